@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+// Dates in the project files are seconds (with fraction) since
+// 2001-01-01 00:00:00 UTC. Fixed-format dates in file names and keys use
+// ICU patterns in the POSIX locale; dates shown to the writer use ICU's
+// styles in the writer's locale.
+namespace velto::Dates {
+
+constexpr qint64 referenceOffsetSeconds = 978307200; // 2001-01-01 in Unix time
+
+double toReferenceSeconds(const QDateTime &dateTime);
+QDateTime fromReferenceSeconds(double seconds);
+
+// Formats with an ICU pattern such as "yyyy-MM-dd HHmmss" in the POSIX locale.
+QString formatFixed(const QDateTime &dateTime, const QString &icuPattern,
+                    const QTimeZone &zone = QTimeZone::systemTimeZone());
+std::optional<QDateTime> parseFixed(const QString &text, const QString &icuPattern,
+                                    const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// ISO 8601 with seconds and a zone designator ("2024-05-01T10:00:00Z").
+QString formatISO8601(const QDateTime &dateTime);
+std::optional<QDateTime> parseISO8601(const QString &text);
+
+// The long date style of a locale ("14 March 2024" / "March 14, 2024"),
+// without a weekday. An empty locale name means the writer's own locale.
+QString formatLongDate(const QDate &date, const QString &localeName = QString());
+// An ICU pattern such as "EEEE, d MMMM yyyy" in a locale.
+QString formatPattern(const QDateTime &dateTime, const QString &icuPattern,
+                      const QString &localeName = QString());
+
+} // namespace velto::Dates

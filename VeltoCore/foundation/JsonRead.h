@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QUuid>
+
+// Strict typed reads of one member of a JSON object, for lenient decoders:
+// a missing or null member is Absent and leaves `out` untouched (the caller
+// keeps its default); a member of another type is WrongType. A boolean is
+// never a number, and an integer member refuses a fraction.
+namespace velto::JsonRead {
+
+enum class Outcome { Absent, Ok, WrongType };
+
+Outcome string(const QJsonObject &object, QLatin1StringView key, QString &out);
+Outcome boolean(const QJsonObject &object, QLatin1StringView key, bool &out);
+Outcome integer(const QJsonObject &object, QLatin1StringView key, qint64 &out);
+Outcome integer(const QJsonObject &object, QLatin1StringView key, int &out);
+Outcome number(const QJsonObject &object, QLatin1StringView key, double &out);
+Outcome array(const QJsonObject &object, QLatin1StringView key, QJsonArray &out);
+Outcome object(const QJsonObject &object, QLatin1StringView key, QJsonObject &out);
+Outcome stringList(const QJsonObject &object, QLatin1StringView key, QStringList &out);
+// A UUID text in either case (see Uuid.h).
+Outcome uuid(const QJsonObject &object, QLatin1StringView key, QUuid &out);
+// A number of seconds since 2001-01-01 00:00:00 UTC (see Dates.h).
+Outcome date(const QJsonObject &object, QLatin1StringView key, QDateTime &out);
+
+// The same checks on a bare value.
+bool isInteger(const QJsonValue &value);
+std::optional<qint64> toInteger(const QJsonValue &value);
+std::optional<double> toNumber(const QJsonValue &value);
+
+} // namespace velto::JsonRead

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Unicode facts from ICU, which follows a newer Unicode than QChar.
+namespace velto::Unicode {
+
+bool isWhiteSpace(char32_t codePoint);  // the White_Space property
+bool isAlphabetic(char32_t codePoint);  // the Alphabetic property
+bool isAlphanumeric(char32_t codePoint); // Alphabetic or general category Nd
+
+enum class NumericType { None, Decimal, Digit, Numeric };
+NumericType numericType(char32_t codePoint);
+
+// The two-letter general category ("Lu", "Mn", "Nd", "Zs", "Cc", …).
+QString generalCategory(char32_t codePoint);
+bool isLetter(char32_t codePoint);      // L*
+bool isMark(char32_t codePoint);        // M*
+bool isPunctuation(char32_t codePoint); // P*
+bool isSymbol(char32_t codePoint);      // S*
+
+// The code point at a UTF-16 position (a lone surrogate is returned as is).
+char32_t codePointAt(QStringView text, qsizetype position);
+
+// Extended grapheme clusters: what a writer calls characters.
+QList<TextRange> graphemeClusters(QStringView text);
+qsizetype graphemeCount(QStringView text);
+// Unicode scalar values (code points).
+qsizetype scalarCount(QStringView text);
+
+// Canonical equivalence: precomposed "é" equals "e" + U+0301.
+QString nfc(QStringView text);
+QString nfd(QStringView text);
+bool canonicallyEqual(QStringView a, QStringView b);
+size_t canonicalHash(QStringView text);
+
+// Case- and diacritic-insensitive search without locale rules (ICU's root
+// collation at primary strength), returning ranges in the original text.
+QList<TextRange> findAllInsensitive(QStringView text, QStringView needle);
+std::optional<TextRange> findFirstInsensitive(QStringView text, QStringView needle, qsizetype from = 0);
+bool containsInsensitive(QStringView text, QStringView needle);
+// Simple folding for keys and comparisons: NFD, marks removed, case folded.
+QString foldCaseAndDiacritics(QStringView text);
+
+} // namespace velto::Unicode
