@@ -9,6 +9,7 @@ GENERATOR := -G Ninja
 
 deps:
 	@scripts/install-deps
+	@if [ -x scripts/install-node-deps ]; then scripts/install-node-deps; fi
 
 build-release: deps
 	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVELTO_TESTS=OFF
