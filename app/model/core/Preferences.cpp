@@ -1,0 +1,249 @@
+#include "app/model/core/Preferences.h"
+
+#include "app/model/core/PreferenceDefaults.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcPreferences, "app.velto.writer.store")
+
+namespace velto {
+
+namespace {
+
+// Dates are kept as seconds since 2001-01-01 00:00:00 UTC, like every date
+// the application writes.
+constexpr double referenceOffsetSeconds = 978307200.0;
+
+std::optional<double> toNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+std::optional<qint64> toInteger(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::floor(number) != number || std::fabs(number) > 9007199254740992.0)
+        return std::nullopt;
+    return static_cast<qint64>(number);
+}
+
+Preferences *g_shared = nullptr;
+bool g_sharedOwned = false;
+
+QJsonObject readFile(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        qCWarning(lcPreferences) << "ignoring unreadable preferences file" << path;
+        return {};
+    }
+    return document.object();
+}
+
+} // namespace
+
+Preferences::Preferences(QString filePath, QObject *parent)
+    : QObject(parent), m_filePath(std::move(filePath)), m_values(readFile(m_filePath))
+{
+}
+
+QString Preferences::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + QStringLiteral("/preferences.json");
+}
+
+Preferences &Preferences::shared()
+{
+    if (!g_shared) {
+        g_shared = new Preferences(defaultFilePath());
+        g_sharedOwned = true;
+    }
+    return *g_shared;
+}
+
+void Preferences::setShared(Preferences *store)
+{
+    if (g_sharedOwned && g_shared != store)
+        delete g_shared;
+    g_shared = store;
+    g_sharedOwned = false;
+}
+
+bool Preferences::contains(const QString &key) const
+{
+    return m_values.contains(key);
+}
+
+QJsonValue Preferences::value(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    if (it != m_values.constEnd())
+        return *it;
+    return PreferenceDefaults::defaultValue(key);
+}
+
+std::optional<QString> Preferences::string(const QString &key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isString())
+        return std::nullopt;
+    return v.toString();
+}
+
+QString Preferences::stringValue(const QString &key, const QString &fallback) const
+{
+    return string(key).value_or(fallback);
+}
+
+std::optional<bool> Preferences::boolean(const QString &key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isBool())
+        return std::nullopt;
+    return v.toBool();
+}
+
+bool Preferences::boolValue(const QString &key, bool fallback) const
+{
+    return boolean(key).value_or(fallback);
+}
+
+std::optional<double> Preferences::number(const QString &key) const
+{
+    return toNumber(value(key));
+}
+
+double Preferences::doubleValue(const QString &key, double fallback) const
+{
+    return number(key).value_or(fallback);
+}
+
+std::optional<qint64> Preferences::integer(const QString &key) const
+{
+    return toInteger(value(key));
+}
+
+qint64 Preferences::integerValue(const QString &key, qint64 fallback) const
+{
+    return integer(key).value_or(fallback);
+}
+
+std::optional<QStringList> Preferences::stringList(const QString &key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isArray())
+        return std::nullopt;
+    QStringList list;
+    for (const QJsonValue &element : v.toArray()) {
+        if (!element.isString())
+            return std::nullopt;
+        list.append(element.toString());
+    }
+    return list;
+}
+
+std::optional<QDateTime> Preferences::date(const QString &key) const
+{
+    const auto seconds = number(key);
+    if (!seconds || !std::isfinite(*seconds))
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(
+        qRound64((*seconds + referenceOffsetSeconds) * 1000.0), QTimeZone::utc());
+}
+
+std::optional<QJsonObject> Preferences::object(const QString &key) const
+{
+    const QJsonValue v = value(key);
+    if (!v.isObject())
+        return std::nullopt;
+    return v.toObject();
+}
+
+void Preferences::setValue(const QString &key, const QJsonValue &value)
+{
+    if (value.isUndefined()) {
+        remove(key);
+        return;
+    }
+    const auto it = m_values.constFind(key);
+    if (it != m_values.constEnd() && *it == value)
+        return;
+    m_values.insert(key, value);
+    save();
+    emit valueChanged(key);
+}
+
+void Preferences::setStringList(const QString &key, const QStringList &value)
+{
+    setValue(key, QJsonArray::fromStringList(value));
+}
+
+void Preferences::setDate(const QString &key, const QDateTime &value)
+{
+    setValue(key, value.toMSecsSinceEpoch() / 1000.0 - referenceOffsetSeconds);
+}
+
+void Preferences::remove(const QString &key)
+{
+    if (!m_values.contains(key))
+        return;
+    m_values.remove(key);
+    save();
+    emit valueChanged(key);
+}
+
+QStringList Preferences::keysWithPrefix(const QString &prefix) const
+{
+    QStringList keys;
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+        if (it.key().startsWith(prefix))
+            keys.append(it.key());
+    }
+    return keys;
+}
+
+QMetaObject::Connection Preferences::observe(const QString &key, const QObject *context,
+                                             std::function<void()> onChange)
+{
+    return connect(this, &Preferences::valueChanged, context,
+                   [key, onChange = std::move(onChange)](const QString &changed) {
+                       if (changed == key)
+                           onChange();
+                   });
+}
+
+void Preferences::save()
+{
+    if (m_filePath.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    file.setDirectWriteFallback(false);
+    const bool ok = file.open(QIODevice::WriteOnly)
+        && file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented)) >= 0 && file.commit();
+    m_lastSaveError = ok ? QString() : file.errorString();
+    if (!ok)
+        qCWarning(lcPreferences) << "could not save preferences:" << m_lastSaveError;
+}
+
+} // namespace velto

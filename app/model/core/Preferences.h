@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+// The writer's preferences: one JSON object kept in a file of the
+// configuration folder. Keys are kept verbatim, so per-project keys that end
+// in a folder path ("layout./home/me/Book.velto") stay one key; QSettings
+// would split them into groups at every "/".
+//
+// A key that was never set reads its default from the table of defaults
+// (PreferenceDefaults.h); a key with no default reads as absent. Every write
+// is saved to the file at once (atomically) and announced by valueChanged
+// with the key, so an observer can follow one key alone (see observe()).
+//
+// Main thread only.
+class Preferences final : public QObject {
+    Q_OBJECT
+public:
+    // A store backed by the file at `filePath`; the file is read now (a
+    // missing or unreadable file is an empty store). An empty path keeps
+    // the store in memory only, which tests use.
+    explicit Preferences(QString filePath, QObject *parent = nullptr);
+
+    // The file of the application's preferences in the configuration folder.
+    static QString defaultFilePath();
+
+    // The application-wide store. Created on first use with
+    // defaultFilePath() unless setShared() installed another (tests inject a
+    // store in a temporary folder).
+    static Preferences &shared();
+    static void setShared(Preferences *store);
+
+    QString filePath() const { return m_filePath; }
+
+    // Whether the key was set (defaults do not count).
+    bool contains(const QString &key) const;
+    // The stored value, else the key's default, else an undefined value.
+    QJsonValue value(const QString &key) const;
+
+    // Typed reads. A value of another type than asked reads as absent (the
+    // default of the typed overload), never as a coerced value.
+    std::optional<QString> string(const QString &key) const;
+    QString stringValue(const QString &key, const QString &fallback = QString()) const;
+    std::optional<bool> boolean(const QString &key) const;
+    bool boolValue(const QString &key, bool fallback = false) const;
+    std::optional<double> number(const QString &key) const;
+    double doubleValue(const QString &key, double fallback = 0) const;
+    std::optional<qint64> integer(const QString &key) const;
+    qint64 integerValue(const QString &key, qint64 fallback = 0) const;
+    std::optional<QStringList> stringList(const QString &key) const;
+    // Dates are stored as seconds since 2001-01-01 00:00:00 UTC.
+    std::optional<QDateTime> date(const QString &key) const;
+    std::optional<QJsonObject> object(const QString &key) const;
+
+    // Writes. Setting a value equal to the stored one changes nothing and
+    // announces nothing.
+    void setValue(const QString &key, const QJsonValue &value);
+    void setString(const QString &key, const QString &value) { setValue(key, value); }
+    void setBool(const QString &key, bool value) { setValue(key, value); }
+    void setDouble(const QString &key, double value) { setValue(key, value); }
+    void setInteger(const QString &key, qint64 value) { setValue(key, value); }
+    void setStringList(const QString &key, const QStringList &value);
+    void setDate(const QString &key, const QDateTime &value);
+    void remove(const QString &key);
+
+    // Keys that were set, beginning with `prefix`.
+    QStringList keysWithPrefix(const QString &prefix) const;
+
+    // Calls `onChange` whenever `key` changes, for as long as `context`
+    // lives. Returns the connection.
+    QMetaObject::Connection observe(const QString &key, const QObject *context,
+                                    std::function<void()> onChange);
+
+    // The last error of a save, empty when the last save succeeded.
+    QString lastSaveError() const { return m_lastSaveError; }
+
+signals:
+    void valueChanged(const QString &key);
+
+private:
+    void save();
+
+    QString m_filePath;
+    QJsonObject m_values;
+    QString m_lastSaveError;
+};
+
+} // namespace velto

@@ -1,0 +1,106 @@
+#include "app/model/core/PreferenceDefaults.h"
+#include "app/model/core/Preferences.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using velto::Preferences;
+
+namespace {
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
+
+TEST(PreferencesTest, KeysEndingInAPathStayOneKeyAndSurviveReload)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config/preferences.json");
+    const QString key = QStringLiteral("layout./home/me/Book.velto");
+    {
+        Preferences prefs(path);
+        prefs.setString(key, QStringLiteral("value"));
+        prefs.setStringList(QStringLiteral("expandedBinderFolders./a/b"), {"X", "Y"});
+    }
+    const QJsonObject onDisk = readJson(path);
+    EXPECT_EQ(onDisk.value(key).toString(), QStringLiteral("value"));
+    EXPECT_FALSE(onDisk.contains(QStringLiteral("layout.")));
+
+    Preferences reloaded(path);
+    EXPECT_EQ(reloaded.stringValue(key), QStringLiteral("value"));
+    EXPECT_EQ(reloaded.stringList(QStringLiteral("expandedBinderFolders./a/b")), QStringList({"X", "Y"}));
+    EXPECT_EQ(reloaded.keysWithPrefix(QStringLiteral("layout.")), QStringList{key});
+}
+
+TEST(PreferencesTest, DefaultsApplyUntilSetAndWrongTypesReadAsAbsent)
+{
+    Preferences prefs(QString{});
+    EXPECT_FALSE(prefs.contains(QStringLiteral("trackChangeWordLevel")));
+    EXPECT_EQ(prefs.boolean(QStringLiteral("trackChangeWordLevel")), true);
+    EXPECT_EQ(prefs.boolean(QStringLiteral("sessionResetsDaily")), false);
+    EXPECT_FALSE(prefs.boolean(QStringLiteral("noSuchKey")).has_value());
+
+    prefs.setString(QStringLiteral("trackChangeWordLevel"), QStringLiteral("no"));
+    EXPECT_FALSE(prefs.boolean(QStringLiteral("trackChangeWordLevel")).has_value());
+    EXPECT_TRUE(prefs.boolValue(QStringLiteral("trackChangeWordLevel"), true));
+    EXPECT_FALSE(prefs.number(QStringLiteral("trackChangeWordLevel")).has_value());
+
+    prefs.setBool(QStringLiteral("flag"), true);
+    EXPECT_FALSE(prefs.number(QStringLiteral("flag")).has_value());
+
+    prefs.remove(QStringLiteral("trackChangeWordLevel"));
+    EXPECT_EQ(prefs.boolean(QStringLiteral("trackChangeWordLevel")), true);
+
+    velto::PreferenceDefaults::registerDefault(QStringLiteral("testOnlyWidth"), 42);
+    EXPECT_EQ(prefs.doubleValue(QStringLiteral("testOnlyWidth")), 42);
+}
+
+TEST(PreferencesTest, ChangeSignalNamesTheKeyAndEqualWritesAreSilent)
+{
+    Preferences prefs(QString{});
+    QObject context;
+    int widthChanges = 0;
+    QStringList changed;
+    QObject::connect(&prefs, &Preferences::valueChanged, &context,
+                     [&](const QString &key) { changed.append(key); });
+    prefs.observe(QStringLiteral("width"), &context, [&] { ++widthChanges; });
+
+    prefs.setDouble(QStringLiteral("width"), 200);
+    prefs.setDouble(QStringLiteral("width"), 200);
+    prefs.setBool(QStringLiteral("other"), true);
+    prefs.remove(QStringLiteral("missing"));
+    prefs.remove(QStringLiteral("width"));
+
+    EXPECT_EQ(widthChanges, 2);
+    EXPECT_EQ(changed, QStringList({"width", "other", "width"}));
+}
+
+TEST(PreferencesTest, DatesRoundTripAndBrokenFilesReadEmpty)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ not json");
+    }
+    Preferences prefs(path);
+    EXPECT_TRUE(prefs.keysWithPrefix(QString()).isEmpty());
+
+    const QDateTime when(QDate(2024, 3, 1), QTime(10, 30, 15), QTimeZone::utc());
+    prefs.setDate(QStringLiteral("lastDailyBackup-/p"), when);
+    EXPECT_EQ(prefs.date(QStringLiteral("lastDailyBackup-/p")), when);
+    EXPECT_TRUE(prefs.lastSaveError().isEmpty());
+    EXPECT_TRUE(readJson(path).contains(QStringLiteral("lastDailyBackup-/p")));
+}
