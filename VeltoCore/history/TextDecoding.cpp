@@ -1,0 +1,59 @@
+#include "VeltoCore/history/TextDecoding.h"
+
+#include <QStringDecoder>
+
+namespace velto::TextDecoding {
+
+namespace {
+
+std::optional<QString> strictUtf8(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    // Keep a leading BOM as U+FEFF rather than silently dropping it, so the
+    // text round-trips to the same bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> utf16WithMark(const QByteArray &bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    bool bigEndian = false;
+    if (first == 0xFE && second == 0xFF)
+        bigEndian = true;
+    else if (first == 0xFF && second == 0xFE)
+        bigEndian = false;
+    else
+        return std::nullopt;
+
+    const QByteArray body = bytes.mid(2);
+    // An odd byte count cannot be UTF-16: fall through to Latin-1.
+    if (body.size() % 2 != 0)
+        return std::nullopt;
+    QStringDecoder decoder(bigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::optional<QString> decode(const QByteArray &bytes)
+{
+    if (auto text = strictUtf8(bytes))
+        return text;
+    if (auto text = utf16WithMark(bytes))
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace velto::TextDecoding

@@ -1,0 +1,58 @@
+#include "VeltoCore/history/TextDecoding.h"
+
+#include <gtest/gtest.h>
+
+using velto::TextDecoding::decode;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+} // namespace
+
+TEST(TextDecoding, EmptyBufferIsEmptyText)
+{
+    const auto text = decode(QByteArray());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->isEmpty());
+}
+
+TEST(TextDecoding, DecisionOrder)
+{
+    struct Case {
+        QByteArray input;
+        QString expected;
+    };
+    const Case cases[] = {
+        {bytes({0xFF, 0xFE, 0x41, 0x00}), QStringLiteral("A")},
+        {bytes({0xFE, 0xFF, 0x00, 0x41}), QStringLiteral("A")},
+        {bytes({0xFF}), QString(QChar(0xFF))},
+        {bytes({0x63, 0x61, 0x66, 0xE9}), QStringLiteral("caf") + QChar(0xE9)},
+        {bytes({0x63, 0x61, 0x66, 0xC3, 0xA9}), QStringLiteral("caf") + QChar(0xE9)},
+        {bytes({0x41, 0x00, 0x42, 0x00}), QStringView(u"A\0B\0", 4).toString()},
+        // An odd byte count after the mark is not UTF-16: Latin-1.
+        {bytes({0xFF, 0xFE, 0x41}), QString(QChar(0xFF)) + QChar(0xFE) + QChar(0x41)},
+        // A truncated UTF-8 sequence falls back to Latin-1.
+        {bytes({0x61, 0xE2, 0x82}), QStringLiteral("a") + QChar(0xE2) + QChar(0x82)},
+        // Astral characters in UTF-16 with a mark.
+        {bytes({0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}), QString::fromUtf8("\xF0\x9F\x98\x80")},
+    };
+    for (const Case &c : cases) {
+        const auto text = decode(c.input);
+        ASSERT_TRUE(text.has_value()) << c.input.toHex().constData();
+        EXPECT_EQ(*text, c.expected) << c.input.toHex().constData();
+    }
+}
+
+TEST(TextDecoding, Utf8ByteOrderMarkIsKept)
+{
+    const auto text = decode(bytes({0xEF, 0xBB, 0xBF, 0x68, 0x69}));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, QString(QChar(0xFEFF)) + QStringLiteral("hi"));
+}
