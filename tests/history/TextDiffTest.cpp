@@ -1,0 +1,103 @@
+#include "VeltoCore/history/TextDiff.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using velto::DiffLine;
+using Kind = velto::DiffLine::Kind;
+namespace TextDiff = velto::TextDiff;
+
+namespace {
+
+using Expected = QList<std::pair<Kind, QString>>;
+
+Expected shape(const QList<DiffLine> &lines)
+{
+    Expected out;
+    for (const DiffLine &l : lines)
+        out.append({l.kind, l.text});
+    return out;
+}
+
+QString joined(int count, const QString &prefix = QStringLiteral("l"))
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(prefix + QString::number(i));
+    return list.join('\n');
+}
+
+} // namespace
+
+TEST(TextDiff, Alignments)
+{
+    const QString s = QStringLiteral("");
+    struct Case {
+        QString oldText, newText;
+        Expected expected;
+    };
+    const Case cases[] = {
+        {"a\nb", "a\nb", {{Kind::Same, "a"}, {Kind::Same, "b"}}},
+        {"", "", {{Kind::Same, ""}}},
+        {"", "x", {{Kind::Removed, ""}, {Kind::Added, "x"}}},
+        {"x", "x\n", {{Kind::Same, "x"}, {Kind::Added, ""}}},
+        {"a\nb\nc", "a\nx\nc", {{Kind::Same, "a"}, {Kind::Removed, "b"}, {Kind::Added, "x"}, {Kind::Same, "c"}}},
+        {"x\ny", "y\nx", {{Kind::Removed, "x"}, {Kind::Same, "y"}, {Kind::Added, "x"}}},
+        {"a\r\nb\r\nc", "a\nb\nc",
+         {{Kind::Same, "a"}, {Kind::Removed, ""}, {Kind::Same, "b"}, {Kind::Removed, ""}, {Kind::Same, "c"}}},
+        // Every newline character ends a line; spaces are kept.
+        {QString::fromUtf8(" a\xE2\x80\xA8" "b\xC2\x85" "c\x0B" "d\x0C"), " a\nb\nc\nd\n",
+         {{Kind::Same, " a"}, {Kind::Same, "b"}, {Kind::Same, "c"}, {Kind::Same, "d"}, {Kind::Same, ""}}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shape(TextDiff::lines(c.oldText, c.newText, 3000)), c.expected) << c.oldText.toStdString();
+}
+
+TEST(TextDiff, CanonicalEquivalenceKeepsOldText)
+{
+    const QString precomposed = QString::fromUtf8("caf\xC3\xA9");
+    const QString decomposed = QString::fromUtf8("cafe\xCC\x81");
+    const auto result = TextDiff::lines(precomposed, decomposed, 3000);
+    ASSERT_EQ(result.size(), 1);
+    EXPECT_EQ(result[0].kind, Kind::Same);
+    EXPECT_EQ(result[0].text, precomposed);
+}
+
+TEST(TextDiff, LimitFallsBackToRemovedThenAdded)
+{
+    const QString over = joined(3001);
+    const auto fallback = TextDiff::lines(over, over, 3000);
+    ASSERT_EQ(fallback.size(), 6002);
+    EXPECT_EQ(TextDiff::summary(fallback), std::make_pair(3001, 3001));
+    EXPECT_EQ(fallback[0].kind, Kind::Removed);
+    EXPECT_EQ(fallback[3001].kind, Kind::Added);
+    EXPECT_EQ(fallback[3001].text, QStringLiteral("l0"));
+
+    const QString exact = joined(3000);
+    const auto aligned = TextDiff::lines(exact, exact, 3000);
+    EXPECT_EQ(aligned.size(), 3000);
+    EXPECT_EQ(TextDiff::summary(aligned), std::make_pair(0, 0));
+}
+
+TEST(TextDiff, HugeLimitStillFallsBackOnVeryLongTexts)
+{
+    // Two very different long texts: the table would need billions of cells.
+    const QString a = joined(100000, QStringLiteral("a"));
+    const QString b = joined(100000, QStringLiteral("b"));
+    const auto result = TextDiff::lines(a, b, std::numeric_limits<int>::max());
+    EXPECT_EQ(TextDiff::summary(result), std::make_pair(100000, 100000));
+}
+
+TEST(TextDiff, IdsAreFreshAndDistinct)
+{
+    const auto first = TextDiff::lines("a\nb\nc", "a\nx\nc", 3000);
+    const auto second = TextDiff::lines("a\nb\nc", "a\nx\nc", 3000);
+    QSet<QUuid> ids;
+    for (const DiffLine &l : first)
+        ids.insert(l.id);
+    EXPECT_EQ(ids.size(), first.size());
+    for (const DiffLine &l : second)
+        EXPECT_FALSE(ids.contains(l.id));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(TextDiff::summary(first), std::make_pair(1, 1));
+}
