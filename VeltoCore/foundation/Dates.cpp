@@ -1,0 +1,130 @@
+#include "VeltoCore/foundation/Dates.h"
+
+#include <QLocale>
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <cmath>
+#include <memory>
+
+namespace velto::Dates {
+
+namespace {
+
+icu::UnicodeString toIcu(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()), static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+icu::TimeZone *icuZone(const QTimeZone &zone)
+{
+    if (!zone.isValid())
+        return icu::TimeZone::getGMT()->clone();
+    const QByteArray id = zone.id();
+    if (id == "UTC" || id.isEmpty())
+        return icu::TimeZone::getGMT()->clone();
+    return icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString()));
+}
+
+icu::Locale localeFor(const QString &localeName)
+{
+    const QString name = localeName.isEmpty() ? QLocale().name() : localeName;
+    return icu::Locale::createCanonical(name.toUtf8().constData());
+}
+
+UDate toUDate(const QDateTime &dateTime)
+{
+    return static_cast<UDate>(dateTime.toMSecsSinceEpoch());
+}
+
+} // namespace
+
+double toReferenceSeconds(const QDateTime &dateTime)
+{
+    return static_cast<double>(dateTime.toMSecsSinceEpoch()) / 1000.0 - static_cast<double>(referenceOffsetSeconds);
+}
+
+QDateTime fromReferenceSeconds(double seconds)
+{
+    const double ms = std::round((seconds + static_cast<double>(referenceOffsetSeconds)) * 1000.0);
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
+}
+
+QString formatFixed(const QDateTime &dateTime, const QString &icuPattern, const QTimeZone &zone)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(toIcu(icuPattern), icu::Locale("en_US_POSIX"), status);
+    if (U_FAILURE(status))
+        return {};
+    format.adoptTimeZone(icuZone(zone));
+    icu::UnicodeString out;
+    format.format(toUDate(dateTime), out);
+    return fromIcu(out);
+}
+
+std::optional<QDateTime> parseFixed(const QString &text, const QString &icuPattern, const QTimeZone &zone)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(toIcu(icuPattern), icu::Locale("en_US_POSIX"), status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    format.adoptTimeZone(icuZone(zone));
+    format.setLenient(false);
+    const icu::UnicodeString input = toIcu(text);
+    icu::ParsePosition position(0);
+    const UDate date = format.parse(input, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length())
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date), Qt::UTC);
+}
+
+QString formatISO8601(const QDateTime &dateTime)
+{
+    return dateTime.toUTC().toString(Qt::ISODate);
+}
+
+std::optional<QDateTime> parseISO8601(const QString &text)
+{
+    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        parsed = QDateTime::fromString(text, Qt::ISODate);
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed.toUTC();
+}
+
+QString formatLongDate(const QDate &date, const QString &localeName)
+{
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kLong, localeFor(localeName)));
+    if (!format)
+        return date.toString(Qt::ISODate);
+    // A calendar date has no zone: format its noon in UTC so no offset moves the day.
+    format->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    const QDateTime noon(date, QTime(12, 0), Qt::UTC);
+    icu::UnicodeString out;
+    format->format(toUDate(noon), out);
+    return fromIcu(out);
+}
+
+QString formatPattern(const QDateTime &dateTime, const QString &icuPattern, const QString &localeName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(toIcu(icuPattern), localeFor(localeName), status);
+    if (U_FAILURE(status))
+        return {};
+    format.adoptTimeZone(icuZone(dateTime.timeZone()));
+    icu::UnicodeString out;
+    format.format(toUDate(dateTime), out);
+    return fromIcu(out);
+}
+
+} // namespace velto::Dates

@@ -1,0 +1,131 @@
+#include "VeltoCore/foundation/PathGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace velto::PathGuard {
+
+namespace {
+
+Failure refused(const QString &relativePath, const QString &reason)
+{
+    return Failure{QStringLiteral("The path \u201c%1\u201d %2.").arg(relativePath, reason)};
+}
+
+// The canonical form of a path whose tail may not exist yet: the deepest
+// existing ancestor is resolved and the missing components appended.
+QString resolvedAllowingMissing(const QString &absolutePath)
+{
+    QString existing = QDir::cleanPath(absolutePath);
+    QStringList missing;
+    while (!QFileInfo::exists(existing)) {
+        const QFileInfo info(existing);
+        const QString parent = info.path();
+        if (parent == existing)
+            break;
+        missing.prepend(info.fileName());
+        existing = parent;
+    }
+    QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        return {};
+    for (const QString &component : missing)
+        canonical += QLatin1Char('/') + component;
+    return canonical;
+}
+
+bool within(const QString &canonicalRoot, const QString &canonicalPath)
+{
+    if (canonicalPath == canonicalRoot)
+        return true;
+    const QString prefix = canonicalRoot.endsWith(QLatin1Char('/')) ? canonicalRoot : canonicalRoot + QLatin1Char('/');
+    return canonicalPath.startsWith(prefix);
+}
+
+} // namespace
+
+bool isSafeRelativePath(const QString &relativePath)
+{
+    if (relativePath.isEmpty() || relativePath.startsWith(QLatin1Char('/')) || relativePath.contains(QChar(0)))
+        return false;
+    if (relativePath.startsWith(QLatin1Char('~')))
+        return false;
+    const QStringList components = relativePath.split(QLatin1Char('/'));
+    for (const QString &component : components) {
+        if (component == QLatin1String("..") || component == QLatin1String("."))
+            return false;
+    }
+    // Windows-style separators are text on Linux, but a name such as "..\x" may travel to
+    // systems that read them as separators.
+    const QStringList backslashParts = relativePath.split(QLatin1Char('\\'));
+    for (const QString &part : backslashParts) {
+        if (part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+bool isInside(const QString &root, const QString &path)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return false;
+    const QString canonicalPath = resolvedAllowingMissing(QFileInfo(path).absoluteFilePath());
+    return !canonicalPath.isEmpty() && within(canonicalRoot, canonicalPath);
+}
+
+Result<QString> confine(const QString &root, const QString &relativePath, Access access)
+{
+    if (!isSafeRelativePath(relativePath))
+        return refused(relativePath, QStringLiteral("is not a path inside the project"));
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return Failure{QStringLiteral("The folder \u201c%1\u201d does not exist.").arg(root)};
+
+    // Empty components ("a//b") and a trailing slash collapse away.
+    const QString joined = QDir::cleanPath(canonicalRoot + QLatin1Char('/') + relativePath);
+    const QByteArray native = QFile::encodeName(joined);
+    struct stat link {};
+    const bool exists = ::lstat(native.constData(), &link) == 0;
+
+    switch (access) {
+    case Access::ReadFile: {
+        if (!exists)
+            return refused(relativePath, QStringLiteral("does not exist"));
+        const QString canonical = QFileInfo(joined).canonicalFilePath();
+        if (canonical.isEmpty() || !within(canonicalRoot, canonical))
+            return refused(relativePath, QStringLiteral("leads outside the project"));
+        struct stat target {};
+        if (::stat(QFile::encodeName(canonical).constData(), &target) != 0 || !S_ISREG(target.st_mode))
+            return refused(relativePath, QStringLiteral("is not a regular file"));
+        return joined;
+    }
+    case Access::WriteFile: {
+        if (exists) {
+            if (S_ISLNK(link.st_mode))
+                return refused(relativePath, QStringLiteral("is a symbolic link"));
+            if (!S_ISREG(link.st_mode))
+                return refused(relativePath, QStringLiteral("is not a regular file"));
+        }
+        const QString parent = resolvedAllowingMissing(QFileInfo(joined).path());
+        if (parent.isEmpty() || !within(canonicalRoot, parent))
+            return refused(relativePath, QStringLiteral("leads outside the project"));
+        return joined;
+    }
+    case Access::Folder: {
+        if (!exists)
+            return refused(relativePath, QStringLiteral("does not exist"));
+        const QString canonical = QFileInfo(joined).canonicalFilePath();
+        if (canonical.isEmpty() || !within(canonicalRoot, canonical))
+            return refused(relativePath, QStringLiteral("leads outside the project"));
+        if (!QFileInfo(canonical).isDir())
+            return refused(relativePath, QStringLiteral("is not a folder"));
+        return joined;
+    }
+    }
+    return refused(relativePath, QStringLiteral("is not a path inside the project"));
+}
+
+} // namespace velto::PathGuard

@@ -1,0 +1,105 @@
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PathGuard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace velto;
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(AtomicFile, WritesKeepsPermissionsAndRefusesLinks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.md"));
+    ASSERT_TRUE(AtomicFile::write(path, "one").ok());
+    EXPECT_EQ(readAll(path), QByteArray("one"));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_TRUE(AtomicFile::write(path, "two").ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(readAll(path), QByteArray("two"));
+
+    const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+    ASSERT_TRUE(AtomicFile::write(outside, "secret").ok());
+    const QString link = dir.filePath(QStringLiteral("link.md"));
+    ASSERT_TRUE(QFile::link(outside, link));
+    const Status throughLink = AtomicFile::write(link, "overwritten");
+    EXPECT_FALSE(throughLink.ok());
+    EXPECT_FALSE(throughLink.error().isEmpty());
+    EXPECT_EQ(readAll(outside), QByteArray("secret"));
+
+    AtomicFile::Options exclusive;
+    exclusive.refuseExisting = true;
+    EXPECT_FALSE(AtomicFile::write(path, "three", exclusive).ok());
+    EXPECT_EQ(readAll(path), QByteArray("two"));
+
+    AtomicFile::Options privateNew;
+    privateNew.newFileMode = 0600;
+    privateNew.createFolders = true;
+    const QString nested = dir.filePath(QStringLiteral("a/b/c.zip"));
+    ASSERT_TRUE(AtomicFile::write(nested, "z", privateNew).ok());
+    ASSERT_EQ(::stat(QFile::encodeName(nested).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // No temporary files are left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST(PathGuard, ConfinesOutsidePaths)
+{
+    QTemporaryDir outer;
+    const QString root = outer.filePath(QStringLiteral("Novel.velto"));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Draft")));
+    ASSERT_TRUE(AtomicFile::write(root + QStringLiteral("/Draft/a.md"), "a").ok());
+    ASSERT_TRUE(AtomicFile::write(outer.filePath(QStringLiteral("secret")), "s").ok());
+    ASSERT_TRUE(QFile::link(outer.filePath(QStringLiteral("secret")), root + QStringLiteral("/escape.md")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/Draft/a.md"), root + QStringLiteral("/inside.md")));
+    ASSERT_TRUE(QFile::link(outer.path(), root + QStringLiteral("/outerdir")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + QStringLiteral("/pipe.md")).constData(), 0600), 0);
+
+    using PathGuard::Access;
+    EXPECT_TRUE(PathGuard::confine(root, QStringLiteral("Draft/a.md"), Access::ReadFile).ok());
+    EXPECT_TRUE(PathGuard::confine(root, QStringLiteral("inside.md"), Access::ReadFile).ok());
+    EXPECT_TRUE(PathGuard::confine(root, QStringLiteral("Draft/new.md"), Access::WriteFile).ok());
+    EXPECT_TRUE(PathGuard::confine(root, QStringLiteral("New Folder/new.md"), Access::WriteFile).ok());
+    EXPECT_TRUE(PathGuard::confine(root, QStringLiteral("Draft"), Access::Folder).ok());
+
+    struct Case {
+        const char *path;
+        Access access;
+    };
+    for (const Case &c : {Case{"../secret", Access::ReadFile}, Case{"Draft/../../secret", Access::ReadFile},
+                          Case{"/etc/passwd", Access::ReadFile}, Case{"", Access::ReadFile},
+                          Case{"escape.md", Access::ReadFile}, Case{"escape.md", Access::WriteFile},
+                          Case{"inside.md", Access::WriteFile}, Case{"outerdir/secret", Access::ReadFile},
+                          Case{"outerdir/new.md", Access::WriteFile}, Case{"pipe.md", Access::ReadFile},
+                          Case{"pipe.md", Access::WriteFile}, Case{"Draft/missing.md", Access::ReadFile},
+                          Case{"Draft", Access::ReadFile}, Case{"./Draft/a.md", Access::ReadFile},
+                          Case{"outerdir", Access::Folder}, Case{"..\\secret", Access::ReadFile}}) {
+        const auto result = PathGuard::confine(root, QString::fromUtf8(c.path), c.access);
+        EXPECT_FALSE(result.ok()) << c.path;
+        if (!result.ok()) {
+            EXPECT_FALSE(result.error().isEmpty());
+        }
+    }
+
+    EXPECT_TRUE(PathGuard::isInside(root, root + QStringLiteral("/Draft/a.md")));
+    EXPECT_FALSE(PathGuard::isInside(root, root + QStringLiteral("/escape.md")));
+    // A sibling whose name merely starts with the root's name is outside.
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral(" 2")));
+    EXPECT_FALSE(PathGuard::isInside(root, root + QStringLiteral(" 2/x.md")));
+}
