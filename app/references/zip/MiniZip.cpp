@@ -1,0 +1,276 @@
+#include "app/references/zip/MiniZip.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace velto::MiniZip {
+
+namespace {
+
+constexpr quint32 localHeaderSignature = 0x04034B50;
+constexpr quint32 centralHeaderSignature = 0x02014B50;
+constexpr quint32 endRecordSignature = 0x06054B50;
+constexpr quint16 versionNeeded = 20;
+constexpr quint16 dosDate1980 = 33; // 1 January 1980
+
+quint16 read16(const QByteArray &bytes, qint64 at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
+    return quint16(p[0] | (p[1] << 8));
+}
+
+quint32 read32(const QByteArray &bytes, qint64 at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+void put16(QByteArray &out, quint16 value)
+{
+    out.append(char(value & 0xFF));
+    out.append(char(value >> 8));
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out.append(char((value >> shift) & 0xFF));
+}
+
+QString decodeName(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString name = decoder.decode(bytes);
+    return decoder.hasError() ? QString() : name;
+}
+
+} // namespace
+
+QString unsupportedCompressionText(quint16 method)
+{
+    return QStringLiteral("The Word file uses an unsupported compression method (%1).").arg(method);
+}
+
+QString notAnArchiveText() { return QStringLiteral("That file isn't a readable Word archive."); }
+
+QString truncatedText() { return QStringLiteral("The Word file ended unexpectedly."); }
+
+quint32 crc32(QByteArrayView bytes, quint32 previous)
+{
+    uLong crc = previous;
+    const auto *data = reinterpret_cast<const Bytef *>(bytes.data());
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const uInt chunk = uInt(std::min<qsizetype>(left, std::numeric_limits<uInt>::max()));
+        crc = ::crc32(crc, data, chunk);
+        data += chunk;
+        left -= chunk;
+    }
+    return quint32(crc);
+}
+
+QByteArray inflate(QByteArrayView compressed, quint32 uncompressedSize)
+{
+    if (compressed.isEmpty())
+        return {};
+    qint64 capacity = std::max<qint64>(qint64(compressed.size()) * 8, qint64(uncompressedSize));
+    capacity = std::max<qint64>(capacity, 65536);
+    capacity = std::min(capacity, maximumInflatedSize);
+
+    QByteArray out(capacity, Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.data()));
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    // Inputs and outputs here stay far below 4 GiB (see the capacity cap),
+    // except an input that large, which is fed in slices.
+    qsizetype inputLeft = compressed.size();
+    stream.avail_out = uInt(capacity);
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (stream.avail_in == 0 && inputLeft > 0) {
+            const uInt slice = uInt(std::min<qsizetype>(inputLeft, 1 << 30));
+            stream.avail_in = slice;
+            inputLeft -= slice;
+        }
+        status = ::inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && stream.avail_out == 0)
+            break; // the buffer is full: the rest is cut
+        if (status == Z_BUF_ERROR && inputLeft == 0 && stream.avail_in == 0)
+            break; // the stream ended early
+    }
+    const qint64 produced = qint64(stream.total_out);
+    const bool complete = status == Z_STREAM_END || (stream.avail_out == 0);
+    inflateEnd(&stream);
+    if (!complete || status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_NEED_DICT)
+        return {};
+    out.truncate(produced);
+    return out;
+}
+
+Result<QList<Entry>> readEntries(const QByteArray &archive)
+{
+    const qint64 length = archive.size();
+    if (length < 23)
+        return Failure{notAnArchiveText()};
+
+    qint64 end = -1;
+    const qint64 lowest = std::max<qint64>(0, length - 66000);
+    for (qint64 at = length - 22; at >= lowest; --at) {
+        if (read32(archive, at) == endRecordSignature) {
+            end = at;
+            break;
+        }
+    }
+    if (end < 0)
+        return Failure{notAnArchiveText()};
+
+    const quint16 total = read16(archive, end + 10);
+    QList<Entry> entries;
+    if (total == 0)
+        return entries;
+    entries.reserve(total);
+
+    qint64 at = read32(archive, end + 16);
+    for (quint16 index = 0; index < total; ++index) {
+        if (at < 0 || length - at < 46 || read32(archive, at) != centralHeaderSignature)
+            return Failure{truncatedText()};
+        const quint16 method = read16(archive, at + 10);
+        const quint32 compressedSize = read32(archive, at + 20);
+        const quint32 uncompressedSize = read32(archive, at + 24);
+        const quint16 nameLength = read16(archive, at + 28);
+        const quint16 extraLength = read16(archive, at + 30);
+        const quint16 commentLength = read16(archive, at + 32);
+        const qint64 localOffset = read32(archive, at + 42);
+        const qint64 next = at + 46 + nameLength + extraLength + commentLength;
+        if (next > length)
+            return Failure{truncatedText()};
+
+        Entry entry;
+        entry.name = decodeName(archive.mid(at + 46, nameLength));
+
+        if (length - localOffset < 30 || read32(archive, localOffset) != localHeaderSignature)
+            return Failure{truncatedText()};
+        const qint64 dataStart = localOffset + 30 + read16(archive, localOffset + 26)
+                                 + read16(archive, localOffset + 28);
+        if (dataStart + qint64(compressedSize) > length)
+            return Failure{truncatedText()};
+        const QByteArrayView stored(archive.constData() + dataStart, compressedSize);
+
+        if (method == 8)
+            entry.data = inflate(stored, uncompressedSize);
+        else if (method == 0)
+            entry.data = stored.toByteArray();
+        else
+            return Failure{unsupportedCompressionText(method)};
+
+        entries.append(std::move(entry));
+        at = next;
+    }
+    return entries;
+}
+
+Result<QList<Entry>> readEntries(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{QStringLiteral("The file “%1” couldn’t be read: %2").arg(path, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Failure{QStringLiteral("The file “%1” couldn’t be read: %2").arg(path, file.errorString())};
+    return readEntries(bytes);
+}
+
+Result<QByteArray> archiveBytes(const QList<Entry> &entries)
+{
+    constexpr qint64 limit32 = std::numeric_limits<quint32>::max();
+    if (entries.size() > 0xFFFF)
+        return Failure{QStringLiteral("A ZIP archive can't hold more than 65535 files.")};
+
+    QByteArray out;
+    QByteArray central;
+    QList<quint32> offsets;
+    QList<QByteArray> names;
+    QList<quint32> crcs;
+    offsets.reserve(entries.size());
+    for (const Entry &entry : entries) {
+        const QByteArray name = entry.name.toUtf8();
+        if (name.size() > 0xFFFF)
+            return Failure{QStringLiteral("A file name is too long for a ZIP archive.")};
+        if (entry.data.size() >= limit32 || out.size() >= limit32)
+            return Failure{QStringLiteral("The files are too large for a ZIP archive.")};
+        const quint32 crc = crc32(entry.data);
+        offsets.append(quint32(out.size()));
+        names.append(name);
+        crcs.append(crc);
+        put32(out, localHeaderSignature);
+        put16(out, versionNeeded);
+        put16(out, 0);
+        put16(out, 0);
+        put16(out, 0);
+        put16(out, dosDate1980);
+        put32(out, crc);
+        put32(out, quint32(entry.data.size()));
+        put32(out, quint32(entry.data.size()));
+        put16(out, quint16(name.size()));
+        put16(out, 0);
+        out.append(name);
+        out.append(entry.data);
+    }
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const quint32 size = quint32(entries[i].data.size());
+        put32(central, centralHeaderSignature);
+        put16(central, versionNeeded);
+        put16(central, versionNeeded);
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, dosDate1980);
+        put32(central, crcs[i]);
+        put32(central, size);
+        put32(central, size);
+        put16(central, quint16(names[i].size()));
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0);
+        put16(central, 0);
+        put32(central, 0);
+        put32(central, offsets[i]);
+        central.append(names[i]);
+    }
+    if (out.size() + central.size() >= limit32)
+        return Failure{QStringLiteral("The files are too large for a ZIP archive.")};
+    const quint32 centralOffset = quint32(out.size());
+    out.append(central);
+    put32(out, endRecordSignature);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, quint16(entries.size()));
+    put16(out, quint16(entries.size()));
+    put32(out, quint32(central.size()));
+    put32(out, centralOffset);
+    put16(out, 0);
+    return out;
+}
+
+Status writeArchive(const QList<Entry> &entries, const QString &path)
+{
+    Result<QByteArray> bytes = archiveBytes(entries);
+    if (!bytes)
+        return bytes.failure();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure{QStringLiteral("The file “%1” couldn’t be saved: %2").arg(path, file.errorString())};
+    if (file.write(*bytes) != bytes->size() || !file.commit())
+        return Failure{QStringLiteral("The file “%1” couldn’t be saved: %2").arg(path, file.errorString())};
+    return {};
+}
+
+} // namespace velto::MiniZip

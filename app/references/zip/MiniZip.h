@@ -1,0 +1,52 @@
+#pragma once
+
+#include "VeltoCore/foundation/Result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// A minimal ZIP reader and writer for whole archives held in memory: one
+// disk, no ZIP64, members stored or compressed with DEFLATE. Word packages
+// and template archives are small enough to be read and written at once.
+namespace velto::MiniZip {
+
+struct Entry {
+    QString name;    // the member's path inside the archive, exactly as stored
+    QByteArray data; // the uncompressed content
+};
+
+// The sentences reading fails with.
+QString unsupportedCompressionText(quint16 method);
+QString notAnArchiveText();
+QString truncatedText();
+
+// Reads the archive at `path` and returns its members in central-directory
+// order. A file that cannot be read fails with the file error.
+Result<QList<Entry>> readEntries(const QString &path);
+// The same on bytes already in memory.
+Result<QList<Entry>> readEntries(const QByteArray &archive);
+
+// Writes the members, in order and stored (never compressed), as a new
+// archive replacing any file at `path`, in one atomic write. Refuses before
+// writing anything when the format's 16- or 32-bit fields cannot hold the
+// entries.
+Status writeArchive(const QList<Entry> &entries, const QString &path);
+// The archive's bytes, or a failure when the format cannot hold the entries.
+Result<QByteArray> archiveBytes(const QList<Entry> &entries);
+
+// Raw DEFLATE decoding of one member. The output buffer is sized once from
+// max(8 × input, uncompressedSize, 65536) and capped at `maximumOutput`;
+// output beyond it is cut, and a stream that cannot be decoded gives empty
+// data.
+QByteArray inflate(QByteArrayView compressed, quint32 uncompressedSize);
+
+// The largest buffer one member may inflate into (a "zip bomb" guard).
+constexpr qint64 maximumInflatedSize = qint64(1) << 30;
+
+// The CRC-32 of ZIP (reflected, polynomial 0xEDB88320); continue a running
+// value by passing it back as `previous`.
+quint32 crc32(QByteArrayView bytes, quint32 previous = 0);
+
+} // namespace velto::MiniZip

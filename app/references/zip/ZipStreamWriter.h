@@ -1,0 +1,74 @@
+#pragma once
+
+#include "VeltoCore/foundation/Result.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+// Writes a ZIP archive member by member, streaming each file through raw
+// DEFLATE so that a whole project never has to sit in memory. Members carry
+// Unix modes, so folders and symbolic links come back as what they were;
+// a link is stored as its target text and never followed. Files that do
+// not shrink are stored instead. Archives past 4 GiB or 65535 members get
+// ZIP64 records.
+namespace velto {
+
+class ZipStreamWriter {
+public:
+    ZipStreamWriter() = default;
+    ~ZipStreamWriter();
+    ZipStreamWriter(const ZipStreamWriter &) = delete;
+    ZipStreamWriter &operator=(const ZipStreamWriter &) = delete;
+
+    // Creates a new archive at `path` with the given permissions (private by
+    // default); an existing file or link at the path is refused.
+    Status open(const QString &path, int permissions = 0600);
+
+    Status addDirectory(const QString &name, const QDateTime &modified, int unixMode = 0755);
+    Status addSymbolicLink(const QString &name, const QString &target, const QDateTime &modified);
+    // Copies the file at `sourcePath` into the archive. The source is opened
+    // without following a final symbolic link.
+    Status addFile(const QString &name, const QString &sourcePath, const QDateTime &modified,
+                   int unixMode = 0644);
+    Status addData(const QString &name, const QByteArray &data, const QDateTime &modified,
+                   int unixMode = 0644);
+
+    // Writes the central directory and closes the file. The archive is
+    // complete only when this succeeds.
+    Status finish();
+    // Closes and removes an unfinished archive.
+    void abandon();
+
+    qint64 memberCount() const { return m_members.size(); }
+
+private:
+    struct Member {
+        QByteArray name;
+        quint32 crc = 0;
+        quint64 compressedSize = 0;
+        quint64 size = 0;
+        quint64 localOffset = 0;
+        quint16 method = 0;
+        quint16 dosTime = 0;
+        quint16 dosDate = 0;
+        quint32 externalAttributes = 0;
+        quint16 flags = 0;
+    };
+
+    Status beginMember(Member &member, const QString &name, const QDateTime &modified,
+                       quint32 unixModeWithType);
+    Status writeStoredBytes(Member &member, const QByteArray &data);
+    Status finishMember(Member &member, qint64 dataStart);
+    Status writeBytes(const char *data, qint64 size);
+    Status fail(const QString &why);
+
+    QFile m_file;
+    QString m_path;
+    QList<Member> m_members;
+    bool m_open = false;
+};
+
+} // namespace velto
