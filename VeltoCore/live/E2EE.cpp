@@ -1,0 +1,275 @@
+#include "VeltoCore/live/E2EE.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <zlib.h>
+
+#include <memory>
+
+namespace velto::E2EE {
+
+namespace {
+
+constexpr int nonceSize = 12;
+constexpr int tagSize = 16;
+constexpr int keySize = 32;
+constexpr qsizetype chunkSize = 64 * 1024;
+
+const QString &textPrefix()
+{
+    static const QString prefix = QStringLiteral("e2ee:v1:");
+    return prefix;
+}
+
+Failure badBlob()
+{
+    return Failure{badBlobMessage()};
+}
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+CipherContext newContext()
+{
+    return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+}
+
+Result<QByteArray> runZlib(const QByteArray &input, bool compress)
+{
+    z_stream stream{};
+    const int init = compress ? deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8,
+                                             Z_DEFAULT_STRATEGY)
+                              : inflateInit2(&stream, -15);
+    if (init != Z_OK)
+        return badBlob();
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
+    stream.avail_in = uInt(input.size());
+    QByteArray output;
+    QByteArray buffer(chunkSize, Qt::Uninitialized);
+    int status = Z_OK;
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+        stream.avail_out = uInt(buffer.size());
+        status = compress ? ::deflate(&stream, Z_FINISH) : ::inflate(&stream, Z_FINISH);
+        output.append(buffer.constData(), buffer.size() - qsizetype(stream.avail_out));
+        if (status == Z_STREAM_END)
+            break;
+        // Z_BUF_ERROR with room left in the output means the input ran out early.
+        if ((status != Z_OK && status != Z_BUF_ERROR) || (status == Z_BUF_ERROR && stream.avail_out != 0))
+            break;
+    }
+    if (compress)
+        deflateEnd(&stream);
+    else
+        inflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        return badBlob();
+    return output;
+}
+
+} // namespace
+
+QString badBlobMessage()
+{
+    return QStringLiteral("The encrypted data could not be opened with this project's key.");
+}
+
+std::optional<Key> Key::fromFragment(const QString &fragment)
+{
+    const auto bytes = base64UrlDecode(fragment);
+    if (!bytes || bytes->size() != keySize)
+        return std::nullopt;
+    return Key{*bytes, fragment};
+}
+
+Key Key::generate()
+{
+    QByteArray bytes(keySize, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), keySize) != 1)
+        qFatal("The system's secure random generator failed.");
+    return Key{bytes, base64UrlEncode(bytes)};
+}
+
+QString base64UrlEncode(const QByteArray &bytes)
+{
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+std::optional<QByteArray> base64UrlDecode(const QString &text)
+{
+    QByteArray standard = text.toLatin1();
+    if (QString::fromLatin1(standard) != text)
+        return std::nullopt; // not Latin-1, so not base64 either
+    for (char &c : standard) {
+        if (c == '-')
+            c = '+';
+        else if (c == '_')
+            c = '/';
+    }
+    while (standard.size() % 4 != 0)
+        standard.append('=');
+    auto decoded = QByteArray::fromBase64Encoding(standard, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
+Result<QByteArray> seal(const QByteArray &plain, const Key &key)
+{
+    if (key.symmetric.size() != keySize)
+        return badBlob();
+    QByteArray out(nonceSize + plain.size() + tagSize, Qt::Uninitialized);
+    auto *nonce = reinterpret_cast<unsigned char *>(out.data());
+    if (RAND_bytes(nonce, nonceSize) != 1)
+        return badBlob();
+    CipherContext ctx = newContext();
+    int length = 0;
+    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.symmetric.constData());
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, keyBytes, nonce) != 1)
+        return badBlob();
+    auto *cipher = nonce + nonceSize;
+    if (!plain.isEmpty()
+        && EVP_EncryptUpdate(ctx.get(), cipher, &length,
+                             reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size())) != 1)
+        return badBlob();
+    int finalLength = 0;
+    if (EVP_EncryptFinal_ex(ctx.get(), cipher + length, &finalLength) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, tagSize, cipher + plain.size()) != 1)
+        return badBlob();
+    return out;
+}
+
+Result<QByteArray> open(const QByteArray &combined, const Key &key)
+{
+    if (combined.size() < nonceSize + tagSize || key.symmetric.size() != keySize)
+        return badBlob();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(combined.constData());
+    const int cipherLength = int(combined.size()) - nonceSize - tagSize;
+    QByteArray plain(cipherLength, Qt::Uninitialized);
+    CipherContext ctx = newContext();
+    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.symmetric.constData());
+    int length = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, keyBytes, bytes) != 1)
+        return badBlob();
+    auto *out = reinterpret_cast<unsigned char *>(plain.data());
+    if (cipherLength > 0
+        && EVP_DecryptUpdate(ctx.get(), out, &length, bytes + nonceSize, cipherLength) != 1)
+        return badBlob();
+    QByteArray tag(combined.right(tagSize));
+    int finalLength = 0;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) != 1
+        || EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1)
+        return badBlob();
+    return plain;
+}
+
+Result<QByteArray> deflate(const QByteArray &bytes) { return runZlib(bytes, true); }
+Result<QByteArray> inflate(const QByteArray &bytes) { return runZlib(bytes, false); }
+
+bool isSealedString(const QString &text)
+{
+    return text.startsWith(textPrefix());
+}
+
+Result<QString> sealString(const QString &text, const Key &key)
+{
+    auto compressed = deflate(text.toUtf8());
+    if (!compressed)
+        return compressed.failure();
+    auto box = seal(*compressed, key);
+    if (!box)
+        return box.failure();
+    return textPrefix() + base64UrlEncode(*box);
+}
+
+Result<QString> openString(const QString &sealed, const Key &key)
+{
+    if (!isSealedString(sealed))
+        return badBlob();
+    const auto box = base64UrlDecode(sealed.mid(textPrefix().size()));
+    if (!box)
+        return badBlob();
+    auto plain = open(*box, key);
+    if (!plain)
+        return plain.failure();
+    auto inflated = inflate(*plain);
+    if (!inflated)
+        return inflated.failure();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(*inflated);
+    if (decoder.hasError())
+        return badBlob();
+    return text;
+}
+
+Result<QString> openStringIfSealed(const QString &text, const std::optional<Key> &key)
+{
+    if (!key || !isSealedString(text))
+        return text;
+    return openString(text, *key);
+}
+
+Result<QByteArray> sealManifest(const QByteArray &manifestJson, const Key &key)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(manifestJson);
+    if (decoder.hasError())
+        return badBlob();
+    auto sealed = sealString(text, key);
+    if (!sealed)
+        return sealed.failure();
+    QJsonObject wrapper;
+    wrapper.insert(QStringLiteral("e2ee"), QStringLiteral("v1"));
+    wrapper.insert(QStringLiteral("sealed"), *sealed);
+    return QJsonDocument(wrapper).toJson(QJsonDocument::Compact);
+}
+
+namespace {
+
+// The wrapper's two members when the bytes are one: both must be strings.
+std::optional<std::pair<QString, QString>> wrapperOf(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    const QJsonValue version = object.value(QLatin1StringView("e2ee"));
+    const QJsonValue sealed = object.value(QLatin1StringView("sealed"));
+    if (!version.isString() || !sealed.isString())
+        return std::nullopt;
+    return std::make_pair(version.toString(), sealed.toString());
+}
+
+} // namespace
+
+bool isSealedManifest(const QByteArray &bytes)
+{
+    // A cheap test first: an ordinary manifest never holds the key.
+    if (!bytes.contains("\"e2ee\""))
+        return false;
+    return wrapperOf(bytes).has_value();
+}
+
+Result<QByteArray> openManifest(const QByteArray &bytes, const std::optional<Key> &key)
+{
+    if (!key)
+        return bytes;
+    const auto wrapper = wrapperOf(bytes);
+    if (!wrapper || wrapper->first != u"v1")
+        return bytes;
+    auto text = openString(wrapper->second, *key);
+    if (!text)
+        return text.failure();
+    return text->toUtf8();
+}
+
+} // namespace velto::E2EE

@@ -1,0 +1,155 @@
+#include "VeltoCore/live/E2EE.h"
+#include "VeltoCore/model/ProjectManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTimeZone>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace velto;
+
+namespace {
+
+ProjectManifest decodeOk(const QByteArray &json)
+{
+    auto manifest = ProjectManifest::decode(json);
+    EXPECT_TRUE(manifest.ok()) << (manifest.ok() ? "" : qPrintable(manifest.error()));
+    return manifest.ok() ? *manifest : ProjectManifest();
+}
+
+QDateTime at(double referenceSeconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64((referenceSeconds + 978307200) * 1000), Qt::UTC);
+}
+
+} // namespace
+
+TEST(ProjectManifest, EmptyObjectWritesExactlyNineSortedKeys)
+{
+    const ProjectManifest manifest = decodeOk("{}");
+    EXPECT_EQ(manifest, ProjectManifest());
+    auto bytes = manifest.encode();
+    ASSERT_TRUE(bytes.ok());
+    const QJsonObject object = QJsonDocument::fromJson(*bytes).object();
+    EXPECT_EQ(object.keys(), (QStringList{u"authors"_qs, u"bookmarks"_qs, u"deletedIDs"_qs, u"formatVersion"_qs,
+                                          u"items"_qs, u"metadataYAML"_qs, u"projectTarget"_qs,
+                                          u"savedSearches"_qs, u"title"_qs}));
+    EXPECT_EQ(object.value(u"title").toString(), u"Untitled");
+    EXPECT_EQ(object.value(u"formatVersion").toInt(), 1);
+    // Pretty form, keys in order in the text itself.
+    const QByteArray text = *bytes;
+    EXPECT_TRUE(text.contains("\"authors\" : \"\""));
+    EXPECT_LT(text.indexOf("\"authors\""), text.indexOf("\"title\""));
+}
+
+TEST(ProjectManifest, LenientDefaultsAndStrictTypes)
+{
+    EXPECT_EQ(decodeOk(R"({"title":null})").title, u"Untitled");
+    EXPECT_EQ(decodeOk(R"({"title":""})").title, u"");
+    const ProjectManifest statuses = decodeOk(R"({"statusOptions":[]})");
+    ASSERT_TRUE(statuses.statusOptions);
+    EXPECT_TRUE(statuses.statusOptions->isEmpty());
+    EXPECT_EQ(statuses.effectiveStatusOptions(), BinderItem::statusOptions());
+    EXPECT_TRUE(QJsonDocument::fromJson(*statuses.encode()).object().value(u"statusOptions").isArray());
+
+    const char *failing[] = {
+        R"({"projectTarget":"500"})", R"({"projectTarget":1.5})", R"({"items":[{"target":"1"}]})",
+        R"({"bookmarks":[{"itemID":"nope"}]})", R"({"deletedIDs":{"A":"x"}})", R"({"labelNames":{"Red":1}})",
+        R"([])", R"(42)", R"({"title":)", R"({"boardRootID":"xyz"})",
+    };
+    for (const char *json : failing)
+        EXPECT_FALSE(ProjectManifest::decode(QByteArray(json)).ok()) << json;
+}
+
+TEST(ProjectManifest, UnknownKeysAndBookmarks)
+{
+    const QByteArray json = R"({"e2ee":"v1","title":"T","bookmarks":[{"itemID":"5a7d3b90-0000-4000-8000-000000000001"}]})";
+    const ProjectManifest first = decodeOk(json);
+    const ProjectManifest second = decodeOk(json);
+    EXPECT_EQ(first.title, u"T"); // a stray "e2ee" alone is just an unknown key
+    ASSERT_EQ(first.bookmarks.size(), 1);
+    EXPECT_NE(first.bookmarks[0].id, second.bookmarks[0].id);
+    const QJsonObject written = QJsonDocument::fromJson(*first.encode()).object();
+    EXPECT_FALSE(written.contains(u"e2ee"));
+    const QJsonObject bookmark = written.value(u"bookmarks").toArray().at(0).toObject();
+    EXPECT_EQ(bookmark.keys(), (QStringList{u"id"_qs, u"itemID"_qs, u"title"_qs}));
+    EXPECT_EQ(bookmark.value(u"itemID").toString(), u"5A7D3B90-0000-4000-8000-000000000001");
+}
+
+TEST(ProjectManifest, SealedManifestIsRefusedNotReadAsEmpty)
+{
+    const auto key = E2EE::Key::generate();
+    auto sealed = E2EE::sealManifest(R"({"title":"Secret"})", key);
+    ASSERT_TRUE(sealed.ok());
+    auto refused = ProjectManifest::decode(*sealed);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), ProjectManifest::sealedManifestMessage());
+    EXPECT_FALSE(ProjectManifest::decode(QJsonDocument::fromJson(*sealed).object()).ok());
+    auto opened = E2EE::openManifest(*sealed, key);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(decodeOk(*opened).title, u"Secret");
+}
+
+TEST(ProjectManifest, Tombstones)
+{
+    ProjectManifest manifest;
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid();
+    manifest.tombstone({a}, at(100));
+    manifest.tombstone({a, b}, at(200));
+    EXPECT_EQ(manifest.deletedIDs.size(), 2);
+    EXPECT_EQ(manifest.deletedIDs.value(a.toString(QUuid::WithoutBraces).toUpper()), at(200));
+    manifest.deletedIDs.insert(u"abc"_qs, at(0));
+    EXPECT_EQ(manifest.tombstonedIDs(), (QSet<QUuid>{a, b}));
+
+    ProjectManifest prune;
+    const double now = 10'000'000;
+    prune.deletedIDs.insert(u"exact"_qs, at(now - 7'776'000));
+    prune.deletedIDs.insert(u"younger"_qs, at(now - 7'775'999));
+    prune.deletedIDs.insert(u"future"_qs, at(now + 50));
+    prune.pruneTombstones(at(now), ProjectManifest::tombstoneMaxAgeSeconds);
+    EXPECT_EQ(prune.deletedIDs.keys(), (QStringList{u"future"_qs, u"younger"_qs}));
+}
+
+TEST(ProjectManifest, FullManifestRoundTripsEqual)
+{
+    ProjectManifest m;
+    m.title = u"Book"_qs;
+    m.authors = u"A. Writer"_qs;
+    m.bibliography = u"refs.bib"_qs;
+    m.luaFilters = QStringList{u"builtin:wordcount"_qs, u"/abs/f.lua"_qs};
+    m.projectDeadline = at(12345.5);
+    m.labelNames = QMap<QString, QString>{{u"Red"_qs, u"Urgent"_qs}};
+    m.boardCustomColor = 0x336699;
+    m.boardRootID = QUuid::createUuid();
+    m.bookmarks = {ProjectBookmark::forAddress(u"https://example.org/a"_qs, u"Site"_qs)};
+    m.savedSearches = {SavedSearch::make(u"Todo"_qs, u"TODO"_qs)};
+    BinderItem chapter;
+    chapter.id = QUuid::createUuid();
+    chapter.title = u"Chapter"_qs;
+    chapter.fileName = u"chapter.md"_qs;
+    chapter.boardX = 10.25;
+    BinderItem draft;
+    draft.id = QUuid::createUuid();
+    draft.title = u"Draft"_qs;
+    draft.isFolder = true;
+    draft.children = {chapter};
+    m.items = {draft};
+    m.tombstone({QUuid::createUuid()}, at(999.25));
+    auto bytes = m.encode();
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_TRUE(bytes->contains("https:\\/\\/example.org\\/a"));
+    EXPECT_EQ(decodeOk(*bytes), m);
+    EXPECT_EQ(m.bibliographyPaths(), QStringList{u"refs.bib"_qs});
+}
+
+TEST(ProjectManifest, SampleProjectDecodesAndRewritesIdentically)
+{
+    QFile file(QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../examples/Sample.velto/velto.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const ProjectManifest manifest = decodeOk(bytes);
+    EXPECT_FALSE(manifest.items.isEmpty());
+    EXPECT_EQ(*manifest.encode(), bytes);
+}
