@@ -1,0 +1,272 @@
+#include "VeltoCore/history/SnapshotStore.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/Dates.h"
+#include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/Uuid.h"
+#include "VeltoCore/history/WordCount.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace velto {
+
+namespace {
+
+QList<Snapshot> newestFirst(QList<Snapshot> list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const Snapshot &a, const Snapshot &b) { return a.date > b.date; });
+    return list;
+}
+
+bool isLabelSpace(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+QString trimmedLabel(const QString &label)
+{
+    qsizetype start = 0;
+    qsizetype end = label.size();
+    while (start < end && isLabelSpace(label.at(start)))
+        ++start;
+    while (end > start && isLabelSpace(label.at(end - 1)))
+        --end;
+    return label.mid(start, end - start);
+}
+
+std::optional<QDateTime> strictDate(const QString &text)
+{
+    static const Regex shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(Z|[+-][0-9]{2}:[0-9]{2})$"));
+    if (!shape.matchesEntirely(text))
+        return std::nullopt;
+    return Dates::parseISO8601(text);
+}
+
+} // namespace
+
+size_t qHash(const Snapshot &snapshot, size_t seed)
+{
+    return qHashMulti(seed, snapshot.id, snapshot.date, snapshot.label, snapshot.wordCount, snapshot.fileName);
+}
+
+QString SnapshotStore::writeFailedMessage(const QString &reason)
+{
+    return QCoreApplication::translate("SnapshotStore", "The snapshot could not be saved: ") + reason;
+}
+
+QString SnapshotStore::unreadableMessage()
+{
+    return QCoreApplication::translate("SnapshotStore", "That snapshot could not be read.");
+}
+
+SnapshotStore::SnapshotStore(QString projectPath) : m_projectPath(std::move(projectPath)) {}
+
+QString SnapshotStore::rootDirectory() const
+{
+    return QDir(m_projectPath).filePath(QStringLiteral(".velto-snapshots"));
+}
+
+QString SnapshotStore::itemDirectory(const QUuid &itemId) const
+{
+    return QDir(rootDirectory()).filePath(UuidText::format(itemId));
+}
+
+QString SnapshotStore::indexPath(const QUuid &itemId) const
+{
+    return QDir(itemDirectory(itemId)).filePath(QStringLiteral("index.json"));
+}
+
+bool SnapshotStore::isSnapshotFileName(const QString &name)
+{
+    static const Regex pattern(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.txt$"));
+    return pattern.matchesEntirely(name);
+}
+
+std::optional<QByteArray> SnapshotStore::encodeIndex(QList<Snapshot> snapshots)
+{
+    QJsonArray array;
+    for (const Snapshot &s : newestFirst(std::move(snapshots))) {
+        QJsonObject object;
+        object.insert(QStringLiteral("date"), Dates::formatISO8601(s.date));
+        object.insert(QStringLiteral("fileName"), s.fileName);
+        object.insert(QStringLiteral("id"), UuidText::format(s.id));
+        object.insert(QStringLiteral("label"), s.label);
+        object.insert(QStringLiteral("wordCount"), s.wordCount);
+        array.append(object);
+    }
+    return JsonWriter::write(array, JsonWriter::Style::Pretty);
+}
+
+std::optional<QList<Snapshot>> SnapshotStore::decodeIndex(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    QList<Snapshot> result;
+    for (const QJsonValue &value : document.array()) {
+        if (!value.isObject())
+            return std::nullopt;
+        const QJsonObject object = value.toObject();
+        const QJsonValue id = object.value(QLatin1String("id"));
+        const QJsonValue date = object.value(QLatin1String("date"));
+        const QJsonValue label = object.value(QLatin1String("label"));
+        const QJsonValue words = object.value(QLatin1String("wordCount"));
+        const QJsonValue fileName = object.value(QLatin1String("fileName"));
+        if (!id.isString() || !date.isString() || !label.isString() || !words.isDouble() || !fileName.isString())
+            return std::nullopt;
+        Snapshot snapshot;
+        const auto uuid = UuidText::parse(id.toString());
+        const auto when = strictDate(date.toString());
+        const double count = words.toDouble();
+        if (!uuid || !when || count != double(qint64(count)))
+            return std::nullopt;
+        // A file name from the index names a file we will read or delete:
+        // only the store's own names, never a path.
+        if (!isSnapshotFileName(fileName.toString()))
+            return std::nullopt;
+        snapshot.id = *uuid;
+        snapshot.date = *when;
+        snapshot.label = label.toString();
+        snapshot.wordCount = qint64(count);
+        snapshot.fileName = fileName.toString();
+        result.append(snapshot);
+    }
+    return result;
+}
+
+Result<QList<Snapshot>> SnapshotStore::readIndexStrict(const QUuid &itemId) const
+{
+    const QString path = indexPath(itemId);
+    if (!QFileInfo::exists(path))
+        return QList<Snapshot>();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return Failure{file.errorString()};
+    const QByteArray bytes = file.readAll();
+    auto decoded = decodeIndex(bytes);
+    if (!decoded)
+        return Failure{unreadableMessage()};
+    return *decoded;
+}
+
+Status SnapshotStore::writeIndex(const QUuid &itemId, const QList<Snapshot> &snapshots) const
+{
+    const auto bytes = encodeIndex(snapshots);
+    if (!bytes)
+        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The index could not be encoded."))};
+    const Status written = AtomicFile::write(indexPath(itemId), *bytes);
+    if (!written.ok())
+        return Failure{writeFailedMessage(written.error())};
+    return Status::success();
+}
+
+QList<Snapshot> SnapshotStore::snapshots(const QUuid &itemId) const
+{
+    auto index = readIndexStrict(itemId);
+    if (!index.ok())
+        return {};
+    return newestFirst(index.value());
+}
+
+std::optional<QString> SnapshotStore::text(const Snapshot &snapshot, const QUuid &itemId) const
+{
+    if (!isSnapshotFileName(snapshot.fileName))
+        return std::nullopt;
+    const QString path = QDir(itemDirectory(itemId)).filePath(snapshot.fileName);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+bool SnapshotStore::hasSnapshots(const QUuid &itemId) const
+{
+    if (!QFileInfo::exists(indexPath(itemId)))
+        return false;
+    return !snapshots(itemId).isEmpty();
+}
+
+Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, const QString &label,
+                                     const QUuid &snapshotId, const QDateTime &date) const
+{
+    const QString folder = itemDirectory(itemId);
+    if (!QDir().mkpath(folder))
+        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder “%1” could not be created.")
+                                              .arg(QDir::toNativeSeparators(folder)))};
+    Snapshot snapshot;
+    snapshot.id = snapshotId;
+    snapshot.date = date;
+    snapshot.label = trimmedLabel(label);
+    snapshot.wordCount = WordCount::count(text);
+    snapshot.fileName = UuidText::createText() + QStringLiteral(".txt");
+
+    const Status written = AtomicFile::write(QDir(folder).filePath(snapshot.fileName), text.toUtf8());
+    if (!written.ok())
+        return Failure{writeFailedMessage(written.error())};
+
+    auto index = readIndexStrict(itemId);
+    if (!index.ok())
+        return index.failure();
+    QList<Snapshot> list = index.value();
+    list.append(snapshot);
+    const Status stored = writeIndex(itemId, list);
+    if (!stored.ok())
+        return stored.failure();
+    return snapshot;
+}
+
+Status SnapshotStore::rename(const QUuid &snapshotId, const QString &label, const QUuid &itemId) const
+{
+    auto index = readIndexStrict(itemId);
+    if (!index.ok())
+        return index.failure();
+    QList<Snapshot> list = index.value();
+    for (Snapshot &s : list) {
+        if (s.id == snapshotId) {
+            s.label = trimmedLabel(label);
+            return writeIndex(itemId, list);
+        }
+    }
+    return Status::success();
+}
+
+Status SnapshotStore::remove(const Snapshot &snapshot, const QUuid &itemId) const
+{
+    auto index = readIndexStrict(itemId);
+    if (!index.ok())
+        return index.failure();
+    if (!isSnapshotFileName(snapshot.fileName))
+        return Failure{unreadableMessage()};
+    QList<Snapshot> kept;
+    for (const Snapshot &s : index.value()) {
+        if (s.id != snapshot.id)
+            kept.append(s);
+    }
+    QFile file(QDir(itemDirectory(itemId)).filePath(snapshot.fileName));
+    if (!file.remove())
+        return Failure{file.errorString()};
+    return writeIndex(itemId, kept);
+}
+
+void SnapshotStore::deleteAll(const QUuid &itemId) const
+{
+    const QString folder = itemDirectory(itemId);
+    if (QFileInfo(folder).isSymLink()) {
+        QFile::remove(folder);
+        return;
+    }
+    QDir(folder).removeRecursively();
+}
+
+} // namespace velto

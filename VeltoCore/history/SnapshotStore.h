@@ -1,0 +1,67 @@
+#pragma once
+
+#include "VeltoCore/foundation/Result.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace velto {
+
+// A saved state of one binder document's text.
+struct Snapshot {
+    QUuid id;
+    QDateTime date;
+    QString label;
+    qint64 wordCount = 0;
+    QString fileName; // "<UUID>.txt" inside the item's snapshot folder
+
+    friend bool operator==(const Snapshot &, const Snapshot &) = default;
+};
+
+size_t qHash(const Snapshot &snapshot, size_t seed = 0);
+
+// The snapshots of a project's documents in ".velto-snapshots", one folder
+// per binder item with an "index.json" and one text file per snapshot. The
+// index may come from another machine through the cloud, so only file names
+// of the store's own form are accepted from it.
+class SnapshotStore {
+public:
+    static QString writeFailedMessage(const QString &reason);
+    static QString unreadableMessage();
+
+    explicit SnapshotStore(QString projectPath);
+
+    const QString &projectPath() const { return m_projectPath; }
+    QString rootDirectory() const;
+    QString itemDirectory(const QUuid &itemId) const;
+    QString indexPath(const QUuid &itemId) const;
+    // True for a name of the store's own form: an upper-case UUID and ".txt".
+    static bool isSnapshotFileName(const QString &name);
+
+    QList<Snapshot> snapshots(const QUuid &itemId) const;
+    std::optional<QString> text(const Snapshot &snapshot, const QUuid &itemId) const;
+    bool hasSnapshots(const QUuid &itemId) const;
+    Result<Snapshot> take(const QString &text, const QUuid &itemId, const QString &label, const QUuid &snapshotId,
+                          const QDateTime &date) const;
+    Status rename(const QUuid &snapshotId, const QString &label, const QUuid &itemId) const;
+    Status remove(const Snapshot &snapshot, const QUuid &itemId) const;
+    void deleteAll(const QUuid &itemId) const;
+
+    // The index file's bytes for a list (sorted newest first), and the list
+    // read back from such bytes; nothing when the bytes are not a valid index.
+    static std::optional<QByteArray> encodeIndex(QList<Snapshot> snapshots);
+    static std::optional<QList<Snapshot>> decodeIndex(const QByteArray &bytes);
+
+private:
+    // The index as stored: an empty list when absent, a failure when it
+    // cannot be read or decoded.
+    Result<QList<Snapshot>> readIndexStrict(const QUuid &itemId) const;
+    Status writeIndex(const QUuid &itemId, const QList<Snapshot> &snapshots) const;
+
+    QString m_projectPath;
+};
+
+} // namespace velto
