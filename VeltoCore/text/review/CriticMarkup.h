@@ -1,0 +1,152 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Review markup written inline in a document: additions {++new++},
+// deletions {--old--}, substitutions {~~old~>new~~}, highlights {==passage==}
+// and comments {>>remark<<}. Every position and range counts UTF-16 code units
+// of the raw text. Nothing here fails: what is not a complete construct stays
+// plain text. All functions are pure and callable from any thread.
+namespace velto::CriticMarkup {
+
+enum class Kind { addition, deletion, substitution, highlight, comment };
+
+// One construct. `oldText` and `newText` are the old and new sides ("" where a
+// kind has no such side, with an absent range).
+struct Span {
+    TextRange nsRange;   // the whole construct, marks included
+    Kind kind = Kind::addition;
+    QString oldText;
+    QString newText;
+    TextRange oldRange;  // where oldText lies in the text, or absent
+    TextRange newRange;  // where newText lies in the text, or absent
+    qint64 depth = 0;    // one more for each enclosing highlight
+
+    friend bool operator==(const Span &, const Span &) = default;
+};
+
+// A construct with the constructs found inside it; only highlights have
+// children. Destroying a deeply nested tree does not recurse.
+struct Node {
+    Span span;
+    QList<Node> children;
+
+    Node() = default;
+    Node(Span s, QList<Node> c = {}) : span(std::move(s)), children(std::move(c)) {}
+    Node(const Node &) = default;
+    Node(Node &&) noexcept = default;
+    Node &operator=(const Node &) = default;
+    Node &operator=(Node &&) noexcept = default;
+    ~Node();
+
+    friend bool operator==(const Node &a, const Node &b);
+};
+
+// A comment whose text starts with this names the author of the change
+// directly before it: {++new++}{>>@reviewer<<}.
+inline constexpr QLatin1StringView authorPrefix{"@"};
+
+// --- Parsing ---------------------------------------------------------------
+
+// True when the text contains any opening mark (closing marks alone do not count).
+bool hasMarkup(const QString &text);
+// The top-level constructs in text order, highlights holding their children.
+QList<Node> tree(const QString &text);
+// Every construct, parents before children.
+QList<Span> spans(const QString &text);
+// The deepest construct whose range holds the position (both ends inclusive);
+// the first in flattened order among equals.
+std::optional<Span> span(qint64 position, const QString &text);
+// The constructs of text[start, end) at the given depth, scanned as at the top
+// level (a stray "==}" is plain text). Runs in linear time without recursion.
+QList<Node> parseNodes(const QString &text, qint64 start, qint64 end, qint64 depth);
+// Pre-order flattening: each parent before its children.
+QList<Span> flattenNodes(const QList<Node> &nodes);
+
+bool isAttribution(const Span &span);
+
+// Markup for a suggested edit of `oldText` into `newText`. A side that holds
+// the mark which would end its construct early ("++}" in an addition, "--}" in
+// a deletion, "~>" in a substitution's old side, "~~}" in its new side) has
+// that mark neutralised first (see neutralized()).
+QString wrap(const QString &oldText, const QString &newText);
+// The text with every occurrence of `mark` broken by a space before its last
+// unit ("<<}" becomes "<< }", "~>" becomes "~ >"), so that the text can sit
+// inside a construct that `mark` would end. Unchanged when `mark` is absent.
+QString neutralized(const QString &text, QLatin1StringView mark);
+
+// --- Views -----------------------------------------------------------------
+
+// A clean view of the raw text with, for every UTF-16 unit of `text`, the raw
+// position it came from, and one more entry: the raw length.
+struct Projection {
+    QString text;
+    QList<qint64> offsets;
+
+    TextRange sourceRange(TextRange projected) const;
+    bool isPlain(TextRange projected) const;
+
+    friend bool operator==(const Projection &, const Projection &) = default;
+};
+
+QString accept(const QString &text);   // every change accepted, comments and highlight marks gone
+QString reject(const QString &text);   // every change rejected, comments and highlight marks gone
+Projection projection(const QString &text, bool accept);
+// The accepted view of `range` of the text, rendering those of `nodes` that lie
+// wholly inside the range.
+QString renderAccepted(const QString &text, const QList<Node> &nodes, TextRange range);
+// The accepted view with every leftover mark string removed.
+QString repair(const QString &text);
+// Whole comments and the marks of highlights, sorted by location.
+QList<TextRange> protectedRanges(const QString &text);
+// The marks of every construct, sorted by location.
+QList<TextRange> delimiterRanges(const QString &text);
+// Highlight and comment marks that belong to no construct, sorted by location.
+QList<TextRange> orphanDelimiterRanges(const QString &text);
+
+// --- Resolution and attribution ---------------------------------------------
+
+// The author named by the attribution comment directly after `span`, or none.
+std::optional<QString> author(const Span &span, const QList<Span> &spans);
+// Adds an attribution comment after every change that has none. The author
+// name is trimmed and neutralised so that it cannot end the comment early.
+QString attribute(const QString &text, const QString &author);
+// Accepts or rejects every change, or only those of `author` ("" selects the
+// changes without an author), together with their attribution comments.
+QString resolve(const QString &text, const std::optional<QString> &author, bool accept);
+QString acceptedText(const Span &span);
+QString rejectedText(const Span &span);
+
+struct Resolution {
+    TextRange range;     // the change with its attribution comment
+    QString replacement;
+    friend bool operator==(const Resolution &, const Resolution &) = default;
+};
+// The edit that accepts or rejects the change at the position, or none.
+std::optional<Resolution> resolveAt(qint64 position, const QString &text, bool accept);
+
+// --- Rendering for compile ---------------------------------------------------
+
+enum class InlineRenderTarget { latex, html };
+
+using AuthorColor = std::function<QString(const QString &author)>;
+
+// The changes of a Markdown text as Pandoc raw inline spans: coloured <ins>/<del>
+// for HTML, \veltoins{}/\veltodel{} for LaTeX. `simple` leaves deletions out;
+// `previewMarks` (HTML) draws highlights and comment markers; `authorColor`
+// (HTML, may be empty) colours changes whose author is known.
+QString renderInline(const QString &text, InlineRenderTarget target, bool simple = false,
+                     bool previewMarks = false, const AuthorColor &authorColor = {});
+// Pandoc's raw attribute form, fenced so that the content cannot close it.
+QString rawInlineSpan(const QString &content, const QString &format);
+// [start, end) pairs of $…$ and $$…$$ math outside code spans.
+QList<std::pair<qint64, qint64>> mathRanges(const QString &text);
+QString latexEscaped(const QString &text);
+QString htmlAttributeEscaped(const QString &text);
+
+} // namespace velto::CriticMarkup

@@ -1,0 +1,78 @@
+#include "VeltoCore/text/review/CriticMarkup.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::CriticMarkup;
+
+TEST(CriticMarkupViews, AcceptedAndOriginalViews)
+{
+    struct Case {
+        QString raw, accepted, original;
+    };
+    const Case cases[] = {
+        {"a{++b++}c{--d--}e", "abce", "acde"},
+        {"x{~~old~>new~~}y", "xnewy", "xoldy"},
+        {"x{>>note<<}y", "xy", "xy"},
+        {"{==a{++b++}==}", "ab", "a"},
+        {"{++x {--y--}++}", "x {--y--}", ""},
+        {"a {++b", "a {++b", "a {++b"},
+        {"one\r\n{++two\r\n++}three\r\n", "one\r\ntwo\r\nthree\r\n", "one\r\nthree\r\n"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(accept(c.raw), c.accepted) << c.raw.toStdString();
+        EXPECT_EQ(reject(c.raw), c.original) << c.raw.toStdString();
+        EXPECT_EQ(projection(c.raw, true).text, c.accepted);
+        EXPECT_EQ(projection(c.raw, false).text, c.original);
+    }
+}
+
+TEST(CriticMarkupViews, ProjectionOffsets)
+{
+    EXPECT_EQ(projection("a{++b++}c{--d--}e", true).offsets, (QList<qint64>{0, 4, 8, 16, 17}));
+    EXPECT_EQ(projection("a{++b++}c{--d--}e", false).offsets, (QList<qint64>{0, 8, 12, 16, 17}));
+    EXPECT_EQ(projection("a {++b", true).offsets, (QList<qint64>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(projection("", true).offsets, QList<qint64>{0});
+
+    const Projection p = projection("a{>>c<<}b", true);
+    EXPECT_EQ(p.text, "ab");
+    EXPECT_EQ(p.offsets, (QList<qint64>{0, 8, 9}));
+    EXPECT_EQ(p.sourceRange({0, 2}), TextRange(0, 9));
+    EXPECT_FALSE(p.isPlain({0, 2}));
+    EXPECT_EQ(p.sourceRange({0, 1}), TextRange(0, 1));
+    EXPECT_TRUE(p.isPlain({0, 1}));
+    EXPECT_EQ(p.sourceRange({2, 0}), TextRange(9, 0));
+    EXPECT_EQ(p.sourceRange({2, 1}), TextRange::absent());
+    EXPECT_FALSE(p.isPlain({2, 1}));
+    EXPECT_EQ(p.sourceRange({-1, 1}), TextRange::absent());
+}
+
+TEST(CriticMarkupViews, Repair)
+{
+    EXPECT_EQ(repair("a ==} b"), "a  b");
+    EXPECT_EQ(repair("{++x"), "x");
+    EXPECT_EQ(repair("{++a~>b++}"), "ab");
+}
+
+TEST(CriticMarkupViews, RangeLists)
+{
+    EXPECT_EQ(protectedRanges("{==hi==} {>>c<<}"), (QList<TextRange>{{0, 3}, {5, 3}, {9, 7}}));
+    EXPECT_EQ(protectedRanges("{==a {==b==}==}"), (QList<TextRange>{{0, 3}, {5, 3}, {9, 3}, {12, 3}}));
+    EXPECT_EQ(delimiterRanges("{~~a~>b~~}"), (QList<TextRange>{{0, 3}, {4, 2}, {7, 3}}));
+    EXPECT_EQ(delimiterRanges("{++++}"), (QList<TextRange>{{0, 6}}));
+    EXPECT_EQ(delimiterRanges("{==x {++y++}==}"), (QList<TextRange>{{0, 3}, {5, 3}, {9, 3}, {12, 3}}));
+    EXPECT_EQ(orphanDelimiterRanges("x ==} {>>c<<}"), (QList<TextRange>{{2, 3}}));
+    EXPECT_EQ(orphanDelimiterRanges("{== a {>>b"), (QList<TextRange>{{0, 3}, {6, 3}}));
+    EXPECT_TRUE(orphanDelimiterRanges("{++x++}").isEmpty());
+    // "==}==}": overlapping searches continue one unit after each hit.
+    EXPECT_EQ(orphanDelimiterRanges("==}==}"), (QList<TextRange>{{0, 3}, {3, 3}}));
+}
+
+TEST(CriticMarkupViews, RenderAcceptedOfARange)
+{
+    const QString text = "{==a {++b++}{--c--}==}{>>note<<}";
+    const QList<Node> nodes = tree(text);
+    ASSERT_EQ(nodes.size(), 2);
+    EXPECT_EQ(renderAccepted(text, nodes[0].children, nodes[0].span.oldRange), "a b");
+    EXPECT_EQ(renderAccepted(text, nodes, {0, qint64(text.size())}), "a b");
+}
