@@ -1,0 +1,85 @@
+#include "VeltoCore/text/review/CriticMarkup.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::CriticMarkup;
+
+namespace {
+
+const QString insOpen = "`<ins class=\"velto-ins\" style=\"color:#146eb4\">`{=html}";
+const QString insClose = "`</ins>`{=html}";
+const QString delOpen = "`<del class=\"velto-del\" style=\"color:#be2828\">`{=html}";
+const QString delClose = "`</del>`{=html}";
+
+QString latex(const QString &text, bool simple = false)
+{
+    return renderInline(text, InlineRenderTarget::latex, simple);
+}
+
+QString html(const QString &text, bool previewMarks = false, const AuthorColor &colour = {})
+{
+    return renderInline(text, InlineRenderTarget::html, false, previewMarks, colour);
+}
+
+} // namespace
+
+TEST(CriticMarkupRender, LatexAndHtmlMarks)
+{
+    EXPECT_EQ(latex("a{++b++}c"), "a`\\veltoins{b}`{=latex}c");
+    EXPECT_EQ(html("a{++b++}c"), "a" + insOpen + "b" + insClose + "c");
+    EXPECT_EQ(latex("{~~x~>y~~}"), "`\\veltodel{x}`{=latex}`\\veltoins{y}`{=latex}");
+    EXPECT_EQ(latex("{~~x~>y~~}", true), "`\\veltoins{y}`{=latex}");
+    EXPECT_EQ(latex("a{--x--}b", true), "ab");
+    EXPECT_EQ(html("{--x--}"), delOpen + "x" + delClose);
+    EXPECT_EQ(latex("{--50% & more--}"), "`\\veltodel{50\\% \\& more}`{=latex}");
+    EXPECT_EQ(latex("plain {++"), "plain {++");
+}
+
+TEST(CriticMarkupRender, MarksNeverSpanALineBreak)
+{
+    EXPECT_EQ(latex("{++one\n\ntwo++}"), "`\\veltoins{one}`{=latex}\n\n`\\veltoins{two}`{=latex}");
+    // In a CR LF text the CR stays with the line break, outside the mark.
+    EXPECT_EQ(latex("{++one\r\n\r\ntwo++}\r\n"),
+              "`\\veltoins{one}`{=latex}\r\n\r\n`\\veltoins{two}`{=latex}\r\n");
+    EXPECT_EQ(html("{++a\r\nb++}"), insOpen + "a" + insClose + "\r\n" + insOpen + "b" + insClose);
+}
+
+TEST(CriticMarkupRender, ChangesInsideMathAreAcceptedPlainly)
+{
+    EXPECT_EQ(latex("$x = {++1++}$"), "$x = 1$");
+    EXPECT_EQ(latex("$x = {--1--}$"), "$x = $");
+    EXPECT_EQ(latex("{++see $x$++}"), "`\\veltoins{see \\$x\\$}`{=latex}");
+    EXPECT_EQ(latex("`$a` {++b++} $c$"), "`$a` `\\veltoins{b}`{=latex} $c$");
+    EXPECT_EQ(latex("$$a {++b++} c$$"), "$$a b c$$");
+}
+
+TEST(CriticMarkupRender, AuthorsHighlightsAndComments)
+{
+    const AuthorColor colour = [](const QString &name) { return name == "reviewer" ? QString("red") : QString("x"); };
+    EXPECT_EQ(html("{++b++}{>>@reviewer<<}", false, colour),
+              "`<ins class=\"velto-ins\" style=\"color:red\">`{=html}b" + insClose);
+    EXPECT_EQ(html("{++b++}{>>@reviewer<<}"), insOpen + "b" + insClose);
+
+    const QString marked = html("{==key==}{>>check \"this\"<<}", true);
+    EXPECT_EQ(marked, "`<mark class=\"velto-hl\" style=\"background:rgba(255,197,61,0.45)\">`{=html}key"
+                      "`</mark>`{=html}"
+                      "`<span class=\"velto-comment-mark\" title=\"check &quot;this&quot;\">\U0001F4AC</span>`{=html}");
+    EXPECT_EQ(html("{==key==}{>>check \"this\"<<}"), "key");
+    EXPECT_EQ(latex("{==key==}{>>check<<}"), "key");
+    EXPECT_EQ(latex("{==a {++b++} c==}"), "a `\\veltoins{b}`{=latex} c");
+}
+
+TEST(CriticMarkupRender, Helpers)
+{
+    EXPECT_EQ(rawInlineSpan("<ins>", "html"), "`<ins>`{=html}");
+    EXPECT_EQ(rawInlineSpan("a``b", "latex"), "``` a``b ```{=latex}");
+    EXPECT_EQ(latexEscaped("\\{}$&%#_~^x"),
+              "\\textbackslash{}\\{\\}\\$\\&\\%\\#\\_\\textasciitilde{}\\textasciicircum{}x");
+    EXPECT_EQ(htmlAttributeEscaped("a&\"<>\r\nb"), "a&amp;&quot;&lt;&gt;  b");
+    using R = QList<std::pair<qint64, qint64>>;
+    EXPECT_EQ(mathRanges("$a$ \\$ $$b$c$$ $open"), (R{{0, 3}, {7, 14}}));
+    EXPECT_EQ(mathRanges("``x $y$`` $z$"), (R{{10, 13}}));
+    EXPECT_EQ(mathRanges("`a `` $b$"), (R{{6, 9}}));
+    EXPECT_EQ(mathRanges("$a$ ``"), (R{{0, 3}}));
+}
