@@ -15,6 +15,13 @@ struct BibEntry {
     std::optional<QString> author; // names joined by " and "
     std::optional<QString> year;
 
+    BibEntry() = default;
+    BibEntry(const QString &key, const QString &entryType, const std::optional<QString> &title = {},
+             const std::optional<QString> &author = {}, const std::optional<QString> &year = {})
+        : key(key), entryType(entryType), title(title), author(author), year(year)
+    {
+    }
+
     const QString &id() const { return key; }
     // "Family (year) Title", or the key when none of the three is known.
     QString summary() const;
