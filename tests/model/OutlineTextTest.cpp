@@ -257,3 +257,43 @@ TEST(OutlineOrigin, UnmarkedRestoreAndCoding)
     EXPECT_FALSE(decoded->nested || decoded->marker);
     EXPECT_EQ(*Origin::decode(decoded->encode()), *decoded);
 }
+
+TEST(OutlineRobustness, PositionsAndIndicesOutsideTheTextAreClampedOrRefused)
+{
+    const QString texts[] = {QString(), u"- a\n  - b\n\n# H\npara\n```\n- c\n```\n1. d"_qs, u"\r\n\r"_qs};
+    const qint64 positions[] = {-5, 0, 3, 9999, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
+    const qsizetype indices[] = {-3, 0, 1, 4, 500};
+    for (const QString &text : texts) {
+        auto check = [&](const std::optional<Edit> &edit) {
+            if (!edit)
+                return;
+            EXPECT_GE(edit->range.location, 0);
+            EXPECT_LE(edit->range.end(), text.size());
+            EXPECT_GE(edit->caret, 0);
+        };
+        for (qint64 p : positions) {
+            check(cycleTask(text, p));
+            check(joinWithNext(text, p));
+            check(joinWithPrevious(text, p));
+            check(pasteAsBlocks(text, TextRange(p, 3), u"a\nb"_qs, u"  "_qs));
+            check(pasteAsBlocks(text, TextRange(0, p), u"a\nb"_qs, u"  "_qs));
+            hiddenRanges(text, {p}, p);
+            for (qsizetype i : indices) {
+                check(shiftBlocks(text, i, i, p, true, u"  "_qs));
+                check(shiftBlocks(text, i, i + 1, p, false, u"  "_qs));
+                check(moveBlock(text, i, p, true));
+                check(moveBlock(text, i, p, false));
+            }
+        }
+        const auto out = outline(text);
+        for (qsizetype i : indices) {
+            check(deleteBlocks(text, i, i));
+            blockRange(i, out);
+            foldRange(i, out);
+            ancestors(i, out);
+            for (qsizetype j : indices)
+                for (DropPlace place : {DropPlace::Before, DropPlace::After, DropPlace::Child})
+                    check(moveBlock(text, i, j, place, u"  "_qs));
+        }
+    }
+}
