@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+// Readable failure messages for texts.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 using namespace velto;
 using FM = FrontMatter;
 using V = FM::Value;
