@@ -1,0 +1,103 @@
+#include "app/model/project/FileDocuments.h"
+
+#include "VeltoCore/history/TextDecoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace velto {
+
+std::optional<QString> readTextFile(const QString &path)
+{
+    QFileInfo info(path);
+    // Only regular files: a FIFO or device would block the reader.
+    if (!info.exists() || !info.isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return TextDecoding::decode(file.readAll());
+}
+
+FileDocuments::Document &FileDocuments::open(const QUuid &id, const QString &path)
+{
+    auto it = m_documents.find(id);
+    if (it != m_documents.end()) {
+        if (it->path == path || it->dirty) {
+            it->path = path;
+            return *it;
+        }
+        m_documents.erase(it);
+    }
+    ++m_fileReads;
+    Document document;
+    document.path = path;
+    document.text = readTextFile(path).value_or(QString());
+    return *m_documents.insert(id, document);
+}
+
+std::optional<QString> FileDocuments::text(const QUuid &id) const
+{
+    const auto it = m_documents.constFind(id);
+    if (it == m_documents.constEnd())
+        return std::nullopt;
+    return it->text;
+}
+
+bool FileDocuments::isOpen(const QUuid &id) const
+{
+    return m_documents.contains(id);
+}
+
+QString FileDocuments::openDocumentText(const QUuid &id, const QString &path)
+{
+    return open(id, path).text;
+}
+
+bool FileDocuments::editText(const QUuid &id, const QString &path, const QString &text)
+{
+    Document &document = open(id, path);
+    if (m_unavailable.contains(id))
+        return false;
+    document.text = text;
+    document.dirty = true;
+    return true;
+}
+
+void FileDocuments::saveAllAndWait()
+{
+    for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
+        if (!it->dirty)
+            continue;
+        QDir().mkpath(QFileInfo(it->path).absolutePath());
+        QSaveFile file(it->path);
+        if (file.open(QIODevice::WriteOnly) && file.write(it->text.toUtf8()) >= 0 && file.commit())
+            it->dirty = false;
+    }
+}
+
+bool FileDocuments::hasUnsavedChanges() const
+{
+    for (const Document &document : m_documents) {
+        if (document.dirty)
+            return true;
+    }
+    return false;
+}
+
+QList<QUuid> FileDocuments::openIDs() const
+{
+    return m_documents.keys();
+}
+
+void FileDocuments::setUnavailable(const QUuid &id, bool unavailable)
+{
+    if (unavailable)
+        m_unavailable.insert(id);
+    else
+        m_unavailable.remove(id);
+}
+
+} // namespace velto

@@ -1,0 +1,207 @@
+// Bookmarks of documents and addresses, transient notices and error alerts.
+#include "app/model/project/ProjectModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+namespace velto {
+
+namespace {
+
+constexpr int noticeMilliseconds = 1600;
+
+// Spaces and tabs only; line breaks stay.
+QString trimSpacesAndTabs(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
+        ++start;
+    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
+        --end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+void ProjectModel::setBookmarks(const QList<ProjectBookmark> &bookmarks)
+{
+    m_bookmarks = bookmarks;
+    publish("bookmarks");
+}
+
+static void scheduleSave(const ProjectServices &services)
+{
+    if (services.scheduleManifestSave)
+        services.scheduleManifestSave();
+}
+
+bool ProjectModel::isBookmarked(const QUuid &itemID) const
+{
+    for (const ProjectBookmark &bookmark : m_bookmarks) {
+        if (bookmark.itemID == itemID)
+            return true;
+    }
+    return false;
+}
+
+void ProjectModel::toggleBookmark(const QUuid &itemID)
+{
+    QList<ProjectBookmark> list = m_bookmarks;
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const ProjectBookmark &b) { return b.itemID == itemID; });
+    if (it != list.end()) {
+        list.erase(it);
+    } else {
+        ProjectBookmark bookmark;
+        bookmark.id = QUuid::createUuid();
+        bookmark.itemID = itemID;
+        list.append(bookmark);
+    }
+    setBookmarks(list);
+    scheduleSave(m_services);
+}
+
+void ProjectModel::addBookmark(const QString &address, const QString &title)
+{
+    const QString trimmedAddress = address.trimmed();
+    if (trimmedAddress.isEmpty())
+        return;
+    QString trimmedTitle = trimSpacesAndTabs(title);
+    if (trimmedTitle.isEmpty())
+        trimmedTitle = trimmedAddress;
+    ProjectBookmark bookmark;
+    bookmark.id = QUuid::createUuid();
+    bookmark.urlString = trimmedAddress;
+    bookmark.title = trimmedTitle;
+    QList<ProjectBookmark> list = m_bookmarks;
+    list.append(bookmark);
+    setBookmarks(list);
+    scheduleSave(m_services);
+}
+
+void ProjectModel::renameBookmark(const QUuid &bookmarkID, const QString &text)
+{
+    QList<ProjectBookmark> list = m_bookmarks;
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [&](const ProjectBookmark &b) { return b.id == bookmarkID; });
+    if (it == list.end() || it->itemID)
+        return;
+    const QString trimmed = trimSpacesAndTabs(text);
+    if (trimmed.isEmpty())
+        return;
+    it->title = trimmed;
+    setBookmarks(list);
+    scheduleSave(m_services);
+}
+
+void ProjectModel::removeBookmark(const QUuid &bookmarkID)
+{
+    QList<ProjectBookmark> list = m_bookmarks;
+    list.removeIf([&](const ProjectBookmark &b) { return b.id == bookmarkID; });
+    setBookmarks(list);
+    scheduleSave(m_services);
+}
+
+void ProjectModel::moveBookmark(const QUuid &bookmarkID, int offset)
+{
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < m_bookmarks.size(); ++i) {
+        if (m_bookmarks.at(i).id == bookmarkID) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return;
+    const qsizetype target = index + offset;
+    if (target < 0 || target >= m_bookmarks.size())
+        return;
+    QList<ProjectBookmark> list = m_bookmarks;
+    list.swapItemsAt(index, target);
+    setBookmarks(list);
+    scheduleSave(m_services);
+}
+
+QString ProjectModel::bookmarkTitle(const ProjectBookmark &bookmark)
+{
+    if (bookmark.itemID) {
+        const auto item = itemWithID(*bookmark.itemID);
+        return item ? item->title : QStringLiteral("Missing Document");
+    }
+    if (!bookmark.title.isEmpty())
+        return bookmark.title;
+    return bookmark.urlString.value_or(QString());
+}
+
+void ProjectModel::openBookmark(const ProjectBookmark &bookmark)
+{
+    if (!bookmark.itemID) {
+        if (!bookmark.urlString)
+            return;
+        const QString address = *bookmark.urlString;
+        const QUrl url(address, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        // Only web and mail addresses go to their application; a file is
+        // shown in its folder rather than run, and any other scheme (which
+        // could start an arbitrary handler) is left alone.
+        if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+                              || scheme == QLatin1String("mailto"))) {
+            if (m_services.openAddress)
+                m_services.openAddress(url.toString(QUrl::FullyEncoded));
+            return;
+        }
+        QString path;
+        if (url.isValid() && scheme == QLatin1String("file")) {
+            path = url.toLocalFile();
+        } else if (!url.isValid() || scheme.isEmpty()) {
+            path = address;
+            if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+                path = QDir::homePath() + path.mid(1);
+        } else {
+            return;
+        }
+        if (m_services.revealPath && !path.isEmpty())
+            m_services.revealPath(QDir::cleanPath(path));
+        return;
+    }
+    if (!itemWithID(*bookmark.itemID)) {
+        presentError(QStringLiteral("The bookmarked document no longer exists."));
+        return;
+    }
+    setEditorSelection({*bookmark.itemID});
+}
+
+void ProjectModel::presentError(const QString &message)
+{
+    m_errorMessage = message;
+    publish("errorMessage");
+    m_isErrorPresented = true;
+    publish("isErrorPresented");
+}
+
+void ProjectModel::setErrorPresented(bool value)
+{
+    m_isErrorPresented = value;
+    publish("isErrorPresented");
+}
+
+void ProjectModel::showNotice(const QString &text, const QString &systemImage)
+{
+    m_transientNotice = TransientNotice{QUuid::createUuid(), text, systemImage};
+    publish("transientNotice");
+    if (!m_noticeDismissTimer) {
+        m_noticeDismissTimer = new QTimer(this);
+        m_noticeDismissTimer->setSingleShot(true);
+        connect(m_noticeDismissTimer, &QTimer::timeout, this, [this] {
+            m_transientNotice.reset();
+            publish("transientNotice");
+        });
+    }
+    // Restarting cancels the dismissal of the previous notice.
+    m_noticeDismissTimer->start(noticeMilliseconds);
+}
+
+} // namespace velto

@@ -1,0 +1,269 @@
+// Reading and replacing document text, versions and change tracking.
+#include "app/model/project/ProjectModel.h"
+
+#include "app/model/core/PreferenceDefaults.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectPaths.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+
+#include <QFileInfo>
+
+namespace velto {
+
+namespace {
+
+const QStringList &standardFolderPrefixes()
+{
+    static const QStringList prefixes{
+        QStringLiteral("Draft/"),    QStringLiteral("Content/"), QStringLiteral("Templates/"),
+        QStringLiteral("Trash/"),    QStringLiteral("Bibliography/"), QStringLiteral("Journal/"),
+        QStringLiteral("Research/"),
+    };
+    return prefixes;
+}
+
+const QString trackingSnapshotLabel = QStringLiteral("Track Changes started");
+
+} // namespace
+
+QString ProjectModel::fileURL(const BinderItem &item) const
+{
+    if (!item.fileName || item.fileName->isEmpty() || m_projectURL.isEmpty())
+        return QString();
+    const QString &name = *item.fileName;
+    if (name.startsWith(u'/') || item.isResource)
+        return ProjectPaths::confinedFile(m_projectURL, name);
+    for (const QString &prefix : standardFolderPrefixes()) {
+        if (name.startsWith(prefix))
+            return ProjectPaths::confinedFile(m_projectURL, name);
+    }
+    const QString draft = ProjectPaths::confinedFile(m_projectURL, QStringLiteral("Draft/") + name);
+    if (!draft.isEmpty() && QFileInfo::exists(draft))
+        return draft;
+    const QString content = ProjectPaths::confinedFile(m_projectURL, QStringLiteral("Content/") + name);
+    if (!content.isEmpty() && QFileInfo::exists(content))
+        return content;
+    return draft;
+}
+
+std::optional<BinderItem> ProjectModel::trashFolder() const
+{
+    for (const BinderItem &item : m_root.children) {
+        if (item.isFolder && item.title == QLatin1String("Trash"))
+            return item;
+    }
+    return std::nullopt;
+}
+
+bool ProjectModel::isInTrash(const QUuid &id) const
+{
+    const auto trash = trashFolder();
+    if (!trash || trash->id == id)
+        return false;
+    return trash->find(id).has_value();
+}
+
+std::optional<BinderItem> ProjectModel::currentDocumentItem()
+{
+    const auto primary = primarySelectionID();
+    if (!primary)
+        return std::nullopt;
+    const auto item = itemWithID(*primary);
+    if (!item || item->isFolder || item->isResource)
+        return std::nullopt;
+    return item;
+}
+
+QString ProjectModel::documentText(const QUuid &id)
+{
+    const auto item = itemWithID(id);
+    if (!item || item->isResource)
+        return QString();
+    const QString path = fileURL(*item);
+    if (path.isEmpty())
+        return QString();
+    return m_documents->openDocumentText(id, path);
+}
+
+ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &newText)
+{
+    const qsizetype n = oldText.size();
+    const qsizetype m = newText.size();
+    const QChar *a = oldText.constData();
+    const QChar *b = newText.constData();
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(n, m);
+    while (prefix < shorter && a[prefix] == b[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    if (prefix < n) {
+        const qsizetype limit = std::min(n - prefix, m - prefix);
+        while (suffix < limit && a[n - 1 - suffix] == b[m - 1 - suffix])
+            ++suffix;
+    }
+    return ChangedRange{prefix, n - prefix - suffix, m - prefix - suffix};
+}
+
+void ProjectModel::setActiveRevisionPass(int pass)
+{
+    m_activeRevisionPass = pass;
+    publish("activeRevisionPass");
+}
+
+void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
+{
+    const auto item = itemWithID(id);
+    if (!item || item->isResource)
+        return;
+    const QString path = fileURL(*item);
+    if (path.isEmpty())
+        return;
+    const std::optional<QString> oldText = m_documents->text(id);
+    if (oldText && *oldText == text)
+        return;
+
+    if (m_isTrackingChanges && oldText) {
+        const auto entry = m_trackedSnapshots.constFind(id);
+        if (entry == m_trackedSnapshots.constEnd()) {
+            setTrackedSnapshot(id, CriticMarkup::accept(*oldText));
+        } else if (CriticMarkup::hasMarkup(*oldText) || CriticMarkup::hasMarkup(text)) {
+            if (CriticMarkup::spans(text).size() < CriticMarkup::spans(*oldText).size())
+                setTrackedSnapshot(id, CriticMarkup::reject(text));
+        }
+    }
+
+    // The edit goes first: a refused edit (the file is not available yet)
+    // must leave no revision marks for text that never arrived.
+    const bool accepted = m_documents->editText(id, path, text);
+
+    if (accepted && oldText
+        && (m_activeRevisionPass >= 1 || (m_services.hasRevisionMarks && m_services.hasRevisionMarks(id)))) {
+        const ChangedRange range = changedRange(*oldText, text);
+        if ((range.oldLength > 0 || range.newLength > 0) && m_services.recordRevisionMark)
+            m_services.recordRevisionMark(id, range.location, range.oldLength, range.newLength);
+    }
+
+    if (m_applyingRemoteEdit)
+        m_remoteTextTicker->bump();
+    m_wordCountCache.remove(id);
+    m_docInlineTagCache.remove(id);
+    scheduleCommentReanchor(id);
+    scheduleEditTick();
+    if (item->isBib() && m_services.scheduleBibliographyReload)
+        m_services.scheduleBibliographyReload();
+
+    const auto current = itemWithID(id);
+    if (current && current->fileName && oldText && m_services.isLiveDocumentPath && m_services.hasLiveCursors
+        && m_services.shiftLiveCursors) {
+        const QString &name = *current->fileName;
+        const QString relative = name.contains(u'/') ? name : m_draftFolderName + u'/' + name;
+        if (m_services.isLiveDocumentPath(relative) && m_services.hasLiveCursors()) {
+            const ChangedRange range = changedRange(*oldText, text);
+            if (!range.isEmpty())
+                m_services.shiftLiveCursors(range.location, range.oldLength, range.newLength);
+        }
+    }
+    if (m_services.sendLiveEdit)
+        m_services.sendLiveEdit(text, id);
+    if (!m_applyingRemoteEdit && m_services.scheduleServerPush)
+        m_services.scheduleServerPush(id);
+}
+
+void ProjectModel::restoreVersion(const QUuid &id, const QString &versionFile)
+{
+    const QString failure = QStringLiteral("That version could not be read.");
+    if (!itemWithID(id)) {
+        presentError(failure);
+        return;
+    }
+    const auto text = readTextFile(versionFile);
+    if (!text) {
+        presentError(failure);
+        return;
+    }
+    setDocumentText(*text, id);
+    m_editTicker->bump();
+}
+
+void ProjectModel::reviewVersionAsChanges(const QUuid &id, const QString &versionFile)
+{
+    const QString failure = QStringLiteral("That version could not be read.");
+    const auto item = itemWithID(id);
+    if (!item || fileURL(*item).isEmpty()) {
+        presentError(failure);
+        return;
+    }
+    const auto text = readTextFile(versionFile);
+    if (!text) {
+        presentError(failure);
+        return;
+    }
+    applyVersionAsTrackedChanges(*text, id, QStringLiteral("Before reviewing restore"));
+}
+
+void ProjectModel::applyVersionAsTrackedChanges(const QString &versionText, const QUuid &id, const QString &label)
+{
+    const QString current = CriticMarkup::resolve(documentText(id), std::nullopt, true);
+    const QString version = CriticMarkup::resolve(versionText, std::nullopt, true);
+    if (current == version) {
+        presentError(QStringLiteral("That version is identical to the current text."));
+        return;
+    }
+    // The snapshot service shows its own notice.
+    if (m_services.takeSnapshot)
+        m_services.takeSnapshot(id, label, documentText(id));
+    const bool wordLevel = preferences().boolValue(
+        QString::fromLatin1(PreferenceDefaults::Keys::trackChangeWordLevel), true);
+    QString marked = m_services.sentenceDiff ? m_services.sentenceDiff(current, version, wordLevel)
+                                             : CriticMarkup::wrap(current, version);
+    const QString author = m_services.collaboratorName ? m_services.collaboratorName() : QString();
+    marked = CriticMarkup::attribute(marked, author);
+    setDocumentText(marked, id);
+    m_editTicker->bump();
+}
+
+// ---- Change tracking ----------------------------------------------------------
+
+void ProjectModel::setTrackedSnapshot(const QUuid &id, const QString &baseline)
+{
+    m_trackedSnapshots.insert(id, baseline);
+    publish("trackedSnapshots");
+}
+
+void ProjectModel::setTrackingChanges(bool value)
+{
+    const bool previous = m_isTrackingChanges;
+    m_isTrackingChanges = value;
+    publish("isTrackingChanges");
+    if (value == previous)
+        return;
+    if (value) {
+        if (const auto item = currentDocumentItem())
+            snapshotForTracking(*item);
+    } else {
+        m_trackedSnapshots.clear();
+        publish("trackedSnapshots");
+    }
+}
+
+void ProjectModel::snapshotForTracking(const BinderItem &item)
+{
+    const QString baseline = CriticMarkup::accept(documentText(item.id));
+    setTrackedSnapshot(item.id, baseline);
+    if (preferences().boolean(QString::fromLatin1(PreferenceDefaults::Keys::trackingSavesSnapshot)) == false)
+        return;
+    if (m_services.snapshots) {
+        for (const SnapshotInfo &snapshot : m_services.snapshots(item.id)) {
+            if (snapshot.label != trackingSnapshotLabel || !m_services.snapshotText)
+                continue;
+            const auto text = m_services.snapshotText(snapshot, item.id);
+            if (text && *text == baseline)
+                return;
+        }
+    }
+    if (m_services.takeSnapshot)
+        m_services.takeSnapshot(item.id, trackingSnapshotLabel, documentText(item.id));
+}
+
+} // namespace velto

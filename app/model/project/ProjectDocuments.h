@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace velto {
+
+// The window's open documents as the project model sees them: the narrow
+// face of the document store. The store behind it owns the document
+// objects, their autosaves and their file watches.
+class ProjectDocuments {
+public:
+    virtual ~ProjectDocuments() = default;
+
+    // The current text of the item's open document; never reads the disk.
+    virtual std::optional<QString> text(const QUuid &id) const = 0;
+    virtual bool isOpen(const QUuid &id) const = 0;
+    // Opens the item's document from the file at `path` when it is not
+    // open (an unreadable file gives an empty document) and returns its
+    // text. A document opened only to be read takes no file watch until
+    // it is edited.
+    virtual QString openDocumentText(const QUuid &id, const QString &path) = 0;
+    // Applies a whole new text as an edit (opening the document first when
+    // needed). False when the document refused it (its file is not
+    // available yet).
+    virtual bool editText(const QUuid &id, const QString &path, const QString &text) = 0;
+    // Writes every document with unsaved changes and returns when done.
+    virtual void saveAllAndWait() = 0;
+    virtual bool hasUnsavedChanges() const = 0;
+    virtual QList<QUuid> openIDs() const = 0;
+};
+
+} // namespace velto

@@ -1,0 +1,308 @@
+#include "app/model/project/ProjectModel.h"
+
+#include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/WritingStatsStore.h"
+#include "VeltoCore/foundation/Clock.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QVariantMap>
+
+namespace velto {
+
+namespace {
+
+BinderItem makeRoot()
+{
+    return BinderItem(QUuid::createUuid(), QStringLiteral("ROOT"), true, std::nullopt, true, false, false,
+                      QString(), QString(), QString(), QString(), QString(), false, 0, false, false, QString(),
+                      QString(), false, false, {});
+}
+
+} // namespace
+
+ProjectModel::ProjectModel(QObject *parent)
+    : QObject(parent),
+      m_documents(std::make_shared<FileDocuments>()),
+      m_root(makeRoot()),
+      m_editTicker(new EditTicker(this)),
+      m_remoteTextTicker(new EditTicker(this)),
+      m_groupSelection(new GroupSelectionStore(this)),
+      m_editorTarget(new EditorTargetStore(this)),
+      m_editingLocks(new EditingLocksStore(this)),
+      m_statsStore(new WritingStatsStore(this))
+{
+    installObservers();
+}
+
+ProjectModel::~ProjectModel()
+{
+    // Observers and timers are children or use this as their context, so
+    // they go with the model; a late delivery finds nothing to call.
+}
+
+void ProjectModel::installObservers()
+{
+    NotificationBus &bus = NotificationBus::instance();
+    connect(&bus, &NotificationBus::openWikilink, this, [this](const QVariant &object) {
+        QString title;
+        std::optional<QUuid> source;
+        if (object.typeId() == QMetaType::QString) {
+            title = object.toString();
+        } else if (object.typeId() == QMetaType::QVariantMap) {
+            const QVariantMap map = object.toMap();
+            const QVariant titleValue = map.value(QStringLiteral("title"));
+            if (titleValue.typeId() != QMetaType::QString)
+                return;
+            title = titleValue.toString();
+            const QVariant sourceValue = map.value(QStringLiteral("source"));
+            if (sourceValue.typeId() == QMetaType::QString) {
+                const QUuid parsed(sourceValue.toString());
+                if (!parsed.isNull())
+                    source = parsed;
+            }
+        } else {
+            return;
+        }
+        if (title.isEmpty())
+            return;
+        QTimer::singleShot(0, this, [this, title, source] {
+            if (m_services.openWikilink)
+                m_services.openWikilink(title, source);
+        });
+    });
+    connect(&bus, &NotificationBus::pasteImage, this, [this](const QVariant &object) {
+        if (m_services.pasteImage)
+            m_services.pasteImage(object);
+    });
+    connect(&bus, &NotificationBus::pasteRichText, this, [this](const QVariant &object) {
+        if (m_services.pasteRichText)
+            m_services.pasteRichText(object);
+    });
+}
+
+Preferences &ProjectModel::preferences() const
+{
+    return m_preferences ? *m_preferences : Preferences::shared();
+}
+
+QDateTime ProjectModel::now() const
+{
+    return (m_clock ? *m_clock : Clock::system()).now();
+}
+
+void ProjectModel::setDocuments(std::shared_ptr<ProjectDocuments> documents)
+{
+    if (documents)
+        m_documents = std::move(documents);
+}
+
+// ---- Document store events --------------------------------------------------
+
+void ProjectModel::documentEdited(const QUuid &id)
+{
+    m_wordCountCache.remove(id);
+    if (!m_applyingRemoteEdit && m_services.noteLocalEditForLocks)
+        m_services.noteLocalEditForLocks(id);
+}
+
+void ProjectModel::documentWritten(const QUuid &id, const QString &text)
+{
+    if (m_services.documentWritten)
+        m_services.documentWritten(id, text);
+}
+
+void ProjectModel::documentChangedExternally(const QUuid &id)
+{
+    m_wordCountCache.remove(id);
+    if (m_services.externalChange)
+        m_services.externalChange(id);
+}
+
+void ProjectModel::documentCloudConflictPreserved(const QUuid &id)
+{
+    if (m_services.cloudConflictPreserved)
+        m_services.cloudConflictPreserved(id);
+}
+
+void ProjectModel::documentConflictArchived(const QUuid &id, const QString &a, const QString &b)
+{
+    if (m_services.conflictArchived)
+        m_services.conflictArchived(id, a, b);
+}
+
+// ---- Identity and binder ------------------------------------------------------
+
+void ProjectModel::setSingleFileURL(const QString &path)
+{
+    m_singleFileURL = path;
+    publish("singleFileURL");
+}
+
+void ProjectModel::adoptProject(const QString &projectFolder, const QList<BinderItem> &items)
+{
+    if (!m_projectURL.isEmpty())
+        saveDocumentSummaryCache();
+    ++m_projectOpenGeneration;
+    cancelWordCountWarm();
+    m_wordCountCache.clear();
+    m_documentSummaryCache.clear();
+    m_documentSummaryCacheURL.clear();
+    m_compileRoleCache.clear();
+    m_projectURL = projectFolder;
+    BinderItem root = makeRoot();
+    root.children = items;
+    m_root = root;
+    invalidateTreeIndex();
+    publish("projectURL");
+    publish("root");
+}
+
+void ProjectModel::setRoot(const BinderItem &root)
+{
+    m_root = root;
+    publish("root");
+}
+
+bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change)
+{
+    const bool found = m_root.update(id, change);
+    if (found) {
+        invalidateTreeIndex();
+        publish("root");
+    }
+    return found;
+}
+
+void ProjectModel::recordDeletions(const QList<QUuid> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    const QDateTime stamp = now();
+    for (const QUuid &id : ids)
+        m_deletedIDs.insert(id.toString(QUuid::WithoutBraces).toUpper(), stamp);
+}
+
+QSet<QUuid> ProjectModel::deletedItemIDs() const
+{
+    QSet<QUuid> ids;
+    for (auto it = m_deletedIDs.constBegin(); it != m_deletedIDs.constEnd(); ++it) {
+        const QUuid id(it.key());
+        if (!id.isNull())
+            ids.insert(id);
+    }
+    return ids;
+}
+
+QSet<QUuid> ProjectModel::existingItemIDs(const QSet<QUuid> &ids)
+{
+    if (!m_treeIndex)
+        rebuildTreeIndex();
+    QSet<QUuid> existing;
+    for (const QUuid &id : ids) {
+        if (m_treeIndex->contains(id))
+            existing.insert(id);
+    }
+    return existing;
+}
+
+// ---- Binder index -----------------------------------------------------------
+
+void ProjectModel::invalidateTreeIndex()
+{
+    m_treeIndex.reset();
+    m_locateIndex.reset();
+    m_serverRelativePathIndex.reset();
+    ++m_structureVersion;
+}
+
+void ProjectModel::rebuildTreeIndex()
+{
+    QHash<QUuid, BinderItem> tree;
+    QHash<QUuid, ItemLocation> locate;
+    // Pre-order with an explicit stack, so a deep binder cannot exhaust the
+    // call stack; a later duplicate in pre-order replaces an earlier one in
+    // both tables.
+    struct Frame {
+        const BinderItem *node;
+        QUuid parentID;
+        qsizetype index;
+    };
+    QList<Frame> stack{{&m_root, QUuid(), -1}};
+    while (!stack.isEmpty()) {
+        const Frame frame = stack.takeLast();
+        if (frame.index >= 0)
+            locate.insert(frame.node->id, ItemLocation{frame.parentID, frame.index});
+        tree.insert(frame.node->id, *frame.node);
+        const QList<BinderItem> &children = frame.node->children;
+        for (qsizetype i = children.size() - 1; i >= 0; --i)
+            stack.append(Frame{&children.at(i), frame.node->id, i});
+    }
+    m_treeIndex = std::move(tree);
+    m_locateIndex = std::move(locate);
+}
+
+std::optional<BinderItem> ProjectModel::itemWithID(const QUuid &id)
+{
+    if (!m_treeIndex)
+        rebuildTreeIndex();
+    const auto it = m_treeIndex->constFind(id);
+    if (it == m_treeIndex->constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<ItemLocation> ProjectModel::locateItem(const QUuid &id)
+{
+    if (!m_locateIndex)
+        rebuildTreeIndex();
+    const auto it = m_locateIndex->constFind(id);
+    if (it == m_locateIndex->constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QString ProjectModel::projectName() const
+{
+    if (!m_projectURL.isEmpty()) {
+        const QFileInfo info(m_projectURL);
+        const QString name = info.fileName();
+        if (info.suffix().toLower() == QLatin1String("velto"))
+            return name.left(name.size() - info.suffix().size() - 1);
+        return name;
+    }
+    if (!m_singleFileURL.isEmpty())
+        return QFileInfo(m_singleFileURL).fileName();
+    return QStringLiteral("Untitled");
+}
+
+// ---- Group selection ------------------------------------------------------------
+
+bool ProjectModel::isGroupMode(const QString &mode)
+{
+    return mode == QLatin1String("outline") || mode == QLatin1String("corkboard")
+        || mode == QLatin1String("corkboardEditor") || mode == QLatin1String("freeform");
+}
+
+void ProjectModel::setGroupViewMode(const QString &mode)
+{
+    m_groupViewMode = mode;
+    publish("groupViewMode");
+}
+
+QSet<QUuid> ProjectModel::activeSelectionIDs()
+{
+    const QSet<QUuid> source = isGroupMode(m_groupViewMode) ? m_groupSelection->ids() : m_editorSelection;
+    return existingItemIDs(source);
+}
+
+void ProjectModel::pruneGroupSelection(const QSet<QUuid> &keep)
+{
+    const QSet<QUuid> pruned = m_groupSelection->ids() & keep;
+    if (pruned != m_groupSelection->ids())
+        m_groupSelection->setIds(pruned);
+}
+
+} // namespace velto

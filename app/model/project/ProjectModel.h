@@ -1,0 +1,479 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/model/ProjectManifest.h"
+#include "app/model/project/EditTicker.h"
+#include "app/model/project/GroupSelectionStore.h"
+#include "app/model/project/NestedStores.h"
+#include "app/model/project/ProjectDocuments.h"
+#include "app/model/project/ProjectServices.h"
+#include "app/model/project/ProjectTypes.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace velto {
+
+class Clock;
+class Preferences;
+class WritingStatsStore;
+
+// The state of one project window: the binder tree and its indexes, the
+// project settings mirrored from "velto.json", the window's panels and
+// selection, notices, caches and counters. Every view of the window reads
+// and changes the project through it. Main thread only.
+//
+// Published values announce their change through `published` with the
+// property's name (after the value changed); counters that change often
+// live in the nested stores (tickers, group selection, statistics), so a
+// view that follows one of them is not woken by the rest.
+//
+// Paths: `projectURL` and `singleFileURL` are local file paths (empty when
+// not set).
+class ProjectModel final : public QObject {
+    Q_OBJECT
+public:
+    explicit ProjectModel(QObject *parent = nullptr);
+    ~ProjectModel() override;
+
+    // ---- Collaborators (injected; none is read at creation) ---------------
+    void setPreferences(Preferences *preferences) { m_preferences = preferences; }
+    Preferences &preferences() const;
+    void setClock(const Clock *clock) { m_clock = clock; }
+    QDateTime now() const;
+    // The window's documents. The model keeps a file-backed store until the
+    // application installs its own.
+    void setDocuments(std::shared_ptr<ProjectDocuments> documents);
+    ProjectDocuments &documents() const { return *m_documents; }
+    ProjectServices &services() { return m_services; }
+    // Where the document summary caches live (tests point it at a
+    // temporary folder); empty means the user's caches folder.
+    void setCachesFolder(const QString &folder) { m_cachesFolder = folder; }
+
+    // ---- Document store events (installed as the store's handlers) -------
+    void documentEdited(const QUuid &id);
+    void documentWritten(const QUuid &id, const QString &text);
+    void documentChangedExternally(const QUuid &id);
+    void documentCloudConflictPreserved(const QUuid &id);
+    void documentConflictArchived(const QUuid &id, const QString &a, const QString &b);
+
+    // ---- Identity and binder (state and lifetime) ------------------------
+    QString projectURL() const { return m_projectURL; }
+    QString singleFileURL() const { return m_singleFileURL; }
+    void setSingleFileURL(const QString &path);
+    // Points the model at a project folder whose binder is `items`, as the
+    // opening of a project does once the manifest is read: raises
+    // projectOpenGeneration and empties the per-project caches.
+    void adoptProject(const QString &projectFolder, const QList<BinderItem> &items);
+
+    const BinderItem &root() const { return m_root; }
+    // Replaces the binder tree; the caller invalidates the index when the
+    // change is structural (any change of any item is).
+    void setRoot(const BinderItem &root);
+    // Changes one item in place, invalidates the index and publishes root.
+    bool mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change);
+
+    quint64 structureVersion() const { return m_structureVersion; }
+    quint64 projectOpenGeneration() const { return m_projectOpenGeneration; }
+    QString draftFolderName() const { return m_draftFolderName; }
+
+    const QMap<QString, QDateTime> &deletedIDs() const { return m_deletedIDs; }
+    void recordDeletions(const QList<QUuid> &ids);
+    QSet<QUuid> deletedItemIDs() const;
+    QSet<QUuid> existingItemIDs(const QSet<QUuid> &ids);
+
+    // ---- Binder index ----------------------------------------------------
+    void invalidateTreeIndex();
+    void rebuildTreeIndex();
+    std::optional<BinderItem> itemWithID(const QUuid &id);
+    std::optional<ItemLocation> locateItem(const QUuid &id);
+    bool isTreeIndexBuilt() const { return m_treeIndex.has_value(); }
+    QString projectName() const;
+
+    // ---- Tickers and group selection -------------------------------------
+    EditTicker &editTicker() const { return *m_editTicker; }
+    EditTicker &remoteTextTicker() const { return *m_remoteTextTicker; }
+    GroupSelectionStore &groupSelection() const { return *m_groupSelection; }
+    EditorTargetStore &editorTarget() const { return *m_editorTarget; }
+    EditingLocksStore &editingLocksStore() const { return *m_editingLocks; }
+    WritingStatsStore &statsStore() const { return *m_statsStore; }
+    QSet<QUuid> activeSelectionIDs();
+    void pruneGroupSelection(const QSet<QUuid> &keep);
+    static bool isGroupMode(const QString &groupViewMode);
+
+    // ---- Selection and navigation ----------------------------------------
+    const QSet<QUuid> &editorSelection() const { return m_editorSelection; }
+    quint64 editorSelectionRevision() const { return m_editorSelectionRevision; }
+    const QList<QSet<QUuid>> &navBackStack() const { return m_navBackStack; }
+    const QList<QSet<QUuid>> &navForwardStack() const { return m_navForwardStack; }
+    void setEditorSelection(const QSet<QUuid> &selection);
+    std::optional<QUuid> primarySelectionID();
+    void selectItem(const std::optional<QUuid> &id);
+    void openItem(const std::optional<QUuid> &id);
+    void navigateBack();
+    void navigateForward();
+    QList<QUuid> recentItems();
+    void selectAdjacentDocument(int step);
+    void revealSelectionInBinder();
+    std::optional<QString> lastDocumentKey() const;
+    void saveLastDocument();
+    std::optional<QUuid> restoreLastDocument();
+
+    // ---- Bookmarks -------------------------------------------------------
+    const QList<ProjectBookmark> &bookmarks() const { return m_bookmarks; }
+    void setBookmarks(const QList<ProjectBookmark> &bookmarks);
+    bool isBookmarked(const QUuid &itemID) const;
+    void toggleBookmark(const QUuid &itemID);
+    void addBookmark(const QString &address, const QString &title);
+    void renameBookmark(const QUuid &bookmarkID, const QString &text);
+    void removeBookmark(const QUuid &bookmarkID);
+    void moveBookmark(const QUuid &bookmarkID, int offset);
+    QString bookmarkTitle(const ProjectBookmark &bookmark);
+    void openBookmark(const ProjectBookmark &bookmark);
+    void presentError(const QString &message);
+
+    // ---- Window layout ---------------------------------------------------
+    QString groupViewMode() const { return m_groupViewMode; }
+    void setGroupViewMode(const QString &mode);
+    bool showBinder() const { return m_showBinder; }
+    bool showPreview() const { return m_showPreview; }
+    bool showInspector() const { return m_showInspector; }
+    bool showAssistant() const { return m_showAssistant; }
+    bool showJournal() const { return m_showJournal; }
+    bool showReview() const { return m_showReview; }
+    bool showBibliography() const { return m_showBibliography; }
+    double binderColumnWidth() const { return m_binderColumnWidth; }
+    double rightPanelWidth() const { return m_rightPanelWidth; }
+    std::optional<QUuid> splitDocID() const { return m_splitDocID; }
+    std::optional<QUuid> thirdDocID() const { return m_thirdDocID; }
+    void setShowBinder(bool value);
+    void setShowPreview(bool value);
+    void setShowInspector(bool value);
+    void setShowAssistant(bool value);
+    void setShowJournal(bool value);
+    void setShowReview(bool value);
+    void setShowBibliography(bool value);
+    void setBinderColumnWidth(double value);
+    void setRightPanelWidth(double value);
+    void setSplitDocID(const std::optional<QUuid> &value);
+    void setThirdDocID(const std::optional<QUuid> &value);
+    bool paneSeedPaused() const { return m_paneSeedPaused; }
+    void setPaneSeedPaused(bool value) { m_paneSeedPaused = value; }
+    bool isTypingQuietly() const { return m_isTypingQuietly; }
+    void setTypingQuietly(bool value);
+    bool isTypingFocusLayoutActive() const { return m_isTypingFocusLayoutActive; }
+    void setTypingFocusLayoutActive(bool value);
+    void setTypingFocusPointerAnchor(const std::optional<QPointF> &anchor) { m_typingFocusPointerAnchor = anchor; }
+    bool isEditorFocused() const { return m_isEditorFocused; }
+    void setEditorFocused(bool value);
+
+    void closeOtherRightPanels(RightPanel panel);
+    void saveLayout();
+    ProjectLayout currentLayout() const;
+    void writeLayout(const QString &projectURL, const ProjectLayout &layout);
+    std::optional<ProjectLayout> loadLayout(const QString &projectURL);
+    void restoreLayout();
+    std::optional<QList<double>> storedPaneWeights(const QString &key, int expectedCount) const;
+    void storePaneWeights(const QString &key, const QList<double> &weights);
+    void endQuietTyping();
+
+    // ---- Saving everything and window attachment -------------------------
+    void saveAll();
+    // Runs the closing sequence of the host window: writes the summary
+    // cache, saves everything and unregisters the model.
+    void windowWillClose();
+    void windowDidChangeScreen();
+    QString metadataYAML() const { return m_metadataYAML; }
+    void setMetadataYAML(const QString &yaml);
+    bool usesRawTypstTemplate() const;
+
+    // ---- Text replacement and version restore ----------------------------
+    void setDocumentText(const QString &text, const QUuid &id);
+    void restoreVersion(const QUuid &id, const QString &versionFile);
+    void reviewVersionAsChanges(const QUuid &id, const QString &versionFile);
+    void applyVersionAsTrackedChanges(const QString &versionText, const QUuid &id, const QString &label);
+    bool applyingRemoteEdit() const { return m_applyingRemoteEdit; }
+    void setApplyingRemoteEdit(bool value) { m_applyingRemoteEdit = value; }
+    int activeRevisionPass() const { return m_activeRevisionPass; }
+    void setActiveRevisionPass(int pass);
+
+    // ---- Notices and errors ----------------------------------------------
+    const std::optional<TransientNotice> &transientNotice() const { return m_transientNotice; }
+    void showNotice(const QString &text, const QString &systemImage);
+    QString errorMessage() const { return m_errorMessage; }
+    bool isErrorPresented() const { return m_isErrorPresented; }
+    void setErrorPresented(bool value);
+
+    // ---- Saved searches, names, statuses and labels ----------------------
+    QString searchQuery() const { return m_searchQuery; }
+    void setSearchQuery(const QString &query);
+    const QList<SavedSearch> &savedSearches() const { return m_savedSearches; }
+    void setSavedSearches(const QList<SavedSearch> &searches);
+    const QStringList &indexedNames() const { return m_indexedNames; }
+    const QStringList &ignoredNames() const { return m_ignoredNames; }
+    void setIndexedNames(const QStringList &names);
+    void setIgnoredNames(const QStringList &names);
+    const QStringList &customStatusOptions() const { return m_customStatusOptions; }
+    void setCustomStatusOptions(const QStringList &options);
+    const QMap<QString, QString> &labelNames() const { return m_labelNames; }
+    void setLabelNames(const QMap<QString, QString> &names);
+    void saveCurrentSearch();
+    void deleteSavedSearch(const QUuid &id);
+    void renameSavedSearch(const QUuid &id, const QString &name);
+    std::optional<QString> searchHighlightText() const;
+    void addIndexedName(const QString &name);
+    void removeIndexedName(const QString &name);
+    void ignoreName(const QString &name);
+    void removeIgnoredName(const QString &name);
+    QStringList statusOptions() const;
+    QString labelName(const QString &color) const;
+
+    // ---- Document text access --------------------------------------------
+    QString documentText(const QUuid &id);
+    // The file of a binder item, or empty when it has none.
+    QString fileURL(const BinderItem &item) const;
+    std::optional<BinderItem> trashFolder() const;
+    bool isInTrash(const QUuid &id) const;
+    std::optional<BinderItem> currentDocumentItem();
+
+    // ---- Change tracking -------------------------------------------------
+    bool isTrackingChanges() const { return m_isTrackingChanges; }
+    void setTrackingChanges(bool value);
+    const QHash<QUuid, QString> &trackedSnapshots() const { return m_trackedSnapshots; }
+    void setTrackedSnapshot(const QUuid &id, const QString &baseline);
+    void snapshotForTracking(const BinderItem &item);
+
+    // ---- Title caches and debounced follow-ups ---------------------------
+    QStringList wikiLinkTitles();
+    bool manuscriptUsesTypst();
+    QString manuscriptSignature();
+    QList<BinderItem> wikiLinkCandidates(const std::optional<QUuid> &scope);
+    std::optional<BinderItem> preferredWikiLinkTarget(const QList<BinderItem> &matches) const;
+    void scheduleEditTick();
+    void scheduleCommentReanchor(const QUuid &documentID);
+    static void appendChild(BinderItem &node, const BinderItem &child);
+    static void insertChild(BinderItem &node, const BinderItem &child, std::optional<qsizetype> position);
+    static void insertChildAfter(BinderItem &node, const BinderItem &child, qsizetype index);
+
+    // ---- Folder expansion and outline collapse ---------------------------
+    const QSet<QUuid> &expandedFolders() const { return m_expandedFolders; }
+    void setExpandedFolders(const QSet<QUuid> &ids);
+    const QSet<QUuid> &outlineCollapsed() const { return m_outlineCollapsed; }
+    void setOutlineCollapsed(const QSet<QUuid> &ids);
+    std::optional<QString> expandedFoldersKey() const;
+    std::optional<QString> collapsedOutlineKey() const;
+    void saveExpandedFolders();
+    void saveCollapsedOutline();
+    QSet<QUuid> restoreExpandedFolders(const QSet<QUuid> &defaults);
+    QSet<QUuid> restoreCollapsedOutline();
+    QList<QUuid> expandableItemIDs() const;
+    bool allFoldersExpanded() const;
+    void expandAllFolders();
+    void collapseAllFolders();
+    // The folders open by default in a project opened for the first time.
+    QSet<QUuid> defaultExpandedFolders() const;
+
+    // ---- Standard folders ------------------------------------------------
+    void ensureStandardFolders();
+    static void fillHeadingSectionTypes(QList<BinderItem> &children);
+    bool computeCompileRole(const QUuid &id);
+    bool cachedCompileRole(const QUuid &id);
+
+    // ---- Writing statistics ----------------------------------------------
+    QString statsFileURL() const;
+    void startWritingStats();
+    void updateWritingStats();
+    int sessionWordCount();
+    int sessionStartCount() const { return m_sessionStartCount; }
+    void setSessionStartCount(int count) { m_sessionStartCount = count; }
+
+    // ---- Changed range ---------------------------------------------------
+    static ChangedRange changedRange(const QString &oldText, const QString &newText);
+
+    // ---- Word counts and binder queries ----------------------------------
+    QString loadDocumentText(const QUuid &id);
+    std::optional<int> wordCount(const QUuid &id);
+    std::optional<int> cachedWordCount(const QUuid &id);
+    std::optional<int> subtreeWordCount(const QUuid &id);
+    int manuscriptWordCount();
+    const QHash<QUuid, int> &wordCountCache() const { return m_wordCountCache; }
+    QList<QUuid> itemsInTreeOrder(const QSet<QUuid> &ids) const;
+    std::optional<QList<BinderItem>> pathToItem(const BinderItem &node, const QList<BinderItem> &path,
+                                                const QUuid &target) const;
+    bool hasDocumentSelected();
+    BinderItem currentFolder();
+    QList<BinderItem> selectedDocuments() const;
+    QList<BinderItem> selectedDocumentsForPreview() const;
+    QList<QUuid> structureCommandTargets();
+    void moveSelectionUp();
+    void moveSelectionDown();
+    void indentSelection();
+    void outdentSelection();
+    void moveUpOrDown(const QUuid &id, int offset);
+    void indentItems(const QUuid &id);
+    void outdentItems(const QUuid &id);
+    // Set by the binder: whether it has keyboard focus.
+    std::function<bool()> binderOwnsFocus;
+
+    // ---- Document summary cache and warm pass ----------------------------
+    QString makeDocumentSummaryCacheURL(const QString &projectFolder) const;
+    QString documentSummaryCacheURL() const { return m_documentSummaryCacheURL; }
+    const QHash<QUuid, PersistedDocumentSummary> &documentSummaryCache() const { return m_documentSummaryCache; }
+    void loadDocumentSummaryCache();
+    void saveDocumentSummaryCache();
+    void scheduleWordCountWarm(std::function<void()> completion, double delaySeconds);
+    void cancelWordCountWarm();
+    void finishWordCountWarm(quint64 generation);
+    bool wordCountWarmScheduled() const { return m_wordCountWarmScheduled; }
+    // Blocks until background cache writes have finished (closing, tests).
+    static void waitForBackgroundWrites();
+
+signals:
+    // A published value changed; `name` is the property's name.
+    void published(const QString &name);
+
+private:
+    friend class ProjectModelWarmPass;
+
+    void publish(const char *name) { emit published(QString::fromLatin1(name)); }
+    void recordNavigation(const QSet<QUuid> &previous);
+    void navigateHistory(QList<QSet<QUuid>> &source, QList<QSet<QUuid>> &target);
+    void saveIDSetDefault(const std::optional<QString> &key, const QSet<QUuid> &ids);
+    QString projectKeyPath() const;
+    void deferredPaneRestore(const QString &url, const QUuid &split, const std::optional<QUuid> &third);
+    bool isRestorableDocument(const QUuid &id);
+    int countWords(const QString &text) const;
+    int subtreeCount(const BinderItem &item, quint64 tick, quint64 structure);
+    void warmDocumentSummaries(quint64 generation, const QString &projectURL);
+    void runWarmBatches(quint64 generation, const QString &projectURL, QList<DocumentSummaryTarget> targets,
+                        qsizetype start);
+    void installObservers();
+
+    // Collaborators.
+    Preferences *m_preferences = nullptr;
+    const Clock *m_clock = nullptr;
+    std::shared_ptr<ProjectDocuments> m_documents;
+    ProjectServices m_services;
+    QString m_cachesFolder;
+
+    // Identity and binder.
+    QString m_projectURL;
+    QString m_singleFileURL;
+    BinderItem m_root;
+    quint64 m_structureVersion = 0;
+    std::optional<QHash<QUuid, BinderItem>> m_treeIndex;
+    std::optional<QHash<QUuid, ItemLocation>> m_locateIndex;
+    std::optional<QHash<QString, BinderItem>> m_serverRelativePathIndex;
+    QString m_draftFolderName = QStringLiteral("Draft");
+    QMap<QString, QDateTime> m_deletedIDs;
+    quint64 m_projectOpenGeneration = 0;
+
+    // Nested stores.
+    EditTicker *m_editTicker = nullptr;
+    EditTicker *m_remoteTextTicker = nullptr;
+    GroupSelectionStore *m_groupSelection = nullptr;
+    EditorTargetStore *m_editorTarget = nullptr;
+    EditingLocksStore *m_editingLocks = nullptr;
+    WritingStatsStore *m_statsStore = nullptr;
+
+    // Layout.
+    QString m_groupViewMode = QStringLiteral("editor");
+    double m_binderColumnWidth = 230;
+    double m_rightPanelWidth = 340;
+    bool m_showPreview = false;
+    bool m_showInspector = false;
+    bool m_showAssistant = false;
+    bool m_showJournal = false;
+    bool m_showReview = false;
+    bool m_showBibliography = false;
+    bool m_paneSeedPaused = false;
+    bool m_showBinder = true;
+    bool m_isEditorFocused = false;
+    bool m_isTypingQuietly = false;
+    bool m_isTypingFocusLayoutActive = false;
+    std::optional<QPointF> m_typingFocusPointerAnchor;
+    QMap<QString, QList<double>> m_paneWeights;
+    std::optional<QUuid> m_splitDocID;
+    std::optional<QUuid> m_thirdDocID;
+
+    // Selection and navigation.
+    quint64 m_editorSelectionRevision = 0;
+    QSet<QUuid> m_editorSelection;
+    QList<QSet<QUuid>> m_navBackStack;
+    QList<QSet<QUuid>> m_navForwardStack;
+    bool m_navigatingViaHistory = false;
+    QString m_searchQuery;
+
+    // Settings mirrored from the manifest.
+    QString m_metadataYAML;
+    QList<ProjectBookmark> m_bookmarks;
+    QStringList m_customStatusOptions;
+    QMap<QString, QString> m_labelNames;
+    QList<SavedSearch> m_savedSearches;
+    QStringList m_indexedNames;
+    QStringList m_ignoredNames;
+
+    // Notices and errors.
+    std::optional<TransientNotice> m_transientNotice;
+    QTimer *m_noticeDismissTimer = nullptr;
+    QString m_errorMessage;
+    bool m_isErrorPresented = false;
+
+    // Review and tracking.
+    int m_activeRevisionPass = 0;
+    bool m_isTrackingChanges = false;
+    QHash<QUuid, QString> m_trackedSnapshots;
+    bool m_applyingRemoteEdit = false;
+
+    // Caches.
+    QHash<QUuid, bool> m_compileRoleCache;
+    QHash<QUuid, QStringList> m_docInlineTagCache;
+    std::optional<std::pair<quint64, QStringList>> m_cachedWikiTitles;
+    std::optional<std::pair<quint64, bool>> m_cachedManuscriptHasTypst;
+    struct SignatureCache {
+        quint64 tick;
+        quint64 structure;
+        QString value;
+    };
+    std::optional<SignatureCache> m_cachedManuscriptSignature;
+    QTimer *m_editBumpTimer = nullptr;
+    QTimer *m_commentReanchorTimer = nullptr;
+    std::optional<QUuid> m_commentReanchorID;
+    QSet<QUuid> m_expandedFolders;
+    QSet<QUuid> m_outlineCollapsed;
+    QHash<QUuid, int> m_wordCountCache;
+    struct SubtreeCount {
+        quint64 editTick;
+        quint64 structureVersion;
+        int count;
+    };
+    QHash<QUuid, SubtreeCount> m_subtreeWordCountCache;
+
+    // Summary cache and warm pass.
+    QHash<QUuid, PersistedDocumentSummary> m_documentSummaryCache;
+    QString m_documentSummaryCacheURL;
+    bool m_wordCountWarmScheduled = false;
+    std::optional<quint64> m_wordCountWarmGeneration;
+    QPointer<QObject> m_wordCountWarmTask;
+    QList<std::function<void()>> m_wordCountWarmCompletions;
+
+    // Writing statistics.
+    int m_sessionStartCount = 0;
+    QTimer *m_statsTimer = nullptr;
+};
+
+} // namespace velto

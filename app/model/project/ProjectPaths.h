@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The forms of a project folder's path that per-project preference keys
+// are made of.
+namespace velto::ProjectPaths {
+
+// The path with "." and ".." components and repeated separators removed.
+QString standardized(const QString &path);
+// Standardised, with symbolic links resolved, standardised again.
+QString resolved(const QString &path);
+// Up to three forms without repeats, first occurrence kept: the path as
+// given, standardised, and resolved.
+QStringList uniqueResolvedPaths(const QString &path);
+
+} // namespace velto::ProjectPaths
+
+namespace velto::ProjectPaths {
+
+// The file of a binder item's `fileName` inside the project folder, or
+// empty when the name could leave the folder: an absolute name outside it,
+// a ".." component, or a symbolic link that resolves outside.
+QString confinedFile(const QString &projectFolder, const QString &fileName);
+
+} // namespace velto::ProjectPaths

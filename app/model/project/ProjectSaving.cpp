@@ -1,0 +1,130 @@
+// Saving everything, the host window's events and the writing statistics.
+#include "app/model/project/ProjectModel.h"
+
+#include "app/model/core/PreferenceDefaults.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/WritingStatsStore.h"
+#include "VeltoCore/foundation/Regex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace velto {
+
+namespace {
+constexpr int statsIntervalMs = 60 * 1000;
+constexpr int statsToleranceMs = 10 * 1000;
+} // namespace
+
+void ProjectModel::setMetadataYAML(const QString &yaml)
+{
+    m_metadataYAML = yaml;
+    publish("metadataYAML");
+}
+
+bool ProjectModel::usesRawTypstTemplate() const
+{
+    static const Regex rawTemplate(QStringLiteral("^\\s*typst-template:\\s*raw\\b"), Regex::AnchorsMatchLines);
+    return rawTemplate.contains(m_metadataYAML);
+}
+
+void ProjectModel::saveAll()
+{
+    m_documents->saveAllAndWait();
+    if (!m_projectURL.isEmpty() && m_services.writeManifest)
+        m_services.writeManifest();
+    updateWritingStats();
+    if (m_services.saveRevisionMarks)
+        m_services.saveRevisionMarks();
+    if (m_services.flushPendingServerPushes)
+        m_services.flushPendingServerPushes();
+}
+
+void ProjectModel::windowWillClose()
+{
+    saveDocumentSummaryCache();
+    saveAll();
+    if (m_services.unregisterFromWindowManager)
+        m_services.unregisterFromWindowManager();
+}
+
+void ProjectModel::windowDidChangeScreen()
+{
+    QPointer<ProjectModel> model(this);
+    QTimer::singleShot(0, this, [model] {
+        if (!model || !model->m_services.applySavedWindowFrame)
+            return;
+        model->m_services.applySavedWindowFrame(model->m_projectURL.isEmpty() ? model->m_singleFileURL
+                                                                              : model->m_projectURL);
+    });
+}
+
+// ---- Writing statistics ---------------------------------------------------------
+
+QString ProjectModel::statsFileURL() const
+{
+    if (m_projectURL.isEmpty())
+        return QString();
+    return QDir(m_projectURL).filePath(QStringLiteral(".velto-stats.json"));
+}
+
+static std::optional<appstats::WritingStats> readStatsFile(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return appstats::WritingStats::decode(file.readAll());
+}
+
+void ProjectModel::startWritingStats()
+{
+    m_statsStore->setStats(readStatsFile(statsFileURL()).value_or(appstats::WritingStats{}));
+    m_sessionStartCount = manuscriptWordCount();
+    updateWritingStats();
+    delete m_statsTimer;
+    m_statsTimer = new QTimer(this);
+    m_statsTimer->setInterval(statsIntervalMs);
+    // A coarse timer may fire a little late, which the tolerance allows.
+    m_statsTimer->setTimerType(statsToleranceMs > 0 ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
+    connect(m_statsTimer, &QTimer::timeout, this, [this] { updateWritingStats(); });
+    m_statsTimer->start();
+}
+
+void ProjectModel::updateWritingStats()
+{
+    if (m_projectURL.isEmpty())
+        return;
+    if (m_services.refreshExportChangedIDs)
+        m_services.refreshExportChangedIDs();
+    appstats::WritingStats stats = m_statsStore->stats();
+    stats.record(manuscriptWordCount(), now());
+    m_statsStore->setStats(stats);
+    if (m_statsStore->lastSavedStats && *m_statsStore->lastSavedStats == m_statsStore->stats())
+        return;
+    const QString path = statsFileURL();
+    if (path.isEmpty())
+        return;
+    if (const auto onDisk = readStatsFile(path)) {
+        appstats::WritingStats merged = m_statsStore->stats();
+        merged.merge(*onDisk);
+        m_statsStore->setStats(merged);
+    }
+    const QByteArray bytes = QJsonDocument(m_statsStore->stats().encode()).toJson(QJsonDocument::Compact);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) >= 0)
+        file.commit();
+    m_statsStore->lastSavedStats = m_statsStore->stats();
+}
+
+int ProjectModel::sessionWordCount()
+{
+    if (preferences().boolValue(QString::fromLatin1(PreferenceDefaults::Keys::sessionResetsDaily), false))
+        return int(std::max<qint64>(0, m_statsStore->stats().wordsWritten(now())));
+    const int difference = manuscriptWordCount() - m_sessionStartCount;
+    return difference < 1 ? 0 : difference;
+}
+
+} // namespace velto

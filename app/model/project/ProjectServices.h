@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+// One saved state of a document in the project's snapshot store.
+struct SnapshotInfo {
+    QUuid id;
+    QDateTime date;
+    QString label;
+};
+
+// The services of other parts of the application that the project model
+// calls. Each is optional: an unset service does nothing (or answers
+// nothing), which is what a window without that feature does. The
+// application wires the real ones; tests watch them.
+struct ProjectServices {
+    // Manifest persistence.
+    std::function<void()> scheduleManifestSave;
+    std::function<void()> writeManifest;
+
+    // Snapshots of a document's text.
+    std::function<std::optional<SnapshotInfo>(const QUuid &item, const QString &label, const QString &text)>
+        takeSnapshot;
+    std::function<QList<SnapshotInfo>(const QUuid &item)> snapshots;
+    std::function<std::optional<QString>(const SnapshotInfo &snapshot, const QUuid &item)> snapshotText;
+
+    // Review: revision marks and comments kept beside the text.
+    std::function<bool(const QUuid &item)> hasRevisionMarks;
+    std::function<void(const QUuid &item, qint64 location, qint64 removed, qint64 inserted)> recordRevisionMark;
+    std::function<void()> saveRevisionMarks;
+    std::function<bool(const QUuid &item)> hasSidecarComments;
+    std::function<void(const QUuid &item)> reanchorSidecarComments;
+    std::function<void()> refreshExportChangedIDs;
+    // The author name stamped on changes.
+    std::function<QString()> collaboratorName;
+    // Review markup that turns `oldText` into `newText`.
+    std::function<QString(const QString &oldText, const QString &newText, bool wordLevel)> sentenceDiff;
+
+    // Bibliography.
+    std::function<void()> scheduleBibliographyReload;
+
+    // Editing locks.
+    std::function<void(const QUuid &item)> noteLocalEditForLocks;
+
+    // Cloud service and live co-editing of a linked project.
+    std::function<void()> updateLiveDocumentSession;
+    std::function<bool(const QString &relativePath)> isLiveDocumentPath;
+    std::function<bool()> hasLiveCursors;
+    std::function<void(qint64 location, qint64 removed, qint64 inserted)> shiftLiveCursors;
+    std::function<void(const QString &text, const QUuid &item)> sendLiveEdit;
+    std::function<void(const QUuid &item)> scheduleServerPush;
+    std::function<void(const QUuid &item, const QString &text)> documentWritten;
+    std::function<void()> flushPendingServerPushes;
+
+    // Window and desktop.
+    std::function<void()> beep;
+    // Opens an http, https or mailto address in its application.
+    std::function<void(const QString &address)> openAddress;
+    // Shows a file or folder in the file manager without running it.
+    std::function<void(const QString &path)> revealPath;
+    std::function<QPointF()> pointerLocation;
+    std::function<void(const QString &projectOrFile)> applySavedWindowFrame;
+    std::function<void()> unregisterFromWindowManager;
+
+    // Wiki links followed from an editor (title, source document).
+    std::function<void(const QString &title, const std::optional<QUuid> &source)> openWikilink;
+    // Pasted images and rich text handed over by an editor.
+    std::function<void(const QVariant &object)> pasteImage;
+    std::function<void(const QVariant &object)> pasteRichText;
+
+    // Document store events that belong to other features.
+    std::function<void(const QUuid &item)> externalChange;
+    std::function<void(const QUuid &item)> cloudConflictPreserved;
+    std::function<void(const QUuid &item, const QString &a, const QString &b)> conflictArchived;
+};
+
+} // namespace velto

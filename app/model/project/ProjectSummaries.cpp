@@ -1,0 +1,215 @@
+// The document summary cache of the open project and its background pass.
+#include "app/model/project/ProjectModel.h"
+
+#include "app/model/project/DocumentSummaryCache.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QTimer>
+#include <atomic>
+
+Q_LOGGING_CATEGORY(lcSummaries, "app.velto.writer.store")
+
+namespace velto {
+
+namespace {
+
+constexpr qsizetype batchSize = 32;
+
+// Cache writes run here, so closing (and tests) can wait for them.
+QThreadPool &writePool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+// The handle of one scheduled pass: deleting it cancels the pass.
+class WarmTask final : public QObject {
+public:
+    using QObject::QObject;
+    std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
+    ~WarmTask() override { cancelled->store(true); }
+    QElapsedTimer elapsed;
+};
+
+} // namespace
+
+QString ProjectModel::makeDocumentSummaryCacheURL(const QString &projectFolder) const
+{
+    const QString root = m_cachesFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        : m_cachesFolder;
+    return DocumentSummaryCache::cacheFilePath(root, projectFolder);
+}
+
+void ProjectModel::loadDocumentSummaryCache()
+{
+    if (m_projectURL.isEmpty())
+        return;
+    const QString url = makeDocumentSummaryCacheURL(m_projectURL);
+    if (url.isEmpty())
+        return;
+    m_documentSummaryCacheURL = url;
+    QElapsedTimer timer;
+    timer.start();
+    m_documentSummaryCache = DocumentSummaryCache::read(url);
+    for (auto it = m_documentSummaryCache.constBegin(); it != m_documentSummaryCache.constEnd(); ++it)
+        m_wordCountCache.insert(it.key(), it->wordCount);
+    qCDebug(lcSummaries) << "Document Summary Cache Load" << timer.elapsed() << "ms";
+}
+
+void ProjectModel::saveDocumentSummaryCache()
+{
+    if (m_documentSummaryCacheURL.isEmpty())
+        return;
+    const auto entries = m_documentSummaryCache;
+    const QString url = m_documentSummaryCacheURL;
+    writePool().start([entries, url] { DocumentSummaryCache::write(entries, url); });
+}
+
+void ProjectModel::waitForBackgroundWrites()
+{
+    writePool().waitForDone();
+}
+
+void ProjectModel::scheduleWordCountWarm(std::function<void()> completion, double delaySeconds)
+{
+    const quint64 generation = m_projectOpenGeneration;
+    const QString projectURL = m_projectURL;
+    if (m_wordCountWarmScheduled) {
+        if (m_wordCountWarmGeneration == generation) {
+            if (completion)
+                m_wordCountWarmCompletions.append(std::move(completion));
+            return;
+        }
+        cancelWordCountWarm();
+    }
+    if (completion)
+        m_wordCountWarmCompletions.append(std::move(completion));
+    m_wordCountWarmScheduled = true;
+    m_wordCountWarmGeneration = generation;
+    auto *task = new WarmTask(this);
+    task->elapsed.start();
+    m_wordCountWarmTask = task;
+    QTimer::singleShot(std::max(0, int(delaySeconds * 1000)), task,
+                       [this, generation, projectURL] { warmDocumentSummaries(generation, projectURL); });
+}
+
+void ProjectModel::cancelWordCountWarm()
+{
+    delete m_wordCountWarmTask.data();
+    m_wordCountWarmTask = nullptr;
+    m_wordCountWarmScheduled = false;
+    m_wordCountWarmGeneration.reset();
+    m_wordCountWarmCompletions.clear();
+}
+
+void ProjectModel::finishWordCountWarm(quint64 generation)
+{
+    if (!m_wordCountWarmGeneration || *m_wordCountWarmGeneration != generation)
+        return;
+    if (auto *task = static_cast<WarmTask *>(m_wordCountWarmTask.data())) {
+        qCDebug(lcSummaries) << "Document Summary Warm" << task->elapsed.elapsed() << "ms";
+        task->deleteLater();
+    }
+    m_wordCountWarmTask = nullptr;
+    m_wordCountWarmScheduled = false;
+    m_wordCountWarmGeneration.reset();
+    const auto completions = std::move(m_wordCountWarmCompletions);
+    m_wordCountWarmCompletions.clear();
+    for (const auto &completion : completions)
+        completion();
+}
+
+void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &projectURL)
+{
+    if (m_projectOpenGeneration != generation || m_projectURL != projectURL) {
+        finishWordCountWarm(generation);
+        return;
+    }
+    QSet<QUuid> live;
+    QList<DocumentSummaryTarget> targets;
+    for (const auto &entry : m_root.flattened(0)) {
+        const BinderItem &item = entry.first;
+        if (item.isFolder || item.isResource)
+            continue;
+        live.insert(item.id);
+        if (m_documents->isOpen(item.id))
+            continue;
+        const QString path = fileURL(item);
+        if (path.isEmpty())
+            continue;
+        const auto cached = m_documentSummaryCache.constFind(item.id);
+        targets.append(DocumentSummaryTarget{
+            item.id, path,
+            cached != m_documentSummaryCache.constEnd() ? std::optional(*cached) : std::nullopt});
+    }
+    m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
+    m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
+    if (targets.isEmpty()) {
+        saveDocumentSummaryCache();
+        finishWordCountWarm(generation);
+        return;
+    }
+    runWarmBatches(generation, projectURL, std::move(targets), 0);
+}
+
+void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL, QList<DocumentSummaryTarget> targets,
+                                  qsizetype start)
+{
+    auto *task = static_cast<WarmTask *>(m_wordCountWarmTask.data());
+    if (!task) {
+        finishWordCountWarm(generation);
+        return;
+    }
+    const QList<DocumentSummaryTarget> batch = targets.mid(start, batchSize);
+    QPointer<ProjectModel> model(this);
+    const auto cancelled = task->cancelled;
+    QThreadPool::globalInstance()->start([model, batch, cancelled, generation, projectURL, targets, start] {
+        QList<DocumentSummaryResult> results;
+        if (!cancelled->load())
+            results = DocumentSummaryCache::summarizeBatch(batch);
+        // Back to the main thread; the model is checked there.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [model, results, cancelled, generation, projectURL, targets, start]() mutable {
+                if (!model || cancelled->load())
+                    return;
+                ProjectModel &self = *model;
+                if (self.m_projectOpenGeneration != generation || self.m_projectURL != projectURL) {
+                    self.finishWordCountWarm(generation);
+                    return;
+                }
+                bool changed = false;
+                for (const DocumentSummaryResult &result : results) {
+                    if (self.m_documents->isOpen(result.id))
+                        continue;
+                    const auto held = self.m_documentSummaryCache.constFind(result.id);
+                    if (held == self.m_documentSummaryCache.constEnd() || !(*held == result.summary))
+                        changed = true;
+                    self.m_documentSummaryCache.insert(result.id, result.summary);
+                    self.m_wordCountCache.insert(result.id, result.summary.wordCount);
+                }
+                if (changed)
+                    self.m_editTicker->bump();
+                const qsizetype next = start + batchSize;
+                if (next >= targets.size()) {
+                    self.saveDocumentSummaryCache();
+                    self.finishWordCountWarm(generation);
+                    return;
+                }
+                // Yield to other main-thread work before the next batch.
+                QTimer::singleShot(0, &self, [model, generation, projectURL, targets = std::move(targets), next] {
+                    if (model)
+                        model->runWarmBatches(generation, projectURL, targets, next);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace velto
