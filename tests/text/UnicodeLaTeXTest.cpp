@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 // Readable failure messages for texts.
-static void PrintTo(const QString &text, std::ostream *os)
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
