@@ -1,0 +1,71 @@
+#include "VeltoCore/text/bibliography/BibTeXParser.h"
+#include "VeltoCore/text/bibliography/Citations.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace velto;
+
+namespace {
+
+const QString &bibliography()
+{
+    static const QString text = [] {
+        QString t;
+        for (int i = 0; i < 10000; ++i) {
+            t += QString("@article{key%1,\n"
+                         "  author = {Family%1, Given and Other, Person},\n"
+                         "  title = {A {Study} of Things, Part %1},\n"
+                         "  journal = {Journal of Examples},\n"
+                         "  year = {%2},\n"
+                         "  note = \"Some \\& note\"\n"
+                         "}\n\n")
+                     .arg(i)
+                     .arg(1900 + i % 120);
+        }
+        return t;
+    }();
+    return text;
+}
+
+void BM_BibTeXParse10kEntries(benchmark::State &state)
+{
+    const QString &text = bibliography();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BibTeXParser::parse(text));
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_BibTeXParse10kEntries)->Unit(benchmark::kMillisecond);
+
+// About 1 MB of prose with clusters, bare citations, code and math.
+const QString &citedText()
+{
+    static const QString text = [] {
+        QString t;
+        t.reserve(1100000);
+        t += "---\ntitle: Bench @key1\n---\n";
+        int i = 0;
+        while (t.size() < 1000000) {
+            t += QString("Prose that cites [see @key%1, p. %2; -@key%3] and @key%4 [ch. 2] in passing, "
+                         "with `code @key1` and $x @y$ and mail a@b.org.\n")
+                     .arg(i % 10000)
+                     .arg(i)
+                     .arg((i + 1) % 10000)
+                     .arg((i + 2) % 10000);
+            ++i;
+        }
+        return t;
+    }();
+    return text;
+}
+
+void BM_CitationScanOf1MB(benchmark::State &state)
+{
+    const Citations::LabelMap labels = Citations::map(BibTeXParser::parse(bibliography()));
+    const QString &text = citedText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Citations::spans(text, labels));
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_CitationScanOf1MB)->Unit(benchmark::kMillisecond);
+
+} // namespace
