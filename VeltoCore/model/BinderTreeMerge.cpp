@@ -123,11 +123,18 @@ private:
         // Local items by identifier, the later duplicate winning; read only
         // until the updates below, which go through update().
         QHash<QUuid, BinderItem> localIndex;
-        preorder(m_root.children, [&](const BinderItem &item) { m_localIDs.insert(item.id); });
+        QHash<QUuid, const BinderItem *> localItems; // read before any change below
+        preorder(m_root.children, [&](const BinderItem &item) {
+            m_localIDs.insert(item.id);
+            localItems.insert(item.id, &item);
+        });
         QList<std::pair<QUuid, const BinderItem *>> replacements;
         for (auto it = m_remoteIndex.cbegin(); it != m_remoteIndex.cend(); ++it) {
             const QUuid &id = it.key();
-            if (!m_localIDs.contains(id))
+            const BinderItem *localItem = localItems.value(id);
+            // Equal fields on both sides can never take the remote record;
+            // this spares encoding the records of unchanged items.
+            if (!localItem || localItem->ownFieldsEqual(**it))
                 continue;
             const auto base = m_baseRecords.constFind(id);
             if (base == m_baseRecords.constEnd())
@@ -163,12 +170,28 @@ private:
         }
     }
 
+    // While placements are decided the tree does not change, so local items
+    // are looked up through this index (first in pre-order, as find() would).
+    QHash<QUuid, const BinderItem *> m_localFirst;
+    bool m_frozen = false;
+
+    const BinderItem *localItem(const QUuid &id) const
+    {
+        if (m_frozen)
+            return m_localFirst.value(id);
+        return nullptr;
+    }
+
     QList<QUuid> localChildIDs(const ParentID &parent) const
     {
         if (!parent)
             return idsOf(m_root.children);
         if (m_root.id == *parent)
             return idsOf(m_root.children);
+        if (m_frozen) {
+            const BinderItem *item = m_localFirst.value(*parent);
+            return item ? idsOf(item->children) : QList<QUuid>();
+        }
         if (auto found = m_root.find(*parent))
             return idsOf(found->children);
         return {};
@@ -390,10 +413,8 @@ private:
             return true;
         if (*target == id)
             return false;
-        auto self = m_root.find(id);
-        if (!self)
-            return false;
-        if (!m_root.find(*target))
+        const BinderItem *self = localItem(id);
+        if (!self || !localItem(*target))
             return false;
         return !self->find(*target); // never into its own subtree
     }
@@ -403,7 +424,7 @@ private:
     qsizetype reinsertionIndex(const QUuid &id, const ParentID &parent) const
     {
         const QList<QUuid> remoteIDs = remoteChildIDs(parent);
-        const QList<QUuid> localIDs = localChildIDs(parent);
+        const QList<QUuid> localIDs = currentChildIDs(parent);
         const qsizetype k = remoteIDs.indexOf(id);
         for (qsizetype j = k - 1; j >= 0; --j)
             if (const qsizetype at = localIDs.indexOf(remoteIDs.at(j)); at >= 0)
@@ -411,16 +432,16 @@ private:
         return 0;
     }
 
-    bool parentPresent(const ParentID &parent) const
-    {
-        return !parent || m_root.find(*parent).has_value();
-    }
-
     void applyPlacements()
     {
         buildBaseChildren();
         m_localPlacements = structureSnapshot(m_root.children);
         m_remotePlacements = structureSnapshot(m_remote);
+        preorder(std::as_const(m_root).children, [&](const BinderItem &item) {
+            if (!m_localFirst.contains(item.id))
+                m_localFirst.insert(item.id, &item);
+        });
+        m_frozen = true;
 
         QList<QUuid> moving;
         QSet<QUuid> gathered;
@@ -446,6 +467,8 @@ private:
                 gathered.insert(id);
             }
         });
+        m_frozen = false;
+        m_localFirst.clear();
         if (moving.isEmpty())
             return;
 
@@ -466,6 +489,7 @@ private:
                 return da < db;
             return m_remotePlacements.value(a).index < m_remotePlacements.value(b).index;
         });
+        buildParentIndex(removed);
         // An item whose remote parent is still out (inside another kept item
         // not yet back) waits for it; what never finds its parent goes to
         // the end of the top level rather than being lost.
@@ -474,7 +498,7 @@ private:
             QList<QUuid> waiting;
             for (const QUuid &id : std::as_const(pending)) {
                 const ParentID parent = m_remotePlacements.value(id).parent;
-                if (!parentPresent(parent)) {
+                if (!parentPresentNow(parent)) {
                     waiting.append(id);
                     continue;
                 }
@@ -483,7 +507,7 @@ private:
             }
             if (waiting.size() == pending.size()) {
                 for (const QUuid &id : std::as_const(waiting))
-                    m_root.children.append(removed.take(id));
+                    reinsert(std::nullopt, m_root.children.size(), removed.take(id));
                 m_changed = true;
                 break;
             }
@@ -491,12 +515,108 @@ private:
         }
     }
 
+    // While items are put back, each present item's parent is indexed so a
+    // parent is reached by its path instead of a search of the whole tree.
+    // Only used when identifiers are unique, where both find the same item.
+    bool m_indexed = false;
+    QHash<QUuid, ParentID> m_parentOf;
+
+    void indexSubtree(const BinderItem &item, const ParentID &parent)
+    {
+        m_parentOf.insert(item.id, parent);
+        std::vector<const BinderItem *> stack{&item};
+        while (!stack.empty()) {
+            const BinderItem *node = stack.back();
+            stack.pop_back();
+            for (const BinderItem &child : node->children) {
+                m_parentOf.insert(child.id, node->id);
+                stack.push_back(&child);
+            }
+        }
+    }
+
+    void buildParentIndex(const QHash<QUuid, BinderItem> &removed)
+    {
+        qsizetype count = 0;
+        QSet<QUuid> seen;
+        auto note = [&](const BinderItem &item) {
+            ++count;
+            seen.insert(item.id);
+        };
+        preorder(std::as_const(m_root).children, note);
+        for (const BinderItem &item : removed)
+            preorder(QList<BinderItem>{item}, note);
+        m_indexed = count == seen.size() && !seen.contains(m_root.id);
+        if (!m_indexed)
+            return;
+        for (const BinderItem &item : std::as_const(m_root).children)
+            indexSubtree(item, std::nullopt);
+    }
+
+    // The chain of child indexes from the root to a present item.
+    std::optional<QList<qsizetype>> pathTo(const QUuid &id) const
+    {
+        QList<QUuid> chain{id};
+        for (auto it = m_parentOf.constFind(id); it != m_parentOf.constEnd() && it.value();
+             it = m_parentOf.constFind(*it.value()))
+            chain.prepend(*it.value());
+        QList<qsizetype> path;
+        const BinderItem *node = &m_root;
+        for (const QUuid &step : std::as_const(chain)) {
+            qsizetype index = -1;
+            for (qsizetype i = 0; i < node->children.size(); ++i) {
+                if (node->children.at(i).id == step) {
+                    index = i;
+                    break;
+                }
+            }
+            if (index < 0)
+                return std::nullopt;
+            path.append(index);
+            node = &node->children.at(index);
+        }
+        return path;
+    }
+
+    bool parentPresentNow(const ParentID &parent) const
+    {
+        if (!parent)
+            return true;
+        if (m_indexed)
+            return m_parentOf.contains(*parent);
+        return m_root.find(*parent).has_value();
+    }
+
+    QList<QUuid> currentChildIDs(const ParentID &parent) const
+    {
+        if (!parent || !m_indexed)
+            return localChildIDs(parent);
+        const auto path = pathTo(*parent);
+        if (!path)
+            return {};
+        const BinderItem *node = &m_root;
+        for (qsizetype index : *path)
+            node = &node->children.at(index);
+        return idsOf(node->children);
+    }
+
     void reinsert(const ParentID &parent, qsizetype position, BinderItem item)
     {
         m_changed = true;
+        if (m_indexed)
+            indexSubtree(item, parent);
         if (!parent) {
             m_root.children.insert(std::min(position, m_root.children.size()), std::move(item));
             return;
+        }
+        if (m_indexed) {
+            if (const auto path = pathTo(*parent)) {
+                BinderItem *node = &m_root;
+                for (qsizetype index : *path)
+                    node = &node->children[index];
+                node->children.insert(std::min(position, node->children.size()), std::move(item));
+                return;
+            }
         }
         m_root.update(*parent, [&](BinderItem &p) {
             p.children.insert(std::min(position, p.children.size()), item);
