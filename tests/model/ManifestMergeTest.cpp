@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 using namespace velto;
 using namespace velto::ManifestMerge;
@@ -303,4 +304,77 @@ TEST(BinderTreeMerge, ThousandLevelsDeep)
     BinderItem local = rootOf(base);
     EXPECT_TRUE(mergeFields(remoteRoot.children, local, fieldSnapshot(base), {}, {}, structureSnapshot(base)));
     EXPECT_EQ(local, remoteRoot);
+}
+
+namespace {
+
+// Moves a random item of the tree under a random other place (never into
+// its own subtree), or reorders a random list.
+void scramble(BinderItem &root, QRandomGenerator &random, int steps)
+{
+    for (int s = 0; s < steps; ++s) {
+        const auto all = root.flattened(0);
+        if (all.isEmpty())
+            return;
+        const BinderItem item = all.at(random.bounded(int(all.size()))).first;
+        const auto targets = root.flattened(0);
+        const BinderItem target = targets.at(random.bounded(int(targets.size()))).first;
+        if (target.id == item.id || item.find(target.id))
+            continue;
+        BinderItem moved = *root.remove(item.id);
+        if (random.bounded(3) == 0) {
+            root.children.insert(random.bounded(int(root.children.size()) + 1), moved);
+        } else {
+            root.update(target.id, [&](BinderItem &t) {
+                t.children.insert(random.bounded(int(t.children.size()) + 1), moved);
+            });
+        }
+    }
+}
+
+QList<QUuid> allIDs(const BinderItem &root)
+{
+    QList<QUuid> ids;
+    for (const auto &[item, depth] : root.flattened(0))
+        ids.append(item.id);
+    return ids;
+}
+
+} // namespace
+
+TEST(BinderTreeMerge, RandomEditsNeverLoseOrDuplicateItems)
+{
+    QRandomGenerator random(20261217);
+    for (int round = 0; round < 150; ++round) {
+        BinderItem base = named(u"ROOT"_qs);
+        for (int i = 0; i < 25; ++i)
+            base.children.append(named(u"N"_qs + QString::number(round) + u'-' + QString::number(i)));
+        scramble(base, random, 25);
+        BinderItem local = base, remote = base;
+        scramble(local, random, 1 + random.bounded(6));
+        scramble(remote, random, 1 + random.bounded(6));
+        for (int k = 0; k < 3; ++k) {
+            BinderItem fresh = named(u"R"_qs + QString::number(round) + u'-' + QString::number(k));
+            remote.children.insert(random.bounded(int(remote.children.size()) + 1), fresh);
+        }
+        QSet<QUuid> tombstones;
+        if (random.bounded(2) == 0) {
+            const auto ids = allIDs(remote);
+            tombstones.insert(ids.at(random.bounded(int(ids.size()))));
+        }
+        const QList<QUuid> before = allIDs(local);
+        // Tombstones take away the item with its local subtree, nothing else.
+        QSet<QUuid> doomed;
+        for (const QUuid &t : std::as_const(tombstones))
+            if (auto gone = local.find(t))
+                for (const QUuid &id : allIDs(*gone) + QList<QUuid>{t})
+                    doomed.insert(id);
+        mergeFields(remote.children, local, fieldSnapshot(base.children), tombstones, {},
+                    structureSnapshot(base.children));
+        const QList<QUuid> after = allIDs(local);
+        const QSet<QUuid> afterSet(after.begin(), after.end());
+        ASSERT_EQ(afterSet.size(), after.size()) << "duplicate item in round " << round;
+        for (const QUuid &id : before)
+            EXPECT_TRUE(doomed.contains(id) || afterSet.contains(id)) << "item lost in round " << round;
+    }
 }
