@@ -378,3 +378,29 @@ TEST(BinderTreeMerge, RandomEditsNeverLoseOrDuplicateItems)
             EXPECT_TRUE(doomed.contains(id) || afterSet.contains(id)) << "item lost in round " << round;
     }
 }
+
+TEST(BinderTreeMerge, DuplicateIdentifiersAndLoopingPlacementsEndSafely)
+{
+    QRandomGenerator random(4242);
+    for (int round = 0; round < 100; ++round) {
+        BinderItem base = named(u"ROOT"_qs);
+        for (int i = 0; i < 12; ++i)
+            base.children.append(named(u"D"_qs + QString::number(i)));
+        scramble(base, random, 12);
+        BinderItem local = base, remote = base;
+        scramble(local, random, 3);
+        scramble(remote, random, 3);
+        // Give a few items the identifier of another item, even an ancestor.
+        for (BinderItem *side : {&local, &remote}) {
+            const auto all = side->flattened(0);
+            for (int k = 0; k < 2; ++k) {
+                const QUuid from = all.at(random.bounded(int(all.size()))).first.id;
+                const QUuid to = all.at(random.bounded(int(all.size()))).first.id;
+                side->update(from, [&](BinderItem &item) { item.id = to; });
+            }
+        }
+        const qsizetype before = local.flattened(0).size();
+        mergeFields(remote.children, local, fieldSnapshot(base.children), {}, {}, structureSnapshot(remote.children));
+        EXPECT_GE(local.flattened(0).size(), before) << "round " << round;
+    }
+}
