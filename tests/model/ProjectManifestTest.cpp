@@ -153,3 +153,19 @@ TEST(ProjectManifest, SampleProjectDecodesAndRewritesIdentically)
     EXPECT_FALSE(manifest.items.isEmpty());
     EXPECT_EQ(*manifest.encode(), bytes);
 }
+
+TEST(ProjectManifest, ThousandLevelsDeepRoundTrip)
+{
+    QByteArray json = R"({"title":"Deep","items":[)";
+    for (int i = 0; i < 1000; ++i)
+        json += R"({"isFolder":true,"children":[)";
+    json += R"({"title":"Bottom"})";
+    for (int i = 0; i < 1000; ++i)
+        json += "]}";
+    json += "]}";
+    const ProjectManifest manifest = decodeOk(json);
+    ASSERT_EQ(manifest.items.size(), 1);
+    auto bytes = manifest.encode();
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(decodeOk(*bytes), manifest);
+}
