@@ -1,0 +1,167 @@
+// The editor's rules for the comment markup it hides: keep the caret and
+// selections out of it, step the deletion keys over it, keep it when a
+// selection that cuts through it is deleted, and find what a deletion left
+// behind.
+
+#include "VeltoCore/text/comments/InlineComments.h"
+
+namespace velto::InlineComments {
+
+namespace {
+
+// A range contains a position strictly when the position lies between its ends.
+bool strictlyContains(const TextRange &range, qint64 position)
+{
+    return range.location < position && position < range.end();
+}
+
+const TextRange *firstStrictlyContaining(const QList<TextRange> &hidden, qint64 position)
+{
+    for (const TextRange &range : hidden) {
+        if (strictlyContains(range, position))
+            return &range;
+    }
+    return nullptr;
+}
+
+const TextRange *firstStartingAt(const QList<TextRange> &hidden, qint64 position)
+{
+    for (const TextRange &range : hidden) {
+        if (range.length > 0 && range.location == position)
+            return &range;
+    }
+    return nullptr;
+}
+
+const TextRange *firstEndingAt(const QList<TextRange> &hidden, qint64 position)
+{
+    for (const TextRange &range : hidden) {
+        if (range.length > 0 && range.end() == position)
+            return &range;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+qint64 moveOutOfHidden(qint64 position, bool forward, const QList<TextRange> &hidden)
+{
+    if (!firstStrictlyContaining(hidden, position))
+        return position;
+    while (const TextRange *range = firstStrictlyContaining(hidden, position))
+        position = forward ? range->end() : range->location;
+    if (forward) {
+        while (const TextRange *range = firstStartingAt(hidden, position))
+            position = range->end();
+    } else {
+        while (const TextRange *range = firstEndingAt(hidden, position))
+            position = range->location;
+    }
+    return position;
+}
+
+Selection snappedSelection(qint64 location, qint64 length, qint64 previousCaret, const QList<TextRange> &hidden)
+{
+    if (length == 0)
+        return Selection{moveOutOfHidden(location, location >= previousCaret, hidden), 0};
+    const qint64 start = moveOutOfHidden(location, true, hidden);
+    qint64 end = location + length;
+    if (firstStrictlyContaining(hidden, end)) {
+        while (const TextRange *range = firstStrictlyContaining(hidden, end))
+            end = range->location;
+        while (const TextRange *range = firstEndingAt(hidden, end))
+            end = range->location;
+    }
+    if (start >= end)
+        return Selection{start, 0};
+    return Selection{start, end - start};
+}
+
+std::optional<qint64> caretSteppingOverUnits(qint64 position, bool backward, const QList<TextRange> &hidden)
+{
+    if (hidden.isEmpty())
+        return std::nullopt;
+    bool moved = false;
+    while (const TextRange *range = backward ? firstEndingAt(hidden, position) : firstStartingAt(hidden, position)) {
+        position = backward ? range->location : range->end();
+        moved = true;
+    }
+    return moved ? std::optional<qint64>(position) : std::nullopt;
+}
+
+QList<TextRange> protectedRangesToKeep(TextRange range, const QString &text)
+{
+    QList<TextRange> overlapping;
+    for (const TextRange &hidden : CriticMarkup::protectedRanges(text)) {
+        if (hidden.intersects(range))
+            overlapping.append(hidden);
+    }
+    if (overlapping.isEmpty())
+        return {};
+
+    QList<TextRange> units;
+    for (const InlineComment &comment : parse(text))
+        units.append(comment.unitRange());
+    for (const CriticMarkup::Span &span : CriticMarkup::spans(text)) {
+        if (span.kind == CriticMarkup::Kind::highlight)
+            units.append(span.nsRange);
+    }
+    QList<TextRange> inside;
+    for (const TextRange &unit : std::as_const(units)) {
+        if (unit.location >= range.location && unit.end() <= range.end())
+            inside.append(unit);
+    }
+    QList<TextRange> keep;
+    for (const TextRange &hidden : std::as_const(overlapping)) {
+        const bool covered = std::any_of(inside.cbegin(), inside.cend(), [&](const TextRange &unit) {
+            return unit.location <= hidden.location && hidden.end() <= unit.end();
+        });
+        if (!covered)
+            keep.append(hidden);
+    }
+    return keep;
+}
+
+QList<TextRange> deletablePieces(qint64 start, qint64 length, const QList<TextRange> &ranges)
+{
+    QList<TextRange> sorted = ranges;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    QList<TextRange> pieces;
+    qint64 cursor = start;
+    for (const TextRange &range : std::as_const(sorted)) {
+        if (cursor < range.location)
+            pieces.append(TextRange(cursor, range.location - cursor));
+        cursor = std::max(cursor, range.end());
+    }
+    if (cursor < start + length)
+        pieces.append(TextRange(cursor, start + length - cursor));
+    std::reverse(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+QList<TextRange> staleRangesAfterDeletion(const QString &text, TextRange range)
+{
+    QList<TextRange> stale;
+    for (const TextRange &orphan : CriticMarkup::orphanDelimiterRanges(text)) {
+        if (orphan.intersects(range))
+            stale.append(orphan);
+    }
+    for (const InlineComment &comment : parse(text)) {
+        if (!comment.passageRange.isAbsent() && comment.passageRange.length == 0)
+            stale.append(comment.unitRange());
+    }
+    std::stable_sort(stale.begin(), stale.end(),
+                     [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    QList<TextRange> merged;
+    for (const TextRange &r : std::as_const(stale)) {
+        if (!merged.isEmpty() && r.location <= merged.last().end())
+            merged.last() = TextRange::fromBounds(merged.last().location, std::max(merged.last().end(), r.end()));
+        else
+            merged.append(r);
+    }
+    std::reverse(merged.begin(), merged.end());
+    return merged;
+}
+
+} // namespace velto::InlineComments
