@@ -1,0 +1,654 @@
+#include "app/model/storage/BinderTextDocument.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/Unicode.h"
+#include "app/model/storage/CloudDriveProbe.h"
+#include "app/model/storage/StorageFiles.h"
+#include "app/model/storage/StorageLog.h"
+#include "app/model/storage/StorageRuntime.h"
+#include "app/model/storage/SyncDecision.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QPointer>
+
+namespace velto {
+
+namespace {
+
+QString millisecondsText(const std::optional<QDateTime> &date)
+{
+    if (!date || !date->isValid())
+        return QStringLiteral("unknown");
+    return QString::number(date->toMSecsSinceEpoch());
+}
+
+bool isOnlyWhiteSpace(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+BinderTextDocument::BinderTextDocument(Environment environment, QObject *parent)
+    : QObject(parent), m_env(std::move(environment)), m_itemID(QUuid::createUuid()),
+      m_lastSelfHeal(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC))
+{
+    if (!m_env.runtime)
+        m_env.runtime = &StorageRuntime::system();
+    if (!m_env.cloud)
+        m_env.cloud = &CloudDriveProbe::local();
+    if (!m_env.hooks)
+        m_env.hooks = &DocumentHooks::standard();
+}
+
+BinderTextDocument::~BinderTextDocument()
+{
+    if (m_autosaveDebounce)
+        m_env.runtime->cancel(m_autosaveDebounce);
+}
+
+BinderTextDocument *BinderTextDocument::makeByReading(const QString &path, Environment environment)
+{
+    const QString root = environment.confinementRoot;
+    if (!root.isEmpty() && !PathGuard::isInside(root, path))
+        return nullptr;
+    const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(path);
+    if (!bytes)
+        return nullptr;
+    auto *document = new BinderTextDocument(std::move(environment));
+    document->m_filePath = path;
+    document->loadDiskState(*bytes);
+    document->refreshModificationDate();
+    return document;
+}
+
+void BinderTextDocument::setFilePath(const QString &path)
+{
+    m_filePath = path;
+}
+
+QString BinderTextDocument::fileNameExtensionForSaving() const
+{
+    const QString suffix = m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).suffix();
+    return suffix.isEmpty() ? QStringLiteral("md") : suffix;
+}
+
+bool BinderTextDocument::isConfinementBlocked() const
+{
+    return !m_env.confinementRoot.isEmpty() && !m_filePath.isEmpty()
+           && !PathGuard::isInside(m_env.confinementRoot, m_filePath);
+}
+
+QString BinderTextDocument::lastPathComponent() const
+{
+    return m_filePath.isEmpty() ? QStringLiteral("?") : QFileInfo(m_filePath).fileName();
+}
+
+QString BinderTextDocument::decodeOrEmpty(const QByteArray &bytes) const
+{
+    return m_env.hooks->decode(bytes).value_or(QString());
+}
+
+void BinderTextDocument::refreshModificationDate()
+{
+    if (const auto date = StorageFiles::modificationDate(m_filePath))
+        m_fileModificationDate = date;
+}
+
+// Reading ---------------------------------------------------------------
+
+void BinderTextDocument::loadDiskState(const QByteArray &bytes)
+{
+    adoptDiskState(bytes, decodeOrEmpty(bytes));
+}
+
+void BinderTextDocument::adoptDiskState(const QByteArray &bytes, const QString &text)
+{
+    const QByteArray digest = storageDigest(bytes);
+    m_lastKnownDiskHash = digest;
+    recordSeenHash(digest);
+    m_text = text;
+    m_baselineText = text;
+    m_isDetached = false;
+    m_isAwaitingDownload = false;
+}
+
+void BinderTextDocument::recordSeenHash(const QByteArray &digest)
+{
+    if (!m_seenHashes.isEmpty() && m_seenHashes.last() == digest)
+        return;
+    const bool full = m_seenHashes.size() >= maxSeenHashes;
+    m_seenHashes.append(digest);
+    if (full)
+        m_seenHashes.removeFirst();
+}
+
+bool BinderTextDocument::isOwnWrite(const QByteArray &digest) const
+{
+    QMutexLocker locker(&m_ownWriteLock);
+    return m_latestOwnWriteHash && *m_latestOwnWriteHash == digest;
+}
+
+Status BinderTextDocument::revertToFile()
+{
+    if (m_filePath.isEmpty())
+        return Failure{tr("The document has no file.")};
+    if (isConfinementBlocked())
+        return Failure{tr("The file “%1” lies outside the project folder.").arg(lastPathComponent())};
+    const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(m_filePath);
+    if (!bytes)
+        return Failure{tr("The file “%1” could not be read.").arg(lastPathComponent())};
+    if (m_autosaveDebounce) {
+        m_env.runtime->cancel(m_autosaveDebounce);
+        m_autosaveDebounce = 0;
+    }
+    loadDiskState(*bytes);
+    m_changed = false;
+    m_dirtySince.reset();
+    refreshModificationDate();
+    return Status::success();
+}
+
+void BinderTextDocument::reloadIfDetached()
+{
+    if (!m_isDetached || m_changed || m_filePath.isEmpty() || !QFileInfo::exists(m_filePath))
+        return;
+    (void)revertToFile();
+}
+
+// Editing ---------------------------------------------------------------
+
+void BinderTextDocument::editText(const QString &newText)
+{
+    if (newText == m_text)
+        return;
+    if (m_isAwaitingDownload) {
+        qCInfo(storagelog::store(), "Edit refused for %s — still downloading from iCloud",
+               qUtf8Printable(lastPathComponent()));
+        return;
+    }
+    if (isConfinementBlocked()) {
+        // Its file could never be saved: the path leaves the project.
+        qCWarning(storagelog::store(), "Edit refused for %s — the file lies outside the project folder",
+                  qUtf8Printable(lastPathComponent()));
+        return;
+    }
+    m_text = newText;
+    markChanged();
+    if (onEdited)
+        onEdited(this);
+    scheduleAutosave();
+}
+
+// Saving ----------------------------------------------------------------
+
+void BinderTextDocument::scheduleAutosave()
+{
+    if (m_autosaveDebounce) {
+        m_env.runtime->cancel(m_autosaveDebounce);
+        m_autosaveDebounce = 0;
+    }
+    const QDateTime now = m_env.runtime->now();
+    if (!m_dirtySince)
+        m_dirtySince = now;
+    if (m_dirtySince->msecsTo(now) >= unsavedCeilingMs) {
+        m_dirtySince.reset();
+        (void)autosave();
+        return;
+    }
+    QPointer<BinderTextDocument> self(this);
+    m_autosaveDebounce = m_env.runtime->schedule(debounceMs, [self]() {
+        if (!self)
+            return;
+        self->m_autosaveDebounce = 0;
+        if (!self->m_changed)
+            return;
+        self->m_dirtySince.reset();
+        (void)self->autosave();
+    });
+}
+
+void BinderTextDocument::autosaveNow()
+{
+    if (m_autosaveDebounce) {
+        m_env.runtime->cancel(m_autosaveDebounce);
+        m_autosaveDebounce = 0;
+    }
+    m_dirtySince.reset();
+    if (m_changed)
+        (void)autosave();
+}
+
+void BinderTextDocument::autosaveAndWait()
+{
+    // Writes run synchronously on the main thread, so saving now is waiting.
+    autosaveNow();
+}
+
+Status BinderTextDocument::autosave()
+{
+    Status status = checkAutosavingSafety();
+    if (status)
+        status = writeSafely();
+    if (!status) {
+        qCWarning(storagelog::store(), "Autosave failed for item %s: %s",
+                  qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()),
+                  qUtf8Printable(status.error()));
+        selfHealDanglingReference(status.error());
+    }
+    return status;
+}
+
+Status BinderTextDocument::checkAutosavingSafety()
+{
+    if (m_filePath.isEmpty())
+        return Status::success();
+    const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(m_filePath);
+    if (bytes) {
+        const QByteArray digest = storageDigest(*bytes);
+        if ((m_lastKnownDiskHash && *m_lastKnownDiskHash == digest) || isOwnWrite(digest)
+            || m_seenHashes.contains(digest)) {
+            refreshModificationDate();
+            qCDebug(storagelog::store(), "Autosave safety: disk state already known for %s — no conflict",
+                    qUtf8Printable(lastPathComponent()));
+            return Status::success();
+        }
+    }
+    // The general check: a file that changed on disk since this document
+    // last read or wrote it is not overwritten blindly. The outside-change
+    // check then takes the copy in, and the next autosave goes ahead.
+    const std::optional<QDateTime> onDisk = StorageFiles::modificationDate(m_filePath);
+    if (bytes && onDisk && m_fileModificationDate && *onDisk != *m_fileModificationDate) {
+        QPointer<BinderTextDocument> self(this);
+        m_env.runtime->schedule(0, [self]() {
+            if (self)
+                self->checkForOutsideChange();
+        });
+        return Failure{tr("The file “%1” has been changed by another application.").arg(lastPathComponent())};
+    }
+    return Status::success();
+}
+
+Status BinderTextDocument::writeSafely()
+{
+    if (m_isAwaitingDownload)
+        return Failure{tr("The file “%1” is still downloading.").arg(lastPathComponent())};
+    if (m_filePath.isEmpty())
+        return Failure{tr("The document has no file.")};
+    if (isConfinementBlocked())
+        return Failure{tr("The file “%1” lies outside the project folder.").arg(lastPathComponent())};
+
+    // Produce the bytes.
+    m_savingSnapshot = m_text;
+    const QByteArray data = m_text.toUtf8();
+    const QByteArray dataDigest = storageDigest(data);
+    {
+        QMutexLocker locker(&m_ownWriteLock);
+        m_latestOwnWriteHash = dataDigest;
+    }
+
+    const std::optional<QString> projectFolder = findProjectFolder(m_filePath);
+
+    // A copy on disk that this document has never seen is kept first.
+    if (const std::optional<QByteArray> onDisk = StorageFiles::readRegularFile(m_filePath)) {
+        const QByteArray digest = storageDigest(*onDisk);
+        const bool known = (m_lastKnownDiskHash && *m_lastKnownDiskHash == digest) || digest == dataDigest
+                           || isOwnWrite(digest) || m_seenHashes.contains(digest);
+        if (!known) {
+            logVersionComparison(*onDisk, m_filePath, "save-race-preserved",
+                                 StorageFiles::modificationDate(m_filePath));
+            if (!m_env.hooks->preserveCopy(*onDisk, QFileInfo(m_filePath).fileName(),
+                                           projectFolder.value_or(QFileInfo(m_filePath).absolutePath()))) {
+                // Without a kept copy the other version is not overwritten.
+                m_savingSnapshot.reset();
+                return Failure{tr("Another version of “%1” is on disk and could not be kept.")
+                                   .arg(lastPathComponent())};
+            }
+            const QString incoming = decodeOrEmpty(*onDisk);
+            QPointer<BinderTextDocument> self(this);
+            m_env.runtime->schedule(0, [self, incoming]() {
+                if (self && self->onConflictArchived)
+                    self->onConflictArchived(self, incoming);
+            });
+        }
+    }
+
+    const Status written = AtomicFile::write(m_filePath, data);
+    if (!written) {
+        m_savingSnapshot.reset();
+        return written;
+    }
+
+    const QString savedText = m_savingSnapshot.value_or(m_text);
+    m_savingSnapshot.reset();
+    const QByteArray savedBytes = savedText.toUtf8();
+    const QByteArray savedDigest = storageDigest(savedBytes);
+    m_lastKnownDiskHash = savedDigest;
+    m_changed = false;
+    refreshModificationDate();
+
+    if (projectFolder)
+        m_env.hooks->recordVersion(savedBytes, QFileInfo(m_filePath).fileName(), *projectFolder);
+
+    QPointer<BinderTextDocument> self(this);
+    m_env.runtime->schedule(0, [self, savedText, savedDigest]() {
+        if (self)
+            self->finishWrite(savedText, savedDigest);
+    });
+    qCDebug(storagelog::store(), "Saved item %s → %s (%lld chars)",
+            qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(lastPathComponent()),
+            static_cast<long long>(m_text.size()));
+    return Status::success();
+}
+
+void BinderTextDocument::finishWrite(const QString &written, const QByteArray &digest)
+{
+    m_baselineText = written;
+    recordSeenHash(digest);
+    m_lastWriteDate = m_env.runtime->now();
+    if (onWritten)
+        onWritten(this, written);
+    if (m_text != written) {
+        markChanged();
+        scheduleAutosave();
+    }
+}
+
+bool BinderTextDocument::selfHealDanglingReference(const QString &)
+{
+    // A write that failed because the file or its folder went away (moved
+    // or replaced underneath the document) is retried once the disk state
+    // is known again, at most once per spacing.
+    if (m_filePath.isEmpty() || QFileInfo(m_filePath).absoluteDir().exists())
+        return false;
+    const QDateTime now = m_env.runtime->now();
+    if (m_lastSelfHeal.msecsTo(now) <= selfHealSpacingMs)
+        return false;
+    m_lastSelfHeal = now;
+    refreshModificationDate();
+    qCInfo(storagelog::store(), "Self-heal: dangling file reference for %s — re-adopted path, retrying autosave",
+           qUtf8Printable(lastPathComponent()));
+    QPointer<BinderTextDocument> self(this);
+    m_env.runtime->schedule(0, [self]() {
+        if (!self)
+            return;
+        if (QFileInfo::exists(self->m_filePath))
+            self->checkForOutsideChange();
+        if (self->m_changed)
+            self->scheduleAutosave();
+    });
+    return true;
+}
+
+void BinderTextDocument::logVersionComparison(const QByteArray &incoming, const QString &path, const char *cause,
+                                              const std::optional<QDateTime> &modified) const
+{
+    qCInfo(storagelog::presenter(),
+           "Document version comparison (cause=%s) file=%s item=%s base=%s local=%s incoming=%s modified_ms=%s "
+           "last_write_ms=%s",
+           cause, qUtf8Printable(QFileInfo(path).fileName()),
+           qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()),
+           qUtf8Printable(shortDigestHex(m_baselineText.toUtf8())), qUtf8Printable(shortDigestHex(m_text.toUtf8())),
+           qUtf8Printable(shortDigestHex(incoming)), qUtf8Printable(millisecondsText(modified)),
+           qUtf8Printable(millisecondsText(m_lastWriteDate)));
+}
+
+// Outside changes -------------------------------------------------------
+
+void BinderTextDocument::checkForOutsideChange()
+{
+    if (m_filePath.isEmpty() || m_externalCheckInFlight || isConfinementBlocked())
+        return;
+    m_externalCheckInFlight = true;
+    const QString path = m_filePath;
+    QPointer<BinderTextDocument> self(this);
+    auto bytes = std::make_shared<std::optional<QByteArray>>();
+    m_env.runtime->runInBackground([path, bytes]() { *bytes = StorageFiles::readRegularFile(path); },
+                                   [self, path, bytes]() {
+                                       if (self)
+                                           self->finishOutsideRead(*bytes, path);
+                                   });
+}
+
+void BinderTextDocument::noticeFileChanged()
+{
+    if (m_externalCheckInFlight) {
+        m_recheckRequested = true;
+        return;
+    }
+    checkForOutsideChange();
+}
+
+void BinderTextDocument::finishOutsideRead(const std::optional<QByteArray> &bytes, const QString &path)
+{
+    m_externalCheckInFlight = false;
+    if (bytes)
+        applyOutsideChange(*bytes, path);
+    if (m_recheckRequested) {
+        // A notice came while the read ran: the file may have changed after
+        // it was read, so look once more.
+        m_recheckRequested = false;
+        checkForOutsideChange();
+    }
+}
+
+void BinderTextDocument::applyOutsideChange(const QByteArray &bytes, const QString &path)
+{
+    const QByteArray digest = storageDigest(bytes);
+    const std::optional<QDateTime> modified = StorageFiles::modificationDate(path);
+    if (modified)
+        m_fileModificationDate = modified;
+    if (isOwnWrite(digest))
+        return;
+
+    const SyncDecision outcome = SyncDecisions::decide(digest, m_lastKnownDiskHash, m_seenHashes, m_changed,
+                                                       outsideDateWindowSeconds, modified, m_lastWriteDate);
+    const QString name = QFileInfo(path).fileName();
+    const QByteArray item = m_itemID.toString(QUuid::WithoutBraces).toUpper().toUtf8();
+    switch (outcome) {
+    case SyncDecision::ignoreEcho:
+        return;
+    case SyncDecision::rejectStaleAndReassert:
+        qCCritical(storagelog::presenter(),
+                   "STALE write-back rejected for %s (item %s) — disk holds a state this Mac already superseded; "
+                   "re-asserting current text",
+                   qUtf8Printable(name), item.constData());
+        markChanged();
+        scheduleAutosave();
+        return;
+    case SyncDecision::preserveOldCopyAndReassert:
+        logVersionComparison(bytes, path, "older-copy-preserved", modified);
+        qCInfo(storagelog::presenter(),
+               "OLDER disk copy rejected for %s (item %s) — we saved later; preserving it silently and re-asserting "
+               "current text",
+               qUtf8Printable(name), item.constData());
+        preserveDiskCopy(path);
+        // The copy is kept now; writing over it again is no save race.
+        recordSeenHash(digest);
+        markChanged();
+        scheduleAutosave();
+        return;
+    case SyncDecision::adoptRemote:
+        adoptRemote(bytes, digest, path);
+        return;
+    case SyncDecision::mergeWithLocal:
+        mergeWithLocal(bytes, digest, path);
+        return;
+    }
+}
+
+void BinderTextDocument::preserveDiskCopy(const QString &path)
+{
+    const std::optional<QByteArray> current = StorageFiles::readRegularFile(path);
+    if (!current)
+        return;
+    const std::optional<QString> projectFolder = findProjectFolder(path);
+    if (!m_env.hooks->preserveCopy(*current, QFileInfo(path).fileName(),
+                                   projectFolder.value_or(QFileInfo(path).absolutePath())))
+        qCWarning(storagelog::presenter(), "Could not keep the disk copy of %s",
+                  qUtf8Printable(QFileInfo(path).fileName()));
+}
+
+void BinderTextDocument::adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    qCInfo(storagelog::presenter(), "Silent reload of %s (item %s)", qUtf8Printable(name),
+           qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()));
+    const QString incoming = decodeOrEmpty(bytes);
+    const qsizetype localCount = Unicode::graphemeCount(m_text);
+    const qsizetype incomingCount = Unicode::graphemeCount(incoming);
+    if (incomingCount + shrinkGuardCharacters < localCount) {
+        qCInfo(storagelog::presenter(),
+               "Adoption shrinks %s by %lld chars — preserving the longer local text as a conflict copy first",
+               qUtf8Printable(name), static_cast<long long>(localCount - incomingCount));
+        if (const std::optional<QString> projectFolder = findProjectFolder(path))
+            m_env.hooks->writeConflictCopy(m_text.toUtf8(), name, QDir(*projectFolder).filePath(".velto-conflicts"));
+    }
+    m_text = incoming;
+    m_baselineText = incoming;
+    m_lastKnownDiskHash = digest;
+    recordSeenHash(digest);
+    if (onExternalChange)
+        onExternalChange(this);
+}
+
+void BinderTextDocument::mergeWithLocal(const QByteArray &bytes, const QByteArray &digest, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString incoming = decodeOrEmpty(bytes);
+    const std::optional<QString> merged = m_env.hooks->merge(m_baselineText, m_text, incoming, name);
+    if (merged) {
+        logVersionComparison(bytes, path, "dirty-remote-merged", StorageFiles::modificationDate(path));
+        qCInfo(storagelog::presenter(), "Merged remote edit into dirty %s (item %s)", qUtf8Printable(name),
+               qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()));
+        m_text = *merged;
+        m_lastKnownDiskHash = digest;
+        recordSeenHash(digest);
+        markChanged();
+        scheduleAutosave();
+        if (onExternalChange)
+            onExternalChange(this);
+        return;
+    }
+    logVersionComparison(bytes, path, "dirty-remote-conflict-preserved", StorageFiles::modificationDate(path));
+    preserveDiskCopy(path);
+    m_lastKnownDiskHash = digest;
+    recordSeenHash(digest);
+    scheduleAutosave();
+    if (onConflictArchived)
+        onConflictArchived(this, incoming);
+}
+
+void BinderTextDocument::resolveCloudConflictVersions(const QList<CloudConflictVersion> &versions)
+{
+    if (m_filePath.isEmpty() || versions.isEmpty())
+        return;
+    const QDateTime distantPast = QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2,
+                                                                 Qt::UTC);
+    auto dateOf = [&](const CloudConflictVersion &version) {
+        return version.modificationDate.value_or(distantPast);
+    };
+    qsizetype newest = 0;
+    for (qsizetype i = 1; i < versions.size(); ++i) {
+        if (dateOf(versions[i]) > dateOf(versions[newest]))
+            newest = i;
+    }
+    auto decodeVersion = [&](const CloudConflictVersion &version) -> std::optional<QString> {
+        const std::optional<QByteArray> bytes = version.readBytes ? version.readBytes() : std::nullopt;
+        if (!bytes)
+            return std::nullopt;
+        return m_env.hooks->decode(*bytes);
+    };
+    const QDateTime localDate = m_fileModificationDate.value_or(distantPast);
+
+    QStringList known;
+    QStringList toPreserve;
+    std::optional<QString> newestText;
+    if (!m_changed && dateOf(versions[newest]) > localDate) {
+        const QString before = m_text;
+        if (versions[newest].replaceFile)
+            (void)versions[newest].replaceFile();
+        (void)revertToFile();
+        if (onExternalChange)
+            onExternalChange(this);
+        known << m_text;
+        toPreserve << before;
+        for (qsizetype i = 0; i < versions.size(); ++i) {
+            if (i != newest)
+                if (const auto text = decodeVersion(versions[i]))
+                    toPreserve << *text;
+        }
+    } else if (std::optional<QString> merged =
+                   m_changed && (newestText = decodeVersion(versions[newest]))
+                       ? m_env.hooks->merge(m_baselineText, m_text, *newestText, QFileInfo(m_filePath).fileName())
+                       : std::nullopt) {
+        m_text = *merged;
+        markChanged();
+        scheduleAutosave();
+        if (onExternalChange)
+            onExternalChange(this);
+        known << *merged << *newestText;
+        for (qsizetype i = 0; i < versions.size(); ++i) {
+            if (i != newest)
+                if (const auto text = decodeVersion(versions[i]))
+                    toPreserve << *text;
+        }
+    } else {
+        known << m_text;
+        for (const CloudConflictVersion &version : versions)
+            if (const auto text = decodeVersion(version))
+                toPreserve << *text;
+    }
+
+    QStringList trimmedKnown;
+    for (const QString &text : known)
+        trimmedKnown << text.trimmed();
+    QStringList filed;
+    int preserved = 0;
+    for (const QString &text : toPreserve) {
+        const QString trimmed = text.trimmed();
+        if (isOnlyWhiteSpace(trimmed) || trimmedKnown.contains(trimmed) || filed.contains(trimmed))
+            continue;
+        filed << trimmed;
+        if (fileConflictCopy(text))
+            ++preserved;
+    }
+    for (const CloudConflictVersion &version : versions)
+        if (version.markResolved)
+            version.markResolved();
+    qCInfo(storagelog::presenter(), "Resolved %lld iCloud conflict version(s) of %s; preserved %d",
+           static_cast<long long>(versions.size()), qUtf8Printable(lastPathComponent()), preserved);
+    if (preserved > 0 && onCloudConflictPreserved)
+        onCloudConflictPreserved(this);
+}
+
+bool BinderTextDocument::fileConflictCopy(const QString &text)
+{
+    if (m_filePath.isEmpty())
+        return false;
+    const std::optional<QString> projectFolder = findProjectFolder(m_filePath);
+    if (!projectFolder)
+        return false;
+    m_env.hooks->writeConflictCopy(text.toUtf8(), QFileInfo(m_filePath).fileName(),
+                                   QDir(*projectFolder).filePath(".velto-conflicts"));
+    return true;
+}
+
+std::optional<QString> BinderTextDocument::findProjectFolder(const QString &filePath)
+{
+    if (filePath.isEmpty())
+        return std::nullopt;
+    QDir folder = QFileInfo(filePath).absoluteDir();
+    for (int level = 0; level < 4; ++level) {
+        if (QFileInfo(folder.filePath("velto.json")).isFile())
+            return folder.absolutePath();
+        if (!folder.cdUp())
+            break;
+    }
+    return std::nullopt;
+}
+
+} // namespace velto

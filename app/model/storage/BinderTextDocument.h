@@ -1,0 +1,166 @@
+#pragma once
+
+#include "VeltoCore/foundation/Result.h"
+#include "app/model/storage/DocumentHooks.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+class StorageRuntime;
+class CloudDriveProbe;
+
+// A conflict version of a file offered by a cloud drive: its bytes and date,
+// and what can be done with it. Linux has no such versions; the resolution
+// logic is exercised with fakes.
+struct CloudConflictVersion {
+    std::function<std::optional<QByteArray>()> readBytes;
+    std::optional<QDateTime> modificationDate;
+    // Lets this version replace the file; false on failure.
+    std::function<bool()> replaceFile;
+    std::function<void()> markResolved;
+};
+
+// The open document of one binder item: owns its text while a project
+// window has it open, reads and autosaves its Markdown file in place, and
+// notices when the file changes underneath it. A copy on disk that it has
+// never seen is kept before it is overwritten. Main thread only.
+class BinderTextDocument final : public QObject {
+    Q_OBJECT
+public:
+    struct Environment {
+        StorageRuntime *runtime = nullptr;
+        CloudDriveProbe *cloud = nullptr;
+        const DocumentHooks *hooks = nullptr;
+        // When set, the document refuses to read or write a path that does
+        // not resolve inside this folder.
+        QString confinementRoot;
+    };
+
+    static constexpr int maxSeenHashes = 30;
+    static constexpr qint64 debounceMs = 1000;
+    static constexpr qint64 unsavedCeilingMs = 4000;
+    static constexpr qint64 selfHealSpacingMs = 5000;
+    static constexpr double outsideDateWindowSeconds = 1.0;
+    static constexpr int shrinkGuardCharacters = 200;
+
+    explicit BinderTextDocument(Environment environment, QObject *parent = nullptr);
+    ~BinderTextDocument() override;
+
+    // A document read from the file, or null when it cannot be read.
+    static BinderTextDocument *makeByReading(const QString &path, Environment environment);
+
+    QUuid itemID() const { return m_itemID; }
+    void setItemID(const QUuid &id) { m_itemID = id; }
+    const QString &text() const { return m_text; }
+    const QString &baselineText() const { return m_baselineText; }
+
+    QString filePath() const { return m_filePath; }
+    bool hasFilePath() const { return !m_filePath.isEmpty(); }
+    void setFilePath(const QString &path);
+    // The extension a save keeps: that of the file, or "md".
+    QString fileNameExtensionForSaving() const;
+
+    bool isDetached() const { return m_isDetached; }
+    void setDetached(bool detached) { m_isDetached = detached; }
+    bool isAwaitingDownload() const { return m_isAwaitingDownload; }
+    void setAwaitingDownload(bool awaiting) { m_isAwaitingDownload = awaiting; }
+    // The path lies outside the project folder: never read or written.
+    bool isConfinementBlocked() const;
+
+    bool hasUnautosavedChanges() const { return m_changed; }
+    std::optional<QByteArray> lastKnownDiskHash() const { return m_lastKnownDiskHash; }
+    const QList<QByteArray> &seenHashes() const { return m_seenHashes; }
+    std::optional<QDateTime> lastWriteDate() const { return m_lastWriteDate; }
+    std::optional<QDateTime> fileModificationDate() const { return m_fileModificationDate; }
+    bool externalCheckInFlight() const { return m_externalCheckInFlight; }
+    bool hasPendingAutosave() const { return m_autosaveDebounce != 0; }
+    std::optional<QDateTime> dirtySince() const { return m_dirtySince; }
+
+    // Callbacks, always invoked on the main thread.
+    std::function<void(BinderTextDocument *)> onExternalChange;
+    std::function<void(BinderTextDocument *, const QString &incoming)> onConflictArchived;
+    std::function<void(BinderTextDocument *)> onCloudConflictPreserved;
+    std::function<void(BinderTextDocument *, const QString &written)> onWritten;
+    std::function<void(BinderTextDocument *)> onEdited;
+
+    // Reading.
+    void loadDiskState(const QByteArray &bytes);
+    void adoptDiskState(const QByteArray &bytes, const QString &text);
+    void recordSeenHash(const QByteArray &digest);
+    bool isOwnWrite(const QByteArray &digest) const;
+    // Reads the file into the document, dropping unsaved text.
+    Status revertToFile();
+    void reloadIfDetached();
+
+    // Editing.
+    void editText(const QString &newText);
+
+    // Saving.
+    void scheduleAutosave();
+    void autosaveNow();
+    // Saves at once and returns when done (writes here are synchronous).
+    void autosaveAndWait();
+    // One platform-style autosave: the safety check, then the safe write.
+    Status autosave();
+
+    // Outside changes.
+    void checkForOutsideChange();
+    // A change notice of the file (watcher): like checkForOutsideChange, but
+    // a notice that arrives during a read asks for one more read after it.
+    void noticeFileChanged();
+    void applyOutsideChange(const QByteArray &bytes, const QString &path);
+    void resolveCloudConflictVersions(const QList<CloudConflictVersion> &versions);
+    bool fileConflictCopy(const QString &text);
+
+    // The folder holding "velto.json" among the file's folder and its three
+    // nearest ancestors.
+    static std::optional<QString> findProjectFolder(const QString &filePath);
+
+private:
+    void markChanged() { m_changed = true; }
+    Status checkAutosavingSafety();
+    Status writeSafely();
+    void finishWrite(const QString &written, const QByteArray &digest);
+    bool selfHealDanglingReference(const QString &error);
+    void finishOutsideRead(const std::optional<QByteArray> &bytes, const QString &path);
+    void adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path);
+    void mergeWithLocal(const QByteArray &bytes, const QByteArray &digest, const QString &path);
+    void preserveDiskCopy(const QString &path);
+    void refreshModificationDate();
+    void logVersionComparison(const QByteArray &incoming, const QString &path, const char *cause,
+                              const std::optional<QDateTime> &modified) const;
+    QString lastPathComponent() const;
+    QString decodeOrEmpty(const QByteArray &bytes) const;
+
+    Environment m_env;
+    QUuid m_itemID;
+    QString m_text;
+    QString m_baselineText;
+    QString m_filePath;
+    std::optional<QByteArray> m_lastKnownDiskHash;
+    QList<QByteArray> m_seenHashes;
+    std::optional<QDateTime> m_lastWriteDate;
+    std::optional<QDateTime> m_fileModificationDate;
+    mutable QMutex m_ownWriteLock;
+    std::optional<QByteArray> m_latestOwnWriteHash;
+    bool m_isDetached = false;
+    bool m_isAwaitingDownload = false;
+    bool m_changed = false;
+    quint64 m_autosaveDebounce = 0;
+    std::optional<QString> m_savingSnapshot;
+    QDateTime m_lastSelfHeal;
+    std::optional<QDateTime> m_dirtySince;
+    bool m_externalCheckInFlight = false;
+    bool m_recheckRequested = false;
+};
+
+} // namespace velto

@@ -1,0 +1,319 @@
+#include "app/model/storage/DocumentStore.h"
+
+#include "VeltoCore/foundation/PathGuard.h"
+#include "app/model/storage/CloudDriveProbe.h"
+#include "app/model/storage/StorageFiles.h"
+#include "app/model/storage/StorageLog.h"
+#include "app/model/storage/StorageRuntime.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QPointer>
+
+namespace velto {
+
+namespace {
+
+constexpr double downloadWaitSeconds = 30.0;
+
+void closeDocument(BinderTextDocument *document)
+{
+    // Callbacks go first so a closed document reports nothing more; the
+    // object itself goes once the current call stack has unwound.
+    document->onExternalChange = nullptr;
+    document->onConflictArchived = nullptr;
+    document->onCloudConflictPreserved = nullptr;
+    document->onWritten = nullptr;
+    document->onEdited = nullptr;
+    document->deleteLater();
+}
+
+} // namespace
+
+DocumentStore::DocumentStore(BinderTextDocument::Environment environment, QObject *parent)
+    : QObject(parent), m_env(std::move(environment))
+{
+    if (!m_env.runtime)
+        m_env.runtime = &StorageRuntime::system();
+    if (!m_env.cloud)
+        m_env.cloud = &CloudDriveProbe::local();
+    if (!m_env.hooks)
+        m_env.hooks = &DocumentHooks::standard();
+}
+
+DocumentStore::~DocumentStore()
+{
+    for (BinderTextDocument *document : std::as_const(m_documents)) {
+        document->onExternalChange = nullptr;
+        document->onConflictArchived = nullptr;
+        document->onCloudConflictPreserved = nullptr;
+        document->onWritten = nullptr;
+        document->onEdited = nullptr;
+    }
+}
+
+void DocumentStore::setProjectFolder(const QString &folder)
+{
+    m_env.confinementRoot = folder;
+}
+
+void DocumentStore::setWatchingEnabled(bool enabled)
+{
+    if (enabled == (m_watcher != nullptr))
+        return;
+    if (!enabled) {
+        delete m_watcher;
+        m_watcher = nullptr;
+        return;
+    }
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &DocumentStore::fileChanged);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &DocumentStore::folderChanged);
+    for (BinderTextDocument *document : std::as_const(m_documents))
+        watch(document->filePath());
+}
+
+BinderTextDocument *DocumentStore::openDocument(const QUuid &id, const QString &path)
+{
+    if (BinderTextDocument *existing = m_documents.value(id)) {
+        if (existing->hasFilePath() && existing->filePath() == path) {
+            existing->reloadIfDetached();
+            return existing;
+        }
+        qCInfo(storagelog::store(), "Item %s re-pointed: doc at %s → %s (dirty: %d)",
+               qUtf8Printable(id.toString(QUuid::WithoutBraces).toUpper()),
+               qUtf8Printable(existing->hasFilePath() ? QFileInfo(existing->filePath()).fileName()
+                                                      : QStringLiteral("nil")),
+               qUtf8Printable(QFileInfo(path).fileName()), int(existing->hasUnautosavedChanges()));
+        if (existing->hasUnautosavedChanges()) {
+            // Unsaved text follows the item to its new place.
+            setFileURL(id, path);
+            return existing;
+        }
+        m_documents.remove(id);
+        unwatch(existing->filePath());
+        closeDocument(existing);
+    }
+
+    const bool blocked = !m_env.confinementRoot.isEmpty() && !PathGuard::isInside(m_env.confinementRoot, path);
+    const bool needsDownload = !blocked && m_env.cloud->needsDownload(path);
+    if (needsDownload && !m_pendingDownloads.contains(path))
+        startDownloadWait(id, path);
+
+    BinderTextDocument *document = nullptr;
+    if (!blocked && !needsDownload && !m_env.cloud->isNotDownloaded(path))
+        document = BinderTextDocument::makeByReading(path, m_env);
+    if (!document) {
+        // A placeholder for a file that cannot be read (yet).
+        document = new BinderTextDocument(m_env);
+        document->setFilePath(path);
+        document->setDetached(true);
+        const bool awaiting = !blocked
+                              && (needsDownload
+                                  || (!QFileInfo::exists(path)
+                                      && m_env.cloud->isUbiquitous(QFileInfo(path).absolutePath())));
+        document->setAwaitingDownload(awaiting);
+        if (blocked)
+            qCWarning(storagelog::store(), "Refused to open %s: the path leaves the project folder",
+                      qUtf8Printable(QFileInfo(path).fileName()));
+    }
+    registerDocument(id, document);
+    return document;
+}
+
+void DocumentStore::registerDocument(const QUuid &id, BinderTextDocument *document)
+{
+    document->setParent(this);
+    document->setItemID(id);
+    QPointer<DocumentStore> self(this);
+    document->onExternalChange = [self](BinderTextDocument *doc) {
+        if (self && self->onExternalChange)
+            self->onExternalChange(doc->itemID());
+    };
+    document->onConflictArchived = [self](BinderTextDocument *doc, const QString &incoming) {
+        if (self && self->onConflictArchived)
+            self->onConflictArchived(doc->itemID(), doc->text(), incoming);
+    };
+    document->onCloudConflictPreserved = [self](BinderTextDocument *doc) {
+        if (self && self->onCloudConflictPreserved)
+            self->onCloudConflictPreserved(doc->itemID());
+    };
+    document->onWritten = [self](BinderTextDocument *doc, const QString &written) {
+        if (self) {
+            // An atomic replace gives the path a new file: watch it again.
+            self->watch(doc->filePath());
+            if (self->onWritten)
+                self->onWritten(doc->itemID(), written);
+        }
+    };
+    document->onEdited = [self](BinderTextDocument *doc) {
+        if (self && self->onEdited)
+            self->onEdited(doc->itemID());
+    };
+    m_documents.insert(id, document);
+    watch(document->filePath());
+}
+
+void DocumentStore::startDownloadWait(const QUuid &id, const QString &path)
+{
+    m_pendingDownloads.insert(path);
+    QPointer<DocumentStore> self(this);
+    m_env.cloud->ensureDownloaded(path, downloadWaitSeconds, [self, id, path](bool arrived) {
+        if (!self)
+            return;
+        self->m_pendingDownloads.remove(path);
+        if (arrived && self->onExternalChange)
+            self->onExternalChange(id);
+    });
+}
+
+BinderTextDocument *DocumentStore::document(const QUuid &id) const
+{
+    return m_documents.value(id);
+}
+
+std::optional<QString> DocumentStore::text(const QUuid &id) const
+{
+    if (const BinderTextDocument *doc = m_documents.value(id))
+        return doc->text();
+    return std::nullopt;
+}
+
+std::optional<QString> DocumentStore::currentText(const QUuid &id) const
+{
+    const BinderTextDocument *doc = m_documents.value(id);
+    if (!doc || doc->isAwaitingDownload() || (doc->isDetached() && !doc->hasUnautosavedChanges()))
+        return std::nullopt;
+    return doc->text();
+}
+
+bool DocumentStore::isDirty(const QUuid &id) const
+{
+    const BinderTextDocument *doc = m_documents.value(id);
+    return doc && doc->hasUnautosavedChanges();
+}
+
+void DocumentStore::setFileURL(const QUuid &id, const QString &path)
+{
+    BinderTextDocument *doc = m_documents.value(id);
+    if (!doc)
+        return;
+    const QString old = doc->filePath();
+    doc->setFilePath(path);
+    if (old != path) {
+        bool stillUsed = false;
+        for (const BinderTextDocument *other : std::as_const(m_documents))
+            stillUsed = stillUsed || (other != doc && other->filePath() == old);
+        if (!stillUsed)
+            unwatch(old);
+        watch(path);
+    }
+}
+
+QStringList DocumentStore::openFileURLs() const
+{
+    QStringList paths;
+    for (const BinderTextDocument *doc : std::as_const(m_documents))
+        if (doc->hasFilePath())
+            paths << doc->filePath();
+    return paths;
+}
+
+bool DocumentStore::hasUnsavedChanges() const
+{
+    for (const BinderTextDocument *doc : std::as_const(m_documents))
+        if (doc->hasUnautosavedChanges())
+            return true;
+    return false;
+}
+
+void DocumentStore::autosaveDirtyDocuments()
+{
+    const auto documents = m_documents.values();
+    for (BinderTextDocument *doc : documents)
+        if (doc->hasUnautosavedChanges())
+            doc->autosaveNow();
+}
+
+void DocumentStore::saveAllAndWait()
+{
+    const auto documents = m_documents.values();
+    for (BinderTextDocument *doc : documents)
+        doc->autosaveAndWait();
+}
+
+Status DocumentStore::revertDocument(const QUuid &id, const QString &path)
+{
+    return openDocument(id, path)->revertToFile();
+}
+
+void DocumentStore::closeAll()
+{
+    const auto documents = m_documents.values();
+    m_documents.clear();
+    for (BinderTextDocument *doc : documents) {
+        unwatch(doc->filePath());
+        closeDocument(doc);
+    }
+}
+
+void DocumentStore::checkForExternalChanges()
+{
+    const auto documents = m_documents.values();
+    for (BinderTextDocument *doc : documents)
+        if (doc->hasFilePath() && !doc->externalCheckInFlight())
+            doc->checkForOutsideChange();
+}
+
+// Watching --------------------------------------------------------------
+
+void DocumentStore::watch(const QString &path)
+{
+    if (!m_watcher || path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (info.exists() && !m_watcher->files().contains(path))
+        m_watcher->addPath(path);
+    const QString folder = info.absolutePath();
+    if (QFileInfo(folder).isDir() && !m_watcher->directories().contains(folder))
+        m_watcher->addPath(folder);
+}
+
+void DocumentStore::unwatch(const QString &path)
+{
+    if (!m_watcher || path.isEmpty())
+        return;
+    if (m_watcher->files().contains(path))
+        m_watcher->removePath(path);
+}
+
+void DocumentStore::fileChanged(const QString &path)
+{
+    const auto documents = m_documents.values();
+    for (BinderTextDocument *doc : documents)
+        if (doc->filePath() == path)
+            doc->noticeFileChanged();
+    watch(path);
+}
+
+void DocumentStore::folderChanged(const QString &folder)
+{
+    // A folder changes when a file in it is replaced by a rename (an atomic
+    // save by anyone) or created; only documents whose file is new to the
+    // watcher or carries another date than the one they know are checked.
+    const auto documents = m_documents.values();
+    const QStringList watched = m_watcher ? m_watcher->files() : QStringList();
+    for (BinderTextDocument *doc : documents) {
+        if (!doc->hasFilePath() || QFileInfo(doc->filePath()).absolutePath() != folder)
+            continue;
+        const QString path = doc->filePath();
+        const bool rearm = !watched.contains(path) && QFileInfo::exists(path);
+        const std::optional<QDateTime> date = StorageFiles::modificationDate(path);
+        if (rearm || (date && date != doc->fileModificationDate()))
+            doc->noticeFileChanged();
+        if (rearm)
+            watch(path);
+    }
+}
+
+} // namespace velto

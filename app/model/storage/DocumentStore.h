@@ -1,0 +1,75 @@
+#pragma once
+
+#include "VeltoCore/foundation/Result.h"
+#include "app/model/storage/BinderTextDocument.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+class QFileSystemWatcher;
+
+namespace velto {
+
+// The open documents of one project window, one per binder item, keyed by
+// the item's identifier. Creates documents on demand (placeholders for files
+// that cannot be read yet), follows renamed files, watches the files for
+// outside changes and reports what its documents do, keyed by item. Main
+// thread only.
+class DocumentStore final : public QObject {
+    Q_OBJECT
+public:
+    explicit DocumentStore(BinderTextDocument::Environment environment = {}, QObject *parent = nullptr);
+    ~DocumentStore() override;
+
+    // The project folder: documents whose path resolves outside it are never
+    // read or written. Empty for a window without a project folder.
+    void setProjectFolder(const QString &folder);
+    QString projectFolder() const { return m_env.confinementRoot; }
+    // Watch open files (and their folders) for changes made by others.
+    void setWatchingEnabled(bool enabled);
+
+    BinderTextDocument *openDocument(const QUuid &id, const QString &path);
+    BinderTextDocument *document(const QUuid &id) const;
+    std::optional<QString> text(const QUuid &id) const;
+    // Like text(), but nothing while the file is still downloading, and
+    // nothing for a placeholder without edits.
+    std::optional<QString> currentText(const QUuid &id) const;
+    bool isDirty(const QUuid &id) const;
+    void setFileURL(const QUuid &id, const QString &path);
+    QStringList openFileURLs() const;
+    bool hasUnsavedChanges() const;
+    void autosaveDirtyDocuments();
+    void saveAllAndWait();
+    Status revertDocument(const QUuid &id, const QString &path);
+    void closeAll();
+    void checkForExternalChanges();
+
+    QList<QUuid> openIDs() const { return m_documents.keys(); }
+    const QSet<QString> &pendingDownloads() const { return m_pendingDownloads; }
+
+    std::function<void(const QUuid &)> onExternalChange;
+    std::function<void(const QUuid &, const QString &local, const QString &incoming)> onConflictArchived;
+    std::function<void(const QUuid &)> onCloudConflictPreserved;
+    std::function<void(const QUuid &, const QString &written)> onWritten;
+    std::function<void(const QUuid &)> onEdited;
+
+private:
+    void registerDocument(const QUuid &id, BinderTextDocument *document);
+    void startDownloadWait(const QUuid &id, const QString &path);
+    void watch(const QString &path);
+    void unwatch(const QString &path);
+    void fileChanged(const QString &path);
+    void folderChanged(const QString &folder);
+
+    BinderTextDocument::Environment m_env;
+    QHash<QUuid, BinderTextDocument *> m_documents;
+    QSet<QString> m_pendingDownloads;
+    QFileSystemWatcher *m_watcher = nullptr;
+};
+
+} // namespace velto
