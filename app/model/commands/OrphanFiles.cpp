@@ -1,0 +1,157 @@
+#include "app/model/commands/OrphanFiles.h"
+
+#include "app/model/cloud/CloudFileProbe.h"
+#include "app/model/project/ProjectModel.h"
+
+#include "VeltoCore/history/ResearchNaming.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace velto::OrphanFiles {
+
+namespace {
+
+// Standardized and, where the file exists, with every link resolved.
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QString freeDestination(const QString &wanted)
+{
+    if (!QFileInfo(wanted).exists() && !QFileInfo(wanted).isSymLink())
+        return wanted;
+    const QFileInfo info(wanted);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const bool hasExtension = dot > 0;
+    const QString stem = hasExtension ? name.left(dot) : name;
+    const QString extension = hasExtension ? name.mid(dot + 1) : QString();
+    for (int counter = 2;; ++counter) {
+        QString candidate = stem + u'-' + QString::number(counter);
+        if (hasExtension)
+            candidate += u'.' + extension;
+        const QString path = QDir(info.absolutePath()).filePath(candidate);
+        if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+            return path;
+    }
+}
+
+} // namespace
+
+QString movedNotice(int count)
+{
+    return QStringLiteral("Moved %1 unused file%2 to .velto-trash").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
+}
+
+void removeEmptySubfolders(const QString &folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        removeEmptySubfolders(entry.absoluteFilePath());
+        QDir().rmdir(entry.absoluteFilePath()); // fails, harmlessly, unless empty
+    }
+}
+
+int pruneOrphanFiles(ProjectModel &model, const Options &options)
+{
+    const QString project = model.projectURL();
+    if (project.isEmpty())
+        return 0;
+    if (!options.interactive && !options.manifestWriteSettled)
+        return 0;
+
+    QSet<QString> referenced;
+    for (const auto &[item, depth] : model.root().flattened(0)) {
+        if (item.isFolder)
+            continue;
+        const QString path = model.fileURL(item);
+        if (!path.isEmpty())
+            referenced.insert(resolvedPath(path));
+    }
+    if (referenced.isEmpty())
+        return 0;
+    for (const QString &relative : options.protectedPaths)
+        referenced.insert(resolvedPath(QDir(project).filePath(relative)));
+
+    const QString projectPath = resolvedPath(project);
+    CloudFileProbe &probe = options.probe ? *options.probe : *CloudFileProbe::platform();
+    QStringList scanned{QStringLiteral("Draft"), QStringLiteral("Content")};
+    if (options.interactive)
+        scanned.append(QStringLiteral("Research"));
+
+    struct Move {
+        QString source;
+        QString relative;
+    };
+    QList<Move> moves;
+    for (const QString &name : std::as_const(scanned)) {
+        const QString folder = QDir(projectPath).filePath(name);
+        if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink())
+            continue;
+        QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QString path = walk.next();
+            const QFileInfo info = walk.fileInfo();
+            if (info.isSymLink() || !info.isFile())
+                continue;
+            if (ScratchFiles::isScratch(info.fileName()))
+                continue;
+            if (referenced.contains(resolvedPath(path)))
+                continue;
+            if (probe.isPlaceholder(path))
+                continue;
+            QString relative = path.startsWith(projectPath + u'/') ? path.mid(projectPath.size())
+                                                                    : name + u'/' + info.fileName();
+            while (relative.startsWith(u'/'))
+                relative.remove(0, 1);
+            moves.append({path, relative});
+        }
+    }
+    if (moves.size() > confirmationThreshold && !(options.confirmMany && options.confirmMany(int(moves.size()))))
+        return 0;
+
+    const QString trash = QDir(projectPath).filePath(QString::fromUtf16(trashFolderName));
+    int moved = 0;
+    for (const Move &move : std::as_const(moves)) {
+        const QString wanted = QDir(trash).filePath(move.relative);
+        QDir().mkpath(QFileInfo(wanted).absolutePath());
+        if (QFile::rename(move.source, freeDestination(wanted)))
+            ++moved;
+    }
+    if (moved > 0) {
+        for (const QString &name : std::as_const(scanned))
+            removeEmptySubfolders(QDir(projectPath).filePath(name));
+    }
+    return moved;
+}
+
+void cleanUpUnusedFiles(ProjectModel &model, const std::function<void()> &reconcileResearch,
+                        const std::function<bool(int count)> &confirmMany)
+{
+    if (model.projectURL().isEmpty()) {
+        model.showNotice(QStringLiteral("Open a project first"), QStringLiteral("folder"));
+        return;
+    }
+    if (reconcileResearch)
+        reconcileResearch();
+    Options options;
+    options.interactive = true;
+    options.confirmMany = confirmMany ? confirmMany : [](int) { return true; };
+    const int moved = pruneOrphanFiles(model, options);
+    if (model.services().writeManifest)
+        model.services().writeManifest();
+    if (moved == 0)
+        model.showNotice(QStringLiteral("No unused files"), QStringLiteral("checkmark.circle"));
+    else
+        model.showNotice(movedNotice(moved), QStringLiteral("trash"));
+}
+
+} // namespace velto::OrphanFiles

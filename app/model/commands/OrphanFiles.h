@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace velto {
+
+class CloudFileProbe;
+class ProjectModel;
+
+// Files in the project's document folders that no binder item refers to
+// are moved, never deleted, into ".velto-trash" under their path relative
+// to the project folder: automatically once per opening ("Draft" and
+// "Content") and by the "Clean Up Unused Files…" command (also "Research").
+namespace OrphanFiles {
+
+inline constexpr char16_t trashFolderName[] = u".velto-trash";
+// More files than this at once are moved only after the writer agreed.
+constexpr int confirmationThreshold = 10;
+
+struct Options {
+    // The command (true) or the automatic pass after opening (false).
+    bool interactive = false;
+    // The automatic pass runs only when the manifest on disk matches the
+    // binder: no save pending and the last write succeeded. Otherwise a
+    // document whose move the manifest has not recorded yet would look
+    // unused.
+    bool manifestWriteSettled = true;
+    // Paths (relative to the project folder) of documents that a manifest
+    // write moved and has not yet saved; never moved to the trash.
+    QStringList protectedPaths;
+    // Asked with the number of files before more than confirmationThreshold
+    // files are moved; none or false moves nothing.
+    std::function<bool(int count)> confirmMany;
+    // Tells cloud placeholders apart; the platform probe when null.
+    CloudFileProbe *probe = nullptr;
+};
+
+// Moves the unused files and answers how many were moved.
+int pruneOrphanFiles(ProjectModel &model, const Options &options);
+
+// The menu command: brings the Research folder of the binder in line with
+// the disk first (`reconcileResearch`, when given), moves the unused files,
+// saves the manifest and tells the writer the outcome.
+void cleanUpUnusedFiles(ProjectModel &model, const std::function<void()> &reconcileResearch,
+                        const std::function<bool(int count)> &confirmMany = {});
+
+// The notice text after moving `count` files.
+QString movedNotice(int count);
+
+// Removes the empty folders below `folder` (never `folder` itself).
+void removeEmptySubfolders(const QString &folder);
+
+} // namespace OrphanFiles
+
+} // namespace velto
