@@ -1,0 +1,101 @@
+#include "ProjectModelTestSupport.h"
+
+#include "app/model/project/WritingStatsStore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace velto;
+using namespace velto::testing;
+using velto::appstats::WritingStats;
+
+class StatsTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        doc = document("Doc", "doc.md");
+        writeFile("Draft/doc.md", "one two three");
+        open({doc});
+        model->wordCount(doc.id);
+    }
+    std::optional<WritingStats> onDisk() const { return WritingStats::decode(readFile(".velto-stats.json")); }
+    QString today() const { return WritingStats::dayKey(clock.now()); }
+    BinderItem doc;
+};
+
+TEST_F(StatsTest, StartingWritesTodayAndReplacesABrokenFile)
+{
+    writeFile(".velto-stats.json", "not json");
+    model->startWritingStats();
+    const auto stats = onDisk();
+    ASSERT_TRUE(stats.has_value());
+    EXPECT_EQ(stats->days.value(today()), (WritingStats::Day{3, 3}));
+    EXPECT_EQ(model->sessionWordCount(), 0);
+}
+
+TEST_F(StatsTest, UnchangedSamplesDoNotRewriteTheFile)
+{
+    model->startWritingStats();
+    writeFile(".velto-stats.json", "{}");
+    model->updateWritingStats();
+    EXPECT_EQ(readFile(".velto-stats.json"), QByteArray("{}"));
+}
+
+TEST_F(StatsTest, WritesMergeWithAnotherCopyOfTheFile)
+{
+    model->startWritingStats();
+    WritingStats other;
+    other.days.insert(today(), WritingStats::Day{1, 10});
+    other.days.insert(QStringLiteral("2020-01-01"), WritingStats::Day{5, 6});
+    other.sessionTarget = 500;
+    writeFile(".velto-stats.json", QJsonDocument(other.encode()).toJson());
+    model->setDocumentText(QStringLiteral("one two three four"), doc.id);
+    model->updateWritingStats();
+    const auto merged = onDisk();
+    ASSERT_TRUE(merged.has_value());
+    EXPECT_EQ(merged->days.value(today()), (WritingStats::Day{1, 10}));
+    EXPECT_EQ(merged->days.value(QStringLiteral("2020-01-01")), (WritingStats::Day{5, 6}));
+    EXPECT_EQ(merged->sessionTarget, 500);
+}
+
+TEST_F(StatsTest, SessionCountsNeverGoNegative)
+{
+    model->startWritingStats();
+    model->setDocumentText(QStringLiteral("one"), doc.id);
+    model->wordCount(doc.id);
+    EXPECT_EQ(model->sessionWordCount(), 0);
+    model->setDocumentText(QStringLiteral("one two three four five"), doc.id);
+    model->wordCount(doc.id);
+    EXPECT_EQ(model->sessionWordCount(), 2);
+
+    prefs.setBool(QStringLiteral("sessionResetsDaily"), true);
+    model->updateWritingStats();
+    EXPECT_EQ(model->sessionWordCount(), 2);
+    clock.advance(3 * 24 * 3600 * 1000LL);
+    EXPECT_EQ(model->sessionWordCount(), 0);
+}
+
+TEST(SingleFileStatsTest, NothingIsSampledWithoutAProject)
+{
+    ensureApplication();
+    ProjectModel model;
+    Preferences prefs{QString()};
+    model.setPreferences(&prefs);
+    model.updateWritingStats();
+    EXPECT_TRUE(model.statsFileURL().isEmpty());
+    EXPECT_TRUE(model.statsStore().stats().days.isEmpty());
+}
+
+TEST(WritingStatsTableTest, RecordAndMerge)
+{
+    const QDateTime day(QDate(2024, 5, 6), QTime(12, 0));
+    WritingStats stats;
+    stats.record(10, day);
+    stats.record(7, day);
+    EXPECT_EQ(stats.wordsWritten(day), 0);
+    stats.record(15, day);
+    EXPECT_EQ(stats.wordsWritten(day), 5);
+    EXPECT_EQ(stats.wordsWritten(day.addDays(1)), 0);
+    EXPECT_EQ(WritingStats::decode(QJsonDocument(stats.encode()).toJson()), stats);
+}
