@@ -1,6 +1,8 @@
 // Splitting a text into lines and outline lines, and the lookups over them.
 #include "VeltoCore/model/OutlineText.h"
 
+#include <algorithm>
+
 namespace velto::OutlineText {
 
 namespace {
