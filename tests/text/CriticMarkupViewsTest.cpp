@@ -45,6 +45,9 @@ TEST(CriticMarkupViews, ProjectionOffsets)
     EXPECT_EQ(p.sourceRange({2, 1}), TextRange::absent());
     EXPECT_FALSE(p.isPlain({2, 1}));
     EXPECT_EQ(p.sourceRange({-1, 1}), TextRange::absent());
+    EXPECT_EQ(p.sourceRange({1, -1}), TextRange(8, 0));
+    EXPECT_EQ(p.sourceRange({7, -7}), TextRange::absent()); // past the end, never read
+    EXPECT_EQ(p.sourceRange(TextRange::absent()), TextRange::absent());
 }
 
 TEST(CriticMarkupViews, Repair)

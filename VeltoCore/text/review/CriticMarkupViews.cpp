@@ -138,10 +138,10 @@ TextRange Projection::sourceRange(TextRange r) const
 {
     const qint64 p = r.location;
     const qint64 n = r.length;
-    if (r.isAbsent() || p < 0 || n < 0 || p + n >= offsets.size())
+    if (r.isAbsent() || p < 0 || p + n >= offsets.size())
         return TextRange::absent();
     if (n < 1)
-        return {offsets[p], 0};
+        return p < offsets.size() ? TextRange(offsets[p], 0) : TextRange::absent();
     return {offsets[p], offsets[p + n - 1] - offsets[p] + 1};
 }
 
