@@ -275,47 +275,49 @@ Result<BinderItem> BinderItem::decodeFields(const QJsonObject &object)
 
 QJsonObject BinderItem::encodeOwnFields() const
 {
+    // Keys go in in ascending order, so each insert appends (the object
+    // keeps its keys sorted); the written order is the writer's anyway.
     QJsonObject o;
-    o.insert(u"id", UuidText::format(id));
-    o.insert(u"title", title);
-    o.insert(u"isFolder", isFolder);
-    if (fileName)
-        o.insert(u"fileName", *fileName);
-    o.insert(u"includeInCompile", includeInCompile);
-    o.insert(u"unnumberedHeading", unnumberedHeading);
-    o.insert(u"unlistedHeading", unlistedHeading);
-    o.insert(u"synopsis", synopsis);
-    o.insert(u"notes", notes);
-    o.insert(u"status", status);
-    o.insert(u"label", label);
-    o.insert(u"sectionType", sectionType);
-    o.insert(u"isResource", isResource);
-    o.insert(u"target", target);
-    o.insert(u"pageBreakBefore", pageBreakBefore);
-    o.insert(u"pageBreakAfter", pageBreakAfter);
-    o.insert(u"sectionPrefix", sectionPrefix);
-    o.insert(u"sectionSuffix", sectionSuffix);
-    o.insert(u"onBoard", onBoard);
-    o.insert(u"noteAsCaption", noteAsCaption);
-    if (originParentID)
-        o.insert(u"originParentID", UuidText::format(*originParentID));
-    if (originIndex)
-        o.insert(u"originIndex", *originIndex);
+    if (boardBackdrop)
+        o.insert(u"boardBackdrop", *boardBackdrop);
     if (boardX)
         o.insert(u"boardX", *boardX);
     if (boardY)
         o.insert(u"boardY", *boardY);
-    if (boardBackdrop)
-        o.insert(u"boardBackdrop", *boardBackdrop);
+    o.insert(u"children", QJsonArray());
+    if (fileName)
+        o.insert(u"fileName", *fileName);
+    o.insert(u"id", UuidText::format(id));
+    o.insert(u"includeInCompile", includeInCompile);
+    o.insert(u"isFolder", isFolder);
+    o.insert(u"isResource", isResource);
     if (keywords)
         o.insert(u"keywords", QJsonArray::fromStringList(*keywords));
+    o.insert(u"label", label);
+    o.insert(u"noteAsCaption", noteAsCaption);
+    o.insert(u"notes", notes);
+    o.insert(u"onBoard", onBoard);
+    if (originIndex)
+        o.insert(u"originIndex", *originIndex);
+    if (originParentID)
+        o.insert(u"originParentID", UuidText::format(*originParentID));
+    o.insert(u"pageBreakAfter", pageBreakAfter);
+    o.insert(u"pageBreakBefore", pageBreakBefore);
     if (reviewedBy) {
         QJsonObject map;
         for (auto it = reviewedBy->cbegin(); it != reviewedBy->cend(); ++it)
             map.insert(it.key(), it.value());
         o.insert(u"reviewedBy", map);
     }
-    o.insert(u"children", QJsonArray());
+    o.insert(u"sectionPrefix", sectionPrefix);
+    o.insert(u"sectionSuffix", sectionSuffix);
+    o.insert(u"sectionType", sectionType);
+    o.insert(u"status", status);
+    o.insert(u"synopsis", synopsis);
+    o.insert(u"target", target);
+    o.insert(u"title", title);
+    o.insert(u"unlistedHeading", unlistedHeading);
+    o.insert(u"unnumberedHeading", unnumberedHeading);
     return o;
 }
 
