@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 using namespace velto;
 using namespace velto::CriticMarkup;
 
@@ -78,4 +80,54 @@ TEST(CriticMarkupViews, RenderAcceptedOfARange)
     ASSERT_EQ(nodes.size(), 2);
     EXPECT_EQ(renderAccepted(text, nodes[0].children, nodes[0].span.oldRange), "a b");
     EXPECT_EQ(renderAccepted(text, nodes, {0, qint64(text.size())}), "a b");
+}
+
+namespace {
+
+// The views as a walk of the span tree, the way the rules describe them.
+QString walkView(const QString &text, const QList<Node> &nodes, qint64 from, qint64 to, bool accepted)
+{
+    QString out;
+    qint64 cursor = from;
+    for (const Node &n : nodes) {
+        out += text.mid(cursor, n.span.nsRange.location - cursor);
+        const Span &s = n.span;
+        switch (s.kind) {
+        case Kind::addition: out += accepted ? s.newText : QString(); break;
+        case Kind::deletion: out += accepted ? QString() : s.oldText; break;
+        case Kind::substitution: out += accepted ? s.newText : s.oldText; break;
+        case Kind::highlight:
+            out += walkView(text, n.children, s.oldRange.location, s.oldRange.end(), accepted);
+            break;
+        case Kind::comment: break;
+        }
+        cursor = s.nsRange.end();
+    }
+    return out + text.mid(cursor, to - cursor);
+}
+
+} // namespace
+
+TEST(CriticMarkupViews, ProjectionsAgreeWithTheTreeWalkOnRandomTexts)
+{
+    const QStringList pieces = {"{++", "++}", "{--", "--}", "{~~", "~>", "~~}", "{==", "==}",
+                                "{>>", "<<}", "ab", " ", "{", "\r\n", "@"};
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int count = int(rng.bounded(1, 20));
+        for (int i = 0; i < count; ++i)
+            text += pieces[int(rng.bounded(pieces.size()))];
+        for (const bool accepted : {true, false}) {
+            const Projection p = projection(text, accepted);
+            ASSERT_EQ(p.text, walkView(text, tree(text), 0, text.size(), accepted)) << text.toStdString();
+            ASSERT_EQ(p.text, accepted ? accept(text) : reject(text));
+            ASSERT_EQ(p.offsets.size(), p.text.size() + 1);
+            ASSERT_EQ(p.offsets.back(), text.size());
+            for (qsizetype k = 0; k < p.text.size(); ++k) {
+                ASSERT_EQ(p.text[k], text[p.offsets[k]]);
+                ASSERT_LT(p.offsets[k], p.offsets[k + 1]);
+            }
+        }
+    }
 }
