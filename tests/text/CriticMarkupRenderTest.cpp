@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 using namespace velto;
 using namespace velto::CriticMarkup;
 
@@ -82,4 +84,105 @@ TEST(CriticMarkupRender, Helpers)
     EXPECT_EQ(mathRanges("``x $y$`` $z$"), (R{{10, 13}}));
     EXPECT_EQ(mathRanges("`a `` $b$"), (R{{6, 9}}));
     EXPECT_EQ(mathRanges("$a$ ``"), (R{{0, 3}}));
+}
+
+namespace {
+
+// Rendering as a recursive walk of the span tree, the way the rules read.
+struct Oracle {
+    const QString &text;
+    InlineRenderTarget target;
+    bool simple, previewMarks;
+    QList<std::pair<qint64, qint64>> math = mathRanges(text);
+
+    bool html() const { return target == InlineRenderTarget::html; }
+    QString marked(const QString &side, bool ins) const
+    {
+        if (side.isEmpty())
+            return {};
+        QStringList out;
+        for (QString line : side.split('\n')) {
+            QString cr;
+            if (line.endsWith('\r')) {
+                line.chop(1);
+                cr = "\r";
+            }
+            if (line.isEmpty()) {
+                out << cr;
+            } else if (html()) {
+                out << rawInlineSpan(ins ? "<ins class=\"velto-ins\" style=\"color:#146eb4\">"
+                                         : "<del class=\"velto-del\" style=\"color:#be2828\">",
+                                     "html") +
+                           line + rawInlineSpan(ins ? "</ins>" : "</del>", "html") + cr;
+            } else {
+                out << rawInlineSpan((ins ? "\\veltoins{" : "\\veltodel{") + latexEscaped(line) + "}", "latex") + cr;
+            }
+        }
+        return out.join('\n');
+    }
+    bool plain(const Span &s) const
+    {
+        for (const auto &[a, b] : math) {
+            const bool overlaps = a < s.nsRange.end() && s.nsRange.location < b;
+            const bool inside = a >= s.nsRange.location && b <= s.nsRange.end();
+            if (overlaps && !inside)
+                return true;
+        }
+        return false;
+    }
+    QString walk(const QList<Node> &nodes, qint64 from, qint64 to) const
+    {
+        QString out;
+        qint64 cursor = from;
+        for (const Node &n : nodes) {
+            const Span &s = n.span;
+            out += text.mid(cursor, s.nsRange.location - cursor);
+            const QString inner =
+                s.kind == Kind::highlight ? walk(n.children, s.oldRange.location, s.oldRange.end()) : QString();
+            if (plain(s)) {
+                if (s.kind == Kind::addition || s.kind == Kind::substitution)
+                    out += s.newText;
+                else if (s.kind == Kind::highlight)
+                    out += inner;
+            } else if (s.kind == Kind::addition) {
+                out += marked(s.newText, true);
+            } else if (s.kind == Kind::deletion) {
+                out += simple ? QString() : marked(s.oldText, false);
+            } else if (s.kind == Kind::substitution) {
+                out += (simple ? QString() : marked(s.oldText, false)) + marked(s.newText, true);
+            } else if (s.kind == Kind::highlight) {
+                out += html() && previewMarks
+                    ? rawInlineSpan("<mark class=\"velto-hl\" style=\"background:rgba(255,197,61,0.45)\">", "html") +
+                          inner + rawInlineSpan("</mark>", "html")
+                    : inner;
+            } else if (html() && previewMarks && !s.oldText.startsWith('@')) {
+                out += rawInlineSpan("<span class=\"velto-comment-mark\" title=\"" + htmlAttributeEscaped(s.oldText) +
+                                         "\">\U0001F4AC</span>",
+                                     "html");
+            }
+            cursor = s.nsRange.end();
+        }
+        return out + text.mid(cursor, to - cursor);
+    }
+};
+
+} // namespace
+
+TEST(CriticMarkupRender, AgreesWithTheTreeWalkOnRandomTexts)
+{
+    const QStringList pieces = {"{++", "++}", "{--", "--}", "{~~", "~>", "~~}", "{==", "==}", "{>>",
+                                "<<}", "x", "$", "`", "\\", "\n", "\r\n", "@", "&\""};
+    QRandomGenerator rng(11);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int count = int(rng.bounded(1, 20));
+        for (int i = 0; i < count; ++i)
+            text += pieces[int(rng.bounded(pieces.size()))];
+        const auto target = rng.bounded(2) ? InlineRenderTarget::html : InlineRenderTarget::latex;
+        const bool simple = rng.bounded(2);
+        const bool marks = rng.bounded(2);
+        const Oracle oracle{text, target, simple, marks};
+        const QString expected = hasMarkup(text) ? oracle.walk(tree(text), 0, text.size()) : text;
+        ASSERT_EQ(renderInline(text, target, simple, marks), expected) << text.toStdString();
+    }
 }
