@@ -186,3 +186,74 @@ TEST(CriticMarkupRender, AgreesWithTheTreeWalkOnRandomTexts)
         ASSERT_EQ(renderInline(text, target, simple, marks), expected) << text.toStdString();
     }
 }
+
+TEST(CriticMarkupRender, MathRangesAgreeWithALiteralScanOnRandomTexts)
+{
+    // The scan as written: code spans are found by walking the runs that follow.
+    auto literal = [](const QString &t) {
+        QList<std::pair<qint64, qint64>> out;
+        const qint64 n = t.size();
+        qint64 i = 0;
+        while (i < n) {
+            if (t[i] == '$') {
+                const bool dbl = i + 1 < n && t[i + 1] == '$';
+                qint64 k = i + (dbl ? 2 : 1);
+                qint64 closed = -1;
+                while (k < n) {
+                    if (t[k] == '\\') {
+                        k += 2;
+                    } else if (t[k] == '$' && (!dbl || (k + 1 < n && t[k + 1] == '$'))) {
+                        closed = k + (dbl ? 2 : 1);
+                        break;
+                    } else {
+                        ++k;
+                    }
+                }
+                if (closed >= 0) {
+                    out.append({i, closed});
+                    i = closed;
+                } else {
+                    i += dbl ? 2 : 1;
+                }
+            } else if (t[i] == '\\') {
+                i += 2;
+            } else if (t[i] == '`') {
+                qint64 j = i;
+                while (j < n && t[j] == '`')
+                    ++j;
+                if (j >= n)
+                    break;
+                const qint64 len = j - i;
+                qint64 k = j;
+                qint64 after = -1;
+                while (k < n) {
+                    if (t[k] != '`') {
+                        ++k;
+                        continue;
+                    }
+                    qint64 m = k;
+                    while (m < n && t[m] == '`')
+                        ++m;
+                    if (m - k == len) {
+                        after = m;
+                        break;
+                    }
+                    k = m;
+                }
+                i = after >= 0 ? after : j;
+            } else {
+                ++i;
+            }
+        }
+        return out;
+    };
+    const QStringList pieces = {"$", "$$", "`", "``", "\\", "x", " "};
+    QRandomGenerator rng(5);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int count = int(rng.bounded(1, 24));
+        for (int i = 0; i < count; ++i)
+            text += pieces[int(rng.bounded(pieces.size()))];
+        ASSERT_EQ(mathRanges(text), literal(text)) << text.toStdString();
+    }
+}
