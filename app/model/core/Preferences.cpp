@@ -13,7 +13,7 @@
 #include <QTimeZone>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcPreferences, "app.velto.writer.store")
+Q_LOGGING_CATEGORY(lcPreferences, "app.velto.writer.store", QtInfoMsg)
 
 namespace velto {
 

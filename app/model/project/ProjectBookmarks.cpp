@@ -120,7 +120,8 @@ void ProjectModel::moveBookmark(const QUuid &bookmarkID, int offset)
     if (target < 0 || target >= m_bookmarks.size())
         return;
     QList<ProjectBookmark> list = m_bookmarks;
-    list.swapItemsAt(index, target);
+    list.replace(index, m_bookmarks.at(target));
+    list.replace(target, m_bookmarks.at(index));
     setBookmarks(list);
     scheduleSave(m_services);
 }

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <atomic>
 
-Q_LOGGING_CATEGORY(lcSummaries, "app.velto.writer.store")
+Q_LOGGING_CATEGORY(lcSummaries, "app.velto.writer.store", QtInfoMsg)
 
 namespace velto {
 
