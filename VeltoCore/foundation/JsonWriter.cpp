@@ -64,9 +64,8 @@ void indent(QByteArray &out, int depth)
     out.append(QByteArray(depth * 2, ' '));
 }
 
-bool writeValue(QByteArray &out, const QJsonValue &value, Style style, int depth)
+bool writeScalar(QByteArray &out, const QJsonValue &value)
 {
-    const bool pretty = style == Style::Pretty;
     switch (value.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
@@ -80,58 +79,88 @@ bool writeValue(QByteArray &out, const QJsonValue &value, Style style, int depth
     case QJsonValue::String:
         writeString(out, value.toString());
         return true;
-    case QJsonValue::Array: {
-        const QJsonArray array = value.toArray();
-        out.append('[');
-        if (array.isEmpty()) {
-            out.append(']');
-            return true;
-        }
-        bool first = true;
-        for (const QJsonValue &element : array) {
-            if (!first)
-                out.append(',');
-            first = false;
-            if (pretty)
-                indent(out, depth + 1);
-            if (!writeValue(out, element, style, depth + 1))
-                return false;
-        }
-        if (pretty)
-            indent(out, depth);
-        out.append(']');
-        return true;
+    default:
+        return false;
     }
-    case QJsonValue::Object: {
-        const QJsonObject object = value.toObject();
-        out.append('{');
-        if (object.isEmpty()) {
-            out.append('}');
-            return true;
-        }
-        QStringList keys = object.keys();
-        std::sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+}
+
+// One open array or object while writing; the writer keeps these on its own
+// stack so that no nesting depth can exhaust the call stack.
+struct Container {
+    bool isObject = false;
+    QJsonArray array;
+    QJsonObject object;
+    QStringList keys;
+    qsizetype next = 0;
+
+    qsizetype size() const { return isObject ? keys.size() : array.size(); }
+};
+
+Container open(const QJsonValue &value)
+{
+    Container c;
+    c.isObject = value.isObject();
+    if (c.isObject) {
+        c.object = value.toObject();
+        c.keys = c.object.keys();
+        std::sort(c.keys.begin(), c.keys.end(), [](const QString &a, const QString &b) {
             return QStringView(a).compare(QStringView(b)) < 0;
         });
-        bool first = true;
-        for (const QString &key : keys) {
-            if (!first)
-                out.append(',');
-            first = false;
+    } else {
+        c.array = value.toArray();
+    }
+    return c;
+}
+
+bool writeValue(QByteArray &out, const QJsonValue &root, Style style)
+{
+    const bool pretty = style == Style::Pretty;
+    if (!root.isArray() && !root.isObject())
+        return writeScalar(out, root);
+
+    QList<Container> stack;
+    auto begin = [&](const QJsonValue &value) {
+        Container c = open(value);
+        out.append(c.isObject ? '{' : '[');
+        if (c.size() == 0) {
+            out.append(c.isObject ? '}' : ']');
+            return;
+        }
+        stack.append(std::move(c));
+    };
+    begin(root);
+    while (!stack.isEmpty()) {
+        Container &top = stack.last();
+        const int depth = static_cast<int>(stack.size()) - 1;
+        if (top.next == top.size()) {
+            const bool isObject = top.isObject;
+            stack.removeLast();
             if (pretty)
-                indent(out, depth + 1);
+                indent(out, depth);
+            out.append(isObject ? '}' : ']');
+            continue;
+        }
+        if (top.next > 0)
+            out.append(',');
+        if (pretty)
+            indent(out, depth + 1);
+        QJsonValue element;
+        if (top.isObject) {
+            const QString &key = top.keys.at(top.next);
             writeString(out, key);
             out.append(pretty ? " : " : ":");
-            if (!writeValue(out, object.value(key), style, depth + 1))
-                return false;
+            element = top.object.value(key);
+        } else {
+            element = top.array.at(top.next);
         }
-        if (pretty)
-            indent(out, depth);
-        out.append('}');
-        return true;
+        ++top.next;
+        if (element.isArray() || element.isObject()) {
+            begin(element); // may grow the stack: `top` is not used after this
+        } else if (!writeScalar(out, element)) {
+            return false;
+        }
     }
-    }
-    return false;
+    return true;
 }
 
 } // namespace
@@ -139,7 +168,7 @@ bool writeValue(QByteArray &out, const QJsonValue &value, Style style, int depth
 std::optional<QByteArray> write(const QJsonValue &value, Style style)
 {
     QByteArray out;
-    if (!writeValue(out, value, style, 0))
+    if (!writeValue(out, value, style))
         return std::nullopt;
     return out;
 }

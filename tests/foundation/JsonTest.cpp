@@ -61,7 +61,7 @@ TEST(JsonParse, RoundTripAndDeepNesting)
     EXPECT_EQ(*JsonWriter::write(*parsed, JsonWriter::Style::Compact),
               QByteArray("{\"a\":[1,2.5,\"\xC3\xA9\xF0\x9F\x98\x80\",true,null],\"b\":{\"c\":-9223372036854775807}}"));
 
-    // 3,000 levels: far beyond QJsonDocument's limit, and no recursion.
+    // 6,000 levels: far beyond QJsonDocument's limit, and no recursion.
     QByteArray deep;
     for (int i = 0; i < 3000; ++i)
         deep += "{\"children\":[";
@@ -70,6 +70,10 @@ TEST(JsonParse, RoundTripAndDeepNesting)
     const auto nested = JsonParse::parse(deep);
     ASSERT_TRUE(nested.ok()) << nested.error().toStdString();
     EXPECT_TRUE(nested->isObject());
+    // Writing it back does not recurse either.
+    const auto written = JsonWriter::write(*nested, JsonWriter::Style::Pretty);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(JsonWriter::write(*JsonParse::parse(*written), JsonWriter::Style::Compact), deep);
 
     EXPECT_TRUE(JsonParse::parse("42")->isDouble());
     EXPECT_TRUE(JsonParse::parse("\"s\"")->isString());
