@@ -11,7 +11,7 @@
 // input can exhaust the stack. Integers that fit in 64 bits stay exact.
 namespace velto::JsonParse {
 
-constexpr int maximumDepth = 100000;
+constexpr int maximumDepth = 20000;
 
 Result<QJsonValue> parse(const QByteArray &utf8);
 

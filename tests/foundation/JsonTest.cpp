@@ -75,6 +75,9 @@ TEST(JsonParse, RoundTripAndDeepNesting)
     ASSERT_TRUE(written);
     EXPECT_EQ(JsonWriter::write(*JsonParse::parse(*written), JsonWriter::Style::Compact), deep);
 
+    // Past the depth limit the text is refused, never a crash.
+    EXPECT_FALSE(JsonParse::parse(QByteArray(JsonParse::maximumDepth + 1, '[')).ok());
+
     EXPECT_TRUE(JsonParse::parse("42")->isDouble());
     EXPECT_TRUE(JsonParse::parse("\"s\"")->isString());
 }
