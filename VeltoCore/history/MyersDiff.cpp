@@ -1,6 +1,109 @@
 #include "VeltoCore/history/MyersDiff.h"
 
+#include <QtGlobal>
+
 namespace velto::MyersDiff {
+
+namespace {
+
+// Linear-space form (Myers' middle snake, divide and conquer): a shortest
+// script in memory proportional to the lengths, for texts whose edit
+// distance is too large to keep the greedy search's whole trace.
+class LinearSpace {
+public:
+    LinearSpace(const int *a, const int *b, Script &script) : m_a(a), m_b(b), m_script(script) {}
+
+    void run(qsizetype aLo, qsizetype aHi, qsizetype bLo, qsizetype bHi)
+    {
+        while (aLo < aHi && bLo < bHi && m_a[aLo] == m_b[bLo]) {
+            ++aLo;
+            ++bLo;
+        }
+        while (aLo < aHi && bLo < bHi && m_a[aHi - 1] == m_b[bHi - 1]) {
+            --aHi;
+            --bHi;
+        }
+        if (aLo == aHi) {
+            for (qsizetype j = bLo; j < bHi; ++j)
+                m_script.inserted[size_t(j)] = true;
+            return;
+        }
+        if (bLo == bHi) {
+            for (qsizetype i = aLo; i < aHi; ++i)
+                m_script.removed[size_t(i)] = true;
+            return;
+        }
+        const auto snake = middleSnake(aLo, aHi, bLo, bHi);
+        if (!snake) {
+            // Cannot happen for a consistent search; still never loop.
+            for (qsizetype i = aLo; i < aHi; ++i)
+                m_script.removed[size_t(i)] = true;
+            for (qsizetype j = bLo; j < bHi; ++j)
+                m_script.inserted[size_t(j)] = true;
+            return;
+        }
+        run(aLo, aLo + snake->xStart, bLo, bLo + snake->yStart);
+        run(aLo + snake->xEnd, aHi, bLo + snake->yEnd, bHi);
+    }
+
+private:
+    struct Snake {
+        qsizetype xStart, yStart, xEnd, yEnd;
+    };
+
+    std::optional<Snake> middleSnake(qsizetype aLo, qsizetype aHi, qsizetype bLo, qsizetype bHi)
+    {
+        const qsizetype n = aHi - aLo;
+        const qsizetype m = bHi - bLo;
+        const qsizetype delta = n - m;
+        const bool odd = (delta & 1) != 0;
+        const qsizetype maxD = (n + m + 1) / 2;
+        const qsizetype offset = maxD + 1;
+        std::vector<qsizetype> vf(size_t(2 * maxD + 3), 0);
+        std::vector<qsizetype> vb(size_t(2 * maxD + 3), 0);
+        const int *a = m_a + aLo;
+        const int *b = m_b + bLo;
+        for (qsizetype d = 0; d <= maxD; ++d) {
+            for (qsizetype k = -d; k <= d; k += 2) {
+                qsizetype x = (k == -d || (k != d && vf[size_t(offset + k - 1)] < vf[size_t(offset + k + 1)]))
+                                  ? vf[size_t(offset + k + 1)]
+                                  : vf[size_t(offset + k - 1)] + 1;
+                qsizetype y = x - k;
+                const qsizetype xs = x, ys = y;
+                while (x < n && y < m && x >= 0 && y >= 0 && a[x] == b[y]) {
+                    ++x;
+                    ++y;
+                }
+                vf[size_t(offset + k)] = x;
+                const qsizetype kb = delta - k;
+                if (odd && kb >= -(d - 1) && kb <= d - 1 && vf[size_t(offset + k)] + vb[size_t(offset + kb)] >= n)
+                    return Snake{xs, ys, x, y};
+            }
+            for (qsizetype k = -d; k <= d; k += 2) {
+                qsizetype u = (k == -d || (k != d && vb[size_t(offset + k - 1)] < vb[size_t(offset + k + 1)]))
+                                  ? vb[size_t(offset + k + 1)]
+                                  : vb[size_t(offset + k - 1)] + 1;
+                qsizetype v = u - k;
+                const qsizetype us = u, vs = v;
+                while (u < n && v < m && u >= 0 && v >= 0 && a[n - 1 - u] == b[m - 1 - v]) {
+                    ++u;
+                    ++v;
+                }
+                vb[size_t(offset + k)] = u;
+                const qsizetype kf = delta - k;
+                if (!odd && kf >= -d && kf <= d && vb[size_t(offset + k)] + vf[size_t(offset + kf)] >= n)
+                    return Snake{n - u, m - v, n - us, m - vs};
+            }
+        }
+        return std::nullopt;
+    }
+
+    const int *m_a;
+    const int *m_b;
+    Script &m_script;
+};
+
+} // namespace
 
 std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &newKeys, qsizetype traceBudget)
 {
@@ -26,7 +129,7 @@ std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &ne
     const qsizetype offset = max + 1;
     std::vector<qsizetype> v(size_t(2 * max + 3), 0);
     // trace[d] holds v[-d..d] as it stood after step d.
-    std::vector<std::vector<qsizetype>> trace;
+    std::vector<std::vector<qint32>> trace;
     qsizetype traceSize = 0;
     qsizetype finalD = -1;
 
@@ -49,8 +152,12 @@ std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &ne
             }
         }
         traceSize += 2 * d + 1;
-        if (traceSize > traceBudget)
-            return std::nullopt;
+        if (traceSize > traceBudget) {
+            // Too far apart to keep the whole trace: fall back to the
+            // linear-space search, which finds an edit script just as short.
+            LinearSpace(oldKeys.constData(), newKeys.constData(), script).run(prefix, n, prefix, m);
+            return script;
+        }
         trace.emplace_back(v.begin() + (offset - d), v.begin() + (offset + d + 1));
         if (finalD >= 0)
             break;
@@ -61,8 +168,8 @@ std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &ne
     qsizetype x = an;
     qsizetype y = bm;
     for (qsizetype d = finalD; d > 0; --d) {
-        const std::vector<qsizetype> &prev = trace[size_t(d - 1)]; // v[-(d-1)..d-1]
-        auto at = [&](qsizetype k) { return prev[size_t(k + d - 1)]; };
+        const std::vector<qint32> &prev = trace[size_t(d - 1)]; // v[-(d-1)..d-1]
+        auto at = [&](qsizetype k) { return qsizetype(prev[size_t(k + d - 1)]); };
         const qsizetype k = x - y;
         qsizetype prevK;
         if (k == -d || (k != d && at(k - 1) < at(k + 1)))

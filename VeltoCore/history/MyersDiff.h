@@ -6,8 +6,9 @@
 
 // A shortest edit script between two sequences of line numbers, from the
 // greedy form of Myers' difference algorithm with its trace kept for
-// backtracking. Memory grows with the square of the edit distance, so the
-// search gives up past a budget instead of exhausting memory.
+// backtracking. That trace grows with the square of the edit distance, so
+// past a budget the script comes from Myers' linear-space search instead
+// (equally short, possibly a different choice among equal scripts).
 namespace velto::MyersDiff {
 
 struct Script {
@@ -15,8 +16,8 @@ struct Script {
     std::vector<bool> inserted; // per index of the new sequence
 };
 
-// Default budget: about 100 MB of trace.
-constexpr qsizetype defaultTraceBudget = 25'000'000;
+// Default budget: 16 million trace entries, about 64 MB.
+constexpr qsizetype defaultTraceBudget = 16'000'000;
 
 std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &newKeys,
                                  qsizetype traceBudget = defaultTraceBudget);

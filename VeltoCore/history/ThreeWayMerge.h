@@ -24,8 +24,8 @@ struct Hunk {
 };
 
 // The hunks that turn `baseLines` into `sideLines`, in ascending base order,
-// from a shortest edit script; nothing when the script is inconsistent or the
-// two line lists differ too much to diff within bounded memory.
+// from a shortest edit script; nothing when the script is inconsistent with
+// the two line lists.
 std::optional<QList<Hunk>> hunks(const QStringList &baseLines, const QStringList &sideLines);
 
 } // namespace velto::ThreeWayMerge
