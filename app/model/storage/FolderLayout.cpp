@@ -1,0 +1,384 @@
+#include "app/model/storage/FolderLayout.h"
+
+#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/text/bibliography/CanonicalNaming.h"
+#include "app/model/storage/CloudDriveProbe.h"
+#include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/ProjectFiles.h"
+#include "app/model/storage/StorageFiles.h"
+#include "app/model/storage/StorageLog.h"
+#include "app/model/storage/TextFileWriters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace velto::FolderLayout {
+
+namespace {
+
+const QStringList &specialFolderTitles()
+{
+    static const QStringList titles{"Research", "Bibliography", "Templates", "Trash"};
+    return titles;
+}
+
+bool isJournalPlace(const BinderItem &item, const LayoutContext &context)
+{
+    return (item.isFolder && item.title == u"Journal" && !item.includeInCompile)
+           || (context.journalFolderID && item.id == *context.journalFolderID);
+}
+
+QString fragmentOf(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces).left(4).toLower();
+}
+
+void walk(const QList<BinderItem> &items, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
+          LayoutContext &context)
+{
+    for (const BinderItem &item : items) {
+        if (isJournalPlace(item, context)) {
+            walk(item.children, QStringLiteral("Journal"), false, pass, context);
+            continue;
+        }
+        syncDocumentFileName(item, folder, alwaysAddFragment, pass, context);
+        const QString childFolder = item.isFolder ? folder + '/' + safeFolderTitle(item.title) : folder;
+        walk(item.children, childFolder, alwaysAddFragment, pass, context);
+    }
+}
+
+void relocationFailed(const BinderItem &item, const QString &reason, LayoutContext &context)
+{
+    if (context.presentError)
+        context.presentError(QStringLiteral("Could not relocate “%1”: %2").arg(item.title, reason));
+}
+
+void setItemFileName(const QUuid &id, const QString &fileName, LayoutContext &context)
+{
+    context.root->update(id, [&](BinderItem &item) { item.fileName = fileName; });
+    if (context.invalidateTreeIndex)
+        context.invalidateTreeIndex();
+}
+
+// Every binder document file outside the Trash gets the replacement.
+bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
+{
+    bool anyChanged = false;
+    const QString trash = QDir(context.projectFolder).filePath("Trash") + '/';
+    for (const auto &[item, depth] : context.root->flattened(0)) {
+        Q_UNUSED(depth);
+        if (item.isFolder || item.isResource)
+            continue;
+        const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder);
+        if (!path || path->startsWith(trash))
+            continue;
+        const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(*path);
+        if (!bytes)
+            continue;
+        const std::optional<QString> rewritten = rewriteMovedPaths(QString::fromUtf8(*bytes), pairs);
+        if (!rewritten || !coordinatedWriteText(*rewritten, *path))
+            continue;
+        anyChanged = true;
+        if (context.documents)
+            if (BinderTextDocument *doc = context.documents->document(item.id))
+                doc->checkForOutsideChange();
+    }
+    return anyChanged;
+}
+
+void relinkAfterMove(const QList<MovedPair> &pairs, LayoutContext &context)
+{
+    if (pairs.isEmpty())
+        return;
+    if (context.relinkBoardItems)
+        context.relinkBoardItems(pairs);
+    if (rewriteLinksInFiles(linkPairs(pairs), context) && context.advanceEditTicker)
+        context.advanceEditTicker();
+}
+
+bool onlyIgnorableEntries(const QString &folder, const QStringList &ignorable)
+{
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names)
+        if (!ignorable.contains(name))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString safeTitle(const QString &title)
+{
+    QString safe = title;
+    safe.replace('/', '-').replace(':', '-');
+    safe = safe.trimmed();
+    return safe.isEmpty() ? QStringLiteral("Untitled") : safe;
+}
+
+QString safeFolderTitle(const QString &title)
+{
+    const QString safe = safeTitle(title);
+    return (safe == u"." || safe == u"..") ? QStringLiteral("Untitled") : safe;
+}
+
+bool isLayoutPathTaken(const QString &candidate, const QString &currentPath, const QSet<QString> &takenPaths,
+                       const QString &projectFolder)
+{
+    if (candidate == currentPath)
+        return false;
+    if (takenPaths.contains(candidate))
+        return true;
+    return ProjectFiles::entryExists(QDir(projectFolder).filePath(candidate));
+}
+
+void syncDocumentFileName(const BinderItem &item, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
+                          LayoutContext &context)
+{
+    if (item.isFolder || item.isResource || !item.fileName)
+        return;
+    const std::optional<QString> url = ProjectFiles::fileURL(item, context.projectFolder);
+    if (!url)
+        return;
+    if (pass.seenItemIDs.contains(item.id)) {
+        qCCritical(storagelog::cloud(),
+                   "Duplicate binder document identity during filename sync: %s — skipped the repeated entry",
+                   qUtf8Printable(item.id.toString(QUuid::WithoutBraces).toUpper()));
+        return;
+    }
+    pass.seenItemIDs.insert(item.id);
+    CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
+    const bool fileExists = QFileInfo::exists(*url);
+    if (fileExists && cloud.needsDownload(*url)) {
+        cloud.startDownloading(*url);
+        return;
+    }
+
+    const QString &fileName = *item.fileName;
+    QString oldPath;
+    if (fileName.contains('/'))
+        oldPath = fileName;
+    else if (QFileInfo(*url).absoluteDir().dirName() == u"Content")
+        oldPath = "Content/" + fileName;
+    else
+        oldPath = "Draft/" + fileName;
+
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QString extension = suffix.isEmpty() ? QStringLiteral("md") : suffix;
+    const QString newPath = CanonicalNaming::resolvePath(
+        safeTitle(item.title), extension, fragmentOf(item.id), folder, alwaysAddFragment, item.id,
+        [&](const QString &candidate) {
+            return isLayoutPathTaken(candidate, oldPath, pass.takenPaths, context.projectFolder);
+        });
+    pass.takenPaths.insert(newPath);
+    if (newPath == oldPath)
+        return;
+
+    // The new place must stay inside the project as well.
+    const QString target = QDir(context.projectFolder).filePath(newPath);
+    if (!PathGuard::isSafeRelativePath(newPath) || !PathGuard::isInside(context.projectFolder, target)) {
+        relocationFailed(item, QStringLiteral("The new place lies outside the project folder."), context);
+        return;
+    }
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        relocationFailed(item, QStringLiteral("The folder could not be created."), context);
+        return;
+    }
+
+    if (fileExists) {
+        QFile file(*url);
+        if (!file.rename(target)) {
+            relocationFailed(item, file.errorString(), context);
+            return;
+        }
+        if (context.documents)
+            context.documents->setFileURL(item.id, target);
+    } else if (!ProjectFiles::entryExists(target)) {
+        const std::optional<QString> text =
+            context.documents ? context.documents->currentText(item.id) : std::optional<QString>();
+        if (!text)
+            return;
+        (void)coordinatedWriteText(*text, target);
+    }
+
+    setItemFileName(item.id, newPath, context);
+    pass.movedPairs.append({oldPath, newPath});
+    pass.movedDocuments.append({item.id, oldPath, newPath});
+    pass.changed = true;
+}
+
+QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
+{
+    if (context.projectFolder.isEmpty() || !context.root)
+        return {};
+    LayoutPass pass;
+    const QList<BinderItem> topLevel = context.root->children;
+    for (const BinderItem &item : topLevel) {
+        if (item.isFolder && specialFolderTitles().contains(item.title)) {
+            walk(item.children, item.title, false, pass, context);
+        } else if (isJournalPlace(item, context)) {
+            walk(item.children, QStringLiteral("Journal"), false, pass, context);
+        } else if (item.isFolder) {
+            walk(item.children, context.draftFolderName, true, pass, context);
+        } else {
+            syncDocumentFileName(item, context.draftFolderName, true, pass, context);
+            walk(item.children, context.draftFolderName, true, pass, context);
+        }
+    }
+
+    relinkAfterMove(pass.movedPairs, context);
+
+    if (!pass.movedPairs.isEmpty() && context.luaFilterPaths && !context.luaFilterPaths->isEmpty()) {
+        QStringList mapped;
+        for (const QString &path : std::as_const(*context.luaFilterPaths)) {
+            QString result = path;
+            for (const auto &[from, to] : std::as_const(pass.movedPairs)) {
+                if (from == path) {
+                    result = to;
+                    break;
+                }
+            }
+            mapped << result;
+        }
+        if (mapped != *context.luaFilterPaths)
+            *context.luaFilterPaths = mapped;
+    }
+
+    CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
+    if (pass.changed)
+        removeEmptySubfolders(QDir(context.projectFolder).filePath("Draft"), cloud);
+    removeUnusedStandardFolders(context);
+    return pass.movedDocuments;
+}
+
+void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context)
+{
+    const QDir project(context.projectFolder);
+    for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
+        const QString from = project.filePath(it->from);
+        const QString to = project.filePath(it->to);
+        if (ProjectFiles::entryExists(from) || !QFileInfo(to).isFile())
+            continue;
+        if (!QDir().mkpath(QFileInfo(from).absolutePath()) || !QFile::rename(to, from))
+            continue;
+        setItemFileName(it->id, it->from, context);
+        if (context.documents)
+            context.documents->setFileURL(it->id, from);
+    }
+}
+
+QString uniqueFileName(const QString &title, const QUuid &id, const QString &extension, bool alwaysAddFragment,
+                       const LayoutContext &context)
+{
+    const QString ext = extension.isEmpty() ? QStringLiteral("md") : extension;
+    QSet<QString> takenNames;
+    if (context.root) {
+        for (const auto &[item, depth] : context.root->flattened(0)) {
+            Q_UNUSED(depth);
+            if (!item.isFolder && item.fileName && item.id != id)
+                takenNames.insert(QFileInfo(*item.fileName).fileName().toLower());
+        }
+    }
+    const QString candidate = CanonicalNaming::resolvePath(
+        safeTitle(title), ext, fragmentOf(id), context.draftFolderName, alwaysAddFragment, id,
+        [&](const QString &path) {
+            if (takenNames.contains(QFileInfo(path).fileName().toLower()))
+                return true;
+            return !context.projectFolder.isEmpty()
+                   && ProjectFiles::entryExists(QDir(context.projectFolder).filePath(path));
+        });
+    return QFileInfo(candidate).fileName();
+}
+
+std::optional<QString> rewriteMovedPaths(const QString &text, const QList<MovedPair> &pairs)
+{
+    QString result = text;
+    bool applied = false;
+    for (const auto &[from, to] : pairs) {
+        if (!from.isEmpty() && result.contains(from)) {
+            result.replace(from, to);
+            applied = true;
+        }
+    }
+    if (!applied)
+        return std::nullopt;
+    return result;
+}
+
+QList<MovedPair> linkPairs(const QList<MovedPair> &pairs)
+{
+    auto encode = [](const QString &path) {
+        QString encoded = QString::fromLatin1(path.toUtf8().toPercentEncoding("!$&'()*+,-./:;=@_~"));
+        encoded.replace('(', QLatin1String("%28")).replace(')', QLatin1String("%29"));
+        return encoded;
+    };
+    QList<MovedPair> result;
+    for (const MovedPair &pair : pairs) {
+        result.append(pair);
+        const QString encodedFrom = encode(pair.first);
+        if (encodedFrom != pair.first)
+            result.append({encodedFrom, encode(pair.second)});
+    }
+    return result;
+}
+
+void removeEmptySubfolders(const QString &folder, CloudDriveProbe &cloud)
+{
+    if (cloud.needsDownload(folder)) {
+        cloud.startDownloading(folder);
+        return;
+    }
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (cloud.needsDownload(path)) {
+            cloud.startDownloading(path);
+            continue;
+        }
+        removeEmptySubfolders(path, cloud);
+        if (onlyIgnorableEntries(path, {".DS_Store"})) {
+            QFile::remove(QDir(path).filePath(".DS_Store"));
+            QDir().rmdir(path);
+        }
+    }
+}
+
+void removeUnusedStandardFolders(const LayoutContext &context)
+{
+    if (context.projectFolder.isEmpty())
+        return;
+    CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
+    QStringList filePaths;
+    if (context.root) {
+        for (const auto &[item, depth] : context.root->flattened(0)) {
+            Q_UNUSED(depth);
+            if (item.isFolder)
+                continue;
+            if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder))
+                filePaths << QDir::cleanPath(*path);
+        }
+    }
+    for (const char *name : {"Content", "Research", "Templates", "References", "Bibliography", "Trash"}) {
+        const QString folder = QDir::cleanPath(QDir(context.projectFolder).filePath(QLatin1String(name)));
+        const QFileInfo info(folder);
+        if (!info.isDir() || info.isSymLink())
+            continue;
+        if (cloud.needsDownload(folder)) {
+            cloud.startDownloading(folder);
+            continue;
+        }
+        removeEmptySubfolders(folder, cloud);
+        const QString prefix = folder + '/';
+        if (std::any_of(filePaths.begin(), filePaths.end(), [&](const QString &p) { return p.startsWith(prefix); }))
+            continue;
+        if (!onlyIgnorableEntries(folder, {".DS_Store", ".localized"}))
+            continue;
+        QFile::remove(QDir(folder).filePath(".DS_Store"));
+        QFile::remove(QDir(folder).filePath(".localized"));
+        QDir().rmdir(folder);
+    }
+}
+
+} // namespace velto::FolderLayout

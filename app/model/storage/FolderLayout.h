@@ -1,0 +1,101 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace velto {
+
+class CloudDriveProbe;
+class DocumentStore;
+
+// One document file that changed place in the project folder (paths
+// relative to the project folder).
+struct MovedDocument {
+    QUuid id;
+    QString from;
+    QString to;
+    friend bool operator==(const MovedDocument &, const MovedDocument &) = default;
+};
+
+using MovedPair = std::pair<QString, QString>;
+
+// What the layout pass works on: the project model's binder and the few of
+// its services that follow a move.
+struct LayoutContext {
+    QString projectFolder;
+    BinderItem *root = nullptr;
+    QString draftFolderName = QStringLiteral("Draft");
+    std::optional<QUuid> journalFolderID;
+    DocumentStore *documents = nullptr;
+    CloudDriveProbe *cloud = nullptr;
+    QStringList *luaFilterPaths = nullptr;
+    // The window's error alert.
+    std::function<void(const QString &message)> presentError;
+    std::function<void()> invalidateTreeIndex;
+    // Board items whose file name is a moved old path take the new one (and
+    // the boards are saved); optional.
+    std::function<void(const QList<MovedPair> &pairs)> relinkBoardItems;
+    // Views re-read document texts.
+    std::function<void()> advanceEditTicker;
+};
+
+// State of one layout pass.
+struct LayoutPass {
+    QSet<QUuid> seenItemIDs;
+    QSet<QString> takenPaths;
+    QList<MovedPair> movedPairs;
+    QList<MovedDocument> movedDocuments;
+    bool changed = false;
+};
+
+// Document files live where their binder place says, named after their
+// titles. Main thread.
+namespace FolderLayout {
+
+// Moves every document file to the folder and name its binder place and
+// title give, repairs references to moved files and removes folders left
+// empty. The moves made, in walk order.
+QList<MovedDocument> normalizeFolderLayout(LayoutContext &context);
+
+// Places one binder item's file (see normalizeFolderLayout).
+void syncDocumentFileName(const BinderItem &item, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
+                          LayoutContext &context);
+
+// Puts moved files back where they were and the items' file names with
+// them, newest move first: used when the manifest naming the new places
+// could not be written, so the file on disk and the binder stay in step.
+void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context);
+
+// A file name no other item uses and no file occupies, in the draft folder.
+QString uniqueFileName(const QString &title, const QUuid &id, const QString &extension, bool alwaysAddFragment,
+                       const LayoutContext &context);
+
+bool isLayoutPathTaken(const QString &candidate, const QString &currentPath, const QSet<QString> &takenPaths,
+                       const QString &projectFolder);
+
+// Replaces every occurrence of each old path by its new path; nothing when
+// no pair applied.
+std::optional<QString> rewriteMovedPaths(const QString &text, const QList<MovedPair> &pairs);
+// The pairs plus their percent-encoded forms, as links write them.
+QList<MovedPair> linkPairs(const QList<MovedPair> &pairs);
+
+void removeEmptySubfolders(const QString &folder, CloudDriveProbe &cloud);
+void removeUnusedStandardFolders(const LayoutContext &context);
+
+// A title made safe as a file or folder name: "/" and ":" become "-",
+// trimmed, "Untitled" when nothing is left.
+QString safeTitle(const QString &title);
+// The same for a folder, where "." and ".." would name another folder and
+// become "Untitled" too.
+QString safeFolderTitle(const QString &title);
+
+} // namespace FolderLayout
+} // namespace velto

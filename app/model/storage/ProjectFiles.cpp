@@ -1,0 +1,56 @@
+#include "app/model/storage/ProjectFiles.h"
+
+#include "VeltoCore/foundation/PathGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velto::ProjectFiles {
+
+namespace {
+
+const QStringList &layoutPrefixes()
+{
+    static const QStringList prefixes{"Draft/", "Content/", "Templates/", "Trash/", "Bibliography/", "Journal/",
+                                      "Research/"};
+    return prefixes;
+}
+
+} // namespace
+
+bool entryExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+bool isSafeFileName(const QString &fileName)
+{
+    return PathGuard::isSafeRelativePath(fileName);
+}
+
+std::optional<QString> fileURL(const BinderItem &item, const QString &projectFolder)
+{
+    if (!item.fileName || item.fileName->isEmpty() || projectFolder.isEmpty())
+        return std::nullopt;
+    const QString &name = *item.fileName;
+    if (!isSafeFileName(name))
+        return std::nullopt;
+    const QDir project(projectFolder);
+    QString path;
+    const bool prefixed = std::any_of(layoutPrefixes().begin(), layoutPrefixes().end(),
+                                      [&](const QString &prefix) { return name.startsWith(prefix); });
+    if (!item.isResource && !prefixed) {
+        const QString draft = project.filePath("Draft/" + name);
+        const QString content = project.filePath("Content/" + name);
+        path = QFileInfo::exists(draft) ? draft : QFileInfo::exists(content) ? content : draft;
+    } else {
+        path = project.filePath(name);
+    }
+    // A link may point anywhere; only files that resolve inside are used.
+    if (!PathGuard::isInside(projectFolder, path))
+        return std::nullopt;
+    return path;
+}
+
+} // namespace velto::ProjectFiles

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+
+#include <QString>
+#include <optional>
+
+// Where the files of binder items live in a project folder.
+namespace velto::ProjectFiles {
+
+// The file of a binder item, as an absolute path inside the project folder.
+// A bare name from an older project lies in "Draft/" (or in "Content/" when
+// only that file exists). Nothing without a file name or project folder,
+// and nothing for a name that is absolute, has a "." or ".." component, or
+// resolves through a link outside the project: such a file is never read,
+// written or moved.
+std::optional<QString> fileURL(const BinderItem &item, const QString &projectFolder);
+
+// The relative form of a file name as the layout keeps it ("Draft/x.md" for
+// a bare legacy name), or nothing for an unsafe name.
+bool isSafeFileName(const QString &fileName);
+
+// True when a file, folder or link (even a dangling one) is at the path.
+bool entryExists(const QString &path);
+
+} // namespace velto::ProjectFiles

@@ -1,0 +1,99 @@
+// Where document files live in a project folder, and what follows a move.
+
+#include "FileNameTestSupport.h"
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class FolderLayoutTest : public LayoutFixture {};
+
+TEST_F(FolderLayoutTest, NestedFoldersBecomeSafeSubfoldersOfTheDraft)
+{
+    BinderItem inAct = documentItem("Scene", "Draft/s1.md");
+    BinderItem direct = documentItem("Opening", "Draft/s2.md");
+    BinderItem escape = documentItem("Deep", "Draft/s3.md");
+    put("Draft/s1.md", "1");
+    put("Draft/s2.md", "2");
+    put("Draft/s3.md", "3");
+    root.children = {folderItem("Manuscript", {folderItem("Act: 1/2", {inAct}), direct,
+                                               folderItem("..", {folderItem("..", {escape})})})};
+    FolderLayout::normalizeFolderLayout(context);
+    const QString frag1 = inAct.id.toString(QUuid::WithoutBraces).left(4).toLower();
+    EXPECT_EQ(root.find(inAct.id)->fileName, "Draft/Act- 1-2/Scene-" + frag1 + ".md");
+    EXPECT_TRUE(root.find(direct.id)->fileName->startsWith("Draft/Opening-"));
+    // A folder titled ".." names no folder above the project.
+    EXPECT_TRUE(root.find(escape.id)->fileName->startsWith("Draft/Untitled/Untitled/Deep-"));
+    EXPECT_TRUE(QFile::exists(at(*root.find(escape.id)->fileName)));
+}
+
+TEST_F(FolderLayoutTest, MoveToResearchRelinksBoardsLinksAndFilters)
+{
+    BinderItem note = documentItem("Field Notes (1)", "Draft/field notes.md");
+    BinderItem linking = documentItem("Chapter", "Draft/Chapter-xxxx.md");
+    put("Draft/field notes.md", "notes");
+    put("Draft/Chapter-xxxx.md", "See [notes](Draft/field%20notes.md) and [again](Draft/field notes.md).");
+    luaFilters = {"Draft/field notes.md", "filters/other.lua"};
+    root.children = {folderItem("Manuscript", {linking}), folderItem("Research", {note})};
+
+    const auto moves = FolderLayout::normalizeFolderLayout(context);
+    EXPECT_EQ(root.find(note.id)->fileName, QString("Research/Field Notes (1).md")); // no fragment in Research
+    ASSERT_EQ(boardRelinks.size(), 1);
+    EXPECT_TRUE(boardRelinks[0].contains(MovedPair("Draft/field notes.md", "Research/Field Notes (1).md")));
+    const QString chapter = at(*root.find(linking.id)->fileName);
+    EXPECT_EQ(readFile(chapter), "See [notes](Research/Field%20Notes%20%281%29.md) and "
+                                 "[again](Research/Field Notes (1).md).");
+    EXPECT_EQ(luaFilters, (QStringList{"Research/Field Notes (1).md", "filters/other.lua"}));
+}
+
+TEST_F(FolderLayoutTest, StandardFoldersGoWhenNothingLivesInThem)
+{
+    put("Content/.DS_Store", "");
+    put("Content/.localized", "");
+    put("Templates/Letter.md", "kept: a binder document lives here");
+    put("Trash/notes.txt", "kept: not an ignorable file");
+    BinderItem letter = documentItem("Letter", "Templates/Letter.md");
+    root.children = {folderItem("Templates", {letter})};
+    EXPECT_TRUE(FolderLayout::normalizeFolderLayout(context).isEmpty());
+    EXPECT_FALSE(QDir(at("Content")).exists());
+    EXPECT_TRUE(QFile::exists(at("Templates/Letter.md")));
+    EXPECT_TRUE(QFile::exists(at("Trash/notes.txt")));
+    EXPECT_TRUE(boardRelinks.isEmpty());
+}
+
+TEST_F(FolderLayoutTest, UniqueFileNamesAvoidOtherItemsAndFiles)
+{
+    const QUuid first("{ABCD1234-0000-4000-8000-000000000001}");
+    const QUuid second("{ABCD5678-0000-4000-8000-000000000002}");
+    EXPECT_EQ(FolderLayout::uniqueFileName("a/b: c", first, "", false, context), "a-b- c.md");
+    root.children = {documentItem("Title", "Draft/Title-abcd.md", first)};
+    // The same title: the fragment is taken by the first item, so the full identifier follows.
+    EXPECT_EQ(FolderLayout::uniqueFileName("Title", second, "md", true, context),
+              "Title-abcd5678000040008000000000000002.md");
+    put("Draft/Fresh.md", "a file");
+    EXPECT_EQ(FolderLayout::uniqueFileName("Fresh", second, "md", false, context), "Fresh-abcd.md");
+}
+
+TEST_F(FolderLayoutTest, RollBackPutsFilesAndNamesBack)
+{
+    BinderItem doc = documentItem("Renamed", "Draft/old.md");
+    put("Draft/old.md", "text");
+    root.children = {doc};
+    BinderTextDocument *open = store->openDocument(doc.id, at("Draft/old.md"));
+    const auto moves = FolderLayout::normalizeFolderLayout(context);
+    ASSERT_EQ(moves.size(), 1);
+    FolderLayout::rollBackMoves(moves, context);
+    EXPECT_EQ(root.find(doc.id)->fileName, QString("Draft/old.md"));
+    EXPECT_EQ(readFile(at("Draft/old.md")), "text");
+    EXPECT_FALSE(QFile::exists(at(moves[0].to)));
+    EXPECT_EQ(open->filePath(), at("Draft/old.md"));
+}
+
+TEST_F(FolderLayoutTest, RewriteMovedPaths)
+{
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("no links", {{"a.md", "b.md"}}), std::nullopt);
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("a.md and a.md", {{"a.md", "b.md"}}), QString("b.md and b.md"));
+}
+
+} // namespace
