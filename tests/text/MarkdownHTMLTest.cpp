@@ -141,6 +141,16 @@ TEST(MarkdownHTML, DeepQuotesDoNotExhaustTheStack)
     EXPECT_TRUE(html.contains(QStringLiteral("deep")));
 }
 
+TEST(MarkdownHTML, UnclosedMathOpenersStayText)
+{
+    // Every opener searches for its partner; a text of thousands of unclosed
+    // openers must not take quadratic time.
+    const QString openers = QStringLiteral("\\(\\[").repeated(50000) + QStringLiteral("$$ x");
+    const auto [text, math] = extractMath(openers);
+    EXPECT_TRUE(math.isEmpty());
+    EXPECT_TRUE(text == openers);
+}
+
 TEST(MarkdownHTML, CitationsAndReferences)
 {
     const QList<BibEntry> bib{{"b", "book", QStringLiteral("Beta"), QStringLiteral("Bee, B."), QStringLiteral("2001")},

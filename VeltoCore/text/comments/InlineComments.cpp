@@ -441,7 +441,9 @@ std::optional<qint64> chainedCommentLocation(TextRange range, const QString &tex
         return std::nullopt;
     const QList<Span> spans = flatSpans(text);
     for (const Span &h : spans) {
-        if (h.kind != Kind::highlight)
+        // Only a highlight starting where the range starts can match, so the
+        // chain is followed for those alone.
+        if (h.kind != Kind::highlight || (range.location != h.nsRange.location && range != h.newRange))
             continue;
         const qint64 end = chainEnd(h, spans);
         const bool matches = range == h.newRange

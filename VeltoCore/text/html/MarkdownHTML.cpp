@@ -9,6 +9,7 @@
 #include "VeltoCore/text/resources/StyleSheets.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 
 namespace velto::MarkdownHTML {
@@ -60,27 +61,36 @@ public:
         const qsizetype end = m_ranges.at(to - 1).end();
         return QStringView(m_text).mid(start, end - start);
     }
-    // Index of the first occurrence of the two-cluster sequence a, b at or after `from`.
+    // Index of the first occurrence of the two-cluster sequence a, b (or of
+    // a alone when b is 0) at or after `from`, or -1. Searches only move
+    // forward, so the last answer is remembered per sequence: a text full of
+    // unclosed openers is still scanned in linear time.
     qsizetype find(char16_t a, char16_t b, qsizetype from) const
     {
-        for (qsizetype i = from; i + 1 < size(); ++i) {
-            if (is(i, a) && is(i + 1, b))
-                return i;
-        }
-        return -1;
-    }
-    qsizetype find(char16_t a, qsizetype from) const
-    {
+        Memo &memo = m_memo[(quint32(a) << 16) | b];
+        if (memo.valid && from >= memo.from && (memo.found < 0 || memo.found >= from))
+            return memo.found;
+        qsizetype found = -1;
         for (qsizetype i = from; i < size(); ++i) {
-            if (is(i, a))
-                return i;
+            if (is(i, a) && (b == 0 || is(i + 1, b))) {
+                found = i;
+                break;
+            }
         }
-        return -1;
+        memo = Memo{true, from, found};
+        return found;
     }
+    qsizetype find(char16_t a, qsizetype from) const { return find(a, 0, from); }
 
 private:
+    struct Memo {
+        bool valid = false;
+        qsizetype from = 0;
+        qsizetype found = -1;
+    };
     const QString &m_text;
     QList<TextRange> m_ranges;
+    mutable QHash<quint32, Memo> m_memo;
 };
 
 // ---- Links and images --------------------------------------------------------
