@@ -80,6 +80,24 @@ public:
     // projectOpenGeneration and empties the per-project caches.
     void adoptProject(const QString &projectFolder, const QList<BinderItem> &items);
 
+    // Opens a project whose manifest was read: adopts its binder and
+    // mirrors its settings (the manifest persistence keeps the file).
+    void openManifest(const QString &projectFolder, const ProjectManifest &manifest);
+    // The manifest of the model's current state, for the next write: the
+    // settings mirrored here over the manifest that was opened.
+    ProjectManifest currentManifest() const;
+    // The steps of an opening that follow the manifest: standard folders,
+    // the summary cache, folder state, layout, the last document (selected
+    // when it can be restored; returns whether it was) and the warm pass,
+    // which starts the writing statistics when it is done.
+    bool finishOpening();
+    QString manuscriptTitle() const { return m_manuscriptTitle; }
+    void setManuscriptTitle(const QString &title);
+    QString authors() const { return m_authors; }
+    void setAuthors(const QString &authors);
+    qint64 projectTarget() const { return m_projectTarget; }
+    void setProjectTarget(qint64 target);
+
     const BinderItem &root() const { return m_root; }
     // Replaces the binder tree; the caller invalidates the index when the
     // change is structural (any change of any item is).
@@ -419,6 +437,10 @@ private:
     QString m_searchQuery;
 
     // Settings mirrored from the manifest.
+    ProjectManifest m_openedManifest;
+    QString m_manuscriptTitle;
+    QString m_authors;
+    qint64 m_projectTarget = 0;
     QString m_metadataYAML;
     QList<ProjectBookmark> m_bookmarks;
     QStringList m_customStatusOptions;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/model/project/ProjectDocuments.h"
+
+#include <QPointer>
+
+namespace velto {
+
+class DocumentStore;
+class ProjectModel;
+
+// The window's document store as the project model's documents: reads and
+// edits go to the store's document objects, and the store's five handlers
+// report to the model (held weakly: a report after the model is gone does
+// nothing).
+class StoreDocuments final : public ProjectDocuments {
+public:
+    explicit StoreDocuments(DocumentStore &store) : m_store(&store) {}
+
+    // Makes `store` the model's documents and installs its handlers.
+    static std::shared_ptr<StoreDocuments> install(ProjectModel &model, DocumentStore &store);
+
+    std::optional<QString> text(const QUuid &id) const override;
+    bool isOpen(const QUuid &id) const override;
+    QString openDocumentText(const QUuid &id, const QString &path) override;
+    bool editText(const QUuid &id, const QString &path, const QString &text) override;
+    void saveAllAndWait() override;
+    bool hasUnsavedChanges() const override;
+    QList<QUuid> openIDs() const override;
+
+private:
+    QPointer<DocumentStore> m_store;
+};
+
+} // namespace velto
