@@ -217,6 +217,16 @@ TEST(CriticMarkupParse, PathologicalInputsStayLinearAndShallow)
     EXPECT_EQ(s.back().depth, depth - 1);
     EXPECT_EQ(s.back().oldText, "x");
     EXPECT_EQ(accept(deep), "x");
+    // Shared subtrees survive the iterative teardown of another owner.
+    QList<Node> copy;
+    {
+        const QList<Node> original = tree(deep);
+        copy = original;
+    }
+    Node inner = copy[0].children[0];
+    copy.clear();
+    EXPECT_EQ(flattenNodes({inner}).size(), depth - 1);
+    EXPECT_EQ(inner, tree(deep)[0].children[0]);
     EXPECT_EQ(renderInline(deep, InlineRenderTarget::html, false, true).count("<mark"), depth);
 }
 
