@@ -33,6 +33,9 @@ TEST(CanonicalNaming, FirstFreeCandidate)
     EXPECT_EQ(asked, QStringList{"Docs/Intro.md"});
     EXPECT_EQ(resolve({}, true, id), "Docs/Intro-0a1b.md");
     EXPECT_EQ(resolve({}, false, id, nullptr, "", ""), "/Intro");
+    EXPECT_EQ(CanonicalNaming::uniqueFileName("R", "bib", "ab12", "Bibliography", false, std::nullopt,
+                                              [](const QString &p) { return p == "Bibliography/R.bib"; }),
+              "Bibliography/R-ab12.bib");
 }
 
 TEST(CanonicalNaming, SequencesOfAttempts)

@@ -16,4 +16,12 @@ namespace velto::CanonicalNaming {
 QString resolvePath(const QString &base, const QString &ext, const QString &id4, const QString &in, bool embedID,
                     const std::optional<QUuid> &stableID, const std::function<bool(const QString &)> &isTaken);
 
+// The name the application's document placement uses for the same choice.
+inline QString uniqueFileName(const QString &base, const QString &ext, const QString &id4, const QString &in,
+                              bool embedID, const std::optional<QUuid> &stableID,
+                              const std::function<bool(const QString &)> &isTaken)
+{
+    return resolvePath(base, ext, id4, in, embedID, stableID, isTaken);
+}
+
 } // namespace velto::CanonicalNaming
