@@ -1,6 +1,7 @@
 #include "VeltoCore/history/MyersDiff.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace velto::MyersDiff {
 
@@ -103,6 +104,42 @@ private:
     Script &m_script;
 };
 
+// For two sequences far apart: lines that occur only on one side can never
+// be kept, so they are marked at once and the linear-space search runs on
+// what is left (the script stays as short as possible).
+void reducedScript(const QList<int> &oldKeys, const QList<int> &newKeys, qsizetype from,
+                   const std::vector<bool> &inNew, const std::vector<bool> &inOld, Script &script)
+{
+    QList<int> a, b;
+    QList<qsizetype> aIndex, bIndex;
+    for (qsizetype i = from; i < oldKeys.size(); ++i) {
+        if (inNew[size_t(oldKeys[i])]) {
+            a.append(oldKeys[i]);
+            aIndex.append(i);
+        } else {
+            script.removed[size_t(i)] = true;
+        }
+    }
+    for (qsizetype j = from; j < newKeys.size(); ++j) {
+        if (inOld[size_t(newKeys[j])]) {
+            b.append(newKeys[j]);
+            bIndex.append(j);
+        } else {
+            script.inserted[size_t(j)] = true;
+        }
+    }
+    Script inner;
+    inner.removed.assign(size_t(a.size()), false);
+    inner.inserted.assign(size_t(b.size()), false);
+    LinearSpace(a.constData(), b.constData(), inner).run(0, a.size(), 0, b.size());
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (inner.removed[size_t(i)])
+            script.removed[size_t(aIndex[i])] = true;
+    for (qsizetype j = 0; j < b.size(); ++j)
+        if (inner.inserted[size_t(j)])
+            script.inserted[size_t(bIndex[j])] = true;
+}
+
 } // namespace
 
 std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &newKeys, qsizetype traceBudget)
@@ -124,6 +161,29 @@ std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &ne
     const qsizetype bm = m - prefix;
     if (an == 0 && bm == 0)
         return script;
+
+    // Lines found on one side only are each one step of any script, so their
+    // count bounds the edit distance from below; when even that bound would
+    // overrun the trace budget, go straight to the bounded-memory search.
+    int maxKey = 0;
+    for (qsizetype i = prefix; i < n; ++i)
+        maxKey = std::max(maxKey, oldKeys[i]);
+    for (qsizetype j = prefix; j < m; ++j)
+        maxKey = std::max(maxKey, newKeys[j]);
+    std::vector<bool> inOld(size_t(maxKey) + 1, false), inNew(size_t(maxKey) + 1, false);
+    for (qsizetype i = prefix; i < n; ++i)
+        inOld[size_t(oldKeys[i])] = true;
+    for (qsizetype j = prefix; j < m; ++j)
+        inNew[size_t(newKeys[j])] = true;
+    qsizetype oneSided = 0;
+    for (qsizetype i = prefix; i < n; ++i)
+        oneSided += inNew[size_t(oldKeys[i])] ? 0 : 1;
+    for (qsizetype j = prefix; j < m; ++j)
+        oneSided += inOld[size_t(newKeys[j])] ? 0 : 1;
+    if (oneSided * oneSided > traceBudget) {
+        reducedScript(oldKeys, newKeys, prefix, inNew, inOld, script);
+        return script;
+    }
 
     const qsizetype max = an + bm;
     const qsizetype offset = max + 1;
@@ -154,8 +214,8 @@ std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &ne
         traceSize += 2 * d + 1;
         if (traceSize > traceBudget) {
             // Too far apart to keep the whole trace: fall back to the
-            // linear-space search, which finds an edit script just as short.
-            LinearSpace(oldKeys.constData(), newKeys.constData(), script).run(prefix, n, prefix, m);
+            // bounded-memory search, which finds an edit script just as short.
+            reducedScript(oldKeys, newKeys, prefix, inNew, inOld, script);
             return script;
         }
         trace.emplace_back(v.begin() + (offset - d), v.begin() + (offset + d + 1));

@@ -31,7 +31,7 @@ namespace TextDiff {
 // PS); equality is canonical equivalence. When either text has more than
 // `limit` lines the result is every old line removed, then every new line
 // added. The same fallback is taken when the alignment table would pass
-// 4096 × 4096 cells, whatever `limit` says, so memory stays bounded.
+// 8192 × 8192 cells, whatever `limit` says, so memory stays bounded.
 QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit);
 
 // (number of added lines, number of removed lines).

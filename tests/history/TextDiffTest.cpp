@@ -1,5 +1,6 @@
 #include "VeltoCore/history/TextDiff.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -100,4 +101,50 @@ TEST(TextDiff, IdsAreFreshAndDistinct)
         EXPECT_FALSE(ids.contains(l.id));
     EXPECT_NE(first, second);
     EXPECT_EQ(TextDiff::summary(first), std::make_pair(1, 1));
+}
+
+namespace {
+
+// The alignment written out with the plain integer table, for comparison.
+Expected referenceDiff(const QStringList &a, const QStringList &b)
+{
+    const qsizetype n = a.size(), m = b.size();
+    std::vector<std::vector<int>> t(size_t(n + 1), std::vector<int>(size_t(m + 1), 0));
+    for (qsizetype i = n - 1; i >= 0; --i)
+        for (qsizetype j = m - 1; j >= 0; --j)
+            t[i][j] = a[i] == b[j] ? t[i + 1][j + 1] + 1 : std::max(t[i + 1][j], t[i][j + 1]);
+    Expected out;
+    qsizetype i = 0, j = 0;
+    while (i < n && j < m) {
+        if (a[i] == b[j]) {
+            out.append({Kind::Same, a[i]});
+            ++i;
+            ++j;
+        } else if (t[i + 1][j] < t[i][j + 1]) {
+            out.append({Kind::Added, b[j++]});
+        } else {
+            out.append({Kind::Removed, a[i++]});
+        }
+    }
+    for (; i < n; ++i)
+        out.append({Kind::Removed, a[i]});
+    for (; j < m; ++j)
+        out.append({Kind::Added, b[j]});
+    return out;
+}
+
+} // namespace
+
+TEST(TextDiff, MatchesThePlainTableOnRandomTexts)
+{
+    QRandomGenerator random(5);
+    for (int round = 0; round < 150; ++round) {
+        QStringList a, b;
+        const int n = 1 + int(random.bounded(140)), m = 1 + int(random.bounded(140));
+        for (int i = 0; i < n; ++i)
+            a.append(QString(QChar('a' + random.bounded(5))));
+        for (int i = 0; i < m; ++i)
+            b.append(QString(QChar('a' + random.bounded(5))));
+        EXPECT_EQ(shape(TextDiff::lines(a.join('\n'), b.join('\n'), 3000)), referenceDiff(a, b)) << "round " << round;
+    }
 }
