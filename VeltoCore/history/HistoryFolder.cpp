@@ -26,7 +26,8 @@ std::optional<QList<Child>> children(const QString &folder)
         if (modified.isValid())
             child.modified = modified;
         child.isRegularFile = info.isFile() && !info.isSymLink();
-        child.byteCount = info.exists() ? info.size() : 0;
+        // Only files have a size here; folders and broken links count 0.
+        child.byteCount = info.isFile() ? info.size() : 0;
         result.append(child);
     }
     return result;

@@ -117,6 +117,22 @@ TEST_F(VersionVaultTest, FutureCopiesAndClockSetBack)
     EXPECT_EQ(vault.versions("a.md").size(), 1);
 }
 
+TEST_F(VersionVaultTest, ClockSetBackPrunesTheNewCopy)
+{
+    for (int i = 0; i < 20; ++i) {
+        vault.record(QByteArray(300, char('a' + i)), "a.md");
+        clock.advance(601 * 1000);
+    }
+    // Far smaller than the newest copy, so it does not replace it: the new
+    // copy is the oldest by date and pruned at once.
+    clock.set(clock.now().addDays(-30));
+    vault.record("x", "a.md");
+    const auto versions = vault.versions("a.md");
+    ASSERT_EQ(versions.size(), 20);
+    for (const auto &v : versions)
+        EXPECT_NE(VersionVault::data(v), QByteArray("x"));
+}
+
 TEST_F(VersionVaultTest, RefusesNamesThatLeaveTheVault)
 {
     writeFile(dir.filePath("keep.md"), "document");
