@@ -56,3 +56,15 @@ TEST(TextDecoding, Utf8ByteOrderMarkIsKept)
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, QString(QChar(0xFEFF)) + QStringLiteral("hi"));
 }
+
+TEST(TextDecoding, MalformedUtf8FallsBackToLatin1)
+{
+    // Overlong form, encoded surrogate and a scalar past U+10FFFF are not UTF-8.
+    const QByteArray malformed[] = {bytes({0xC0, 0x80}), bytes({0xED, 0xA0, 0x80}), bytes({0xF4, 0x90, 0x80, 0x80})};
+    for (const QByteArray &input : malformed) {
+        const auto text = decode(input);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->size(), input.size()) << input.toHex().constData();
+        EXPECT_EQ(text->at(0).unicode(), static_cast<unsigned char>(input[0]));
+    }
+}
