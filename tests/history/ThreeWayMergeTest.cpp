@@ -108,3 +108,24 @@ TEST(ThreeWayMerge, ManyScatteredEdits)
     ASSERT_TRUE(merged.has_value());
     EXPECT_EQ(*merged, expected.join('\n'));
 }
+
+TEST(ThreeWayMerge, FarApartTextsStillMergeInBoundedMemory)
+{
+    // Thousands of one-line edits on each side: past the greedy search's
+    // trace budget, so the bounded-memory search does the work.
+    QStringList base;
+    for (int i = 0; i < 20000; ++i)
+        base.append(QStringLiteral("line %1").arg(i));
+    QStringList ours = base, theirs = base, expected = base;
+    for (int i = 0; i + 2 < 20000; i += 4) {
+        ours[i] = expected[i] = QStringLiteral("ours %1").arg(i);
+        theirs[i + 2] = expected[i + 2] = QStringLiteral("theirs %1").arg(i);
+    }
+    const auto merged = merge(base.join('\n'), ours.join('\n'), theirs.join('\n'));
+    ASSERT_TRUE(merged.has_value());
+    EXPECT_EQ(*merged, expected.join('\n'));
+
+    // The same edit made differently on both sides still conflicts there.
+    theirs[0] = QStringLiteral("theirs at zero");
+    EXPECT_FALSE(merge(base.join('\n'), ours.join('\n'), theirs.join('\n')).has_value());
+}
