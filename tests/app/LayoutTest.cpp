@@ -227,3 +227,19 @@ TEST_F(LayoutTest, ScreenChangeReappliesTheProjectFrame)
     ASSERT_TRUE(waitUntil([&] { return !applied.isEmpty(); }));
     EXPECT_EQ(applied, projectFolder);
 }
+
+TEST_F(LayoutTest, OnlyTheCurrentHostWindowCounts)
+{
+    QObject first, second;
+    int unregistered = 0;
+    model->services().unregisterFromWindowManager = [&] { ++unregistered; };
+    EXPECT_FALSE(model->windowCloseHandlerAttached());
+    model->attachWindow(&first);
+    model->attachWindow(&second);
+    EXPECT_TRUE(model->windowCloseHandlerAttached());
+    EXPECT_EQ(model->hostWindow(), &second);
+    model->windowWillClose(&first);
+    EXPECT_EQ(unregistered, 0);
+    model->windowWillClose(&second);
+    EXPECT_EQ(unregistered, 1);
+}

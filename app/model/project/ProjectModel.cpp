@@ -117,6 +117,7 @@ void ProjectModel::documentWritten(const QUuid &id, const QString &text)
 void ProjectModel::documentChangedExternally(const QUuid &id)
 {
     m_wordCountCache.remove(id);
+    m_editTicker->bump();
     if (m_services.externalChange)
         m_services.externalChange(id);
 }

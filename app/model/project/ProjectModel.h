@@ -211,10 +211,17 @@ public:
 
     // ---- Saving everything and window attachment -------------------------
     void saveAll();
+    // The window that shows this model (held weakly). Attaching again moves
+    // the model to another window: only the current host's close and
+    // screen changes count from then on.
+    void attachWindow(QObject *window);
+    QObject *hostWindow() const { return m_hostWindow.data(); }
+    bool windowCloseHandlerAttached() const { return m_windowCloseHandlerAttached; }
     // Runs the closing sequence of the host window: writes the summary
     // cache, saves everything and unregisters the model.
-    void windowWillClose();
-    void windowDidChangeScreen();
+    void windowWillClose(QObject *window = nullptr);
+    // Applies the project's saved frame again, a moment later.
+    void windowDidChangeScreen(QObject *window = nullptr);
     QString metadataYAML() const { return m_metadataYAML; }
     void setMetadataYAML(const QString &yaml);
     bool usesRawTypstTemplate() const;
@@ -387,6 +394,10 @@ private:
     std::shared_ptr<ProjectDocuments> m_documents;
     ProjectServices m_services;
     QString m_cachesFolder;
+
+    // Window attachment.
+    QPointer<QObject> m_hostWindow;
+    bool m_windowCloseHandlerAttached = false;
 
     // Identity and binder.
     QString m_projectURL;

@@ -43,19 +43,31 @@ void ProjectModel::saveAll()
         m_services.flushPendingServerPushes();
 }
 
-void ProjectModel::windowWillClose()
+void ProjectModel::attachWindow(QObject *window)
 {
+    m_windowCloseHandlerAttached = true;
+    m_hostWindow = window;
+}
+
+void ProjectModel::windowWillClose(QObject *window)
+{
+    if (window && window != m_hostWindow)
+        return;
     saveDocumentSummaryCache();
     saveAll();
     if (m_services.unregisterFromWindowManager)
         m_services.unregisterFromWindowManager();
 }
 
-void ProjectModel::windowDidChangeScreen()
+void ProjectModel::windowDidChangeScreen(QObject *window)
 {
+    if (window && window != m_hostWindow)
+        return;
     QPointer<ProjectModel> model(this);
-    QTimer::singleShot(0, this, [model] {
-        if (!model || !model->m_services.applySavedWindowFrame)
+    QPointer<QObject> host(window);
+    const bool hadWindow = window != nullptr;
+    QTimer::singleShot(0, this, [model, host, hadWindow] {
+        if (!model || (hadWindow && !host) || !model->m_services.applySavedWindowFrame)
             return;
         model->m_services.applySavedWindowFrame(model->m_projectURL.isEmpty() ? model->m_singleFileURL
                                                                               : model->m_projectURL);
