@@ -1,0 +1,188 @@
+// The writing tools: a review comment on a quoted passage, and a suggested
+// edit recorded as review markup signed by the assistant. Neither may change
+// what the writer reads: the accepted and original views are checked before
+// anything is written, and every refusal leaves the document untouched.
+#include "VeltoCore/mcp/VeltoMCPWorkspace.h"
+
+#include "VeltoCore/foundation/Clock.h"
+#include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/mcp/WorkspaceServices.h"
+#include "VeltoCore/mcp/WorkspaceText.h"
+
+namespace velto {
+
+namespace S = WorkspaceServices;
+
+namespace {
+
+bool isReviewable(const BinderItem &item)
+{
+    if (!VeltoMCPWorkspace::isTextDocument(item) || S::itemIsResource(item))
+        return false;
+    const QString last = S::itemFileName(item).value_or(QString()).section(QLatin1Char('/'), -1);
+    const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return false;
+    static const QStringList reviewable{QStringLiteral("md"), QStringLiteral("markdown"), QStringLiteral("txt"),
+                                        QStringLiteral("qmd")};
+    return reviewable.contains(last.mid(dot + 1).toLower());
+}
+
+bool containsReviewMarkup(const QString &text)
+{
+    static const QStringList delimiters{
+        QStringLiteral("{++"), QStringLiteral("++}"), QStringLiteral("{--"), QStringLiteral("--}"),
+        QStringLiteral("{~~"), QStringLiteral("~~}"), QStringLiteral("~>"),  QStringLiteral("{=="),
+        QStringLiteral("==}"), QStringLiteral("{>>"), QStringLiteral("<<}")};
+    for (const QString &delimiter : delimiters) {
+        if (text.contains(delimiter))
+            return true;
+    }
+    return false;
+}
+
+// The document a writing tool works on, read and checked.
+struct Target {
+    VeltoMCPWorkspace::Project project;
+    VeltoMCPWorkspace::Entry entry;
+    QString url;
+    QString text;
+};
+
+Target readTarget(const VeltoMCPWorkspace &workspace, const QJsonObject &arguments, const QString &cannotTake)
+{
+    Target target;
+    target.project = workspace.resolveProject(VeltoMCPWorkspace::argument(QStringLiteral("project"), arguments));
+    const ProjectManifest manifest = workspace.readManifest(target.project);
+    target.entry = workspace.resolveDocument(VeltoMCPWorkspace::argument(QStringLiteral("document"), arguments),
+                                             manifest);
+    if (target.entry.inTrash)
+        throw ToolError{QStringLiteral("That document is in the Trash.")};
+    const BinderItem &item = target.entry.item;
+    const ToolError refusal{QStringLiteral("\u201C") + S::itemTitle(item) + QStringLiteral("\u201D ") + cannotTake};
+    if (!isReviewable(item))
+        throw refusal;
+    const std::optional<QString> url = VeltoMCPWorkspace::documentURL(item, target.project.url);
+    if (!url)
+        throw refusal;
+    const std::optional<QString> text = workspace.documentText(item, target.project, true);
+    if (!text)
+        throw refusal;
+    target.url = *url;
+    target.text = *text;
+    return target;
+}
+
+// Characters (grapheme clusters) shared at the start of both texts, and then
+// at the end of what remains, as UTF-16 lengths in each text.
+struct SharedEnds {
+    qsizetype prefixInFind = 0;
+    qsizetype prefixInReplace = 0;
+    qsizetype suffixInFind = 0;
+    qsizetype suffixInReplace = 0;
+};
+
+SharedEnds sharedEnds(const QString &find, const QString &replace)
+{
+    const QList<TextRange> a = Unicode::graphemeClusters(find);
+    const QList<TextRange> b = Unicode::graphemeClusters(replace);
+    auto same = [&](const TextRange &x, const TextRange &y) {
+        return Unicode::canonicallyEqual(QStringView(find).mid(x.location, x.length),
+                                         QStringView(replace).mid(y.location, y.length));
+    };
+    const qsizetype shorter = qMin(a.size(), b.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && same(a[prefix], b[prefix]))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && same(a[a.size() - 1 - suffix], b[b.size() - 1 - suffix]))
+        ++suffix;
+    SharedEnds ends;
+    ends.prefixInFind = prefix > 0 ? a[prefix - 1].end() : 0;
+    ends.prefixInReplace = prefix > 0 ? b[prefix - 1].end() : 0;
+    ends.suffixInFind = suffix > 0 ? find.size() - a[a.size() - suffix].location : 0;
+    ends.suffixInReplace = suffix > 0 ? replace.size() - b[b.size() - suffix].location : 0;
+    return ends;
+}
+
+} // namespace
+
+QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
+{
+    const Target target = readTarget(*this, arguments, QStringLiteral("can't take comments (not a readable text document)."));
+    const QString comment =
+        WorkspaceText::trimWhitespaceAndNewlines(argument(QStringLiteral("comment"), arguments).value_or(QString()));
+    if (comment.isEmpty())
+        throw ToolError{QStringLiteral("Pass `comment`: the remark to attach.")};
+    if (comment.contains(QLatin1String("{>>")) || comment.contains(QLatin1String("<<}")))
+        throw ToolError{QStringLiteral("A comment can't contain the sequences \u201C{>>\u201D or \u201C<<}\u201D.")};
+    const std::optional<QString> quote = argument(QStringLiteral("quote"), arguments);
+    if (!quote || quote->isEmpty())
+        throw ToolError{QStringLiteral("Pass `quote`: the exact passage the comment is about.")};
+
+    const TextRange range = uniqueRange(*quote, target.text, QStringLiteral("quote"));
+    const QDateTime now = (m_clock ? m_clock : &Clock::system())->now();
+    const std::optional<QString> updated = S::insertComment(target.text, range, m_author, now, comment);
+    if (!updated)
+        throw ToolError{QStringLiteral("A comment can't be attached to that passage (it cuts through existing "
+                                       "markup). Quote a passage within one paragraph.")};
+    if (!Unicode::canonicallyEqual(S::acceptedText(*updated), S::acceptedText(target.text)) ||
+        !Unicode::canonicallyEqual(S::originalText(*updated), S::originalText(target.text)))
+        throw ToolError{QStringLiteral("Adding the comment would have altered the document's text, so nothing was written.")};
+
+    saveDocument(*updated, target.url, target.text, S::itemID(target.entry.item), target.project);
+    return QStringLiteral("Comment added to \u201C") + S::itemTitle(target.entry.item) + QStringLiteral("\u201D as ") +
+           m_author + QStringLiteral(". It appears in Velto Writer's review panel, where it can be answered or resolved.");
+}
+
+QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
+{
+    const Target target =
+        readTarget(*this, arguments, QStringLiteral("can't take suggestions (not a readable text document)."));
+    const std::optional<QString> find = argument(QStringLiteral("find"), arguments);
+    if (!find || find->isEmpty())
+        throw ToolError{QStringLiteral("Pass `find`: the exact existing text to change.")};
+    const std::optional<QString> replace = argument(QStringLiteral("replace"), arguments);
+    if (!replace)
+        throw ToolError{QStringLiteral("Pass `replace`: the new text (an empty string suggests deleting `find`).")};
+    if (Unicode::canonicallyEqual(*find, *replace))
+        throw ToolError{QStringLiteral("`find` and `replace` are identical \u2014 nothing to suggest.")};
+    for (const auto &[name, value] : {std::pair{QStringLiteral("find"), *find}, std::pair{QStringLiteral("replace"), *replace}}) {
+        if (value.contains(QLatin1String("\n\n")))
+            throw ToolError{QLatin1Char('`') + name + QStringLiteral("` spans a paragraph break. Suggest one paragraph at a time.")};
+        if (containsReviewMarkup(value))
+            throw ToolError{QLatin1Char('`') + name + QStringLiteral("` contains review markup. Quote plain text only.")};
+    }
+
+    const TextRange range = uniqueRange(*find, target.text, QStringLiteral("`find` text"));
+    for (const S::MarkupSpan &span : S::spans(target.text)) {
+        if (span.range.intersects(range) || span.range.contains(range.location))
+            throw ToolError{QStringLiteral("That passage already carries a comment or a suggested change. Resolve it "
+                                           "in Velto Writer first, or suggest an edit elsewhere.")};
+    }
+
+    const SharedEnds ends = sharedEnds(*find, *replace);
+    const QString oldCore = find->mid(ends.prefixInFind, find->size() - ends.prefixInFind - ends.suffixInFind);
+    const QString newCore =
+        replace->mid(ends.prefixInReplace, replace->size() - ends.prefixInReplace - ends.suffixInReplace);
+    const QString markup = S::attributeChanges(S::suggestion(oldCore, newCore), m_author);
+    QString updated = target.text;
+    updated.replace(range.location + ends.prefixInFind, oldCore.size(), markup);
+
+    QString expectedAccepted = target.text;
+    expectedAccepted.replace(range.location, range.length, *replace);
+    if (!Unicode::canonicallyEqual(S::originalText(updated), S::originalText(target.text)) ||
+        !Unicode::canonicallyEqual(S::acceptedText(updated), S::acceptedText(expectedAccepted)))
+        throw ToolError{QStringLiteral("The suggestion could not be recorded safely, so nothing was written.")};
+
+    saveDocument(updated, target.url, target.text, S::itemID(target.entry.item), target.project);
+    const QString kind = oldCore.isEmpty()   ? QStringLiteral("insertion")
+                         : newCore.isEmpty() ? QStringLiteral("deletion")
+                                             : QStringLiteral("change");
+    return QStringLiteral("Suggested ") + kind + QStringLiteral(" recorded in \u201C") + S::itemTitle(target.entry.item) +
+           QStringLiteral("\u201D as ") + m_author +
+           QStringLiteral(". The text itself is unchanged until it is accepted in Velto Writer (Review); rejecting "
+                          "it restores the original.");
+}
+
+} // namespace velto

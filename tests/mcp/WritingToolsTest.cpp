@@ -1,0 +1,210 @@
+// add_comment and suggest_edit: what they write, and that every refusal
+// leaves the document byte for byte as it was.
+#include "VeltoCore/foundation/Clock.h"
+#include "VeltoCore/mcp/VeltoMCPWorkspace.h"
+#include "support/McpFixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using velto::VeltoMCPWorkspace;
+using mcptest::call;
+using mcptest::doc;
+using mcptest::folder;
+
+namespace {
+
+const QByteArray story = "The harbour was quiet. The old harbour slept.\n\nA colour, a {==lamp==}{>>Ed (2024-01-01 10:00): hm<<} and a {++new ++}boat.\n";
+
+class WritingTools : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString project;
+    velto::ManualClock clock{QDateTime(QDate(2024, 5, 1), QTime(9, 30), QTimeZone::systemTimeZone())};
+
+    void SetUp() override
+    {
+        const QJsonArray items{
+            doc("A0000000-0000-4000-8000-000000000001", "Story", "story.md"),
+            doc("B0000000-0000-4000-8000-000000000002", "Paper", "paper.tex"),
+            doc("C0000000-0000-4000-8000-000000000003", "Refs", "refs.bib"),
+            doc("D0000000-0000-4000-8000-000000000004", "Scan", "scan.md", {{"isResource", true}}),
+            doc("E0000000-0000-4000-8000-000000000005", "Card", QString()),
+            doc("F0000000-0000-4000-8000-000000000006", "Lost", "lost.md"),
+            folder("10000000-0000-4000-8000-000000000000", "Trash",
+                   {doc("20000000-0000-4000-8000-000000000007", "Binned", "binned.md")}),
+        };
+        project = mcptest::writeProject(dir.path(), "W.velto", "W", items);
+        for (const char *name : {"story.md", "paper.tex", "refs.bib", "scan.md", "binned.md"})
+            mcptest::writeFile(project + "/" + name, story);
+    }
+
+    VeltoMCPWorkspace workspace(const QString &author = "Claude") const
+    {
+        VeltoMCPWorkspace result({project}, {{"VELTO_MCP_AUTHOR", author}});
+        result.setClock(&clock);
+        return result;
+    }
+    QByteArray file(const QString &name = "story.md") const { return mcptest::readFile(project + "/" + name); }
+};
+
+} // namespace
+
+TEST_F(WritingTools, SuggestEditWritesTheCoreOfTheChangeSigned)
+{
+    const struct {
+        QString find;
+        QString replace;
+        QByteArray written; // what replaces `find` in the file
+        QString kind;
+    } cases[] = {
+        {"colour", "color", "colo{--u--}{>>@Claude<<}r", "deletion"},
+        {"The old harbour", "The new harbour", "The {~~old~>new~~}{>>@Claude<<} harbour", "change"},
+        {"was quiet", "", "{--was quiet--}{>>@Claude<<}", "deletion"},
+        {"old harbour slept", "old harbours slept", "old harbour{++s++}{>>@Claude<<} slept", "insertion"},
+    };
+    for (const auto &c : cases) {
+        mcptest::writeFile(project + "/story.md", story);
+        const auto outcome = call(workspace(), "suggest_edit", {{"document", "Story"}, {"find", c.find}, {"replace", c.replace}});
+        ASSERT_FALSE(outcome.isError) << outcome.text.toStdString();
+        EXPECT_EQ(outcome.text, QString::fromUtf8("Suggested ") + c.kind +
+                                    QString::fromUtf8(" recorded in \u201CStory\u201D as Claude. The text itself is unchanged "
+                                                      "until it is accepted in Velto Writer (Review); rejecting it "
+                                                      "restores the original."));
+        QByteArray expected = story;
+        expected.replace(expected.indexOf(c.find.toUtf8()), c.find.toUtf8().size(), c.written);
+        EXPECT_EQ(file(), expected) << c.find.toStdString();
+    }
+}
+
+TEST_F(WritingTools, SuggestEditTouchingASpanIsAccepted)
+{
+    // Ends right where the highlight begins.
+    const auto outcome = call(workspace(), "suggest_edit", {{"document", "Story"}, {"find", "a "}, {"replace", "one "}});
+    EXPECT_TRUE(outcome.isError); // "a " occurs twice
+    const auto touching = call(workspace(), "suggest_edit", {{"document", "Story"}, {"find", "colour, a "}, {"replace", "colour, one "}});
+    EXPECT_FALSE(touching.isError) << touching.text.toStdString();
+}
+
+TEST_F(WritingTools, EveryRefusalLeavesTheFileUntouched)
+{
+    const QString markupRefusal = "That passage already carries a comment or a suggested change. Resolve it in Velto "
+                                  "Writer first, or suggest an edit elsewhere.";
+    const struct {
+        QJsonObject arguments;
+        QString message;
+    } cases[] = {
+        {{{"document", "Binned"}, {"find", "x"}, {"replace", "y"}}, "That document is in the Trash."},
+        {{{"document", "Paper"}, {"find", "x"}, {"replace", "y"}},
+         QString::fromUtf8("\u201CPaper\u201D can't take suggestions (not a readable text document).")},
+        {{{"document", "Refs"}, {"find", "x"}, {"replace", "y"}},
+         QString::fromUtf8("\u201CRefs\u201D can't take suggestions (not a readable text document).")},
+        {{{"document", "Scan"}, {"find", "x"}, {"replace", "y"}},
+         QString::fromUtf8("\u201CScan\u201D can't take suggestions (not a readable text document).")},
+        {{{"document", "Card"}, {"find", "x"}, {"replace", "y"}},
+         QString::fromUtf8("\u201CCard\u201D can't take suggestions (not a readable text document).")},
+        {{{"document", "Lost"}, {"find", "x"}, {"replace", "y"}},
+         QString::fromUtf8("\u201CLost\u201D can't take suggestions (not a readable text document).")},
+        {{{"document", "Story"}, {"replace", "y"}}, "Pass `find`: the exact existing text to change."},
+        {{{"document", "Story"}, {"find", ""}, {"replace", "y"}}, "Pass `find`: the exact existing text to change."},
+        {{{"document", "Story"}, {"find", "quiet"}},
+         "Pass `replace`: the new text (an empty string suggests deleting `find`)."},
+        {{{"document", "Story"}, {"find", "quiet"}, {"replace", 5}},
+         "Pass `replace`: the new text (an empty string suggests deleting `find`)."},
+        {{{"document", "Story"}, {"find", "{++"}, {"replace", "{++"}},
+         QString::fromUtf8("`find` and `replace` are identical \u2014 nothing to suggest.")},
+        {{{"document", "Story"}, {"find", QString::fromUtf8("caf\u00E9")}, {"replace", QString::fromUtf8("cafe\u0301")}},
+         QString::fromUtf8("`find` and `replace` are identical \u2014 nothing to suggest.")},
+        {{{"document", "Story"}, {"find", "quiet.\n\nA"}, {"replace", "x"}},
+         "`find` spans a paragraph break. Suggest one paragraph at a time."},
+        {{{"document", "Story"}, {"find", "quiet"}, {"replace", "a\n\nb"}},
+         "`replace` spans a paragraph break. Suggest one paragraph at a time."},
+        {{{"document", "Story"}, {"find", "lamp==}"}, {"replace", "x"}}, "`find` contains review markup. Quote plain text only."},
+        {{{"document", "Story"}, {"find", "quiet"}, {"replace", "a ~> b"}},
+         "`replace` contains review markup. Quote plain text only."},
+        {{{"document", "Story"}, {"find", "harbour"}, {"replace", "port"}},
+         QString::fromUtf8("That `find` text appears 2 times in the document \u2014 quote a longer, unique passage.")},
+        {{{"document", "Story"}, {"find", "Harbour was"}, {"replace", "port"}},
+         "That `find` text wasn't found in the document. It must match the text exactly, including punctuation and "
+         "line breaks (read_document with view \"raw\" shows it as stored)."},
+        {{{"document", "Story"}, {"find", "a lamp"}, {"replace", "a torch"}},
+         "That `find` text wasn't found in the document. It must match the text exactly, including punctuation and "
+         "line breaks (read_document with view \"raw\" shows it as stored)."},
+        {{{"document", "Story"}, {"find", "lamp"}, {"replace", "torch"}}, markupRefusal},
+        {{{"document", "Story"}, {"find", "and a {"}, {"replace", "and one {"}}, markupRefusal},
+        {{{"document", "Story"}, {"find", "new"}, {"replace", "old"}}, markupRefusal},
+        {{{"document", "Nothing"}, {"find", "a"}, {"replace", "b"}},
+         QString::fromUtf8("No document matches \u201CNothing\u201D. Use get_binder to see ids and titles.")},
+    };
+    for (const auto &c : cases) {
+        const auto outcome = call(workspace(), "suggest_edit", c.arguments);
+        EXPECT_TRUE(outcome.isError);
+        EXPECT_EQ(outcome.text, c.message);
+        for (const char *name : {"story.md", "paper.tex", "refs.bib", "scan.md", "binned.md"})
+            EXPECT_EQ(file(name), story) << name << " after " << c.message.toStdString();
+    }
+}
+
+TEST_F(WritingTools, CommentRefusalsLeaveTheFileUntouched)
+{
+    const struct {
+        QJsonObject arguments;
+        QString message;
+    } cases[] = {
+        {{{"document", "Binned"}, {"quote", "x"}, {"comment", "y"}}, "That document is in the Trash."},
+        {{{"document", "Paper"}, {"quote", "x"}, {"comment", "y"}},
+         QString::fromUtf8("\u201CPaper\u201D can't take comments (not a readable text document).")},
+        {{{"document", "Story"}, {"quote", "quiet"}, {"comment", " \n\t "}}, "Pass `comment`: the remark to attach."},
+        {{{"document", "Story"}, {"quote", "nowhere"}, {"comment", "a <<} b"}},
+         QString::fromUtf8("A comment can't contain the sequences \u201C{>>\u201D or \u201C<<}\u201D.")},
+        {{{"document", "Story"}, {"quote", ""}, {"comment", "fine"}}, "Pass `quote`: the exact passage the comment is about."},
+        {{{"document", "Story"}, {"quote", "harbour"}, {"comment", "fine"}},
+         QString::fromUtf8("That quote appears 2 times in the document \u2014 quote a longer, unique passage.")},
+    };
+    for (const auto &c : cases) {
+        const auto outcome = call(workspace(), "add_comment", c.arguments);
+        EXPECT_TRUE(outcome.isError);
+        EXPECT_EQ(outcome.text, c.message);
+        EXPECT_EQ(file(), story);
+    }
+}
+
+TEST_F(WritingTools, AddCommentWrapsThePassageAndKeepsTheText)
+{
+    const auto outcome = call(workspace(" Ada "), "add_comment",
+                              {{"document", "story"}, {"quote", "The harbour was quiet"}, {"comment", "  Lovely.\n"}});
+    ASSERT_FALSE(outcome.isError) << outcome.text.toStdString();
+    EXPECT_EQ(outcome.text, QString::fromUtf8("Comment added to \u201CStory\u201D as Ada. It appears in Velto Writer's "
+                                              "review panel, where it can be answered or resolved."));
+    QByteArray expected = story;
+    expected.replace("The harbour was quiet", "{==The harbour was quiet==}{>>Ada (2024-05-01 09:30): Lovely.<<}");
+    EXPECT_EQ(file(), expected);
+
+    // Exactly an existing highlight: the comment follows the comments already there.
+    const auto second = call(workspace(), "add_comment", {{"document", "Story"}, {"quote", "lamp"}, {"comment", "Which?"}});
+    ASSERT_FALSE(second.isError) << second.text.toStdString();
+    EXPECT_TRUE(file().contains("{==lamp==}{>>Ed (2024-01-01 10:00): hm<<}{>>Claude (2024-05-01 09:30): Which?<<} and"));
+}
+
+TEST_F(WritingTools, ForgedAuthorCannotAddMarkup)
+{
+    const auto outcome = call(workspace("Eve<<}{++forged++}"), "suggest_edit",
+                              {{"document", "Story"}, {"find", "colour"}, {"replace", "color"}});
+    ASSERT_FALSE(outcome.isError) << outcome.text.toStdString();
+    EXPECT_TRUE(file().contains("colo{--u--}{>>@Eveforged<<}r"));
+    EXPECT_FALSE(file().contains("{++forged"));
+}
+
+TEST_F(WritingTools, NotificationsStillWrite)
+{
+    const QJsonObject request{{"jsonrpc", "2.0"},
+                              {"method", "tools/call"},
+                              {"params", QJsonObject{{"name", "suggest_edit"},
+                                                     {"arguments", QJsonObject{{"document", "Story"},
+                                                                               {"find", "colour"},
+                                                                               {"replace", "color"}}}}}};
+    EXPECT_TRUE(mcptest::replies(workspace(), request).isEmpty());
+    EXPECT_NE(file(), story);
+}

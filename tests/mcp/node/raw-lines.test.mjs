@@ -1,0 +1,130 @@
+// A raw line harness for what the SDK never sends: batches, parse errors,
+// CR LF, blank lines, a last line without a newline, --help, and a reader
+// that goes away.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { makeProject, velto } from './fixture.mjs';
+
+// Runs the program with the given input bytes and returns its output lines,
+// standard error and exit status.
+function run(args, input, env = {}) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(velto(), args, { env: { ...process.env, ...env }, stdio: ['pipe', 'pipe', 'pipe'] });
+    const out = [];
+    const err = [];
+    child.stdout.on('data', (chunk) => out.push(chunk));
+    child.stderr.on('data', (chunk) => err.push(chunk));
+    child.on('error', reject);
+    child.on('close', (code, signal) => resolve({
+      stdout: Buffer.concat(out).toString('utf8'),
+      stderr: Buffer.concat(err).toString('utf8'),
+      code,
+      signal,
+    }));
+    child.stdin.end(input);
+  });
+}
+
+const parseError = '{"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"}';
+
+test('--help prints the usage and reads nothing', async () => {
+  for (const args of [['--help'], ['some/path', '-h'], ['--', '--help']]) {
+    const result = await run(args, '{"id":1,"method":"ping"}\n');
+    assert.equal(result.code, 0);
+    assert.equal(result.stderr, '');
+    const lines = result.stdout.split('\n');
+    assert.equal(lines.length, 9);
+    assert.equal(lines[0], 'velto-mcp 0.1.0 \u2014 MCP server for Velto Writer projects');
+    assert.equal(lines[2], 'usage: velto-mcp [--read-only] <project.velto | folder of projects> \u2026');
+    assert.equal(lines[7], 'VELTO_MCP_AUTHOR sets the name on comments and suggestions (default: Claude).');
+    assert.equal(lines[8], '');
+  }
+  const notHelp = await run(['--helpful'], '');
+  assert.equal(notHelp.stdout, '');
+  assert.equal(notHelp.stderr, '[velto-mcp] started, 0 project(s)\n');
+});
+
+test('lines: batches, parse errors, blank lines, CR LF and a last line without newline', async () => {
+  const input = [
+    '{"jsonrpc":"2.0","id":1,"method":"ping"}\r',
+    '',
+    '   \t ',
+    '[]',
+    '[1,2]',
+    '42',
+    '{"jsonrpc":"2.0","id":',
+    '[{"jsonrpc":"2.0","id":"a","method":"ping"},{"jsonrpc":"2.0","method":"ping"},{"jsonrpc":"2.0","id":0,"method":"nope"}]',
+    '{"jsonrpc":"2.0","method":"notifications/initialized"}',
+    '{"jsonrpc":"2.0","id":null,"method":"ping"}',
+  ].join('\n') + '\n{"jsonrpc":"2.0","id":9,"method":"ping"}';
+  const result = await run([], input);
+  assert.equal(result.code, 0);
+  assert.equal(result.stderr, '[velto-mcp] started, 0 project(s)\n');
+  assert.deepEqual(result.stdout.split('\n'), [
+    '{"id":1,"jsonrpc":"2.0","result":{}}',
+    parseError,
+    parseError,
+    '{"id":"a","jsonrpc":"2.0","result":{}}',
+    '{"error":{"code":-32601,"message":"Method not found: nope"},"id":0,"jsonrpc":"2.0"}',
+    '{"id":null,"jsonrpc":"2.0","result":{}}',
+    '{"id":9,"jsonrpc":"2.0","result":{}}',
+    '',
+  ]);
+});
+
+test('start-up log names the projects and the read-only switch', async () => {
+  const { root, cleanup } = makeProject();
+  try {
+    const result = await run(['--read-only'], '', { VELTO_PROJECTS: `::${root}:` });
+    assert.equal(result.stderr, '[velto-mcp] started, 1 project(s), read-only\n');
+    assert.equal(result.stdout, '');
+    assert.equal(result.code, 0);
+  } finally {
+    cleanup();
+  }
+});
+
+test('1,000 pipelined pings are answered in order', async () => {
+  const lines = [];
+  for (let i = 0; i < 1000; i += 1) lines.push(`{"jsonrpc":"2.0","id":${i},"method":"ping"}`);
+  const result = await run([], lines.join('\n') + '\n');
+  const replies = result.stdout.trimEnd().split('\n').map((line) => JSON.parse(line));
+  assert.equal(replies.length, 1000);
+  replies.forEach((reply, i) => assert.equal(reply.id, i));
+});
+
+test('a large reply is written whole on one line', async () => {
+  const { root, project, cleanup } = makeProject();
+  try {
+    const fs = await import('node:fs');
+    const path = await import('node:path');
+    fs.writeFileSync(path.join(project, 'arrival.md'), 'x'.repeat(250000));
+    const call = { jsonrpc: '2.0', id: 1, method: 'tools/call',
+      params: { name: 'read_document', arguments: { document: 'Arrival', max_chars: 500000 } } };
+    const result = await run([root], JSON.stringify(call) + '\n');
+    const lines = result.stdout.split('\n');
+    assert.equal(lines.length, 2);
+    const reply = JSON.parse(lines[0]);
+    assert.match(reply.result.content[0].text, /\[Truncated at character 200000 of 250000\./);
+  } finally {
+    cleanup();
+  }
+});
+
+test('a closed output ends the server with status 0', async () => {
+  const child = spawn(velto(), [], { stdio: ['pipe', 'pipe', 'pipe'] });
+  child.stdout.destroy();
+  const status = await new Promise((resolve) => {
+    child.on('close', (code, signal) => resolve({ code, signal }));
+    const line = '{"jsonrpc":"2.0","id":1,"method":"ping"}\n';
+    // Keep writing until the server notices that nobody reads its replies.
+    const pump = () => {
+      if (child.exitCode !== null || child.stdin.destroyed) return;
+      child.stdin.write(line.repeat(100), () => setTimeout(pump, 5));
+    };
+    child.stdin.on('error', () => {});
+    pump();
+  });
+  assert.deepEqual(status, { code: 0, signal: null });
+});
