@@ -100,3 +100,21 @@ TEST(CriticMarkupResolution, ReplacementTexts)
     EXPECT_EQ(acceptedText(s[2]), "");
     EXPECT_EQ(rejectedText(s[2]), "c");
 }
+
+TEST(CriticMarkupResolution, OtherNamesForTheSameOperations)
+{
+    const QString text = "a{++b++}{>>@r<<}{--c--}";
+    EXPECT_TRUE(containsMarkup(text));
+    EXPECT_EQ(acceptedText(text), accept(text));
+    EXPECT_EQ(originalText(text), reject(text));
+    EXPECT_EQ(resolveChanges(text, QString("r"), true), "ab{--c--}");
+    EXPECT_EQ(attributeChanges(text, "x"), attribute(text, "x"));
+    EXPECT_EQ(suggestion("", "n"), "{++n++}");
+    EXPECT_EQ(parse(text), tree(text));
+    EXPECT_EQ(spanAt(2, text), span(2, text));
+    EXPECT_EQ(markupRanges(text), protectedRanges(text));
+    EXPECT_EQ(plainAcceptedText("{++x"), "x");
+    const QList<Span> s = spans(text);
+    EXPECT_EQ(authorOfChange(s[0], s), "r");
+    EXPECT_EQ(rawInline("x", "html"), "`x`{=html}");
+}

@@ -28,6 +28,9 @@ struct BibEntry {
     // The first author's family name folded for sorting; entries without an
     // author sort after all others, by key.
     QString authorSortKey() const;
+    // The same two texts under the names the reference views use.
+    QString displayLine() const { return summary(); }
+    QString sortKey() const { return authorSortKey(); }
 
     friend bool operator==(const BibEntry &, const BibEntry &) = default;
 };

@@ -12,5 +12,6 @@ namespace velto::CSLJSONParser {
 QList<BibEntry> parse(const QByteArray &data);
 // A JSON array whose first element is an object, or an empty array.
 bool looksLikeCSLJSON(const QByteArray &data);
+inline bool isCSLJSON(const QByteArray &data) { return looksLikeCSLJSON(data); }
 
 } // namespace velto::CSLJSONParser

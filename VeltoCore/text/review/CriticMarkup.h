@@ -149,4 +149,25 @@ QList<std::pair<qint64, qint64>> mathRanges(const QString &text);
 QString latexEscaped(const QString &text);
 QString htmlAttributeEscaped(const QString &text);
 
+// --- The same operations under the names other areas use --------------------
+
+inline bool containsMarkup(const QString &text) { return hasMarkup(text); }
+inline QList<Node> parse(const QString &text) { return tree(text); }
+inline std::optional<Span> spanAt(qint64 position, const QString &text) { return span(position, text); }
+inline QString acceptedText(const QString &text) { return accept(text); }
+inline QString originalText(const QString &text) { return reject(text); }
+inline QString plainAcceptedText(const QString &text) { return repair(text); }
+inline QList<TextRange> markupRanges(const QString &text) { return protectedRanges(text); }
+inline QString suggestion(const QString &oldText, const QString &newText) { return wrap(oldText, newText); }
+inline QString attributeChanges(const QString &text, const QString &author) { return attribute(text, author); }
+inline QString resolveChanges(const QString &text, const std::optional<QString> &author, bool accept)
+{
+    return resolve(text, author, accept);
+}
+inline std::optional<QString> authorOfChange(const Span &change, const QList<Span> &spans)
+{
+    return author(change, spans);
+}
+inline QString rawInline(const QString &content, const QString &format) { return rawInlineSpan(content, format); }
+
 } // namespace velto::CriticMarkup
