@@ -77,6 +77,9 @@ Status ConflictStore::preserve(const QByteArray &bytes, const QString &fileName,
     const QString component = HistoryFolder::lastPathComponent(fileName);
     if (!HistoryFolder::isSafeComponent(component))
         return Failure{QCoreApplication::translate("ConflictStore", "The conflicting version could not be saved.")};
+    // A synced conflicts folder that is a link out of the project is not ours to write.
+    if (!PathGuard::isInside(m_projectPath, targetFolder))
+        return Failure{QCoreApplication::translate("ConflictStore", "The conflicting version could not be saved.")};
     QDir().mkpath(targetFolder);
     const QString name = conflictName(component, m_clock->now(), ContentHash::shortHex(bytes));
     const QString target = QDir(targetFolder).filePath(name);

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/history/WordCount.h"
@@ -201,6 +202,10 @@ Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, c
                                      const QUuid &snapshotId, const QDateTime &date) const
 {
     const QString folder = itemDirectory(itemId);
+    // Never write through a synced link that leads out of the project.
+    if (!PathGuard::isInside(m_projectPath, folder))
+        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder “%1” lies outside the project.")
+                                              .arg(QDir::toNativeSeparators(folder)))};
     if (!QDir().mkpath(folder))
         return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder “%1” could not be created.")
                                               .arg(QDir::toNativeSeparators(folder)))};

@@ -124,10 +124,10 @@ void VersionVault::record(const QByteArray &bytes, const QString &fileName) cons
     const auto folder = directory(fileName);
     if (!folder)
         return;
-    QDir().mkpath(*folder);
     // A history folder that is a link leading out of the project is not ours to write.
-    if (!insideVault(*folder))
+    if (!PathGuard::isInside(m_projectPath, *folder))
         return;
+    QDir().mkpath(*folder);
 
     const QString hash = ContentHash::shortHex(bytes);
     QList<VersionEntry> listed = versions(fileName);

@@ -102,3 +102,14 @@ TEST_F(ConflictStoreTest, PreserveReportsFailure)
     EXPECT_EQ(QDir(dir.filePath("inner")).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(store.preserve("mine", "..", dir.filePath("inner")).ok());
 }
+
+TEST(ConflictStoreLinks, RefusesAConflictsFolderLinkedOutOfTheProject)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("project"));
+    QDir().mkpath(dir.filePath("elsewhere"));
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath("project/.velto-conflicts")));
+    const ConflictStore store(dir.filePath("project"));
+    EXPECT_FALSE(store.preserve("mine", "Chapter.md", store.directory()).ok());
+    EXPECT_TRUE(QDir(dir.filePath("elsewhere")).isEmpty());
+}

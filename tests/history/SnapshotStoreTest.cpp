@@ -137,6 +137,17 @@ TEST_F(SnapshotStoreTest, InvalidUtf8ReadsWithReplacement)
     EXPECT_EQ(store.text(*s, item), QStringLiteral("a") + QChar(0xFFFD) + QStringLiteral("b"));
 }
 
+TEST(SnapshotStoreLinks, RefusesASnapshotFolderLinkedOutOfTheProject)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("project"));
+    QDir().mkpath(dir.filePath("elsewhere"));
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath("project/.velto-snapshots")));
+    const SnapshotStore store(dir.filePath("project"));
+    EXPECT_FALSE(store.take("x", QUuid::createUuid(), "", QUuid::createUuid(), QDateTime::currentDateTimeUtc()).ok());
+    EXPECT_TRUE(QDir(dir.filePath("elsewhere")).isEmpty());
+}
+
 TEST(WordCount, CountsWordsAndCjk)
 {
     EXPECT_EQ(WordCount::count(u""), 0);

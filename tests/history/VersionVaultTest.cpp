@@ -147,6 +147,14 @@ TEST_F(VersionVaultTest, RefusesNamesThatLeaveTheVault)
     EXPECT_FALSE(QFileInfo::exists(vault.directory()) && !QDir(vault.directory()).isEmpty());
 }
 
+TEST_F(VersionVaultTest, HistoryFolderLinkedOutOfTheProjectIsNotWritten)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), vault.directory()));
+    vault.record("x", "a.md");
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
 TEST_F(VersionVaultTest, UnwritableFolderChangesNothing)
 {
     writeFile(dir.filePath(".velto-history"), "not a folder");
