@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/html/MarkdownHTML.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +172,30 @@ TEST(MarkdownHTML, RightToLeftPages)
 {
     EXPECT_TRUE(page(QStringLiteral("שלום עולם")).startsWith(QStringLiteral("<!doctype html><html dir=\"rtl\"><head>")));
     EXPECT_TRUE(page(QStringLiteral("Hello")).startsWith(QStringLiteral("<!doctype html><html><head>")));
+}
+
+// Links and images are matched without backtracking; they must agree with the
+// patterns they stand for (on targets that are all safe).
+TEST(MarkdownHTML, LinkScanAgreesWithItsPatterns)
+{
+    const Regex image(QStringLiteral("!\\[([^\\]]*)\\]\\(([^)\\s]+)\\)"));
+    const Regex link(QStringLiteral("\\[([^\\]]+)\\]\\(([^)\\s]+)\\)"));
+    const QString alphabet = QStringLiteral("[[]]((()))!! a\n");
+    quint32 seed = 777;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        QString text;
+        const int length = int(next() % 30);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(next() % alphabet.size());
+        QString expected = escaped(text);
+        expected = image.replace(expected, QStringLiteral("<img alt=\"$1\" src=\"$2\">"));
+        expected = link.replace(expected, QStringLiteral("<a href=\"$2\">$1</a>"));
+        ASSERT_EQ(inlineHTML(text), expected) << text.toStdString();
+    }
+    // A long line of openers is handled in linear time.
+    EXPECT_EQ(inlineHTML(QStringLiteral("![").repeated(50000)).size(), 100000);
 }

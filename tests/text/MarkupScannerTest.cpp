@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +107,34 @@ TEST(MarkupScanner, HardBreaksAndParagraphs)
     EXPECT_TRUE(touches(4, 0, 0, 4));
     EXPECT_FALSE(touches(5, 0, 0, 4));
     EXPECT_FALSE(intersects(TextRange(0, 3), TextRange::absent()));
+}
+
+// The linear-time scans must find exactly what the patterns they stand for find.
+TEST(MarkupScanner, LinearScansAgreeWithTheirPatterns)
+{
+    const Regex fenced(QStringLiteral("^[ \\t]{0,3}(`{3,}|~{3,})[^\\n]*\\n[\\s\\S]*?(?:^[ \\t]{0,3}\\1[ \\t]*$|\\z)"),
+                       Regex::AnchorsMatchLines);
+    const Regex span(QStringLiteral("(`+)(?!`)[^`\\n]+?\\1(?!`)"));
+    const Regex cluster(QStringLiteral("\\[[^\\]\\n]*@[^\\]\\n]*\\]"));
+    const auto ranges = [](const QList<RegexMatch> &matches) {
+        Ranges out;
+        for (const RegexMatch &m : matches)
+            out.append(m.range());
+        return out;
+    };
+    const QString alphabet = QStringLiteral("``````~~~  \t\n\n\r\u2028a[]@");
+    quint32 seed = 12345;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        QString text;
+        const int length = int(next() % 40);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(next() % alphabet.size());
+        ASSERT_EQ(fencedCodeBlocks(text), ranges(fenced.allMatches(text))) << text.toStdString();
+        ASSERT_EQ(codeSpans(text), ranges(span.allMatches(text))) << text.toStdString();
+        ASSERT_EQ(citationClusters(text), ranges(cluster.allMatches(text))) << text.toStdString();
+    }
 }

@@ -18,19 +18,15 @@ struct Patterns {
     Regex headingMarker{QStringLiteral("^[ \\t]{0,3}(#{1,6}[ \\t]+)"), Regex::AnchorsMatchLines};
     Regex frontMatter{QStringLiteral("(?m)\\A---[ \\t]*\\r?\\n[\\s\\S]*?^(?:---|\\.\\.\\.)[ \\t]*\\r?$"),
                       Regex::AnchorsMatchLines};
-    Regex citationCluster{QStringLiteral("\\[[^\\]\\n]*@[^\\]\\n]*\\]")};
     Regex mention{QStringLiteral("(?<![\\w\\]@.-])@[\\p{L}][\\p{L}\\d_:.#/-]*[\\p{L}\\d]")};
     Regex hardBreakRun{QStringLiteral("(?<!\\\\)(\\\\+)(?=\\r?\\n)")};
-    Regex fencedCode{QStringLiteral("^[ \\t]{0,3}(`{3,}|~{3,})[^\\n]*\\n[\\s\\S]*?(?:^[ \\t]{0,3}\\1[ \\t]*$|\\z)"),
-                     Regex::AnchorsMatchLines};
-    Regex codeSpan{QStringLiteral("(`+)(?!`)[^`\\n]+?\\1(?!`)")};
 
     Patterns()
     {
         for (const InlinePattern &p : inlinePatterns())
             inlines.append(Regex(p.pattern, Regex::AnchorsMatchLines));
-        for (const Regex *r : {&escapedDollar, &bracketedSpan, &headingMarker, &frontMatter, &citationCluster,
-                               &mention, &hardBreakRun, &fencedCode, &codeSpan})
+        for (const Regex *r : {&escapedDollar, &bracketedSpan, &headingMarker, &frontMatter, &mention,
+                               &hardBreakRun})
             if (!r->isValid())
                 qFatal("markup scanner pattern does not compile: %s", qPrintable(r->errorString()));
         for (const Regex &r : std::as_const(inlines))
@@ -138,6 +134,159 @@ private:
     QList<qint64> m_prefixMaxEnd;
 };
 
+// Citation clusters, as the pattern \[[^\]\n]*@[^\]\n]*\] finds them
+// (leftmost first, no overlap), in linear time: from a "[" the cluster runs
+// to the first "]" or line feed, and it is one when that is a "]" and an "@"
+// lies between. A backtracking search would take quadratic time on a line of
+// many "[".
+QList<TextRange> scanClusters(const QString &text)
+{
+    const qsizetype n = text.size();
+    QList<TextRange> matches;
+    qsizetype stop = -1;     // first "]" or line feed at or after the current position
+    qsizetype lastAt = -1;   // last "@" seen before `stop`
+    qsizetype i = 0;
+    while (i < n) {
+        if (text.at(i) != u'[') {
+            ++i;
+            continue;
+        }
+        if (stop <= i) {
+            stop = i + 1;
+            lastAt = -1;
+            while (stop < n && text.at(stop) != u']' && text.at(stop) != u'\n') {
+                if (text.at(stop) == u'@')
+                    lastAt = stop;
+                ++stop;
+            }
+        }
+        if (stop < n && text.at(stop) == u']' && lastAt > i) {
+            matches.append(TextRange::fromBounds(i, stop + 1));
+            i = stop + 1;
+        } else {
+            ++i;
+        }
+    }
+    return matches;
+}
+
+// Code spans, as the pattern (`+)(?!`)[^`\n]+?\1(?!`) finds them, in linear
+// time. A match may start inside a run of backticks: its opening is the rest
+// of the run, its content runs to the next backtick (no line feed, not empty),
+// and it closes on a run of exactly the opening's length. So within a run of
+// length L followed by a closing run of length m <= L, the leftmost match
+// starts m backticks before the run's end.
+QList<TextRange> scanCodeSpans(const QString &text)
+{
+    const qsizetype n = text.size();
+    QList<TextRange> matches;
+    qsizetype i = 0;
+    while (i < n) {
+        if (text.at(i) != u'`') {
+            ++i;
+            continue;
+        }
+        qsizetype runEnd = i;
+        while (runEnd < n && text.at(runEnd) == u'`')
+            ++runEnd;
+        qsizetype close = runEnd;
+        while (close < n && text.at(close) != u'`' && text.at(close) != u'\n')
+            ++close;
+        if (close == runEnd || close >= n || text.at(close) != u'`') {
+            i = runEnd;
+            continue;
+        }
+        qsizetype closeEnd = close;
+        while (closeEnd < n && text.at(closeEnd) == u'`')
+            ++closeEnd;
+        const qsizetype m = closeEnd - close;
+        if (m <= runEnd - i) {
+            matches.append(TextRange::fromBounds(runEnd - m, closeEnd));
+            i = closeEnd;
+        } else {
+            // No start inside this run can close on the longer run; the next
+            // candidate starts at that run itself.
+            i = close;
+        }
+    }
+    return matches;
+}
+
+bool isRegexLineTerminator(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// Whether a line starts at p, as "^" with line anchors sees it (never
+// between a carriage return and its line feed).
+bool atLineStart(const QString &text, qsizetype p)
+{
+    if (p == 0)
+        return true;
+    if (p >= text.size() + 1 || !isRegexLineTerminator(text.at(p - 1)))
+        return false;
+    return !(text.at(p - 1) == u'\r' && p < text.size() && text.at(p) == u'\n');
+}
+
+// Fenced code blocks, as the pattern
+// ^[ \t]{0,3}(`{3,}|~{3,})[^\n]*\n[\s\S]*?(?:^[ \t]{0,3}\1[ \t]*$|\z)
+// with line anchors finds them, in linear time. The opening run is taken
+// whole (its line must end with a line feed), and the block closes at the end
+// of the first later line made of up to three blanks, exactly that run and
+// blanks, or at the end of the text. Backtracking over a long run of
+// backticks without a line feed would take quadratic time.
+QList<TextRange> scanFencedBlocks(const QString &text)
+{
+    const qsizetype n = text.size();
+    QList<TextRange> matches;
+    auto blanksUpToThree = [&](qsizetype p) {
+        qsizetype q = p;
+        while (q < n && q - p < 3 && (text.at(q) == u' ' || text.at(q) == u'\t'))
+            ++q;
+        return q;
+    };
+    qsizetype lineStart = 0;
+    while (lineStart <= n) {
+        // Find the next line start at or after lineStart.
+        while (lineStart < n && !atLineStart(text, lineStart))
+            ++lineStart;
+        if (lineStart >= n)
+            break;
+        const qsizetype runStart = blanksUpToThree(lineStart);
+        qsizetype runEnd = runStart;
+        const QChar fence = runStart < n ? text.at(runStart) : QChar();
+        if (fence == u'`' || fence == u'~') {
+            while (runEnd < n && text.at(runEnd) == fence)
+                ++runEnd;
+        }
+        const qsizetype lineFeed = runEnd - runStart >= 3 ? text.indexOf(u'\n', runEnd) : -1;
+        if (lineFeed < 0) {
+            ++lineStart;
+            continue;
+        }
+        const QStringView run = QStringView(text).mid(runStart, runEnd - runStart);
+        qsizetype end = n;
+        for (qsizetype p = lineFeed + 1; p < n; ++p) {
+            if (!atLineStart(text, p))
+                continue;
+            const qsizetype q = blanksUpToThree(p);
+            if (!QStringView(text).mid(q).startsWith(run))
+                continue;
+            qsizetype r = q + run.size();
+            while (r < n && (text.at(r) == u' ' || text.at(r) == u'\t'))
+                ++r;
+            if (r == n || isRegexLineTerminator(text.at(r))) {
+                end = r;
+                break;
+            }
+        }
+        matches.append(TextRange::fromBounds(lineStart, end));
+        lineStart = end == lineStart ? end + 1 : end;
+    }
+    return matches;
+}
+
 std::optional<TextRange> revealedParagraph(const QString &text, qint64 location, qint64 length, Reveal reveal)
 {
     if (reveal != Reveal::paragraph)
@@ -151,6 +300,21 @@ bool hitsParagraph(const std::optional<TextRange> &paragraph, const TextRange &r
 }
 
 } // namespace
+
+QList<TextRange> citationClusters(const QString &text)
+{
+    return scanClusters(text);
+}
+
+QList<TextRange> codeSpans(const QString &text)
+{
+    return scanCodeSpans(text);
+}
+
+QList<TextRange> fencedCodeBlocks(const QString &text)
+{
+    return scanFencedBlocks(text);
+}
 
 QString rawValue(Reveal reveal)
 {
@@ -290,8 +454,7 @@ QList<CitationDisplay> citations(const QString &text, qint64 selectionLocation, 
 
     QList<CitationDisplay> displays;
     QList<TextRange> brackets;
-    for (const RegexMatch &match : p.citationCluster.allMatches(text)) {
-        const TextRange m = match.range();
+    for (const TextRange &m : scanClusters(text)) {
         brackets.append(m);
         if (hidden(m))
             continue;
@@ -335,13 +498,9 @@ QList<CitationDisplay> citations(const QString &text, qint64 selectionLocation, 
 
 QList<TextRange> codeRanges(const QString &text)
 {
-    const Patterns &p = patterns();
-    QList<TextRange> ranges;
-    for (const RegexMatch &match : p.fencedCode.allMatches(text))
-        ranges.append(match.range());
+    QList<TextRange> ranges = scanFencedBlocks(text);
     const QList<TextRange> blocks = ranges; // sorted by location already
-    for (const RegexMatch &match : p.codeSpan.allMatches(text)) {
-        const TextRange m = match.range();
+    for (const TextRange &m : scanCodeSpans(text)) {
         // Fenced blocks do not overlap each other, so a binary search finds
         // the only one that could hold the span.
         const auto after = std::upper_bound(blocks.cbegin(), blocks.cend(), m.location,

@@ -46,6 +46,11 @@ QList<CitationDisplay> citations(const QString &text, qint64 selectionLocation, 
 QList<TextRange> headingMarkers(const QString &text);
 // Fenced code blocks and code spans, sorted by location.
 QList<TextRange> codeRanges(const QString &text);
+// The pieces of codeRanges and citations: every match of the fenced-block,
+// code-span and citation-cluster patterns, leftmost first, in linear time.
+QList<TextRange> fencedCodeBlocks(const QString &text);
+QList<TextRange> codeSpans(const QString &text);
+QList<TextRange> citationClusters(const QString &text);
 // The last backslash of every odd run of backslashes before a line end,
 // searched only inside the window.
 QList<TextRange> hardBreakMarkers(const QString &text, qint64 windowLocation, qint64 windowLength);

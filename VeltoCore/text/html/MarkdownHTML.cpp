@@ -95,24 +95,72 @@ private:
 
 // ---- Links and images --------------------------------------------------------
 
-// Regex replacement for links and images that keeps unsafe targets as typed.
-QString replaceKeepingUnsafeTargets(const QString &text, const Regex &pattern, const QString &replacement)
+// White space as the regular expressions of this renderer mean it ("\s").
+bool isPatternSpace(QChar c)
 {
-    const QList<RegexMatch> matches = pattern.allMatches(text);
-    if (matches.isEmpty())
+    const char16_t u = c.unicode();
+    return u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r' || c.category() == QChar::Separator_Space
+        || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+}
+
+// Links "[label](target)" and images "![alt](target)", matched as the
+// patterns \[([^\]]+)\]\(([^)\s]+)\) and !\[([^\]]*)\]\(([^)\s]+)\) would,
+// leftmost first and without overlap, but in linear time: the label runs to
+// the first "]" and the target to the first ")" or blank, so each candidate
+// is decided by two precomputed look-ups instead of a backtracking search
+// (a line of thousands of "[" would otherwise take seconds). Unsafe targets
+// stay as typed.
+QString replaceLinks(const QString &text, bool images)
+{
+    const qsizetype n = text.size();
+    if (!text.contains(QStringLiteral("](")))
         return text;
-    QString out;
-    out.reserve(text.size() + matches.size() * 16);
-    qint64 position = 0;
-    for (const RegexMatch &match : matches) {
-        out += QStringView(text).mid(position, match.start() - position);
-        if (isSafeTarget(match.captured(2)))
-            out += pattern.expandTemplate(match, replacement);
-        else
-            out += match.captured();
-        position = match.end();
+    QList<qsizetype> nextClose(n + 1, n);  // first "]" at or after p
+    QList<qsizetype> nextStop(n + 1, n);   // first ")" or blank at or after p
+    for (qsizetype p = n - 1; p >= 0; --p) {
+        const QChar c = text.at(p);
+        nextClose[p] = c == u']' ? p : nextClose[p + 1];
+        nextStop[p] = (c == u')' || isPatternSpace(c)) ? p : nextStop[p + 1];
     }
-    out += QStringView(text).mid(position);
+    QString out;
+    out.reserve(n + n / 8);
+    qsizetype copied = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype labelStart = -1;
+        if (images && text.at(i) == u'!' && i + 1 < n && text.at(i + 1) == u'[')
+            labelStart = i + 2;
+        else if (!images && text.at(i) == u'[')
+            labelStart = i + 1;
+        if (labelStart < 0) {
+            ++i;
+            continue;
+        }
+        const qsizetype close = nextClose[labelStart];
+        const bool labelOk = close < n && (images || close > labelStart);
+        if (!labelOk || close + 1 >= n || text.at(close + 1) != u'(') {
+            ++i;
+            continue;
+        }
+        const qsizetype targetStart = close + 2;
+        const qsizetype stop = nextStop[std::min(targetStart, n)];
+        if (stop >= n || stop == targetStart || text.at(stop) != u')') {
+            ++i;
+            continue;
+        }
+        const QString label = text.mid(labelStart, close - labelStart);
+        const QString target = text.mid(targetStart, stop - targetStart);
+        out += QStringView(text).mid(copied, i - copied);
+        if (!isSafeTarget(target))
+            out += QStringView(text).mid(i, stop + 1 - i);
+        else if (images)
+            out += QStringLiteral("<img alt=\"") + label + QStringLiteral("\" src=\"") + target + QStringLiteral("\">");
+        else
+            out += QStringLiteral("<a href=\"") + target + QStringLiteral("\">") + label + QStringLiteral("</a>");
+        i = stop + 1;
+        copied = i;
+    }
+    out += QStringView(text).mid(copied);
     return out;
 }
 
@@ -403,8 +451,6 @@ QString escaped(const QString &text)
 QString inlineHTML(const QString &text)
 {
     static const Regex code(QStringLiteral("`([^`]+)`"));
-    static const Regex image(QStringLiteral("!\\[([^\\]]*)\\]\\(([^)\\s]+)\\)"));
-    static const Regex link(QStringLiteral("\\[([^\\]]+)\\]\\(([^)\\s]+)\\)"));
     static const Regex strongStars(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
     static const Regex strongUnderscores(QStringLiteral("__([^_]+)__"));
     static const Regex emStars(QStringLiteral("(?<![*\\w])\\*([^*]+)\\*(?![*\\w])"));
@@ -413,8 +459,8 @@ QString inlineHTML(const QString &text)
 
     QString html = escaped(text);
     html = code.replace(html, QStringLiteral("<code>$1</code>"));
-    html = replaceKeepingUnsafeTargets(html, image, QStringLiteral("<img alt=\"$1\" src=\"$2\">"));
-    html = replaceKeepingUnsafeTargets(html, link, QStringLiteral("<a href=\"$2\">$1</a>"));
+    html = replaceLinks(html, true);
+    html = replaceLinks(html, false);
     html = strongStars.replace(html, QStringLiteral("<strong>$1</strong>"));
     html = strongUnderscores.replace(html, QStringLiteral("<strong>$1</strong>"));
     html = emStars.replace(html, QStringLiteral("<em>$1</em>"));
