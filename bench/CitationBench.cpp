@@ -69,3 +69,24 @@ void BM_CitationScanOf1MB(benchmark::State &state)
 BENCHMARK(BM_CitationScanOf1MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// Long lines that a backtracking cluster or fence pattern would rescan.
+void BM_CitationScanPathologicalLines(benchmark::State &state)
+{
+    const Citations::LabelMap labels{{"a", "A 2000"}};
+    QString text;
+    switch (state.range(0)) {
+    case 0: text = "[" + QString("@a ").repeated(30000); break;            // one opener, no "]"
+    case 1: text = QString("[@a ").repeated(30000); break;                  // many openers, no "]"
+    case 2: text = QString("```x\n@a\n").repeated(5000); break;             // fences that never close
+    case 3: text = QString("$$ @a ").repeated(1) + QString("x ").repeated(50000); break;
+    default: text = QString("`@a ").repeated(30000); break;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Citations::spans(text, labels));
+}
+BENCHMARK(BM_CitationScanPathologicalLines)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/bibliography/BibText.h"
+#include "VeltoCore/text/bibliography/CitationScan.h"
 
 #include <QSet>
 
@@ -18,12 +19,6 @@ const Regex &compiled(const Regex &regex)
     if (!regex.isValid())
         qFatal("Citation pattern does not compile: %s", qPrintable(regex.errorString()));
     return regex;
-}
-
-const Regex &clusterPattern()
-{
-    static const Regex r = compiled(Regex(QStringLiteral(R"((?<![!\]\w])\[([^\[\]\n]*@[^\[\]\n]*)\](?![(\[{:]))")));
-    return r;
 }
 
 // A key may carry combining marks after its first character: a decomposed
@@ -42,17 +37,16 @@ const Regex &locatorPattern()
     return r;
 }
 
+// Front matter, inline code and math; fenced code blocks come from CitationScan.
 const QList<const Regex *> &excludedPatterns()
 {
-    static const Regex fenced = compiled(
-        Regex(QStringLiteral(R"(^(```|~~~)[^\n]*\n[\s\S]*?^\1[ \t]*$)"), Regex::AnchorsMatchLines));
     // The opening line may end in CR LF: a CR LF document has front matter too.
     static const Regex frontMatter = compiled(
         Regex(QStringLiteral(R"(\A---[ \t]*\r?\n[\s\S]*?^(---|\.\.\.)[ \t]*$)"), Regex::AnchorsMatchLines));
     static const Regex inlineCode = compiled(Regex(QStringLiteral(R"(`[^`\n]+`)")));
     static const Regex math =
         compiled(Regex(QStringLiteral(R"(\$\$[\s\S]+?\$\$|(?<!\$)\$(?!\s)[^$\n]+(?<!\s)\$(?!\$))")));
-    static const QList<const Regex *> all{&fenced, &frontMatter, &inlineCode, &math};
+    static const QList<const Regex *> all{&frontMatter, &inlineCode, &math};
     return all;
 }
 
@@ -200,6 +194,8 @@ QList<CitationSpan> spans(const QString &text, const LabelMap &labelMap)
     const LabelLookup labels(labelMap);
 
     RangeSet excluded;
+    for (const TextRange &block : CitationScan::fencedCodeBlocks(text))
+        excluded.add(block);
     for (const Regex *pattern : excludedPatterns()) {
         for (const RegexMatch &m : pattern->allMatches(text))
             excluded.add(m.range());
@@ -208,14 +204,14 @@ QList<CitationSpan> spans(const QString &text, const LabelMap &labelMap)
 
     RangeSet claimed;
     QList<CitationSpan> result;
-    for (const RegexMatch &m : clusterPattern().allMatches(text)) {
-        if (excluded.overlaps(m.range()))
+    for (const CitationScan::ClusterMatch &m : CitationScan::clusters(text)) {
+        if (excluded.overlaps(m.whole))
             continue;
-        claimed.add(m.range());
+        claimed.add(m.whole);
         QStringList rendered;
         QStringList keys;
         bool ok = true;
-        for (const QString &raw : m.captured(1).split(u';')) {
+        for (const QString &raw : text.mid(m.inner.location, m.inner.length).split(u';')) {
             const QString piece = BibText::trimmedSpaces(raw);
             if (piece.isEmpty())
                 continue;
@@ -232,7 +228,7 @@ QList<CitationSpan> spans(const QString &text, const LabelMap &labelMap)
         }
         if (!ok)
             continue;
-        result.append({m.range(), u'(' + rendered.join(QLatin1StringView("; ")) + u')', keys});
+        result.append({m.whole, u'(' + rendered.join(QLatin1StringView("; ")) + u')', keys});
     }
     claimed.normalize();
 
