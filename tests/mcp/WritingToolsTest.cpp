@@ -9,6 +9,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using velto::VeltoMCPWorkspace;
 using mcptest::call;
 using mcptest::doc;
@@ -207,4 +209,26 @@ TEST_F(WritingTools, NotificationsStillWrite)
                                                                                {"replace", "color"}}}}}};
     EXPECT_TRUE(mcptest::replies(workspace(), request).isEmpty());
     EXPECT_NE(file(), story);
+}
+
+TEST_F(WritingTools, FilesOutsideTheProjectOrNotRegularAreNeverTouched)
+{
+    QTemporaryDir outside;
+    const QString secret = outside.path() + "/secret.md";
+    mcptest::writeFile(secret, story);
+    // "Lost" names lost.md: first a link leaving the project, then a FIFO.
+    ASSERT_TRUE(QFile::link(secret, project + "/lost.md"));
+    for (const QString &tool : {QString("read_document"), QString("suggest_edit"), QString("add_comment")}) {
+        const auto outcome = call(workspace(), tool, {{"document", "Lost"}, {"find", "colour"}, {"replace", "color"},
+                                                      {"quote", "colour"}, {"comment", "x"}});
+        EXPECT_TRUE(outcome.isError) << tool.toStdString();
+    }
+    EXPECT_EQ(mcptest::readFile(secret), story);
+
+    QFile::remove(project + "/lost.md");
+    ASSERT_EQ(mkfifo(QFile::encodeName(project + "/lost.md").constData(), 0600), 0);
+    const auto fifo = call(workspace(), "read_document", {{"document", "Lost"}});
+    EXPECT_TRUE(fifo.isError);
+    EXPECT_TRUE(fifo.text.startsWith(QString::fromUtf8("Couldn't read \u201CLost\u201D.")));
+    EXPECT_TRUE(call(workspace(), "get_binder").text.contains("- [doc] Lost  (id f0000000, lost.md)"));
 }
