@@ -90,3 +90,17 @@ void BM_CitationScanPathologicalLines(benchmark::State &state)
 BENCHMARK(BM_CitationScanPathologicalLines)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// An entry whose body is mostly blank lines: each line start of a field
+// lookup may run over the blank lines after it.
+void BM_BibTeXParseBlankBody(benchmark::State &state)
+{
+    const QString text = "@misc{k,\n" + QString("\n").repeated(state.range(0)) + "title = {T}\n}";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BibTeXParser::parse(text));
+}
+BENCHMARK(BM_BibTeXParseBlankBody)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,6 +1,10 @@
 #include "VeltoCore/text/bibliography/BibTeXParser.h"
 
+#include "VeltoCore/foundation/Regex.h"
+
 #include <gtest/gtest.h>
+
+#include <QRandomGenerator>
 
 using namespace velto;
 
@@ -84,4 +88,50 @@ TEST(BibTeXParser, SummariesAndSortKeys)
     EXPECT_EQ((BibEntry{"KeY", "misc", std::nullopt, ""}).authorSortKey(), QChar(0xFFFF) + QString("key"));
     EXPECT_EQ((BibEntry{"k", "misc"}).id(), "k");
     EXPECT_NE((BibEntry{"k", "misc", QString("")}), (BibEntry{"k", "misc"}));
+}
+
+namespace {
+
+// The field lookup as one expression, which the reader splits up to stay
+// linear on long runs of blank lines.
+std::optional<QString> fieldByPattern(const QString &body, const QString &name)
+{
+    const Regex pattern("(?im)^\\s*" + Regex::escapedPattern(name) +
+                        "\\s*=\\s*(\\{(?<braced>[^{}]*(?:\\{[^{}]*\\}[^{}]*)*)\\}|\"(?<quoted>[^\"]*)\"|(?<bare>[^,\\n]+))");
+    const std::optional<RegexMatch> m = pattern.firstMatch(body);
+    if (!m)
+        return std::nullopt;
+    static const Regex runs("\\s+");
+    for (const char *group : {"braced", "quoted", "bare"}) {
+        if (!m->hasGroup(QString(group)))
+            continue;
+        QString v = m->captured(QString(group));
+        v.remove('{');
+        v.remove('}');
+        v.replace("\\&", "&");
+        v.replace('\n', ' ');
+        v = runs.replace(v, " ").trimmed();
+        if (!v.isEmpty())
+            return v;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(BibTeXParser, FieldLookupMatchesTheSingleExpression)
+{
+    const QStringList pieces = {"title", "Title", "booktitle", " ", "\t", "\n", "\r\n", "\r", "\u2028",
+                                "=", "{", "}", "\"", ",", "x", "\v", "\u00a0"};
+    QRandomGenerator rng(9);
+    for (int round = 0; round < 5000; ++round) {
+        QString body;
+        const int count = int(rng.bounded(1, 16));
+        for (int i = 0; i < count; ++i)
+            body += pieces[int(rng.bounded(pieces.size()))];
+        ASSERT_EQ(BibTeXParser::field(body, "title"), fieldByPattern(body, "title")) << body.toStdString();
+    }
+    // Long runs of blank lines stay linear.
+    const QString blank = "@misc{k,\n" + QString("\n").repeated(20000) + "title = {T}\n}";
+    EXPECT_EQ(BibTeXParser::parse(blank)[0].title, "T");
 }

@@ -48,20 +48,84 @@ QString readBody(const QString &text, qsizetype &pos)
     return body;
 }
 
-const Regex &fieldPattern(const QString &name)
+// A field is "name = value" where the name follows only white space since
+// the start of some line: the pattern "(?im)^\s*name\s*=\s*(value)". Run as
+// one expression, "^\s*" is retried from every line start of a run of blank
+// lines, which is quadratic in the run. Here the name is found first, the
+// white space before it is checked once for a line start, and only the part
+// from the name on is matched by the engine.
+struct FieldPatterns {
+    Regex name;
+    Regex tail;
+};
+
+const FieldPatterns &fieldPatterns(const QString &name)
 {
-    // One compiled pattern per field name; the names used are a handful of constants.
+    // One pair per field name; the names used are a handful of constants.
     static QMutex mutex;
-    static QHash<QString, Regex> cache;
+    static QHash<QString, FieldPatterns> cache;
     QMutexLocker lock(&mutex);
     auto it = cache.find(name);
     if (it == cache.end()) {
-        const QString pattern = QLatin1StringView("(?im)^\\s*") + Regex::escapedPattern(name) +
-                                QLatin1StringView("\\s*=\\s*(\\{(?<braced>[^{}]*(?:\\{[^{}]*\\}[^{}]*)*)\\}|\"(?<"
-                                                  "quoted>[^\"]*)\"|(?<bare>[^,\\n]+))");
-        it = cache.insert(name, Regex(pattern));
+        FieldPatterns patterns{
+            Regex(QLatin1StringView("(?i)") + Regex::escapedPattern(name)),
+            Regex(QLatin1StringView("(?i)\\A\\s*=\\s*(\\{(?<braced>[^{}]*(?:\\{[^{}]*\\}[^{}]*)*)\\}|\"(?<"
+                                    "quoted>[^\"]*)\"|(?<bare>[^,\\n]+))"))};
+        it = cache.insert(name, patterns);
     }
     return *it;
+}
+
+// "\s" of the expression engine: tab, line feed, form feed, carriage return, category Z.
+bool isPatternSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r' || u == u' ')
+        return true;
+    const QChar::Category category = c.category();
+    return u >= 0x80 && (category == QChar::Separator_Space || category == QChar::Separator_Line ||
+                         category == QChar::Separator_Paragraph);
+}
+
+// A line terminator as "^" sees it when anchors match lines.
+bool isLineTerminator(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// True when only white space stands between some line start and `pos`.
+bool followsLineStart(const QString &body, qsizetype pos)
+{
+    qsizetype r = pos;
+    bool terminator = false;
+    while (r > 0 && isPatternSpace(body[r - 1])) {
+        --r;
+        terminator = terminator || isLineTerminator(body[r]);
+    }
+    return terminator || r == 0 || isLineTerminator(body[r - 1]);
+}
+
+std::optional<RegexMatch> findField(const QString &body, const QString &name)
+{
+    const FieldPatterns &patterns = fieldPatterns(name);
+    if (!patterns.name.isValid() || !patterns.tail.isValid())
+        return std::nullopt;
+    qint64 from = 0;
+    while (from < body.size()) {
+        const std::optional<RegexMatch> hit = patterns.name.firstMatch(body, from);
+        if (!hit)
+            break;
+        if (followsLineStart(body, hit->start())) {
+            const qint64 tailStart = hit->end();
+            std::optional<RegexMatch> tail =
+                patterns.tail.firstMatch(body, tailStart, TextRange::fromBounds(tailStart, body.size()));
+            if (tail)
+                return tail;
+        }
+        from = hit->start() + 1;
+    }
+    return std::nullopt;
 }
 
 QString cleaned(QString value)
@@ -75,12 +139,11 @@ QString cleaned(QString value)
     return BibText::trimmedWhiteSpaceAndNewlines(value);
 }
 
+} // namespace
+
 std::optional<QString> field(const QString &body, const QString &name)
 {
-    const Regex &pattern = fieldPattern(name);
-    if (!pattern.isValid())
-        return std::nullopt;
-    const std::optional<RegexMatch> match = pattern.firstMatch(body);
+    const std::optional<RegexMatch> match = findField(body, name);
     if (!match)
         return std::nullopt;
     for (const QLatin1StringView group : {QLatin1StringView("braced"), QLatin1StringView("quoted"),
@@ -93,6 +156,8 @@ std::optional<QString> field(const QString &body, const QString &name)
     }
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<QString> yearOf(const QString &body)
 {

@@ -10,4 +10,9 @@ namespace velto::BibTeXParser {
 // that is never closed takes the rest of the text.
 QList<BibEntry> parse(const QString &text);
 
+// The cleaned value of one field of an entry body: "name = {value}",
+// "name = \"value\"" or "name = value", the name (in any case) standing first
+// on its line. None when absent or empty.
+std::optional<QString> field(const QString &body, const QString &name);
+
 } // namespace velto::BibTeXParser
