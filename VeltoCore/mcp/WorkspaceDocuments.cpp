@@ -6,6 +6,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/mcp/WorkspaceFiles.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
@@ -178,15 +179,16 @@ VeltoMCPWorkspace::Entry VeltoMCPWorkspace::resolveDocument(const std::optional<
     }
     if (found.isEmpty()) {
         for (const Entry &entry : candidates) {
-            if (WorkspaceText::lowered(S::itemTitle(entry.item)) == wanted ||
-                WorkspaceText::lowered(entry.path) == wanted)
+            // Titles are compared as Unicode text: canonically equivalent spellings match.
+            if (Unicode::canonicallyEqual(WorkspaceText::lowered(S::itemTitle(entry.item)), wanted) ||
+                Unicode::canonicallyEqual(WorkspaceText::lowered(entry.path), wanted))
                 found.append(&entry);
         }
     }
     if (found.isEmpty()) {
         for (const Entry &entry : candidates) {
             const std::optional<QString> fileName = S::itemFileName(entry.item);
-            if (fileName && WorkspaceText::lowered(*fileName) == wanted)
+            if (fileName && Unicode::canonicallyEqual(WorkspaceText::lowered(*fileName), wanted))
                 found.append(&entry);
         }
     }

@@ -3,6 +3,7 @@
 // reading its manifest and flattening its binder.
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 
+#include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/mcp/WorkspaceFiles.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
@@ -181,7 +182,8 @@ VeltoMCPWorkspace::Project VeltoMCPWorkspace::resolveProject(const std::optional
 
     QList<Project> matches;
     for (const Project &candidate : list) {
-        if (QDir::cleanPath(candidate.url) == wantedPath || candidate.name().toCaseFolded() == foldedName)
+        if (QDir::cleanPath(candidate.url) == wantedPath ||
+            Unicode::canonicallyEqual(candidate.name().toCaseFolded(), foldedName))
             matches.append(candidate);
     }
     if (matches.size() == 1)

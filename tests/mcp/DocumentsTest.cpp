@@ -93,7 +93,8 @@ TEST(Documents, ResolveByIdPrefixTitlePathAndFileName)
                          mcptest::doc("AAAA0000-0000-4000-8000-000000000002", "beef", "beef.md"),
                          mcptest::doc("BBBB0000-0000-4000-8000-000000000003", "Twin", "t1.md"),
                          mcptest::doc("BBBC0000-0000-4000-8000-000000000004", "Twin", "t2.md"),
-                         mcptest::doc("CCCC0000-0000-4000-8000-000000000005", "Kept", "k1.md")}),
+                         mcptest::doc("CCCC0000-0000-4000-8000-000000000005", "Kept", "k1.md"),
+                         mcptest::doc("CCCD0000-0000-4000-8000-000000000007", QString::fromUtf8("Caf\u00E9"), "c.md")}),
         mcptest::folder("22222222-0000-4000-8000-000000000000", "Trash",
                         {mcptest::doc("DDDD0000-0000-4000-8000-000000000006", "Kept", "k2.md")}),
     };
@@ -108,6 +109,8 @@ TEST(Documents, ResolveByIdPrefixTitlePathAndFileName)
                                  QString("draft / arrival"), QString("draft/arrival.md")})
         EXPECT_EQ(titleOf(value), "Arrival") << value.toStdString();
     EXPECT_EQ(titleOf("beef"), "beef");
+    // Canonically equivalent spellings of a title match.
+    EXPECT_EQ(titleOf(QString::fromUtf8("CAFE\u0301")), QString::fromUtf8("Caf\u00E9"));
     EXPECT_EQ(titleOf("kept"), "Kept");
     EXPECT_EQ(workspace.resolveDocument(QString("Kept"), *manifest).inTrash, false);
 
