@@ -1,0 +1,95 @@
+#include "app/model/composition/CompositionState.h"
+
+namespace velto {
+namespace {
+bool g_compositionModeActive = false;
+} // namespace
+
+CompositionState::CompositionState(std::function<QString()> groupViewMode, std::function<QString()> projectURL,
+                                   QObject *parent)
+    : QObject(parent), m_groupViewMode(std::move(groupViewMode)), m_projectURL(std::move(projectURL))
+{
+}
+
+bool CompositionState::compositionModeActive()
+{
+    return g_compositionModeActive;
+}
+
+void CompositionState::setComposition(bool value)
+{
+    m_isComposition = value;
+    publish("isComposition");
+    g_compositionModeActive = m_isComposition;
+}
+
+void CompositionState::enterComposition(bool windowed)
+{
+    const QString mode = m_groupViewMode ? m_groupViewMode() : QString();
+    if (mode == QLatin1String("freeform")) {
+        m_isCanvasComposition = true;
+        publish("isCanvasComposition");
+        m_isCanvasFullScreen = !windowed;
+        publish("isCanvasFullScreen");
+        return;
+    }
+    m_compositionEntersWindowed = windowed;
+    setComposition(true);
+}
+
+void CompositionState::exitComposition()
+{
+    if (m_isCanvasComposition) {
+        m_isCanvasFullScreen = false;
+        publish("isCanvasFullScreen");
+        m_isCanvasComposition = false;
+        publish("isCanvasComposition");
+        return;
+    }
+    setComposition(false);
+}
+
+void CompositionState::toggleComposition(bool windowed)
+{
+    if (!m_isComposition && !m_isCanvasComposition)
+        enterComposition(windowed);
+    else
+        exitComposition();
+}
+
+void CompositionState::setSelectedBoardAnnotationIDs(const QSet<QUuid> &ids)
+{
+    m_selectedBoardAnnotationIDs = ids;
+    publish("selectedBoardAnnotationIDs");
+}
+
+std::optional<QUuid> CompositionState::singleSelectedBoardAnnotationID() const
+{
+    if (m_selectedBoardAnnotationIDs.size() != 1)
+        return std::nullopt;
+    return *m_selectedBoardAnnotationIDs.cbegin();
+}
+
+void CompositionState::selectBoardAnnotation(const std::optional<QUuid> &id)
+{
+    setSelectedBoardAnnotationIDs(id ? QSet<QUuid>{*id} : QSet<QUuid>{});
+}
+
+void CompositionState::setBoardBackgroundImage(const QString &relativePath)
+{
+    m_boardBackgroundImage = relativePath;
+    publish("boardBackgroundImage");
+}
+
+std::optional<QString> CompositionState::boardBackgroundImageURL() const
+{
+    const QString project = m_projectURL ? m_projectURL() : QString();
+    if (m_boardBackgroundImage.isEmpty() || project.isEmpty())
+        return std::nullopt;
+    QString base = project;
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base + m_boardBackgroundImage;
+}
+
+} // namespace velto

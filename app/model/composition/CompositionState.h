@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+// Distraction-free composition of one project window and the freeform
+// board's single-annotation selection and background picture. Over the
+// freeform board a request enters the board composition (the canvas fills
+// the window or the screen); elsewhere it enters the editor composition,
+// which is mirrored into one process-wide flag the editor's preference
+// readers consult. Main thread only.
+class CompositionState final : public QObject {
+    Q_OBJECT
+public:
+    // `groupViewMode` and `projectURL` read the window's current values.
+    CompositionState(std::function<QString()> groupViewMode, std::function<QString()> projectURL,
+                     QObject *parent = nullptr);
+
+    // Whether any window is in the editor composition.
+    static bool compositionModeActive();
+
+    bool isComposition() const { return m_isComposition; }
+    bool compositionEntersWindowed() const { return m_compositionEntersWindowed; }
+    bool isCanvasComposition() const { return m_isCanvasComposition; }
+    bool isCanvasFullScreen() const { return m_isCanvasFullScreen; }
+
+    void enterComposition(bool windowed);
+    // Leaves the board composition when it is on (only that), otherwise the
+    // editor composition.
+    void exitComposition();
+    void toggleComposition(bool windowed);
+
+    const QSet<QUuid> &selectedBoardAnnotationIDs() const { return m_selectedBoardAnnotationIDs; }
+    void setSelectedBoardAnnotationIDs(const QSet<QUuid> &ids);
+    std::optional<QUuid> singleSelectedBoardAnnotationID() const;
+    void selectBoardAnnotation(const std::optional<QUuid> &id);
+
+    // A path relative to the project folder, or empty.
+    QString boardBackgroundImage() const { return m_boardBackgroundImage; }
+    void setBoardBackgroundImage(const QString &relativePath);
+    // The picture's path, or nothing without a picture or project folder.
+    std::optional<QString> boardBackgroundImageURL() const;
+
+signals:
+    // A published value changed; `name` is the property's name.
+    void published(const QString &name);
+
+private:
+    void publish(const char *name) { emit published(QString::fromLatin1(name)); }
+    void setComposition(bool value);
+
+    std::function<QString()> m_groupViewMode;
+    std::function<QString()> m_projectURL;
+    bool m_isComposition = false;
+    bool m_compositionEntersWindowed = false;
+    bool m_isCanvasComposition = false;
+    bool m_isCanvasFullScreen = false;
+    QSet<QUuid> m_selectedBoardAnnotationIDs;
+    QString m_boardBackgroundImage;
+};
+
+} // namespace velto
