@@ -66,6 +66,24 @@ TEST_F(OutsideChangeTest, StaleCopyIsOverwrittenWithTheCurrentText)
     EXPECT_TRUE(archived.isEmpty());
 }
 
+TEST_F(OutsideChangeTest, TheSameStaleCopyIsReassertedAtMostOncePerThirtySeconds)
+{
+    openDocument("one");
+    save("two");
+    outsideWrite("one");
+    runtime.advance(1100);
+    EXPECT_EQ(readFile(draft("a.md")), "two");
+    runtime.advance(5000);
+    outsideWrite("one"); // replayed again
+    runtime.advance(1100);
+    EXPECT_EQ(readFile(draft("a.md")), "one");
+    EXPECT_FALSE(doc->hasUnautosavedChanges());
+    runtime.advance(30000);
+    outsideWrite("one");
+    runtime.advance(1100);
+    EXPECT_EQ(readFile(draft("a.md")), "two");
+}
+
 TEST_F(OutsideChangeTest, CopyOlderThanTheLastWriteIsKeptAndOverwritten)
 {
     openDocument("one");

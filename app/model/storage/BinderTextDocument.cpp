@@ -456,6 +456,10 @@ void BinderTextDocument::applyOutsideChange(const QByteArray &bytes, const QStri
                    "STALE write-back rejected for %s (item %s) — disk holds a state this Mac already superseded; "
                    "re-asserting current text",
                    qUtf8Printable(name), item.constData());
+        // A drive that keeps replaying the same old copy must not drive the
+        // document into a rewrite loop.
+        if (!m_reassertGate.shouldReassert(digest, m_env.runtime->now()))
+            return;
         markChanged();
         scheduleAutosave();
         return;

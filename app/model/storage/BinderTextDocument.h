@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/Result.h"
+#include "VeltoCore/history/ReassertGate.h"
 #include "app/model/storage/DocumentHooks.h"
 
 #include <QByteArray>
@@ -51,6 +52,7 @@ public:
     static constexpr qint64 selfHealSpacingMs = 5000;
     static constexpr double outsideDateWindowSeconds = 1.0;
     static constexpr int shrinkGuardCharacters = 200;
+    static constexpr double reassertIntervalSeconds = 30.0;
 
     explicit BinderTextDocument(Environment environment, QObject *parent = nullptr);
     ~BinderTextDocument() override;
@@ -161,6 +163,7 @@ private:
     std::optional<QDateTime> m_dirtySince;
     bool m_externalCheckInFlight = false;
     bool m_recheckRequested = false;
+    ReassertGate m_reassertGate{reassertIntervalSeconds};
 };
 
 } // namespace velto

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/model/ProjectManifest.h"
+#include "app/model/storage/FolderLayout.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+namespace velto {
+
+// What manifest persistence and project opening need of the project model.
+// The model implements it and owns the ManifestPersistence that calls it;
+// every call happens on the main thread.
+class ManifestHost {
+public:
+    virtual ~ManifestHost() = default;
+
+    // The project folder; empty without one.
+    virtual QString projectFolder() const = 0;
+
+    // The model's state as a manifest: its settings, the binder root's
+    // identifier as `boardRootID`, its children as `items`, and `deletedIDs`.
+    virtual ProjectManifest manifestFromModel() const = 0;
+    // Copies a manifest's settings into the model (not the binder, its
+    // root identifier or the deletion marks).
+    virtual void applyManifestToModel(const ProjectManifest &manifest) = 0;
+
+    virtual BinderItem root() const = 0;
+    // Replaces the binder root (publishes it and invalidates the tree index).
+    virtual void setRoot(const BinderItem &root) = 0;
+    virtual QMap<QString, QDateTime> deletedIDs() const = 0;
+    virtual void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) = 0;
+    virtual void ensureStandardFolders() = 0;
+
+    // The layout pass's view of the model.
+    virtual QString draftFolderName() const { return QStringLiteral("Draft"); }
+    virtual std::optional<QUuid> journalFolderID() const { return std::nullopt; }
+    virtual QStringList luaFilterPaths() const { return {}; }
+    virtual void setLuaFilterPaths(const QStringList &) {}
+    virtual void relinkBoardItems(const QList<MovedPair> &) {}
+    virtual void advanceEditTicker() {}
+
+    // The window's error alert.
+    virtual QString errorMessage() const = 0;
+    virtual void presentError(const QString &message) = 0;
+    virtual void dismissError() = 0;
+
+    // The automatic orphan clean-up, once per opening before the first write.
+    virtual void pruneOrphanFiles() {}
+    // After a reload merged another copy's binder: clear an editor selection
+    // whose item is gone, bring Research files in line (old file names by
+    // item) and merge research duplicates.
+    virtual void afterManifestReload(const QHash<QUuid, QString> &) {}
+    // A project linked to the cloud service takes the written bytes and the
+    // document moves since the last hand-over; true when they were queued.
+    virtual bool queueManifestForServer(const QByteArray &, const QList<MovedDocument> &) { return false; }
+};
+
+} // namespace velto

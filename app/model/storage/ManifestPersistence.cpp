@@ -1,0 +1,455 @@
+#include "app/model/storage/ManifestPersistence.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/Uuid.h"
+#include "app/model/storage/CloudDriveProbe.h"
+#include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/ManifestHost.h"
+#include "app/model/storage/ProjectFiles.h"
+#include "app/model/storage/StorageFiles.h"
+#include "app/model/storage/StorageLog.h"
+#include "app/model/storage/StorageRuntime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace velto {
+
+namespace {
+
+constexpr double deletionMarkMaxAge = 7'776'000; // 90 days
+const QString manifestFileName = QStringLiteral("velto.json");
+const QString failurePrefix = QStringLiteral("Could not save project manifest:");
+
+} // namespace
+
+bool isSealedManifestCopy(const QByteArray &bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject())
+        return false;
+    const QJsonObject object = document.object();
+    return object.contains(QLatin1String("e2ee")) && object.contains(QLatin1String("sealed"));
+}
+
+ManifestPersistence::ManifestPersistence(ManifestHost &host, StorageRuntime *runtime, CloudDriveProbe *cloud,
+                                         const DocumentHooks *hooks, QObject *parent)
+    : QObject(parent), m_host(host), m_runtime(runtime ? runtime : &StorageRuntime::system()),
+      m_cloud(cloud ? cloud : &CloudDriveProbe::local()), m_hooks(hooks ? hooks : &DocumentHooks::standard())
+{
+}
+
+ManifestPersistence::~ManifestPersistence()
+{
+    if (m_saveTask)
+        m_runtime->cancel(m_saveTask);
+    if (m_retryTask)
+        m_runtime->cancel(m_retryTask);
+}
+
+QString ManifestPersistence::manifestPath() const
+{
+    const QString folder = m_host.projectFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(manifestFileName);
+}
+
+// Writing ---------------------------------------------------------------
+
+LayoutContext ManifestPersistence::layoutContext(BinderItem &root, QStringList &luaFilters)
+{
+    LayoutContext context;
+    context.projectFolder = m_host.projectFolder();
+    context.root = &root;
+    context.draftFolderName = m_host.draftFolderName();
+    context.journalFolderID = m_host.journalFolderID();
+    context.documents = m_documents;
+    context.cloud = m_cloud;
+    context.luaFilterPaths = &luaFilters;
+    context.presentError = [this](const QString &message) { m_host.presentError(message); };
+    context.relinkBoardItems = [this](const QList<MovedPair> &pairs) { m_host.relinkBoardItems(pairs); };
+    context.advanceEditTicker = [this]() { m_host.advanceEditTicker(); };
+    return context;
+}
+
+QList<MovedDocument> ManifestPersistence::normalizeFolderLayout()
+{
+    BinderItem root = m_host.root();
+    const BinderItem before = root;
+    QStringList luaFilters = m_host.luaFilterPaths();
+    const QStringList filtersBefore = luaFilters;
+    LayoutContext context = layoutContext(root, luaFilters);
+    const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
+    if (root != before)
+        m_host.setRoot(root);
+    if (luaFilters != filtersBefore)
+        m_host.setLuaFilterPaths(luaFilters);
+    return moves;
+}
+
+void ManifestPersistence::rollBack(const QList<MovedDocument> &moves)
+{
+    if (moves.isEmpty())
+        return;
+    BinderItem root = m_host.root();
+    QStringList luaFilters = m_host.luaFilterPaths();
+    LayoutContext context = layoutContext(root, luaFilters);
+    FolderLayout::rollBackMoves(moves, context);
+    m_host.setRoot(root);
+    for (const MovedDocument &move : moves)
+        m_pendingMoves.remove(move.from);
+}
+
+void ManifestPersistence::writeManifest()
+{
+    if (m_retryTask) {
+        m_runtime->cancel(m_retryTask);
+        m_retryTask = 0;
+    }
+    m_host.ensureStandardFolders();
+    const QList<MovedDocument> moves = normalizeFolderLayout();
+    for (const MovedDocument &move : moves)
+        m_pendingMoves.insert(move.from, move);
+
+    if (!m_didPruneOrphans) {
+        m_didPruneOrphans = true;
+        m_host.pruneOrphanFiles();
+    }
+
+    const QString path = manifestPath();
+    if (path.isEmpty())
+        return;
+
+    if (m_cloud->needsDownload(path)) {
+        m_cloud->startDownloading(path);
+        qCInfo(storagelog::cloud(), "Waiting for iCloud to materialize velto.json before writing");
+        // The files go back where the manifest on disk expects them.
+        rollBack(moves);
+        scheduleManifestWriteRetry();
+        return;
+    }
+
+    ProjectManifest manifest = m_host.manifestFromModel();
+    manifest.pruneTombstones(m_runtime->now(), deletionMarkMaxAge);
+    m_host.setDeletedIDs(manifest.deletedIDs);
+
+    const Result<QByteArray> encoded = manifest.encode();
+    if (!encoded) {
+        reportFailure(encoded.error());
+        rollBack(moves);
+        scheduleManifestWriteRetry();
+        reloadHandOver();
+        return;
+    }
+    QByteArray bytes = encoded.value();
+    const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest);
+    if (!written) {
+        reportFailure(written.error());
+        rollBack(moves);
+        scheduleManifestWriteRetry();
+        reloadHandOver();
+        return;
+    }
+
+    m_retryAttempt = 0;
+    if (m_host.errorMessage().startsWith(failurePrefix))
+        m_host.dismissError();
+    const QByteArray digest = storageDigest(bytes);
+    const bool alreadySeen = m_seenHashes.contains(digest);
+    m_lastManifestHash = digest;
+    rememberManifestHash(digest);
+    recordManifestMergeBase();
+    m_metadataBase = bytes;
+    m_hooks->recordVersion(bytes, manifestFileName, m_host.projectFolder());
+    if (!alreadySeen && !m_pendingMoves.isEmpty()) {
+        QList<MovedDocument> sorted = m_pendingMoves.values(); // QMap: ascending by old path
+        if (m_host.queueManifestForServer(bytes, sorted))
+            m_pendingMoves.clear();
+    } else if (!alreadySeen) {
+        (void)m_host.queueManifestForServer(bytes, {});
+    }
+    emit manifestWritten(bytes);
+    reloadHandOver();
+}
+
+Status ManifestPersistence::writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
+                                                     QByteArray &bytes, ProjectManifest &manifest)
+{
+    if (const std::optional<QByteArray> disk = StorageFiles::readRegularFile(path)) {
+        const QByteArray diskDigest = storageDigest(*disk);
+        const bool ours = (lastWritten && *lastWritten == diskDigest) || diskDigest == storageDigest(bytes);
+        if (!ours) {
+            if (isSealedManifestCopy(*disk)) {
+                // An end-to-end encrypted copy is only readable with the
+                // project's key; writing over it would lose the project.
+                return Failure{QStringLiteral("“%1” holds an end-to-end encrypted copy of the project.")
+                                   .arg(QFileInfo(m_host.projectFolder()).fileName())};
+            }
+            if (!m_hooks->preserveCopy(*disk, manifestFileName, m_host.projectFolder()))
+                return Failure{QStringLiteral("The copy of velto.json on disk could not be kept before saving.")};
+            qCCritical(storagelog::cloud(),
+                       "Manifest conflict: merging an unseen remote velto.json (archived as a file version first)");
+            const Result<ProjectManifest> remote = ProjectManifest::decode(*disk);
+            if (remote) {
+                const std::optional<QByteArray> mergedSettings = ManifestMerge::mergeTopLevelFields(
+                    m_metadataBase, bytes, *disk, {QStringLiteral("items"), QStringLiteral("deletedIDs")});
+                const Result<ProjectManifest> decodedMerge = ProjectManifest::decode(mergedSettings.value_or(bytes));
+                ProjectManifest merged = decodedMerge ? decodedMerge.value() : remote.value();
+                m_host.applyManifestToModel(merged);
+                mergeRemoteManifest(remote.value());
+                const BinderItem root = m_host.root();
+                merged.boardRootID = root.id;
+                merged.items = root.children;
+                merged.deletedIDs = m_host.deletedIDs();
+                manifest = merged;
+                if (const Result<QByteArray> reencoded = merged.encode())
+                    bytes = reencoded.value();
+            }
+        }
+    }
+    return AtomicFile::write(path, bytes);
+}
+
+void ManifestPersistence::reportFailure(const QString &error)
+{
+    if (m_retryAttempt == 0)
+        m_host.presentError(failurePrefix + ' ' + error);
+}
+
+void ManifestPersistence::scheduleManifestSave()
+{
+    if (m_saveTask)
+        m_runtime->cancel(m_saveTask);
+    QPointer<ManifestPersistence> self(this);
+    m_saveTask = m_runtime->schedule(saveDebounceMs, [self]() {
+        if (!self)
+            return;
+        self->writeManifest();
+        self->m_saveTask = 0;
+        self->reloadHandOver();
+    });
+}
+
+void ManifestPersistence::saveManifestNow()
+{
+    if (m_saveTask) {
+        m_runtime->cancel(m_saveTask);
+        m_saveTask = 0;
+    }
+    writeManifest();
+    reloadHandOver();
+}
+
+void ManifestPersistence::scheduleManifestWriteRetry()
+{
+    if (m_retryTask)
+        return;
+    const QString folder = m_host.projectFolder();
+    if (folder.isEmpty())
+        return;
+    const int n = m_retryAttempt;
+    const qint64 delaySeconds = qMin<qint64>(qint64(1) << (n + 1), 30);
+    m_retryAttempt = qMin(n + 1, retryCeiling);
+    QPointer<ManifestPersistence> self(this);
+    const QString standardized = QDir::cleanPath(folder);
+    m_retryTask = m_runtime->schedule(delaySeconds * 1000, [self, standardized]() {
+        if (self)
+            self->retryManifestWrite(standardized);
+    });
+}
+
+void ManifestPersistence::retryManifestWrite(const QString &folder)
+{
+    if (QDir::cleanPath(m_host.projectFolder()) != folder || m_host.projectFolder().isEmpty()) {
+        m_retryTask = 0;
+        return; // never write into another project
+    }
+    m_retryTask = 0;
+    writeManifest();
+    reloadHandOver();
+}
+
+void ManifestPersistence::reloadHandOver()
+{
+    if (m_reloadRequested && !m_checkInFlight && !m_saveTask && !m_retryTask) {
+        m_reloadRequested = false;
+        checkManifestForOutsideChange();
+    }
+}
+
+// Reading ---------------------------------------------------------------
+
+void ManifestPersistence::checkManifestForOutsideChange()
+{
+    const QString folder = m_host.projectFolder();
+    const QString path = manifestPath();
+    if (folder.isEmpty() || path.isEmpty())
+        return;
+    if (m_checkInFlight) {
+        m_reloadRequested = true;
+        return;
+    }
+    m_checkInFlight = true;
+    const quint64 generation = m_generation;
+    const QString standardizedFolder = QDir::cleanPath(folder);
+    auto bytes = std::make_shared<std::optional<QByteArray>>();
+    QPointer<ManifestPersistence> self(this);
+    m_runtime->runInBackground([path, bytes]() { *bytes = StorageFiles::readRegularFile(path); },
+                               [self, generation, standardizedFolder, path, bytes]() {
+                                   if (!self || self->m_generation != generation
+                                       || QDir::cleanPath(self->m_host.projectFolder()) != standardizedFolder
+                                       || self->manifestPath() != path)
+                                       return;
+                                   self->m_checkInFlight = false;
+                                   if (*bytes)
+                                       self->applyManifestFromDisk(**bytes, false);
+                                   self->reloadHandOver();
+                               });
+}
+
+void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fromServer)
+{
+    const QString folder = m_host.projectFolder();
+    if (folder.isEmpty())
+        return;
+    const QByteArray digest = storageDigest(bytes);
+    if (m_lastManifestHash && *m_lastManifestHash == digest)
+        return;
+    if (m_saveTask) {
+        m_reloadRequested = true;
+        return;
+    }
+    const Result<ProjectManifest> decoded = ProjectManifest::decode(bytes);
+    if (!decoded)
+        return;
+
+    if (m_seenHashes.contains(digest) && !fromServer) {
+        m_lastManifestHash = digest;
+        if (m_reassertGate.shouldReassert(digest, m_runtime->now()))
+            scheduleManifestSave();
+        return;
+    }
+
+    const QString path = manifestPath();
+    if (const std::optional<QByteArray> current = StorageFiles::readRegularFile(path))
+        (void)m_hooks->preserveCopy(*current, manifestFileName, folder);
+    m_lastManifestHash = digest;
+    rememberManifestHash(digest);
+    m_host.applyManifestToModel(decoded.value());
+
+    QHash<QUuid, QString> oldFileNames;
+    for (const auto &[item, depth] : m_host.root().flattened(0)) {
+        Q_UNUSED(depth);
+        if (item.fileName)
+            oldFileNames.insert(item.id, *item.fileName);
+    }
+    mergeRemoteManifest(decoded.value());
+    m_host.afterManifestReload(oldFileNames);
+
+    for (const auto &[item, depth] : m_host.root().flattened(0)) {
+        Q_UNUSED(depth);
+        if (item.isFolder)
+            continue;
+        if (const std::optional<QString> file = ProjectFiles::fileURL(item, folder))
+            if (!QFileInfo::exists(*file))
+                m_cloud->startDownloading(*file);
+    }
+    recordManifestMergeBase();
+    m_metadataBase = bytes;
+    scheduleManifestSave();
+}
+
+// Merge state -----------------------------------------------------------
+
+void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
+{
+    ++m_generation;
+    if (m_saveTask) {
+        m_runtime->cancel(m_saveTask);
+        m_saveTask = 0;
+    }
+    if (m_retryTask) {
+        m_runtime->cancel(m_retryTask);
+        m_retryTask = 0;
+    }
+    m_retryAttempt = 0;
+    m_pendingMoves.clear();
+    m_checkInFlight = false;
+    m_reloadRequested = false;
+    m_didPruneOrphans = false;
+    resetManifestMergeState();
+    const QByteArray digest = storageDigest(manifestBytes);
+    m_lastManifestHash = digest;
+    m_metadataBase = manifestBytes;
+    rememberManifestHash(digest);
+}
+
+void ManifestPersistence::resetManifestMergeState()
+{
+    m_metadataBase.reset();
+    m_syncBase.clear();
+    m_structureBase.clear();
+    m_fieldHistory.clear();
+    m_seenHashes.clear();
+    m_reassertGate = ReassertGate(reassertIntervalSeconds);
+}
+
+void ManifestPersistence::rememberManifestHash(const QByteArray &digest)
+{
+    if (!m_seenHashes.isEmpty() && m_seenHashes.last() == digest)
+        return;
+    m_seenHashes.removeAll(digest);
+    m_seenHashes.append(digest);
+    while (m_seenHashes.size() > maxSeenHashes)
+        m_seenHashes.removeFirst();
+}
+
+void ManifestPersistence::recordManifestMergeBase()
+{
+    const BinderItem root = m_host.root();
+    m_syncBase = ManifestMerge::fieldSnapshot(root.children);
+    m_structureBase = ManifestMerge::structureSnapshot(root.children);
+    for (auto it = m_syncBase.cbegin(); it != m_syncBase.cend(); ++it) {
+        QList<QByteArray> &history = m_fieldHistory[it.key()];
+        if (!history.isEmpty() && history.last() == it.value())
+            continue;
+        history.removeAll(it.value());
+        history.append(it.value());
+        while (history.size() > 3)
+            history.removeFirst();
+    }
+}
+
+bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
+{
+    QMap<QString, QDateTime> deleted = m_host.deletedIDs();
+    for (auto it = remote.deletedIDs.cbegin(); it != remote.deletedIDs.cend(); ++it) {
+        auto existing = deleted.find(it.key());
+        if (existing == deleted.end())
+            deleted.insert(it.key(), it.value());
+        else if (it.value() < existing.value())
+            existing.value() = it.value();
+    }
+    m_host.setDeletedIDs(deleted);
+
+    QSet<QUuid> tombstones;
+    for (auto it = deleted.cbegin(); it != deleted.cend(); ++it) {
+        if (const std::optional<QUuid> id = UuidText::parse(it.key()))
+            tombstones.insert(*id);
+    }
+    ManifestMerge::FieldHistory history;
+    for (auto it = m_fieldHistory.cbegin(); it != m_fieldHistory.cend(); ++it)
+        history.insert(it.key(), QSet<QByteArray>(it.value().cbegin(), it.value().cend()));
+
+    BinderItem root = m_host.root();
+    const bool changed =
+        ManifestMerge::mergeFields(remote.items, root, m_syncBase, tombstones, history, m_structureBase);
+    m_host.setRoot(root);
+    if (changed)
+        m_host.ensureStandardFolders();
+    return changed;
+}
+
+} // namespace velto

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "VeltoCore/history/ReassertGate.h"
+#include "VeltoCore/model/ManifestMerge.h"
+#include "VeltoCore/model/ProjectManifest.h"
+#include "app/model/storage/DocumentHooks.h"
+#include "app/model/storage/FolderLayout.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace velto {
+
+class CloudDriveProbe;
+class DocumentStore;
+class ManifestHost;
+class StorageRuntime;
+
+// Saves "velto.json" from the project model and takes in copies of it
+// written by others: the folder layout goes first, an unseen copy on disk is
+// kept and merged before it is overwritten, failed writes are retried with a
+// growing delay, the window's own writes are recognised when their change
+// notice comes back, and stale copies are overwritten at most once per 30 s.
+// Main thread; owned by the project model.
+class ManifestPersistence final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 saveDebounceMs = 1000;
+    static constexpr int retryCeiling = 5;
+    static constexpr int maxSeenHashes = 64;
+    static constexpr double reassertIntervalSeconds = 30.0;
+
+    ManifestPersistence(ManifestHost &host, StorageRuntime *runtime = nullptr, CloudDriveProbe *cloud = nullptr,
+                        const DocumentHooks *hooks = nullptr, QObject *parent = nullptr);
+    ~ManifestPersistence() override;
+
+    void setDocumentStore(DocumentStore *documents) { m_documents = documents; }
+
+    // Writing.
+    void writeManifest();
+    void scheduleManifestSave();
+    void saveManifestNow();
+    void scheduleManifestWriteRetry();
+
+    // Reading what others wrote.
+    void checkManifestForOutsideChange();
+    void applyManifestFromDisk(const QByteArray &bytes, bool fromServer);
+
+    // Opening a project: forgets the previous project's merge state and
+    // records the manifest bytes as read.
+    void beginOpening(const QByteArray &manifestBytes);
+    // The automatic orphan clean-up runs again before the next write.
+    void resetOrphanPass() { m_didPruneOrphans = false; }
+    void resetManifestMergeState();
+    void rememberManifestHash(const QByteArray &digest);
+    void recordManifestMergeBase();
+    bool mergeRemoteManifest(const ProjectManifest &remote);
+
+    // State, for the model and for tests.
+    std::optional<QByteArray> lastManifestHash() const { return m_lastManifestHash; }
+    const QList<QByteArray> &manifestSeenHashes() const { return m_seenHashes; }
+    std::optional<QByteArray> manifestMetadataBase() const { return m_metadataBase; }
+    bool hasPendingSave() const { return m_saveTask != 0; }
+    bool hasPendingRetry() const { return m_retryTask != 0; }
+    int retryAttempt() const { return m_retryAttempt; }
+    bool reloadRequested() const { return m_reloadRequested; }
+    bool checkInFlight() const { return m_checkInFlight; }
+    bool didPruneOrphansThisSession() const { return m_didPruneOrphans; }
+    const QMap<QString, MovedDocument> &pendingServerDocumentMoves() const { return m_pendingMoves; }
+    QString manifestPath() const;
+
+signals:
+    // A write reached the disk (the bytes written).
+    void manifestWritten(const QByteArray &bytes);
+
+private:
+    Status writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
+                                    QByteArray &bytes, ProjectManifest &manifest);
+    void reportFailure(const QString &error);
+    void retryManifestWrite(const QString &folder);
+    void reloadHandOver();
+    void rollBack(const QList<MovedDocument> &moves);
+    QList<MovedDocument> normalizeFolderLayout();
+    LayoutContext layoutContext(BinderItem &root, QStringList &luaFilters);
+    QString conflictsProjectFolder() const;
+
+    ManifestHost &m_host;
+    StorageRuntime *m_runtime;
+    CloudDriveProbe *m_cloud;
+    const DocumentHooks *m_hooks;
+    DocumentStore *m_documents = nullptr;
+
+    quint64 m_saveTask = 0;
+    quint64 m_retryTask = 0;
+    int m_retryAttempt = 0;
+    bool m_reloadRequested = false;
+    bool m_checkInFlight = false;
+    bool m_didPruneOrphans = false;
+    quint64 m_generation = 0;
+    std::optional<QByteArray> m_lastManifestHash;
+    QList<QByteArray> m_seenHashes;
+    std::optional<QByteArray> m_metadataBase;
+    ManifestMerge::FieldRecordMap m_syncBase;
+    QHash<QUuid, QList<QByteArray>> m_fieldHistory;
+    ManifestMerge::PlacementMap m_structureBase;
+    ReassertGate m_reassertGate{reassertIntervalSeconds};
+    QMap<QString, MovedDocument> m_pendingMoves;
+};
+
+// True when the bytes hold a sealed (end-to-end encrypted) manifest: a JSON
+// object with both "e2ee" and "sealed" at its top level.
+bool isSealedManifestCopy(const QByteArray &bytes);
+
+} // namespace velto

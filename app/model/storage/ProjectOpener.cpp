@@ -1,0 +1,112 @@
+#include "app/model/storage/ProjectOpener.h"
+
+#include "app/model/storage/CloudDriveProbe.h"
+#include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/StorageFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace velto {
+
+ProjectOpener::ProjectOpener(ProjectOpeningHost &host, ManifestPersistence &persistence, DocumentStore &documents,
+                             CloudDriveProbe *cloud, QObject *parent)
+    : QObject(parent), m_host(host), m_persistence(persistence), m_documents(documents),
+      m_cloud(cloud ? cloud : &CloudDriveProbe::local())
+{
+}
+
+bool ProjectOpener::containsRegularFiles(const QString &folder)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.fileName() != u".DS_Store" && info.isFile())
+            return true;
+    }
+    return false;
+}
+
+void ProjectOpener::openProject(const QString &requestedFolder)
+{
+    m_persistence.resetOrphanPass();
+    const QString folder = QDir::cleanPath(m_host.resolveProjectFolder(requestedFolder));
+    const QString name = QFileInfo(folder).fileName();
+    const QString manifestPath = QDir(folder).filePath("velto.json");
+
+    // A sealed copy can only be read with the project's key.
+    const std::optional<QByteArray> firstRead = StorageFiles::readRegularFile(manifestPath);
+    if (firstRead && isSealedManifestCopy(*firstRead)) {
+        m_host.presentError(QStringLiteral("\u201C") + name
+                            + QStringLiteral("” is an end-to-end encrypted copy — its contents can only be read with "
+                                             "the project's key. Open the project from its share link (File ▸ Open "
+                                             "Shared Project…) or from Velto Cloud, or download it again from the "
+                                             "web app, which now saves a decrypted copy."));
+        return;
+    }
+
+    const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(manifestPath);
+    const Result<ProjectManifest> decoded =
+        bytes ? ProjectManifest::decode(*bytes) : Result<ProjectManifest>(Failure{QString()});
+    if (!decoded) {
+        if (m_cloud->needsDownload(manifestPath)) {
+            QPointer<ProjectOpener> self(this);
+            m_cloud->ensureDownloaded(manifestPath, manifestDownloadWaitSeconds, [self, requestedFolder, name](bool ok) {
+                if (!self)
+                    return;
+                if (ok)
+                    self->openProject(requestedFolder);
+                else
+                    self->m_host.presentError(QStringLiteral("\u201C") + name
+                                              + QStringLiteral("” is still downloading from iCloud — try again in a "
+                                                               "moment."));
+            });
+        } else {
+            m_host.presentError(QStringLiteral("Not a Velto project: no readable velto.json in ") + name + '.');
+        }
+        return;
+    }
+    const ProjectManifest &manifest = decoded.value();
+
+    // Flush the previous project.
+    if (!m_host.projectFolder().isEmpty()) {
+        m_host.saveDocumentSummaryCache();
+        m_documents.saveAllAndWait();
+        m_persistence.saveManifestNow();
+    }
+    m_documents.closeAll();
+
+    m_persistence.beginOpening(*bytes);
+    m_host.resetForOpening();
+
+    // Stale preview pages at the top level.
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries)
+        if (entry.startsWith(u".velto-preview") && entry.endsWith(u".html"))
+            QFile::remove(QDir(folder).filePath(entry));
+
+    const QString contentFolder = QDir(folder).filePath("Content");
+    const bool contentHadFiles = containsRegularFiles(contentFolder);
+    m_documents.setProjectFolder(folder);
+    m_host.adoptManifest(folder, manifest, manifest.boardRootID.value_or(QUuid::createUuid()));
+
+    QStringList bibliographies;
+    for (const QString &path : manifest.bibliographyPaths())
+        bibliographies << (path.startsWith('/') ? path : QDir(folder).filePath(path));
+    m_host.restoreExternalBibliographies(bibliographies);
+
+    m_persistence.writeManifest();
+    if (contentHadFiles && !containsRegularFiles(contentFolder))
+        m_host.showNotice(QStringLiteral("Migrated the old Content folder to Draft."), QStringLiteral("folder"));
+
+    m_host.loadSidecars();
+    m_host.startProjectServices();
+    m_persistence.recordManifestMergeBase();
+}
+
+} // namespace velto

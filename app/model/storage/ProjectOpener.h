@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/model/storage/ManifestHost.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace velto {
+
+class CloudDriveProbe;
+class DocumentStore;
+class ManifestPersistence;
+
+// The project model's side of opening a project folder, beyond what manifest
+// persistence needs.
+class ProjectOpeningHost : public ManifestHost {
+public:
+    // The folder reached through a stored bookmark of it, or the folder.
+    virtual QString resolveProjectFolder(const QString &folder) { return folder; }
+    // Before the previous project's documents are closed.
+    virtual void saveDocumentSummaryCache() {}
+    // Per-project state of the model: a new opening generation, caches
+    // emptied, pending server moves dropped, the word-count warm pass
+    // cancelled.
+    virtual void resetForOpening() {}
+    // The manifest becomes the model's project: project folder, draft folder
+    // "Draft", settings, the binder root (a folder "ROOT" with `rootID` and
+    // the manifest's items), standard folders, restored window state and
+    // the selection.
+    virtual void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) = 0;
+    // Outside bibliography files (absolute paths), without writing the manifest.
+    virtual void restoreExternalBibliographies(const QStringList &) {}
+    // Board, comments, suggestions and editing locks.
+    virtual void loadSidecars() {}
+    // Heartbeat, research reconciliation, watchers, recent projects, word
+    // counts, server sync and indexing.
+    virtual void startProjectServices() {}
+    virtual void showNotice(const QString &, const QString &) {}
+};
+
+// Opens a project folder into a project model: refuses sealed copies and
+// folders without a readable manifest (waiting for a manifest the cloud
+// drive is still delivering), flushes the previous project, records the
+// manifest as read, adopts it, saves it once (which also brings the folder
+// layout in order) and starts the project's services. Main thread.
+class ProjectOpener final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double manifestDownloadWaitSeconds = 30.0;
+
+    ProjectOpener(ProjectOpeningHost &host, ManifestPersistence &persistence, DocumentStore &documents,
+                  CloudDriveProbe *cloud = nullptr, QObject *parent = nullptr);
+
+    void openProject(const QString &folder);
+
+    // True when the folder tree holds a regular file other than ".DS_Store".
+    static bool containsRegularFiles(const QString &folder);
+
+private:
+    ProjectOpeningHost &m_host;
+    ManifestPersistence &m_persistence;
+    DocumentStore &m_documents;
+    CloudDriveProbe *m_cloud;
+};
+
+} // namespace velto
