@@ -1,3 +1,4 @@
+#include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,42 @@ TEST(InlineComments, UnitsAndValidity)
     EXPECT_FALSE(IC::isValidPassageRange(TextRange(18, 10), text));
     EXPECT_TRUE(IC::isValidPassageRange(TextRange(21, 1), text));
     EXPECT_FALSE(IC::isValidPassage(QStringLiteral("a ==} b")));
+}
+
+// Replies are found without backtracking; they must agree with the pattern
+// \s↩ (.+?) \((date)\):[ ]? that the comment format is defined by.
+TEST(InlineComments, ReplyScanAgreesWithItsPattern)
+{
+    const Regex reply(QStringLiteral("\\s\u21A9 (.+?) \\((\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2})\\):[ ]?"));
+    const QStringList tokens{QStringLiteral(" \u21A9 "), QStringLiteral("\u21A9"), QStringLiteral("A"),
+                             QStringLiteral(" (2024-05-01 10:30):"), QStringLiteral(" (2024-05-01 10:30): "),
+                             QStringLiteral(" (2024-5-01 10:30):"), QStringLiteral("\n"), QStringLiteral("\f"),
+                             QStringLiteral("\v"), QStringLiteral("\u2028"), QStringLiteral(" "), QStringLiteral("(")};
+    quint32 seed = 99;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        QString content;
+        const int count = int(next() % 12);
+        for (int i = 0; i < count; ++i)
+            content += tokens.at(next() % tokens.size());
+        const IC::Content parsed = IC::parseContent(content);
+        // The reference: replies cut with the pattern after the head.
+        static const Regex headPattern(QStringLiteral(
+            "^(?:([^\\n\u21A9]+?) \\((\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2})\\))?(\\s?\\[resolved\\])?:[ ]?"));
+        const auto head = headPattern.firstMatch(content);
+        const qint64 start = head && head->start() == 0 ? head->end() : 0;
+        const QList<RegexMatch> fromHead = reply.allMatches(content, TextRange(start, content.size() - start));
+        QList<InlineComment::Reply> expected;
+        for (qsizetype i = 0; i < fromHead.size(); ++i) {
+            const qint64 end = i + 1 < fromHead.size() ? fromHead.at(i + 1).start() : content.size();
+            expected.append(InlineComment::Reply{fromHead.at(i).captured(1), fromHead.at(i).captured(2),
+                                                 content.mid(fromHead.at(i).end(), end - fromHead.at(i).end())});
+        }
+        ASSERT_EQ(parsed.replies, expected) << QString::fromLatin1(content.toUtf8().toPercentEncoding()).toStdString();
+    }
+    // A comment full of separators without dates is read in linear time.
+    EXPECT_TRUE(IC::parseContent(QStringLiteral(" \u21A9 x").repeated(50000)).replies.isEmpty());
 }

@@ -180,7 +180,7 @@ TEST(MarkdownHTML, LinkScanAgreesWithItsPatterns)
 {
     const Regex image(QStringLiteral("!\\[([^\\]]*)\\]\\(([^)\\s]+)\\)"));
     const Regex link(QStringLiteral("\\[([^\\]]+)\\]\\(([^)\\s]+)\\)"));
-    const QString alphabet = QStringLiteral("[[]]((()))!! a\n");
+    const QString alphabet = QStringLiteral("[[]]((()))!! a\n\v\u0085\u2028");
     quint32 seed = 777;
     const auto next = [&seed]() {
         seed = seed * 1103515245u + 12345u;

@@ -122,7 +122,7 @@ TEST(MarkupScanner, LinearScansAgreeWithTheirPatterns)
             out.append(m.range());
         return out;
     };
-    const QString alphabet = QStringLiteral("``````~~~  \t\n\n\r\u2028a[]@");
+    const QString alphabet = QStringLiteral("``````~~~  \t\n\n\r\u2028\v\f\u0085a[]@");
     quint32 seed = 12345;
     const auto next = [&seed]() {
         seed = seed * 1103515245u + 12345u;

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/history/TrackedText.h"
 
 #include <QStack>
@@ -81,11 +82,71 @@ const Regex &headPattern()
     return pattern;
 }
 
-const Regex &replyPattern()
+bool isPatternSpace(QChar c)
 {
-    static const Regex pattern(
-        QStringLiteral("\\s\u21A9 (.+?) \\((\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2})\\):[ ]?"));
-    return pattern;
+    // ICU's "\s" is the White_Space property (vertical tab and U+0085 included).
+    return Unicode::isWhiteSpace(c.unicode());
+}
+
+bool isDotExcluded(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// " (yyyy-MM-dd HH:mm):" at p, the end of a reply head.
+bool replyCloserAt(const QString &text, qsizetype p)
+{
+    static const char mask[] = " (dddd-dd-dd dd:dd):";
+    if (p + 20 > text.size())
+        return false;
+    for (int k = 0; k < 20; ++k) {
+        const QChar c = text.at(p + k);
+        if (mask[k] == 'd' ? !c.isDigit() : c != QLatin1Char(mask[k]))
+            return false;
+    }
+    return true;
+}
+
+struct ReplyMatch {
+    qsizetype start;
+    qsizetype authorStart;
+    qsizetype authorEnd;
+    qsizetype end;
+};
+
+// Reply heads, as the pattern \s↩ (.+?) \((\d{4}-\d{2}-\d{2} \d{2}:\d{2})\):[ ]?
+// finds them from `from` on (leftmost first, no overlap), in linear time: the
+// author runs to the first date closer on the same line. A backtracking search
+// would take quadratic time on a comment full of reply separators.
+QList<ReplyMatch> replyMatches(const QString &text, qsizetype from)
+{
+    const qsizetype n = text.size();
+    QList<qsizetype> nextCloser(n + 2, -1);
+    QList<qsizetype> nextBreak(n + 2, n);
+    for (qsizetype p = n - 1; p >= from; --p) {
+        nextCloser[p] = replyCloserAt(text, p) ? p : nextCloser[p + 1];
+        nextBreak[p] = isDotExcluded(text.at(p)) ? p : nextBreak[p + 1];
+    }
+    QList<ReplyMatch> matches;
+    qsizetype s = from;
+    while (s + 3 < n) {
+        if (!isPatternSpace(text.at(s)) || text.at(s + 1) != QChar(0x21A9) || text.at(s + 2) != u' ') {
+            ++s;
+            continue;
+        }
+        const qsizetype q = nextCloser[s + 4];
+        if (q < 0 || nextBreak[s + 3] < q) {
+            ++s;
+            continue;
+        }
+        qsizetype end = q + 20;
+        if (end < n && text.at(end) == u' ')
+            ++end;
+        matches.append(ReplyMatch{s, s + 3, q, end});
+        s = end;
+    }
+    return matches;
 }
 
 InlineComment commentFrom(const QString &text, const Span &span, const Span *anchor)
@@ -181,15 +242,15 @@ Content parseContent(const QString &text)
         content.resolved = head->hasGroup(3);
         bodyStart = head->end();
     }
-    const QList<RegexMatch> replies =
-        replyPattern().allMatches(text, TextRange(bodyStart, text.size() - bodyStart));
-    const qint64 bodyEnd = replies.isEmpty() ? text.size() : replies.first().start();
+    const QList<ReplyMatch> replies = replyMatches(text, bodyStart);
+    const qint64 bodyEnd = replies.isEmpty() ? text.size() : replies.first().start;
     content.body = text.mid(bodyStart, bodyEnd - bodyStart);
     for (qsizetype i = 0; i < replies.size(); ++i) {
-        const RegexMatch &match = replies.at(i);
-        const qint64 end = i + 1 < replies.size() ? replies.at(i + 1).start() : text.size();
-        content.replies.append(
-            InlineComment::Reply{match.captured(1), match.captured(2), text.mid(match.end(), end - match.end())});
+        const ReplyMatch &match = replies.at(i);
+        const qint64 end = i + 1 < replies.size() ? replies.at(i + 1).start : text.size();
+        content.replies.append(InlineComment::Reply{text.mid(match.authorStart, match.authorEnd - match.authorStart),
+                                                    text.mid(match.authorEnd + 2, 16),
+                                                    text.mid(match.end, end - match.end)});
     }
     return content;
 }

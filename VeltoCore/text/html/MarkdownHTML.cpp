@@ -98,9 +98,8 @@ private:
 // White space as the regular expressions of this renderer mean it ("\s").
 bool isPatternSpace(QChar c)
 {
-    const char16_t u = c.unicode();
-    return u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r' || c.category() == QChar::Separator_Space
-        || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+    // ICU's "\s" is the White_Space property (vertical tab and U+0085 included).
+    return Unicode::isWhiteSpace(c.unicode());
 }
 
 // Links "[label](target)" and images "![alt](target)", matched as the
