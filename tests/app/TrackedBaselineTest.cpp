@@ -102,6 +102,30 @@ TEST_F(TrackedBaselineTest, AnUndoneEditLeavesNoMark)
     EXPECT_EQ(model->documentText(doc.id), QStringLiteral("Same text."));
 }
 
+TEST_F(TrackedBaselineTest, AFirstRunWithoutAnyBaselineTakesTheAcceptedText)
+{
+    setText(QStringLiteral("Plain {++x++}."));
+    model->services().snapshots = [](const QUuid &) { return QList<SnapshotInfo>(); };
+    model->setEditorSelection({});
+    model->setTrackingChanges(true);
+    model->setEditorSelection({doc.id});
+    EXPECT_FALSE(TrackedBaselines::hasEditsSinceSnapshot(*model));
+    TrackedBaselines::showMyEdits(*model);
+    EXPECT_EQ(model->trackedSnapshots().value(doc.id), QStringLiteral("Plain x."));
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("Plain x."));
+    EXPECT_TRUE(diffs.isEmpty());
+}
+
+TEST_F(TrackedBaselineTest, WithoutTheDiffServiceTheTextStaysAsItIs)
+{
+    setText(QStringLiteral("Old."));
+    model->setTrackingChanges(true);
+    setText(QStringLiteral("Old {++and new++}."));
+    model->services().sentenceDiff = nullptr;
+    TrackedBaselines::showMyEdits(*model);
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("Old {++and new++}."));
+}
+
 TEST_F(TrackedBaselineTest, TextBindingOfAGoneModel)
 {
     setText(QStringLiteral("Bound"));

@@ -84,8 +84,13 @@ void showMyEdits(ProjectModel &model)
     model.setTrackedSnapshot(item->id, baseline);
 
     QString result = accepted;
-    if (baseline != accepted && model.services().sentenceDiff)
+    if (baseline != accepted) {
+        // Without the diff the marks cannot be made; writing the accepted
+        // text would silently drop the document's tracked changes.
+        if (!model.services().sentenceDiff)
+            return;
         result = model.services().sentenceDiff(baseline, accepted, useWordLevel(model));
+    }
     const QString name = model.services().collaboratorName ? model.services().collaboratorName() : QString();
     result = CriticMarkup::attributeChanges(result, name);
     model.setDocumentText(result, item->id);
