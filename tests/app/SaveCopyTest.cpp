@@ -125,6 +125,33 @@ TEST_F(SaveCopyTest, LinksAreCopiedAsLinks)
     EXPECT_TRUE(link.isSymLink());
 }
 
+TEST_F(SaveCopyTest, AFailedMoveAsideLeavesTheDestinationAlone)
+{
+    const QString copy = outside(QStringLiteral("Busy.velto"));
+    QDir().mkpath(copy);
+    hooks.moveAside = [](const QString &) { return Status(Failure{QStringLiteral("Trash unavailable.")}); };
+    choice = copy;
+    ProjectCopy::saveProjectCopy(*model, false, hooks);
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("Could not save the project copy: Trash unavailable."));
+    EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("/velto.json")));
+    EXPECT_TRUE(recent.isEmpty());
+}
+
+TEST_F(SaveCopyTest, TrashKeepsEveryItemUnderItsOwnName)
+{
+    for (int i = 0; i < 2; ++i) {
+        const QString item = outside(QStringLiteral("Same.velto"));
+        QDir().mkpath(item);
+        const Result<QString> moved = DesktopTrash::moveToTrash(item, trash, clock.now());
+        ASSERT_TRUE(moved.ok()) << moved.error().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(item));
+    }
+    EXPECT_TRUE(QFileInfo(trash + QStringLiteral("/files/Same.velto")).isDir());
+    EXPECT_TRUE(QFileInfo(trash + QStringLiteral("/files/Same.velto 2")).isDir());
+    EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/Same.velto 2.trashinfo")));
+    EXPECT_FALSE(DesktopTrash::moveToTrash(outside(QStringLiteral("absent")), trash, clock.now()).ok());
+}
+
 TEST_F(SaveCopyTest, CancelledPanelOnlySaves)
 {
     ProjectCopy::saveProjectCopy(*model, false, hooks);
