@@ -138,7 +138,9 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
 {
     if (item.isFolder || item.isResource || !item.fileName)
         return;
-    const std::optional<QString> url = ProjectFiles::fileURL(item, context.projectFolder);
+    if (!pass.confinement)
+        pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder);
+    const std::optional<QString> url = ProjectFiles::fileURL(item, context.projectFolder, pass.confinement.get());
     if (!url)
         return;
     if (pass.seenItemIDs.contains(item.id)) {
@@ -213,6 +215,7 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
     if (context.projectFolder.isEmpty() || !context.root)
         return {};
     LayoutPass pass;
+    pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder);
     const QList<BinderItem> topLevel = context.root->children;
     for (const BinderItem &item : topLevel) {
         if (item.isFolder && specialFolderTitles().contains(item.title)) {
@@ -351,12 +354,13 @@ void removeUnusedStandardFolders(const LayoutContext &context)
         return;
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
     QStringList filePaths;
+    ProjectFiles::ConfinementCache confinement(context.projectFolder);
     if (context.root) {
         for (const auto &[item, depth] : context.root->flattened(0)) {
             Q_UNUSED(depth);
             if (item.isFolder)
                 continue;
-            if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder))
+            if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement))
                 filePaths << QDir::cleanPath(*path);
         }
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -47,8 +48,13 @@ struct LayoutContext {
     std::function<void()> advanceEditTicker;
 };
 
+namespace ProjectFiles {
+class ConfinementCache;
+}
+
 // State of one layout pass.
 struct LayoutPass {
+    std::shared_ptr<ProjectFiles::ConfinementCache> confinement;
     QSet<QUuid> seenItemIDs;
     QSet<QString> takenPaths;
     QList<MovedPair> movedPairs;

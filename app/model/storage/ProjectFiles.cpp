@@ -29,7 +29,24 @@ bool isSafeFileName(const QString &fileName)
     return PathGuard::isSafeRelativePath(fileName);
 }
 
+bool ConfinementCache::isInside(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return PathGuard::isInside(m_root, path);
+    const QString folder = info.absolutePath();
+    auto it = m_folders.constFind(folder);
+    if (it == m_folders.cend())
+        it = m_folders.insert(folder, PathGuard::isInside(m_root, folder));
+    return it.value();
+}
+
 std::optional<QString> fileURL(const BinderItem &item, const QString &projectFolder)
+{
+    return fileURL(item, projectFolder, nullptr);
+}
+
+std::optional<QString> fileURL(const BinderItem &item, const QString &projectFolder, ConfinementCache *cache)
 {
     if (!item.fileName || item.fileName->isEmpty() || projectFolder.isEmpty())
         return std::nullopt;
@@ -48,7 +65,7 @@ std::optional<QString> fileURL(const BinderItem &item, const QString &projectFol
         path = project.filePath(name);
     }
     // A link may point anywhere; only files that resolve inside are used.
-    if (!PathGuard::isInside(projectFolder, path))
+    if (!(cache ? cache->isInside(path) : PathGuard::isInside(projectFolder, path)))
         return std::nullopt;
     return path;
 }

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,21 @@ namespace velto::ProjectFiles {
 // resolves through a link outside the project: such a file is never read,
 // written or moved.
 std::optional<QString> fileURL(const BinderItem &item, const QString &projectFolder);
+
+// Remembers which folders resolve inside the project during one pass over
+// many files, so each file costs one look at itself rather than a walk
+// through every folder above it.
+class ConfinementCache {
+public:
+    explicit ConfinementCache(QString projectFolder) : m_root(std::move(projectFolder)) {}
+    bool isInside(const QString &path);
+
+private:
+    QString m_root;
+    QHash<QString, bool> m_folders;
+};
+
+std::optional<QString> fileURL(const BinderItem &item, const QString &projectFolder, ConfinementCache *cache);
 
 // The relative form of a file name as the layout keeps it ("Draft/x.md" for
 // a bare legacy name), or nothing for an unsafe name.
