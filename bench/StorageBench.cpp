@@ -1,6 +1,7 @@
 // Manifest writes of large binders, with and without renamed documents, and
 // the time from an outside write of a large document to its adopted text.
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestHost.h"
@@ -116,6 +117,44 @@ void BM_ManifestWriteNoMoves(benchmark::State &state)
     state.counters["documents"] = double(state.range(0));
 }
 BENCHMARK(BM_ManifestWriteNoMoves)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The parts of one write, to see where its time goes.
+void BM_ManifestWriteParts(benchmark::State &state)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    BenchHost host;
+    makeProject(host, dir.path(), 1000);
+    ManualStorageRuntime runtime;
+    const DocumentHooks hooks = quietHooks();
+    ManifestPersistence persistence(host, &runtime, nullptr, &hooks);
+    persistence.writeManifest();
+    const QByteArray bytes = host.manifestFromModel().encode().value();
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(host.manifestFromModel().encode());
+            break;
+        case 1: {
+            BinderItem root = host.binder;
+            QStringList filters;
+            LayoutContext context;
+            context.projectFolder = host.folder;
+            context.root = &root;
+            context.luaFilterPaths = &filters;
+            benchmark::DoNotOptimize(FolderLayout::normalizeFolderLayout(context));
+            break;
+        }
+        case 2:
+            persistence.recordManifestMergeBase();
+            break;
+        case 3:
+            benchmark::DoNotOptimize(AtomicFile::write(dir.filePath("velto.json"), bytes));
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ManifestWriteParts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_ManifestWriteWithRenames(benchmark::State &state)
 {
