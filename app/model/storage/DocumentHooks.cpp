@@ -2,8 +2,8 @@
 
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/history/TextDecoding.h"
-#include "VeltoCore/history/ThreeWayMerge.h"
 #include "VeltoCore/history/VersionVault.h"
+#include "VeltoCore/text/bibliography/DocumentMerge.h"
 
 #include <QFileInfo>
 
@@ -26,8 +26,8 @@ const DocumentHooks &DocumentHooks::standard()
     static const DocumentHooks hooks = [] {
         DocumentHooks h;
         h.decode = [](const QByteArray &bytes) { return TextDecoding::decode(bytes); };
-        h.merge = [](const QString &base, const QString &local, const QString &incoming, const QString &) {
-            return ThreeWayMerge::merge(base, local, incoming);
+        h.merge = [](const QString &base, const QString &local, const QString &incoming, const QString &fileName) {
+            return DocumentMerge::merge(base, local, incoming, fileName);
         };
         h.recordVersion = [](const QByteArray &bytes, const QString &fileName, const QString &projectFolder) {
             VersionVault(projectFolder).record(bytes, fileName);
