@@ -196,3 +196,27 @@ TEST_F(DocumentStoreTest, WatcherAdoptsAnOutsideWriteAndIgnoresItsOwn)
 }
 
 } // namespace
+
+#include "app/model/storage/StoreProjectDocuments.h"
+
+namespace {
+
+TEST_F(DocumentStoreTest, ServesTheProjectModelsViewOfDocuments)
+{
+    StoreProjectDocuments documents(*store);
+    ASSERT_TRUE(writeFile(draft("a.md"), "on disk"));
+    EXPECT_FALSE(documents.isOpen(id));
+    EXPECT_EQ(documents.openDocumentText(id, draft("a.md")), "on disk");
+    EXPECT_TRUE(documents.isOpen(id));
+    EXPECT_TRUE(documents.editText(id, draft("a.md"), "edited"));
+    EXPECT_TRUE(documents.hasUnsavedChanges());
+    EXPECT_EQ(documents.openIDs(), QList<QUuid>{id});
+    documents.saveAllAndWait();
+    EXPECT_EQ(readFile(draft("a.md")), "edited");
+
+    const QUuid cloudItem = QUuid::createUuid();
+    cloud.downloading.insert(draft("cloud.md"));
+    EXPECT_FALSE(documents.editText(cloudItem, draft("cloud.md"), "refused while downloading"));
+}
+
+} // namespace
