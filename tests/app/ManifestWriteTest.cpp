@@ -175,3 +175,20 @@ TEST_F(ManifestWriteTest, BytesAlreadyHandedOverAreNotQueuedAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManifestWriteTest, MergeBaseFollowsEveryChangedItem)
+{
+    BinderItem a = documentItem("A", "Draft/a.md");
+    BinderItem b = documentItem("B", "Draft/b.md");
+    host.binder.children = {folderItem("Manuscript", {a, b})};
+    persistence->recordManifestMergeBase();
+    EXPECT_EQ(persistence->manifestSyncBase(), ManifestMerge::fieldSnapshot(host.binder.children));
+    host.binder.update(b.id, [](BinderItem &item) { item.synopsis = "changed"; });
+    host.binder.children[0].children.append(documentItem("C", "Draft/c.md"));
+    persistence->recordManifestMergeBase();
+    EXPECT_EQ(persistence->manifestSyncBase(), ManifestMerge::fieldSnapshot(host.binder.children));
+}
+
+} // namespace

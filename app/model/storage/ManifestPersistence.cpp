@@ -392,6 +392,8 @@ void ManifestPersistence::resetManifestMergeState()
     m_syncBase.clear();
     m_structureBase.clear();
     m_fieldHistory.clear();
+    m_recordedChildren.reset();
+    m_recordCache.clear();
     m_seenHashes.clear();
     m_reassertGate = ReassertGate(reassertIntervalSeconds);
 }
@@ -409,7 +411,32 @@ void ManifestPersistence::rememberManifestHash(const QByteArray &digest)
 void ManifestPersistence::recordManifestMergeBase()
 {
     const BinderItem root = m_host.root();
-    m_syncBase = ManifestMerge::fieldSnapshot(root.children);
+    // The same binder gives the same bases and adds nothing to the history.
+    if (m_recordedChildren && *m_recordedChildren == root.children)
+        return;
+    m_recordedChildren = root.children;
+    ManifestMerge::FieldRecordMap records;
+    QHash<QUuid, std::pair<BinderItem, QByteArray>> cache;
+    for (const auto &[item, depth] : root.flattened(0)) {
+        Q_UNUSED(depth);
+        const auto cached = m_recordCache.constFind(item.id);
+        if (cached != m_recordCache.cend() && cached->first.ownFieldsEqual(item)) {
+            records.insert(item.id, cached->second);
+            cache.insert(item.id, *cached);
+            continue;
+        }
+        const std::optional<QByteArray> record = ManifestMerge::strippedFieldData(item);
+        if (!record) {
+            records.remove(item.id);
+            continue;
+        }
+        BinderItem fields = item;
+        fields.children.clear();
+        records.insert(item.id, *record);
+        cache.insert(item.id, {fields, *record});
+    }
+    m_recordCache = std::move(cache);
+    m_syncBase = std::move(records);
     m_structureBase = ManifestMerge::structureSnapshot(root.children);
     for (auto it = m_syncBase.cbegin(); it != m_syncBase.cend(); ++it) {
         QList<QByteArray> &history = m_fieldHistory[it.key()];

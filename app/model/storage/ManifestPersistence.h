@@ -65,6 +65,7 @@ public:
     std::optional<QByteArray> lastManifestHash() const { return m_lastManifestHash; }
     const QList<QByteArray> &manifestSeenHashes() const { return m_seenHashes; }
     std::optional<QByteArray> manifestMetadataBase() const { return m_metadataBase; }
+    const ManifestMerge::FieldRecordMap &manifestSyncBase() const { return m_syncBase; }
     bool hasPendingSave() const { return m_saveTask != 0; }
     bool hasPendingRetry() const { return m_retryTask != 0; }
     int retryAttempt() const { return m_retryAttempt; }
@@ -108,6 +109,11 @@ private:
     ManifestMerge::FieldRecordMap m_syncBase;
     QHash<QUuid, QList<QByteArray>> m_fieldHistory;
     ManifestMerge::PlacementMap m_structureBase;
+    // The binder the merge base was last taken from, and each item's record
+    // with the fields it was made from, so an unchanged item is not encoded
+    // again on every write.
+    std::optional<QList<BinderItem>> m_recordedChildren;
+    QHash<QUuid, std::pair<BinderItem, QByteArray>> m_recordCache;
     ReassertGate m_reassertGate{reassertIntervalSeconds};
     QMap<QString, MovedDocument> m_pendingMoves;
 };
