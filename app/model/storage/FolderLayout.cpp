@@ -360,7 +360,13 @@ void removeUnusedStandardFolders(const LayoutContext &context)
             Q_UNUSED(depth);
             if (item.isFolder)
                 continue;
-            if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement))
+            // Only whether a standard folder still holds a binder file is
+            // asked here; a file name is enough, nothing is read or moved.
+            if (!item.fileName || !ProjectFiles::isSafeFileName(*item.fileName))
+                continue;
+            if (item.isResource || ProjectFiles::hasLayoutPrefix(*item.fileName))
+                filePaths << QDir::cleanPath(QDir(context.projectFolder).filePath(*item.fileName));
+            else if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement))
                 filePaths << QDir::cleanPath(*path);
         }
     }

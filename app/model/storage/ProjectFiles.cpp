@@ -18,6 +18,12 @@ const QStringList &layoutPrefixes()
 
 } // namespace
 
+bool hasLayoutPrefix(const QString &fileName)
+{
+    return std::any_of(layoutPrefixes().begin(), layoutPrefixes().end(),
+                       [&](const QString &prefix) { return fileName.startsWith(prefix); });
+}
+
 bool entryExists(const QString &path)
 {
     const QFileInfo info(path);
@@ -55,8 +61,7 @@ std::optional<QString> fileURL(const BinderItem &item, const QString &projectFol
         return std::nullopt;
     const QDir project(projectFolder);
     QString path;
-    const bool prefixed = std::any_of(layoutPrefixes().begin(), layoutPrefixes().end(),
-                                      [&](const QString &prefix) { return name.startsWith(prefix); });
+    const bool prefixed = hasLayoutPrefix(name);
     if (!item.isResource && !prefixed) {
         const QString draft = project.filePath("Draft/" + name);
         const QString content = project.filePath("Content/" + name);

@@ -36,6 +36,11 @@ std::optional<QString> fileURL(const BinderItem &item, const QString &projectFol
 // a bare legacy name), or nothing for an unsafe name.
 bool isSafeFileName(const QString &fileName);
 
+// True when the name begins with one of the project's layout folders
+// ("Draft/", "Content/", "Templates/", "Trash/", "Bibliography/",
+// "Journal/", "Research/").
+bool hasLayoutPrefix(const QString &fileName);
+
 // True when a file, folder or link (even a dangling one) is at the path.
 bool entryExists(const QString &path);
 
