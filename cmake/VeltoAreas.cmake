@@ -31,6 +31,17 @@ function(velto_tests folder)
     get_filename_component(name "${source}" NAME_WE)
     set(target "test_${area}_${name}")
     add_executable(${target} "${source}" ${support_sources})
+    # Meta-object code only where a test declares its own QObject: it saves a
+    # generator step and a compile for every other test.
+    file(STRINGS "${source}" declares_qobject REGEX "Q_OBJECT|Q_GADGET")
+    set(support_declares "")
+    foreach(support IN LISTS support_sources)
+      file(STRINGS "${support}" found REGEX "Q_OBJECT|Q_GADGET")
+      list(APPEND support_declares ${found})
+    endforeach()
+    if(NOT declares_qobject AND NOT support_declares)
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    endif()
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE VELTO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
     gtest_discover_tests(${target}

@@ -6,7 +6,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Uuid.h"
-#include "VeltoCore/history/WordCount.h"
+#include "VeltoCore/model/Manuscript.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,7 +213,7 @@ Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, c
     snapshot.id = snapshotId;
     snapshot.date = date;
     snapshot.label = trimmedLabel(label);
-    snapshot.wordCount = WordCount::count(text);
+    snapshot.wordCount = Manuscript::wordCount(text);
     snapshot.fileName = UuidText::createText() + QStringLiteral(".txt");
 
     const Status written = AtomicFile::write(QDir(folder).filePath(snapshot.fileName), text.toUtf8());

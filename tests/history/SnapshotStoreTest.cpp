@@ -1,6 +1,6 @@
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/history/SnapshotStore.h"
-#include "VeltoCore/history/WordCount.h"
+#include "VeltoCore/model/Manuscript.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,12 +148,12 @@ TEST(SnapshotStoreLinks, RefusesASnapshotFolderLinkedOutOfTheProject)
     EXPECT_TRUE(QDir(dir.filePath("elsewhere")).isEmpty());
 }
 
-TEST(WordCount, CountsWordsAndCjk)
+TEST(SnapshotWordCount, UsesTheManuscriptCountWithCjk)
 {
-    EXPECT_EQ(WordCount::count(u""), 0);
-    EXPECT_EQ(WordCount::count(u"one, two\tthree"), 3);
-    EXPECT_EQ(WordCount::count(u"日本語です"), 5);
-    EXPECT_EQ(WordCount::count(u"abc日本def"), 4);
-    EXPECT_EQ(WordCount::count(u"hello\u3002world"), 2);
-    EXPECT_EQ(WordCount::count(u"a.b"), 1);
+    EXPECT_EQ(Manuscript::wordCount(u""), 0);
+    EXPECT_EQ(Manuscript::wordCount(u"one, two\tthree"), 3);
+    EXPECT_EQ(Manuscript::wordCount(u"日本語です"), 5);
+    EXPECT_EQ(Manuscript::wordCount(u"abc日本def"), 4);
+    EXPECT_EQ(Manuscript::wordCount(u"hello\u3002world"), 2);
+    EXPECT_EQ(Manuscript::wordCount(u"a.b"), 1);
 }

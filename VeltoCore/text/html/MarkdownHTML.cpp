@@ -1,5 +1,7 @@
 #include "VeltoCore/text/html/MarkdownHTML.h"
 
+#include "VeltoCore/model/TextDirection.h"
+
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Unicode.h"
@@ -161,35 +163,6 @@ QString replaceLinks(const QString &text, bool images)
     }
     out += QStringView(text).mid(copied);
     return out;
-}
-
-// ---- Right-to-left guess -------------------------------------------------------
-
-// Whether the text is written mainly in a right-to-left script: Hebrew
-// letters outnumber both Arabic-script and other letters, or Arabic-script
-// letters outnumber other letters.
-bool isMainlyRightToLeft(QStringView text)
-{
-    qint64 hebrew = 0, arabic = 0, other = 0;
-    for (char32_t c : text.toUcs4()) {
-        const bool arabicBlock = (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F)
-            || (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
-        const bool hebrewBlock = (c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F);
-        if (c < 0x80) {
-            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
-                ++other;
-            continue;
-        }
-        if (!Unicode::isAlphabetic(c))
-            continue;
-        if (arabicBlock)
-            ++arabic;
-        else if (hebrewBlock)
-            ++hebrew;
-        else
-            ++other;
-    }
-    return (hebrew > arabic && hebrew > other) || arabic > other;
 }
 
 QString startupScript()
@@ -696,7 +669,7 @@ QString render(const QString &document, bool katex, const QList<BibEntry> &bibli
     QString bodyHTML = titleBlock(frontMatter, bodyIsEmpty) + blocks(mathFree);
     bodyHTML = restoreMath(bodyHTML, math);
     bodyHTML += referencesSection(cited, bibliography, body);
-    const bool rightToLeft = isMainlyRightToLeft(body);
+    const bool rightToLeft = TextDirection::dominantRTL(body, false).has_value();
 
     QString page = QStringLiteral("<!doctype html><html");
     if (rightToLeft)
@@ -707,7 +680,7 @@ QString render(const QString &document, bool katex, const QList<BibEntry> &bibli
         page += QStringLiteral("<link rel=\"stylesheet\" href=\"katex.min.css\">\n"
                                "<script defer src=\"katex.min.js\"></script>");
     page += QStringLiteral("\n<style>") + baseCSS() + u'\n' + MarkdownPreviewStyles::css(style) + u'\n'
-        + StyleSheets::named(QStringLiteral("bidi")) + QStringLiteral("</style></head><body>") + bodyHTML
+        + TextDirection::bidiCSS() + QStringLiteral("</style></head><body>") + bodyHTML
         + QStringLiteral("\n<script>") + startupScript() + QStringLiteral("</script></body></html>");
     return page;
 }
