@@ -197,13 +197,13 @@ TEST_F(DocumentStoreTest, WatcherAdoptsAnOutsideWriteAndIgnoresItsOwn)
 
 } // namespace
 
-#include "app/model/storage/StoreProjectDocuments.h"
+#include "app/model/project/StoreDocuments.h"
 
 namespace {
 
 TEST_F(DocumentStoreTest, ServesTheProjectModelsViewOfDocuments)
 {
-    StoreProjectDocuments documents(*store);
+    StoreDocuments documents(*store);
     ASSERT_TRUE(writeFile(draft("a.md"), "on disk"));
     EXPECT_FALSE(documents.isOpen(id));
     EXPECT_EQ(documents.openDocumentText(id, draft("a.md")), "on disk");
@@ -217,6 +217,11 @@ TEST_F(DocumentStoreTest, ServesTheProjectModelsViewOfDocuments)
     const QUuid cloudItem = QUuid::createUuid();
     cloud.downloading.insert(draft("cloud.md"));
     EXPECT_FALSE(documents.editText(cloudItem, draft("cloud.md"), "refused while downloading"));
+
+    // A file named outside the project opens no document, and nothing is read or written.
+    const QUuid outsider = QUuid::createUuid();
+    EXPECT_EQ(documents.openDocumentText(outsider, QStringLiteral("/etc/hostname")), QString());
+    EXPECT_FALSE(documents.editText(outsider, QStringLiteral("/etc/hostname"), "x"));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 using namespace velto;
 using namespace velto::testing;
-using velto::appstats::WritingStats;
+using velto::WritingStats;
 
 class StatsTest : public ProjectFixture {
 protected:
@@ -19,8 +19,8 @@ protected:
         open({doc});
         model->wordCount(doc.id);
     }
-    std::optional<WritingStats> onDisk() const { return WritingStats::decode(readFile(".velto-stats.json")); }
-    QString today() const { return WritingStats::dayKey(clock.now()); }
+    std::optional<WritingStats> onDisk() const { return WritingStats::fromJson(readFile(".velto-stats.json")); }
+    QString today() const { return WritingStats::key(clock.now()); }
     BinderItem doc;
 };
 
@@ -49,7 +49,7 @@ TEST_F(StatsTest, WritesMergeWithAnotherCopyOfTheFile)
     other.days.insert(today(), WritingStats::Day{1, 10});
     other.days.insert(QStringLiteral("2020-01-01"), WritingStats::Day{5, 6});
     other.sessionTarget = 500;
-    writeFile(".velto-stats.json", QJsonDocument(other.encode()).toJson());
+    writeFile(".velto-stats.json", other.toJson());
     model->setDocumentText(QStringLiteral("one two three four"), doc.id);
     model->updateWritingStats();
     const auto merged = onDisk();
@@ -93,9 +93,9 @@ TEST(WritingStatsTableTest, RecordAndMerge)
     WritingStats stats;
     stats.record(10, day);
     stats.record(7, day);
-    EXPECT_EQ(stats.wordsWritten(day), 0);
+    EXPECT_EQ(stats.written(day), 0);
     stats.record(15, day);
-    EXPECT_EQ(stats.wordsWritten(day), 5);
-    EXPECT_EQ(stats.wordsWritten(day.addDays(1)), 0);
-    EXPECT_EQ(WritingStats::decode(QJsonDocument(stats.encode()).toJson()), stats);
+    EXPECT_EQ(stats.written(day), 5);
+    EXPECT_EQ(stats.written(day.addDays(1)), 0);
+    EXPECT_EQ(WritingStats::fromJson(stats.toJson()), stats);
 }

@@ -1,6 +1,8 @@
 // Saving everything, the host window's events and the writing statistics.
 #include "app/model/project/ProjectModel.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
+
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/WritingStatsStore.h"
@@ -83,17 +85,17 @@ QString ProjectModel::statsFileURL() const
     return QDir(m_projectURL).filePath(QStringLiteral(".velto-stats.json"));
 }
 
-static std::optional<appstats::WritingStats> readStatsFile(const QString &path)
+static std::optional<WritingStats> readStatsFile(const QString &path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return appstats::WritingStats::decode(file.readAll());
+    return WritingStats::fromJson(file.readAll());
 }
 
 void ProjectModel::startWritingStats()
 {
-    m_statsStore->setStats(readStatsFile(statsFileURL()).value_or(appstats::WritingStats{}));
+    m_statsStore->setStats(readStatsFile(statsFileURL()).value_or(WritingStats{}));
     m_sessionStartCount = manuscriptWordCount();
     updateWritingStats();
     delete m_statsTimer;
@@ -111,7 +113,7 @@ void ProjectModel::updateWritingStats()
         return;
     if (m_services.refreshExportChangedIDs)
         m_services.refreshExportChangedIDs();
-    appstats::WritingStats stats = m_statsStore->stats();
+    WritingStats stats = m_statsStore->stats();
     stats.record(manuscriptWordCount(), now());
     m_statsStore->setStats(stats);
     if (m_statsStore->lastSavedStats && *m_statsStore->lastSavedStats == m_statsStore->stats())
@@ -120,21 +122,18 @@ void ProjectModel::updateWritingStats()
     if (path.isEmpty())
         return;
     if (const auto onDisk = readStatsFile(path)) {
-        appstats::WritingStats merged = m_statsStore->stats();
+        WritingStats merged = m_statsStore->stats();
         merged.merge(*onDisk);
         m_statsStore->setStats(merged);
     }
-    const QByteArray bytes = QJsonDocument(m_statsStore->stats().encode()).toJson(QJsonDocument::Compact);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) >= 0)
-        file.commit();
+    AtomicFile::write(path, m_statsStore->stats().toJson());
     m_statsStore->lastSavedStats = m_statsStore->stats();
 }
 
 int ProjectModel::sessionWordCount()
 {
     if (preferences().boolValue(QString::fromLatin1(PreferenceDefaults::Keys::sessionResetsDaily), false))
-        return int(std::max<qint64>(0, m_statsStore->stats().wordsWritten(now())));
+        return int(std::max<qint64>(0, m_statsStore->stats().written(now())));
     const int difference = manuscriptWordCount() - m_sessionStartCount;
     return difference < 1 ? 0 : difference;
 }
