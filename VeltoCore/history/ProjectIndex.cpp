@@ -88,7 +88,7 @@ QStringList ProjectIndex::tokenize(const QString &text)
 {
     QStringList terms;
     QString word;
-    std::optional<char32_t> previousCjk;
+    char32_t previousCjk = 0; // 0 when the previous scalar was not CJK
     auto emitWord = [&] {
         if (word.size() >= 2 && characterCount(word) >= 2)
             terms.append(word);
@@ -100,11 +100,11 @@ QStringList ProjectIndex::tokenize(const QString &text)
         i += c > 0xFFFF ? 2 : 1;
         if (!isWordScalar(c)) {
             emitWord();
-            previousCjk.reset();
+            previousCjk = 0;
         } else if (isCjk(c)) {
             emitWord();
-            if (previousCjk)
-                terms.append(fromScalar(*previousCjk) + fromScalar(c));
+            if (previousCjk != 0)
+                terms.append(fromScalar(previousCjk) + fromScalar(c));
             terms.append(fromScalar(c));
             previousCjk = c;
         } else {
@@ -112,7 +112,7 @@ QStringList ProjectIndex::tokenize(const QString &text)
                 word += QChar(char16_t(c >= 'A' && c <= 'Z' ? c + 32 : c));
             else
                 word += fromScalar(c).toLower();
-            previousCjk.reset();
+            previousCjk = 0;
         }
     }
     emitWord();
