@@ -83,6 +83,9 @@ public:
     // Opens a project whose manifest was read: adopts its binder and
     // mirrors its settings (the manifest persistence keeps the file).
     void openManifest(const QString &projectFolder, const ProjectManifest &manifest);
+    // Mirrors a manifest's settings (not its binder, root identifier or
+    // deletion marks), as a reload of a copy written by others does.
+    void applyManifestSettings(const ProjectManifest &manifest);
     // The manifest of the model's current state, for the next write: the
     // settings mirrored here over the manifest that was opened.
     ProjectManifest currentManifest() const;
@@ -111,6 +114,7 @@ public:
 
     const QMap<QString, QDateTime> &deletedIDs() const { return m_deletedIDs; }
     void recordDeletions(const QList<QUuid> &ids);
+    void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) { m_deletedIDs = deletedIDs; }
     QSet<QUuid> deletedItemIDs() const;
     QSet<QUuid> existingItemIDs(const QSet<QUuid> &ids);
 

@@ -33,6 +33,14 @@ void ProjectModel::openManifest(const QString &projectFolder, const ProjectManif
     m_openedManifest = manifest;
     m_openedManifest.items.clear();
     adoptProject(projectFolder, manifest.items);
+    applyManifestSettings(manifest);
+    m_deletedIDs = manifest.deletedIDs;
+}
+
+void ProjectModel::applyManifestSettings(const ProjectManifest &manifest)
+{
+    m_openedManifest = manifest;
+    m_openedManifest.items.clear();
     setManuscriptTitle(manifest.title);
     setAuthors(manifest.authors);
     setMetadataYAML(manifest.metadataYAML);
@@ -43,7 +51,6 @@ void ProjectModel::openManifest(const QString &projectFolder, const ProjectManif
     setLabelNames(manifest.labelNames.value_or(QMap<QString, QString>{}));
     setIndexedNames(manifest.indexedNames.value_or(QStringList{}));
     setIgnoredNames(manifest.ignoredNames.value_or(QStringList{}));
-    m_deletedIDs = manifest.deletedIDs;
 }
 
 ProjectManifest ProjectModel::currentManifest() const

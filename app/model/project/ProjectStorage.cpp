@@ -1,0 +1,202 @@
+#include "app/model/project/ProjectStorage.h"
+
+#include "app/model/commands/OrphanFiles.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/project/StoreDocuments.h"
+#include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/ManifestPersistence.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+namespace velto {
+
+namespace {
+const QString manifestFileName = QStringLiteral("velto.json");
+} // namespace
+
+ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, CloudDriveProbe *cloud,
+                               const DocumentHooks *hooks, QObject *parent)
+    : QObject(parent), m_model(&model)
+{
+    BinderTextDocument::Environment environment;
+    environment.runtime = runtime;
+    environment.cloud = cloud;
+    environment.hooks = hooks;
+    m_store = std::make_unique<DocumentStore>(environment);
+    m_store->setWatchingEnabled(true);
+    StoreDocuments::install(model, *m_store);
+
+    m_persistence = std::make_unique<ManifestPersistence>(*this, runtime, cloud, hooks);
+    m_persistence->setDocumentStore(m_store.get());
+    m_opener = std::make_unique<ProjectOpener>(*this, *m_persistence, *m_store, cloud);
+
+    ManifestPersistence *persistence = m_persistence.get();
+    model.services().writeManifest = [persistence] { persistence->writeManifest(); };
+    model.services().scheduleManifestSave = [persistence] { persistence->scheduleManifestSave(); };
+
+    m_manifestWatcher = new QFileSystemWatcher(this);
+    connect(m_manifestWatcher, &QFileSystemWatcher::fileChanged, this, [this] { manifestMayHaveChanged(); });
+    // An atomic replace takes the watched file away; the folder's notice
+    // tells when the new one is there.
+    connect(m_manifestWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!m_manifestWatcher->files().isEmpty())
+            return;
+        manifestMayHaveChanged();
+    });
+}
+
+ProjectStorage::~ProjectStorage()
+{
+    // The model may live on; its manifest services must not reach a
+    // persistence that is gone.
+    if (m_model) {
+        m_model->services().writeManifest = nullptr;
+        m_model->services().scheduleManifestSave = nullptr;
+    }
+}
+
+ProjectModel &ProjectStorage::model() const
+{
+    Q_ASSERT(m_model);
+    return *m_model;
+}
+
+void ProjectStorage::openProject(const QString &folder)
+{
+    m_opener->openProject(folder);
+}
+
+void ProjectStorage::manifestMayHaveChanged()
+{
+    const QString folder = projectFolder();
+    if (folder.isEmpty())
+        return;
+    const QString path = QDir(folder).filePath(manifestFileName);
+    const QStringList watched = m_manifestWatcher->files();
+    if (!watched.contains(path) && QFileInfo::exists(path))
+        m_manifestWatcher->addPath(path);
+    m_persistence->checkManifestForOutsideChange();
+}
+
+// ---- ManifestHost --------------------------------------------------------------
+
+QString ProjectStorage::projectFolder() const
+{
+    return m_model ? m_model->projectURL() : QString();
+}
+
+ProjectManifest ProjectStorage::manifestFromModel() const
+{
+    ProjectManifest manifest = model().currentManifest();
+    manifest.boardRootID = model().root().id;
+    return manifest;
+}
+
+void ProjectStorage::applyManifestToModel(const ProjectManifest &manifest)
+{
+    model().applyManifestSettings(manifest);
+}
+
+BinderItem ProjectStorage::root() const
+{
+    return model().root();
+}
+
+void ProjectStorage::setRoot(const BinderItem &root)
+{
+    model().setRoot(root);
+    model().invalidateTreeIndex();
+}
+
+QMap<QString, QDateTime> ProjectStorage::deletedIDs() const
+{
+    return model().deletedIDs();
+}
+
+void ProjectStorage::setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs)
+{
+    model().setDeletedIDs(deletedIDs);
+}
+
+void ProjectStorage::ensureStandardFolders()
+{
+    model().ensureStandardFolders();
+}
+
+QString ProjectStorage::draftFolderName() const
+{
+    return model().draftFolderName();
+}
+
+QStringList ProjectStorage::luaFilterPaths() const
+{
+    return model().currentManifest().luaFilters.value_or(QStringList{});
+}
+
+void ProjectStorage::setLuaFilterPaths(const QStringList &paths)
+{
+    ProjectManifest manifest = model().currentManifest();
+    manifest.luaFilters = paths;
+    model().applyManifestSettings(manifest);
+}
+
+void ProjectStorage::advanceEditTicker()
+{
+    model().editTicker().bump();
+}
+
+QString ProjectStorage::errorMessage() const
+{
+    return model().isErrorPresented() ? model().errorMessage() : QString();
+}
+
+void ProjectStorage::presentError(const QString &message)
+{
+    model().presentError(message);
+}
+
+void ProjectStorage::dismissError()
+{
+    model().setErrorPresented(false);
+}
+
+void ProjectStorage::pruneOrphanFiles()
+{
+    OrphanFiles::Options options;
+    // A document moved by a write that failed would look unused.
+    options.manifestWriteSettled = m_persistence->retryAttempt() == 0 && !m_persistence->hasPendingSave();
+    // Documents the layout pass just moved are not in the manifest on disk yet.
+    for (const MovedDocument &move : m_persistence->pendingServerDocumentMoves())
+        options.protectedPaths << move.to;
+    OrphanFiles::pruneOrphanFiles(model(), options);
+}
+
+// ---- ProjectOpeningHost --------------------------------------------------------
+
+void ProjectStorage::saveDocumentSummaryCache()
+{
+    model().saveDocumentSummaryCache();
+}
+
+void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID)
+{
+    model().openManifest(folder, manifest);
+    BinderItem root = model().root();
+    root.id = rootID;
+    setRoot(root);
+    model().finishOpening();
+
+    for (const QString &path : m_manifestWatcher->files() + m_manifestWatcher->directories())
+        m_manifestWatcher->removePath(path);
+    m_manifestWatcher->addPath(folder);
+    m_manifestWatcher->addPath(QDir(folder).filePath(manifestFileName));
+}
+
+void ProjectStorage::showNotice(const QString &text, const QString &systemImage)
+{
+    model().showNotice(text, systemImage);
+}
+
+} // namespace velto

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/model/storage/ProjectOpener.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QFileSystemWatcher;
+
+namespace velto {
+
+class CloudDriveProbe;
+class DocumentStore;
+class ManifestPersistence;
+class ProjectModel;
+class StorageRuntime;
+struct DocumentHooks;
+
+// Connects a project model to its files: owns the window's document store,
+// the persistence of "velto.json" and the opening of a project folder, and
+// answers their questions from the model's public state. The model's
+// manifest services go to the persistence; a change of "velto.json" made by
+// another program is read and merged. Main thread.
+class ProjectStorage final : public QObject, public ProjectOpeningHost {
+    Q_OBJECT
+public:
+    // Null collaborators mean the real ones (timers, local disk, standard
+    // hooks).
+    explicit ProjectStorage(ProjectModel &model, StorageRuntime *runtime = nullptr, CloudDriveProbe *cloud = nullptr,
+                            const DocumentHooks *hooks = nullptr, QObject *parent = nullptr);
+    ~ProjectStorage() override;
+
+    void openProject(const QString &folder);
+
+    DocumentStore &documentStore() const { return *m_store; }
+    ManifestPersistence &manifestPersistence() const { return *m_persistence; }
+
+    // ManifestHost.
+    QString projectFolder() const override;
+    ProjectManifest manifestFromModel() const override;
+    void applyManifestToModel(const ProjectManifest &manifest) override;
+    BinderItem root() const override;
+    void setRoot(const BinderItem &root) override;
+    QMap<QString, QDateTime> deletedIDs() const override;
+    void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) override;
+    void ensureStandardFolders() override;
+    QString draftFolderName() const override;
+    QStringList luaFilterPaths() const override;
+    void setLuaFilterPaths(const QStringList &paths) override;
+    void advanceEditTicker() override;
+    QString errorMessage() const override;
+    void presentError(const QString &message) override;
+    void dismissError() override;
+    void pruneOrphanFiles() override;
+
+    // ProjectOpeningHost.
+    void saveDocumentSummaryCache() override;
+    void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) override;
+    void showNotice(const QString &text, const QString &systemImage) override;
+
+private:
+    void manifestMayHaveChanged();
+
+    ProjectModel &model() const;
+
+    QPointer<ProjectModel> m_model;
+    // Declared in the order they depend on each other, so they are
+    // destroyed before what they call.
+    std::unique_ptr<DocumentStore> m_store;
+    std::unique_ptr<ManifestPersistence> m_persistence;
+    std::unique_ptr<ProjectOpener> m_opener;
+    QFileSystemWatcher *m_manifestWatcher = nullptr;
+};
+
+} // namespace velto

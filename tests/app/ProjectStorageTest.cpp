@@ -1,0 +1,180 @@
+// A project folder opened through ProjectStorage: the model, its documents
+// and "velto.json" stay in step with the disk.
+
+#include "ProjectModelTestSupport.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/model/project/WordCounting.h"
+#include "app/model/storage/BinderTextDocument.h"
+#include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/StorageRuntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velto::testing {
+namespace {
+
+const QUuid arrivalID("{2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9}");
+
+QString sampleFolder()
+{
+    return QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../examples/Sample.velto");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<BinderItem> findItem(const QList<BinderItem> &items, const QUuid &id)
+{
+    BinderItem root;
+    root.children = items;
+    for (const auto &[item, depth] : root.flattened(0))
+        if (item.id == id)
+            return item;
+    return std::nullopt;
+}
+
+class ProjectStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(temp.isValid());
+        project = temp.filePath(QStringLiteral("Sample.velto"));
+        ASSERT_TRUE(QDir().mkpath(project));
+        // The sample keeps bare file names, which lie in the draft folder.
+        ASSERT_TRUE(QDir().mkpath(project + "/Draft"));
+        const QDir source(sampleFolder());
+        for (const QString &name : source.entryList(QDir::Files)) {
+            const QString target = name.endsWith(".md") ? "Draft/" + name : name;
+            ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(project).filePath(target)));
+        }
+
+        model = std::make_unique<ProjectModel>();
+        model->setPreferences(&prefs);
+        model->setClock(&runtime.manualClock());
+        model->setCachesFolder(temp.filePath(QStringLiteral("caches")));
+        storage = std::make_unique<ProjectStorage>(*model, &runtime);
+        storage->openProject(project);
+        runtime.runDue();
+    }
+
+    void TearDown() override
+    {
+        storage.reset();
+        model.reset();
+        ProjectModel::waitForBackgroundWrites();
+        QCoreApplication::processEvents();
+    }
+
+    ProjectManifest manifestOnDisk() const
+    {
+        const Result<ProjectManifest> decoded = ProjectManifest::decode(readAll(project + "/velto.json"));
+        EXPECT_TRUE(decoded) << decoded.error().toStdString();
+        return decoded ? decoded.value() : ProjectManifest{};
+    }
+
+    QString pathOf(const QUuid &id) { return model->fileURL(model->itemWithID(id).value()); }
+
+    QTemporaryDir temp;
+    QString project;
+    ManualStorageRuntime runtime;
+    Preferences prefs{QString()};
+    std::unique_ptr<ProjectModel> model;
+    std::unique_ptr<ProjectStorage> storage;
+};
+
+TEST_F(ProjectStorageTest, OpensIntoAReadyModelWithItsDocuments)
+{
+    EXPECT_FALSE(model->isErrorPresented()) << model->errorMessage().toStdString();
+    EXPECT_EQ(QDir::cleanPath(model->projectURL()), QDir::cleanPath(project));
+    EXPECT_EQ(model->root().id, QUuid("{0B7E1C52-6F3A-4D0B-9A61-2C4E5F7A8B90}"));
+    ASSERT_TRUE(model->itemWithID(arrivalID));
+
+    // The first write left every document readable where its item says.
+    const ProjectManifest written = manifestOnDisk();
+    EXPECT_EQ(written.boardRootID, model->root().id);
+    ASSERT_TRUE(findItem(written.items, arrivalID));
+    for (const auto &[item, depth] : model->root().flattened(0))
+        if (!item.isFolder && item.fileName && item.fileName->endsWith(".md")) {
+            EXPECT_TRUE(QFile::exists(model->fileURL(item))) << item.fileName->toStdString();
+        }
+
+    int expected = 0;
+    for (const char *name : {"01-arrival.md", "02-the-lighthouse.md", "03-letters.md"})
+        expected += WordCounting::documentWords(
+            QString::fromUtf8(readAll(sampleFolder() + '/' + QString::fromLatin1(name))));
+    ASSERT_GT(expected, 0);
+    EXPECT_TRUE(waitUntil([&] { return model->manuscriptWordCount() == expected; }))
+        << model->manuscriptWordCount() << " != " << expected;
+}
+
+TEST_F(ProjectStorageTest, AnEditIsAutosavedToTheDocumentsFile)
+{
+    const QString path = pathOf(arrivalID);
+    ASSERT_FALSE(path.isEmpty());
+    const QString text = QStringLiteral("Orla never reached the island.\n");
+    model->setDocumentText(text, arrivalID);
+    EXPECT_NE(readAll(path), text.toUtf8());
+
+    runtime.advance(BinderTextDocument::unsavedCeilingMs + BinderTextDocument::debounceMs);
+    EXPECT_EQ(readAll(path), text.toUtf8());
+    EXPECT_FALSE(storage->documentStore().hasUnsavedChanges());
+}
+
+TEST_F(ProjectStorageTest, ARetitledItemReachesTheManifestOnDisk)
+{
+    ASSERT_TRUE(model->mutateItem(arrivalID, [](BinderItem &item) { item.title = QStringLiteral("Landfall"); }));
+    ASSERT_TRUE(model->services().scheduleManifestSave);
+    model->services().scheduleManifestSave();
+    EXPECT_TRUE(storage->manifestPersistence().hasPendingSave());
+    runtime.advance(ManifestPersistence::saveDebounceMs);
+
+    const auto written = findItem(manifestOnDisk().items, arrivalID);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->title, QStringLiteral("Landfall"));
+    // The document is still where its item says.
+    EXPECT_TRUE(QFile::exists(pathOf(arrivalID)));
+}
+
+TEST_F(ProjectStorageTest, AnOutsideWriteOfTheManifestIsMergedIntoTheModel)
+{
+    ProjectManifest outside = manifestOnDisk();
+    outside.title = QStringLiteral("Written Elsewhere");
+    ASSERT_FALSE(outside.items.isEmpty());
+    ASSERT_FALSE(outside.items[0].children.isEmpty());
+    ASSERT_EQ(outside.items[0].children[0].id, arrivalID);
+    outside.items[0].children[0].synopsis = QStringLiteral("Changed by another program.");
+    ASSERT_TRUE(AtomicFile::write(project + "/velto.json", outside.encode().value()));
+
+    // The change notice comes through the event loop; the read runs on the
+    // storage runtime.
+    EXPECT_TRUE(waitUntil([&] {
+        runtime.runDue();
+        return model->manuscriptTitle() == QStringLiteral("Written Elsewhere");
+    }));
+    EXPECT_EQ(model->itemWithID(arrivalID)->synopsis, QStringLiteral("Changed by another program."));
+
+    // The merged manifest is saved; the replace took the watched file away,
+    // and the next outside copy is noticed too.
+    runtime.advance(ManifestPersistence::saveDebounceMs);
+    ASSERT_FALSE(storage->manifestPersistence().hasPendingSave());
+    outside = manifestOnDisk();
+    outside.title = QStringLiteral("Written Again");
+    ASSERT_TRUE(AtomicFile::write(project + "/velto.json", outside.encode().value()));
+    EXPECT_TRUE(waitUntil([&] {
+        runtime.runDue();
+        return model->manuscriptTitle() == QStringLiteral("Written Again");
+    }));
+}
+
+} // namespace
+} // namespace velto::testing
