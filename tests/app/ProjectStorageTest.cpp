@@ -12,6 +12,7 @@
 #include "app/model/storage/StorageRuntime.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -49,13 +50,13 @@ protected:
         ensureApplication();
         ASSERT_TRUE(temp.isValid());
         project = temp.filePath(QStringLiteral("Sample.velto"));
-        ASSERT_TRUE(QDir().mkpath(project));
-        // The sample keeps bare file names, which lie in the draft folder.
-        ASSERT_TRUE(QDir().mkpath(project + "/Draft"));
         const QDir source(sampleFolder());
-        for (const QString &name : source.entryList(QDir::Files)) {
-            const QString target = name.endsWith(".md") ? "Draft/" + name : name;
-            ASSERT_TRUE(QFile::copy(source.filePath(name), QDir(project).filePath(target)));
+        QDirIterator files(sampleFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString target = QDir(project).filePath(source.relativeFilePath(path));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+            ASSERT_TRUE(QFile::copy(path, target));
         }
 
         model = std::make_unique<ProjectModel>();
@@ -111,7 +112,7 @@ TEST_F(ProjectStorageTest, OpensIntoAReadyModelWithItsDocuments)
     int expected = 0;
     for (const char *name : {"01-arrival.md", "02-the-lighthouse.md", "03-letters.md"})
         expected += WordCounting::documentWords(
-            QString::fromUtf8(readAll(sampleFolder() + '/' + QString::fromLatin1(name))));
+            QString::fromUtf8(readAll(sampleFolder() + "/Draft/" + QString::fromLatin1(name))));
     ASSERT_GT(expected, 0);
     EXPECT_TRUE(waitUntil([&] { return model->manuscriptWordCount() == expected; }))
         << model->manuscriptWordCount() << " != " << expected;
