@@ -28,15 +28,13 @@ private:
     bool m_hasClearTarget = true;
 };
 
-// This window's side of the editing locks: when it last edited each
-// document and when it last announced that. The locks of others are kept
-// by the editing-lock service, which announces them through locksChanged.
+// Tells the views that the editing locks changed. The locks, and this
+// window's record of its own edits, are kept by the window's EditingLocks,
+// which feeds this store.
 class EditingLocksStore final : public QObject {
     Q_OBJECT
 public:
     explicit EditingLocksStore(QObject *parent = nullptr) : QObject(parent) {}
-    QHash<QUuid, QDateTime> lastLocalEditAt;
-    QHash<QUuid, QDateTime> lastEditPresencePublishedAt;
 signals:
     void locksChanged();
 };

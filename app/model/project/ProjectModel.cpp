@@ -90,7 +90,12 @@ Preferences &ProjectModel::preferences() const
 
 QDateTime ProjectModel::now() const
 {
-    return (m_clock ? *m_clock : Clock::system()).now();
+    return clock().now();
+}
+
+const Clock &ProjectModel::clock() const
+{
+    return m_clock ? *m_clock : Clock::system();
 }
 
 void ProjectModel::setDocuments(std::shared_ptr<ProjectDocuments> documents)

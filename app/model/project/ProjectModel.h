@@ -55,6 +55,8 @@ public:
     Preferences &preferences() const;
     void setClock(const Clock *clock) { m_clock = clock; }
     QDateTime now() const;
+    // The injected clock, or the system's.
+    const Clock &clock() const;
     // The window's documents. The model keeps a file-backed store until the
     // application installs its own.
     void setDocuments(std::shared_ptr<ProjectDocuments> documents);

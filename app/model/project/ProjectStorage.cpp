@@ -2,6 +2,7 @@
 
 #include "app/model/commands/OrphanFiles.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectWindowServices.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
@@ -31,6 +32,7 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
     m_persistence = std::make_unique<ManifestPersistence>(*this, runtime, cloud, hooks);
     m_persistence->setDocumentStore(m_store.get());
     m_opener = std::make_unique<ProjectOpener>(*this, *m_persistence, *m_store, cloud);
+    m_windowServices = std::make_unique<ProjectWindowServices>(model, *m_store);
 
     ManifestPersistence *persistence = m_persistence.get();
     model.services().writeManifest = [persistence] { persistence->writeManifest(); };
@@ -49,6 +51,9 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
 
 ProjectStorage::~ProjectStorage()
 {
+    // Closing saves and backs up through the store and the persistence, so
+    // it runs while both are still here.
+    m_windowServices.reset();
     // The model may live on; its manifest services must not reach a
     // persistence that is gone.
     if (m_model) {
@@ -66,6 +71,11 @@ ProjectModel &ProjectStorage::model() const
 void ProjectStorage::openProject(const QString &folder)
 {
     m_opener->openProject(folder);
+}
+
+void ProjectStorage::closeWindow(bool atQuit)
+{
+    m_windowServices->windowClosed(atQuit);
 }
 
 void ProjectStorage::manifestMayHaveChanged()
@@ -192,6 +202,7 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
         m_manifestWatcher->removePath(path);
     m_manifestWatcher->addPath(folder);
     m_manifestWatcher->addPath(QDir(folder).filePath(manifestFileName));
+    m_windowServices->projectOpened();
 }
 
 void ProjectStorage::showNotice(const QString &text, const QString &systemImage)

@@ -14,6 +14,7 @@ class CloudDriveProbe;
 class DocumentStore;
 class ManifestPersistence;
 class ProjectModel;
+class ProjectWindowServices;
 class StorageRuntime;
 struct DocumentHooks;
 
@@ -32,9 +33,13 @@ public:
     ~ProjectStorage() override;
 
     void openProject(const QString &folder);
+    // The window closes (also done when this object goes); `atQuit` waits
+    // for the closing backup.
+    void closeWindow(bool atQuit = false);
 
     DocumentStore &documentStore() const { return *m_store; }
     ManifestPersistence &manifestPersistence() const { return *m_persistence; }
+    ProjectWindowServices &windowServices() const { return *m_windowServices; }
 
     // ManifestHost.
     QString projectFolder() const override;
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<DocumentStore> m_store;
     std::unique_ptr<ManifestPersistence> m_persistence;
     std::unique_ptr<ProjectOpener> m_opener;
+    std::unique_ptr<ProjectWindowServices> m_windowServices;
     QFileSystemWatcher *m_manifestWatcher = nullptr;
 };
 

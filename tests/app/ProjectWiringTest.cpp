@@ -1,0 +1,161 @@
+// The collaborators a project window owns, reached through the model's
+// services once a project folder is opened through ProjectStorage.
+
+#include "ProjectModelTestSupport.h"
+
+#include "app/model/backup/ProjectBackup.h"
+#include "app/model/locks/EditingLocks.h"
+#include "app/model/project/NestedStores.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/model/project/ProjectWindowServices.h"
+#include "app/model/storage/StorageRuntime.h"
+#include "app/model/sync/DocumentSyncEvents.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace velto::testing {
+namespace {
+
+const QUuid arrivalID("{2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9}");
+
+QString sampleFolder()
+{
+    return QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../examples/Sample.velto");
+}
+
+std::optional<BinderItem> itemTitled(const BinderItem &root, const QString &title)
+{
+    for (const auto &[item, depth] : root.flattened(0))
+        if (item.title == title)
+            return item;
+    return std::nullopt;
+}
+
+class ProjectWiringTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(temp.isValid());
+        project = temp.filePath(QStringLiteral("Sample.velto"));
+        backups = temp.filePath(QStringLiteral("backups"));
+        const QDir source(sampleFolder());
+        QDirIterator files(sampleFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString target = QDir(project).filePath(source.relativeFilePath(path));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+            ASSERT_TRUE(QFile::copy(path, target));
+        }
+
+        model = std::make_unique<ProjectModel>();
+        model->setPreferences(&prefs);
+        model->setClock(&runtime.manualClock());
+        model->setCachesFolder(temp.filePath(QStringLiteral("caches")));
+        model->services().collaboratorName = [] { return QStringLiteral("Orla"); };
+        storage = std::make_unique<ProjectStorage>(*model, &runtime);
+        ProjectBackup::Environment environment;
+        environment.backupsFolder = backups;
+        environment.clock = &runtime.manualClock();
+        storage->windowServices().enableBackups(environment);
+        storage->openProject(project);
+        runtime.runDue();
+    }
+
+    void TearDown() override
+    {
+        storage.reset();
+        model.reset();
+        EditingLocks::waitForQueue();
+        ProjectBackup::Group::wait(30000);
+        ProjectModel::waitForBackgroundWrites();
+        QCoreApplication::processEvents();
+    }
+
+    QList<EditingLock> locksOnDisk() const
+    {
+        EditingLocks::waitForQueue();
+        return EditingLockFile::read(QDir(project).filePath(QString::fromUtf16(EditingLockFile::fileName)));
+    }
+
+    QTemporaryDir temp;
+    QString project;
+    QString backups;
+    ManualStorageRuntime runtime;
+    Preferences prefs{QString()};
+    std::unique_ptr<ProjectModel> model;
+    std::unique_ptr<ProjectStorage> storage;
+};
+
+TEST_F(ProjectWiringTest, EditsPublishTheWritersLockUntilTheWindowCloses)
+{
+    EditingLocks &locks = storage->windowServices().editingLocks();
+    ASSERT_EQ(QDir::cleanPath(locks.projectFolder()), QDir::cleanPath(project));
+    int changes = 0;
+    QObject::connect(&model->editingLocksStore(), &EditingLocksStore::locksChanged, [&] { ++changes; });
+
+    model->selectItem(arrivalID);
+    model->setDocumentText(QStringLiteral("Orla never reached the island.\n"), arrivalID);
+    const QList<EditingLock> written = locksOnDisk();
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written.first().documentID, arrivalID);
+    EXPECT_EQ(written.first().author, QStringLiteral("Orla"));
+    EXPECT_TRUE(written.first().lastEditedAt);
+    EXPECT_TRUE(waitUntil([&] { return changes > 0; }));
+
+    storage->closeWindow();
+    EXPECT_TRUE(locksOnDisk().isEmpty());
+}
+
+TEST_F(ProjectWiringTest, StoreEventsReachTheSyncEvents)
+{
+    const quint64 before = model->editTicker().tick();
+    ASSERT_TRUE(model->services().externalChange);
+    model->services().externalChange(arrivalID);
+    EXPECT_GT(model->editTicker().tick(), before);
+    EXPECT_TRUE(storage->windowServices().syncEvents().lastRemoteSyncActivity());
+
+    ASSERT_TRUE(model->services().cloudConflictPreserved);
+    model->services().cloudConflictPreserved(arrivalID);
+    ASSERT_TRUE(model->isErrorPresented());
+    EXPECT_EQ(model->errorMessage(), DocumentSyncEvents::cloudConflictText(model->itemWithID(arrivalID)->title));
+}
+
+TEST_F(ProjectWiringTest, BacksUpOnOpeningOnceADayAndWhenTheWindowCloses)
+{
+    ASSERT_TRUE(ProjectBackup::Group::wait(30000));
+    EXPECT_EQ(ProjectBackup::listProjectBackups(project, backups).size(), 1);
+
+    // Opening again the same day makes no second daily archive.
+    storage->windowServices().projectRefreshed();
+    ASSERT_TRUE(ProjectBackup::Group::wait(30000));
+    EXPECT_EQ(ProjectBackup::listProjectBackups(project, backups).size(), 1);
+
+    runtime.manualClock().advance(120 * 1000);
+    storage->closeWindow(true);
+    ASSERT_TRUE(ProjectBackup::Group::wait(30000));
+    EXPECT_EQ(ProjectBackup::listProjectBackups(project, backups).size(), 2);
+}
+
+TEST_F(ProjectWiringTest, DesktopLinkAndPasteServicesAreInstalledAndTakenBack)
+{
+    EXPECT_TRUE(model->services().revealPath);
+    EXPECT_TRUE(model->services().pasteImage);
+    ASSERT_TRUE(model->services().openWikilink);
+    model->services().openWikilink(QStringLiteral("Notes/Harbour Master"), arrivalID);
+    const std::optional<BinderItem> created = itemTitled(model->root(), QStringLiteral("Harbour Master"));
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(itemTitled(model->root(), QStringLiteral("Notes")));
+
+    storage.reset();
+    EXPECT_FALSE(model->services().openWikilink);
+    EXPECT_FALSE(model->services().externalChange);
+    EXPECT_FALSE(model->services().noteLocalEditForLocks);
+}
+
+} // namespace
+} // namespace velto::testing
