@@ -8,6 +8,7 @@
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/storage/ManifestPersistence.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/model/sync/DocumentSyncEvents.h"
 
@@ -155,6 +156,23 @@ TEST_F(ProjectWiringTest, DesktopLinkAndPasteServicesAreInstalledAndTakenBack)
     EXPECT_FALSE(model->services().openWikilink);
     EXPECT_FALSE(model->services().externalChange);
     EXPECT_FALSE(model->services().noteLocalEditForLocks);
+}
+
+TEST_F(ProjectWiringTest, ManifestHashesMoveToTheNewestEndAndStayBounded)
+{
+    ManifestPersistence &persistence = storage->manifestPersistence();
+    const auto hashOf = [](int n) { return QByteArray::number(n).rightJustified(32, '0'); };
+    persistence.resetManifestMergeState();
+    persistence.rememberManifestHash(hashOf(1));
+    persistence.rememberManifestHash(hashOf(2));
+    persistence.rememberManifestHash(hashOf(1));
+    EXPECT_EQ(persistence.manifestSeenHashes(), QList<QByteArray>({hashOf(2), hashOf(1)}));
+
+    for (int n = 0; n <= ManifestPersistence::maxSeenHashes; ++n)
+        persistence.rememberManifestHash(hashOf(n));
+    EXPECT_EQ(persistence.manifestSeenHashes().size(), ManifestPersistence::maxSeenHashes);
+    EXPECT_FALSE(persistence.manifestSeenHashes().contains(hashOf(0)));
+    EXPECT_EQ(persistence.manifestSeenHashes().last(), hashOf(ManifestPersistence::maxSeenHashes));
 }
 
 } // namespace
