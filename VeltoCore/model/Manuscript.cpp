@@ -53,13 +53,8 @@ qint64 wordCount(QStringView text)
     bool inWord = false;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
-        char32_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            i += 2;
-        } else {
-            ++i;
-        }
+        const char32_t c = Unicode::codePointAt(text, i);
+        i += c > 0xFFFF ? 2 : 1;
         if (isIdeographOrKana(c)) {
             ++ideographs;
             inWord = false;

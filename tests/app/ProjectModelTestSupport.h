@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -119,5 +120,24 @@ protected:
     std::shared_ptr<FileDocuments> documents;
     std::unique_ptr<ProjectModel> model;
 };
+
+// The sample project shipped in examples/, and a fresh copy of it in `destination`.
+inline QString sampleProjectFolder()
+{
+    return QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../examples/Sample.velto");
+}
+
+inline bool copySampleProject(const QString &destination)
+{
+    const QDir source(sampleProjectFolder());
+    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString target = QDir(destination).filePath(source.relativeFilePath(path));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
 
 } // namespace velto::testing

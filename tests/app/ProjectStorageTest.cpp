@@ -12,7 +12,6 @@
 #include "app/model/storage/StorageRuntime.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,11 +20,6 @@ namespace velto::testing {
 namespace {
 
 const QUuid arrivalID("{2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9}");
-
-QString sampleFolder()
-{
-    return QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../examples/Sample.velto");
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -50,14 +44,7 @@ protected:
         ensureApplication();
         ASSERT_TRUE(temp.isValid());
         project = temp.filePath(QStringLiteral("Sample.velto"));
-        const QDir source(sampleFolder());
-        QDirIterator files(sampleFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            const QString target = QDir(project).filePath(source.relativeFilePath(path));
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
-            ASSERT_TRUE(QFile::copy(path, target));
-        }
+        ASSERT_TRUE(copySampleProject(project));
 
         model = std::make_unique<ProjectModel>();
         model->setPreferences(&prefs);
@@ -112,7 +99,7 @@ TEST_F(ProjectStorageTest, OpensIntoAReadyModelWithItsDocuments)
     int expected = 0;
     for (const char *name : {"01-arrival.md", "02-the-lighthouse.md", "03-letters.md"})
         expected += WordCounting::documentWords(
-            QString::fromUtf8(readAll(sampleFolder() + "/Draft/" + QString::fromLatin1(name))));
+            QString::fromUtf8(readAll(sampleProjectFolder() + "/Draft/" + QString::fromLatin1(name))));
     ASSERT_GT(expected, 0);
     EXPECT_TRUE(waitUntil([&] { return model->manuscriptWordCount() == expected; }))
         << model->manuscriptWordCount() << " != " << expected;

@@ -13,7 +13,6 @@
 #include "app/model/sync/DocumentSyncEvents.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,11 +21,6 @@ namespace velto::testing {
 namespace {
 
 const QUuid arrivalID("{2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9}");
-
-QString sampleFolder()
-{
-    return QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../examples/Sample.velto");
-}
 
 std::optional<BinderItem> itemTitled(const BinderItem &root, const QString &title)
 {
@@ -44,14 +38,7 @@ protected:
         ASSERT_TRUE(temp.isValid());
         project = temp.filePath(QStringLiteral("Sample.velto"));
         backups = temp.filePath(QStringLiteral("backups"));
-        const QDir source(sampleFolder());
-        QDirIterator files(sampleFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            const QString target = QDir(project).filePath(source.relativeFilePath(path));
-            ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
-            ASSERT_TRUE(QFile::copy(path, target));
-        }
+        ASSERT_TRUE(copySampleProject(project));
 
         model = std::make_unique<ProjectModel>();
         model->setPreferences(&prefs);
