@@ -19,7 +19,7 @@ std::optional<QString> strictUtf8(const QByteArray &bytes)
     return text;
 }
 
-std::optional<QString> utf16WithMark(const QByteArray &bytes)
+std::optional<QString> utf16WithMark(const QByteArray &bytes, Encoding *encoding = nullptr)
 {
     if (bytes.size() < 2)
         return std::nullopt;
@@ -42,6 +42,8 @@ std::optional<QString> utf16WithMark(const QByteArray &bytes)
     QString text = decoder.decode(body);
     if (decoder.hasError())
         return std::nullopt;
+    if (encoding)
+        *encoding = bigEndian ? Encoding::Utf16BE : Encoding::Utf16LE;
     return text;
 }
 
@@ -54,6 +56,43 @@ std::optional<QString> decode(const QByteArray &bytes)
     if (auto text = utf16WithMark(bytes))
         return text;
     return QString::fromLatin1(bytes);
+}
+
+Decoded decodeDetectingEncoding(const QByteArray &bytes)
+{
+    if (auto text = strictUtf8(bytes))
+        return {std::move(*text), Encoding::Utf8};
+    Encoding utf16 = Encoding::Utf16LE;
+    if (auto text = utf16WithMark(bytes, &utf16))
+        return {std::move(*text), utf16};
+    return {QString::fromLatin1(bytes), Encoding::Latin1};
+}
+
+std::optional<QByteArray> encode(const QString &text, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        return text.toUtf8();
+    case Encoding::Latin1:
+        for (QChar c : text)
+            if (c.unicode() > 0xFF)
+                return std::nullopt;
+        return text.toLatin1();
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        const bool big = encoding == Encoding::Utf16BE;
+        QByteArray bytes;
+        bytes.reserve(2 + text.size() * 2);
+        bytes.append(big ? "\xFE\xFF" : "\xFF\xFE", 2);
+        for (QChar c : text) {
+            const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+            bytes.append(big ? high : low);
+            bytes.append(big ? low : high);
+        }
+        return bytes;
+    }
+    }
+    return std::nullopt;
 }
 
 } // namespace velto::TextDecoding

@@ -12,4 +12,21 @@ namespace velto::TextDecoding {
 // text. A UTF-8 byte-order mark stays in the text as U+FEFF.
 std::optional<QString> decode(const QByteArray &bytes);
 
+// How a file's bytes were read, so that a rewrite can give the file back in
+// its own encoding instead of turning it into UTF-8.
+enum class Encoding { Utf8, Utf16LE, Utf16BE, Latin1 };
+
+struct Decoded {
+    QString text;
+    Encoding encoding = Encoding::Utf8;
+};
+
+// The same decision as `decode`, with the encoding it took.
+Decoded decodeDetectingEncoding(const QByteArray &bytes);
+
+// The bytes of `text` in `encoding` (UTF-16 with its byte-order mark, as it was
+// read); nothing when the encoding cannot hold a character of the text (Latin-1
+// beyond U+00FF).
+std::optional<QByteArray> encode(const QString &text, Encoding encoding);
+
 } // namespace velto::TextDecoding

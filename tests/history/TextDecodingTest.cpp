@@ -68,3 +68,25 @@ TEST(TextDecoding, MalformedUtf8FallsBackToLatin1)
         EXPECT_EQ(text->at(0).unicode(), static_cast<unsigned char>(input[0]));
     }
 }
+
+TEST(TextDecoding, EachEncodingGivesBackTheBytesItWasReadFrom)
+{
+    using velto::TextDecoding::Encoding;
+    const struct {
+        QByteArray input;
+        Encoding encoding;
+    } cases[] = {
+        {QByteArray("caf\xC3\xA9\r\n"), Encoding::Utf8},
+        {bytes({0xEF, 0xBB, 0xBF, 0x68, 0x69}), Encoding::Utf8},
+        {QByteArray("caf\xE9"), Encoding::Latin1},
+        {bytes({0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE, 0x61, 0x00}), Encoding::Utf16LE},
+        {bytes({0xFE, 0xFF, 0x00, 0x61, 0x00, 0xE9}), Encoding::Utf16BE},
+    };
+    for (const auto &c : cases) {
+        const auto decoded = velto::TextDecoding::decodeDetectingEncoding(c.input);
+        EXPECT_EQ(decoded.encoding, c.encoding) << c.input.toHex().constData();
+        EXPECT_EQ(velto::TextDecoding::encode(decoded.text, decoded.encoding), c.input) << c.input.toHex().constData();
+    }
+    // Latin-1 cannot hold what it never had.
+    EXPECT_FALSE(velto::TextDecoding::encode(QStringLiteral("\u2014"), Encoding::Latin1).has_value());
+}

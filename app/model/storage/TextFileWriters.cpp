@@ -1,6 +1,9 @@
 #include "app/model/storage/TextFileWriters.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/DocumentWriteLock.h"
+#include "VeltoCore/history/TextDecoding.h"
+#include "app/model/storage/StorageFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +22,31 @@ bool coordinatedWriteText(const QString &text, const QString &path)
     bool written = false;
     writeTextCreatingFolder(text, path, written);
     return written;
+}
+
+RewriteResult rewriteTextFile(const QString &path,
+                              const std::function<std::optional<QString>(const QString &)> &transform)
+{
+    const QString name = QFileInfo(path).fileName();
+    auto lock = DocumentWriteLock::acquire(path);
+    if (!lock)
+        return {RewriteOutcome::WriteFailed, lock.error()};
+    const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(path);
+    if (!bytes)
+        return {RewriteOutcome::NotReadable, QStringLiteral("“%1” could not be read.").arg(name)};
+    const TextDecoding::Decoded decoded = TextDecoding::decodeDetectingEncoding(*bytes);
+    const std::optional<QString> rewritten = transform(decoded.text);
+    if (!rewritten || *rewritten == decoded.text)
+        return {};
+    const std::optional<QByteArray> encoded = TextDecoding::encode(*rewritten, decoded.encoding);
+    if (!encoded)
+        return {RewriteOutcome::WouldReencode,
+                QStringLiteral("“%1” was left unchanged: the new text has characters its encoding cannot hold.")
+                    .arg(name)};
+    if (const Status status = AtomicFile::write(path, *encoded); !status)
+        return {RewriteOutcome::WriteFailed,
+                QStringLiteral("“%1” could not be written: %2").arg(name, status.error())};
+    return {RewriteOutcome::Written, {}};
 }
 
 } // namespace velto

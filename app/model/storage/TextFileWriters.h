@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace velto {
 
 // Writes `text` as UTF-8 to `path` atomically, creating the folders that
@@ -12,5 +15,27 @@ void writeTextCreatingFolder(const QString &text, const QString &path, bool &wri
 // The same write, answering whether it happened. A path that is a symbolic
 // link is never written through.
 bool coordinatedWriteText(const QString &text, const QString &path);
+
+// Rewriting a text file in place (links after a move or rename, project-wide
+// replace): the file is read under its document write lock, decoded as every
+// reader decodes it, transformed, and written back atomically in its own
+// encoding, so a Latin-1 or UTF-16 file keeps its bytes outside the change.
+enum class RewriteOutcome {
+    Unchanged,     // the transform changed nothing (or returned nothing)
+    Written,
+    NotReadable,   // missing, not a regular file, or a link out
+    WouldReencode, // the new text does not fit the file's encoding: left alone
+    WriteFailed,
+};
+
+struct RewriteResult {
+    RewriteOutcome outcome = RewriteOutcome::Unchanged;
+    QString message; // a sentence for the writer when the file was not rewritten
+    bool written() const { return outcome == RewriteOutcome::Written; }
+    bool failed() const { return outcome != RewriteOutcome::Written && outcome != RewriteOutcome::Unchanged; }
+};
+
+RewriteResult rewriteTextFile(const QString &path,
+                              const std::function<std::optional<QString>(const QString &)> &transform);
 
 } // namespace velto
