@@ -231,15 +231,84 @@ void BinderTextDocument::autosaveAndWait()
 Status BinderTextDocument::autosave()
 {
     Status status = checkAutosavingSafety();
-    if (status)
-        status = writeSafely();
+    if (!status) {
+        // The file changed outside: the outside-change check takes the copy
+        // in first, and the save that follows it goes ahead.
+        qCInfo(storagelog::store(), "Autosave deferred for item %s: %s",
+               qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(status.error()));
+        return status;
+    }
+    status = writeSafely();
     if (!status) {
         qCWarning(storagelog::store(), "Autosave failed for item %s: %s",
                   qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()),
                   qUtf8Printable(status.error()));
-        selfHealDanglingReference(status.error());
+        // A file moved or replaced underneath is repaired silently once;
+        // any other failure, or the same one again, is the writer's to see.
+        if (!selfHealDanglingReference(status.error()))
+            reportSaveFailure(status.error());
     }
     return status;
+}
+
+std::optional<QString> BinderTextDocument::keepRecoveryCopy()
+{
+    const QByteArray bytes = m_text.toUtf8();
+    const QByteArray digest = storageDigest(bytes);
+    if (m_keptDigest && *m_keptDigest == digest)
+        return m_keptAt;
+    if (!m_env.hooks->keepRecoveryCopy)
+        return std::nullopt;
+    const QString folder =
+        !m_env.confinementRoot.isEmpty() ? m_env.confinementRoot : findProjectFolder(m_filePath).value_or(QString());
+    const QString name = m_filePath.isEmpty() ? QStringLiteral("Untitled.md") : QFileInfo(m_filePath).fileName();
+    const std::optional<QString> kept = m_env.hooks->keepRecoveryCopy(bytes, name, folder);
+    if (kept) {
+        m_keptDigest = digest;
+        m_keptAt = kept;
+        qCWarning(storagelog::store(), "Kept the unsaved text of %s in %s", qUtf8Printable(name),
+                  qUtf8Printable(*kept));
+    } else {
+        qCCritical(storagelog::store(), "The unsaved text of %s could not be kept anywhere", qUtf8Printable(name));
+    }
+    return kept;
+}
+
+void BinderTextDocument::reportSaveFailure(const QString &reason)
+{
+    // While saves keep failing, the kept copy follows the text at most once
+    // a minute; closing keeps the last text in any case.
+    const QDateTime now = m_env.runtime->now();
+    if (m_failureReported) {
+        if (!m_keptSince || m_keptSince->msecsTo(now) >= recoveryRefreshMs) {
+            m_keptSince = now;
+            (void)keepRecoveryCopy();
+        }
+        return;
+    }
+    m_keptSince = now;
+    const std::optional<QString> kept = keepRecoveryCopy();
+    m_failureReported = true;
+    if (kept)
+        m_reportedDigest = m_keptDigest;
+    if (onSaveFailed)
+        onSaveFailed(this, SaveFailure{lastPathComponent(), reason, kept});
+}
+
+bool BinderTextDocument::rescueUnsavedText(const QString &reason)
+{
+    if (!m_changed)
+        return true;
+    const std::optional<QString> kept = keepRecoveryCopy();
+    const bool alreadyReported = kept && m_reportedDigest && m_reportedDigest == m_keptDigest;
+    if (!alreadyReported) {
+        m_failureReported = true;
+        if (kept)
+            m_reportedDigest = m_keptDigest;
+        if (onSaveFailed)
+            onSaveFailed(this, SaveFailure{lastPathComponent(), reason, kept});
+    }
+    return kept.has_value();
 }
 
 Status BinderTextDocument::checkAutosavingSafety()
@@ -324,6 +393,7 @@ Status BinderTextDocument::writeSafely()
 
     const QString savedText = m_savingSnapshot.value_or(m_text);
     m_savingSnapshot.reset();
+    m_failureReported = false;
     const QByteArray savedBytes = savedText.toUtf8();
     const QByteArray savedDigest = storageDigest(savedBytes);
     m_lastKnownDiskHash = savedDigest;
