@@ -3,7 +3,14 @@
 
 #include "DocumentTestSupport.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/DocumentWriteLock.h"
+
 #include <QCryptographicHash>
+#include <QSemaphore>
+#include <QThread>
+
+#include <thread>
 
 using namespace velto;
 using namespace velto::testing;
@@ -318,6 +325,34 @@ TEST_F(DocumentTest, AFailedSaveIsReportedOnceAndItsTextKeptUntilASaveSucceeds)
     EXPECT_FALSE(doc->rescueUnsavedText("closing"));
     ASSERT_EQ(failures.size(), 4);
     EXPECT_FALSE(failures[3].keptAt);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentTest, ASaveWaitsForAnotherWriterAndComparesWhatItWrote)
+{
+    auto doc = open(draft("a.md"), "base");
+    doc->editText("local");
+    // Another writer of the folder (velto-mcp) holds the lock, writes its
+    // copy, and lets go.
+    QSemaphore locked;
+    std::thread other([&] {
+        Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(draft("a.md"));
+        ASSERT_TRUE(lock);
+        locked.release();
+        QThread::msleep(200);
+        ASSERT_TRUE(AtomicFile::write(draft("a.md"), "theirs"));
+    });
+    locked.acquire();
+    EXPECT_TRUE(doc->autosave());
+    other.join();
+    // The save read the disk only once the other writer was done: its copy
+    // was kept, not overwritten unseen.
+    ASSERT_EQ(recorder.preserved.size(), 1);
+    EXPECT_EQ(recorder.preserved[0].bytes, "theirs");
+    EXPECT_EQ(readFile(draft("a.md")), "local");
 }
 
 } // namespace

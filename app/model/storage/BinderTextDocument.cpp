@@ -1,6 +1,7 @@
 #include "app/model/storage/BinderTextDocument.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/storage/CloudDriveProbe.h"
@@ -360,6 +361,15 @@ Status BinderTextDocument::writeSafely()
     }
 
     const std::optional<QString> projectFolder = findProjectFolder(m_filePath);
+
+    // velto-mcp and other windows write documents of this folder too: the
+    // re-read, the comparison and the write happen under one lock, so no
+    // writer replaces a copy it has not compared.
+    const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(m_filePath, writeLockWait);
+    if (!lock) {
+        m_savingSnapshot.reset();
+        return Failure{lock.error()};
+    }
 
     // A copy on disk that this document has never seen is kept first.
     if (const std::optional<QByteArray> onDisk = StorageFiles::readRegularFile(m_filePath)) {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -62,6 +63,9 @@ public:
     static constexpr int shrinkGuardCharacters = 200;
     static constexpr double reassertIntervalSeconds = 30.0;
     static constexpr qint64 recoveryRefreshMs = 60 * 1000;
+    // How long a save waits for another writer of the folder (velto-mcp
+    // holds the lock for one read and one write).
+    static constexpr std::chrono::milliseconds writeLockWait{2000};
 
     explicit BinderTextDocument(Environment environment, QObject *parent = nullptr);
     ~BinderTextDocument() override;
