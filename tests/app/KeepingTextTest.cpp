@@ -15,13 +15,6 @@
 namespace velto::testing {
 namespace {
 
-std::optional<BinderItem> findItem(const QList<BinderItem> &items, const QUuid &id)
-{
-    BinderItem root;
-    root.children = items;
-    return root.find(id);
-}
-
 class KeepingTextTest : public OpenedProjectFixture {};
 
 TEST_F(KeepingTextTest, AFailedAutosaveIsShownAndItsTextKeptInTheProject)

@@ -47,6 +47,13 @@ inline void setModifiedDate(const QString &path, const QDateTime &date)
     ASSERT_TRUE(file.setFileTime(date, QFileDevice::FileModificationTime));
 }
 
+inline std::optional<BinderItem> findItem(const QList<BinderItem> &items, const QUuid &id)
+{
+    BinderItem root;
+    root.children = items;
+    return root.find(id);
+}
+
 // Every regular file below `folder` whose bytes hold `text` (UTF-8).
 inline QStringList filesHolding(const QString &folder, const QString &text)
 {
@@ -78,9 +85,13 @@ protected:
         model->setClock(&runtime.manualClock());
         model->setCachesFolder(temp.filePath(QStringLiteral("caches")));
         storage = std::make_unique<ProjectStorage>(*model, &runtime);
+        beforeOpening();
         storage->openProject(project);
         runtime.runDue();
     }
+
+    // Set-up that must happen before the project opens.
+    virtual void beforeOpening() {}
 
     void TearDown() override
     {
