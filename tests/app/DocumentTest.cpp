@@ -319,7 +319,8 @@ TEST_F(DocumentTest, AFailedSaveIsReportedOnceAndItsTextKeptUntilASaveSucceeds)
     doc->editText("fourth");
     EXPECT_TRUE(doc->rescueUnsavedText("closing"));
     ASSERT_EQ(failures.size(), 3);
-    EXPECT_EQ(failures[2].reason, "closing");
+    // The failure that kept it unsaved is what the writer is told.
+    EXPECT_EQ(failures[2].reason, failures[1].reason);
     recorder.recoverySucceeds = false;
     doc->editText("fifth");
     EXPECT_FALSE(doc->rescueUnsavedText("closing"));

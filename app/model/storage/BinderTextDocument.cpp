@@ -252,25 +252,30 @@ Status BinderTextDocument::autosave()
     return status;
 }
 
-std::optional<QString> BinderTextDocument::keepRecoveryCopy()
+std::optional<QString> BinderTextDocument::keepTextCopy(const QString &text) const
 {
-    const QByteArray bytes = m_text.toUtf8();
-    const QByteArray digest = storageDigest(bytes);
-    if (m_keptDigest && *m_keptDigest == digest)
-        return m_keptAt;
     if (!m_env.hooks->keepRecoveryCopy)
         return std::nullopt;
     const QString folder =
         !m_env.confinementRoot.isEmpty() ? m_env.confinementRoot : findProjectFolder(m_filePath).value_or(QString());
     const QString name = m_filePath.isEmpty() ? QStringLiteral("Untitled.md") : QFileInfo(m_filePath).fileName();
-    const std::optional<QString> kept = m_env.hooks->keepRecoveryCopy(bytes, name, folder);
+    const std::optional<QString> kept = m_env.hooks->keepRecoveryCopy(text.toUtf8(), name, folder);
+    if (kept)
+        qCWarning(storagelog::store(), "Kept unsaved text of %s in %s", qUtf8Printable(name), qUtf8Printable(*kept));
+    else
+        qCCritical(storagelog::store(), "Unsaved text of %s could not be kept anywhere", qUtf8Printable(name));
+    return kept;
+}
+
+std::optional<QString> BinderTextDocument::keepRecoveryCopy()
+{
+    const QByteArray digest = storageDigest(m_text.toUtf8());
+    if (m_keptDigest && *m_keptDigest == digest)
+        return m_keptAt;
+    const std::optional<QString> kept = keepTextCopy(m_text);
     if (kept) {
         m_keptDigest = digest;
         m_keptAt = kept;
-        qCWarning(storagelog::store(), "Kept the unsaved text of %s in %s", qUtf8Printable(name),
-                  qUtf8Printable(*kept));
-    } else {
-        qCCritical(storagelog::store(), "The unsaved text of %s could not be kept anywhere", qUtf8Printable(name));
     }
     return kept;
 }
@@ -288,6 +293,7 @@ void BinderTextDocument::reportSaveFailure(const QString &reason)
         return;
     }
     m_keptSince = now;
+    m_lastFailureReason = reason;
     const std::optional<QString> kept = keepRecoveryCopy();
     m_failureReported = true;
     if (kept)
@@ -306,8 +312,10 @@ bool BinderTextDocument::rescueUnsavedText(const QString &reason)
         m_failureReported = true;
         if (kept)
             m_reportedDigest = m_keptDigest;
+        // The failure that kept the text unsaved says more than the closing.
+        const QString why = m_lastFailureReason.isEmpty() ? reason : m_lastFailureReason;
         if (onSaveFailed)
-            onSaveFailed(this, SaveFailure{lastPathComponent(), reason, kept});
+            onSaveFailed(this, SaveFailure{lastPathComponent(), why, kept});
     }
     return kept.has_value();
 }
@@ -404,6 +412,7 @@ Status BinderTextDocument::writeSafely()
     const QString savedText = m_savingSnapshot.value_or(m_text);
     m_savingSnapshot.reset();
     m_failureReported = false;
+    m_lastFailureReason.clear();
     const QByteArray savedBytes = savedText.toUtf8();
     const QByteArray savedDigest = storageDigest(savedBytes);
     m_lastKnownDiskHash = savedDigest;

@@ -134,6 +134,9 @@ public:
     // project's conflict copies, else the user's data folder) without
     // touching the document; where, or nothing. The same text is kept once.
     std::optional<QString> keepRecoveryCopy();
+    // Keeps any text under this document's name the same way (an edit
+    // that has no binder item left to go to).
+    std::optional<QString> keepTextCopy(const QString &text) const;
     // The document is about to go (closing, switching projects) with text
     // that could not be saved: keeps it and reports it through
     // onSaveFailed unless this very text was reported kept already. False
@@ -198,6 +201,7 @@ private:
     // together with its kept copy.
     bool m_failureReported = false;
     std::optional<QDateTime> m_keptSince;
+    QString m_lastFailureReason;
     std::optional<QByteArray> m_reportedDigest;
 };
 

@@ -266,13 +266,7 @@ bool DocumentStore::keepUnsavedText()
 std::optional<QString> DocumentStore::keepTextOf(const QUuid &id, const QString &text) const
 {
     const BinderTextDocument *doc = m_documents.value(id);
-    if (!doc || !m_env.hooks->keepRecoveryCopy)
-        return std::nullopt;
-    const QString folder = !m_env.confinementRoot.isEmpty()
-                               ? m_env.confinementRoot
-                               : BinderTextDocument::findProjectFolder(doc->filePath()).value_or(QString());
-    const QString name = doc->hasFilePath() ? QFileInfo(doc->filePath()).fileName() : QStringLiteral("Untitled.md");
-    return m_env.hooks->keepRecoveryCopy(text.toUtf8(), name, folder);
+    return doc ? doc->keepTextCopy(text) : std::nullopt;
 }
 
 void DocumentStore::closeAll()
