@@ -213,6 +213,8 @@ TEST_F(LockEditingTest, StaleResultsAndSingleFileWindowsPublishNothingOnDisk)
     EXPECT_FALSE(EditingLocks::hostDeviceName().isEmpty());
 }
 
+namespace {
+
 // A clock that notes whether it was read off the main thread.
 class WatchedClock final : public Clock {
 public:
@@ -243,3 +245,5 @@ TEST_F(LockEditingTest, BackgroundWorkReadsNoClockAndStoppingWaitsForIt)
     EditingLocks::waitForQueue();
     EXPECT_FALSE(watched->readOffTheMainThread);
 }
+
+} // namespace
