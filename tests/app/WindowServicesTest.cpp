@@ -121,15 +121,16 @@ TEST_F(WindowServicesTest, TheSweepChecksDocumentsAndTheManifestAndFindsPlacehol
     runtime.runDue();
     EXPECT_EQ(store().text(arrivalID), QStringLiteral("Written by another program.\n"));
     EXPECT_EQ(model->manuscriptTitle(), QStringLiteral("Retitled Elsewhere"));
-    ASSERT_TRUE(scanned(services().notDownloadedFiles()));
-    EXPECT_EQ(services().notDownloadedFiles().notDownloadedIDs(), QSet<QUuid>{lettersID});
     // What the sweep found brings the quick cadence back; a sweep that finds
-    // nothing new waits longer before the next.
+    // nothing new waits longer before the next. (Checked before the event
+    // loop turns: the monitor's own timer could fire then.)
     EXPECT_EQ(services().syncMonitor()->idleSweeps(), 0);
     EXPECT_DOUBLE_EQ(services().syncMonitor()->scheduledInterval(), SyncMonitor::firstSweepSeconds);
     services().syncMonitor()->sweepTimerFired();
     runtime.runDue();
     EXPECT_DOUBLE_EQ(services().syncMonitor()->scheduledInterval(), SyncMonitor::cadenceInterval(1, false));
+    ASSERT_TRUE(scanned(services().notDownloadedFiles()));
+    EXPECT_EQ(services().notDownloadedFiles().notDownloadedIDs(), QSet<QUuid>{lettersID});
 }
 
 TEST_F(WindowServicesTest, TheStatusRefreshMakesTheDailyBackupAndShowsTheSyncPhase)
