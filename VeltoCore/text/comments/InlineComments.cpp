@@ -193,10 +193,67 @@ QString unescapedReplyMarks(QStringView text)
     return out;
 }
 
+// " (yyyy-MM-dd HH:mm)" at p, where a head or reply author ends.
+bool dateCloserAt(const QString &text, qsizetype p)
+{
+    static const char mask[] = " (dddd-dd-dd dd:dd)";
+    if (p + 19 > text.size())
+        return false;
+    for (int k = 0; k < 19; ++k) {
+        const QChar c = text.at(p + k);
+        if (mask[k] == 'd' ? !c.isDigit() : c != QLatin1Char(mask[k]))
+            return false;
+    }
+    return true;
+}
+
+// A name holding " (2024-01-01 10:00)" would end there when read back, and
+// what follows would become the date and the text: a word joiner after the
+// parenthesis keeps the name whole and looks the same.
+QString withDatesBroken(const QString &name)
+{
+    if (!name.contains(QStringLiteral(" (")))
+        return name;
+    QString out;
+    out.reserve(name.size() + 2);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        out += name.at(i);
+        if (name.at(i) == u'(' && i > 0 && dateCloserAt(name, i - 1))
+            out += wordJoiner;
+    }
+    return out;
+}
+
+
+// Undoes withDatesBroken().
+QString withDatesRestored(const QString &text)
+{
+    if (!text.contains(wordJoiner))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == wordJoiner && i >= 2 && text.at(i - 1) == u'(') {
+            QString probe = text.mid(i - 2, 21);
+            probe.remove(2, 1);
+            if (dateCloserAt(probe, 0))
+                continue;
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
 // A body or reply text as it is written inside a comment span.
 QString writtenText(const QString &text)
 {
-    return CriticMarkup::commentText(escapedReplyMarks(text));
+    return withDatesBroken(CriticMarkup::commentText(escapedReplyMarks(text)));
+}
+
+// Reads a body or reply text back as it was given.
+QString readText(QStringView written)
+{
+    return withDatesRestored(unescapedReplyMarks(written));
 }
 
 // A head author as written: one read from a comment comes back unchanged.
@@ -373,7 +430,7 @@ QString cleanAuthor(const QString &name)
     while (at < cleaned.size() && cleaned.at(at) == u'@')
         ++at;
     cleaned.remove(0, at);
-    cleaned = CriticMarkup::commentText(cleaned.trimmed());
+    cleaned = withDatesBroken(CriticMarkup::commentText(cleaned.trimmed()));
     return cleaned.isEmpty() ? QStringLiteral("Anonymous") : cleaned;
 }
 
@@ -393,13 +450,13 @@ Content parseContent(const QString &text)
     }
     const QList<ReplyMatch> replies = replyMatches(text, bodyStart);
     const qint64 bodyEnd = replies.isEmpty() ? text.size() : replies.first().start;
-    content.body = unescapedReplyMarks(QStringView(text).mid(bodyStart, bodyEnd - bodyStart));
+    content.body = readText(QStringView(text).mid(bodyStart, bodyEnd - bodyStart));
     for (qsizetype i = 0; i < replies.size(); ++i) {
         const ReplyMatch &match = replies.at(i);
         const qint64 end = i + 1 < replies.size() ? replies.at(i + 1).start : text.size();
         content.replies.append(InlineComment::Reply{text.mid(match.authorStart, match.authorEnd - match.authorStart),
                                                     text.mid(match.authorEnd + 2, 16),
-                                                    unescapedReplyMarks(QStringView(text).mid(match.end, end - match.end))});
+                                                    readText(QStringView(text).mid(match.end, end - match.end))});
     }
     return content;
 }
@@ -417,8 +474,10 @@ QString content(const QString &author, const QString &createdText, bool resolved
     } else if (resolved) {
         out += resolvedMarker + QStringLiteral(": ");
     } else if (const auto head = headPattern().firstMatch(writtenBody); head && head->start() == 0) {
-        // Without a head, a body such as "Bob (2024-01-01 10:00): yes" would
-        // read as Bob's comment: an empty head keeps it a body.
+        // Without a head, a body starting with ":" or "[resolved]:" would
+        // lose it to a head when read: an empty head keeps it. (A date in
+        // parentheses, which could make "Bob (2024-01-01 10:00): yes" read
+        // as Bob's, is broken in every written text.)
         out += QStringLiteral(": ");
     }
     out += writtenBody;
@@ -655,6 +714,9 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, Tex
     if (const auto offset = chainedCommentLocation(*widened, text)) {
         QString result = text;
         result.insert(*offset, comment);
+        if (CriticMarkup::accept(result) != CriticMarkup::accept(text)
+            || CriticMarkup::reject(result) != CriticMarkup::reject(text))
+            return std::nullopt;
         return std::make_pair(result, *offset);
     }
 
@@ -670,6 +732,12 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, Tex
         runs = TrackedText::insertText(runs, start, comment, QString(), false);
     }
     const auto [newText, map] = TrackedText::serializeWithMap(runs);
+    // The new marks can meet an opener the text left unclosed (a lone "{>>"
+    // before the passage takes the new comment's "<<}" as its end): a comment
+    // that would change what the writer reads is not added.
+    if (CriticMarkup::accept(newText) != CriticMarkup::accept(text)
+        || CriticMarkup::reject(newText) != CriticMarkup::reject(text))
+        return std::nullopt;
 
     qint64 previousTextEnd = 0;
     qint64 previousDisplayEnd = 0;

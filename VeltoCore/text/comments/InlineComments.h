@@ -115,7 +115,9 @@ QString apply(const QList<TextEdit> &edits, const QString &text);
 
 // Inserts a comment on a passage without breaking the markup around it: the
 // new text and where the new comment's "{>>" lies in it. Nothing when the
-// range is outside the text or cuts through markup that cannot be widened.
+// range is outside the text, cuts through markup that cannot be widened, or
+// when the new marks would change the accepted or original view (an unclosed
+// "{>>" before the passage would end at the new comment's "<<}").
 std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, TextRange range, const QString &author,
                                                         const QDateTime &date, const QString &body);
 
@@ -132,8 +134,9 @@ bool isValidPassage(const QString &text);
 QString formatDate(const QDateTime &date);
 std::optional<QDateTime> parseDate(const QString &text);
 // A name as a comment head or reply writes it: trimmed, line breaks and reply
-// separators as spaces, leading "@" removed, "<<}" broken; "Anonymous" when
-// empty.
+// separators as spaces, leading "@" removed, "<<}" broken, a date in
+// parentheses broken by a word joiner (so that the name reads back whole);
+// "Anonymous" when empty.
 QString cleanAuthor(const QString &name);
 
 // ---- Hidden comment markup in the editor --------------------------------------

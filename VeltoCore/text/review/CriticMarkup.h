@@ -156,6 +156,8 @@ QList<TextRange> orphanDelimiterRanges(const QString &text);
 std::optional<QString> author(const Span &span, const QList<Span> &spans);
 // Adds an attribution comment after every change that has none, for the
 // author name made clean (cleanName) and written as authorTag() writes it.
+// The text comes back unchanged when the tags would change its accepted or
+// original view (an opener left unclosed before a change would end at a tag).
 QString attribute(const QString &text, const QString &author);
 // Accepts or rejects every change, or only those of `author` ("" selects the
 // changes without an author), together with their attribution comments.

@@ -93,7 +93,13 @@ QString attribute(const QString &text, const QString &authorName)
         if (isChange(s) && !attributions.contains(s.nsRange.end()))
             edits.push_back({{s.nsRange.end(), 0}, tag});
     }
-    return applyEdits(text, std::move(edits));
+    QString attributed = applyEdits(text, std::move(edits));
+    // A tag's "<<}" (or a closing mark in the name) can end an opener that the
+    // text left unclosed before the change, and that construct would then
+    // swallow text: authorship is not worth changing what the writer reads.
+    if (accept(attributed) != accept(text) || reject(attributed) != reject(text))
+        return text;
+    return attributed;
 }
 
 QString resolve(const QString &text, const std::optional<QString> &authorName, bool accepted)

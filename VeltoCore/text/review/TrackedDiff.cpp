@@ -175,6 +175,10 @@ std::optional<QString> materialize(const QString &previous, const QString &edite
     const QString attributed = CriticMarkup::attribute(r, author);
     if (sameText(attributed, edited))
         return std::nullopt;
+    // An author tag can meet a comment opener the text left unclosed and
+    // swallow what follows it: then the edit cannot be written as changes.
+    if (!sameText(CriticMarkup::accept(attributed), editedAccepted))
+        return std::nullopt;
     return attributed;
 }
 

@@ -289,7 +289,12 @@ qsizetype bufferOffsetInContent(const QList<Run> &runs, qsizetype a)
         for (const Node &node : CriticMarkup::tree(piece)) {
             const CriticMarkup::Span &span = node.span;
             if (k < span.nsRange.location)
-                return d; // inside the tag of the construct before
+                return d; // between the constructs
+            if (span.kind == Kind::comment) {
+                if (k < span.nsRange.end())
+                    return d; // inside an author tag: after the change it signs
+                continue;
+            }
             const bool hasOld = !span.oldRange.isAbsent();
             const bool hasNew = !span.newRange.isAbsent();
             const qsizetype o = span.oldRange.location, ol = hasOld ? span.oldRange.length : 0;
