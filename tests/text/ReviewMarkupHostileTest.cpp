@@ -89,77 +89,92 @@ QString views(const QString &text)
 
 class ReviewMarkupHostileCase : public ::testing::TestWithParam<int> {};
 
-// One test per case, so that the cases run side by side.
+// One test per case and group of entry points, so that they run side by side.
 INSTANTIATE_TEST_SUITE_P(Cases, ReviewMarkupHostileCase, ::testing::Range(0, int(hostileCases().size())));
 
-TEST_P(ReviewMarkupHostileCase, EveryEntryPointFinishesWithTheRightAnswer)
+TEST_P(ReviewMarkupHostileCase, ParsingViewsAndRanges)
+{
+    const HostileCase c = hostileCases().at(GetParam());
+    SCOPED_TRACE(c.name);
+    const QString &text = c.text;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    ASSERT_EQ(spans.size(), c.spans);
+    EXPECT_EQ(CriticMarkup::flattenNodes(CriticMarkup::tree(text)).size(), c.spans);
+    EXPECT_EQ(CriticMarkup::accept(text), c.accepted);
+    EXPECT_EQ(CriticMarkup::reject(text), c.rejected);
+    for (const bool accepted : {true, false}) {
+        const CriticMarkup::Projection p = CriticMarkup::projection(text, accepted);
+        EXPECT_EQ(p.text, accepted ? c.accepted : c.rejected);
+        ASSERT_EQ(p.offsets.size(), p.text.size() + 1);
+        EXPECT_EQ(p.offsets.last(), text.size());
+    }
+    EXPECT_LE(CriticMarkup::repair(text).size(), c.accepted.size());
+    EXPECT_LE(CriticMarkup::protectedRanges(text).size(), 2 * c.spans);
+    EXPECT_LE(CriticMarkup::delimiterRanges(text).size(), 3 * c.spans);
+    CriticMarkup::orphanDelimiterRanges(text);
+    if (!spans.isEmpty()) {
+        EXPECT_TRUE(CriticMarkup::span(spans.last().nsRange.location, text).has_value());
+        CriticMarkup::author(spans.first(), spans);
+    }
+}
+
+TEST_P(ReviewMarkupHostileCase, ResolutionAndAttribution)
+{
+    const HostileCase c = hostileCases().at(GetParam());
+    SCOPED_TRACE(c.name);
+    const QString &text = c.text;
+    EXPECT_EQ(CriticMarkup::accept(CriticMarkup::resolve(text, std::nullopt, true)), c.accepted);
+    EXPECT_EQ(CriticMarkup::reject(CriticMarkup::resolve(text, std::nullopt, false)), c.rejected);
+    EXPECT_EQ(views(CriticMarkup::attribute(text, QStringLiteral("Eve"))), views(text));
+    CriticMarkup::resolveAt(text.size() / 2, text, true);
+}
+
+TEST_P(ReviewMarkupHostileCase, RenderingForCompile)
+{
+    const HostileCase c = hostileCases().at(GetParam());
+    SCOPED_TRACE(c.name);
+    const QString &text = c.text;
+    const QString html = CriticMarkup::renderInline(text, CriticMarkup::InlineRenderTarget::html, false, true,
+                                                    [](const QString &) { return QStringLiteral("#123456"); });
+    EXPECT_GE(html.size(), c.accepted.size());
+    CriticMarkup::renderInline(text, CriticMarkup::InlineRenderTarget::latex);
+}
+
+TEST_P(ReviewMarkupHostileCase, TrackedTextAndComments)
 {
     const QDateTime date(QDate(2024, 5, 1), QTime(9, 30), QTimeZone::systemTimeZone());
-    {
-        const HostileCase c = hostileCases().at(GetParam());
-        SCOPED_TRACE(c.name);
-        const QString &text = c.text;
+    const HostileCase c = hostileCases().at(GetParam());
+    SCOPED_TRACE(c.name);
+    const QString &text = c.text;
 
-        // Parsing, views and projections.
-        const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
-        ASSERT_EQ(spans.size(), c.spans);
-        EXPECT_EQ(CriticMarkup::flattenNodes(CriticMarkup::tree(text)).size(), c.spans);
-        EXPECT_EQ(CriticMarkup::accept(text), c.accepted);
-        EXPECT_EQ(CriticMarkup::reject(text), c.rejected);
-        for (const bool accepted : {true, false}) {
-            const CriticMarkup::Projection p = CriticMarkup::projection(text, accepted);
-            EXPECT_EQ(p.text, accepted ? c.accepted : c.rejected);
-            ASSERT_EQ(p.offsets.size(), p.text.size() + 1);
-            EXPECT_EQ(p.offsets.last(), text.size());
-        }
-        EXPECT_LE(CriticMarkup::repair(text).size(), c.accepted.size());
-        EXPECT_LE(CriticMarkup::protectedRanges(text).size(), 2 * c.spans);
-        EXPECT_LE(CriticMarkup::delimiterRanges(text).size(), 3 * c.spans);
-        CriticMarkup::orphanDelimiterRanges(text);
-        if (!spans.isEmpty()) {
-            EXPECT_TRUE(CriticMarkup::span(spans.last().nsRange.location, text).has_value());
-            CriticMarkup::author(spans.first(), spans);
-        }
+    // Tracked text keeps both views through a round trip.
+    const QList<TrackedText::Run> runs = TrackedText::parse(text);
+    EXPECT_EQ(views(TrackedText::serialize(runs)), views(text));
+    EXPECT_GE(TrackedText::bufferText(runs).size(), c.accepted.size());
+    TrackedText::bufferOffsetInContent(runs, text.size() / 2);
+    TrackedText::changes(runs);
 
-        // Resolution, attribution and rendering.
-        EXPECT_EQ(CriticMarkup::accept(CriticMarkup::resolve(text, std::nullopt, true)), c.accepted);
-        EXPECT_EQ(CriticMarkup::reject(CriticMarkup::resolve(text, std::nullopt, false)), c.rejected);
-        EXPECT_EQ(views(CriticMarkup::attribute(text, QStringLiteral("Eve"))), views(text));
-        CriticMarkup::resolveAt(text.size() / 2, text, true);
-        const QString html = CriticMarkup::renderInline(text, CriticMarkup::InlineRenderTarget::html, false, true,
-                                                        [](const QString &) { return QStringLiteral("#123456"); });
-        EXPECT_GE(html.size(), c.accepted.size());
-        CriticMarkup::renderInline(text, CriticMarkup::InlineRenderTarget::latex);
+    // Comments: listing, checking, and adding one on the text's last unit,
+    // which must leave both views as they were.
+    const QList<InlineComment> comments = InlineComments::parse(text);
+    EXPECT_LE(comments.size(), c.spans);
+    for (const InlineComment &comment : comments.mid(0, 3))
+        EXPECT_LE(comment.quoteView().size(), text.size());
+    InlineComments::isValidPassageRange(TextRange(0, 1), text);
+    InlineComments::staleRangesAfterDeletion(text, TextRange(text.size() / 2, 10));
+    InlineComments::protectedRangesToKeep(TextRange(0, text.size()), text);
+    const auto added = InlineComments::addToDocument(text, TextRange(text.size() - 1, 1), QStringLiteral("Eve"), date,
+                                                     QStringLiteral("note"));
+    if (added) {
+        EXPECT_EQ(views(added->first), views(text));
+    }
 
-        // Tracked text keeps both views through a round trip.
-        const QList<TrackedText::Run> runs = TrackedText::parse(text);
-        EXPECT_EQ(views(TrackedText::serialize(runs)), views(text));
-        EXPECT_EQ(TrackedText::bufferText(runs).size() >= c.accepted.size(), true);
-        TrackedText::bufferOffsetInContent(runs, text.size() / 2);
-        TrackedText::changes(runs);
-
-        // Comments: listing, checking and adding one on the text's first and
-        // last units, which must leave both views as they were.
-        const QList<InlineComment> comments = InlineComments::parse(text);
-        EXPECT_LE(comments.size(), c.spans);
-        for (const InlineComment &comment : comments.mid(0, 3))
-            EXPECT_LE(comment.quoteView().size(), text.size());
-        InlineComments::isValidPassageRange(TextRange(0, 1), text);
-        InlineComments::staleRangesAfterDeletion(text, TextRange(text.size() / 2, 10));
-        InlineComments::protectedRangesToKeep(TextRange(0, text.size()), text);
-        const auto added = InlineComments::addToDocument(text, TextRange(text.size() - 1, 1), QStringLiteral("Eve"),
-                                                         date, QStringLiteral("note"));
-        if (added) {
-            EXPECT_EQ(views(added->first), views(text));
-        }
-
-        // A tracked diff of an edit made in the accepted view (paragraph-sized
-        // work: the first 10,000 units).
-        const QString paragraph = text.left(m);
-        const QString edited = CriticMarkup::accept(paragraph) + QStringLiteral(" more");
-        if (const auto materialized = TrackedDiff::materialize(paragraph, edited, QStringLiteral("Eve"))) {
-            EXPECT_EQ(CriticMarkup::accept(*materialized), edited);
-        }
+    // A tracked diff of an edit made in the accepted view (paragraph-sized
+    // work: the first 10,000 units).
+    const QString paragraph = text.left(m);
+    const QString edited = CriticMarkup::accept(paragraph) + QStringLiteral(" more");
+    if (const auto materialized = TrackedDiff::materialize(paragraph, edited, QStringLiteral("Eve"))) {
+        EXPECT_EQ(CriticMarkup::accept(*materialized), edited);
     }
 }
 
