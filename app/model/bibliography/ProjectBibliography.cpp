@@ -243,8 +243,9 @@ QUuid ProjectBibliography::ensureBibliographyFolder()
     folder.includeInCompile = false;
     BinderItem root = m_model->root();
     root.children.append(folder);
-    m_model->setRoot(root);
+    // The index goes first, so that views woken by the new tree read it.
     m_model->invalidateTreeIndex();
+    m_model->setRoot(root);
     m_model->ensureStandardFolders();
     QSet<QUuid> expanded = m_model->expandedFolders();
     expanded.insert(folder.id);
@@ -276,8 +277,8 @@ std::optional<QUuid> ProjectBibliography::ensureReferencesBibliography()
     document.includeInCompile = false;
     BinderItem root = m_model->root();
     root.update(folderID, [&](BinderItem &folder) { folder.children.append(document); });
-    m_model->setRoot(root);
     m_model->invalidateTreeIndex();
+    m_model->setRoot(root);
 
     QSet<QUuid> expanded = m_model->expandedFolders();
     expanded.insert(folderID);
