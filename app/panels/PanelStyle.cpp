@@ -132,6 +132,15 @@ QFont monospaced(const QFont &base, TextStyle style)
 
 QPixmap symbolPixmap(const QString &name, const QColor &color, int size, qreal devicePixelRatio)
 {
+    // Rows and animations draw the same few symbols over and over; each is
+    // rendered once per colour and size (main thread only, as pixmaps are).
+    static QHash<QString, QPixmap> made;
+    const QString key = name + u'|' + QString::number(color.rgba(), 16) + u'|' + QString::number(size) + u'|'
+                      + QString::number(devicePixelRatio);
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return *it;
+    if (made.size() > 512)
+        made.clear();
     const int pixels = qRound(size * devicePixelRatio);
     QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
@@ -154,6 +163,7 @@ QPixmap symbolPixmap(const QString &name, const QColor &color, int size, qreal d
     }
     painter.end();
     pixmap.setDevicePixelRatio(devicePixelRatio);
+    made.insert(key, pixmap);
     return pixmap;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace velto {
 
@@ -33,12 +34,18 @@ ToneLabel::ToneLabel(PanelStyle::Tone tone, PanelStyle::TextStyle style, QWidget
     refresh();
 }
 
+QVBoxLayout *tightColumn(QWidget *parent)
+{
+    auto *column = new QVBoxLayout(parent);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
 void ToneLabel::setTone(PanelStyle::Tone tone)
 {
-    if (tone == m_tone)
-        return;
-    m_tone = tone;
-    refresh();
+    if (assignChanged(m_tone, tone))
+        refresh();
 }
 
 void ToneLabel::setElided(bool elided)
@@ -99,18 +106,14 @@ SymbolLabel::SymbolLabel(const QString &symbol, PanelStyle::Tone tone, int size,
 
 void SymbolLabel::setSymbol(const QString &symbol)
 {
-    if (symbol == m_symbol)
-        return;
-    m_symbol = symbol;
-    refresh();
+    if (assignChanged(m_symbol, symbol))
+        refresh();
 }
 
 void SymbolLabel::setTone(PanelStyle::Tone tone)
 {
-    if (tone == m_tone)
-        return;
-    m_tone = tone;
-    refresh();
+    if (assignChanged(m_tone, tone))
+        refresh();
 }
 
 void SymbolLabel::changeEvent(QEvent *event)
@@ -138,18 +141,14 @@ SymbolButton::SymbolButton(const QString &symbol, PanelStyle::Tone tone, QWidget
 
 void SymbolButton::setSymbol(const QString &symbol)
 {
-    if (symbol == m_symbol)
-        return;
-    m_symbol = symbol;
-    refresh();
+    if (assignChanged(m_symbol, symbol))
+        refresh();
 }
 
 void SymbolButton::setTone(PanelStyle::Tone tone)
 {
-    if (tone == m_tone)
-        return;
-    m_tone = tone;
-    refresh();
+    if (assignChanged(m_tone, tone))
+        refresh();
 }
 
 void SymbolButton::changeEvent(QEvent *event)

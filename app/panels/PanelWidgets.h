@@ -6,9 +6,24 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QVBoxLayout;
+
 // Small widgets the panels are made of. Their colours follow the palette:
 // they are recomputed whenever it changes (light and dark appearance).
 namespace velto {
+
+// Stores `value` and answers true when it differs from what was there.
+template <typename T>
+bool assignChanged(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+// A column without margins or spacing: panels set their own insets.
+QVBoxLayout *tightColumn(QWidget *parent);
 
 // A text in one of the panel tones and text styles.
 class ToneLabel : public QLabel {

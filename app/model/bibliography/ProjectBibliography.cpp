@@ -193,15 +193,7 @@ void ProjectBibliography::deleteEntries(const QSet<QString> &keys)
 {
     if (!m_model || keys.isEmpty())
         return;
-    for (const BinderItem &document : BibliographySources::documents(m_model->root())) {
-        if (m_model->fileURL(document).isEmpty())
-            continue;
-        const QString text = m_model->documentText(document.id);
-        const QString changed = BibTeXEntryRanges::removingKeys(text, keys);
-        if (changed != text)
-            m_model->setDocumentText(changed, document.id);
-    }
-    afterEdit();
+    rewriteDocuments([&](const QString &text) { return BibTeXEntryRanges::removingKeys(text, keys); });
 }
 
 void ProjectBibliography::removeDuplicateEntries()
@@ -209,11 +201,18 @@ void ProjectBibliography::removeDuplicateEntries()
     if (!m_model)
         return;
     QSet<QString> seen;
+    rewriteDocuments([&](const QString &text) { return BibTeXEntryRanges::removingRepeats(text, seen); });
+}
+
+void ProjectBibliography::rewriteDocuments(const std::function<QString(const QString &)> &transform)
+{
+    // In binder order; documents without a file are left alone, and only
+    // changed texts are stored.
     for (const BinderItem &document : BibliographySources::documents(m_model->root())) {
         if (m_model->fileURL(document).isEmpty())
             continue;
         const QString text = m_model->documentText(document.id);
-        const QString changed = BibTeXEntryRanges::removingRepeats(text, seen);
+        const QString changed = transform(text);
         if (changed != text)
             m_model->setDocumentText(changed, document.id);
     }

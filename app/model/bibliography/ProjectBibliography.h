@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -98,6 +99,7 @@ signals:
 private:
     void startRead(int delayMilliseconds);
     void read(quint64 generation);
+    void rewriteDocuments(const std::function<QString(const QString &)> &transform);
     void afterEdit();
     void writeManifest();
 

@@ -86,9 +86,7 @@ DocumentDetailsPopover::DocumentDetailsPopover(ProjectModel &model, const QUuid 
     synopsisColumn->addWidget(synopsisHeader);
     synopsisColumn->addWidget(m_synopsis);
 
-    auto *formColumn = new QVBoxLayout(form);
-    formColumn->setContentsMargins(0, 0, 0, 0);
-    formColumn->setSpacing(0);
+    auto *formColumn = tightColumn(form);
     formColumn->addWidget(fields);
     formColumn->addWidget(new Divider(form));
     formColumn->addWidget(synopsisSection);
@@ -102,9 +100,7 @@ DocumentDetailsPopover::DocumentDetailsPopover(ProjectModel &model, const QUuid 
 
     m_pages->addWidget(form);
     m_pages->addWidget(empty);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_pages);
+    tightColumn(this)->addWidget(m_pages);
 
     connect(m_label, &QComboBox::activated, this, [this](int index) {
         m_edits.setLabel(m_label->itemData(index).toString());

@@ -99,9 +99,7 @@ BibTeXPasteBox::BibTeXPasteBox(ProjectBibliography &bibliography, QWidget *paren
     auto *messageRow = new QHBoxLayout;
     messageRow->setContentsMargins(8, 0, 8, 6);
     messageRow->addWidget(m_messageLine);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = tightColumn(this);
     column->addLayout(row);
     column->addLayout(messageRow);
     setToolTip(QStringLiteral("Appends the entry to the Bibliography file and refreshes the list"));

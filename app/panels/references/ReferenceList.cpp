@@ -121,7 +121,7 @@ ReferenceRowDelegate::Parts ReferenceRowDelegate::parts(const QStyleOptionViewIt
 
 QSize ReferenceRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const qreal width = option.rect.width() > 0 ? option.rect.width() : 260;
+    const qreal width = rowWidth(option, 260);
     const qreal textWidth = width - 3 * padding - buttonSize;
     qreal height = 2 * padding + QFontMetricsF(keyFont(option.font)).height();
     const QString line = index.data(ReferenceListModel::DisplayLineRole).toString();
@@ -131,16 +131,10 @@ QSize ReferenceRowDelegate::sizeHint(const QStyleOptionViewItem &option, const Q
 
 void ReferenceRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
-
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const RowColors colors = paintBackground(painter, option, index);
+    const bool selected = colors.selected;
+    const QColor &text = colors.text;
     const QPalette &palette = option.palette;
-    const QColor text = selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
-    QColor dimmed = text;
-    dimmed.setAlphaF(0.65f);
     const Parts parts = this->parts(option, index);
 
     painter->save();
@@ -170,7 +164,7 @@ void ReferenceRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QRect button = insertButtonRect(option.rect);
     const QRectF description(parts.key.left(), parts.key.bottom() + lineGap,
                              button.left() - padding - parts.key.left(), option.rect.bottom() - parts.key.bottom());
-    painter->setPen(dimmed);
+    painter->setPen(colors.dimmed);
     WrappedText::draw(*painter, description, index.data(ReferenceListModel::DisplayLineRole).toString(),
                       descriptionFont(option.font), descriptionLines);
     painter->drawPixmap(button.topLeft(),
@@ -192,14 +186,14 @@ bool ReferenceRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
             return true;
         }
     }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
+    return PanelRowDelegate::editorEvent(event, model, option, index);
 }
 
 bool ReferenceRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                      const QModelIndex &index)
 {
     if (event->type() != QEvent::ToolTip || !index.isValid())
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
+        return PanelRowDelegate::helpEvent(event, view, option, index);
     const QPoint at = event->pos();
     const Parts parts = this->parts(option, index);
     const QString key = index.data(ReferenceListModel::KeyRole).toString();

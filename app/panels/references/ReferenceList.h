@@ -2,9 +2,10 @@
 
 #include "VeltoCore/text/bibliography/BibEntry.h"
 
+#include "app/panels/PanelRowDelegate.h"
+
 #include <QAbstractListModel>
 #include <QMap>
-#include <QStyledItemDelegate>
 
 namespace velto {
 
@@ -34,10 +35,10 @@ private:
 // similar-entry mark after it, the entry's description below (at most three
 // lines), and a plus button at the trailing edge that inserts the row's
 // citation. Tool tips name what each part means.
-class ReferenceRowDelegate : public QStyledItemDelegate {
+class ReferenceRowDelegate : public PanelRowDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using PanelRowDelegate::PanelRowDelegate;
 
     // The help text of a row's insert button (it depends on the selection).
     std::function<QString(const QString &key)> insertHelp;

@@ -130,9 +130,7 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
     bottomBar->addWidget(m_insert);
 
     auto *listPage = new QWidget(this);
-    auto *listColumn = new QVBoxLayout(listPage);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->setSpacing(0);
+    auto *listColumn = tightColumn(listPage);
     listColumn->addWidget(m_list, 1);
     listColumn->addWidget(new Divider(listPage));
     listColumn->addLayout(bottomBar);
@@ -145,9 +143,7 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
     m_pages->addWidget(listPage);
     m_pages->addWidget(empty);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = tightColumn(this);
     column->addLayout(searchRow);
     column->addWidget(new Divider(this));
     column->addLayout(importRow);

@@ -3,6 +3,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/search/ProjectSearchResults.h"
 #include "app/model/search/SearchHits.h"
+#include "app/panels/PanelRowDelegate.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/WrappedText.h"
 #include "app/panels/search/SearchResultsRules.h"
@@ -12,7 +13,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -29,13 +29,13 @@ constexpr int lineGap = 2;
 constexpr int snippetLines = 3;
 
 // Title in semibold, below it the excerpt in the caption font, dimmed.
-class SearchHitDelegate : public QStyledItemDelegate {
+class SearchHitDelegate : public PanelRowDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using PanelRowDelegate::PanelRowDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const qreal width = option.rect.width() > 0 ? option.rect.width() : 240;
+        const qreal width = rowWidth(option, 240);
         const qreal textWidth = width - 2 * rowPadding;
         qreal height = 2 * rowPadding + QFontMetricsF(titleFont(option.font)).lineSpacing();
         const QString snippet = index.data(SnippetRole).toString();
@@ -46,27 +46,18 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyleOptionViewItem background = option;
-        initStyleOption(&background, index);
-        background.text.clear();
-        option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
-
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        const QPalette &palette = option.palette;
-        const QColor primary = selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
-        QColor secondary = primary;
-        secondary.setAlphaF(0.65f);
+        const RowColors colors = paintBackground(painter, option, index);
         const QRectF text = QRectF(option.rect).adjusted(rowPadding, rowPadding, -rowPadding, -rowPadding);
         const QFont title = titleFont(option.font);
         const QFontMetricsF metrics(title);
         painter->save();
-        painter->setPen(primary);
+        painter->setPen(colors.text);
         painter->setFont(title);
         painter->drawText(QPointF(text.left(), text.top() + metrics.ascent()),
                           metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
         const QString snippet = index.data(SnippetRole).toString();
         if (!snippet.isEmpty()) {
-            painter->setPen(secondary);
+            painter->setPen(colors.dimmed);
             WrappedText::draw(*painter, text.adjusted(0, metrics.lineSpacing() + lineGap, 0, 0), snippet,
                               snippetFont(option.font), snippetLines);
         }
@@ -163,9 +154,7 @@ SearchResultsView::SearchResultsView(ProjectModel &model, QWidget *parent) : QWi
     m_list->setResizeMode(QListView::Adjust);
     m_count = new ToneLabel(Tone::tertiary, TextStyle::caption2, this);
     auto *listPage = new QWidget(this);
-    auto *listColumn = new QVBoxLayout(listPage);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->setSpacing(0);
+    auto *listColumn = tightColumn(listPage);
     listColumn->addWidget(m_list, 1);
     listColumn->addWidget(new Divider(listPage));
     auto *countRow = new QHBoxLayout;
@@ -179,9 +168,7 @@ SearchResultsView::SearchResultsView(ProjectModel &model, QWidget *parent) : QWi
     m_pages->addWidget(listPage);
     m_pages->addWidget(m_noMatches);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = tightColumn(this);
     column->addLayout(header);
     column->addWidget(new Divider(this));
     column->addWidget(m_pages, 1);

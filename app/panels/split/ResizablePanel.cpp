@@ -15,32 +15,20 @@ PanelEdgeHandle::PanelEdgeHandle(ResizablePanel *panel) : QWidget(panel), m_pane
 
 void PanelEdgeHandle::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressed = true;
-    m_moved = false;
-    m_pressX = event->globalPosition().x();
-    event->accept();
+    if (m_drag.press(event))
+        event->accept();
 }
 
 void PanelEdgeHandle::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_pressed)
-        return;
-    const double translation = event->globalPosition().x() - m_pressX;
-    if (!m_moved && std::abs(translation) < 1)
-        return;
-    m_moved = true;
-    m_panel->dragMoved(translation);
+    if (const auto translation = m_drag.move(event))
+        m_panel->dragMoved(*translation);
 }
 
 void PanelEdgeHandle::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_pressed || event->button() != Qt::LeftButton)
-        return;
-    m_pressed = false;
-    if (m_moved)
-        m_panel->dragEnded(event->globalPosition().x() - m_pressX);
+    if (const auto translation = m_drag.release(event))
+        m_panel->dragEnded(*translation);
 }
 
 ResizablePanel::ResizablePanel(QWidget *content, SplitLayoutMath::Range range, double width, QWidget *parent)

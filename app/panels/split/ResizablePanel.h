@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panels/split/PointerDrag.h"
 #include "app/panels/split/SplitLayoutMath.h"
 
 #include <QPointer>
@@ -24,9 +25,7 @@ protected:
 
 private:
     ResizablePanel *m_panel;
-    bool m_pressed = false;
-    bool m_moved = false;
-    double m_pressX = 0;
+    PointerDrag m_drag;
 };
 
 // A side panel on the window's right with a draggable leading edge. Its

@@ -43,42 +43,31 @@ void ResizableSplitHandle::leaveEvent(QEvent *)
 
 void ResizableSplitHandle::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressed = true;
-    m_moved = false;
-    m_pressX = event->globalPosition().x();
-    event->accept();
+    if (m_pointer.press(event))
+        event->accept();
 }
 
 void ResizableSplitHandle::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_pressed)
-        return;
-    const double translation = event->globalPosition().x() - m_pressX;
-    if (!m_moved && std::abs(translation) < 1)
-        return;
-    m_moved = true;
-    const QList<double> widths = m_view->paneWidths();
-    const SplitLayoutMath::Split current{widths.value(m_index), widths.value(m_index + 1)};
-    const auto split = m_drag.move(current, m_view->m_minimums.value(m_index), m_view->m_minimums.value(m_index + 1),
-                                   translation);
-    m_view->handleResized(m_index, split.left, split.right, false);
+    if (const auto translation = m_pointer.move(event))
+        report(*translation, false);
 }
 
 void ResizableSplitHandle::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_pressed || event->button() != Qt::LeftButton)
-        return;
-    m_pressed = false;
-    if (!m_moved)
-        return;
-    const double translation = event->globalPosition().x() - m_pressX;
+    if (const auto translation = m_pointer.release(event))
+        report(*translation, true);
+}
+
+void ResizableSplitHandle::report(double translation, bool ended)
+{
     const QList<double> widths = m_view->paneWidths();
     const SplitLayoutMath::Split current{widths.value(m_index), widths.value(m_index + 1)};
-    const auto split = m_drag.end(current, m_view->m_minimums.value(m_index), m_view->m_minimums.value(m_index + 1),
-                                  translation);
-    m_view->handleResized(m_index, split.left, split.right, true);
+    const double minimumLeft = m_view->m_minimums.value(m_index);
+    const double minimumRight = m_view->m_minimums.value(m_index + 1);
+    const auto split = ended ? m_drag.end(current, minimumLeft, minimumRight, translation)
+                             : m_drag.move(current, minimumLeft, minimumRight, translation);
+    m_view->handleResized(m_index, split.left, split.right, ended);
 }
 
 // ---- Layout -------------------------------------------------------------------

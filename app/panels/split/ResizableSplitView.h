@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panels/split/PointerDrag.h"
 #include "app/panels/split/SplitLayoutMath.h"
 
 #include <QLayout>
@@ -27,12 +28,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void report(double translation, bool ended);
+
     ResizableSplitView *m_view;
     qsizetype m_index;
     bool m_hovering = false;
-    bool m_pressed = false;
-    bool m_moved = false;
-    double m_pressX = 0;
+    PointerDrag m_pointer;
     SplitLayoutMath::HandleDrag m_drag;
 };
 

@@ -10,17 +10,29 @@ namespace {
 
 constexpr double floorValue = 0.001;
 
-QList<double> normalised(const QList<double> &values)
+double flooredSum(const QList<double> &values)
 {
-    QList<double> floored;
-    floored.reserve(values.size());
-    for (const double value : values)
-        floored.append(std::max(floorValue, value));
-    const double total = std::max(floorValue, std::accumulate(values.begin(), values.end(), 0.0));
-    for (double &value : floored)
-        value /= total;
-    return floored;
+    return std::max(floorValue, std::accumulate(values.begin(), values.end(), 0.0));
 }
+
+QList<double> floored(const QList<double> &values)
+{
+    QList<double> result;
+    result.reserve(values.size());
+    for (const double value : values)
+        result.append(std::max(floorValue, value));
+    return result;
+}
+
+QList<double> dividedBy(QList<double> values, double total)
+{
+    for (double &value : values)
+        value /= total;
+    return values;
+}
+
+// Each value floored, over the floored sum of the values as given.
+QList<double> normalised(const QList<double> &values) { return dividedBy(floored(values), flooredSum(values)); }
 
 } // namespace
 
@@ -37,13 +49,9 @@ std::optional<QList<double>> acceptedWeights(const QList<double> &requested, qsi
         return std::nullopt;
     if (!std::all_of(requested.begin(), requested.end(), [](double w) { return std::isfinite(w); }))
         return std::nullopt;
-    QList<double> floored;
-    for (const double value : requested)
-        floored.append(std::max(floorValue, value));
-    const double total = std::max(floorValue, std::accumulate(floored.begin(), floored.end(), 0.0));
-    for (double &value : floored)
-        value /= total;
-    return floored;
+    // Here the sum is of the floored values.
+    const QList<double> values = floored(requested);
+    return dividedBy(values, flooredSum(values));
 }
 
 double availableWidth(double givenWidth, qsizetype paneCount, double handleWidth)
@@ -97,10 +105,7 @@ QList<double> weightsAfterResize(QList<double> widths, qsizetype index, double l
         return normalised(widths);
     widths[index] = left;
     widths[index + 1] = right;
-    const double total = std::max(floorValue, std::accumulate(widths.begin(), widths.end(), 0.0));
-    for (double &width : widths)
-        width /= total;
-    return widths;
+    return dividedBy(widths, flooredSum(widths));
 }
 
 Split split(const Split &start, double minimumLeft, double minimumRight, double translation)

@@ -1,11 +1,9 @@
 #pragma once
 
-// A project with a model, a manual runtime for timers and background work,
-// and helpers to drive widgets on the offscreen platform.
+// The panel model fixture with helpers to drive widgets on the offscreen
+// platform.
 
-#include "tests/app/ProjectModelTestSupport.h"
-
-#include "app/model/storage/StorageRuntime.h"
+#include "tests/app/panels/model/PanelModelFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,24 +11,12 @@
 
 namespace velto::testing {
 
-class PanelWidgetFixture : public ProjectFixture {
+class PanelWidgetFixture : public PanelModelFixture {
 protected:
-    void SetUp() override
-    {
-        ProjectFixture::SetUp();
-        model->services().writeManifest = [this] { ++manifestWrites; };
-        model->services().scheduleManifestSave = [this] { ++scheduledSaves; };
-    }
     void TearDown() override
     {
         QApplication::processEvents();
-        ProjectFixture::TearDown();
-    }
-
-    BinderItem fileDocument(const QString &title, const QString &relativePath, const QByteArray &text)
-    {
-        writeFile(relativePath, text);
-        return document(title, relativePath);
+        PanelModelFixture::TearDown();
     }
 
     // Shows a top-level widget at a size and lets it lay out.
@@ -40,10 +26,6 @@ protected:
         widget.show();
         QApplication::processEvents();
     }
-
-    ManualStorageRuntime runtime;
-    int manifestWrites = 0;
-    int scheduledSaves = 0;
 };
 
 } // namespace velto::testing
