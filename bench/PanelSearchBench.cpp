@@ -111,15 +111,13 @@ struct OpenProject {
     }
 };
 
-// Asks for the hits now and waits for them on the event loop.
+// Asks for the hits now and waits on the event loop until the search has
+// ended (an unchanged result publishes no change, so that is not waited for).
 qsizetype searchAndWait(ProjectSearchResults &results)
 {
-    QEventLoop loop;
-    const auto connection = QObject::connect(&results, &ProjectSearchResults::hitsChanged, &loop, &QEventLoop::quit);
     results.refreshNow();
-    if (results.isPending())
-        loop.exec();
-    QObject::disconnect(connection);
+    while (results.isPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return results.hits().size();
 }
 

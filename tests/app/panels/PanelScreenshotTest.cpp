@@ -167,8 +167,14 @@ TEST_F(PanelScreenshotTest, DetailsStripsAndBars)
     auto *metadata = new MetadataNoticeStrip(*model, meta.id, &strips);
     metadata->setExpanded(true);
     column->addWidget(metadata);
+    // Another writer is editing the chapter right now.
     EditingLocks locks(EditingLocks::Hooks{[] { return u"Me"_qs; }, [] { return u"desk"_qs; }, {}}, clock);
-    column->addWidget(new LockNoticeStrip(locks, *model, chapter.id, &strips));
+    locks.setProjectFolder(projectFolder);
+    EditingLockFile::write(locks.locksFilePath(),
+                           {{chapter.id, u"Ann"_qs, u"Ann’s Laptop"_qs, clock.now(), clock.now().addSecs(-5)}});
+    locks.load();
+    auto *lockStrip = new LockNoticeStrip(locks, *model, chapter.id, &strips);
+    column->addWidget(lockStrip);
     auto *search = new ToolbarSearchField(&strips);
     search->bind(*model);
     column->addWidget(search);
@@ -179,6 +185,7 @@ TEST_F(PanelScreenshotTest, DetailsStripsAndBars)
     column->addWidget(new SyncStatusBar(status, &strips));
     column->addStretch(1);
     shoot(strips, u"strips-and-bars"_qs, 300, 520, 260);
+    EXPECT_TRUE(lockStrip->isVisible());
 }
 
 TEST_F(PanelScreenshotTest, NoticeAndSplitLayout)
