@@ -1,0 +1,133 @@
+#include "app/model/bibliography/BibliographySources.h"
+
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectModel.h"
+#include "VeltoCore/text/bibliography/BibTeXParser.h"
+#include "VeltoCore/text/bibliography/CSLJSONParser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace velto::BibliographySources {
+
+namespace {
+
+// Larger files are not bibliographies a writer keeps by hand; reading one
+// would only stall the window.
+constexpr qint64 maximumFileSize = 256LL * 1024 * 1024;
+
+bool isCSLJSONPath(const QString &path) { return QFileInfo(path).suffix().toLower() == u"json"; }
+
+std::optional<QByteArray> readBytes(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.size() > maximumFileSize)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<QString> readText(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.size() > maximumFileSize)
+        return std::nullopt;
+    return readTextFile(path);
+}
+
+} // namespace
+
+std::optional<BinderItem> folder(const BinderItem &root)
+{
+    for (const BinderItem &child : root.children) {
+        if (child.isFolder && child.title == u"Bibliography")
+            return child;
+    }
+    return std::nullopt;
+}
+
+QList<BinderItem> documents(const BinderItem &root)
+{
+    QList<BinderItem> found;
+    const auto bibliography = folder(root);
+    if (!bibliography)
+        return found;
+    for (const auto &[item, depth] : bibliography->flattened(0)) {
+        Q_UNUSED(depth);
+        if (item.isBib())
+            found.append(item);
+    }
+    return found;
+}
+
+QStringList externalFiles(ProjectModel &model)
+{
+    QStringList files;
+    const QString project = model.projectURL();
+    for (const QString &path : model.currentManifest().bibliographyPaths()) {
+        const QString absolute = QDir::isAbsolutePath(path) || project.isEmpty()
+                                     ? QDir::cleanPath(path)
+                                     : QDir::cleanPath(QDir(project).filePath(path));
+        const QString suffix = QFileInfo(absolute).suffix().toLower();
+        if (!QDir::isAbsolutePath(absolute) || (suffix != u"bib" && suffix != u"json"))
+            continue;
+        if (!files.contains(absolute))
+            files.append(absolute);
+    }
+    return files;
+}
+
+Plan plan(ProjectModel &model)
+{
+    Plan result;
+    for (const BinderItem &listed : documents(model.root())) {
+        Plan::Source source;
+        const auto item = model.itemWithID(listed.id);
+        if (item && !item->isFolder && !item->isResource) {
+            source.path = model.fileURL(*item);
+            if (!source.path.isEmpty())
+                source.text = model.documents().text(item->id);
+        }
+        result.bibtex.append(source);
+    }
+    for (const QString &path : externalFiles(model)) {
+        if (isCSLJSONPath(path)) {
+            result.cslJSONFiles.append(path);
+        } else {
+            Plan::Source source;
+            source.path = path;
+            source.external = true;
+            result.bibtex.append(source);
+        }
+    }
+    return result;
+}
+
+QList<BibEntry> read(const Plan &plan)
+{
+    QStringList texts;
+    for (const Plan::Source &source : plan.bibtex) {
+        if (source.text) {
+            texts.append(*source.text);
+            continue;
+        }
+        const std::optional<QString> text = source.path.isEmpty() ? std::nullopt : readText(source.path);
+        // A document that cannot be read still takes its place (as an empty
+        // text); an outside file that cannot be read is left out.
+        if (text)
+            texts.append(*text);
+        else if (!source.external)
+            texts.append(QString());
+    }
+    QList<BibEntry> entries = BibTeXParser::parse(texts.join(QStringLiteral("\n\n")));
+    for (const QString &path : plan.cslJSONFiles) {
+        if (const auto bytes = readBytes(path))
+            entries.append(CSLJSONParser::parse(*bytes));
+    }
+    return entries;
+}
+
+} // namespace velto::BibliographySources

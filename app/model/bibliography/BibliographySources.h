@@ -1,0 +1,50 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/text/bibliography/BibEntry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace velto {
+
+class ProjectModel;
+
+// Where a project's bibliography comes from: the ".bib" documents inside the
+// top-level "Bibliography" folder, in binder order, then the outside files
+// the manifest attaches (BibTeX, then CSL JSON).
+namespace BibliographySources {
+
+// The first top-level folder titled exactly "Bibliography".
+std::optional<BinderItem> folder(const BinderItem &root);
+// Its ".bib" documents at any depth, in binder order.
+QList<BinderItem> documents(const BinderItem &root);
+
+// What a reload reads, taken on the main thread without touching the disk:
+// the text of every open bibliography document (unsaved edits count), the
+// file of every other one, and the attached outside files.
+struct Plan {
+    struct Source {
+        std::optional<QString> text; // an open document's text
+        QString path;                // else the file to read (empty: none)
+        bool external = false;       // an attached outside file
+    };
+    QList<Source> bibtex;
+    QStringList cslJSONFiles;
+};
+Plan plan(ProjectModel &model);
+
+// Reads the plan's files and parses everything, in source order. Runs on
+// any thread. Unreadable files contribute nothing and report nothing.
+QList<BibEntry> read(const Plan &plan);
+
+// The outside bibliography files of the project's manifest, as absolute
+// paths. Only ".bib" and ".json" files are taken: nothing else was ever
+// attachable, and a crafted manifest must not make the window read
+// arbitrary files.
+QStringList externalFiles(ProjectModel &model);
+
+} // namespace BibliographySources
+} // namespace velto

@@ -1,0 +1,149 @@
+#include "app/model/search/SearchCorpus.h"
+
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/tags/Tags.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace velto {
+
+namespace {
+
+bool isDocument(const BinderItem &item) { return !item.isFolder && !item.isResource; }
+
+// Typst, metadata and bibliography documents keep no inline tags.
+bool hasTextTags(const BinderItem &item) { return !item.isTypst() && !item.isMetadata() && !item.isBib(); }
+
+} // namespace
+
+QHash<QUuid, QString> SearchSnapshot::documentFiles(ProjectModel &model)
+{
+    QHash<QUuid, QString> files;
+    for (const auto &[item, depth] : model.root().flattened(0)) {
+        Q_UNUSED(depth);
+        if (isDocument(item))
+            files.insert(item.id, model.fileURL(item));
+    }
+    return files;
+}
+
+SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QHash<QUuid, QString> &files)
+{
+    SearchSnapshot snapshot;
+    const auto trash = model.trashFolder();
+    QSet<QUuid> trashed;
+    if (trash) {
+        for (const auto &[item, depth] : trash->flattened(0)) {
+            Q_UNUSED(depth);
+            trashed.insert(item.id);
+        }
+    }
+    const ProjectDocuments &documents = model.documents();
+    for (auto [item, depth] : model.root().flattened(0)) {
+        Q_UNUSED(depth);
+        item.children.clear();
+        if (isDocument(item)) {
+            if (auto open = documents.text(item.id))
+                snapshot.openTexts.insert(item.id, *open);
+            else if (const QString path = files.value(item.id); !path.isEmpty())
+                snapshot.files.insert(item.id, path);
+        }
+        const bool inTrash = trashed.contains(item.id);
+        snapshot.entries.append({std::move(item), inTrash});
+    }
+    snapshot.labelNames = model.labelNames();
+    return snapshot;
+}
+
+// ---- Texts kept between searches ---------------------------------------------
+
+QString SearchTextStore::fileText(const QString &path)
+{
+    const QFileInfo info(path);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime modified = info.lastModified();
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_files.constFind(path);
+        if (it != m_files.constEnd() && it->size == size && it->modified == modified)
+            return it->text;
+    }
+    FileText entry{size, modified, readTextFile(path).value_or(QString())};
+    QMutexLocker lock(&m_mutex);
+    m_files.insert(path, entry);
+    return entry.text;
+}
+
+QStringList SearchTextStore::inlineTags(const QUuid &id, const QString &text)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_tags.constFind(id);
+        if (it != m_tags.constEnd() && it->text == text)
+            return it->tags;
+    }
+    const QStringList tags = Tags::inlineTags(text);
+    QMutexLocker lock(&m_mutex);
+    m_tags.insert(id, {text, tags});
+    return tags;
+}
+
+void SearchTextStore::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_files.clear();
+    m_tags.clear();
+}
+
+// ---- The loaded corpus --------------------------------------------------------
+
+SearchCorpus::SearchCorpus(SearchSnapshot snapshot, SearchTextStore &store)
+    : m_snapshot(std::move(snapshot)), m_store(store)
+{
+    m_texts = m_snapshot.openTexts;
+    for (auto it = m_snapshot.files.constBegin(); it != m_snapshot.files.constEnd(); ++it)
+        m_texts.insert(it.key(), m_store.fileText(it.value()));
+}
+
+const QString &SearchCorpus::text(const QUuid &id) const
+{
+    static const QString empty;
+    const auto it = m_texts.constFind(id);
+    return it == m_texts.constEnd() ? empty : *it;
+}
+
+QString SearchCorpus::labelName(const QString &color) const
+{
+    const QString name = m_snapshot.labelNames.value(color).trimmed();
+    return name.isEmpty() ? color : name;
+}
+
+void SearchCorpus::buildTagIndex() const
+{
+    QHash<QString, QSet<QUuid>> index;
+    for (const SearchSnapshot::Entry &entry : m_snapshot.entries) {
+        const BinderItem &item = entry.item;
+        if (entry.inTrash || !isDocument(item))
+            continue;
+        QStringList tags = item.keywords.value_or(QStringList());
+        if (hasTextTags(item))
+            tags += m_store.inlineTags(item.id, text(item.id));
+        for (const QString &tag : std::as_const(tags)) {
+            if (!Tags::isReserved(tag))
+                index[tag.toLower()].insert(item.id);
+        }
+    }
+    m_tagIndex = std::move(index);
+}
+
+QSet<QUuid> SearchCorpus::documentsWithTag(const QString &tag) const
+{
+    if (!m_tagIndex)
+        buildTagIndex();
+    const QString wanted = Tags::normalized(tag).value_or(tag).toLower();
+    return m_tagIndex->value(wanted);
+}
+
+} // namespace velto

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMap>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <optional>
+
+namespace velto {
+
+class ProjectModel;
+
+// What a project search looks at, taken from a project window on the main
+// thread without reading any file: the binder items in binder order (the
+// root excluded), the texts of the open documents (unsaved edits included)
+// and the files of the others, and the label names.
+struct SearchSnapshot {
+    struct Entry {
+        BinderItem item; // its own fields; children left out
+        bool inTrash = false;
+    };
+    QList<Entry> entries;
+    QHash<QUuid, QString> openTexts;
+    QHash<QUuid, QString> files;
+    QMap<QString, QString> labelNames;
+
+    // `files` maps every document that is not open to its file, which the
+    // caller resolves (ProjectModel::fileURL) and may cache.
+    static SearchSnapshot take(ProjectModel &model, const QHash<QUuid, QString> &files);
+    // The file of every document of the binder (empty: none).
+    static QHash<QUuid, QString> documentFiles(ProjectModel &model);
+};
+
+// The texts of a project's documents as a search reads them, kept between
+// searches: a file is read again only when its size or modification time
+// changed. Inline tags are kept per text. Safe to use from one thread at a
+// time (guarded by a lock).
+class SearchTextStore {
+public:
+    // The file's text through the core's decoding; empty when unreadable.
+    QString fileText(const QString &path);
+    QStringList inlineTags(const QUuid &id, const QString &text);
+    void clear();
+
+private:
+    struct FileText {
+        qint64 size = -1;
+        QDateTime modified;
+        QString text;
+    };
+    struct Tagged {
+        QString text;
+        QStringList tags;
+    };
+    QMutex m_mutex;
+    QHash<QString, FileText> m_files;
+    QHash<QUuid, Tagged> m_tags;
+};
+
+// A snapshot with every document's text loaded, on the thread that searches.
+class SearchCorpus {
+public:
+    SearchCorpus(SearchSnapshot snapshot, SearchTextStore &store);
+
+    const QList<SearchSnapshot::Entry> &entries() const { return m_snapshot.entries; }
+    // A document's text; empty for folders, resources and unreadable files.
+    const QString &text(const QUuid &id) const;
+    QString labelName(const QString &color) const;
+    // The documents (outside the Trash) whose stored or inline tags hold the
+    // tag, compared ignoring case after cleaning it (Tags::normalized; the
+    // text as given when that leaves nothing).
+    QSet<QUuid> documentsWithTag(const QString &tag) const;
+
+private:
+    void buildTagIndex() const;
+
+    SearchSnapshot m_snapshot;
+    SearchTextStore &m_store;
+    QHash<QUuid, QString> m_texts;
+    mutable std::optional<QHash<QString, QSet<QUuid>>> m_tagIndex;
+};
+
+} // namespace velto

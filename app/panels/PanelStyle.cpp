@@ -1,0 +1,187 @@
+#include "app/panels/PanelStyle.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QWidget>
+#include <QPainter>
+#include <QPixmap>
+
+namespace velto::PanelStyle {
+
+namespace {
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+struct SymbolSource {
+    const char *themeName; // freedesktop icon name
+    const char *glyph;     // drawn when the theme has no such icon
+};
+
+const QHash<QString, SymbolSource> &symbolSources()
+{
+    static const QHash<QString, SymbolSource> sources = {
+        {u"magnifyingglass"_qs, {"edit-find", "⌕"}},
+        {u"arrow.clockwise"_qs, {"view-refresh", "↻"}},
+        {u"number"_qs, {nullptr, "#"}},
+        {u"books.vertical"_qs, {"bookmarks", "▥"}},
+        {u"plus.circle"_qs, {"list-add", "+"}},
+        {u"trash"_qs, {"edit-delete", "✕"}},
+        // The theme's warning sign turns into a blot at caption size.
+        {u"exclamationmark.triangle"_qs, {nullptr, "⚠"}},
+        {u"info.circle"_qs, {"help-about-symbolic", "ⓘ"}},
+        {u"person.2"_qs, {"group", "👥"}},
+        {u"eye"_qs, {"view-visible", "◉"}},
+        {u"checkmark.icloud"_qs, {"state-ok", "✓"}},
+        {u"ellipsis.circle"_qs, {"view-more-horizontal-symbolic", "…"}},
+        {u"arrow.triangle.2.circlepath"_qs, {"state-sync", "⟳"}},
+        {u"pin"_qs, {"window-pin", "📌"}},
+        {u"pin.fill"_qs, {"window-pin", "📌"}},
+        {u"folder"_qs, {"folder", "▭"}},
+        {u"checkmark"_qs, {"checkmark", "✓"}},
+        {u"checkmark.circle"_qs, {"checkmark", "✓"}},
+        {u"arrow.uturn.backward"_qs, {"edit-undo", "↶"}},
+        {u"doc.on.doc"_qs, {"edit-copy", "⧉"}},
+        {u"x"_qs, {"dialog-close", "✕"}},
+        {u"book.closed"_qs, {"bookmarks", "▥"}},
+        {u"tag"_qs, {"tag", "#"}},
+    };
+    return sources;
+}
+
+} // namespace
+
+bool isDark(const QPalette &palette) { return palette.color(QPalette::Window).lightnessF() < 0.5; }
+
+QColor secondary(const QPalette &palette) { return withAlpha(palette.color(QPalette::WindowText), 0.62); }
+QColor tertiary(const QPalette &palette) { return withAlpha(palette.color(QPalette::WindowText), 0.42); }
+
+QColor orange(const QPalette &palette)
+{
+    return isDark(palette) ? QColor(255, 159, 10) : QColor(230, 126, 0);
+}
+
+QColor yellow(const QPalette &palette)
+{
+    return isDark(palette) ? QColor(255, 214, 10) : QColor(204, 160, 0);
+}
+
+QColor red(const QPalette &palette) { return isDark(palette) ? QColor(255, 69, 58) : QColor(215, 38, 30); }
+
+QColor accent(const QPalette &palette) { return palette.color(QPalette::Highlight); }
+
+QColor link(const QPalette &palette) { return isDark(palette) ? QColor(41, 170, 247) : QColor(29, 160, 242); }
+
+QColor separator(const QPalette &palette) { return withAlpha(palette.color(QPalette::WindowText), 0.16); }
+
+QColor color(const QPalette &palette, Tone tone)
+{
+    switch (tone) {
+    case Tone::primary:
+        return palette.color(QPalette::WindowText);
+    case Tone::secondary:
+        return secondary(palette);
+    case Tone::tertiary:
+        return tertiary(palette);
+    case Tone::orange:
+        return orange(palette);
+    case Tone::yellow:
+        return yellow(palette);
+    case Tone::red:
+        return red(palette);
+    case Tone::link:
+        return link(palette);
+    case Tone::accent:
+        return accent(palette);
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+QFont font(const QFont &base, TextStyle style)
+{
+    QFont font = base;
+    const qreal size = base.pointSizeF() > 0 ? base.pointSizeF() : 10;
+    switch (style) {
+    case TextStyle::body:
+        break;
+    case TextStyle::callout:
+        font.setPointSizeF(std::max<qreal>(7, size - 0.5));
+        break;
+    case TextStyle::caption:
+        font.setPointSizeF(std::max<qreal>(7, size - 1.5));
+        break;
+    case TextStyle::caption2:
+        font.setPointSizeF(std::max<qreal>(6.5, size - 2));
+        break;
+    case TextStyle::headline:
+        font.setWeight(QFont::DemiBold);
+        break;
+    }
+    return font;
+}
+
+QFont monospaced(const QFont &base, TextStyle style)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(font(base, style).pointSizeF());
+    return fixed;
+}
+
+QPixmap symbolPixmap(const QString &name, const QColor &color, int size, qreal devicePixelRatio)
+{
+    // Rows and animations draw the same few symbols over and over; each is
+    // rendered once per colour and size (main thread only, as pixmaps are).
+    static QHash<QString, QPixmap> made;
+    const QString key = name + u'|' + QString::number(color.rgba(), 16) + u'|' + QString::number(size) + u'|'
+                      + QString::number(devicePixelRatio);
+    if (const auto it = made.constFind(key); it != made.constEnd())
+        return *it;
+    if (made.size() > 512)
+        made.clear();
+    const int pixels = qRound(size * devicePixelRatio);
+    QPixmap pixmap(pixels, pixels);
+    pixmap.fill(Qt::transparent);
+    const SymbolSource source = symbolSources().value(name, SymbolSource{nullptr, "•"});
+    const QIcon themed = source.themeName ? QIcon::fromTheme(QString::fromLatin1(source.themeName)) : QIcon();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!themed.isNull()) {
+        themed.paint(&painter, QRect(0, 0, pixels, pixels));
+        // One colour, as the panels' symbols are: keep the shape, paint it over.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), color);
+    } else {
+        QFont glyphFont;
+        glyphFont.setPixelSize(int(pixels * 0.8));
+        glyphFont.setBold(true);
+        painter.setFont(glyphFont);
+        painter.setPen(color);
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(source.glyph));
+    }
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    made.insert(key, pixmap);
+    return pixmap;
+}
+
+QIcon symbol(const QString &name, const QColor &color, int size)
+{
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(symbolPixmap(name, color, size, ratio));
+    return icon;
+}
+
+void setForeground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace velto::PanelStyle

@@ -1,0 +1,79 @@
+#include "app/panels/details/DocumentDetailsRules.h"
+
+#include "app/model/project/ProjectModel.h"
+
+namespace velto::DocumentDetailsRules {
+
+bool isSourceFileItem(const BinderItem &item)
+{
+    if (item.isFolder)
+        return false;
+    if (item.isLua() || item.isMetadata() || item.isBib())
+        return true;
+    static const QStringList extensions = {u"yaml"_qs, u"yml"_qs,  u"csl"_qs, u"tex"_qs, u"latex"_qs, u"json"_qs,
+                                           u"html"_qs, u"htm"_qs,  u"css"_qs, u"sty"_qs, u"cls"_qs};
+    return extensions.contains(item.fileExtension());
+}
+
+bool showsCompileOptions(ProjectModel &model, const BinderItem &item)
+{
+    return !isSourceFileItem(item) && (model.cachedCompileRole(item.id) || isInTemplates(model, item.id));
+}
+
+QList<Choice> sectionTypeChoices(const BinderItem &item)
+{
+    QList<Choice> choices{{QStringLiteral("Section (default)"), QString()}};
+    for (const QString &name : item.availableSectionTypes())
+        choices.append({name.toLower() == u"container" ? QStringLiteral("Container (No Heading)") : name, name});
+    return choices;
+}
+
+QList<Choice> statusChoices(const QStringList &statusOptions)
+{
+    QList<Choice> choices{{QStringLiteral("No Status"), QString()}};
+    for (const QString &name : statusOptions)
+        choices.append({name, name});
+    return choices;
+}
+
+std::optional<qint64> parseTarget(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const qint64 value = locale.toLongLong(text.trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return std::max<qint64>(0, value);
+}
+
+QString formatTarget(qint64 target, const QLocale &locale) { return locale.toString(target); }
+
+bool isInTemplates(ProjectModel &model, const QUuid &id)
+{
+    const std::optional<BinderItem> item = model.itemWithID(id);
+    if (!item || item->isFolder || item->isResource)
+        return false;
+    for (const BinderItem &top : model.root().children) {
+        if (top.isTemplatesFolder() && top.id != id && top.find(id))
+            return true;
+    }
+    return false;
+}
+
+void setSectionRole(ProjectModel &model, const QString &role, const QUuid &id)
+{
+    if (!model.cachedCompileRole(id) && !isInTemplates(model, id))
+        return;
+    const std::optional<BinderItem> item = model.itemWithID(id);
+    if (!item)
+        return;
+    if (role.toLower() == u"container" && !item->isFolder && item->children.isEmpty())
+        return;
+    BinderItem root = model.root();
+    root.update(id, [&](BinderItem &target) { target.sectionType = role; });
+    model.invalidateTreeIndex();
+    model.setRoot(root);
+    if (model.services().writeManifest)
+        model.services().writeManifest();
+}
+
+} // namespace velto::DocumentDetailsRules

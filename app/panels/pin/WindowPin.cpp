@@ -1,0 +1,74 @@
+#include "app/panels/pin/WindowPin.h"
+
+#include "app/panels/PanelStyle.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace velto {
+
+namespace {
+
+// A shown window changes its flags through its platform window: setting
+// them on the widget would hide and re-create it.
+void setStaysOnTop(QWidget *window, bool onTop)
+{
+    const Qt::WindowFlags flags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow *handle = window->windowHandle()) {
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
+}
+
+} // namespace
+
+WindowPin::WindowPin(QWidget *window, QObject *parent) : QObject(parent), m_window(window)
+{
+    m_action = new QAction(this);
+    connect(m_action, &QAction::triggered, this, &WindowPin::toggle);
+    m_action->setVisible(platformCanPin(QGuiApplication::platformName()));
+    showUnpinned();
+}
+
+bool WindowPin::platformCanPin(const QString &platformName) { return !platformName.startsWith(u"wayland"); }
+
+bool WindowPin::isPinned(const QWidget *window)
+{
+    return window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void WindowPin::toggle()
+{
+    QWidget *window = m_window ? m_window->window() : nullptr;
+    if (!window)
+        return;
+    if (isPinned(window)) {
+        setStaysOnTop(window, false);
+        showUnpinned();
+    } else {
+        setStaysOnTop(window, true);
+        showPinned();
+    }
+}
+
+void WindowPin::showUnpinned()
+{
+    const QPalette palette = m_window ? m_window->palette() : QGuiApplication::palette();
+    m_action->setIcon(PanelStyle::symbol(QStringLiteral("pin"), palette.color(QPalette::WindowText), 16));
+    m_action->setText(QStringLiteral("Pin window on top"));
+    m_action->setToolTip(QStringLiteral("Keep this window on top (pin)"));
+}
+
+void WindowPin::showPinned()
+{
+    const QPalette palette = m_window ? m_window->palette() : QGuiApplication::palette();
+    m_action->setIcon(PanelStyle::symbol(QStringLiteral("pin.fill"), PanelStyle::accent(palette), 16));
+    m_action->setText(QStringLiteral("Unpin window"));
+    m_action->setToolTip(QStringLiteral("Stop keeping this window on top"));
+}
+
+} // namespace velto
