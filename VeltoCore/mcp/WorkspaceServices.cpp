@@ -3,6 +3,8 @@
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include <QHash>
+
 namespace velto::WorkspaceServices {
 
 std::optional<ProjectManifest> decodeManifest(const QByteArray &bytes)
@@ -34,12 +36,34 @@ std::optional<QString> decodeText(const QByteArray &bytes)
     return TextDecoding::decode(bytes);
 }
 
-QString acceptedText(const QString &text) { return CriticMarkup::accept(text); }
-QString originalText(const QString &text) { return CriticMarkup::reject(text); }
+bool hasReviewMarkup(QStringView text)
+{
+    // Every opener is "{" and a doubled mark: one pass over the braces.
+    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < text.size(); at = text.indexOf(u'{', at + 1)) {
+        const char16_t mark = text[at + 1].unicode();
+        if (mark == text[at + 2].unicode() && (mark == u'+' || mark == u'-' || mark == u'~' || mark == u'=' || mark == u'>'))
+            return true;
+    }
+    return false;
+}
+
+// A text without review markup is its own accepted and original view; the
+// one-pass test spares the full parse for the many documents that have none.
+QString acceptedText(const QString &text) { return hasReviewMarkup(text) ? CriticMarkup::accept(text) : text; }
+QString originalText(const QString &text) { return hasReviewMarkup(text) ? CriticMarkup::reject(text) : text; }
 
 QList<MarkupSpan> spans(const QString &text)
 {
+    if (!hasReviewMarkup(text))
+        return {};
     const QList<CriticMarkup::Span> found = CriticMarkup::spans(text);
+    // Author tags by where they start, so that each change finds the tag
+    // right after it at once (the first in text order, as the markup reads).
+    QHash<qint64, const CriticMarkup::Span *> tags;
+    for (const CriticMarkup::Span &span : found) {
+        if (CriticMarkup::isAttribution(span) && !tags.contains(span.nsRange.location))
+            tags.insert(span.nsRange.location, &span);
+    }
     QList<MarkupSpan> result;
     result.reserve(found.size());
     for (const CriticMarkup::Span &span : found) {
@@ -56,9 +80,9 @@ QList<MarkupSpan> spans(const QString &text)
         converted.newText = span.newText;
         if (converted.kind == SpanKind::addition || converted.kind == SpanKind::deletion ||
             converted.kind == SpanKind::substitution) {
-            std::optional<QString> author = CriticMarkup::author(span, found);
-            if (author && !author->isEmpty())
-                converted.author = std::move(author);
+            const CriticMarkup::Span *tag = tags.value(span.nsRange.end(), nullptr);
+            if (tag && tag->oldText.size() > 1)
+                converted.author = tag->oldText.mid(1);
         }
         result.append(std::move(converted));
     }

@@ -53,6 +53,9 @@ struct MarkupSpan {
     std::optional<QString> author; // from an author tag right after a change
 };
 
+// True when the text holds any opening mark of review markup ("{++", "{--",
+// "{~~", "{==" or "{>>"), found in one pass.
+bool hasReviewMarkup(QStringView text);
 QString acceptedText(const QString &text);
 QString originalText(const QString &text);
 // Every construct, parents before nested children, in text order.
