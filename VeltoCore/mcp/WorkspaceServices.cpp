@@ -57,13 +57,6 @@ QList<MarkupSpan> spans(const QString &text)
     if (!hasReviewMarkup(text))
         return {};
     const QList<CriticMarkup::Span> found = CriticMarkup::spans(text);
-    // Author tags by where they start, so that each change finds the tag
-    // right after it at once (the first in text order, as the markup reads).
-    QHash<qint64, const CriticMarkup::Span *> tags;
-    for (const CriticMarkup::Span &span : found) {
-        if (CriticMarkup::isAttribution(span) && !tags.contains(span.nsRange.location))
-            tags.insert(span.nsRange.location, &span);
-    }
     QList<MarkupSpan> result;
     result.reserve(found.size());
     for (const CriticMarkup::Span &span : found) {
@@ -76,13 +69,16 @@ QList<MarkupSpan> spans(const QString &text)
         case CriticMarkup::Kind::highlight: converted.kind = SpanKind::highlight; break;
         case CriticMarkup::Kind::comment: converted.kind = SpanKind::comment; break;
         }
-        converted.oldText = span.oldText;
-        converted.newText = span.newText;
         if (converted.kind == SpanKind::addition || converted.kind == SpanKind::deletion ||
             converted.kind == SpanKind::substitution) {
-            const CriticMarkup::Span *tag = tags.value(span.nsRange.end(), nullptr);
-            if (tag && tag->oldText.size() > 1)
-                converted.author = tag->oldText.mid(1);
+            // Only changes are quoted; a highlight's text is that of every
+            // highlight inside it again, which would grow with the square of
+            // the nesting depth.
+            converted.oldText = span.oldText();
+            converted.newText = span.newText();
+            std::optional<QString> author = CriticMarkup::author(span, found);
+            if (author && !author->isEmpty())
+                converted.author = std::move(author);
         }
         result.append(std::move(converted));
     }
