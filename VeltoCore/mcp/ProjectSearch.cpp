@@ -135,13 +135,9 @@ constexpr std::array<unsigned char, 256> byteClasses()
     return classes;
 }
 
-// "{++", "{--", "{~~", "{==" or "{>>" at the brace.
 bool opensMarkup(QByteArrayView bytes, qsizetype brace)
 {
-    if (brace + 2 >= bytes.size())
-        return false;
-    const char mark = bytes[brace + 1];
-    return mark == bytes[brace + 2] && (mark == '+' || mark == '-' || mark == '~' || mark == '=' || mark == '>');
+    return brace + 2 < bytes.size() && S::opensReviewMarkup(char16_t(bytes[brace + 1]), char16_t(bytes[brace + 2]));
 }
 
 } // namespace

@@ -40,8 +40,7 @@ bool hasReviewMarkup(QStringView text)
 {
     // Every opener is "{" and a doubled mark: one pass over the braces.
     for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < text.size(); at = text.indexOf(u'{', at + 1)) {
-        const char16_t mark = text[at + 1].unicode();
-        if (mark == text[at + 2].unicode() && (mark == u'+' || mark == u'-' || mark == u'~' || mark == u'=' || mark == u'>'))
+        if (opensReviewMarkup(text[at + 1].unicode(), text[at + 2].unicode()))
             return true;
     }
     return false;

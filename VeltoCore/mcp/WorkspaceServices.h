@@ -53,8 +53,13 @@ struct MarkupSpan {
     std::optional<QString> author; // from an author tag right after a change
 };
 
-// True when the text holds any opening mark of review markup ("{++", "{--",
-// "{~~", "{==" or "{>>"), found in one pass.
+// True when the two units after a "{" make it an opening mark of review
+// markup: "{++", "{--", "{~~", "{==" or "{>>".
+constexpr bool opensReviewMarkup(char16_t next, char16_t after)
+{
+    return next == after && (next == u'+' || next == u'-' || next == u'~' || next == u'=' || next == u'>');
+}
+// True when the text holds any opening mark of review markup, found in one pass.
 bool hasReviewMarkup(QStringView text);
 QString acceptedText(const QString &text);
 QString originalText(const QString &text);
