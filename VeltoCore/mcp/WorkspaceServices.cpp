@@ -36,14 +36,9 @@ std::optional<QString> decodeText(const QByteArray &bytes)
     return TextDecoding::decode(bytes);
 }
 
-bool hasReviewMarkup(QStringView text)
+bool hasReviewMarkup(const QString &text)
 {
-    // Every opener is "{" and a doubled mark: one pass over the braces.
-    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < text.size(); at = text.indexOf(u'{', at + 1)) {
-        if (opensReviewMarkup(text[at + 1].unicode(), text[at + 2].unicode()))
-            return true;
-    }
-    return false;
+    return CriticMarkup::hasMarkup(text);
 }
 
 // A text without review markup is its own accepted and original view; the

@@ -97,16 +97,6 @@ void save(const VeltoMCPWorkspace &workspace, const Target &target, const QStrin
         WorkspaceSaving::writeLocked(newText, target.url, target.text, target.identity, target.project.url);
 }
 
-// True when both texts read the same with every change accepted, and with
-// every change rejected. One view pair at a time, so a large document costs
-// two views at most.
-bool sameReadings(const QString &a, const QString &b)
-{
-    if (!Unicode::canonicallyEqual(S::acceptedText(a), S::acceptedText(b)))
-        return false;
-    return Unicode::canonicallyEqual(S::originalText(a), S::originalText(b));
-}
-
 // Characters (grapheme clusters) shared at the start of both texts, and then
 // at the end of what remains, as UTF-16 lengths in each text.
 struct SharedEnds {
@@ -178,12 +168,12 @@ QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
 
     const TextRange range = uniqueRange(*quote, target.text, QStringLiteral("quote"));
     const QDateTime now = (m_clock ? m_clock : &Clock::system())->now();
+    // A comment comes back only when both views of the text read exactly as
+    // before (insertComment compares them), so they are not built again here.
     const std::optional<QString> updated = S::insertComment(target.text, range, m_author, now, comment);
     if (!updated)
         throw ToolError{QStringLiteral("A comment can't be attached to that passage (it cuts through existing "
                                        "markup). Quote a passage within one paragraph.")};
-    if (!sameReadings(*updated, target.text))
-        throw ToolError{QStringLiteral("Adding the comment would have altered the document's text, so nothing was written.")};
 
     save(*this, target, *updated);
     return QStringLiteral("Comment added to \u201C") + S::itemTitle(target.entry.item) + QStringLiteral("\u201D as ") +
