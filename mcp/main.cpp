@@ -2,6 +2,7 @@
 // Context Protocol, one JSON-RPC message per line on standard input, one
 // reply per line on standard output. Logs go to standard error.
 #include "VeltoCore/mcp/JsonRpcLines.h"
+#include "VeltoCore/mcp/LineReader.h"
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 
 #include <QProcessEnvironment>
@@ -38,13 +39,10 @@ void logToStderr(const QString &message)
     writeAll(STDERR_FILENO, QByteArrayLiteral("[velto-mcp] ") + message.toUtf8() + '\n');
 }
 
-void writeReply(const QJsonObject &reply)
+void writeReply(const QByteArray &line)
 {
-    const std::optional<QByteArray> line = velto::JsonRpcLines::serializedReply(reply);
-    if (!line)
-        return;
     // Nobody reads the replies any more: the session is over.
-    if (!writeAll(STDOUT_FILENO, *line))
+    if (!writeAll(STDOUT_FILENO, line))
         std::_Exit(0);
 }
 
@@ -72,35 +70,21 @@ int main(int argc, char **argv)
     logToStderr(QStringLiteral("started, ") + QString::number(workspace.projectCount()) + QStringLiteral(" project(s)") +
                 (workspace.readOnly() ? QStringLiteral(", read-only") : QString()));
 
-    const velto::VeltoMCPWorkspace::ReplyCallback reply = writeReply;
-    QByteArray pending;
-    char buffer[65536];
-    bool atEnd = false;
-    while (!atEnd) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            atEnd = true; // an unreadable input ends the session like its end
-        } else if (got == 0) {
-            atEnd = true;
-        } else {
-            pending.append(buffer, got);
-        }
-        qsizetype start = 0;
-        for (;;) {
-            const qsizetype newline = pending.indexOf('\n', start);
-            if (newline < 0)
-                break;
-            qsizetype end = newline;
-            if (end > start && pending[end - 1] == '\r')
-                --end;
-            velto::JsonRpcLines::handleLine(QByteArrayView(pending).sliced(start, end - start), workspace, reply);
-            start = newline + 1;
-        }
-        pending.remove(0, start);
+    const velto::JsonRpcLines::LineWriter write = writeReply;
+    velto::LineReader reader;
+    const velto::LineReader::Sink sink{
+        [&](QByteArrayView line) { velto::JsonRpcLines::handleLine(line, workspace, write); },
+        [] { writeReply(velto::JsonRpcLines::tooLongReply(velto::LineReader::defaultMaxLineBytes)); },
+    };
+    constexpr qsizetype chunk = qsizetype(1) << 18;
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, reader.space(chunk), size_t(chunk));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break; // the end of input, or an unreadable input, ends the session
+        reader.commit(got, sink);
     }
-    if (!pending.isEmpty())
-        velto::JsonRpcLines::handleLine(pending, workspace, reply);
+    reader.finish(sink);
     return 0;
 }

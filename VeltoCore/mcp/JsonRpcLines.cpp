@@ -1,8 +1,10 @@
 #include "VeltoCore/mcp/JsonRpcLines.h"
 
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/mcp/JsonRawMembers.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -60,6 +62,18 @@ QJsonObject parseErrorReply()
     return reply;
 }
 
+// The raw text of the request's "id" member (the last one written, as the
+// parser keeps it), on one line; empty when the request has none.
+QByteArray rawIdOf(QByteArrayView request)
+{
+    QByteArrayView raw;
+    for (const JsonRawMembers::Member &member : JsonRawMembers::ofObject(request)) {
+        if (member.key == QLatin1String("id"))
+            raw = member.value;
+    }
+    return JsonRawMembers::compacted(raw);
+}
+
 } // namespace
 
 QByteArrayView trimmed(QByteArrayView line)
@@ -86,20 +100,29 @@ QByteArrayView trimmed(QByteArrayView line)
     return line.sliced(start, end - start);
 }
 
-void handleLine(QByteArrayView line, const VeltoMCPWorkspace &workspace,
-                const VeltoMCPWorkspace::ReplyCallback &reply)
+void handleLine(QByteArrayView line, const VeltoMCPWorkspace &workspace, const LineWriter &write)
 {
     const QByteArrayView content = trimmed(line);
     if (content.isEmpty())
         return;
+    // Parsed in place: a request line may be tens of megabytes.
+    const QByteArray bytes = QByteArray::fromRawData(content.data(), content.size());
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(content.toByteArray(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const auto send = [&write](const QJsonObject &reply, QByteArrayView rawId) {
+        if (std::optional<QByteArray> serialized = serializedReply(reply, rawId))
+            write(*serialized);
+    };
     if (error.error != QJsonParseError::NoError || (!document.isObject() && !document.isArray())) {
-        reply(parseErrorReply());
+        send(parseErrorReply(), {});
         return;
     }
+    const auto handleRequest = [&](const QJsonObject &request, QByteArrayView raw) {
+        const QByteArray rawId = rawIdOf(raw);
+        workspace.handle(request, [&](const QJsonObject &reply) { send(reply, rawId); });
+    };
     if (document.isObject()) {
-        workspace.handle(document.object(), reply);
+        handleRequest(document.object(), content);
         return;
     }
     const QJsonArray batch = document.array();
@@ -107,17 +130,48 @@ void handleLine(QByteArrayView line, const VeltoMCPWorkspace &workspace,
         if (!element.isObject())
             return; // a batch holding anything but objects is ignored whole
     }
-    for (const QJsonValue &element : batch)
-        workspace.handle(element.toObject(), reply);
+    const QList<QByteArrayView> raw = JsonRawMembers::ofArray(content);
+    for (qsizetype i = 0; i < batch.size(); ++i)
+        handleRequest(batch.at(i).toObject(), i < raw.size() ? raw[i] : QByteArrayView());
 }
 
-std::optional<QByteArray> serializedReply(const QJsonObject &reply)
+std::optional<QByteArray> serializedReply(const QJsonObject &reply, QByteArrayView rawId)
 {
-    std::optional<QByteArray> bytes = JsonWriter::write(reply, JsonWriter::Style::Compact);
-    if (!bytes)
-        return std::nullopt;
-    bytes->append('\n');
+    if (rawId.isEmpty() || !reply.contains(QLatin1String("id"))) {
+        std::optional<QByteArray> bytes = JsonWriter::write(reply, JsonWriter::Style::Compact);
+        if (!bytes)
+            return std::nullopt;
+        bytes->append('\n');
+        return bytes;
+    }
+    // The members in the writer's order (sorted keys), the id as sent.
+    QByteArray bytes("{");
+    for (auto it = reply.constBegin(); it != reply.constEnd(); ++it) {
+        const std::optional<QByteArray> key = JsonWriter::write(QJsonValue(it.key()), JsonWriter::Style::Compact);
+        const std::optional<QByteArray> value =
+            it.key() == QLatin1String("id") ? rawId.toByteArray()
+                                            : JsonWriter::write(it.value(), JsonWriter::Style::Compact);
+        if (!key || !value)
+            return std::nullopt;
+        if (bytes.size() > 1)
+            bytes.append(',');
+        bytes.append(*key).append(':').append(*value);
+    }
+    bytes.append("}\n");
     return bytes;
+}
+
+QByteArray tooLongReply(qsizetype maxLineBytes)
+{
+    QJsonObject error;
+    error.insert(QStringLiteral("code"), -32600);
+    error.insert(QStringLiteral("message"), QStringLiteral("Request too large: a line may hold at most %1 MiB.")
+                                                .arg(maxLineBytes >> 20));
+    QJsonObject reply;
+    reply.insert(QStringLiteral("jsonrpc"), QStringLiteral("2.0"));
+    reply.insert(QStringLiteral("id"), QJsonValue::Null);
+    reply.insert(QStringLiteral("error"), error);
+    return serializedReply(reply).value_or(QByteArray());
 }
 
 QByteArray usageText()

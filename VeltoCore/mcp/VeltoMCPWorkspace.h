@@ -12,12 +12,15 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
 
 class Clock;
+class ManifestCache;
 
 // The MCP server's settings and request handler: the protocol methods and the
 // eight project tools. Shared by the velto-mcp program and the application's
@@ -48,6 +51,10 @@ public:
     };
 
     static const QString serverVersion;                // "0.1.0"
+    // The most one document (or a manifest) may hold to be read: a larger
+    // file is reported with its size and never read, so that one huge file
+    // in a binder costs a stat, not its size in memory.
+    static constexpr qint64 maxDocumentBytes = qint64(64) << 20;
     static const QStringList &protocolVersions();      // newest first
     static const QStringList &textExtensions();
 
@@ -63,6 +70,10 @@ public:
     const QStringList &roots() const { return m_roots; }
     // The source of "now" for comment dates; the system clock by default.
     void setClock(const Clock *clock) { m_clock = clock; }
+    // How long a writing tool waits for a document that another writer is
+    // writing before it gives up and says so; a few seconds by default.
+    void setWriteLockTimeout(std::chrono::milliseconds timeout) { m_writeLockTimeout = timeout; }
+    std::chrono::milliseconds writeLockTimeout() const { return m_writeLockTimeout; }
 
     // --- Protocol ----------------------------------------------------------
 
@@ -87,6 +98,12 @@ public:
     Project resolveProject(const std::optional<QString> &project) const;
     ProjectManifest readManifest(const Project &project) const;
     static QList<Entry> binderEntries(const QList<BinderItem> &items);
+    // The walk behind binderEntries, without copying any item: `visit` sees
+    // each item (a reference into `items`) with its path, depth and Trash
+    // flag, parents before their children.
+    using BinderVisitor =
+        std::function<void(const BinderItem &item, const QString &path, int depth, bool inTrash)>;
+    static void walkBinder(const QList<BinderItem> &items, const BinderVisitor &visit);
 
     // --- Documents -----------------------------------------------------------
 
@@ -101,6 +118,9 @@ public:
     static qsizetype wordCount(const QString &text);
     Entry resolveDocument(const std::optional<QString> &document, const ProjectManifest &manifest) const;
     static TextRange uniqueRange(const QString &needle, const QString &text, const QString &label);
+    // Writes `newText` when the document still holds `expected`. Holds the
+    // document's write lock (shared with every other writer of the project)
+    // across the read, the comparison and the write.
     void saveDocument(const QString &newText, const QString &fileURL, const QString &expected,
                       const QUuid &itemID, const Project &project) const;
     // The shared reading procedure: a text document's text from the live
@@ -124,6 +144,10 @@ private:
     bool m_readOnly = false;
     QString m_author;
     const Clock *m_clock = nullptr;
+    std::chrono::milliseconds m_writeLockTimeout = std::chrono::seconds(10);
+    // Decoded manifests, reused while their files are unchanged: not state of
+    // the protocol, only a shortcut past decoding the same bytes again.
+    std::shared_ptr<ManifestCache> m_manifests;
 };
 
 } // namespace velto

@@ -3,6 +3,7 @@
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 
 #include "VeltoCore/foundation/Uuid.h"
+#include "VeltoCore/mcp/DocumentReader.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
 
@@ -72,6 +73,35 @@ QString changeLine(const S::MarkupSpan &span)
     }
 }
 
+// What one reply may hold: the listing stays readable for an assistant and
+// bounded in size, and what does not fit is counted instead.
+class ReplyBudget {
+public:
+    static constexpr qsizetype maxEntries = 1000;
+    static constexpr qsizetype maxCharacters = 400000;
+
+    // True when one more entry fits; counts it as left out otherwise.
+    bool admit()
+    {
+        if (m_entries < maxEntries && m_characters < maxCharacters)
+            return true;
+        ++m_leftOut;
+        return false;
+    }
+    const QString &spend(const QString &line)
+    {
+        ++m_entries;
+        m_characters += line.size();
+        return line;
+    }
+    qsizetype leftOut() const { return m_leftOut; }
+
+private:
+    qsizetype m_entries = 0;
+    qsizetype m_characters = 0;
+    qsizetype m_leftOut = 0;
+};
+
 } // namespace
 
 QString VeltoMCPWorkspace::listComments(const QJsonObject &arguments) const
@@ -95,34 +125,49 @@ QString VeltoMCPWorkspace::listComments(const QJsonObject &arguments) const
         }
     }
 
+    const DocumentReader reader(project);
+    ReplyBudget budget;
     QStringList blocks;
+    QList<SkippedDocument> skipped;
     for (const Entry &entry : chosen) {
         const BinderItem &item = entry.item;
         if (!isTextDocument(item))
             continue;
-        const std::optional<QString> text = documentText(item, project, !S::itemIsResource(item));
-        if (!text)
+        const DocumentReader::Text read = reader.text(item, !S::itemIsResource(item));
+        const QString head = entry.path + QStringLiteral(" (id ") + UuidText::format(S::itemID(item)).left(8).toLower();
+        if (read.isTooLarge())
+            skipped.append({head, read.tooLargeBytes});
+        if (!read.text)
             continue;
         QStringList lines;
-        for (const S::Comment &comment : S::comments(*text)) {
+        for (const S::Comment &comment : S::comments(*read.text)) {
             if (comment.resolved && !includeResolved)
                 continue;
-            lines.append(commentLine(comment));
+            if (budget.admit())
+                lines.append(budget.spend(commentLine(comment)));
         }
-        for (const S::MarkupSpan &span : S::spans(*text)) {
+        for (const S::MarkupSpan &span : S::spans(*read.text)) {
             if (span.kind == S::SpanKind::addition || span.kind == S::SpanKind::deletion ||
-                span.kind == S::SpanKind::substitution)
-                lines.append(changeLine(span));
+                span.kind == S::SpanKind::substitution) {
+                if (budget.admit())
+                    lines.append(budget.spend(changeLine(span)));
+            }
         }
         if (lines.isEmpty())
             continue;
-        blocks.append(QStringLiteral("## ") + entry.path + QStringLiteral(" (id ") +
-                      UuidText::format(S::itemID(item)).left(8).toLower() + QStringLiteral(")\n") +
-                      lines.join(QLatin1Char('\n')));
+        blocks.append(QStringLiteral("## ") + head + QStringLiteral(")\n") + lines.join(QLatin1Char('\n')));
     }
-    if (blocks.isEmpty())
-        return QStringLiteral("No open comments or suggested changes.");
-    return blocks.join(QStringLiteral("\n\n"));
+    const QString note = skippedNote(QStringLiteral("Not examined"), skipped, reader.maxBytes());
+    if (blocks.isEmpty() && budget.leftOut() == 0)
+        return QStringLiteral("No open comments or suggested changes.") + note;
+    QString result = blocks.join(QStringLiteral("\n\n"));
+    if (budget.leftOut() > 0)
+        result += QStringLiteral("\n\n[") + QString::number(budget.leftOut()) +
+                  QStringLiteral(" more comments and suggested changes are not listed: one reply holds at most ") +
+                  QString::number(ReplyBudget::maxEntries) + QStringLiteral(" entries or ") +
+                  QString::number(ReplyBudget::maxCharacters) +
+                  QStringLiteral(" characters. Pass `document` to list one document at a time.]");
+    return result + note;
 }
 
 } // namespace velto

@@ -4,11 +4,11 @@
 // writing an edit back only over the text it was computed from.
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 
-#include "VeltoCore/foundation/AtomicFile.h"
-#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/foundation/Uuid.h"
+#include "VeltoCore/mcp/DocumentReader.h"
 #include "VeltoCore/mcp/WorkspaceFiles.h"
+#include "VeltoCore/mcp/WorkspaceSaving.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
 
@@ -129,20 +129,7 @@ qsizetype VeltoMCPWorkspace::wordCount(const QString &text)
 std::optional<QString> VeltoMCPWorkspace::documentText(const BinderItem &item, const Project &project,
                                                        bool useLive) const
 {
-    if (!isTextDocument(item))
-        return std::nullopt;
-    const std::optional<QString> url = documentURL(item, project.url);
-    if (!url)
-        return std::nullopt;
-    if (project.live && useLive) {
-        if (!project.live->text)
-            return std::nullopt;
-        return project.live->text(item);
-    }
-    const std::optional<QByteArray> bytes = WorkspaceFiles::readRegularFile(*url);
-    if (!bytes)
-        return std::nullopt;
-    return S::decodeText(*bytes);
+    return DocumentReader(project).text(item, useLive).text;
 }
 
 VeltoMCPWorkspace::Entry VeltoMCPWorkspace::resolveDocument(const std::optional<QString> &document,
@@ -254,26 +241,8 @@ void VeltoMCPWorkspace::saveDocument(const QString &newText, const QString &file
         project.live->update(itemID, expected, newText);
         return;
     }
-    const QString changed = QStringLiteral(
-        "The document changed on disk while this edit was being prepared. Nothing was written \u2014 read it "
-        "again and retry.");
-    const std::optional<QByteArray> bytes = WorkspaceFiles::readRegularFile(fileURL);
-    if (!bytes)
-        throw ToolError{changed};
-    const std::optional<QString> current = S::decodeText(*bytes);
-    if (!current || *current != expected)
-        throw ToolError{changed};
-
-    // The file must still lie inside the project, and a write never goes
-    // through a symbolic link (AtomicFile refuses one).
-    const QString root = QDir::cleanPath(project.url);
-    const QString relative = QDir(root).relativeFilePath(fileURL);
-    const Result<QString> target = PathGuard::confine(root, relative, PathGuard::Access::WriteFile);
-    if (!target)
-        throw ToolError{QStringLiteral("Couldn't save the document: ") + target.error()};
-    const Status written = AtomicFile::write(fileURL, newText.toUtf8());
-    if (!written)
-        throw ToolError{QStringLiteral("Couldn't save the document: ") + written.error()};
+    const DocumentWriteLock lock = WorkspaceSaving::lockDocument(fileURL, m_writeLockTimeout);
+    WorkspaceSaving::writeLocked(newText, fileURL, expected, std::nullopt, project.url);
 }
 
 } // namespace velto

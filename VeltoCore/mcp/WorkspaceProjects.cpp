@@ -4,6 +4,9 @@
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/mcp/DocumentReader.h"
+#include "VeltoCore/mcp/JsonRawMembers.h"
+#include "VeltoCore/mcp/ManifestCache.h"
 #include "VeltoCore/mcp/WorkspaceFiles.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
@@ -68,6 +71,19 @@ bool scalarLess(const QString &a, const QString &b)
     return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end());
 }
 
+// True when the manifest's top level has the member "e2ee". The raw scan
+// settles the common case; only a manifest that seems to have it is parsed.
+bool hasEncryptedMember(const QByteArray &bytes)
+{
+    const QList<JsonRawMembers::Member> members = JsonRawMembers::ofObject(bytes);
+    const bool named = std::any_of(members.begin(), members.end(),
+                                   [](const JsonRawMembers::Member &m) { return m.key == QLatin1String("e2ee"); });
+    if (!named)
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    return document.isObject() && document.object().contains(QLatin1String("e2ee"));
+}
+
 void addProject(const QString &folder, const QMap<QString, LiveProject> &live, QSet<QString> &seen,
                 QList<VeltoMCPWorkspace::Project> &list)
 {
@@ -114,7 +130,7 @@ void discoverProjects(const QString &folder, int depth, const QMap<QString, Live
 
 VeltoMCPWorkspace::VeltoMCPWorkspace(const QStringList &arguments, const Environment &environment,
                                      QMap<QString, LiveProject> liveProjects)
-    : m_liveProjects(std::move(liveProjects))
+    : m_liveProjects(std::move(liveProjects)), m_manifests(std::make_shared<ManifestCache>())
 {
     QStringList paths;
     for (const QString &argument : arguments) {
@@ -209,67 +225,70 @@ ProjectManifest VeltoMCPWorkspace::readManifest(const Project &project) const
     if (QDir::cleanPath(manifestFolder) != WorkspaceFiles::resolvedPath(project.url))
         throw ToolError{QStringLiteral("The manifest is outside the shared project.")};
 
-    const std::optional<QByteArray> bytes = WorkspaceFiles::readRegularFile(resolvedManifest);
-    if (!bytes)
+    const std::optional<WorkspaceFiles::FileIdentity> identity = WorkspaceFiles::identityOf(resolvedManifest);
+    if (identity) {
+        if (std::optional<ProjectManifest> cached = m_manifests->find(resolvedManifest, *identity))
+            return std::move(*cached);
+    }
+    const WorkspaceFiles::FileContent file = WorkspaceFiles::readRegularFile(resolvedManifest, maxDocumentBytes);
+    if (file.status == WorkspaceFiles::FileContent::Status::tooLarge)
+        throw ToolError{QStringLiteral("velto.json in ") + project.name() + QStringLiteral(" is too large to read here (") +
+                        tooLargeDetail(file.size, maxDocumentBytes) + QStringLiteral(").")};
+    if (!file.ok())
         throw ToolError{QStringLiteral("Couldn't read velto.json in ") + project.name() +
                         QStringLiteral(". If the project is in a cloud folder, make sure it is downloaded to this "
                                        "computer.")};
 
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-    if (document.isObject() && document.object().contains(QLatin1String("e2ee")))
+    if (hasEncryptedMember(file.bytes))
         throw ToolError{project.name() +
                         QStringLiteral(" is an encrypted Velto Cloud download and can't be read here. Open the "
                                        "project in Velto Writer, or download it from the web app, which decrypts it.")};
 
-    std::optional<ProjectManifest> manifest = S::decodeManifest(*bytes);
+    std::optional<ProjectManifest> manifest = S::decodeManifest(file.bytes);
     if (!manifest)
         throw ToolError{QStringLiteral("velto.json in ") + project.name() + QStringLiteral(" couldn't be understood.")};
+    m_manifests->store(resolvedManifest, file.identity, *manifest);
     return std::move(*manifest);
 }
 
-namespace {
-
-// Pre-order without recursion, so a binder nested thousands of levels deep
-// cannot exhaust the call stack.
-void walkEntries(const QList<BinderItem> &items, QList<VeltoMCPWorkspace::Entry> &out)
+void VeltoMCPWorkspace::walkBinder(const QList<BinderItem> &items, const BinderVisitor &visit)
 {
+    // Pre-order without recursion, so a binder nested thousands of levels
+    // deep cannot exhaust the call stack.
     struct Level {
-        QList<BinderItem> items;
+        const QList<BinderItem> *items;
         qsizetype next = 0;
         QString path;
         int depth = 0;
         bool inTrash = false;
     };
     std::vector<Level> stack;
-    stack.push_back({items, 0, QString(), 0, false});
+    stack.push_back({&items, 0, QString(), 0, false});
     while (!stack.empty()) {
         Level &level = stack.back();
-        if (level.next >= level.items.size()) {
+        if (level.next >= level.items->size()) {
             stack.pop_back();
             continue;
         }
-        const BinderItem &item = level.items[level.next++];
+        const BinderItem &item = level.items->at(level.next++);
         const QString title = S::itemTitle(item);
-        VeltoMCPWorkspace::Entry entry;
-        entry.item = item;
-        entry.path = level.path.isEmpty() ? title : level.path + QStringLiteral(" / ") + title;
-        entry.depth = level.depth;
-        entry.inTrash = level.inTrash;
+        QString path = level.path.isEmpty() ? title : level.path + QStringLiteral(" / ") + title;
+        bool inTrash = level.inTrash;
         if (level.depth == 0 && !level.inTrash)
-            entry.inTrash = S::itemIsFolder(item) && title == QLatin1String("Trash");
-        Level child{S::itemChildren(item), 0, entry.path, level.depth + 1, entry.inTrash};
-        out.append(std::move(entry));
-        if (!child.items.isEmpty())
-            stack.push_back(std::move(child));
+            inTrash = S::itemIsFolder(item) && title == QLatin1String("Trash");
+        const int depth = level.depth;
+        visit(item, path, depth, inTrash);
+        if (!item.children.isEmpty())
+            stack.push_back({&item.children, 0, std::move(path), depth + 1, inTrash});
     }
 }
-
-} // namespace
 
 QList<VeltoMCPWorkspace::Entry> VeltoMCPWorkspace::binderEntries(const QList<BinderItem> &items)
 {
     QList<Entry> entries;
-    walkEntries(items, entries);
+    walkBinder(items, [&entries](const BinderItem &item, const QString &path, int depth, bool inTrash) {
+        entries.append(Entry{item, path, depth, inTrash});
+    });
     return entries;
 }
 

@@ -3,6 +3,7 @@
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 
 #include "VeltoCore/foundation/Uuid.h"
+#include "VeltoCore/mcp/DocumentReader.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
 
@@ -72,6 +73,7 @@ QString VeltoMCPWorkspace::getBinder(const QJsonObject &arguments) const
     const ProjectManifest manifest = readManifest(project);
     const bool includeTrash = booleanArgument(QStringLiteral("include_trash"), arguments).value_or(false);
 
+    const DocumentReader reader(project);
     qsizetype total = 0;
     QStringList texts;
     for (const Entry &entry : binderEntries(S::manifestItems(manifest))) {
@@ -92,17 +94,21 @@ QString VeltoMCPWorkspace::getBinder(const QJsonObject &arguments) const
                 if (fileName)
                     line += QStringLiteral(", ") + lastComponent(*fileName);
             } else {
-                std::optional<QString> text;
+                DocumentReader::Text read;
                 if (isTextDocument(item))
-                    text = documentText(item, project, true);
-                if (text) {
-                    const qsizetype words = wordCount(S::acceptedText(*text));
+                    read = reader.text(item, true);
+                if (read.text) {
+                    const qsizetype words = wordCount(S::acceptedText(*read.text));
                     line += QStringLiteral(", ") + QString::number(words) + QStringLiteral(" words");
                     if (!entry.inTrash && S::itemIncludeInCompile(item) &&
                         S::itemSectionType(item).toLower() != QLatin1String("notes") && !isBibliographyFile(item))
                         total += words;
                 } else if (fileName) {
                     line += QStringLiteral(", ") + lastComponent(*fileName);
+                    // Listed, never read: one huge file must not cost its size.
+                    if (read.isTooLarge())
+                        line += QStringLiteral(": too large to read, ") +
+                                tooLargeDetail(read.tooLargeBytes, reader.maxBytes());
                 }
             }
             line += QLatin1Char(')');
@@ -146,7 +152,12 @@ QString VeltoMCPWorkspace::readDocument(const QJsonObject &arguments) const
         throw ToolError{QStringLiteral("\u201C") + title + QStringLiteral("\u201D is not a text document (") +
                         (fileName ? *fileName : QStringLiteral("no file")) + QStringLiteral(").")};
     }
-    const std::optional<QString> text = documentText(item, project, !S::itemIsResource(item));
+    const DocumentReader reader(project);
+    const DocumentReader::Text read = reader.text(item, !S::itemIsResource(item));
+    if (read.isTooLarge())
+        throw ToolError{QStringLiteral("\u201C") + title + QStringLiteral("\u201D is too large to read here (") +
+                        tooLargeDetail(read.tooLargeBytes, reader.maxBytes()) + QStringLiteral(").")};
+    const std::optional<QString> &text = read.text;
     if (!text)
         throw ToolError{QStringLiteral("Couldn't read \u201C") + title +
                         QStringLiteral("\u201D. If the project is in a cloud folder, the file may not be downloaded "

@@ -3,6 +3,8 @@
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include <QHash>
+
 namespace velto::WorkspaceServices {
 
 std::optional<ProjectManifest> decodeManifest(const QByteArray &bytes)
@@ -34,11 +36,20 @@ std::optional<QString> decodeText(const QByteArray &bytes)
     return TextDecoding::decode(bytes);
 }
 
-QString acceptedText(const QString &text) { return CriticMarkup::accept(text); }
-QString originalText(const QString &text) { return CriticMarkup::reject(text); }
+bool hasReviewMarkup(const QString &text)
+{
+    return CriticMarkup::hasMarkup(text);
+}
+
+// A text without review markup is its own accepted and original view; the
+// one-pass test spares the full parse for the many documents that have none.
+QString acceptedText(const QString &text) { return hasReviewMarkup(text) ? CriticMarkup::accept(text) : text; }
+QString originalText(const QString &text) { return hasReviewMarkup(text) ? CriticMarkup::reject(text) : text; }
 
 QList<MarkupSpan> spans(const QString &text)
 {
+    if (!hasReviewMarkup(text))
+        return {};
     const QList<CriticMarkup::Span> found = CriticMarkup::spans(text);
     QList<MarkupSpan> result;
     result.reserve(found.size());

@@ -53,6 +53,14 @@ struct MarkupSpan {
     std::optional<QString> author; // from an author tag right after a change
 };
 
+// True when the two units after a "{" make it an opening mark of review
+// markup: "{++", "{--", "{~~", "{==" or "{>>".
+constexpr bool opensReviewMarkup(char16_t next, char16_t after)
+{
+    return next == after && (next == u'+' || next == u'-' || next == u'~' || next == u'=' || next == u'>');
+}
+// True when the text holds any opening mark of review markup, found in one pass.
+bool hasReviewMarkup(const QString &text);
 QString acceptedText(const QString &text);
 QString originalText(const QString &text);
 // Every construct, parents before nested children, in text order.
@@ -80,7 +88,8 @@ struct Comment {
 
 QList<Comment> comments(const QString &text);
 // The text with a comment attached to `passage`, or nothing when the passage
-// can't take one.
+// can't take one or the comment would change the text's accepted or
+// original view.
 std::optional<QString> insertComment(const QString &text, TextRange passage, const QString &author,
                                      const QDateTime &date, const QString &body);
 

@@ -6,6 +6,8 @@
 
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/mcp/DocumentReader.h"
+#include "VeltoCore/mcp/WorkspaceSaving.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
 
@@ -41,12 +43,18 @@ bool containsReviewMarkup(const QString &text)
     return false;
 }
 
-// The document a writing tool works on, read and checked.
+// The document a writing tool works on, read and checked. For a folder
+// project the document's write lock is taken before its text is read and
+// held until the new text is written (or the call fails), so two writers
+// never compute their edits from the same text: the second one reads the
+// first one's result.
 struct Target {
     VeltoMCPWorkspace::Project project;
     VeltoMCPWorkspace::Entry entry;
     QString url;
     QString text;
+    std::optional<DocumentWriteLock> lock;
+    WorkspaceFiles::FileIdentity identity;
 };
 
 Target readTarget(const VeltoMCPWorkspace &workspace, const QJsonObject &arguments, const QString &cannotTake)
@@ -65,12 +73,28 @@ Target readTarget(const VeltoMCPWorkspace &workspace, const QJsonObject &argumen
     const std::optional<QString> url = VeltoMCPWorkspace::documentURL(item, target.project.url);
     if (!url)
         throw refusal;
-    const std::optional<QString> text = workspace.documentText(item, target.project, true);
-    if (!text)
+    if (!target.project.live)
+        target.lock = WorkspaceSaving::lockDocument(*url, workspace.writeLockTimeout());
+    DocumentReader::Text read = DocumentReader(target.project).text(item, true);
+    if (read.isTooLarge())
+        throw ToolError{QStringLiteral("\u201C") + S::itemTitle(item) + QStringLiteral("\u201D is too large to read here (") +
+                        tooLargeDetail(read.tooLargeBytes, VeltoMCPWorkspace::maxDocumentBytes) + QStringLiteral(").")};
+    if (!read.text)
         throw refusal;
     target.url = *url;
-    target.text = *text;
+    target.text = std::move(*read.text);
+    target.identity = read.identity;
     return target;
+}
+
+// Writes the edited text: through the live project, or over the file while
+// the lock taken for reading is still held.
+void save(const VeltoMCPWorkspace &workspace, const Target &target, const QString &newText)
+{
+    if (target.project.live)
+        workspace.saveDocument(newText, target.url, target.text, S::itemID(target.entry.item), target.project);
+    else
+        WorkspaceSaving::writeLocked(newText, target.url, target.text, target.identity, target.project.url);
 }
 
 // Characters (grapheme clusters) shared at the start of both texts, and then
@@ -105,6 +129,28 @@ SharedEnds sharedEnds(const QString &find, const QString &replace)
     return ends;
 }
 
+// True when the accepted view of `updated` is that of `text` with `range`
+// replaced by `replace`. When `text` has no review markup that expected view
+// is the three pieces themselves, compared in place rather than built as a
+// third copy of the document.
+bool acceptedAs(const QString &updated, const QString &text, TextRange range, const QString &replace)
+{
+    const QString accepted = S::acceptedText(updated);
+    if (!S::hasReviewMarkup(text)) {
+        const QStringView view(accepted);
+        const qsizetype tail = text.size() - range.end();
+        const bool same = view.size() == range.location + replace.size() + tail &&
+                          view.first(range.location) == QStringView(text).first(range.location) &&
+                          view.sliced(range.location, replace.size()) == replace &&
+                          view.last(tail) == QStringView(text).last(tail);
+        if (same)
+            return true;
+    }
+    QString expected = text;
+    expected.replace(range.location, range.length, replace);
+    return Unicode::canonicallyEqual(accepted, S::acceptedText(expected));
+}
+
 } // namespace
 
 QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
@@ -122,15 +168,14 @@ QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
 
     const TextRange range = uniqueRange(*quote, target.text, QStringLiteral("quote"));
     const QDateTime now = (m_clock ? m_clock : &Clock::system())->now();
+    // A comment comes back only when both views of the text read exactly as
+    // before (insertComment compares them), so they are not built again here.
     const std::optional<QString> updated = S::insertComment(target.text, range, m_author, now, comment);
     if (!updated)
         throw ToolError{QStringLiteral("A comment can't be attached to that passage (it cuts through existing "
                                        "markup). Quote a passage within one paragraph.")};
-    if (!Unicode::canonicallyEqual(S::acceptedText(*updated), S::acceptedText(target.text)) ||
-        !Unicode::canonicallyEqual(S::originalText(*updated), S::originalText(target.text)))
-        throw ToolError{QStringLiteral("Adding the comment would have altered the document's text, so nothing was written.")};
 
-    saveDocument(*updated, target.url, target.text, S::itemID(target.entry.item), target.project);
+    save(*this, target, *updated);
     return QStringLiteral("Comment added to \u201C") + S::itemTitle(target.entry.item) + QStringLiteral("\u201D as ") +
            m_author + QStringLiteral(". It appears in Velto Writer's review panel, where it can be answered or resolved.");
 }
@@ -166,16 +211,21 @@ QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
     const QString newCore =
         replace->mid(ends.prefixInReplace, replace->size() - ends.prefixInReplace - ends.suffixInReplace);
     const QString markup = S::attributeChanges(S::suggestion(oldCore, newCore), m_author);
-    QString updated = target.text;
-    updated.replace(range.location + ends.prefixInFind, oldCore.size(), markup);
+    // Built in one piece: a large document is copied once, not copied and
+    // then moved about.
+    const qsizetype coreStart = range.location + ends.prefixInFind;
+    QString updated;
+    updated.reserve(target.text.size() - oldCore.size() + markup.size());
+    updated.append(QStringView(target.text).first(coreStart))
+        .append(markup)
+        .append(QStringView(target.text).sliced(coreStart + oldCore.size()));
 
-    QString expectedAccepted = target.text;
-    expectedAccepted.replace(range.location, range.length, *replace);
-    if (!Unicode::canonicallyEqual(S::originalText(updated), S::originalText(target.text)) ||
-        !Unicode::canonicallyEqual(S::acceptedText(updated), S::acceptedText(expectedAccepted)))
+    // One view pair at a time: a large document costs two views at most.
+    const bool safe = Unicode::canonicallyEqual(S::originalText(updated), S::originalText(target.text));
+    if (!safe || !acceptedAs(updated, target.text, range, *replace))
         throw ToolError{QStringLiteral("The suggestion could not be recorded safely, so nothing was written.")};
 
-    saveDocument(updated, target.url, target.text, S::itemID(target.entry.item), target.project);
+    save(*this, target, updated);
     const QString kind = oldCore.isEmpty()   ? QStringLiteral("insertion")
                          : newCore.isEmpty() ? QStringLiteral("deletion")
                                              : QStringLiteral("change");

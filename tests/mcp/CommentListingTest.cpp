@@ -75,3 +75,25 @@ TEST_F(CommentListing, NamedDocumentsAndNothingFound)
     EXPECT_TRUE(blank.isError);
     EXPECT_EQ(blank.text, "Pass `document`: a document's id (from get_binder) or its exact title.");
 }
+
+TEST_F(CommentListing, ALongListingStopsAtItsBoundAndCountsTheRest)
+{
+    // 700 comments and 700 changes: the reply lists the first 1000 entries
+    // in document order and says how many more there are.
+    QByteArray text;
+    for (int i = 0; i < 700; ++i)
+        text += "Line {==p" + QByteArray::number(i) + "==}{>>Ed (2024-05-01 10:00): r" + QByteArray::number(i) +
+                "<<} and {++a" + QByteArray::number(i) + "++}{>>@Rev<<}.\n";
+    mcptest::writeFile(project + "/ch.md", text);
+    const QString result = call(VeltoMCPWorkspace({project}, {}), "list_comments", {{"document", "Chapter"}}).text;
+    const QStringList lines = result.split('\n');
+    ASSERT_EQ(lines.size(), 1 + 1000 + 2);
+    EXPECT_EQ(lines[0], "## Chapter (id a0000000)");
+    EXPECT_EQ(lines[1], QString::fromUtf8("- Comment by Ed, 2024-05-01 10:00 on \u201Cp0\u201D: r0"));
+    EXPECT_EQ(lines[700], QString::fromUtf8("- Comment by Ed, 2024-05-01 10:00 on \u201Cp699\u201D: r699"));
+    EXPECT_EQ(lines[701], QString::fromUtf8("- Suggested insertion by Rev: \u201Ca0\u201D"));
+    EXPECT_EQ(lines[1000], QString::fromUtf8("- Suggested insertion by Rev: \u201Ca299\u201D"));
+    EXPECT_EQ(lines[1001], "");
+    EXPECT_EQ(lines[1002], "[400 more comments and suggested changes are not listed: one reply holds at most 1000 "
+                           "entries or 400000 characters. Pass `document` to list one document at a time.]");
+}

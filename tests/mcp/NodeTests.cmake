@@ -11,7 +11,7 @@ if(NOT TARGET velto-mcp)
 endif()
 
 set(velto_node_dir "${CMAKE_CURRENT_LIST_DIR}/node")
-foreach(suite sdk-client raw-lines)
+foreach(suite sdk-client raw-lines concurrent-writers)
   add_test(NAME mcp_node_${suite}
     COMMAND "${VELTO_NODE_EXECUTABLE}" --test "${velto_node_dir}/${suite}.test.mjs"
     WORKING_DIRECTORY "${velto_node_dir}")

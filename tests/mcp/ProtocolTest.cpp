@@ -25,8 +25,10 @@ QJsonObject request(const QJsonValue &id, const QString &method, const QJsonObje
 QStringList linesFor(const VeltoMCPWorkspace &workspace, const QByteArray &line)
 {
     QStringList out;
-    Lines::handleLine(line, workspace, [&out](const QJsonObject &reply) {
-        out.append(QString::fromUtf8(Lines::serializedReply(reply).value_or("<unwritable>")).chopped(1));
+    Lines::handleLine(line, workspace, [&out](const QByteArray &reply) {
+        EXPECT_TRUE(reply.endsWith('\n'));
+        EXPECT_EQ(reply.count('\n'), 1);
+        out.append(QString::fromUtf8(reply).chopped(1));
     });
     return out;
 }
@@ -200,4 +202,58 @@ TEST(JsonRpcLines, LargeRepliesAreOneLine)
     EXPECT_EQ(bytes->count('\n'), 1);
     EXPECT_TRUE(bytes->endsWith('\n'));
     EXPECT_EQ(QJsonDocument::fromJson(*bytes).object(), reply);
+}
+
+TEST(JsonRpcLines, IdsComeBackExactlyAsTheyWereSent)
+{
+    const VeltoMCPWorkspace workspace({}, {});
+    const struct {
+        QByteArray id;   // as sent
+        QByteArray back; // as it must come back
+    } cases[] = {
+        {"7", "7"},
+        {"-0", "-0"},
+        {"1.50", "1.50"},
+        {"1e300", "1e300"},
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {"-9223372036854775809", "-9223372036854775809"},
+        {"18446744073709551616", "18446744073709551616"},
+        {"\"\\ud800\"", "\"\\ud800\""},          // a lone surrogate
+        {"\"a\\udc00\\ud800b\"", "\"a\\udc00\\ud800b\""},
+        {"\"\\u00e9\\/\\n\"", "\"\\u00e9\\/\\n\""}, // escapes stay as written
+        {"\"caf\xC3\xA9\"", "\"caf\xC3\xA9\""},
+        {"null", "null"},
+        {"[1, {\"a\" : \"b c\"}]", "[1,{\"a\":\"b c\"}]"}, // on one line, strings untouched
+    };
+    for (const auto &c : cases) {
+        const QByteArray single = "{\"jsonrpc\":\"2.0\",\"id\": " + c.id + " ,\"method\":\"ping\"}";
+        EXPECT_EQ(linesFor(workspace, single), QStringList{QString::fromUtf8("{\"id\":" + c.back + ",\"jsonrpc\":\"2.0\",\"result\":{}}")})
+            << c.id.toStdString();
+        const QByteArray batch = "[{\"id\":" + c.id + ",\"method\":\"nope\"}, {\"method\":\"ping\",\"id\":" + c.id + "}]";
+        EXPECT_EQ(linesFor(workspace, batch),
+                  (QStringList{QString::fromUtf8("{\"error\":{\"code\":-32601,\"message\":\"Method not found: nope\"},\"id\":" +
+                                                 c.back + ",\"jsonrpc\":\"2.0\"}"),
+                               QString::fromUtf8("{\"id\":" + c.back + ",\"jsonrpc\":\"2.0\",\"result\":{}}")}))
+            << c.id.toStdString();
+    }
+    // The member the parser keeps: the last of two, also behind an escaped
+    // key and a byte-order mark.
+    EXPECT_EQ(linesFor(workspace, "{\"id\":1,\"method\":\"ping\",\"\\u0069d\":99999999999999999999}"),
+              QStringList{"{\"id\":99999999999999999999,\"jsonrpc\":\"2.0\",\"result\":{}}"});
+    EXPECT_EQ(linesFor(workspace, "\xEF\xBB\xBF{\"id\":123456789012345678901,\"method\":\"ping\"}"),
+              QStringList{"{\"id\":123456789012345678901,\"jsonrpc\":\"2.0\",\"result\":{}}"});
+    // A tool's reply carries the exact id too.
+    EXPECT_TRUE(linesFor(workspace, "{\"id\":1.0e2,\"method\":\"tools/call\",\"params\":{\"name\":\"list_projects\"}}")
+                    .value(0)
+                    .startsWith("{\"id\":1.0e2,\"jsonrpc\":\"2.0\",\"result\":{\"content\":"));
+}
+
+TEST(JsonRpcLines, ALineOverTheCapGetsAnInvalidRequestError)
+{
+    const QJsonObject reply = QJsonDocument::fromJson(Lines::tooLongReply(qsizetype(64) << 20)).object();
+    EXPECT_EQ(reply, (QJsonObject{{"jsonrpc", "2.0"},
+                                  {"id", QJsonValue::Null},
+                                  {"error", QJsonObject{{"code", -32600},
+                                                        {"message", "Request too large: a line may hold at most 64 MiB."}}}}));
+    EXPECT_TRUE(Lines::tooLongReply(1 << 20).endsWith("}\n"));
 }

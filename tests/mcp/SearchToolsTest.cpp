@@ -1,9 +1,16 @@
 // search_project and search_bibliography.
+#include "VeltoCore/mcp/OrderedParallel.h"
+#include "VeltoCore/mcp/ProjectSearch.h"
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 #include "support/McpFixtures.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <random>
+#include <stdexcept>
+#include <thread>
 
 using velto::VeltoMCPWorkspace;
 using mcptest::call;
@@ -112,4 +119,72 @@ TEST_F(SearchTools, Bibliography)
     mcptest::writeFile(project + "/more.BIB", "not bibtex");
     EXPECT_EQ(call(workspace, "search_bibliography", {{"query", "x"}}).text,
               "This project has no bibliography (.bib) entries.");
+}
+
+TEST(ProjectSearch, BytesAndTextGiveTheSameLines)
+{
+    // Plain ASCII documents are searched in their bytes; every other one as
+    // decoded text. On random ASCII documents both ways must agree exactly:
+    // lines, line numbers and snippets.
+    std::mt19937 random(20240501);
+    const QByteArray alphabet = "abcAB \t\r\n-.{}+~=";
+    const QStringList queries{"a", "ab", "AbC", "b a", "c.", "-", "{", "aaaaaaaaaaaaaaaaa", "ca\tb", "B \r"};
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes;
+        const int length = int(random() % 400);
+        for (int i = 0; i < length; ++i)
+            bytes += alphabet[int(random() % alphabet.size())];
+        if (round % 3 == 0) // lines far longer than a snippet
+            bytes.replace('\n', QByteArray(120, 'a') + "\n");
+        if (!velto::ProjectSearch::isPlainAsciiWithoutMarkup(bytes))
+            continue;
+        const QString text = QString::fromLatin1(bytes);
+        for (const QString &query : queries) {
+            for (const qsizetype limit : {1, 3, 200}) {
+                const velto::ProjectSearch search(query, limit);
+                const auto fromBytes = search.inPlainAscii(bytes);
+                const auto fromText = search.inText(text);
+                ASSERT_EQ(fromBytes.size(), fromText.size()) << bytes.toStdString() << " / " << query.toStdString();
+                for (qsizetype i = 0; i < fromBytes.size(); ++i) {
+                    EXPECT_EQ(fromBytes[i].lineNumber, fromText[i].lineNumber);
+                    EXPECT_EQ(fromBytes[i].snippet, fromText[i].snippet);
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(velto::ProjectSearch::isPlainAsciiWithoutMarkup("a {++b++}"));
+    EXPECT_FALSE(velto::ProjectSearch::isPlainAsciiWithoutMarkup("a {>>b<<}"));
+    EXPECT_FALSE(velto::ProjectSearch::isPlainAsciiWithoutMarkup("caf\xC3\xA9"));
+    EXPECT_FALSE(velto::ProjectSearch::isPlainAsciiWithoutMarkup(QByteArray("a\0b", 3)));
+    EXPECT_TRUE(velto::ProjectSearch::isPlainAsciiWithoutMarkup("a {+b+} {-}{"));
+}
+
+TEST(OrderedParallel, ResultsComeInOrderAndStopWhenAsked)
+{
+    for (const int threads : {1, 2, 8}) {
+        QList<qsizetype> taken;
+        std::atomic<int> started{0};
+        velto::OrderedParallel::run<qsizetype>(
+            1000, threads,
+            [&](qsizetype i) {
+                ++started;
+                if (i % 7 == 0)
+                    std::this_thread::yield();
+                return i * i;
+            },
+            [&](qsizetype i, qsizetype &&square) {
+                EXPECT_EQ(square, i * i);
+                taken.append(i);
+                return i < 99;
+            },
+            16);
+        ASSERT_EQ(taken.size(), 100) << threads;
+        for (qsizetype i = 0; i < taken.size(); ++i)
+            EXPECT_EQ(taken[i], i);
+        EXPECT_LE(started.load(), 100 + 16 + threads); // nothing much starts after the stop
+    }
+    EXPECT_THROW(velto::OrderedParallel::run<int>(
+                     50, 4, [](qsizetype i) { return i == 20 ? throw std::runtime_error("no") : int(i); },
+                     [](qsizetype, int &&) { return true; }),
+                 std::runtime_error);
 }

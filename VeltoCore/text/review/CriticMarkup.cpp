@@ -307,11 +307,12 @@ bool operator==(const Node &a, const Node &b)
 
 bool hasMarkup(const QString &text)
 {
-    static constexpr std::array<QLatin1StringView, 5> openers{
-        QLatin1StringView("{++"), QLatin1StringView("{--"), QLatin1StringView("{~~"),
-        QLatin1StringView("{=="), QLatin1StringView("{>>")};
-    for (const QLatin1StringView opener : openers) {
-        if (text.contains(opener))
+    // Every opener is "{" and a doubled mark: one pass over the braces rather
+    // than a search of the whole text for each of the five openers.
+    const qsizetype n = text.size();
+    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + 2 < n; at = text.indexOf(u'{', at + 1)) {
+        const char16_t mark = text[at + 1].unicode();
+        if (mark == text[at + 2].unicode() && (mark == u'+' || mark == u'-' || mark == u'~' || mark == u'=' || mark == u'>'))
             return true;
     }
     return false;

@@ -128,3 +128,35 @@ test('a closed output ends the server with status 0', async () => {
   });
   assert.deepEqual(status, { code: 0, signal: null });
 });
+
+test('a line over 64 MiB is refused and the next request is answered', async () => {
+  const huge = Buffer.alloc(65 * 1024 * 1024, 'x');
+  const input = Buffer.concat([
+    Buffer.from('{"jsonrpc":"2.0","id":1,"method":"ping","params":{"pad":"'),
+    huge,
+    Buffer.from('"}}\n{"jsonrpc":"2.0","id":2,"method":"ping"}\n'),
+  ]);
+  const result = await run([], input);
+  assert.equal(result.code, 0);
+  assert.deepEqual(result.stdout.split('\n'), [
+    '{"error":{"code":-32600,"message":"Request too large: a line may hold at most 64 MiB."},"id":null,"jsonrpc":"2.0"}',
+    '{"id":2,"jsonrpc":"2.0","result":{}}',
+    '',
+  ]);
+});
+
+test('ids come back exactly as they were sent', async () => {
+  const ids = [
+    '123456789012345678901234567890',
+    '-18446744073709551617',
+    '1.50',
+    '"\\ud800"',
+    '"x\\udfff\\u00e9"',
+    '"caf\u00e9"',
+    '0',
+  ];
+  const input = ids.map((id) => `{"jsonrpc":"2.0","id":${id},"method":"ping"}`).join('\n') + '\n';
+  const result = await run([], input);
+  assert.deepEqual(result.stdout.trimEnd().split('\n'),
+    ids.map((id) => `{"id":${id},"jsonrpc":"2.0","result":{}}`));
+});

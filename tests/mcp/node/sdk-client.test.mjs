@@ -116,3 +116,26 @@ test('SDK client: a read-only server lists six tools and refuses writing', async
     cleanup();
   }
 });
+
+test('SDK client: a document over the size limit is listed with its size, never read', async () => {
+  const { root, project, cleanup } = makeProject();
+  try {
+    // Sparse: 65 MiB as far as the file system says, nothing on disk.
+    const handle = fs.openSync(path.join(project, 'arrival.md'), 'r+');
+    fs.ftruncateSync(handle, 65 * 1024 * 1024);
+    fs.closeSync(handle);
+    const { client, child } = await connect([root]);
+    const binder = text(await client.callTool({ name: 'get_binder', arguments: {} }));
+    assert.match(binder, /- \[doc\] Arrival {2}\(id 2a3b4c5d, arrival\.md: too large to read, 65\.0 MB; the limit for one document is 64\.0 MB\)/);
+    assert.match(binder, /- \[doc\] Letters {2}\(id 4c5d6e7f, \d+ words\)/);
+    const found = text(await client.callTool({ name: 'search_project', arguments: { query: 'lamp' } }));
+    assert.equal(found, '1 match(es) in 1 document(s):\n\nDraft / Letters (id 4c5d6e7f, line 2): The lamp burned all night.'
+      + '\n\nNot searched, too large to read (the limit for one document is 64.0 MB): Draft / Arrival (id 2a3b4c5d, 65.0 MB).');
+    const read = await client.callTool({ name: 'read_document', arguments: { document: 'Arrival' } });
+    assert.equal(read.isError, true);
+    assert.equal(text(read), '\u201CArrival\u201D is too large to read here (65.0 MB; the limit for one document is 64.0 MB).');
+    assert.equal(await closeAndWait(client, child), 0);
+  } finally {
+    cleanup();
+  }
+});
