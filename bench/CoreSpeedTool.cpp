@@ -1,0 +1,66 @@
+// One piece of core work on files, timed from outside as a whole process by
+// bench/history/compare.py beside the tool a writer would compare it with:
+//
+//   CoreSpeedTool diff OLD NEW             prints "added removed"
+//   CoreSpeedTool merge BASE OURS THEIRS   prints the merged text (exit 1: conflict)
+#include "VeltoCore/history/TextDiff.h"
+#include "VeltoCore/history/ThreeWayMerge.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cstdio>
+#include <limits>
+
+using namespace velto;
+
+namespace {
+
+// The text of a UTF-8 file, decoded straight from its mapped pages.
+QString readText(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        std::exit(2);
+    }
+    if (file.size() == 0)
+        return QString();
+    const uchar *bytes = file.map(0, file.size());
+    if (!bytes)
+        return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(reinterpret_cast<const char *>(bytes), file.size());
+}
+
+int diff(char **paths)
+{
+    const QString oldText = readText(paths[0]);
+    const QString newText = readText(paths[1]);
+    const auto [added, removed] =
+        TextDiff::summary(TextDiff::lines(oldText, newText, std::numeric_limits<int>::max()));
+    std::printf("%d %d\n", added, removed);
+    return 0;
+}
+
+int merge(char **paths)
+{
+    const auto merged = ThreeWayMerge::merge(readText(paths[0]), readText(paths[1]), readText(paths[2]));
+    if (!merged)
+        return 1;
+    const QByteArray bytes = merged->toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (command == "diff" && argc == 4)
+        return diff(argv + 2);
+    if (command == "merge" && argc == 5)
+        return merge(argv + 2);
+    std::fprintf(stderr, "usage: CoreSpeedTool diff OLD NEW | merge BASE OURS THEIRS\n");
+    return 2;
+}
