@@ -3,6 +3,7 @@
 #include "VeltoCore/history/LineKeys.h"
 #include "VeltoCore/history/MyersDiff.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace velto::ThreeWayMerge {
@@ -22,6 +23,7 @@ bool sameText(const QString &a, const QString &b)
 std::vector<QStringView> lineViews(const QString &text)
 {
     std::vector<QStringView> lines;
+    lines.reserve(size_t(text.count(u'\n')) + 1);
     QStringView rest(text);
     for (;;) {
         const qsizetype at = rest.indexOf(u'\n');
@@ -139,7 +141,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     const std::vector<QStringView> baseLines = lineViews(base);
     const std::vector<QStringView> ourLines = lineViews(local);
     const std::vector<QStringView> theirLines = lineViews(remote);
-    LineKeys::Table table(qsizetype(baseLines.size() + ourLines.size() + theirLines.size()));
+    // Most lines of the three are the same lines.
+    LineKeys::Table table(qsizetype(std::max({baseLines.size(), ourLines.size(), theirLines.size()})));
     const QList<int> baseKeys = keysOf(table, baseLines);
     const QList<int> ourKeys = keysOf(table, ourLines);
     const QList<int> theirKeys = keysOf(table, theirLines);

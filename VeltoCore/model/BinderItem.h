@@ -13,6 +13,10 @@
 #include <optional>
 #include <utility>
 
+namespace velto::JsonWriter {
+class Stream;
+}
+
 namespace velto {
 
 // One node of the binder: a document, a folder or a resource file, with its
@@ -78,6 +82,9 @@ struct BinderItem {
     QJsonObject encodeFields() const;
     // The item's own keys with "children" as an empty array.
     QJsonObject encodeOwnFields() const;
+    // The same text as encodeFields() gives the JSON writer, streamed
+    // without building objects; false for a board position JSON cannot carry.
+    bool writeFields(JsonWriter::Stream &out) const;
 
     // Equality and hashing over all 28 fields, children included.
     friend bool operator==(const BinderItem &a, const BinderItem &b);
