@@ -80,7 +80,7 @@ def diff_row(tool, work, runs):
             if r > 0.9975:
                 new.append(f"A new line {rng.random()}")
         cases.append((f"{n} similar", old, new))
-    for n in (10_000, 100_000):  # dissimilar: two texts over one small vocabulary
+    for n in (3_000, 30_000):  # dissimilar: two texts over one small vocabulary (diff --minimal is quadratic here)
         vocabulary = [f"word {k}" for k in range(200)]
         cases.append((f"{n} dissimilar", [rng.choice(vocabulary) for _ in range(n)],
                       [rng.choice(vocabulary) for _ in range(n)]))
@@ -230,6 +230,7 @@ def backup_row(tool, work, runs):
 
 
 def main():
+    sys.stdout.reconfigure(line_buffering=True)
     args = sys.argv[1:]
     runs = 7
     if "--runs" in args:
