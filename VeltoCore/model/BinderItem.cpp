@@ -64,17 +64,7 @@ std::optional<QString> decodeOwn(const QJsonObject &object, BinderItem &item, QJ
     VELTO_READ(string, "sectionSuffix"_L1, item.sectionSuffix)
     VELTO_READ(boolean, "onBoard"_L1, item.onBoard)
 
-    // Legacy page breaks become the page-break token in the prefix or suffix.
-    if (item.pageBreakBefore) {
-        if (item.sectionPrefix.isEmpty())
-            item.sectionPrefix = BinderItem::pageBreakToken();
-        item.pageBreakBefore = false;
-    }
-    if (item.pageBreakAfter) {
-        if (item.sectionSuffix.isEmpty())
-            item.sectionSuffix = BinderItem::pageBreakToken();
-        item.pageBreakAfter = false;
-    }
+    item.convertLegacyPageBreaks();
 
     VELTO_READ(boolean, "noteAsCaption"_L1, item.noteAsCaption)
     QStringList list;
@@ -233,6 +223,20 @@ const QUuid &BinderItem::canonicalTemplatesFolderID()
 {
     static const QUuid id = fixedID("5A7D3B90-0000-4000-8000-000000000003");
     return id;
+}
+
+void BinderItem::convertLegacyPageBreaks()
+{
+    if (pageBreakBefore) {
+        if (sectionPrefix.isEmpty())
+            sectionPrefix = pageBreakToken();
+        pageBreakBefore = false;
+    }
+    if (pageBreakAfter) {
+        if (sectionSuffix.isEmpty())
+            sectionSuffix = pageBreakToken();
+        pageBreakAfter = false;
+    }
 }
 
 const QString &BinderItem::pageBreakToken()

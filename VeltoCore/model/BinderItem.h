@@ -75,6 +75,9 @@ struct BinderItem {
     static const QUuid &canonicalBibliographyFolderID();
     static const QUuid &canonicalTemplatesFolderID();
     static const QString &pageBreakToken(); // "{{< pagebreak >}}"
+    // The older page-break flags, read from a manifest, become the token at
+    // the start or end of the section (unless one is set there already).
+    void convertLegacyPageBreaks();
 
     // JSON form inside "velto.json". Decoding is lenient: a missing or null
     // key takes its default; a value of the wrong type fails the whole item.

@@ -4,8 +4,9 @@
 #include "VeltoCore/foundation/JsonRead.h"
 #include "VeltoCore/foundation/JsonWriter.h"
 #include "VeltoCore/foundation/Uuid.h"
-#include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/foundation/JsonParse.h"
+#include "VeltoCore/live/E2EE.h"
+#include "VeltoCore/model/ManifestReader.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>
@@ -179,6 +180,10 @@ Result<ProjectManifest> ProjectManifest::decode(const QByteArray &bytes)
 {
     if (E2EE::isSealedManifest(bytes))
         return Failure{sealedManifestMessage()};
+    if (auto manifest = ManifestReader::read(bytes))
+        return std::move(*manifest);
+    // Anything but a plain, valid manifest: the general way judges it and
+    // words the refusal.
     auto value = JsonParse::parse(bytes);
     if (!value)
         return Failure{QStringLiteral("The project manifest cannot be read: %1").arg(value.error())};
