@@ -49,13 +49,16 @@ UDate toUDate(const QDateTime &dateTime)
 
 double toReferenceSeconds(const QDateTime &dateTime)
 {
-    return static_cast<double>(dateTime.toMSecsSinceEpoch()) / 1000.0 - static_cast<double>(referenceOffsetSeconds);
+    // One rounding only: the integer milliseconds divided by 1000.
+    return static_cast<double>(dateTime.toMSecsSinceEpoch() - referenceOffsetSeconds * 1000) / 1000.0;
 }
 
-QDateTime fromReferenceSeconds(double seconds)
+std::optional<QDateTime> fromReferenceSeconds(double seconds)
 {
-    const double ms = std::round((seconds + static_cast<double>(referenceOffsetSeconds)) * 1000.0);
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
+    if (!std::isfinite(seconds) || seconds < earliestReferenceSeconds || seconds > latestReferenceSeconds)
+        return std::nullopt;
+    const double ms = std::round(seconds * 1000.0);
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms) + referenceOffsetSeconds * 1000, Qt::UTC);
 }
 
 QString formatFixed(const QDateTime &dateTime, const QString &icuPattern, const QTimeZone &zone)

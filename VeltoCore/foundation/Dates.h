@@ -14,8 +14,16 @@ namespace velto::Dates {
 
 constexpr qint64 referenceOffsetSeconds = 978307200; // 2001-01-01 in Unix time
 
+// Seconds since 2001 of a date (to its millisecond), as the double nearest
+// to that exact decimal, so 700000000.123 is written back as just that.
 double toReferenceSeconds(const QDateTime &dateTime);
-QDateTime fromReferenceSeconds(double seconds);
+// The date of a number of seconds since 2001, to the millisecond; nothing
+// for a number that is not finite or lies outside the years 1 to 9999,
+// which no file of ours holds and which would overflow on the way.
+std::optional<QDateTime> fromReferenceSeconds(double seconds);
+// The range fromReferenceSeconds accepts, in seconds since 2001.
+constexpr double earliestReferenceSeconds = -63113904000.0; // 0001-01-01T00:00:00Z
+constexpr double latestReferenceSeconds = 252423993599.999; // 9999-12-31T23:59:59.999Z
 
 // Formats with an ICU pattern such as "yyyy-MM-dd HHmmss" in the POSIX locale.
 QString formatFixed(const QDateTime &dateTime, const QString &icuPattern,

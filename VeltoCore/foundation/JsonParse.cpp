@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QList>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,52 +9,6 @@
 namespace velto::JsonParse {
 
 namespace {
-
-struct Frame {
-    bool isObject = false;
-    QJsonArray array;
-    QJsonObject object;
-    QString key;
-    bool expectingKey = true; // objects only
-    bool hasContent = false;
-};
-
-class Parser {
-public:
-    explicit Parser(const QByteArray &text) : m_p(text.constData()), m_end(text.constData() + text.size()),
-                                              m_begin(text.constData()) {}
-
-    Result<QJsonValue> run();
-
-private:
-    Failure error(const char *what) const
-    {
-        return Failure{QStringLiteral("The JSON text is not valid: %1 at byte %2.")
-                           .arg(QLatin1String(what))
-                           .arg(m_p - m_begin)};
-    }
-    void skipSpace()
-    {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
-            ++m_p;
-    }
-    bool literal(const char *word)
-    {
-        const char *q = m_p;
-        for (; *word; ++word, ++q) {
-            if (q >= m_end || *q != *word)
-                return false;
-        }
-        m_p = q;
-        return true;
-    }
-    bool parseString(QString &out);
-    bool parseNumber(QJsonValue &out);
-
-    const char *m_p;
-    const char *m_end;
-    const char *m_begin;
-};
 
 int hexValue(char c)
 {
@@ -65,7 +18,68 @@ int hexValue(char c)
     return -1;
 }
 
-bool Parser::parseString(QString &out)
+QByteArrayView withoutByteOrderMark(QByteArrayView utf8)
+{
+    return utf8.startsWith("\xEF\xBB\xBF") ? utf8.sliced(3) : utf8;
+}
+
+} // namespace
+
+Reader::Reader(QByteArrayView utf8)
+{
+    const QByteArrayView text = withoutByteOrderMark(utf8);
+    m_p = m_begin = text.data();
+    m_end = text.data() + text.size();
+}
+
+Reader::Token Reader::fail(const char *what)
+{
+    m_failure = Failure{QStringLiteral("The JSON text is not valid: %1 at byte %2.")
+                            .arg(QLatin1String(what))
+                            .arg(m_p - m_begin)};
+    m_finished = true;
+    return Token::Invalid;
+}
+
+void Reader::skipSpace()
+{
+    while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
+        ++m_p;
+}
+
+bool Reader::literal(const char *word)
+{
+    const char *q = m_p;
+    for (; *word; ++word, ++q) {
+        if (q >= m_end || *q != *word)
+            return false;
+    }
+    m_p = q;
+    return true;
+}
+
+bool Reader::scanString()
+{
+    // Most strings are plain ASCII without escapes: keep a view of them and
+    // decode only when asked.
+    const char *q = m_p + 1;
+    while (q < m_end) {
+        const auto c = static_cast<unsigned char>(*q);
+        if (c == '"') {
+            m_plain = QByteArrayView(m_p + 1, q - m_p - 1);
+            m_isPlain = true;
+            m_p = q + 1;
+            return true;
+        }
+        if (c < 0x20 || c >= 0x80 || c == '\\')
+            break;
+        ++q;
+    }
+    m_isPlain = false;
+    return decodeString(m_decoded);
+}
+
+bool Reader::decodeString(QString &out)
 {
     // m_p is at the opening quote.
     ++m_p;
@@ -141,7 +155,7 @@ bool Parser::parseString(QString &out)
     return false;
 }
 
-bool Parser::parseNumber(QJsonValue &out)
+bool Reader::parseNumber()
 {
     const char *start = m_p;
     bool integral = true;
@@ -175,151 +189,216 @@ bool Parser::parseNumber(QJsonValue &out)
         while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
             ++m_p;
     }
-    const QByteArray text(start, m_p - start);
+    const QByteArrayView text(start, m_p - start);
     if (integral) {
         bool ok = false;
         const qint64 value = text.toLongLong(&ok);
         if (ok) {
-            out = QJsonValue(value);
+            m_number = QJsonValue(value);
             return true;
         }
     }
     bool ok = false;
     const double value = text.toDouble(&ok);
-    out = QJsonValue(value);
+    m_number = QJsonValue(value);
     return ok || errno == ERANGE;
 }
 
-Result<QJsonValue> Parser::run()
+QString Reader::text() const
 {
-    QList<Frame> stack;
-    QJsonValue root;
-    bool haveRoot = false;
+    return m_isPlain ? QString::fromLatin1(m_plain) : m_decoded;
+}
 
+QByteArrayView Reader::name()
+{
+    if (m_isPlain)
+        return m_plain;
+    m_nameBytes = m_decoded.toUtf8();
+    return m_nameBytes;
+}
+
+Reader::Token Reader::next()
+{
+    if (m_finished)
+        return m_failure.message.isEmpty() ? Token::End : Token::Invalid;
+    if (!m_started) {
+        m_started = true;
+        skipSpace();
+        if (m_p >= m_end)
+            return fail("the text is empty");
+    }
+    if (m_afterValue)
+        return afterValue();
+    return value();
+}
+
+// A member name, a closing bracket of an empty container, or a value.
+Reader::Token Reader::value()
+{
+    skipSpace();
+    if (m_p >= m_end)
+        return fail("the text ends early");
+    if (!m_stack.empty() && (m_stack.back() & InObject) && (m_stack.back() & ExpectingKey)) {
+        if (*m_p == '}' && !(m_stack.back() & HasContent)) {
+            ++m_p;
+            m_stack.pop_back();
+            m_afterValue = true;
+            return Token::EndObject;
+        }
+        if (*m_p != '"')
+            return fail("a member name is missing");
+        if (!scanString())
+            return fail("a member name is not a valid string");
+        skipSpace();
+        if (m_p >= m_end || *m_p != ':')
+            return fail("a colon is missing");
+        ++m_p;
+        m_stack.back() &= ~ExpectingKey;
+        return Token::Key;
+    }
+    if (!m_stack.empty() && !(m_stack.back() & InObject) && *m_p == ']' && !(m_stack.back() & HasContent)) {
+        ++m_p;
+        m_stack.pop_back();
+        m_afterValue = true;
+        return Token::EndArray;
+    }
+    const char c = *m_p;
+    if (c == '{' || c == '[') {
+        if (m_stack.size() >= maximumDepth)
+            return fail("the nesting is too deep");
+        ++m_p;
+        m_stack.push_back(c == '{' ? InObject | ExpectingKey : 0);
+        return c == '{' ? Token::BeginObject : Token::BeginArray;
+    }
+    Token token;
+    if (c == '"') {
+        if (!scanString())
+            return fail("a string is not valid");
+        token = Token::String;
+    } else if (c == 't' && literal("true")) {
+        token = Token::True;
+    } else if (c == 'f' && literal("false")) {
+        token = Token::False;
+    } else if (c == 'n' && literal("null")) {
+        token = Token::Null;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+        if (!parseNumber())
+            return fail("a number is not valid");
+        token = Token::Number;
+    } else {
+        return fail("an unexpected character was found");
+    }
+    m_afterValue = true;
+    return token;
+}
+
+// After a complete value: a separator, a closing bracket, or the end.
+Reader::Token Reader::afterValue()
+{
+    skipSpace();
+    if (m_stack.empty()) {
+        if (m_p != m_end)
+            return fail("text follows the value");
+        m_finished = true;
+        return Token::End;
+    }
+    if (m_p >= m_end)
+        return fail("the text ends early");
+    std::uint8_t &top = m_stack.back();
+    // Mark the container as having content, so "[1,]" and "{"a":1,}" are refused.
+    top |= HasContent;
+    if (*m_p == ',') {
+        ++m_p;
+        if (top & InObject)
+            top |= ExpectingKey;
+        m_afterValue = false;
+        return value();
+    }
+    if ((top & InObject) && *m_p == '}') {
+        ++m_p;
+        m_stack.pop_back();
+        return Token::EndObject;
+    }
+    if (!(top & InObject) && *m_p == ']') {
+        ++m_p;
+        m_stack.pop_back();
+        return Token::EndArray;
+    }
+    return fail("a comma or closing bracket is missing");
+}
+
+bool Reader::skipValue()
+{
+    size_t depth = 0;
+    do {
+        switch (next()) {
+        case Token::BeginObject:
+        case Token::BeginArray: ++depth; break;
+        case Token::EndObject:
+        case Token::EndArray:
+            if (depth == 0)
+                return false;
+            --depth;
+            break;
+        case Token::Invalid:
+        case Token::End: return false;
+        default: break;
+        }
+    } while (depth > 0);
+    return true;
+}
+
+Result<QJsonValue> parse(const QByteArray &utf8)
+{
+    struct Container {
+        bool isObject = false;
+        QJsonArray array;
+        QJsonObject object;
+        QString key;
+    };
+    std::vector<Container> stack;
+    QJsonValue root;
     // Hands a finished value to the container on top of the stack, or makes it the root.
     auto deliver = [&](QJsonValue value) {
-        if (stack.isEmpty()) {
+        if (stack.empty()) {
             root = std::move(value);
-            haveRoot = true;
             return;
         }
-        Frame &top = stack.last();
+        Container &top = stack.back();
         if (top.isObject)
             top.object.insert(top.key, value);
         else
             top.array.append(value);
     };
-
-    skipSpace();
-    if (m_p >= m_end)
-        return error("the text is empty");
-
-    while (true) {
-        skipSpace();
-        if (m_p >= m_end)
-            return error("the text ends early");
-
-        if (!stack.isEmpty() && stack.last().isObject && stack.last().expectingKey) {
-            if (*m_p == '}' && !stack.last().hasContent) {
-                ++m_p;
-                Frame done = stack.takeLast();
+    using Token = Reader::Token;
+    Reader reader(utf8);
+    for (;;) {
+        switch (reader.next()) {
+        case Token::BeginObject:
+            stack.emplace_back();
+            stack.back().isObject = true;
+            break;
+        case Token::BeginArray: stack.emplace_back(); break;
+        case Token::EndObject:
+        case Token::EndArray: {
+            Container done = std::move(stack.back());
+            stack.pop_back();
+            if (done.isObject)
                 deliver(done.object);
-            } else {
-                if (*m_p != '"')
-                    return error("a member name is missing");
-                QString key;
-                if (!parseString(key))
-                    return error("a member name is not a valid string");
-                skipSpace();
-                if (m_p >= m_end || *m_p != ':')
-                    return error("a colon is missing");
-                ++m_p;
-                stack.last().key = key;
-                stack.last().expectingKey = false;
-                continue;
-            }
-        } else if (!stack.isEmpty() && !stack.last().isObject && *m_p == ']' && !stack.last().hasContent) {
-            ++m_p;
-            Frame done = stack.takeLast();
-            deliver(done.array);
-        } else {
-            // A value.
-            const char c = *m_p;
-            if (c == '{' || c == '[') {
-                if (stack.size() >= maximumDepth)
-                    return error("the nesting is too deep");
-                ++m_p;
-                Frame frame;
-                frame.isObject = c == '{';
-                stack.append(std::move(frame));
-                continue;
-            }
-            if (c == '"') {
-                QString s;
-                if (!parseString(s))
-                    return error("a string is not valid");
-                deliver(QJsonValue(s));
-            } else if (c == 't' && literal("true")) {
-                deliver(QJsonValue(true));
-            } else if (c == 'f' && literal("false")) {
-                deliver(QJsonValue(false));
-            } else if (c == 'n' && literal("null")) {
-                deliver(QJsonValue(QJsonValue::Null));
-            } else if (c == '-' || (c >= '0' && c <= '9')) {
-                QJsonValue number;
-                if (!parseNumber(number))
-                    return error("a number is not valid");
-                deliver(number);
-            } else {
-                return error("an unexpected character was found");
-            }
-        }
-
-        // After a complete value: a separator, a closing bracket, or the end.
-        while (true) {
-            skipSpace();
-            if (stack.isEmpty()) {
-                if (m_p != m_end)
-                    return error("text follows the value");
-                if (!haveRoot)
-                    return error("the text ends early");
-                return root;
-            }
-            if (m_p >= m_end)
-                return error("the text ends early");
-            Frame &top = stack.last();
-            // Mark the container as having content, so "[1,]" and "{"a":1,}" are refused.
-            top.hasContent = true;
-            if (*m_p == ',') {
-                ++m_p;
-                if (top.isObject)
-                    top.expectingKey = true;
-                break;
-            }
-            if (top.isObject && *m_p == '}') {
-                ++m_p;
-                Frame done = stack.takeLast();
-                deliver(done.object);
-                continue;
-            }
-            if (!top.isObject && *m_p == ']') {
-                ++m_p;
-                Frame done = stack.takeLast();
+            else
                 deliver(done.array);
-                continue;
-            }
-            return error("a comma or closing bracket is missing");
+            break;
+        }
+        case Token::Key: stack.back().key = reader.text(); break;
+        case Token::String: deliver(QJsonValue(reader.text())); break;
+        case Token::Number: deliver(reader.number()); break;
+        case Token::True: deliver(QJsonValue(true)); break;
+        case Token::False: deliver(QJsonValue(false)); break;
+        case Token::Null: deliver(QJsonValue(QJsonValue::Null)); break;
+        case Token::End: return root;
+        case Token::Invalid: return reader.failure();
         }
     }
-}
-
-} // namespace
-
-Result<QJsonValue> parse(const QByteArray &utf8)
-{
-    const bool bom = utf8.startsWith("\xEF\xBB\xBF");
-    const QByteArray text = bom ? utf8.mid(3) : utf8;
-    return Parser(text).run();
 }
 
 } // namespace velto::JsonParse

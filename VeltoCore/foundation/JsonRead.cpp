@@ -165,9 +165,10 @@ Outcome date(const QJsonObject &object, QLatin1StringView key, QDateTime &out)
     const Outcome outcome = number(object, key, seconds);
     if (outcome != Outcome::Ok)
         return outcome;
-    if (!std::isfinite(seconds))
+    const std::optional<QDateTime> date = Dates::fromReferenceSeconds(seconds);
+    if (!date)
         return Outcome::WrongType;
-    out = Dates::fromReferenceSeconds(seconds);
+    out = *date;
     return Outcome::Ok;
 }
 

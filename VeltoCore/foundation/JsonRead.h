@@ -25,7 +25,8 @@ Outcome object(const QJsonObject &object, QLatin1StringView key, QJsonObject &ou
 Outcome stringList(const QJsonObject &object, QLatin1StringView key, QStringList &out);
 // A UUID text in either case (see Uuid.h).
 Outcome uuid(const QJsonObject &object, QLatin1StringView key, QUuid &out);
-// A number of seconds since 2001-01-01 00:00:00 UTC (see Dates.h).
+// A number of seconds since 2001-01-01 00:00:00 UTC (see Dates.h); a
+// number outside the years 1 to 9999 is WrongType.
 Outcome date(const QJsonObject &object, QLatin1StringView key, QDateTime &out);
 
 // The same checks on a bare value.

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -11,73 +12,207 @@ namespace velto::JsonWriter {
 
 namespace {
 
-void writeString(QByteArray &out, const QString &text)
+// ASCII characters written as they are; the others need an escape.
+constexpr bool plain(char16_t c)
+{
+    return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\' && c != u'/';
+}
+
+void escapeAscii(QByteArray &out, char16_t c)
 {
     static const char hex[] = "0123456789abcdef";
+    switch (c) {
+    case u'"': out.append("\\\""); break;
+    case u'\\': out.append("\\\\"); break;
+    case u'/': out.append("\\/"); break;
+    case u'\b': out.append("\\b"); break;
+    case u'\f': out.append("\\f"); break;
+    case u'\n': out.append("\\n"); break;
+    case u'\r': out.append("\\r"); break;
+    case u'\t': out.append("\\t"); break;
+    default: {
+        const char code[] = {'\\', 'u', '0', '0', hex[(c >> 4) & 0xF], hex[c & 0xF]};
+        out.append(code, 6);
+    }
+    }
+}
+
+void writeString(QByteArray &out, QStringView text)
+{
     out.append('"');
-    const QByteArray utf8 = text.toUtf8();
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '/': out.append("\\/"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
-        default:
-            if (c < 0x20) {
-                out.append("\\u00");
-                out.append(hex[c >> 4]);
-                out.append(hex[c & 0xF]);
-            } else {
-                out.append(static_cast<char>(c));
-            }
+    const char16_t *p = text.utf16();
+    const char16_t *end = p + text.size();
+    while (p < end) {
+        // A run of plain ASCII goes in with one append.
+        const char16_t *run = p;
+        while (p < end && plain(*p))
+            ++p;
+        if (p > run) {
+            const qsizetype length = p - run;
+            const qsizetype at = out.size();
+            out.resize(at + length);
+            char *dest = out.data() + at;
+            for (qsizetype i = 0; i < length; ++i)
+                dest[i] = char(run[i]);
         }
+        if (p == end)
+            break;
+        if (*p < 0x80) {
+            escapeAscii(out, *p++);
+            continue;
+        }
+        // Beyond ASCII nothing is escaped: convert the run as UTF-8.
+        run = p;
+        while (p < end && *p >= 0x80)
+            ++p;
+        out.append(QStringView(run, p - run).toUtf8());
     }
     out.append('"');
 }
 
-bool writeNumber(QByteArray &out, const QJsonValue &value)
+} // namespace
+
+Stream::Stream(Style style, qsizetype expectedSize) : m_pretty(style == Style::Pretty)
 {
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong || variant.typeId() == QMetaType::Int) {
-        out.append(QByteArray::number(variant.toLongLong()));
-        return true;
+    if (expectedSize > 0)
+        m_out.reserve(expectedSize);
+}
+
+void Stream::newline(qsizetype depth)
+{
+    // Indents of up to 32 levels come from one constant; deeper ones grow.
+    static const QByteArray spaces(64, ' ');
+    m_out.append('\n');
+    qsizetype width = depth * 2;
+    while (width > 0) {
+        const qsizetype piece = std::min(width, spaces.size());
+        m_out.append(spaces.constData(), piece);
+        width -= piece;
     }
-    const double d = value.toDouble();
-    if (!std::isfinite(d))
+}
+
+void Stream::beforeValue()
+{
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (m_counts.empty())
+        return;
+    if (m_counts.back()++ > 0)
+        m_out.append(',');
+    if (m_pretty)
+        newline(qsizetype(m_counts.size()));
+}
+
+void Stream::key(QStringView name)
+{
+    beforeValue();
+    writeString(m_out, name);
+    m_out.append(m_pretty ? " : " : ":");
+    m_afterKey = true;
+}
+
+void Stream::key(QLatin1StringView name)
+{
+    beforeValue();
+    m_out.append('"');
+    m_out.append(name.data(), name.size());
+    m_out.append(m_pretty ? "\" : " : "\":");
+    m_afterKey = true;
+}
+
+void Stream::beginObject()
+{
+    beforeValue();
+    m_out.append('{');
+    m_counts.push_back(0);
+}
+
+void Stream::beginArray()
+{
+    beforeValue();
+    m_out.append('[');
+    m_counts.push_back(0);
+}
+
+void Stream::endObject()
+{
+    const qsizetype count = m_counts.back();
+    m_counts.pop_back();
+    if (m_pretty && count > 0)
+        newline(qsizetype(m_counts.size()));
+    m_out.append('}');
+}
+
+void Stream::endArray()
+{
+    const qsizetype count = m_counts.back();
+    m_counts.pop_back();
+    if (m_pretty && count > 0)
+        newline(qsizetype(m_counts.size()));
+    m_out.append(']');
+}
+
+void Stream::string(QStringView text)
+{
+    beforeValue();
+    writeString(m_out, text);
+}
+
+void Stream::integer(qint64 value)
+{
+    beforeValue();
+    m_out.append(QByteArray::number(value));
+}
+
+bool Stream::number(double value)
+{
+    if (!std::isfinite(value))
         return false;
-    if (d == std::floor(d) && std::fabs(d) < 1e15) {
-        out.append(QByteArray::number(static_cast<qint64>(d)));
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        integer(static_cast<qint64>(value));
         return true;
     }
-    out.append(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+    beforeValue();
+    m_out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
     return true;
 }
 
-void indent(QByteArray &out, int depth)
+void Stream::boolean(bool value)
 {
-    out.append('\n');
-    out.append(QByteArray(depth * 2, ' '));
+    beforeValue();
+    m_out.append(value ? "true" : "false");
 }
 
-bool writeScalar(QByteArray &out, const QJsonValue &value)
+void Stream::null()
+{
+    beforeValue();
+    m_out.append("null");
+}
+
+namespace {
+
+bool writeScalar(Stream &out, const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
-        out.append("null");
+        out.null();
         return true;
     case QJsonValue::Bool:
-        out.append(value.toBool() ? "true" : "false");
+        out.boolean(value.toBool());
         return true;
-    case QJsonValue::Double:
-        return writeNumber(out, value);
+    case QJsonValue::Double: {
+        const QVariant variant = value.toVariant();
+        if (variant.typeId() == QMetaType::LongLong || variant.typeId() == QMetaType::Int) {
+            out.integer(variant.toLongLong());
+            return true;
+        }
+        return out.number(value.toDouble());
+    }
     case QJsonValue::String:
-        writeString(out, value.toString());
+        out.string(value.toString());
         return true;
     default:
         return false;
@@ -112,43 +247,35 @@ Container open(const QJsonValue &value)
     return c;
 }
 
-bool writeValue(QByteArray &out, const QJsonValue &root, Style style)
+bool writeValue(Stream &out, const QJsonValue &root)
 {
-    const bool pretty = style == Style::Pretty;
     if (!root.isArray() && !root.isObject())
         return writeScalar(out, root);
 
-    QList<Container> stack;
+    std::vector<Container> stack;
     auto begin = [&](const QJsonValue &value) {
         Container c = open(value);
-        out.append(c.isObject ? '{' : '[');
-        if (c.size() == 0) {
-            out.append(c.isObject ? '}' : ']');
-            return;
-        }
-        stack.append(std::move(c));
+        if (c.isObject)
+            out.beginObject();
+        else
+            out.beginArray();
+        stack.push_back(std::move(c));
     };
     begin(root);
-    while (!stack.isEmpty()) {
-        Container &top = stack.last();
-        const int depth = static_cast<int>(stack.size()) - 1;
+    while (!stack.empty()) {
+        Container &top = stack.back();
         if (top.next == top.size()) {
-            const bool isObject = top.isObject;
-            stack.removeLast();
-            if (pretty)
-                indent(out, depth);
-            out.append(isObject ? '}' : ']');
+            if (top.isObject)
+                out.endObject();
+            else
+                out.endArray();
+            stack.pop_back();
             continue;
         }
-        if (top.next > 0)
-            out.append(',');
-        if (pretty)
-            indent(out, depth + 1);
         QJsonValue element;
         if (top.isObject) {
             const QString &key = top.keys.at(top.next);
-            writeString(out, key);
-            out.append(pretty ? " : " : ":");
+            out.key(key);
             element = top.object.value(key);
         } else {
             element = top.array.at(top.next);
@@ -167,10 +294,10 @@ bool writeValue(QByteArray &out, const QJsonValue &root, Style style)
 
 std::optional<QByteArray> write(const QJsonValue &value, Style style)
 {
-    QByteArray out;
-    if (!writeValue(out, value, style))
+    Stream out(style);
+    if (!writeValue(out, value))
         return std::nullopt;
-    return out;
+    return out.take();
 }
 
 } // namespace velto::JsonWriter

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QStringView>
 #include <optional>
+#include <vector>
 
 namespace velto::JsonWriter {
 
@@ -18,5 +20,39 @@ enum class Style {
 // in their shortest round-trip form. Top-level scalars are allowed. Returns
 // nothing when the value holds NaN or an infinity, which JSON cannot carry.
 std::optional<QByteArray> write(const QJsonValue &value, Style style);
+
+// The same text written piece by piece, for encoders that stream their own
+// records without building a QJsonValue first. The caller gives each
+// object's keys in sorted order; the stream adds separators and indents.
+class Stream {
+public:
+    explicit Stream(Style style, qsizetype expectedSize = 0);
+
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    void key(QStringView name);
+    void key(QLatin1StringView name);
+
+    void string(QStringView text);
+    void integer(qint64 value);
+    // False, and nothing written, for NaN or an infinity.
+    bool number(double value);
+    void boolean(bool value);
+    void null();
+
+    QByteArray take() { return std::move(m_out); }
+
+private:
+    void beforeValue();
+    void newline(qsizetype depth);
+
+    QByteArray m_out;
+    bool m_pretty;
+    bool m_afterKey = false;
+    // Per open container: how many members or elements it has so far.
+    std::vector<qsizetype> m_counts;
+};
 
 } // namespace velto::JsonWriter

@@ -1,32 +1,108 @@
 #include "VeltoCore/history/LineKeys.h"
 
-#include <QHash>
+#include <cstring>
 
 namespace velto::LineKeys {
 
 namespace {
 
-bool isPlainAscii(const QString &line)
+constexpr quint64 multiplier = 0x9E3779B97F4A7C15ull;
+
+// Hashes the line four code units at a time and tells, in the same pass,
+// whether any code unit is U+0300 or above (a lane whose high byte is 3 or
+// more: bits 10–15 set, or bits 8 and 9 both set).
+quint64 hashAndCheck(QStringView line, bool &trivial)
 {
-    for (QChar c : line) {
-        if (c.unicode() >= 0x80)
-            return false;
+    const char16_t *p = line.utf16();
+    qsizetype left = line.size();
+    quint64 h = quint64(left) * multiplier;
+    quint64 high = 0;
+    while (left >= 4) {
+        quint64 chunk;
+        memcpy(&chunk, p, 8);
+        high |= (chunk & 0xFC00FC00FC00FC00ull) | (chunk & (chunk >> 1) & 0x0100010001000100ull);
+        h = (h ^ chunk) * multiplier;
+        h ^= h >> 29;
+        p += 4;
+        left -= 4;
     }
-    return true;
+    quint64 chunk = 0;
+    if (left > 0)
+        memcpy(&chunk, p, size_t(left) * 2);
+    high |= (chunk & 0xFC00FC00FC00FC00ull) | (chunk & (chunk >> 1) & 0x0100010001000100ull);
+    h = (h ^ chunk) * multiplier;
+    h ^= h >> 32;
+    trivial = high == 0;
+    return h;
 }
 
 } // namespace
 
-int Table::key(const QString &line)
+Table::Table(qsizetype expectedLines)
 {
-    // ASCII is already in normal form; skip the normaliser for the common case.
-    const QString normal = isPlainAscii(line) ? line : line.normalized(QString::NormalizationForm_C);
-    auto it = m_numbers.constFind(normal);
-    if (it != m_numbers.constEnd())
-        return it.value();
-    const int number = int(m_numbers.size());
-    m_numbers.insert(normal, number);
-    return number;
+    size_t size = 1024;
+    while (size < size_t(expectedLines) * 2)
+        size *= 2;
+    m_slots.resize(size);
+}
+
+bool isTriviallyNormal(QStringView text)
+{
+    bool trivial = false;
+    hashAndCheck(text, trivial);
+    return trivial;
+}
+
+int Table::key(QStringView line)
+{
+    bool trivial = false;
+    quint64 hash = hashAndCheck(line, trivial);
+    if (!trivial) {
+        const QString composed = line.toString().normalized(QString::NormalizationForm_C);
+        if (composed != line) {
+            m_normalForms.push_back(composed);
+            line = m_normalForms.back();
+            hash = hashAndCheck(line, trivial);
+        }
+    }
+    return insert(line, hash);
+}
+
+int Table::insert(QStringView normal, quint64 wideHash)
+{
+    const quint32 hash = quint32(wideHash >> 32);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = size_t(wideHash) & mask;; at = (at + 1) & mask) {
+        Slot &slot = m_slots[at];
+        if (slot.numberPlusOne == 0) {
+            const int number = int(m_lines.size());
+            m_lines.push_back(normal);
+            slot = {hash, number + 1};
+            if (m_lines.size() * 2 > m_slots.size())
+                grow();
+            return number;
+        }
+        if (slot.hash == hash && m_lines[size_t(slot.numberPlusOne - 1)] == normal)
+            return slot.numberPlusOne - 1;
+    }
+}
+
+// The slot of a line is found again from its own text's hash.
+
+void Table::grow()
+{
+    std::vector<Slot> old(m_slots.size() * 2);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot &slot : old) {
+        if (slot.numberPlusOne == 0)
+            continue;
+        bool trivial = false;
+        size_t at = size_t(hashAndCheck(m_lines[size_t(slot.numberPlusOne - 1)], trivial)) & mask;
+        while (m_slots[at].numberPlusOne != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
 }
 
 QList<int> Table::keys(const QStringList &lines)
@@ -35,6 +111,15 @@ QList<int> Table::keys(const QStringList &lines)
     result.reserve(lines.size());
     for (const QString &line : lines)
         result.append(key(line));
+    return result;
+}
+
+std::vector<int> Table::keys(const std::vector<QStringView> &lines)
+{
+    std::vector<int> result;
+    result.reserve(lines.size());
+    for (const QStringView line : lines)
+        result.push_back(key(line));
     return result;
 }
 

@@ -1,7 +1,10 @@
 #include "VeltoCore/history/MyersDiff.h"
 
+#include "VeltoCore/history/GreedyTrace.h"
+
 #include <QtGlobal>
 #include <algorithm>
+#include <limits>
 
 namespace velto::MyersDiff {
 
@@ -104,40 +107,30 @@ private:
     Script &m_script;
 };
 
-// For two sequences far apart: lines that occur only on one side can never
-// be kept, so they are marked at once and the linear-space search runs on
-// what is left (the script stays as short as possible).
-void reducedScript(const QList<int> &oldKeys, const QList<int> &newKeys, qsizetype from,
-                   const std::vector<bool> &inNew, const std::vector<bool> &inOld, Script &script)
+// The greedy search's script read back from its trace: from (n, m) each row
+// names the step that led to the point, with the search's own tie rule (a
+// step down, an insertion, when both reach as far).
+void backtrack(GreedyTrace &trace, qsizetype n, qsizetype m, std::vector<bool> &removed, std::vector<bool> &inserted)
 {
-    QList<int> a, b;
-    QList<qsizetype> aIndex, bIndex;
-    for (qsizetype i = from; i < oldKeys.size(); ++i) {
-        if (inNew[size_t(oldKeys[i])]) {
-            a.append(oldKeys[i]);
-            aIndex.append(i);
+    qsizetype x = n;
+    qsizetype y = m;
+    for (qsizetype d = trace.distance(); d > 0; --d) {
+        const qint32 *previous = trace.row(d - 1);
+        const qsizetype k = x - y;
+        const qint32 fromAbove = GreedyTrace::at(previous, d - 1, k + 1);
+        const qint32 fromLeft = GreedyTrace::at(previous, d - 1, k - 1);
+        const qsizetype down = fromAbove != GreedyTrace::unreachable && fromAbove - k <= m ? qsizetype(fromAbove) : -1;
+        const qsizetype right = fromLeft != GreedyTrace::unreachable && fromLeft + 1 <= n ? qsizetype(fromLeft) + 1 : -1;
+        if (down >= 0 && down >= right) {
+            x = down;
+            y = down - (k + 1);
+            inserted[size_t(y)] = true;
         } else {
-            script.removed[size_t(i)] = true;
+            x = fromLeft;
+            y = fromLeft - (k - 1);
+            removed[size_t(x)] = true;
         }
     }
-    for (qsizetype j = from; j < newKeys.size(); ++j) {
-        if (inOld[size_t(newKeys[j])]) {
-            b.append(newKeys[j]);
-            bIndex.append(j);
-        } else {
-            script.inserted[size_t(j)] = true;
-        }
-    }
-    Script inner;
-    inner.removed.assign(size_t(a.size()), false);
-    inner.inserted.assign(size_t(b.size()), false);
-    LinearSpace(a.constData(), b.constData(), inner).run(0, a.size(), 0, b.size());
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (inner.removed[size_t(i)])
-            script.removed[size_t(aIndex[i])] = true;
-    for (qsizetype j = 0; j < b.size(); ++j)
-        if (inner.inserted[size_t(j)])
-            script.inserted[size_t(bIndex[j])] = true;
 }
 
 } // namespace
@@ -150,21 +143,16 @@ std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &ne
     script.removed.assign(size_t(n), false);
     script.inserted.assign(size_t(m), false);
 
-    // A shared beginning is exactly the first diagonal run of the search, so
-    // skip it up front to keep the trace small.
+    // A shared beginning is exactly the first diagonal run of the search.
     qsizetype prefix = 0;
     while (prefix < n && prefix < m && oldKeys[prefix] == newKeys[prefix])
         ++prefix;
-    const int *a = oldKeys.constData() + prefix;
-    const int *b = newKeys.constData() + prefix;
-    const qsizetype an = n - prefix;
-    const qsizetype bm = m - prefix;
-    if (an == 0 && bm == 0)
+    if (prefix == n && prefix == m)
         return script;
 
-    // Lines found on one side only are each one step of any script, so their
-    // count bounds the edit distance from below; when even that bound would
-    // overrun the trace budget, go straight to the bounded-memory search.
+    // Lines found on one side only are a step of every script: mark them at
+    // once and search what is left, which keeps the script as short as
+    // possible and makes scattered edits cheap whatever their number.
     int maxKey = 0;
     for (qsizetype i = prefix; i < n; ++i)
         maxKey = std::max(maxKey, oldKeys[i]);
@@ -175,85 +163,45 @@ std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &ne
         inOld[size_t(oldKeys[i])] = true;
     for (qsizetype j = prefix; j < m; ++j)
         inNew[size_t(newKeys[j])] = true;
-    qsizetype oneSided = 0;
-    for (qsizetype i = prefix; i < n; ++i)
-        oneSided += inNew[size_t(oldKeys[i])] ? 0 : 1;
-    for (qsizetype j = prefix; j < m; ++j)
-        oneSided += inOld[size_t(newKeys[j])] ? 0 : 1;
-    if (oneSided * oneSided > traceBudget) {
-        reducedScript(oldKeys, newKeys, prefix, inNew, inOld, script);
-        return script;
-    }
-
-    const qsizetype max = an + bm;
-    const qsizetype offset = max + 1;
-    std::vector<qsizetype> v(size_t(2 * max + 3), 0);
-    // trace[d] holds v[-d..d] as it stood after step d.
-    std::vector<std::vector<qint32>> trace;
-    qsizetype traceSize = 0;
-    qsizetype finalD = -1;
-
-    for (qsizetype d = 0; d <= max; ++d) {
-        for (qsizetype k = -d; k <= d; k += 2) {
-            qsizetype x;
-            if (k == -d || (k != d && v[size_t(offset + k - 1)] < v[size_t(offset + k + 1)]))
-                x = v[size_t(offset + k + 1)];
-            else
-                x = v[size_t(offset + k - 1)] + 1;
-            qsizetype y = x - k;
-            while (x >= 0 && y >= 0 && x < an && y < bm && a[x] == b[y]) {
-                ++x;
-                ++y;
-            }
-            v[size_t(offset + k)] = x;
-            if (x >= an && y >= bm && x == an && y == bm) {
-                finalD = d;
-                break;
-            }
-        }
-        traceSize += 2 * d + 1;
-        if (traceSize > traceBudget) {
-            // Too far apart to keep the whole trace: fall back to the
-            // bounded-memory search, which finds an edit script just as short.
-            reducedScript(oldKeys, newKeys, prefix, inNew, inOld, script);
-            return script;
-        }
-        trace.emplace_back(v.begin() + (offset - d), v.begin() + (offset + d + 1));
-        if (finalD >= 0)
-            break;
-    }
-    if (finalD < 0)
-        return std::nullopt;
-
-    qsizetype x = an;
-    qsizetype y = bm;
-    for (qsizetype d = finalD; d > 0; --d) {
-        const std::vector<qint32> &prev = trace[size_t(d - 1)]; // v[-(d-1)..d-1]
-        auto at = [&](qsizetype k) { return qsizetype(prev[size_t(k + d - 1)]); };
-        const qsizetype k = x - y;
-        qsizetype prevK;
-        if (k == -d || (k != d && at(k - 1) < at(k + 1)))
-            prevK = k + 1;
-        else
-            prevK = k - 1;
-        const qsizetype prevX = at(prevK);
-        const qsizetype prevY = prevX - prevK;
-        while (x > prevX && y > prevY) {
-            --x;
-            --y;
-        }
-        if (x == prevX) {
-            if (prevY < 0 || prevY >= bm)
-                return std::nullopt;
-            script.inserted[size_t(prefix + prevY)] = true;
+    std::vector<int> a, b;
+    std::vector<qsizetype> aIndex, bIndex;
+    for (qsizetype i = prefix; i < n; ++i) {
+        if (inNew[size_t(oldKeys[i])]) {
+            a.push_back(oldKeys[i]);
+            aIndex.push_back(i);
         } else {
-            if (prevX < 0 || prevX >= an)
-                return std::nullopt;
-            script.removed[size_t(prefix + prevX)] = true;
+            script.removed[size_t(i)] = true;
         }
-        x = prevX;
-        y = prevY;
     }
+    for (qsizetype j = prefix; j < m; ++j) {
+        if (inOld[size_t(newKeys[j])]) {
+            b.push_back(newKeys[j]);
+            bIndex.push_back(j);
+        } else {
+            script.inserted[size_t(j)] = true;
+        }
+    }
+
+    const qsizetype an = qsizetype(a.size());
+    const qsizetype bm = qsizetype(b.size());
+    std::vector<bool> removed(size_t(an), false), inserted(size_t(bm), false);
+    GreedyTrace trace(a.data(), an, b.data(), bm);
+    if (traceBudget > 0 && trace.search(std::numeric_limits<qint64>::max(), traceBudget)) {
+        backtrack(trace, an, bm, removed, inserted);
+    } else {
+        Script inner;
+        inner.removed.assign(size_t(an), false);
+        inner.inserted.assign(size_t(bm), false);
+        LinearSpace(a.data(), b.data(), inner).run(0, an, 0, bm);
+        removed = std::move(inner.removed);
+        inserted = std::move(inner.inserted);
+    }
+    for (qsizetype i = 0; i < an; ++i)
+        if (removed[size_t(i)])
+            script.removed[size_t(aIndex[size_t(i)])] = true;
+    for (qsizetype j = 0; j < bm; ++j)
+        if (inserted[size_t(j)])
+            script.inserted[size_t(bIndex[size_t(j)])] = true;
     return script;
 }
 

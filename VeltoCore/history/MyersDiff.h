@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
-// A shortest edit script between two sequences of line numbers, from the
-// greedy form of Myers' difference algorithm with its trace kept for
-// backtracking. That trace grows with the square of the edit distance, so
-// past a budget the script comes from Myers' linear-space search instead
-// (equally short, possibly a different choice among equal scripts).
+// A shortest edit script between two sequences of line numbers. Lines found
+// on one side only are marked first; the rest comes from the greedy form of
+// Myers' difference algorithm, backtracked over its trace (see GreedyTrace),
+// which keeps memory within `traceBudget` entries by recomputing rows. Only
+// when even its checkpoints would not fit, or with a budget of 0, does the
+// script come from Myers' linear-space search (equally short, possibly a
+// different choice among equal scripts).
 namespace velto::MyersDiff {
 
 struct Script {
@@ -16,8 +18,8 @@ struct Script {
     std::vector<bool> inserted; // per index of the new sequence
 };
 
-// Default budget: 16 million trace entries, about 64 MB.
-constexpr qsizetype defaultTraceBudget = 16'000'000;
+// Default budget: 4 million trace entries, 16 MB.
+constexpr qsizetype defaultTraceBudget = 4'000'000;
 
 std::optional<Script> editScript(const QList<int> &oldKeys, const QList<int> &newKeys,
                                  qsizetype traceBudget = defaultTraceBudget);

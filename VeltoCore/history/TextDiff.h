@@ -30,8 +30,8 @@ namespace TextDiff {
 // removed. Lines end at every newline character (LF, VT, FF, CR, NEL, LS,
 // PS); equality is canonical equivalence. When either text has more than
 // `limit` lines the result is every old line removed, then every new line
-// added. The same fallback is taken when the alignment table would pass
-// 8192 × 8192 cells, whatever `limit` says, so memory stays bounded.
+// added. Otherwise the lines are aligned by their longest common
+// subsequence (see LcsWalk), in memory that grows with the texts, at any size.
 QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit);
 
 // (number of added lines, number of removed lines).

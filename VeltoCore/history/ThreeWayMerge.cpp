@@ -3,6 +3,9 @@
 #include "VeltoCore/history/LineKeys.h"
 #include "VeltoCore/history/MyersDiff.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace velto::ThreeWayMerge {
 
 namespace {
@@ -11,24 +14,45 @@ bool sameText(const QString &a, const QString &b)
 {
     if (a == b)
         return true;
+    if (LineKeys::isTriviallyNormal(a) && LineKeys::isTriviallyNormal(b))
+        return false;
     return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
-// A hunk with the line numbers of its lines, for comparing two sides' hunks.
-struct KeyedHunk {
-    Hunk hunk;
-    QList<int> keys;
+// The lines of a text as views into it, split at line feeds only.
+std::vector<QStringView> lineViews(const QString &text)
+{
+    std::vector<QStringView> lines;
+    lines.reserve(size_t(text.count(u'\n')) + 1);
+    QStringView rest(text);
+    for (;;) {
+        const qsizetype at = rest.indexOf(u'\n');
+        if (at < 0)
+            break;
+        lines.push_back(rest.first(at));
+        rest = rest.sliced(at + 1);
+    }
+    lines.push_back(rest);
+    return lines;
+}
+
+// One hunk as ranges: base lines [baseLower, baseUpper) replaced by the
+// side's lines [sideLower, sideUpper).
+struct Span {
+    qsizetype baseLower = 0;
+    qsizetype baseUpper = 0;
+    qsizetype sideLower = 0;
+    qsizetype sideUpper = 0;
 };
 
-std::optional<QList<KeyedHunk>> keyedHunks(const QStringList &base, const QList<int> &baseKeys,
-                                           const QStringList &side, const QList<int> &sideKeys)
+std::optional<std::vector<Span>> spans(const QList<int> &baseKeys, const QList<int> &sideKeys)
 {
     const auto script = MyersDiff::editScript(baseKeys, sideKeys);
     if (!script)
         return std::nullopt;
-    const qsizetype n = base.size();
-    const qsizetype m = side.size();
-    QList<KeyedHunk> result;
+    const qsizetype n = baseKeys.size();
+    const qsizetype m = sideKeys.size();
+    std::vector<Span> result;
     qsizetype i = 0;
     qsizetype j = 0;
     for (;;) {
@@ -53,31 +77,55 @@ std::optional<QList<KeyedHunk>> keyedHunks(const QStringList &base, const QList<
             ++j2;
         if (i2 == i && j2 == j)
             return std::nullopt;
-        KeyedHunk keyed;
-        keyed.hunk.baseLower = i;
-        keyed.hunk.baseUpper = i2;
-        keyed.hunk.lines = side.mid(j, j2 - j);
-        keyed.keys = sideKeys.mid(j, j2 - j);
-        result.append(std::move(keyed));
+        result.push_back({i, i2, j, j2});
         i = i2;
         j = j2;
     }
 }
+
+template <typename Lines>
+QList<int> keysOf(LineKeys::Table &table, const Lines &lines)
+{
+    QList<int> keys;
+    keys.reserve(qsizetype(lines.size()));
+    for (const auto &line : lines)
+        keys.append(table.key(line));
+    return keys;
+}
+
+// The merged lines, appended to one text with a line feed between each two.
+class Output {
+public:
+    explicit Output(qsizetype capacity) { m_text.reserve(capacity); }
+
+    void append(const std::vector<QStringView> &lines, qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < to; ++i) {
+            if (m_any)
+                m_text.append(u'\n');
+            m_text.append(lines[size_t(i)]);
+            m_any = true;
+        }
+    }
+    QString take() { return std::move(m_text); }
+
+private:
+    QString m_text;
+    bool m_any = false;
+};
 
 } // namespace
 
 std::optional<QList<Hunk>> hunks(const QStringList &baseLines, const QStringList &sideLines)
 {
     LineKeys::Table table;
-    const QList<int> baseKeys = table.keys(baseLines);
-    const QList<int> sideKeys = table.keys(sideLines);
-    const auto keyed = keyedHunks(baseLines, baseKeys, sideLines, sideKeys);
-    if (!keyed)
+    const auto found = spans(keysOf(table, baseLines), keysOf(table, sideLines));
+    if (!found)
         return std::nullopt;
     QList<Hunk> result;
-    result.reserve(keyed->size());
-    for (const KeyedHunk &k : *keyed)
-        result.append(k.hunk);
+    result.reserve(qsizetype(found->size()));
+    for (const Span &s : *found)
+        result.append(Hunk{s.baseLower, s.baseUpper, sideLines.mid(s.sideLower, s.sideUpper - s.sideLower)});
     return result;
 }
 
@@ -90,90 +138,98 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     if (sameText(base, remote))
         return local;
 
-    const QStringList baseLines = base.split(QLatin1Char('\n'));
-    const QStringList ourLines = local.split(QLatin1Char('\n'));
-    const QStringList theirLines = remote.split(QLatin1Char('\n'));
-    LineKeys::Table table;
-    const QList<int> baseKeys = table.keys(baseLines);
-    const auto ours = keyedHunks(baseLines, baseKeys, ourLines, table.keys(ourLines));
+    const std::vector<QStringView> baseLines = lineViews(base);
+    const std::vector<QStringView> ourLines = lineViews(local);
+    const std::vector<QStringView> theirLines = lineViews(remote);
+    // Most lines of the three are the same lines.
+    LineKeys::Table table(qsizetype(std::max({baseLines.size(), ourLines.size(), theirLines.size()})));
+    const QList<int> baseKeys = keysOf(table, baseLines);
+    const QList<int> ourKeys = keysOf(table, ourLines);
+    const QList<int> theirKeys = keysOf(table, theirLines);
+    const auto ours = spans(baseKeys, ourKeys);
     if (!ours)
         return std::nullopt;
-    const auto theirs = keyedHunks(baseLines, baseKeys, theirLines, table.keys(theirLines));
+    const auto theirs = spans(baseKeys, theirKeys);
     if (!theirs)
         return std::nullopt;
 
-    const qsizetype baseCount = baseLines.size();
-    QStringList output;
+    // Two hunks bring the same lines when their keys agree one by one.
+    auto sameLines = [](const Span &a, const QList<int> &aKeys, const Span &b, const QList<int> &bKeys) {
+        if (a.sideUpper - a.sideLower != b.sideUpper - b.sideLower)
+            return false;
+        return std::equal(aKeys.begin() + a.sideLower, aKeys.begin() + a.sideUpper, bKeys.begin() + b.sideLower);
+    };
+
+    const qsizetype baseCount = qsizetype(baseLines.size());
+    Output output(std::max(local.size(), remote.size()) + 64);
     qsizetype pos = 0;
-    qsizetype ia = 0;
-    qsizetype ib = 0;
+    size_t ia = 0;
+    size_t ib = 0;
 
     // Applies one hunk that must start at the current base position.
-    auto apply = [&](const KeyedHunk &h) {
-        if (h.hunk.baseLower != pos)
+    auto apply = [&](const Span &h, const std::vector<QStringView> &lines) {
+        if (h.baseLower != pos)
             return false;
-        output.append(h.hunk.lines);
-        pos = std::max(pos, h.hunk.baseUpper);
+        output.append(lines, h.sideLower, h.sideUpper);
+        pos = std::max(pos, h.baseUpper);
         return true;
     };
 
     for (;;) {
-        const KeyedHunk *a = ia < ours->size() ? &(*ours)[ia] : nullptr;
-        const KeyedHunk *b = ib < theirs->size() ? &(*theirs)[ib] : nullptr;
+        const Span *a = ia < ours->size() ? &(*ours)[ia] : nullptr;
+        const Span *b = ib < theirs->size() ? &(*theirs)[ib] : nullptr;
         if (!a && !b) {
             if (pos < baseCount)
-                output.append(baseLines.mid(pos));
-            return output.join(QLatin1Char('\n'));
+                output.append(baseLines, pos, baseCount);
+            return output.take();
         }
-        qsizetype next = a ? a->hunk.baseLower : b->hunk.baseLower;
+        qsizetype next = a ? a->baseLower : b->baseLower;
         if (a && b)
-            next = std::min(a->hunk.baseLower, b->hunk.baseLower);
+            next = std::min(a->baseLower, b->baseLower);
         if (pos < next) {
             if (baseCount < next)
                 return std::nullopt;
-            output.append(baseLines.mid(pos, next - pos));
+            output.append(baseLines, pos, next);
             pos = next;
         }
         if (a && !b) {
-            if (!apply(*a))
+            if (!apply(*a, ourLines))
                 return std::nullopt;
             ++ia;
             continue;
         }
         if (b && !a) {
-            if (!apply(*b))
+            if (!apply(*b, theirLines))
                 return std::nullopt;
             ++ib;
             continue;
         }
-        const Hunk &ha = a->hunk;
-        const Hunk &hb = b->hunk;
-        const bool aInsert = ha.baseLower == ha.baseUpper;
-        const bool bInsert = hb.baseLower == hb.baseUpper;
-        if (aInsert && bInsert && ha.baseLower == hb.baseLower) {
-            if (a->keys != b->keys)
+        const bool aInsert = a->baseLower == a->baseUpper;
+        const bool bInsert = b->baseLower == b->baseUpper;
+        if (aInsert && bInsert && a->baseLower == b->baseLower) {
+            if (!sameLines(*a, ourKeys, *b, theirKeys))
                 return std::nullopt;
-            output.append(ha.lines);
-            pos = ha.baseLower;
+            output.append(ourLines, a->sideLower, a->sideUpper);
+            pos = a->baseLower;
             ++ia;
             ++ib;
             continue;
         }
-        if (ha.baseLower < hb.baseUpper && hb.baseLower < ha.baseUpper) {
-            if (ha.baseLower != hb.baseLower || ha.baseUpper != hb.baseUpper || a->keys != b->keys)
+        if (a->baseLower < b->baseUpper && b->baseLower < a->baseUpper) {
+            if (a->baseLower != b->baseLower || a->baseUpper != b->baseUpper || !sameLines(*a, ourKeys, *b, theirKeys))
                 return std::nullopt;
-            output.append(ha.lines);
-            pos = ha.baseUpper;
+            output.append(ourLines, a->sideLower, a->sideUpper);
+            pos = a->baseUpper;
             ++ia;
             ++ib;
             continue;
         }
-        if (ha.baseLower != pos || hb.baseLower < ha.baseUpper) {
-            if (!apply(*b))
+        if (a->baseLower != pos || b->baseLower < a->baseUpper) {
+            if (!apply(*b, theirLines))
                 return std::nullopt;
             ++ib;
         } else {
-            if (!apply(*a))
+            if (!apply(*a, ourLines))
                 return std::nullopt;
             ++ia;
         }

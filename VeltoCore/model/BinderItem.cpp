@@ -1,6 +1,7 @@
 #include "VeltoCore/model/BinderItem.h"
 
 #include "VeltoCore/foundation/JsonRead.h"
+#include "VeltoCore/foundation/JsonWriter.h"
 #include "VeltoCore/foundation/Uuid.h"
 
 #include <QHashFunctions>
@@ -63,17 +64,7 @@ std::optional<QString> decodeOwn(const QJsonObject &object, BinderItem &item, QJ
     VELTO_READ(string, "sectionSuffix"_L1, item.sectionSuffix)
     VELTO_READ(boolean, "onBoard"_L1, item.onBoard)
 
-    // Legacy page breaks become the page-break token in the prefix or suffix.
-    if (item.pageBreakBefore) {
-        if (item.sectionPrefix.isEmpty())
-            item.sectionPrefix = BinderItem::pageBreakToken();
-        item.pageBreakBefore = false;
-    }
-    if (item.pageBreakAfter) {
-        if (item.sectionSuffix.isEmpty())
-            item.sectionSuffix = BinderItem::pageBreakToken();
-        item.pageBreakAfter = false;
-    }
+    item.convertLegacyPageBreaks();
 
     VELTO_READ(boolean, "noteAsCaption"_L1, item.noteAsCaption)
     QStringList list;
@@ -234,6 +225,20 @@ const QUuid &BinderItem::canonicalTemplatesFolderID()
     return id;
 }
 
+void BinderItem::convertLegacyPageBreaks()
+{
+    if (pageBreakBefore) {
+        if (sectionPrefix.isEmpty())
+            sectionPrefix = pageBreakToken();
+        pageBreakBefore = false;
+    }
+    if (pageBreakAfter) {
+        if (sectionSuffix.isEmpty())
+            sectionSuffix = pageBreakToken();
+        pageBreakAfter = false;
+    }
+}
+
 const QString &BinderItem::pageBreakToken()
 {
     static const QString token = QStringLiteral("{{< pagebreak >}}");
@@ -345,6 +350,125 @@ QJsonObject BinderItem::encodeFields() const
             return object;
         stack.back().children.append(object);
     }
+}
+
+namespace {
+
+// The item's keys up to "children" (in sorted order), then those after it.
+bool writeKeysBeforeChildren(const BinderItem &item, JsonWriter::Stream &out)
+{
+    using namespace Qt::Literals::StringLiterals;
+    if (item.boardBackdrop) {
+        out.key("boardBackdrop"_L1);
+        out.string(*item.boardBackdrop);
+    }
+    if (item.boardX) {
+        out.key("boardX"_L1);
+        if (!out.number(*item.boardX))
+            return false;
+    }
+    if (item.boardY) {
+        out.key("boardY"_L1);
+        if (!out.number(*item.boardY))
+            return false;
+    }
+    return true;
+}
+
+void writeKeysAfterChildren(const BinderItem &item, JsonWriter::Stream &out)
+{
+    using namespace Qt::Literals::StringLiterals;
+    auto text = [&](QLatin1StringView key, const QString &value) {
+        out.key(key);
+        out.string(value);
+    };
+    auto flag = [&](QLatin1StringView key, bool value) {
+        out.key(key);
+        out.boolean(value);
+    };
+    if (item.fileName)
+        text("fileName"_L1, *item.fileName);
+    text("id"_L1, UuidText::format(item.id));
+    flag("includeInCompile"_L1, item.includeInCompile);
+    flag("isFolder"_L1, item.isFolder);
+    flag("isResource"_L1, item.isResource);
+    if (item.keywords) {
+        out.key("keywords"_L1);
+        out.beginArray();
+        for (const QString &keyword : *item.keywords)
+            out.string(keyword);
+        out.endArray();
+    }
+    text("label"_L1, item.label);
+    flag("noteAsCaption"_L1, item.noteAsCaption);
+    text("notes"_L1, item.notes);
+    flag("onBoard"_L1, item.onBoard);
+    if (item.originIndex) {
+        out.key("originIndex"_L1);
+        out.integer(*item.originIndex);
+    }
+    if (item.originParentID)
+        text("originParentID"_L1, UuidText::format(*item.originParentID));
+    flag("pageBreakAfter"_L1, item.pageBreakAfter);
+    flag("pageBreakBefore"_L1, item.pageBreakBefore);
+    if (item.reviewedBy) {
+        out.key("reviewedBy"_L1);
+        out.beginObject();
+        for (auto it = item.reviewedBy->cbegin(); it != item.reviewedBy->cend(); ++it) {
+            out.key(it.key());
+            out.string(it.value());
+        }
+        out.endObject();
+    }
+    text("sectionPrefix"_L1, item.sectionPrefix);
+    text("sectionSuffix"_L1, item.sectionSuffix);
+    text("sectionType"_L1, item.sectionType);
+    text("status"_L1, item.status);
+    text("synopsis"_L1, item.synopsis);
+    out.key("target"_L1);
+    out.integer(item.target);
+    text("title"_L1, item.title);
+    flag("unlistedHeading"_L1, item.unlistedHeading);
+    flag("unnumberedHeading"_L1, item.unnumberedHeading);
+}
+
+} // namespace
+
+bool BinderItem::writeFields(JsonWriter::Stream &out) const
+{
+    // Depth first with an explicit stack: an item's children array sits
+    // between its keys before "children" and those after it.
+    struct Frame {
+        const BinderItem *item;
+        qsizetype next = 0;
+    };
+    auto open = [&out](const BinderItem &item) {
+        out.beginObject();
+        if (!writeKeysBeforeChildren(item, out))
+            return false;
+        out.key(QLatin1StringView("children"));
+        out.beginArray();
+        return true;
+    };
+    std::vector<Frame> stack;
+    if (!open(*this))
+        return false;
+    stack.push_back({this, 0});
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        if (top.next < top.item->children.size()) {
+            const BinderItem &child = top.item->children.at(top.next++);
+            if (!open(child))
+                return false;
+            stack.push_back({&child, 0});
+            continue;
+        }
+        out.endArray();
+        writeKeysAfterChildren(*top.item, out);
+        out.endObject();
+        stack.pop_back();
+    }
+    return true;
 }
 
 bool BinderItem::ownFieldsEqual(const BinderItem &b) const

@@ -13,6 +13,10 @@
 #include <optional>
 #include <utility>
 
+namespace velto::JsonWriter {
+class Stream;
+}
+
 namespace velto {
 
 // One node of the binder: a document, a folder or a resource file, with its
@@ -71,6 +75,9 @@ struct BinderItem {
     static const QUuid &canonicalBibliographyFolderID();
     static const QUuid &canonicalTemplatesFolderID();
     static const QString &pageBreakToken(); // "{{< pagebreak >}}"
+    // The older page-break flags, read from a manifest, become the token at
+    // the start or end of the section (unless one is set there already).
+    void convertLegacyPageBreaks();
 
     // JSON form inside "velto.json". Decoding is lenient: a missing or null
     // key takes its default; a value of the wrong type fails the whole item.
@@ -78,6 +85,9 @@ struct BinderItem {
     QJsonObject encodeFields() const;
     // The item's own keys with "children" as an empty array.
     QJsonObject encodeOwnFields() const;
+    // The same text as encodeFields() gives the JSON writer, streamed
+    // without building objects; false for a board position JSON cannot carry.
+    bool writeFields(JsonWriter::Stream &out) const;
 
     // Equality and hashing over all 28 fields, children included.
     friend bool operator==(const BinderItem &a, const BinderItem &b);

@@ -4,11 +4,14 @@
 #include "VeltoCore/foundation/JsonRead.h"
 #include "VeltoCore/foundation/JsonWriter.h"
 #include "VeltoCore/foundation/Uuid.h"
-#include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/foundation/JsonParse.h"
+#include "VeltoCore/live/E2EE.h"
+#include "VeltoCore/model/ManifestReader.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>
+
+#include <cmath>
 
 namespace velto {
 
@@ -60,6 +63,20 @@ QJsonObject stringMap(const QMap<QString, QString> &map)
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         object.insert(it.key(), it.value());
     return object;
+}
+
+Failure numberJsonCannotCarry()
+{
+    return Failure{QStringLiteral("The project manifest cannot be written: it holds a number that JSON cannot carry.")};
+}
+
+// The seconds to write for a date: as they were read while they still name
+// the same millisecond, else the date's own.
+double writtenSeconds(std::optional<double> read, const QDateTime &date)
+{
+    if (read && !std::isnan(*read) && Dates::fromReferenceSeconds(*read) == date)
+        return *read;
+    return Dates::toReferenceSeconds(date);
 }
 
 bool isSealedWrapper(const QJsonObject &object)
@@ -163,6 +180,10 @@ Result<ProjectManifest> ProjectManifest::decode(const QByteArray &bytes)
 {
     if (E2EE::isSealedManifest(bytes))
         return Failure{sealedManifestMessage()};
+    if (auto manifest = ManifestReader::read(bytes))
+        return std::move(*manifest);
+    // Anything but a plain, valid manifest: the general way judges it and
+    // words the refusal.
     auto value = JsonParse::parse(bytes);
     if (!value)
         return Failure{QStringLiteral("The project manifest cannot be read: %1").arg(value.error())};
@@ -211,6 +232,8 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
     VELTO_REQ(integer, "projectTarget", projectTarget)
     VELTO_OPT([](const QJsonObject &obj, QLatin1StringView k, QDateTime &v) { return JsonRead::date(obj, k, v); },
               "projectDeadline", projectDeadline)
+    if (m.projectDeadline)
+        m.readDates.projectDeadline = o.value("projectDeadline"_L1).toDouble();
 
     QJsonArray array;
     if (JsonRead::array(o, "bookmarks"_L1, array) == Outcome::WrongType)
@@ -265,9 +288,11 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
         return wrongType(rec, "deletedIDs"_L1);
     for (auto it = tombstones.begin(); it != tombstones.end(); ++it) {
         const auto seconds = JsonRead::toNumber(it.value());
-        if (!seconds)
+        const auto date = seconds ? Dates::fromReferenceSeconds(*seconds) : std::nullopt;
+        if (!date)
             return wrongType(rec, "deletedIDs"_L1);
-        m.deletedIDs.insert(it.key(), Dates::fromReferenceSeconds(*seconds));
+        m.deletedIDs.insert(it.key(), *date);
+        m.readDates.deletedIDs.insert(it.key(), *seconds);
     }
     return m;
 }
@@ -305,7 +330,7 @@ QJsonObject ProjectManifest::toJson() const
     put("journalFolder", journalFolder);
     o.insert("projectTarget"_L1, projectTarget);
     if (projectDeadline)
-        o.insert("projectDeadline"_L1, Dates::toReferenceSeconds(*projectDeadline));
+        o.insert("projectDeadline"_L1, writtenSeconds(readDates.projectDeadline, *projectDeadline));
     QJsonArray array;
     for (const ProjectBookmark &bookmark : bookmarks)
         array.append(bookmark.encode());
@@ -330,7 +355,7 @@ QJsonObject ProjectManifest::toJson() const
         o.insert("boardRootID"_L1, UuidText::format(*boardRootID));
     QJsonObject tombstones;
     for (auto it = deletedIDs.cbegin(); it != deletedIDs.cend(); ++it)
-        tombstones.insert(it.key(), Dates::toReferenceSeconds(it.value()));
+        tombstones.insert(it.key(), writtenSeconds(readDates.deletedIDs.value(it.key(), qQNaN()), it.value()));
     o.insert("deletedIDs"_L1, tombstones);
     return o;
 }
@@ -339,13 +364,119 @@ Result<QByteArray> ProjectManifest::writeJson(const QJsonObject &object)
 {
     auto bytes = JsonWriter::write(object, JsonWriter::Style::Pretty);
     if (!bytes)
-        return Failure{QStringLiteral("The project manifest cannot be written: it holds a number that JSON cannot carry.")};
+        return numberJsonCannotCarry();
     return *bytes;
 }
 
 Result<QByteArray> ProjectManifest::encode() const
 {
-    return writeJson(toJson());
+    // Streamed in the writer's key order, byte for byte what writeJson(toJson())
+    // gives, without building the objects in between.
+    JsonWriter::Stream out(JsonWriter::Style::Pretty, 4096 + items.size() * 1024);
+    bool finite = true;
+    auto text = [&](QLatin1StringView key, const QString &value) {
+        out.key(key);
+        out.string(value);
+    };
+    auto optionalText = [&](QLatin1StringView key, const std::optional<QString> &value) {
+        if (value)
+            text(key, *value);
+    };
+    auto list = [&](QLatin1StringView key, const std::optional<QStringList> &value) {
+        if (!value)
+            return;
+        out.key(key);
+        out.beginArray();
+        for (const QString &element : *value)
+            out.string(element);
+        out.endArray();
+    };
+    out.beginObject();
+    text("authors"_L1, authors);
+    optionalText("bibliography"_L1, bibliography);
+    optionalText("boardBackdrop"_L1, boardBackdrop);
+    optionalText("boardBackgroundImage"_L1, boardBackgroundImage);
+    if (boardCustomColor) {
+        out.key("boardCustomColor"_L1);
+        out.integer(*boardCustomColor);
+    }
+    if (boardRootID)
+        text("boardRootID"_L1, UuidText::format(*boardRootID));
+    out.key("bookmarks"_L1);
+    out.beginArray();
+    for (const ProjectBookmark &bookmark : bookmarks) {
+        out.beginObject();
+        text("id"_L1, UuidText::format(bookmark.id));
+        if (bookmark.itemID)
+            text("itemID"_L1, UuidText::format(*bookmark.itemID));
+        text("title"_L1, bookmark.title);
+        optionalText("urlString"_L1, bookmark.urlString);
+        out.endObject();
+    }
+    out.endArray();
+    optionalText("compileCardID"_L1, compileCardID);
+    optionalText("compileDefaults"_L1, compileDefaults);
+    optionalText("csl"_L1, csl);
+    out.key("deletedIDs"_L1);
+    out.beginObject();
+    for (auto it = deletedIDs.cbegin(); it != deletedIDs.cend(); ++it) {
+        out.key(it.key());
+        finite = out.number(writtenSeconds(readDates.deletedIDs.value(it.key(), qQNaN()), it.value())) && finite;
+    }
+    out.endObject();
+    optionalText("editorSpanStyles"_L1, editorSpanStyles);
+    list("externalBibliographies"_L1, externalBibliographies);
+    optionalText("extraPandocArgs"_L1, extraPandocArgs);
+    out.key("formatVersion"_L1);
+    out.integer(formatVersion);
+    list("ignoredNames"_L1, ignoredNames);
+    list("indexedNames"_L1, indexedNames);
+    out.key("items"_L1);
+    out.beginArray();
+    for (const BinderItem &item : items)
+        finite = item.writeFields(out) && finite;
+    out.endArray();
+    optionalText("journalDateFormat"_L1, journalDateFormat);
+    optionalText("journalFolder"_L1, journalFolder);
+    optionalText("journalGrouping"_L1, journalGrouping);
+    optionalText("journalTemplate"_L1, journalTemplate);
+    if (labelNames) {
+        out.key("labelNames"_L1);
+        out.beginObject();
+        for (auto it = labelNames->cbegin(); it != labelNames->cend(); ++it) {
+            out.key(it.key());
+            out.string(it.value());
+        }
+        out.endObject();
+    }
+    list("luaFilters"_L1, luaFilters);
+    text("metadataYAML"_L1, metadataYAML);
+    optionalText("pandocDataDir"_L1, pandocDataDir);
+    optionalText("postProcessCommand"_L1, postProcessCommand);
+    optionalText("previewDefaults"_L1, previewDefaults);
+    if (projectDeadline) {
+        out.key("projectDeadline"_L1);
+        finite = out.number(writtenSeconds(readDates.projectDeadline, *projectDeadline)) && finite;
+    }
+    out.key("projectTarget"_L1);
+    out.integer(projectTarget);
+    optionalText("referenceDocx"_L1, referenceDocx);
+    out.key("savedSearches"_L1);
+    out.beginArray();
+    for (const SavedSearch &search : savedSearches) {
+        out.beginObject();
+        text("id"_L1, UuidText::format(search.id));
+        text("name"_L1, search.name);
+        text("query"_L1, search.query);
+        out.endObject();
+    }
+    out.endArray();
+    list("statusOptions"_L1, statusOptions);
+    text("title"_L1, title);
+    out.endObject();
+    if (!finite)
+        return numberJsonCannotCarry();
+    return out.take();
 }
 
 QStringList ProjectManifest::bibliographyPaths() const

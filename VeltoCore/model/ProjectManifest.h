@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -87,6 +88,18 @@ struct ProjectManifest {
     std::optional<QUuid> boardRootID;
     // Identifier text of each deleted binder item → time of deletion.
     QMap<QString, QDateTime> deletedIDs;
+
+    // The seconds each date was read with, so a date nobody changed is
+    // written back digit for digit (a QDateTime keeps milliseconds only, and
+    // a changed spelling would look like an edit to a merge). A record of
+    // how the file was written, not part of the manifest's value: two
+    // manifests compare equal whatever it holds.
+    struct DateSpellings {
+        std::optional<double> projectDeadline;
+        QHash<QString, double> deletedIDs;
+        friend bool operator==(const DateSpellings &, const DateSpellings &) { return true; }
+    };
+    DateSpellings readDates;
 
     friend bool operator==(const ProjectManifest &, const ProjectManifest &) = default;
 

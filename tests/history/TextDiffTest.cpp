@@ -89,6 +89,30 @@ TEST(TextDiff, HugeLimitStillFallsBackOnVeryLongTexts)
     EXPECT_EQ(TextDiff::summary(result), std::make_pair(100000, 100000));
 }
 
+TEST(TextDiff, LongTextsGetARealDiffWithAHighLimit)
+{
+    // 12,000 lines with scattered one-line changes and removals: past the
+    // sizes where the old table gave up, the result is still line by line.
+    QStringList oldLines, newLines;
+    Expected expected;
+    for (int i = 0; i < 12000; ++i) {
+        const QString line = QStringLiteral("line %1").arg(i);
+        oldLines.append(line);
+        if (i % 100 == 5) {
+            newLines.append(QStringLiteral("changed %1").arg(i));
+            expected.append({Kind::Removed, line});
+            expected.append({Kind::Added, newLines.last()});
+        } else if (i % 300 == 50) {
+            expected.append({Kind::Removed, line});
+        } else {
+            newLines.append(line);
+            expected.append({Kind::Same, line});
+        }
+    }
+    const auto result = TextDiff::lines(oldLines.join('\n'), newLines.join('\n'), std::numeric_limits<int>::max());
+    EXPECT_EQ(shape(result), expected);
+}
+
 TEST(TextDiff, IdsAreFreshAndDistinct)
 {
     const auto first = TextDiff::lines("a\nb\nc", "a\nx\nc", 3000);

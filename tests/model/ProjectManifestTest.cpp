@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRandomGenerator>
+
+#include <iterator>
+#include <limits>
 #include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -168,4 +172,111 @@ TEST(ProjectManifest, ThousandLevelsDeepRoundTrip)
     auto bytes = manifest.encode();
     ASSERT_TRUE(bytes.ok());
     EXPECT_EQ(decodeOk(*bytes), manifest);
+}
+
+namespace {
+
+// A manifest with every optional field set, nested binder items, odd text
+// (escapes, non-ASCII, a lone surrogate) and awkward numbers.
+ProjectManifest richManifest(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    auto text = [&random](int length) {
+        static const char16_t pool[] = u"ab/\"\\\n\t\x01 éñ€𝄞Z\x7f";
+        QString out;
+        for (int i = 0; i < length; ++i)
+            out.append(QChar(pool[random.bounded(int(std::size(pool)) - 1)]));
+        return out;
+    };
+    ProjectManifest m;
+    m.title = text(8);
+    m.authors = text(5);
+    m.editorSpanStyles = text(3);
+    m.compileCardID = text(2);
+    m.bibliography = text(4);
+    m.externalBibliographies = QStringList{text(3), text(0)};
+    m.csl = m.referenceDocx = m.compileDefaults = m.previewDefaults = text(2);
+    m.luaFilters = QStringList{};
+    m.extraPandocArgs = m.postProcessCommand = m.pandocDataDir = text(3);
+    m.journalTemplate = m.journalGrouping = m.journalDateFormat = m.journalFolder = text(1);
+    m.projectTarget = -7;
+    m.projectDeadline = at(700000000.5);
+    m.bookmarks = {ProjectBookmark::forItem(QUuid::createUuid()), ProjectBookmark::forAddress(text(6), text(2))};
+    m.savedSearches = {SavedSearch::make(text(3), text(4))};
+    m.statusOptions = QStringList{text(2)};
+    m.labelNames = QMap<QString, QString>{{u"Red"_qs, text(2)}, {text(3), text(1)}};
+    m.indexedNames = QStringList{text(4)};
+    m.ignoredNames = QStringList{};
+    m.boardBackdrop = text(2);
+    m.boardCustomColor = 0xABCDEF;
+    m.boardBackgroundImage = text(2);
+    m.boardRootID = QUuid::createUuid();
+    m.deletedIDs.insert(text(4), at(12.25));
+    m.deletedIDs.insert(u"A"_qs, at(-5));
+    QList<BinderItem> *level = &m.items;
+    for (int depth = 0; depth < 40; ++depth) {
+        BinderItem item;
+        item.id = QUuid::createUuid();
+        item.title = text(6);
+        item.fileName = text(3);
+        item.synopsis = text(20);
+        item.target = qint64(random.generate64() >> 2);
+        if (depth % 2) {
+            item.boardX = random.bounded(1000.0) - 500.0;
+            item.boardY = 3.0;
+            item.boardBackdrop = text(1);
+            item.keywords = QStringList{text(2), text(3)};
+            item.reviewedBy = QMap<QString, QString>{{text(2), text(3)}};
+            item.originParentID = QUuid::createUuid();
+            item.originIndex = depth;
+        }
+        level->append(item);
+        level->append(BinderItem());
+        level = &(*level)[0].children;
+    }
+    // A lone surrogate, which UTF-8 cannot carry as it is.
+    m.items[1].notes = QString(QChar(0xD800)) + u"x"_qs;
+    return m;
+}
+
+} // namespace
+
+// The streamed encoder writes exactly the bytes of the generic writer.
+TEST(ProjectManifest, StreamedEncodingMatchesTheGenericWriter)
+{
+    for (quint32 seed = 1; seed <= 25; ++seed) {
+        const ProjectManifest m = richManifest(seed);
+        const auto streamed = m.encode();
+        const auto generic = ProjectManifest::writeJson(m.toJson());
+        ASSERT_TRUE(streamed.ok() && generic.ok());
+        EXPECT_EQ(*streamed, *generic) << "seed " << seed;
+    }
+    ProjectManifest broken;
+    broken.items.append(BinderItem());
+    broken.items[0].boardX = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(broken.encode().ok());
+}
+
+// Dates are written back as they were read until they change, and numbers
+// outside the years 1 to 9999 are refused rather than wrapped around.
+TEST(ProjectManifest, DatesKeepTheirSpellingAndRange)
+{
+    const ProjectManifest read = decodeOk(
+        R"({"projectDeadline":700000000.123456,"deletedIDs":{"A":700000000.1234567,"B":-31.5}})");
+    const QByteArray written = *read.encode();
+    EXPECT_TRUE(written.contains("\"projectDeadline\" : 700000000.123456")) << written.constData();
+    EXPECT_TRUE(written.contains("\"A\" : 700000000.1234567")) << written.constData();
+    EXPECT_TRUE(written.contains("\"B\" : -31.5")) << written.constData();
+    EXPECT_EQ(ProjectManifest::writeJson(read.toJson()).value(), written);
+
+    ProjectManifest changed = read;
+    changed.projectDeadline = changed.projectDeadline->addMSecs(1);
+    changed.deletedIDs[u"A"_qs] = at(700000000.5);
+    const QByteArray rewritten = *changed.encode();
+    EXPECT_TRUE(rewritten.contains("\"projectDeadline\" : 700000000.124")) << rewritten.constData();
+    EXPECT_TRUE(rewritten.contains("\"A\" : 700000000.5")) << rewritten.constData();
+
+    for (const char *json : {R"({"deletedIDs":{"A":1e300}})", R"({"projectDeadline":-1e300})",
+                             R"({"deletedIDs":{"A":252423993600}})"})
+        EXPECT_FALSE(ProjectManifest::decode(QByteArray(json)).ok()) << json;
 }

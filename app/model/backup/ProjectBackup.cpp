@@ -1,11 +1,10 @@
 #include "app/model/backup/ProjectBackup.h"
 
+#include "app/model/backup/BackupArchive.h"
 #include "app/model/backup/BackupCopies.h"
-#include "app/model/backup/BackupFiles.h"
 #include "app/model/backup/BackupRetention.h"
 #include "app/model/cloud/CloudDownloads.h"
 #include "app/model/core/Preferences.h"
-#include "app/references/zip/ZipStreamWriter.h"
 
 #include "VeltoCore/foundation/Clock.h"
 
@@ -18,7 +17,6 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -46,25 +44,6 @@ void makePrivateFolder(const QString &folder)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-struct WalkEntry {
-    QString relative;
-    QFileInfo info;
-};
-
-// Every entry below the project folder, a folder before its contents and
-// siblings by name, without following links.
-void walk(const QString &folder, const QString &relativeFolder, QList<WalkEntry> &out)
-{
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &info : entries) {
-        const QString relative = relativeFolder.isEmpty() ? info.fileName() : relativeFolder + u'/' + info.fileName();
-        out.append({relative, info});
-        if (info.isDir() && !info.isSymLink())
-            walk(info.absoluteFilePath(), relative, out);
-    }
-}
-
 QString listLines(QStringList paths)
 {
     std::sort(paths.begin(), paths.end());
@@ -90,54 +69,6 @@ int &groupCount()
 {
     static int count = 0;
     return count;
-}
-
-// Writes the archive of the project folder, leaving out `leftOut`, with the
-// notes at its top level. False when the archive could not be completed.
-bool writeArchive(const QString &projectFolder, const QString &partial, const QSet<QString> &leftOut,
-                  const QList<QPair<QString, QString>> &notes, const Clock &clock)
-{
-    ZipStreamWriter writer;
-    if (!writer.open(partial, 0600))
-        return false;
-    const QFileInfo projectInfo(projectFolder);
-    const QString top = projectInfo.fileName();
-    bool ok = writer.addDirectory(top, projectInfo.lastModified(), int(projectInfo.permissions() & 0777) | 0700).ok();
-    QList<WalkEntry> entries;
-    if (ok)
-        walk(projectFolder, QString(), entries);
-    for (const WalkEntry &entry : std::as_const(entries)) {
-        if (!ok)
-            break;
-        if (leftOut.contains(entry.relative))
-            continue;
-        const QString name = top + u'/' + entry.relative;
-        struct stat status {};
-        if (::lstat(QFile::encodeName(entry.info.absoluteFilePath()).constData(), &status) != 0)
-            continue; // gone since the walk
-        const int mode = int(status.st_mode & 07777);
-        const QDateTime modified = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec);
-        if (S_ISLNK(status.st_mode)) {
-            const QString target = BackupFiles::linkTarget(entry.info.absoluteFilePath());
-            if (!target.isEmpty())
-                ok = writer.addSymbolicLink(name, target, modified).ok();
-        } else if (S_ISDIR(status.st_mode)) {
-            ok = writer.addDirectory(name, modified, mode).ok();
-        } else if (S_ISREG(status.st_mode)) {
-            ok = writer.addFile(name, entry.info.absoluteFilePath(), modified, mode).ok();
-        }
-        // Pipes, sockets and devices are not archived.
-    }
-    for (const auto &[fileName, text] : notes) {
-        if (!ok)
-            break;
-        ok = writer.addData(fileName, text.toUtf8(), clock.now(), 0600).ok();
-    }
-    if (ok)
-        ok = writer.finish().ok();
-    if (!ok)
-        writer.abandon();
-    return ok;
 }
 
 } // namespace
@@ -213,9 +144,7 @@ std::optional<QString> performBackup(const QString &projectFolder, double waitSe
     const QString partial = archive + QStringLiteral(".partial");
 
     QStringList large;
-    QList<WalkEntry> entries;
-    walk(base, QString(), entries);
-    for (const WalkEntry &entry : std::as_const(entries)) {
+    for (const BackupArchive::Entry &entry : BackupArchive::walk(base)) {
         if (entry.info.isSymLink() || !entry.info.isFile())
             continue;
         if (entry.info.size() >= BackupCopies::largeFileThreshold && !notDownloadedSet.contains(entry.relative))
@@ -236,7 +165,7 @@ std::optional<QString> performBackup(const QString &projectFolder, double waitSe
         notes.append({QStringLiteral("Large files - read me.txt"), largeFilesNote(large, name)});
 
     BackupRetention::InUse::add(partial);
-    bool ok = writeArchive(base, partial, leftOut, notes, clock);
+    bool ok = BackupArchive::write(base, partial, leftOut, notes, clock);
     if (ok && !QFile::rename(partial, archive))
         ok = false;
     if (!ok)

@@ -3,6 +3,7 @@
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/FirstLinesExcerpt.h"
 #include "app/model/project/WordCounting.h"
+#include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonWriter.h"
 
 #include <QCryptographicHash>
@@ -15,22 +16,13 @@
 #include <QTimeZone>
 #include <cmath>
 
+#include <sys/stat.h>
+
 namespace velto::DocumentSummaryCache {
 
 namespace {
 
-constexpr double referenceOffsetSeconds = 978307200.0;
 constexpr int openingTextLimit = 80;
-
-double toReferenceSeconds(const QDateTime &date)
-{
-    return double(date.toMSecsSinceEpoch()) / 1000.0 - referenceOffsetSeconds;
-}
-
-QDateTime fromReferenceSeconds(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qRound64((seconds + referenceOffsetSeconds) * 1000.0), QTimeZone::utc());
-}
 
 bool isWholeNumber(const QJsonValue &value)
 {
@@ -73,14 +65,16 @@ QHash<QUuid, PersistedDocumentSummary> read(const QString &path)
         const QJsonValue modified = entry.value(QLatin1String("modified"));
         const QJsonValue openingText = entry.value(QLatin1String("openingText"));
         const QJsonValue wordCount = entry.value(QLatin1String("wordCount"));
-        if (!isWholeNumber(byteCount) || !modified.isDouble() || !openingText.isString() || !isWholeNumber(wordCount))
+        const std::optional<QDateTime> modifiedDate = Dates::fromReferenceSeconds(modified.toDouble());
+        if (!isWholeNumber(byteCount) || !modified.isDouble() || !modifiedDate || !openingText.isString()
+            || !isWholeNumber(wordCount))
             return {};
         const QUuid id(it.key());
         if (id.isNull() || it.key().size() != 36)
             continue;
         PersistedDocumentSummary summary;
         summary.byteCount = qint64(byteCount.toDouble());
-        summary.modified = fromReferenceSeconds(modified.toDouble());
+        summary.modified = *modifiedDate;
         summary.openingText = openingText.toString();
         summary.wordCount = int(wordCount.toDouble());
         result.insert(id, summary);
@@ -94,7 +88,7 @@ void write(const QHash<QUuid, PersistedDocumentSummary> &entries, const QString 
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         QJsonObject entry;
         entry.insert(QStringLiteral("byteCount"), double(it->byteCount));
-        entry.insert(QStringLiteral("modified"), toReferenceSeconds(it->modified));
+        entry.insert(QStringLiteral("modified"), Dates::toReferenceSeconds(it->modified));
         entry.insert(QStringLiteral("openingText"), it->openingText);
         entry.insert(QStringLiteral("wordCount"), it->wordCount);
         entriesObject.insert(it.key().toString(QUuid::WithoutBraces).toUpper(), entry);
@@ -114,14 +108,14 @@ void write(const QHash<QUuid, PersistedDocumentSummary> &entries, const QString 
 
 std::optional<PersistedDocumentSummary> summarize(const DocumentSummaryTarget &target)
 {
-    const QFileInfo info(target.path);
-    if (!info.exists() || !info.isFile())
+    // One stat, and the file time kept in UTC: no time-zone lookup per file.
+    struct stat status {};
+    if (::stat(QFile::encodeName(target.path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     PersistedDocumentSummary summary;
-    summary.modified = info.lastModified().toUTC();
-    if (!summary.modified.isValid())
-        summary.modified = QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2, QTimeZone::utc());
-    summary.byteCount = info.size();
+    summary.modified = QDateTime::fromMSecsSinceEpoch(
+        qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000, QTimeZone::utc());
+    summary.byteCount = qint64(status.st_size);
     if (target.cached && target.cached->modified == summary.modified && target.cached->byteCount == summary.byteCount)
         return target.cached;
     // Through the core's decoding, so a Latin-1 or UTF-16 file counts too.

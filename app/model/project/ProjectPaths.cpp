@@ -1,7 +1,15 @@
 #include "app/model/project/ProjectPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <linux/openat2.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace velto::ProjectPaths {
 
@@ -33,6 +41,36 @@ QStringList uniqueResolvedPaths(const QString &path)
 
 namespace velto::ProjectPaths {
 
+namespace {
+
+enum class Beneath { Inside, Absent, Undecided };
+
+// Asks the kernel to walk `relative` from the root without ever leaving it
+// (no "..", no absolute or escaping link): two path walks in the kernel
+// instead of resolving every component of two paths by hand. A link the
+// kernel will not follow beneath the root (an absolute one may still lead
+// back inside) is left to the resolved-path judgement.
+Beneath openBeneath(const QString &root, const QString &relative)
+{
+    const int rootFd = ::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd < 0)
+        return Beneath::Undecided;
+    open_how how{};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const QByteArray name = QFile::encodeName(relative);
+    const long fd = ::syscall(SYS_openat2, rootFd, name.constData(), &how, sizeof how);
+    const int error = errno;
+    ::close(rootFd);
+    if (fd >= 0) {
+        ::close(int(fd));
+        return Beneath::Inside;
+    }
+    return error == ENOENT ? Beneath::Absent : Beneath::Undecided;
+}
+
+} // namespace
+
 QString confinedFile(const QString &projectFolder, const QString &fileName)
 {
     if (projectFolder.isEmpty() || fileName.isEmpty())
@@ -50,6 +88,8 @@ QString confinedFile(const QString &projectFolder, const QString &fileName)
     }
     if (!candidate.startsWith(root + u'/'))
         return QString();
+    if (openBeneath(root, candidate.mid(root.size() + 1)) == Beneath::Inside)
+        return candidate;
     // A link on the way may point anywhere: judge where it really leads.
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     QString existing = candidate;

@@ -278,6 +278,83 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
     return finishMember(member, dataStart);
 }
 
+Result<QByteArray> ZipStreamWriter::readSourceFile(const QString &sourcePath)
+{
+    auto failure = [&](const QString &why) {
+        return Failure{QStringLiteral("“%1” couldn’t be read: %2").arg(sourcePath, why)};
+    };
+    const int fd = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return failure(QString::fromLocal8Bit(strerror(errno)));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return failure(QStringLiteral("it is not a regular file"));
+    }
+    QByteArray data;
+    data.reserve(qsizetype(status.st_size));
+    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), size_t(chunkSize));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const QString why = QString::fromLocal8Bit(strerror(errno));
+            ::close(fd);
+            return failure(why);
+        }
+        if (got == 0)
+            break;
+        data.append(chunk.constData(), qsizetype(got));
+    }
+    ::close(fd);
+    return data;
+}
+
+ZipStreamWriter::Prepared ZipStreamWriter::prepare(QByteArray data, bool compress)
+{
+    Prepared prepared;
+    prepared.size = quint64(data.size());
+    prepared.crc = MiniZip::crc32(data);
+    if (compress && !data.isEmpty() && data.size() < qsizetype(std::numeric_limits<uInt>::max())) {
+        z_stream stream{};
+        if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK) {
+            // Only worth keeping when smaller: deflate gets no more room than the input.
+            QByteArray out(data.size(), Qt::Uninitialized);
+            stream.next_in = reinterpret_cast<Bytef *>(data.data());
+            stream.avail_in = uInt(data.size());
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            const int result = deflate(&stream, Z_FINISH);
+            const qsizetype produced = out.size() - qsizetype(stream.avail_out);
+            deflateEnd(&stream);
+            if (result == Z_STREAM_END && produced < data.size()) {
+                out.truncate(produced);
+                prepared.stored = std::move(out);
+                prepared.deflated = true;
+                return prepared;
+            }
+        }
+    }
+    prepared.stored = std::move(data);
+    return prepared;
+}
+
+Status ZipStreamWriter::addPrepared(const QString &name, const Prepared &prepared, const QDateTime &modified,
+                                    int unixMode)
+{
+    Member member;
+    if (Status s = beginMember(member, name, modified, S_IFREG | (unixMode & 07777)); !s)
+        return s;
+    const qint64 dataStart = m_file.pos();
+    member.method = prepared.deflated ? 8 : 0;
+    member.crc = prepared.crc;
+    member.size = prepared.size;
+    if (Status s = writeBytes(prepared.stored.constData(), prepared.stored.size()); !s)
+        return s;
+    return finishMember(member, dataStart);
+}
+
 Status ZipStreamWriter::finish()
 {
     if (!m_open)

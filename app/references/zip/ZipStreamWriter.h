@@ -36,6 +36,22 @@ public:
     Status addData(const QString &name, const QByteArray &data, const QDateTime &modified,
                    int unixMode = 0644);
 
+    // A file's member made ready away from the writer: checksummed and
+    // (unless `compress` is false, or deflate does not shrink it) deflated,
+    // so several can be prepared on other threads while one writer appends
+    // them in order.
+    struct Prepared {
+        QByteArray stored; // the bytes as they go into the archive
+        quint32 crc = 0;
+        quint64 size = 0;
+        bool deflated = false;
+    };
+    // The whole content of a source file, opened as addFile opens it.
+    static Result<QByteArray> readSourceFile(const QString &sourcePath);
+    static Prepared prepare(QByteArray data, bool compress);
+    Status addPrepared(const QString &name, const Prepared &prepared, const QDateTime &modified,
+                       int unixMode = 0644);
+
     // Writes the central directory and closes the file. The archive is
     // complete only when this succeeds.
     Status finish();
