@@ -31,6 +31,9 @@ TEST(PandocArguments, SanitizeDropsUnusablePathsAndKeepsOutputs)
         {{QStringLiteral("--filter"), missing}, true, {QStringLiteral("--filter"), missing}},
         {{QStringLiteral("-o"), folder, QStringLiteral("--output"), folder}, false,
          {QStringLiteral("-o"), folder, QStringLiteral("--output"), folder}},
+        // A folder option keeps its folder; a lone folder argument goes.
+        {{QStringLiteral("--data-dir"), folder, QStringLiteral("--defaults"), csl}, false,
+         {QStringLiteral("--data-dir"), folder, QStringLiteral("--defaults"), csl}},
         {{folder, QStringLiteral("input.md"), QStringLiteral("--csl")}, false,
          {QStringLiteral("input.md"), QStringLiteral("--csl")}},
         // Relative values are checked in the working folder.

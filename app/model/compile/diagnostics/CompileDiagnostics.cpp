@@ -1,5 +1,6 @@
 #include "app/model/compile/diagnostics/CompileDiagnostics.h"
 
+#include "app/model/compile/tools/PandocInput.h"
 #include "app/model/project/ProjectModel.h"
 
 #include "VeltoCore/foundation/Regex.h"
@@ -7,17 +8,6 @@
 namespace velto::CompileDiagnostics {
 
 namespace {
-
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
-        ++start;
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 QList<QUuid> candidateDocuments(ProjectModel &model)
 {
@@ -75,7 +65,7 @@ QStringList latexErrorExcerpts(const QString &output)
             continue;
         QString excerpt = lines.at(i).mid(match->end());
         if (i + 1 < lines.size() && lines.at(i + 1).startsWith(u' ')) {
-            const QString rest = trimmedSpacesAndTabs(lines.at(i + 1));
+            const QString rest = PandocService::trimmedHorizontal(lines.at(i + 1));
             if (!rest.isEmpty())
                 excerpt += rest;
         }

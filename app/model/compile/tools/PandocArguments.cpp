@@ -47,6 +47,13 @@ const QSet<QString> &outputOptions()
     return options;
 }
 
+const QSet<QString> &folderOptions()
+{
+    static const QSet<QString> options = {QStringLiteral("--data-dir"), QStringLiteral("--resource-path"),
+                                          QStringLiteral("--extract-media")};
+    return options;
+}
+
 QStringList sanitizeArguments(const QStringList &arguments, bool keepFilterPaths, const QString &workingDirectory)
 {
     const auto checkable = [keepFilterPaths](const QString &option) {
@@ -73,7 +80,7 @@ QStringList sanitizeArguments(const QStringList &arguments, bool keepFilterPaths
             result.append(safeArgumentPath(value));
             continue;
         }
-        if (hasValue && outputOptions().contains(argument)) {
+        if (hasValue && (outputOptions().contains(argument) || folderOptions().contains(argument))) {
             result.append(argument);
             result.append(arguments.at(++i));
             continue;

@@ -15,6 +15,9 @@ namespace velto::PandocService {
 const QSet<QString> &pathOptions();
 // "-o" and "--output".
 const QSet<QString> &outputOptions();
+// "--data-dir", "--resource-path", "--extract-media": their value is a
+// folder, which passes with its option (a lone folder argument is dropped).
+const QSet<QString> &folderOptions();
 
 // The arguments with unusable path values dropped and awkward paths
 // replaced by safe copies. With `keepFilterPaths`, filter paths are passed

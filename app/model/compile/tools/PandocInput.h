@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <optional>
@@ -11,6 +12,8 @@ namespace velto::PandocService {
 
 // The text without spaces and tabs at either end (line breaks stay).
 QString trimmedHorizontal(const QString &text);
+// The bytes as UTF-8 text; none when they are not valid UTF-8.
+std::optional<QString> strictUtf8(const QByteArray &bytes);
 
 // The per-document pre-pass of compile and preview: outside fenced code, a
 // "---" after a blank line becomes "* * *" (pandoc would read it as a

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSet>
-#include <QStringConverter>
 #include <QUuid>
 
 #include <cstdio>
@@ -30,15 +29,6 @@ Q_LOGGING_CATEGORY(pandocLog, "app.velto.writer.presenter")
 const QString notFoundMessage =
     QStringLiteral("Pandoc was not found. Install it with your package manager or set its path in Velto Writer → "
                    "Settings.");
-
-std::optional<QString> strictUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
 
 QString folderExplanation(const QString &folder, const QStringList &arguments, const std::optional<QString> &input)
 {

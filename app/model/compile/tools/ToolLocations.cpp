@@ -1,5 +1,6 @@
 #include "app/model/compile/tools/ToolLocations.h"
 
+#include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/ToolProbes.h"
 #include "app/model/compile/tools/ToolSearchPaths.h"
 #include "app/model/core/Preferences.h"
@@ -176,14 +177,7 @@ std::optional<QString> quartoPythonPath(const ToolContext &context)
 
 QString pdfMainFont(const ToolContext &context)
 {
-    const QString &font = context.settings.pdfMainFont;
-    qsizetype start = 0;
-    qsizetype end = font.size();
-    while (start < end && (font.at(start) == u' ' || font.at(start) == u'\t'))
-        ++start;
-    while (end > start && (font.at(end - 1) == u' ' || font.at(end - 1) == u'\t'))
-        --end;
-    return font.mid(start, end - start);
+    return trimmedHorizontal(context.settings.pdfMainFont);
 }
 
 bool isTypstEnabled(const ToolContext &context) { return context.settings.enableTypst; }

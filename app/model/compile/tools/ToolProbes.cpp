@@ -1,5 +1,6 @@
 #include "app/model/compile/tools/ToolProbes.h"
 
+#include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/ProcessGroup.h"
 
 #include "VeltoCore/foundation/Regex.h"
@@ -8,7 +9,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QStringConverter>
 
 namespace velto::PandocService {
 
@@ -25,15 +25,6 @@ ProbeCaches &caches()
 {
     static ProbeCaches shared;
     return shared;
-}
-
-std::optional<QString> strictUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
 }
 
 template <typename Compute>

@@ -2,22 +2,7 @@
 
 #include "app/model/compile/tools/PandocInput.h"
 
-#include <QStringConverter>
-
 namespace velto {
-
-namespace {
-
-std::optional<QString> strictUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-} // namespace
 
 bool ToolResult::stderrHasOnlyWarnings() const
 {
@@ -36,7 +21,7 @@ QString ToolResult::errorMessage(const QString &tool) const
 {
     QString message = standardError;
     if (stderrHasOnlyWarnings()) {
-        if (const auto output = strictUtf8(standardOutput)) {
+        if (const auto output = PandocService::strictUtf8(standardOutput)) {
             QStringList lines = output->split(u'\n');
             if (lines.size() > 30)
                 lines = lines.mid(lines.size() - 30);

@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRunnable>
-#include <QStringConverter>
 #include <QThreadPool>
 
 #include <csignal>
@@ -54,13 +53,6 @@ QThreadPool &toolThreads()
         return threads;
     }();
     return *pool;
-}
-
-QString decodedStrictUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    return decoder.hasError() ? QString() : text;
 }
 
 QString launchFailureMessage(const QString &executable, const QString &reason, const ToolContext &context)
@@ -196,7 +188,7 @@ ToolOutcome runLocal(const ToolRequest &request, const ToolContext &context, Loc
         return ToolOutcome::failed(timeoutMessage(toolNameOfPath(request.toolPath), *limitSeconds));
     ToolResult result;
     result.standardOutput = process.readAllStandardOutput();
-    result.standardError = cleanToolMessages(decodedStrictUtf8(process.readAllStandardError()));
+    result.standardError = cleanToolMessages(strictUtf8(process.readAllStandardError()).value_or(QString()));
     result.exitCode = process.exitCode();
     return ToolOutcome::finished(std::move(result));
 }

@@ -1,5 +1,6 @@
 #include "app/model/compile/tools/ToolSearchPaths.h"
 
+#include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/model/compile/tools/ToolRunner.h"
 
@@ -9,7 +10,6 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QSet>
-#include <QStringConverter>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -139,10 +139,10 @@ QString chooseShell(const QString &environmentShell, const QString &passwordShel
 
 QStringList foldersBetweenMarkers(const QByteArray &output, const QString &begin, const QString &end)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder.decode(output);
-    if (decoder.hasError())
+    const std::optional<QString> decoded = PandocService::strictUtf8(output);
+    if (!decoded)
         return {};
+    const QString &text = *decoded;
     const qsizetype start = text.indexOf(begin);
     if (start < 0)
         return {};

@@ -1,5 +1,7 @@
 #include "app/model/compile/tools/TypstRepair.h"
 
+#include "app/model/compile/tools/PandocInput.h"
+
 #include "VeltoCore/foundation/Regex.h"
 
 #include <QDir>
@@ -32,17 +34,6 @@ QString quotedKeyword(const QString &piece)
     return u'"' + escaped + u'"';
 }
 
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
-        ++start;
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QString quoteKeywords(const QString &text)
 {
     static const Regex keywords(QStringLiteral(R"(keywords:\s*\(([^()]+)\))"));
@@ -52,7 +43,7 @@ QString quoteKeywords(const QString &text)
         const RegexMatch &match = matches.at(i);
         QStringList pieces;
         for (const QString &raw : match.captured(1).split(u',')) {
-            const QString piece = trimmedSpacesAndTabs(raw);
+            const QString piece = trimmedHorizontal(raw);
             if (!piece.isEmpty())
                 pieces.append(piece);
         }
