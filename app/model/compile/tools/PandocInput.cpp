@@ -188,7 +188,9 @@ std::optional<QString> stripDirectoryReferences(const std::optional<QString> &te
 QString cleanToolMessages(const QString &message)
 {
     static const Regex escapes(QStringLiteral(R"(\x1B\[[0-9;]*[A-Za-z])"));
-    const QString text = escapes.replace(message, QString()).trimmed();
+    // Most messages hold no escape sequence; a large one is not searched.
+    const QString text =
+        (message.contains(QChar(0x1B)) ? escapes.replace(message, QString()) : message).trimmed();
     QStringList errors;
     QStringList warnings;
     for (const QString &line : text.split(u'\n')) {

@@ -1,5 +1,6 @@
 #include "app/model/compile/tools/ToolRunner.h"
 
+#include "app/model/compile/tools/ChildProcess.h"
 #include "app/model/compile/tools/PandocArguments.h"
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/ProcessGroup.h"
@@ -15,7 +16,6 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <QPointer>
-#include <QProcess>
 #include <QRunnable>
 #include <QThreadPool>
 
@@ -130,37 +130,26 @@ namespace {
 ToolOutcome runLocal(const ToolRequest &request, const ToolContext &context, LocalToolRun &run,
                      std::optional<double> limitSeconds)
 {
-    QProcess process;
-    process.setProgram(request.toolPath);
-    process.setArguments(encodeReferenceArguments(request.arguments));
     QProcessEnvironment environment = toolEnvironment(context);
     for (auto it = request.environment.cbegin(); it != request.environment.cend(); ++it)
         environment.insert(it.key(), it.value());
-    process.setProcessEnvironment(environment);
-    if (!request.workingDirectory.isEmpty())
-        process.setWorkingDirectory(request.workingDirectory);
-    ProcessGroup::startInOwnGroup(process);
-
-    process.start(QIODevice::ReadWrite);
-    if (!process.waitForStarted(-1))
-        return ToolOutcome::failed(launchFailureMessage(request.toolPath, process.errorString(), context));
-    const qint64 pid = process.processId();
-    run.attach(pid);
-
+    ChildProcess child;
     // Without input the tool sees end of input at once; with input, the
-    // bytes are written while both output pipes are read (QProcess's waits
-    // serve all three pipes), so a tool that writes before it has read all
-    // its input cannot dead-lock.
-    if (request.input)
-        process.write(request.input->toUtf8());
-    process.closeWriteChannel();
+    // bytes are written while both output pipes are read, so a tool that
+    // writes before it has read all its input cannot dead-lock.
+    const QString failure =
+        child.start({request.toolPath, encodeReferenceArguments(request.arguments), environment,
+                     request.workingDirectory,
+                     request.input ? std::optional<QByteArray>(request.input->toUtf8()) : std::nullopt});
+    if (!failure.isEmpty())
+        return ToolOutcome::failed(launchFailureMessage(request.toolPath, failure, context));
+    const qint64 pid = child.pid();
+    run.attach(pid);
 
     const QDeadlineTimer limit = limitSeconds ? QDeadlineTimer(qint64(*limitSeconds * 1000)) : QDeadlineTimer();
     Stop stop = Stop::none;
     QDeadlineTimer killAt(QDeadlineTimer::Forever);
-    for (;;) {
-        if (process.waitForFinished(pollMilliseconds) || process.state() == QProcess::NotRunning)
-            break;
+    while (!child.waitForExit(pollMilliseconds)) {
         if (stop == Stop::none) {
             if (run.isCancelled())
                 stop = Stop::cancelled;
@@ -187,9 +176,9 @@ ToolOutcome runLocal(const ToolRequest &request, const ToolContext &context, Loc
     if (stop == Stop::timedOut)
         return ToolOutcome::failed(timeoutMessage(toolNameOfPath(request.toolPath), *limitSeconds));
     ToolResult result;
-    result.standardOutput = process.readAllStandardOutput();
-    result.standardError = cleanToolMessages(strictUtf8(process.readAllStandardError()).value_or(QString()));
-    result.exitCode = process.exitCode();
+    result.standardOutput = child.takeStandardOutput();
+    result.standardError = cleanToolMessages(strictUtf8(child.takeStandardError()).value_or(QString()));
+    result.exitCode = child.exitCode();
     return ToolOutcome::finished(std::move(result));
 }
 
