@@ -6,7 +6,7 @@
 //   machine's speed drifts;
 // - a tool writing 100 MB on each output stream through the runner against
 //   the same tool writing both streams to /dev/null.
-// bench/compile/compare.sh prints the ratios.
+// bench/compile/compare.sh prints each figure beside its yardstick.
 
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 #include "app/model/compile/tools/ToolLocations.h"
