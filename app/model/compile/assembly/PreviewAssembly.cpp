@@ -4,7 +4,7 @@
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/project/ProjectModel.h"
 
-#include "VeltoCore/history/TrackedDiff.h"
+#include "VeltoCore/text/review/TrackedDiff.h"
 #include "VeltoCore/model/Manuscript.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
