@@ -1,11 +1,13 @@
 // The compile model's costs, each beside a yardstick:
 // - assembling a manuscript of 500 documents and 200,000 words against only
-//   reading and joining the same texts;
+//   reading and joining the same texts, and against pandoc reading the
+//   assembled manuscript (the step that follows it in every compile);
 // - running pandoc through the tool runner against starting the same
 //   pandoc directly, in pairs (A B A B …), so the ratio holds while the
 //   machine's speed drifts;
 // - a tool writing 100 MB on each output stream through the runner against
-//   the same tool writing both streams to /dev/null.
+//   the same tool writing both streams to /dev/null, and against QProcess
+//   reading both streams.
 // bench/compile/compare.sh prints each figure beside its yardstick.
 
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
@@ -26,6 +28,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using namespace velto;
@@ -142,6 +146,41 @@ void BM_JoinDocumentTexts(benchmark::State &state)
     }
 }
 
+std::optional<QString> installedPandoc()
+{
+    ensureApplication();
+    ToolContext context = ToolContext::current(ToolSettings());
+    return PandocService::pandocPath(context);
+}
+
+// The outside yardstick of assembly: pandoc reading the assembled
+// manuscript into its document tree (-t native), started directly.
+void BM_PandocReadsTheManuscript(benchmark::State &state)
+{
+    const auto pandoc = installedPandoc();
+    if (!pandoc) {
+        state.SkipWithError("pandoc is not installed");
+        return;
+    }
+    Manuscript &m = manuscript();
+    CompileOptions options;
+    options.dropRepeatedTitleHeading = true;
+    const QByteArray text = ManuscriptAssembly::compileMarkdown(*m.model, options).toUtf8();
+    for (auto _ : state) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(*pandoc, {QStringLiteral("-f"), QStringLiteral("markdown"), QStringLiteral("-t"),
+                                QStringLiteral("native")});
+        process.write(text);
+        process.closeWriteChannel();
+        process.waitForFinished(-1);
+        if (process.exitCode() != 0) {
+            state.SkipWithError("pandoc failed");
+            return;
+        }
+    }
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -200,8 +239,33 @@ void BM_RunnerAgainstDirectPandoc(benchmark::State &state)
     state.counters["ratio_median"] = median(ratios);
 }
 
+// The outside reference for the pipes: QProcess reading both streams and
+// keeping them, as the runner does (what it used before it drained the
+// pipes itself). The bytes of each stream.
+std::pair<qint64, qint64> drainWithQProcess(const QString &tool)
+{
+    QProcess process;
+    QByteArray out;
+    QByteArray err;
+    const auto take = [&] {
+        process.setReadChannel(QProcess::StandardOutput);
+        out += process.readAll();
+        process.setReadChannel(QProcess::StandardError);
+        err += process.readAll();
+    };
+    process.start(tool, {});
+    process.closeWriteChannel();
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(100);
+        take();
+    }
+    take();
+    return {out.size(), err.size()};
+}
+
 // 100 MB on each stream at once, read by the runner, against the same
-// tool writing both streams to /dev/null.
+// tool writing both streams to /dev/null and against QProcess reading
+// both, in rounds of three.
 void BM_PipeThroughput(benchmark::State &state)
 {
     ToolContext context = benchContext();
@@ -215,7 +279,9 @@ void BM_PipeThroughput(benchmark::State &state)
     QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::vector<double> runner;
     std::vector<double> discarded;
+    std::vector<double> qprocess;
     std::vector<double> ratios;
+    std::vector<double> qprocessRatios;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -232,19 +298,32 @@ void BM_PipeThroughput(benchmark::State &state)
         process.start(tool, {});
         process.waitForFinished(-1);
         const double b = double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        const auto [out, err] = drainWithQProcess(tool);
+        const double c = double(timer.nsecsElapsed()) / 1e6;
+        if (out != 104857600 || err != 104857600) {
+            state.SkipWithError("QProcess did not read the tool's output in full");
+            return;
+        }
         runner.push_back(a);
         discarded.push_back(b);
+        qprocess.push_back(c);
         ratios.push_back(a / b);
+        qprocessRatios.push_back(c / a);
     }
     state.counters["runner_ms_median"] = median(runner);
     state.counters["devnull_ms_median"] = median(discarded);
+    state.counters["qprocess_ms_median"] = median(qprocess);
     state.counters["ratio_median"] = median(ratios);
+    state.counters["qprocess_ratio_median"] = median(qprocessRatios);
     state.counters["runner_MB_per_s"] = 200.0 / (median(runner) / 1000.0);
+    state.counters["qprocess_MB_per_s"] = 200.0 / (median(qprocess) / 1000.0);
 }
 
 } // namespace
 
 BENCHMARK(BM_AssembleManuscript)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_JoinDocumentTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_PandocReadsTheManuscript)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RunnerAgainstDirectPandoc)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PipeThroughput)->Iterations(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PipeThroughput)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
