@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/model/compile/assembly/CompileOptions.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <optional>
+
+namespace velto {
+
+class ProjectModel;
+
+// The manuscript turned into one Markdown text for the converters and the
+// preview: for every compiled binder item, in binder order, its section
+// prefix, scroll anchor, heading, body (review markup resolved or rendered
+// for the output), the pieces of its children and its section suffix, all
+// joined with one blank line. Include lines, cross-references and Mermaid
+// fences are converted afterwards by the compile run. Reads the project
+// model and its documents: main thread. Nothing fails; an empty manuscript
+// is the empty text.
+namespace ManuscriptAssembly {
+
+// What "{{< pagebreak >}}" in a section prefix or suffix turns into: a
+// page break for LaTeX, Typst, Word and HTML.
+const QString &pageBreakBlock();
+// '<a id="velto-doc-{ID}" class="velto-doc-anchor"></a>'.
+QString scrollAnchor(const QUuid &id);
+// "#" × min(level, 6), the title and the attributes {.unnumbered .unlisted}
+// that apply.
+QString headingLine(int level, const QString &title, bool unnumbered, bool unlisted);
+// A Typst document's body as a raw Typst block.
+QString rawTypstBlock(const QString &body);
+
+QString compileMarkdown(ProjectModel &model, const CompileOptions &options);
+// The walk behind compileMarkdown, appending to `pieces`.
+void appendCompilePieces(ProjectModel &model, const QList<BinderItem> &items, int level, bool inheritedSelection,
+                         bool topLevel, const CompileOptions &options, QStringList &pieces);
+
+// The text without a leading heading that repeats the title (and the blank
+// lines after it); unchanged when it does not begin with such a heading.
+QString plainHeadingText(const QString &text, const QString &title);
+
+// True when a compiled document (of the selection, or included in compile
+// without one) still holds review markup.
+bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+
+} // namespace ManuscriptAssembly
+
+} // namespace velto

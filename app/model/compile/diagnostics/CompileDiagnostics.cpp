@@ -1,0 +1,135 @@
+#include "app/model/compile/diagnostics/CompileDiagnostics.h"
+
+#include "app/model/compile/tools/PandocInput.h"
+#include "app/model/project/ProjectModel.h"
+
+#include "VeltoCore/foundation/Regex.h"
+
+namespace velto::CompileDiagnostics {
+
+namespace {
+
+QList<QUuid> candidateDocuments(ProjectModel &model)
+{
+    const BinderItem root = model.root();
+    const std::optional<BinderItem> trash = model.trashFolder();
+    QList<QUuid> ids;
+    for (const auto &[item, depth] : root.flattened(0)) {
+        Q_UNUSED(depth);
+        if (item.isFolder || item.isResource || item.isBib() || !item.includeInCompile)
+            continue;
+        if (trash && trash->find(item.id))
+            continue;
+        ids.append(item.id);
+    }
+    return ids;
+}
+
+} // namespace
+
+std::optional<QString> crossReferenceHint(const QString &output)
+{
+    static const Regex warning(QStringLiteral(R"(Citeproc: citation ((?:fig|tbl|eq|sec|lst)[-:][^\s]+) not found)"));
+    if (!warning.isValid())
+        return std::nullopt;
+    QStringList labels;
+    for (const RegexMatch &match : warning.allMatches(output)) {
+        const QString label = match.captured(1);
+        if (!labels.contains(label))
+            labels.append(label);
+    }
+    if (labels.isEmpty())
+        return std::nullopt;
+    const bool one = labels.size() == 1;
+    QStringList references;
+    for (const QString &label : std::as_const(labels))
+        references.append(u'@' + label);
+    const QString &first = labels.first();
+    return QStringLiteral("Cross-reference") + (one ? QString() : QStringLiteral("s")) + u' '
+        + references.join(QStringLiteral(", ")) + u' ' + QStringLiteral("point") + (one ? QStringLiteral("s") : QString())
+        + QStringLiteral(" at nothing: no figure, table, or equation ")
+        + QStringLiteral("in the compiled documents carries that label ({#") + first + QStringLiteral("}). ")
+        + QStringLiteral("Either the anchor was renamed or removed, or the label is on a Quarto code cell ")
+        + QStringLiteral("(#| label: ") + first + QStringLiteral("), which only the Quarto engine can number — ")
+        + QStringLiteral("choose Quarto in the Export sheet for that.");
+}
+
+QStringList latexErrorExcerpts(const QString &output)
+{
+    static const Regex contextLine(QStringLiteral(R"(^l\.\d+\s)"));
+    const QStringList lines = output.split(u'\n');
+    QStringList excerpts;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto match = contextLine.firstMatch(lines.at(i));
+        if (!match)
+            continue;
+        QString excerpt = lines.at(i).mid(match->end());
+        if (i + 1 < lines.size() && lines.at(i + 1).startsWith(u' ')) {
+            const QString rest = PandocService::trimmedHorizontal(lines.at(i + 1));
+            if (!rest.isEmpty())
+                excerpt += rest;
+        }
+        excerpt = excerpt.trimmed();
+        if (excerpt.size() >= 4)
+            excerpts.append(excerpt);
+    }
+    return excerpts;
+}
+
+std::optional<int> lineNumber(const QString &excerpt, const QString &text)
+{
+    QStringList candidates = {excerpt};
+    const QStringList words = excerpt.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() >= 4)
+        candidates.append(words.mid(0, 4).join(u' '));
+    QString longest;
+    for (const QString &word : words) {
+        if (word.size() > longest.size())
+            longest = word;
+    }
+    if (longest.size() >= 6)
+        candidates.append(longest);
+    const QStringList lines = text.split(u'\n');
+    for (const QString &candidate : std::as_const(candidates)) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).contains(candidate))
+                return int(i + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Location> locate(const QString &message, ProjectModel &model)
+{
+    const QStringList excerpts = latexErrorExcerpts(message);
+    if (excerpts.isEmpty())
+        return std::nullopt;
+    const QList<QUuid> documents = candidateDocuments(model);
+    for (const QString &excerpt : excerpts) {
+        for (const QUuid &id : documents) {
+            const std::optional<BinderItem> item = model.itemWithID(id);
+            if (!item || item->isResource || model.fileURL(*item).isEmpty())
+                continue;
+            const QString text = model.documentText(id);
+            if (text.isEmpty())
+                continue;
+            if (const auto line = lineNumber(excerpt, text))
+                return Location{item->id, item->title, *line, excerpt};
+        }
+    }
+    return std::nullopt;
+}
+
+QString describeFailure(const QString &message, ProjectModel &model)
+{
+    QString text = message;
+    if (const auto hint = crossReferenceHint(text))
+        text = *hint + QStringLiteral("\n\n") + text;
+    const auto location = locate(text, model);
+    if (!location)
+        return text;
+    return QStringLiteral("In “") + location->title + QStringLiteral("”, line ") + QString::number(location->line)
+        + QStringLiteral(":\n\n    ") + location->excerpt + QStringLiteral("\n\n") + text;
+}
+
+} // namespace velto::CompileDiagnostics

@@ -1,0 +1,79 @@
+#include "app/model/compile/tools/PrivateScratch.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velto::PrivateScratch {
+
+namespace {
+
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 0077) == 0;
+}
+
+} // namespace
+
+QString folder()
+{
+    static QMutex lock;
+    static QTemporaryDir *directory = nullptr;
+    QMutexLocker locker(&lock);
+    if (!directory) {
+        directory = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velto-tools-XXXXXX"));
+        if (directory->isValid())
+            QFile::setPermissions(directory->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner);
+        // Removed with its contents when the process ends.
+        static struct Remover {
+            ~Remover()
+            {
+                delete directory;
+                directory = nullptr;
+            }
+        } remover;
+    }
+    if (!directory->isValid() || !isPrivateFolder(directory->path()))
+        return QString();
+    return directory->path();
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes, int mode)
+{
+    AtomicFile::Options options;
+    options.newFileMode = mode;
+    if (!AtomicFile::write(path, bytes, options))
+        return false;
+    if (mode != -1)
+        ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+    return true;
+}
+
+bool replaceWithCopy(const QString &source, const QString &target)
+{
+    const QString staging = QFileInfo(target).absolutePath() + QStringLiteral("/.velto-staging-")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!QFile::copy(source, staging))
+        return false;
+    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(staging);
+        return false;
+    }
+    return true;
+}
+
+} // namespace velto::PrivateScratch

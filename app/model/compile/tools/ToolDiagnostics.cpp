@@ -1,0 +1,139 @@
+#include "app/model/compile/tools/ToolDiagnostics.h"
+
+#include "app/model/compile/tools/ToolLocations.h"
+#include "app/model/compile/tools/ToolProbes.h"
+
+#include <QFileInfo>
+
+namespace velto::PandocService {
+
+namespace {
+
+QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+} // namespace
+
+std::optional<QString> diagnoseToolPath(const ToolContext &context, const QString &settingsKey)
+{
+    const QString stored = context.settings.storedPath(settingsKey);
+    if (stored.isEmpty())
+        return std::nullopt;
+    const QString name = QFileInfo(stored).fileName();
+    if (name.toLower() == u"mise" || name.toLower() == u"pixi")
+        return QStringLiteral("This points to the ") + name + QStringLiteral(" manager, not the ")
+            + toolName(settingsKey)
+            + QStringLiteral(" executable. Clear this path or choose the tool shim in ~/.local/share/mise/shims or "
+                             "binary in ~/.pixi/bin.");
+    if (isExecutableFile(stored))
+        return std::nullopt;
+    if (context.sandboxed && canLaunch(stored))
+        return std::nullopt;
+    const QFileInfo info(stored);
+    if (info.isDir())
+        return QStringLiteral("This is a folder, not the ") + toolName(settingsKey)
+            + QStringLiteral(" executable. Choose the program file itself.");
+    if (info.exists())
+        return QStringLiteral("The file exists but can't be run — it is not an executable program. Choose the ")
+            + toolName(settingsKey) + QStringLiteral(" program itself, or make the file executable.");
+    return QStringLiteral("The saved path no longer exists (") + stored
+        + QStringLiteral(") — the tool may have been updated or moved. Choose… it again.");
+}
+
+bool crossrefStatus(const ToolContext &context)
+{
+    if (pandocCrossrefPath(context))
+        return false;
+    if (!context.settings.pandocCrossrefPath.isEmpty())
+        return false;
+    if (bundledToolPath(context, QStringLiteral("pandoc-crossref")))
+        return true;
+    for (const QString &candidate : searchCandidates(context, QStringLiteral("pandoc-crossref"))) {
+        if (isExecutableFile(candidate))
+            return true;
+    }
+    return false;
+}
+
+void pathProbeLines(const QString &label, const QString &path, QStringList &lines)
+{
+    const QFileInfo info(path);
+    lines.append(QStringLiteral("  ") + label + QStringLiteral(": ") + path);
+    QString line = QStringLiteral("    exists=") + boolText(info.exists()) + QStringLiteral(" readable=")
+        + boolText(info.isReadable()) + QStringLiteral(" executable=") + boolText(info.isExecutable())
+        + QStringLiteral(" runs=");
+    if (info.isFile() && info.isReadable()) {
+        line += boolText(canLaunch(path));
+        if (const auto reason = launchFailureReason(path))
+            line += QStringLiteral(" (") + *reason + u')';
+    } else {
+        line += u'-';
+    }
+    lines.append(line);
+}
+
+QString reportedPath(const ToolContext &context, const QString &tool)
+{
+    std::optional<QString> path;
+    if (tool == u"pandoc")
+        path = pandocPath(context);
+    else if (tool == u"pandoc-crossref")
+        path = pandocCrossrefPath(context);
+    else if (tool == u"typst")
+        path = typstPath(context);
+    else if (tool == u"quarto")
+        path = quartoPath(context);
+    else
+        return QStringLiteral("?");
+    return path.value_or(QStringLiteral("nil"));
+}
+
+QString diagnosticsReport(const ToolContext &context)
+{
+    QStringList lines = {QStringLiteral("Velto Writer tool diagnostics"),
+                         QStringLiteral("sandboxed: ") + boolText(context.sandboxed),
+                         QStringLiteral("tool search directories (interactive shell PATH + common locations):")};
+    for (const QString &folder : context.searchDirectories)
+        lines.append(QStringLiteral("  ") + folder);
+    const QList<std::pair<QString, const char *>> tools = {
+        {QStringLiteral("pandoc"), ToolSettings::pandocPathKey},
+        {QStringLiteral("pandoc-crossref"), ToolSettings::pandocCrossrefPathKey},
+        {QStringLiteral("typst"), ToolSettings::typstPathKey},
+        {QStringLiteral("quarto"), ToolSettings::quartoPathKey}};
+    for (const auto &[tool, key] : tools) {
+        lines.append(tool + u':');
+        const QString stored = context.settings.storedPath(QLatin1String(key));
+        if (!stored.isEmpty()) {
+            pathProbeLines(QStringLiteral("custom"), stored, lines);
+            if (const auto note = diagnoseToolPath(context, QLatin1String(key)))
+                lines.append(QStringLiteral("    custom path note: ") + *note);
+        } else {
+            lines.append(QStringLiteral("  custom path: (none)"));
+        }
+        QStringList candidates = searchCandidates(context, tool);
+        if (tool == u"quarto")
+            candidates += extraQuartoLocations();
+        for (const QString &candidate : std::as_const(candidates))
+            pathProbeLines(QStringLiteral("candidate"), candidate, lines);
+        lines.append(QStringLiteral("  resolved: ") + reportedPath(context, tool));
+    }
+    return lines.join(u'\n');
+}
+
+const QStringList &bodyFontFamilies()
+{
+    static const QStringList families = {
+        QStringLiteral("Libertinus Serif"), QStringLiteral("TeX Gyre Termes"), QStringLiteral("TeX Gyre Pagella"),
+        QStringLiteral("TeX Gyre Schola"),  QStringLiteral("TeX Gyre Bonum"),  QStringLiteral("Latin Modern Roman"),
+        QStringLiteral("STIX Two Text"),    QStringLiteral("EB Garamond"),     QStringLiteral("Charis SIL"),
+        QStringLiteral("Gentium Plus"),     QStringLiteral("Noto Serif"),      QStringLiteral("DejaVu Serif"),
+        QStringLiteral("Liberation Serif"), QStringLiteral("TeX Gyre Heros"),  QStringLiteral("Noto Sans"),
+        QStringLiteral("DejaVu Sans"),      QStringLiteral("Liberation Sans")};
+    return families;
+}
+
+QStringList availableBodyFonts(const QSet<QString> &installed)
+{
+    return FontCatalog::installedAmong(bodyFontFamilies(), installed);
+}
+
+} // namespace velto::PandocService

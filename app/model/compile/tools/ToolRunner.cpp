@@ -1,0 +1,252 @@
+#include "app/model/compile/tools/ToolRunner.h"
+
+#include "app/model/compile/tools/ChildProcess.h"
+#include "app/model/compile/tools/PandocArguments.h"
+#include "app/model/compile/tools/PandocInput.h"
+#include "app/model/compile/tools/ProcessGroup.h"
+#include "app/model/compile/tools/ToolDebugLog.h"
+#include "app/model/compile/tools/ToolLocations.h"
+
+#include "VeltoCore/history/ReassertGate.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QObject>
+#include <QPointer>
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <csignal>
+
+namespace velto::PandocService {
+
+namespace {
+
+Q_LOGGING_CATEGORY(toolLog, "app.velto.writer.presenter")
+
+// How often a waiting run looks at its handle and its clock.
+constexpr int pollMilliseconds = 20;
+
+QMutex &backendLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::shared_ptr<ToolBackend> &helperBackend()
+{
+    static std::shared_ptr<ToolBackend> backend;
+    return backend;
+}
+
+QThreadPool &toolThreads()
+{
+    // Tool runs block a thread each for as long as the tool runs; they get
+    // a pool of their own so they never starve the shared one.
+    static QThreadPool *pool = [] {
+        auto *threads = new QThreadPool;
+        threads->setMaxThreadCount(16);
+        threads->setExpiryTimeout(30000);
+        return threads;
+    }();
+    return *pool;
+}
+
+QString launchFailureMessage(const QString &executable, const QString &reason, const ToolContext &context)
+{
+    QString message = QStringLiteral("Could not launch ") + QFileInfo(executable).fileName() + QStringLiteral(": ")
+        + reason;
+    if (context.sandboxed) {
+        const auto bundled = bundledToolPath(context, QStringLiteral("pandoc"));
+        if (!bundled || *bundled != executable)
+            message += QStringLiteral("\n\nThis sandboxed build can only run the tools inside its sandbox. "
+                                      "Clear the custom path in Settings to use the bundled copy.");
+    }
+    return message;
+}
+
+enum class Stop { none, cancelled, timedOut };
+
+} // namespace
+
+QString toolNameOfPath(const QString &toolPath)
+{
+    if (toolPath.startsWith(helperPrefix))
+        return toolPath.mid(helperPrefix.size());
+    return QFileInfo(toolPath).fileName();
+}
+
+void LocalToolRun::cancel()
+{
+    QMutexLocker locker(&m_lock);
+    m_cancelled = true;
+    ProcessGroup::signalGroup(m_pid, SIGTERM);
+}
+
+bool LocalToolRun::isCancelled() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_cancelled;
+}
+
+bool LocalToolRun::attach(qint64 pid)
+{
+    QMutexLocker locker(&m_lock);
+    m_pid = pid;
+    if (m_cancelled)
+        ProcessGroup::signalGroup(pid, SIGTERM);
+    return m_cancelled;
+}
+
+void LocalToolRun::detach()
+{
+    QMutexLocker locker(&m_lock);
+    m_pid = 0;
+}
+
+void setHelperBackend(std::shared_ptr<ToolBackend> backend)
+{
+    QMutexLocker locker(&backendLock());
+    helperBackend() = std::move(backend);
+}
+
+bool isSandboxed(const QProcessEnvironment &environment) { return environment.contains(QStringLiteral("FLATPAK_ID")); }
+
+bool isSandboxed() { return isSandboxed(QProcessEnvironment::systemEnvironment()); }
+
+QString timeoutMessage(const QString &tool, double limitSeconds)
+{
+    const qint64 minutes = qint64(limitSeconds / 60);
+    return tool + QStringLiteral(" ran for over ") + QString::number(minutes)
+        + QStringLiteral(" minutes and was stopped. A TeX engine waiting for input (a missing-package prompt) or a "
+                         "stalled render can hang forever — check the engine in Settings ▸ Compile, then try again.");
+}
+
+namespace {
+
+ToolOutcome runLocal(const ToolRequest &request, const ToolContext &context, LocalToolRun &run,
+                     std::optional<double> limitSeconds)
+{
+    QProcessEnvironment environment = toolEnvironment(context);
+    for (auto it = request.environment.cbegin(); it != request.environment.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    ChildProcess child;
+    // Without input the tool sees end of input at once; with input, the
+    // bytes are written while both output pipes are read, so a tool that
+    // writes before it has read all its input cannot dead-lock.
+    const QString failure =
+        child.start({request.toolPath, encodeReferenceArguments(request.arguments), environment,
+                     request.workingDirectory,
+                     request.input ? std::optional<QByteArray>(request.input->toUtf8()) : std::nullopt});
+    if (!failure.isEmpty())
+        return ToolOutcome::failed(launchFailureMessage(request.toolPath, failure, context));
+    const qint64 pid = child.pid();
+    run.attach(pid);
+
+    const QDeadlineTimer limit = limitSeconds ? QDeadlineTimer(qint64(*limitSeconds * 1000)) : QDeadlineTimer();
+    Stop stop = Stop::none;
+    QDeadlineTimer killAt(QDeadlineTimer::Forever);
+    while (!child.waitForExit(pollMilliseconds)) {
+        if (stop == Stop::none) {
+            if (run.isCancelled())
+                stop = Stop::cancelled;
+            else if (limitSeconds && limit.hasExpired())
+                stop = Stop::timedOut;
+            if (stop != Stop::none) {
+                ProcessGroup::signalGroup(pid, SIGTERM);
+                killAt = QDeadlineTimer(context.limits.graceMilliseconds);
+            }
+        } else if (killAt.hasExpired()) {
+            ProcessGroup::signalGroup(pid, SIGKILL);
+            killAt = QDeadlineTimer(QDeadlineTimer::Forever);
+        }
+    }
+    if (stop == Stop::none && run.isCancelled())
+        stop = Stop::cancelled;
+    // The leader has ended; what it started must not outlive a stopped run.
+    if (stop != Stop::none)
+        ProcessGroup::killGroupAfterGrace(pid, context.limits.graceMilliseconds);
+    run.detach();
+
+    if (stop == Stop::cancelled)
+        return ToolOutcome::cancelled();
+    if (stop == Stop::timedOut)
+        return ToolOutcome::failed(timeoutMessage(toolNameOfPath(request.toolPath), *limitSeconds));
+    ToolResult result;
+    result.standardOutput = child.takeStandardOutput();
+    result.standardError = cleanToolMessages(strictUtf8(child.takeStandardError()).value_or(QString()));
+    result.exitCode = child.exitCode();
+    return ToolOutcome::finished(std::move(result));
+}
+
+} // namespace
+
+ToolOutcome runToolUnlimited(const ToolRequest &request, const ToolContext &context, LocalToolRun &run)
+{
+    return runLocal(request, context, run, std::nullopt);
+}
+
+ToolOutcome runTool(const ToolRequest &request, const ToolContext &context, LocalToolRun &run)
+{
+    const QString tool = toolNameOfPath(request.toolPath);
+    if (context.settings.logToolInputs)
+        writeToolDebugLog(tool, request.arguments, request.input, context.debugLogFolder);
+    if (run.isCancelled())
+        return ToolOutcome::cancelled();
+    if (request.toolPath.startsWith(helperPrefix)) {
+        std::shared_ptr<ToolBackend> backend;
+        {
+            QMutexLocker locker(&backendLock());
+            backend = helperBackend();
+        }
+        if (!backend)
+            return ToolOutcome::failed(tool + QStringLiteral(" is set to run through a helper application, which "
+                                                             "this build does not have. Choose the tool's own "
+                                                             "path in Settings ▸ Compile."));
+        return backend->run(request, context, run);
+    }
+    const double limit = context.limits.timeLimitSeconds ? *context.limits.timeLimitSeconds
+                                                         : ToolRunPolicy::timeLimit(tool);
+    ToolOutcome outcome = runLocal(request, context, run, limit);
+    if (outcome.status == ToolOutcome::Status::failed)
+        qCWarning(toolLog).noquote() << "tool run failed:" << tool << outcome.error.message;
+    return outcome;
+}
+
+ToolOutcome runTool(const ToolRequest &request, const ToolContext &context)
+{
+    LocalToolRun run;
+    return runTool(request, context, run);
+}
+
+void runInBackground(std::function<ToolOutcome()> work, QObject *receiver, std::function<void(ToolOutcome)> done)
+{
+    QPointer<QObject> target(receiver);
+    toolThreads().start([work = std::move(work), target, done = std::move(done)]() mutable {
+        ToolOutcome outcome = work();
+        if (!target)
+            return;
+        QMetaObject::invokeMethod(
+            target.data(),
+            [target, done = std::move(done), outcome = std::move(outcome)]() mutable {
+                if (target)
+                    done(std::move(outcome));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::shared_ptr<LocalToolRun> startTool(ToolRequest request, ToolContext context, QObject *receiver,
+                                        std::function<void(ToolOutcome)> done)
+{
+    auto handle = std::make_shared<LocalToolRun>();
+    runInBackground([request = std::move(request), context = std::move(context), handle] {
+        return runTool(request, context, *handle);
+    }, receiver, std::move(done));
+    return handle;
+}
+
+} // namespace velto::PandocService

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/model/compile/trust/ProjectToolSettings.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+class Preferences;
+
+// What the writer is asked before a project's own tool settings are used.
+struct TrustRequest {
+    QString projectPath;          // canonical
+    ProjectToolSettings settings;
+    QStringList items;            // what would run or be read, exactly
+    // Extra arguments that read or write files anywhere; refused even when
+    // the project is trusted, unless the writer typed them here.
+    QStringList refusedArguments;
+};
+
+enum class TrustDecision { undecided, trusted, refused };
+
+// What the compile run may use of a project's tool settings.
+struct ApprovedToolSettings {
+    bool trusted = false;
+    QString postProcessCommand;
+    QStringList extraArguments;
+    // Entries as stored: the built-in filters always, the project's own
+    // only when trusted.
+    QStringList luaFilters;
+    QString compileDefaults;
+    QString previewDefaults;
+    QString pandocDataDir;
+    friend bool operator==(const ApprovedToolSettings &, const ApprovedToolSettings &) = default;
+};
+
+// One trust decision per project, kept outside the project (in the
+// preferences, under "projectToolTrust." + the project folder's canonical
+// path) together with a hash of the settings it was made for: a project
+// whose settings changed since (a synced or downloaded manifest) is
+// undecided again. Until the writer trusts the project nothing it carries
+// is used; even then, extra pandoc arguments that read or write files
+// anywhere are dropped unless the writer typed them in this program. The
+// question itself is asked through the injected prompt provider (the
+// compile window's dialog). Main thread.
+class ProjectToolTrust final : public QObject {
+    Q_OBJECT
+public:
+    // The writer's answer: true trusts, false refuses, none leaves the
+    // project undecided (asked again next time).
+    using PromptProvider = std::function<std::optional<bool>(const TrustRequest &request)>;
+
+    static constexpr auto keyPrefix = "projectToolTrust.";
+
+    explicit ProjectToolTrust(Preferences &preferences, PromptProvider prompt = {}, QObject *parent = nullptr);
+
+    void setPromptProvider(PromptProvider prompt) { m_prompt = std::move(prompt); }
+
+    static QString canonicalProjectPath(const QString &projectPath);
+
+    TrustDecision decision(const QString &projectPath, const ProjectToolSettings &settings) const;
+    // The decision, asking the writer first when the project is undecided
+    // and carries something that needs trust.
+    TrustDecision ensureDecision(const QString &projectPath, const ProjectToolSettings &settings);
+    // The request the writer would be shown.
+    TrustRequest request(const QString &projectPath, const ProjectToolSettings &settings) const;
+
+    // What may be used now: the built-in filters always; the rest only when
+    // trusted, with file-reaching extra arguments removed unless the writer
+    // typed them.
+    ApprovedToolSettings approvedSettings(const QString &projectPath, const ProjectToolSettings &settings) const;
+
+    // The writer typed these settings in this program (project settings):
+    // the project is trusted for them, extra arguments included as typed.
+    void recordWriterEdit(const QString &projectPath, const ProjectToolSettings &settings);
+    void forget(const QString &projectPath);
+
+    // Pandoc options that read or write files anywhere or run programs.
+    static bool reachesFiles(const QString &option);
+    // The arguments (with their values) refused by reachesFiles, and the
+    // list without them.
+    static QStringList fileReachingArguments(const QStringList &arguments);
+    static QStringList withoutFileReachingArguments(const QStringList &arguments);
+
+signals:
+    void decisionChanged(const QString &canonicalPath);
+
+private:
+    void store(const QString &canonicalPath, const ProjectToolSettings &settings, TrustDecision decision,
+               bool typedByWriter);
+
+    Preferences &m_preferences;
+    PromptProvider m_prompt;
+};
+
+} // namespace velto
