@@ -66,6 +66,13 @@ bool FileDocuments::editText(const QUuid &id, const QString &path, const QString
     return true;
 }
 
+void FileDocuments::setFileURL(const QUuid &id, const QString &path)
+{
+    const auto it = m_documents.find(id);
+    if (it != m_documents.end())
+        it->path = path;
+}
+
 void FileDocuments::saveAllAndWait()
 {
     for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {

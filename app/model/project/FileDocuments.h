@@ -18,6 +18,8 @@ public:
     bool isOpen(const QUuid &id) const override;
     QString openDocumentText(const QUuid &id, const QString &path) override;
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
+    void setFileURL(const QUuid &id, const QString &path) override;
+    void close(const QUuid &id) override { m_documents.remove(id); }
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;
@@ -26,7 +28,6 @@ public:
     int fileReads() const { return m_fileReads; }
     // Makes edits of the item refuse, as for a file still downloading.
     void setUnavailable(const QUuid &id, bool unavailable);
-    void close(const QUuid &id) { m_documents.remove(id); }
 
 private:
     struct Document {

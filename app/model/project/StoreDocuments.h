@@ -24,6 +24,8 @@ public:
     bool isOpen(const QUuid &id) const override;
     QString openDocumentText(const QUuid &id, const QString &path) override;
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
+    void setFileURL(const QUuid &id, const QString &path) override;
+    void close(const QUuid &id) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;

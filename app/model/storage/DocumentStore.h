@@ -47,6 +47,8 @@ public:
     void saveAllAndWait();
     Status revertDocument(const QUuid &id, const QString &path);
     void closeAll();
+    // Closes one item's document without saving it (its item was deleted).
+    void close(const QUuid &id);
     void checkForExternalChanges();
 
     QList<QUuid> openIDs() const { return m_documents.keys(); }

@@ -104,6 +104,10 @@ void ManifestPersistence::rollBack(const QList<MovedDocument> &moves)
 
 void ManifestPersistence::writeManifest()
 {
+    // A window without a project folder (a single file, the empty window)
+    // has no manifest, and its binder must not take the standard folders.
+    if (m_host.projectFolder().isEmpty())
+        return;
     if (m_retryTask) {
         m_runtime->cancel(m_retryTask);
         m_retryTask = 0;
