@@ -24,6 +24,8 @@ BinderOperations::BinderOperations(ProjectModel &model, QUndoStack *undoStack, C
 
 BinderOperations::~BinderOperations()
 {
+    // Links being rewritten in closed files are finished before the window goes.
+    LinkRewriting::waitForBackgroundRewrites();
     ProjectServices &services = m_model.services();
     services.moveUpOrDown = nullptr;
     services.indentItem = nullptr;

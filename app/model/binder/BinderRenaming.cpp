@@ -3,6 +3,7 @@
 // Typst, and the notes and synopsis fields edited as the writer types.
 #include "app/model/binder/BinderOperations.h"
 
+#include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/commands/NewDocumentFiles.h"
@@ -38,7 +39,7 @@ QString withExtension(const QString &fileName, const QString &extension)
 void BinderOperations::renameItem(const QUuid &id, const QString &title)
 {
     // Only spaces and tabs: a line break the writer typed stays.
-    const QString newTitle = WikiLinkResolver::trimSpacesAndTabs(title);
+    const QString newTitle = OutlineText::trimmedSpacesAndTabs(title).toString();
     if (newTitle.isEmpty())
         return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);

@@ -1,5 +1,6 @@
 #include "app/model/binder/BinderRowPreview.h"
 
+#include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/links/WikiLinkResolver.h"
@@ -31,7 +32,7 @@ bool isUntitledDocument(const BinderItem &item)
 {
     if (item.isFolder || item.isResource)
         return false;
-    const QString title = WikiLinkResolver::trimSpacesAndTabs(item.title);
+    const QString title = OutlineText::trimmedSpacesAndTabs(item.title).toString();
     return title.isEmpty() || title == untitled;
 }
 
@@ -43,7 +44,7 @@ RowText binderPreviewText(ProjectModel &model, const BinderItem &item)
     static const QRegularExpression lineBreaks(QStringLiteral("[\\n\\r\\x{2028}\\x{2029}\\x{85}\\x{0B}\\x{0C}]+"));
     const QStringList lines = item.synopsis.split(lineBreaks, Qt::SkipEmptyParts);
     if (!lines.isEmpty()) {
-        const QString first = WikiLinkResolver::trimSpacesAndTabs(lines.first());
+        const QString first = OutlineText::trimmedSpacesAndTabs(lines.first()).toString();
         if (!first.isEmpty())
             return {firstCharacters(first, synopsisLimit), true};
     }

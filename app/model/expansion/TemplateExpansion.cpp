@@ -1,5 +1,6 @@
 #include "app/model/expansion/TemplateExpansion.h"
 
+#include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/expansion/TemplatePrompts.h"
@@ -16,7 +17,7 @@ const QString caretMark = QStringLiteral("{{cursor}}");
 
 QString trimmed(const QString &text)
 {
-    return WikiLinkResolver::trimSpacesAndTabs(text);
+    return OutlineText::trimmedSpacesAndTabs(text).toString();
 }
 
 // Splits at the first "|" only; the second piece is empty without one.

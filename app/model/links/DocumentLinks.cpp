@@ -1,5 +1,6 @@
 #include "app/model/links/DocumentLinks.h"
 
+#include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/links/WikiLinkResolver.h"
@@ -119,7 +120,7 @@ QList<BinderItem> backlinks(ProjectModel &model, const QUuid &id)
         if (!links && wikiLinksCount && text.contains(QLatin1String("[["))) {
             for (const RegexMatch &match : WikiLinkResolver::pattern().allMatches(text)) {
                 const QString target = match.captured(1);
-                const QString last = WikiLinkResolver::trimSpacesAndTabs(target.section(u'/', -1));
+                const QString last = OutlineText::trimmedSpacesAndTabs(target.section(u'/', -1)).toString();
                 if (!WikiLinkResolver::titlesEqual(last, document->title))
                     continue;
                 if (resolver.resolve(target) == id) {

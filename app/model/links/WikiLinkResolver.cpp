@@ -1,5 +1,6 @@
 #include "app/model/links/WikiLinkResolver.h"
 
+#include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/Regex.h"
 
 #include <vector>
@@ -59,22 +60,11 @@ const Regex &WikiLinkResolver::pattern()
     return regex;
 }
 
-QString WikiLinkResolver::trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QStringList WikiLinkResolver::trimmedComponents(const QString &target)
 {
     QStringList components;
     for (const QString &part : target.split(u'/'))
-        components.append(trimSpacesAndTabs(part));
+        components.append(OutlineText::trimmedSpacesAndTabs(part).toString());
     return components;
 }
 

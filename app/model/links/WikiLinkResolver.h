@@ -42,7 +42,6 @@ public:
     // The target read as a path: split at "/", components trimmed of spaces
     // and tabs (empty components kept).
     static QStringList trimmedComponents(const QString &target);
-    static QString trimSpacesAndTabs(const QString &text);
     static bool titlesEqual(const QString &a, const QString &b);
 
 private:

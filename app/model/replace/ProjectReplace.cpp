@@ -5,8 +5,10 @@
 #include "app/model/storage/TextFileWriters.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstring>
 
 namespace velto {
 
@@ -50,6 +52,31 @@ std::pair<qsizetype, qsizetype> lineBounds(const QString &text, qsizetype positi
     return {start, stop};
 }
 
+// Version 4 identifiers from a generator seeded once per search: a search
+// can make a hundred thousand matches, and asking the system for each
+// identifier's randomness would cost more than the search.
+class MatchIDs {
+public:
+    MatchIDs()
+    {
+        quint32 seed[4];
+        QRandomGenerator::system()->fillRange(seed);
+        m_random = QRandomGenerator64(seed, 4);
+    }
+    QUuid next()
+    {
+        quint64 words[2] = {m_random.generate64(), m_random.generate64()};
+        char bytes[16];
+        std::memcpy(bytes, words, sizeof bytes);
+        bytes[6] = char((uchar(bytes[6]) & 0x0F) | 0x40);
+        bytes[8] = char((uchar(bytes[8]) & 0x3F) | 0x80);
+        return QUuid::fromRfc4122(QByteArrayView(bytes, sizeof bytes));
+    }
+
+private:
+    QRandomGenerator64 m_random;
+};
+
 } // namespace
 
 QList<Source> sources(ProjectModel &model)
@@ -71,8 +98,17 @@ QList<ReplaceMatch> findMatches(const QString &search, const QList<Source> &sour
     if (search.isEmpty())
         return matches;
     const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    MatchIDs ids;
+    // A search without a line break finds each match inside one line, which
+    // later matches on that line can share.
+    const bool singleLine = std::none_of(search.cbegin(), search.cend(), isLineTerminator);
     for (const Source &source : sources) {
         const QString &text = source.text;
+        // Several matches on one line share it and its context.
+        qsizetype lineStart = -1;
+        qsizetype lineEnd = -1;
+        QString context;
+        qsizetype leading = 0;
         qsizetype from = 0;
         while (from < text.size()) {
             const qsizetype at = text.indexOf(search, from, sensitivity);
@@ -86,23 +122,26 @@ QList<ReplaceMatch> findMatches(const QString &search, const QList<Source> &sour
                 if (wordBefore || wordAfter)
                     continue;
             }
-            const auto [lineStart, lineEnd] = lineBounds(text, at, at + length);
-            const QString line = text.mid(lineStart, lineEnd - lineStart);
-            const QString context = line.trimmed();
-            // What the trimming took from the front, so the range points at
-            // the occurrence within the context.
-            qsizetype leading = 0;
-            while (leading < line.size() && line.at(leading).isSpace())
-                ++leading;
+            if (!singleLine || at < lineStart || at + length >= lineEnd) {
+                std::tie(lineStart, lineEnd) = lineBounds(text, at, at + length);
+                const QStringView line = QStringView(text).mid(lineStart, lineEnd - lineStart);
+                context = line.trimmed().toString();
+                // What the trimming took from the front, so the range points
+                // at the occurrence within the context.
+                leading = 0;
+                while (leading < line.size() && line.at(leading).isSpace())
+                    ++leading;
+            }
+            const QStringView found = QStringView(text).mid(at, length);
             ReplaceMatch match;
-            match.id = QUuid::createUuid();
+            match.id = ids.next();
             match.documentID = source.id;
             match.documentTitle = source.title;
             match.range = TextRange(at, length);
             match.context = context;
             match.contextRange = TextRange(std::max<qsizetype>(at - lineStart - leading, 0), length);
-            match.matchedText = text.mid(at, length);
-            matches.append(match);
+            match.matchedText = found == search ? search : found.toString();
+            matches.append(std::move(match));
         }
     }
     return matches;

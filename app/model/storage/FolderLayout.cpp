@@ -1,6 +1,8 @@
 #include "app/model/storage/FolderLayout.h"
 
+#include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
@@ -74,11 +76,15 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
         const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder);
         if (!path || path->startsWith(trash))
             continue;
+        // Most files hold no moved path: a read without the lock passes them
+        // over. The rewrite itself runs in the file's own encoding under the
+        // document write lock, so a link rewrite beside this one loses nothing.
         const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(*path);
-        if (!bytes)
+        if (!bytes || !rewriteMovedPaths(TextDecoding::decode(*bytes).value_or(QString()), pairs))
             continue;
-        const std::optional<QString> rewritten = rewriteMovedPaths(QString::fromUtf8(*bytes), pairs);
-        if (!rewritten || !coordinatedWriteText(*rewritten, *path))
+        const RewriteResult result =
+            rewriteTextFile(*path, [&](const QString &text) { return rewriteMovedPaths(text, pairs); });
+        if (!result.written())
             continue;
         anyChanged = true;
         if (context.documents)
@@ -189,9 +195,12 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     }
 
     if (fileExists) {
+        // Under the folder's write lock: a writer rewriting the file waits,
+        // then finds it gone rather than writing it back at the old place.
+        const auto lock = DocumentWriteLock::acquire(*url);
         QFile file(*url);
-        if (!file.rename(target)) {
-            relocationFailed(item, file.errorString(), context);
+        if (!lock || !file.rename(target)) {
+            relocationFailed(item, lock ? file.errorString() : lock.error(), context);
             return;
         }
         if (context.documents)

@@ -27,6 +27,7 @@ protected:
 TEST_F(BinderRenamingTest, RenameTrimsSpacesFollowsLinksAndCardsButNotTheFile)
 {
     operations->renameItem(id("Chapter"), QStringLiteral("  Opening\t"));
+    settle();
     EXPECT_EQ(item("Opening").fileName, QStringLiteral("Draft/chapter.md"));
     EXPECT_EQ(text("Linker"), QStringLiteral("See [[Opening]] and [[Scan]]."));
     EXPECT_EQ(retitled.size(), 1);

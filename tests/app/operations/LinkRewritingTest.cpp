@@ -3,6 +3,8 @@
 #include "app/model/links/LinkRewriting.h"
 
 #include <QFile>
+#include <QSemaphore>
+#include <QThread>
 
 using namespace velto;
 using namespace velto::testing;
@@ -51,6 +53,7 @@ TEST_F(LinkRewritingTest, RenameRewritesClosedAndOpenDocumentsAndTheTrash)
 {
     model->setDocumentText(QStringLiteral("[[Chapter One]] unsaved"), id("Scene"));
     operations->renameItem(id("Chapter One"), QStringLiteral("Opening"));
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Opening]] and [[Part One/Scene]] and [[Scene]]"));
     EXPECT_EQ(readFile("Trash/old.md"), QByteArray("[[Opening]]"));
     EXPECT_EQ(text("Scene"), QStringLiteral("[[Opening]] unsaved"));
@@ -64,8 +67,11 @@ TEST_F(LinkRewritingTest, NoRewriteWhileAnotherLiveItemHasTheTitleOrOnlyCaseChan
 {
     const quint64 ticks = model->editTicker().tick();
     operations->renameItem(id("Chapter One"), QStringLiteral("CHAPTER ONE"));
+    settle();
     operations->renameItem(id("Part Two"), QStringLiteral("Chapter One"));
+    settle();
     operations->renameItem(id("CHAPTER ONE"), QStringLiteral("Opening"));
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Chapter One]] and [[Part One/Scene]] and [[Scene]]"));
     EXPECT_EQ(model->editTicker().tick(), ticks);
     EXPECT_FALSE(model->transientNotice().has_value());
@@ -74,7 +80,9 @@ TEST_F(LinkRewritingTest, NoRewriteWhileAnotherLiveItemHasTheTitleOrOnlyCaseChan
 TEST_F(LinkRewritingTest, NamesakeInTheTrashDoesNotHoldLinksBack)
 {
     operations->renameItem(id("Old"), QStringLiteral("Chapter One"));
+    settle();
     operations->renameItem(id("Chapter One"), QStringLiteral("Opening"));
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Opening]] and [[Part One/Scene]] and [[Scene]]"));
 }
 
@@ -91,6 +99,7 @@ TEST_F(LinkRewritingTest, FilesKeepTheirEncodingAndUnwritableOnesAreReported)
     open(items);
 
     operations->renameItem(id("Chapter One"), QStringLiteral("Opening"));
+    settle();
     const QString wide = QStringLiteral("é [[Opening]]");
     QByteArray expected("\xff\xfe", 2);
     expected.append(reinterpret_cast<const char *>(wide.utf16()), wide.size() * 2);
@@ -100,6 +109,7 @@ TEST_F(LinkRewritingTest, FilesKeepTheirEncodingAndUnwritableOnesAreReported)
 
     // A new title Latin-1 cannot hold leaves that file alone, and says so.
     operations->renameItem(id("Opening"), QStringLiteral("Ωmega"));
+    settle();
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 [[Opening]]"));
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Ωmega]] and [[Part One/Scene]] and [[Scene]]"));
     EXPECT_TRUE(model->isErrorPresented());
@@ -114,6 +124,7 @@ TEST_F(LinkRewritingTest, FailedWritesAreReported)
     QFile::remove(projectFolder + "/Trash/old.md");
     ASSERT_TRUE(QFile::link(projectFolder + "/Draft/real-old.md", projectFolder + "/Trash/old.md"));
     operations->renameItem(id("Chapter One"), QStringLiteral("Opening"));
+    settle();
     EXPECT_EQ(readFile("Draft/real-old.md"), QByteArray("[[Chapter One]]"));
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Opening]] and [[Part One/Scene]] and [[Scene]]"));
     EXPECT_TRUE(model->isErrorPresented());
@@ -123,6 +134,7 @@ TEST_F(LinkRewritingTest, FailedWritesAreReported)
 TEST_F(LinkRewritingTest, MovesRepairPathLinksBothWaysThroughUndo)
 {
     EXPECT_TRUE(operations->moveItemsToParent(id("Scene"), id("Part Two")));
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Chapter One]] and [[Scene]] and [[Scene]]"));
     EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Updated links to moved notes"));
 
@@ -134,17 +146,49 @@ TEST_F(LinkRewritingTest, MovesRepairPathLinksBothWaysThroughUndo)
     open(items);
     undo->clear();
     EXPECT_TRUE(operations->moveItemsToParent(item("Part Two").children.first().id, part.id));
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Part One/Scene]]"));
     undo->undo();
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Part Two/Scene]]"));
     undo->redo();
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Part One/Scene]]"));
 }
 
 TEST_F(LinkRewritingTest, LinksThatStillResolveOrBareTitlesStay)
 {
     operations->moveToTrash(id("Scene"), false);
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Chapter One]] and [[Part One/Scene]] and [[Scene]]"));
     operations->putBack(id("Scene"));
+    settle();
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Chapter One]] and [[Part One/Scene]] and [[Scene]]"));
+}
+
+TEST_F(LinkRewritingTest, AFileMovedWhileQueuedIsRewrittenAtItsNewPlace)
+{
+    // The queue reads the file, then waits; meanwhile the folder layout moves
+    // it, as the manifest write after a rename does.
+    QSemaphore moved;
+    QThread *main = QThread::currentThread();
+    int calls = 0;
+    std::optional<LinkRewriting::Outcome> outcome;
+    LinkRewriting::rewriteLinksInFiles(
+        *model, QStringLiteral("[["),
+        [&](const QString &text) -> std::optional<QString> {
+            if (QThread::currentThread() != main && calls++ == 0)
+                moved.acquire();
+            return LinkRewriting::renameWikiLinks(text, QStringLiteral("Chapter One"), QStringLiteral("Opening"));
+        },
+        [&](const LinkRewriting::Outcome &done) { outcome = done; });
+    EXPECT_TRUE(QDir(projectFolder).rename("Draft/links.md", "Draft/moved-links.md"));
+    model->mutateItem(id("Links"), [](BinderItem &item) { item.fileName = QStringLiteral("Draft/moved-links.md"); });
+    moved.release();
+    settle();
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->changed);
+    EXPECT_TRUE(outcome->failures.isEmpty());
+    EXPECT_EQ(readFile("Draft/moved-links.md"), QByteArray("[[Opening]] and [[Part One/Scene]] and [[Scene]]"));
+    EXPECT_FALSE(QFileInfo::exists(projectFolder + "/Draft/links.md"));
 }

@@ -60,6 +60,13 @@ TEST(ProjectReplaceFindTest, ContextIsTheTrimmedLine)
     EXPECT_EQ(matches[1].context, QStringLiteral("cat"));
     EXPECT_EQ(matches[1].contextRange, TextRange(0, 3));
     EXPECT_NE(matches[0].id, matches[1].id);
+
+    // A search across a line break takes every line it touches as context.
+    const QList<ReplaceMatch> across =
+        ProjectReplace::findMatches(QStringLiteral("sat\r\n\u00a0cat"), {source}, false, false);
+    ASSERT_EQ(across.size(), 1);
+    EXPECT_EQ(across[0].context, QStringLiteral("the cat sat\r\n\u00a0cat"));
+    EXPECT_EQ(across[0].contextRange, TextRange(8, 9));
 }
 
 TEST(ProjectReplaceApplyTest, EnabledMatchesWhereTheTextStillHoldsThem)

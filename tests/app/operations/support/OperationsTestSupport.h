@@ -10,6 +10,7 @@
 
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/DeletionConfirmation.h"
+#include "app/model/links/LinkRewriting.h"
 
 #include <QUndoStack>
 
@@ -75,6 +76,13 @@ protected:
     QUuid id(const QString &title) const { return item(title).id; }
 
     QString text(const QString &title) { return model->loadDocumentText(id(title)); }
+
+    // Lets the closed files' link rewrites finish and their follow-ups run.
+    void settle()
+    {
+        LinkRewriting::waitForBackgroundRewrites();
+        ASSERT_TRUE(waitUntil([] { return LinkRewriting::pendingRewrites() == 0; }));
+    }
 
     int writes = 0;
     int scheduledSaves = 0;
