@@ -63,7 +63,7 @@ void BinderOperations::insertItem(const BinderItem &item, const std::optional<QU
         commitRoot(root);
     } else if (root.update(container, [&](BinderItem &parent) { parent.children.append(item); })) {
         commitRoot(root);
-        expand(container);
+        expandFolder(container);
     }
     writeManifest();
 }
@@ -105,7 +105,7 @@ void BinderOperations::addNewDocument(const std::optional<QUuid> &selection, con
     } else {
         root.update(location->parentID, insertAfterSelection);
         commitRoot(root);
-        expand(location->parentID);
+        expandFolder(location->parentID);
     }
     m_model.setStayInGroupViewOnce(true);
     selectOnly(document.id);
@@ -132,7 +132,7 @@ void BinderOperations::addItem(const QUuid &parent, bool folder, const QString &
     BinderItem root = m_model.root();
     root.update(parent, [&](BinderItem &node) { node.children.append(item); });
     commitRoot(root);
-    expand(parent);
+    expandFolder(parent);
     m_model.setStayInGroupViewOnce(true);
     selectOnly(item.id);
     writeManifest();

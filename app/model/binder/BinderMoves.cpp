@@ -74,7 +74,7 @@ bool BinderOperations::moveItemsToParentUnrecorded(const QUuid &id, const std::o
     insertInto(root, destination, *removed, std::nullopt);
     commitRoot(root);
     if (parent)
-        expand(*parent);
+        expandFolder(*parent);
 
     m_model.ensureStandardFolders();
     LinkRewriting::rewriteLinksAfterMove(m_model, id);
@@ -302,7 +302,7 @@ void BinderOperations::putBack(const QUuid &id)
     if (parentUsable) {
         insertInto(root, *originParent, *removed, originIndex);
         commitRoot(root);
-        expand(*originParent);
+        expandFolder(*originParent);
     } else {
         insertInto(root, root.id, *removed, originIndex);
         commitRoot(root);

@@ -107,7 +107,7 @@ void BinderOperations::setAsDraftFolder(const QUuid &id)
     commitRoot(root);
     if (changed) {
         m_model.ensureStandardFolders();
-        expand(id);
+        expandFolder(id);
         selectOnly(id);
         scheduleManifestSave();
     }

@@ -60,7 +60,7 @@ void BinderOperations::scheduleManifestSave()
         m_model.services().scheduleManifestSave();
 }
 
-void BinderOperations::expand(const QUuid &folder)
+void BinderOperations::expandFolder(const QUuid &folder)
 {
     QSet<QUuid> expanded = m_model.expandedFolders();
     expanded.insert(folder);

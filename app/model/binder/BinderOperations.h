@@ -56,6 +56,8 @@ public:
         m_moveToSystemTrash = std::move(moveToTrash);
     }
     QUndoStack *undoStack() const;
+    // Shows the folder open in the binder, and remembers that.
+    void expandFolder(const QUuid &folder);
 
     // ---- Creating items ----------------------------------------------------
     static QString newDocumentTitle(ProjectModel &model);
@@ -111,7 +113,6 @@ private:
     void commitRoot(const BinderItem &root);
     void writeManifest();
     void scheduleManifestSave();
-    void expand(const QUuid &folder);
     void selectOnly(const QUuid &id);
     QString draftDirectory() const;
     void placeNewDocument(BinderItem &item, const QString &title, const QString &extension);

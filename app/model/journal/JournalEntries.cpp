@@ -105,14 +105,6 @@ QUuid JournalEntries::findOrCreateChildFolder(const QString &name, const QUuid &
     return folder.id;
 }
 
-void JournalEntries::expand(const QUuid &folder)
-{
-    QSet<QUuid> expanded = m_model.expandedFolders();
-    expanded.insert(folder);
-    m_model.setExpandedFolders(expanded);
-    m_model.saveExpandedFolders();
-}
-
 QString JournalEntries::templateText(const QDateTime &date)
 {
     const QList<BinderItem> templates = ProjectTemplates::templateDocuments(m_model.root());
@@ -144,11 +136,11 @@ std::optional<JournalEntries::Created> JournalEntries::createJournalEntry(const 
         m_model.invalidateTreeIndex();
         folder = created;
     }
-    expand(folder->id);
+    m_operations.expandFolder(folder->id);
     QUuid parent = folder->id;
     for (const QString &name : journalGroupFolderNames(m_model.currentManifest().journalGrouping, date)) {
         parent = findOrCreateChildFolder(name, parent);
-        expand(parent);
+        m_operations.expandFolder(parent);
     }
 
     const TemplateExpansion::Context context{title, date, m_model.manuscriptTitle(), m_model.authors()};
@@ -167,7 +159,7 @@ std::optional<JournalEntries::Created> JournalEntries::createJournalEntry(const 
     root.update(parent, [&](BinderItem &node) { node.children.append(entry); });
     m_model.setRoot(root);
     m_model.invalidateTreeIndex();
-    expand(parent);
+    m_operations.expandFolder(parent);
     if (m_model.services().writeManifest)
         m_model.services().writeManifest();
     return Created{entry.id, expanded->text, expanded->caretOffset};

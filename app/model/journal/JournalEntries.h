@@ -60,7 +60,6 @@ public:
     std::optional<QUuid> pendingEmptyJournalID() const { return m_pendingID; }
 
 private:
-    void expand(const QUuid &folder);
     QString templateText(const QDateTime &date);
 
     ProjectModel &m_model;
