@@ -188,7 +188,10 @@ void BinderOperations::deletePermanently(const QUuid &id)
         const bool shared = !path.isEmpty() && isShared(ProjectPaths::standardized(path));
         if (node.fileName && !shared) {
             const QString &name = *node.fileName;
-            m_model.addPendingServerDeletion(name.contains(u'/') ? name : m_model.draftFolderName() + u'/' + name);
+            // A name that leads outside the project is nobody's file here:
+            // the server is never asked to delete it.
+            if (!path.isEmpty())
+                m_model.addPendingServerDeletion(name.contains(u'/') ? name : m_model.draftFolderName() + u'/' + name);
             removedFileNames.insert(name);
         }
         m_model.documents().close(node.id);

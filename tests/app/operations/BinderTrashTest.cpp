@@ -205,3 +205,41 @@ TEST_F(BinderTrashTest, DeclinedEmptyTrashChangesNothing)
     EXPECT_TRUE(model->isInTrash(id("One")));
     EXPECT_TRUE(trashedFiles().isEmpty());
 }
+
+TEST_F(BinderTrashTest, NamesLeadingOutsideTheProjectAreNeverTouched)
+{
+    // A hand-edited or hostile manifest may name files outside the project,
+    // directly or through a link inside it: emptying the Trash, converting
+    // and relinking leave them alone.
+    const QString outside = temp.filePath(QStringLiteral("outside"));
+    QDir().mkpath(outside);
+    const QByteArray original("[[One]] belongs to someone else");
+    for (const char *name : {"parent.md", "deep.md", "absolute.md", "linked.md", "convert.md"}) {
+        QFile file(outside + u'/' + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+    ASSERT_TRUE(QFile::link(outside, projectFolder + QStringLiteral("/Draft/escape")));
+    QList<BinderItem> items = model->root().children;
+    items[0].children.append(document("Convert", "../outside/convert.md"));
+    items.append(standardFolder("Trash", {document("Parent", "../outside/parent.md"),
+                                          document("Deep", "Draft/../../outside/deep.md"),
+                                          document("Absolute", outside + QStringLiteral("/absolute.md")),
+                                          document("Linked", "Draft/escape/linked.md")}));
+    open(items);
+
+    operations->renameItem(id("One"), QStringLiteral("First"));
+    settle();
+    operations->convertDocumentFormat(id("Convert"), true);
+    operations->emptyTrash();
+
+    EXPECT_TRUE(model->trashFolder()->children.isEmpty());
+    EXPECT_TRUE(trashedFiles().isEmpty());
+    EXPECT_TRUE(model->pendingServerDeletions().isEmpty());
+    for (const char *name : {"parent.md", "deep.md", "absolute.md", "linked.md", "convert.md"}) {
+        QFile file(outside + u'/' + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(file.readAll(), original) << name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(outside + QStringLiteral("/convert.typ")));
+}
