@@ -13,6 +13,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/replace/ProjectReplace.h"
+#include "support/BenchApplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,15 +36,6 @@ constexpr int scenesPerChapter = 100;
 constexpr int wordsPerScene = 300;
 constexpr qsizetype corpusBytes = 5 * 1024 * 1024;
 constexpr qsizetype corpusFileBytes = 10 * 1024;
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char arg0[] = "bench";
-    static char *argv[] = {arg0, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 BinderItem makeItem(const QString &title, bool isFolder, std::optional<QString> fileName)
 {
@@ -113,7 +105,7 @@ void BM_RenameIn2000DocumentProject(benchmark::State &state)
     // 0: until renameItem returns (the model answers again); 1: until the
     // closed files' links are rewritten too; 2: the manifest write alone.
     const int part = int(state.range(0));
-    ensureApplication();
+    bench::ensureApplication();
     LinkedProject project;
     QTemporaryDir caches;
     Preferences prefs{QString()};

@@ -28,6 +28,14 @@ struct ReplaceMatch {
 
 size_t qHash(const ReplaceMatch &match, size_t seed = 0);
 
+} // namespace velto
+
+// A search can return hundreds of thousands of matches: the list grows by
+// moving its memory rather than each match.
+Q_DECLARE_TYPEINFO(velto::ReplaceMatch, Q_RELOCATABLE_TYPE);
+
+namespace velto {
+
 // Project-wide find and replace: a literal search (no patterns, no locale,
 // optionally ignoring case and limited to whole words) over copies of the
 // documents' texts, and the replacement of the matches the writer left on.
