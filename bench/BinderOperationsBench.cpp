@@ -140,10 +140,16 @@ void BM_RenameIn2000DocumentProject(benchmark::State &state)
             }
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        // The next rename starts from a quiet project.
+        // The next rename starts from a quiet project: links rewritten, and
+        // the check of the written manifest that the file watcher starts has
+        // come back, as it does at once in a window's running event loop.
         LinkRewriting::waitForBackgroundRewrites();
         while (LinkRewriting::pendingRewrites() > 0)
             QCoreApplication::processEvents();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (model.isErrorPresented()) {
             state.SkipWithError(qPrintable(model.errorMessage()));
             break;
