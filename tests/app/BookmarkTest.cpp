@@ -1,5 +1,8 @@
 #include "ProjectModelTestSupport.h"
 
+#include <QPointer>
+#include <QTimer>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -129,7 +132,13 @@ TEST_F(NoticeTest, ANewNoticeRestartsTheDismissal)
 TEST_F(NoticeTest, ADismissalAfterTheModelIsGoneDoesNothing)
 {
     model->showNotice(QStringLiteral("Bye"), QStringLiteral("hand.wave"));
+    // The dismissal is timed by the model's own timer, so it cannot outlive it.
+    QList<QPointer<QTimer>> running;
+    for (QTimer *timer : model->findChildren<QTimer *>())
+        if (timer->isActive())
+            running.append(timer);
+    ASSERT_FALSE(running.isEmpty());
     model.reset();
-    spin(50);
-    SUCCEED();
+    for (const QPointer<QTimer> &timer : running)
+        EXPECT_TRUE(timer.isNull());
 }

@@ -167,3 +167,22 @@ TEST_F(DocumentCommandsTest, RevealGoesThroughTheRevealService)
     EXPECT_TRUE(QFileInfo(revealed[2]).isDir());
     EXPECT_EQ(DesktopReveal::itemAddress(QStringLiteral("/tmp/a,b c.md")), QStringLiteral("file:///tmp/a%2Cb%20c.md"));
 }
+
+namespace {
+
+TEST_F(DocumentCommandsTest, RevertDropsTheCachedWordCount)
+{
+    EXPECT_EQ(model->wordCount(notes.id), 2);
+    model->setDocumentText(QStringLiteral("my notes grew longer"), notes.id);
+    EXPECT_EQ(model->wordCount(notes.id), 4);
+    DocumentCommands::RevertAccess access{[&](const QUuid &) { return documents->hasUnsavedChanges(); },
+                                          [&](const QUuid &id, const QString &path) {
+                                              documents->close(id);
+                                              return documents->openDocumentText(id, path) == "my notes";
+                                          }};
+    DocumentCommands::revertToLastSave(*model, notes.id, access);
+    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Reverted to last save"));
+    EXPECT_EQ(model->wordCount(notes.id), 2);
+}
+
+} // namespace

@@ -225,3 +225,38 @@ TEST_F(DocumentStoreTest, ServesTheProjectModelsViewOfDocuments)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentStoreTest, ClosingKeepsTextThatCouldNotBeSavedOnce)
+{
+    QList<std::pair<QUuid, SaveFailure>> reports;
+    store->onSaveFailed = [&](const QUuid &item, const SaveFailure &failure) { reports.append({item, failure}); };
+    ASSERT_TRUE(writeFile(draft("a.md"), "on disk"));
+    store->openDocument(id, draft("a.md"))->editText("unsaved");
+    ASSERT_TRUE(writeFile(draft("b.md"), "saved"));
+    const QUuid clean = QUuid::createUuid();
+    store->openDocument(clean, draft("b.md"));
+
+    EXPECT_TRUE(store->keepUnsavedText());
+    ASSERT_EQ(recorder.recovered.size(), 1);
+    EXPECT_EQ(recorder.recovered[0].bytes, "unsaved");
+    EXPECT_EQ(recorder.recovered[0].fileName, "a.md");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].first, id);
+    // Closing keeps nothing twice.
+    store->closeAll();
+    EXPECT_EQ(recorder.recovered.size(), 1);
+    EXPECT_EQ(reports.size(), 1);
+
+    // An edit with no item left goes to a kept copy of its document.
+    store->openDocument(id, draft("a.md"));
+    EXPECT_EQ(store->keepTextOf(id, "late words"), QStringLiteral("the test's keep"));
+    EXPECT_EQ(recorder.recovered.last().bytes, "late words");
+    EXPECT_FALSE(store->keepTextOf(QUuid::createUuid(), "nowhere"));
+    recorder.recoverySucceeds = false;
+    store->document(id)->editText("kept nowhere");
+    EXPECT_FALSE(store->keepUnsavedText());
+}
+
+} // namespace

@@ -3,7 +3,14 @@
 
 #include "DocumentTestSupport.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/DocumentWriteLock.h"
+
 #include <QCryptographicHash>
+#include <QSemaphore>
+#include <QThread>
+
+#include <thread>
 
 using namespace velto;
 using namespace velto::testing;
@@ -260,6 +267,93 @@ TEST_F(DocumentTest, StandardServicesKeepHistoryAndTheRacedCopyInTheProject)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readFile(project + "/.velto-conflicts/" + kept[0]), "theirs");
     EXPECT_EQ(QDir(project + "/.velto-history/b.md").entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentTest, AFailedSaveIsReportedOnceAndItsTextKeptUntilASaveSucceeds)
+{
+    auto doc = open(draft("a.md"), "base");
+    QList<SaveFailure> failures;
+    doc->onSaveFailed = [&](BinderTextDocument *, const SaveFailure &failure) { failures << failure; };
+    // A folder stands where the file was: no write can replace it.
+    const auto block = [&] {
+        QFile::remove(draft("a.md"));
+        ASSERT_TRUE(QDir().mkpath(draft("a.md")));
+    };
+    block();
+    doc->editText("first");
+    EXPECT_FALSE(doc->autosave());
+    doc->editText("second");
+    EXPECT_FALSE(doc->autosave());
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].fileName, "a.md");
+    EXPECT_EQ(failures[0].keptAt, QStringLiteral("the test's keep"));
+    ASSERT_EQ(recorder.recovered.size(), 1);
+    EXPECT_EQ(recorder.recovered[0].bytes, "first");
+    EXPECT_EQ(recorder.recovered[0].folder, project);
+
+    // While saves keep failing the kept copy follows the text once a minute.
+    runtime.advance(BinderTextDocument::recoveryRefreshMs);
+    EXPECT_FALSE(doc->autosave());
+    EXPECT_EQ(failures.size(), 1);
+    ASSERT_EQ(recorder.recovered.size(), 2);
+    EXPECT_EQ(recorder.recovered[1].bytes, "second");
+    EXPECT_EQ(doc->text(), "second");
+    EXPECT_TRUE(doc->hasUnautosavedChanges());
+
+    // Saved at last; the next failure is news again.
+    ASSERT_TRUE(QDir(draft("a.md")).removeRecursively());
+    EXPECT_TRUE(doc->autosave());
+    EXPECT_EQ(readFile(draft("a.md")), "second");
+    block();
+    doc->editText("third");
+    EXPECT_FALSE(doc->autosave());
+    EXPECT_EQ(failures.size(), 2);
+
+    // Going away with unsaved text keeps it, and says so once per text.
+    EXPECT_TRUE(doc->rescueUnsavedText("closing"));
+    EXPECT_EQ(failures.size(), 2);
+    doc->editText("fourth");
+    EXPECT_TRUE(doc->rescueUnsavedText("closing"));
+    ASSERT_EQ(failures.size(), 3);
+    // The failure that kept it unsaved is what the writer is told.
+    EXPECT_EQ(failures[2].reason, failures[1].reason);
+    recorder.recoverySucceeds = false;
+    doc->editText("fifth");
+    EXPECT_FALSE(doc->rescueUnsavedText("closing"));
+    ASSERT_EQ(failures.size(), 4);
+    EXPECT_FALSE(failures[3].keptAt);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentTest, ASaveWaitsForAnotherWriterAndComparesWhatItWrote)
+{
+    auto doc = open(draft("a.md"), "base");
+    doc->editText("local");
+    // Another writer of the folder (velto-mcp) holds the lock, writes its
+    // copy, and lets go.
+    QSemaphore locked;
+    std::thread other([&] {
+        Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(draft("a.md"));
+        ASSERT_TRUE(lock);
+        locked.release();
+        QThread::msleep(200);
+        ASSERT_TRUE(AtomicFile::write(draft("a.md"), "theirs"));
+    });
+    locked.acquire();
+    EXPECT_TRUE(doc->autosave());
+    other.join();
+    // The save read the disk only once the other writer was done: its copy
+    // was kept, not overwritten unseen.
+    ASSERT_EQ(recorder.preserved.size(), 1);
+    EXPECT_EQ(recorder.preserved[0].bytes, "theirs");
+    EXPECT_EQ(readFile(draft("a.md")), "local");
 }
 
 } // namespace

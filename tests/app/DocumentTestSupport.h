@@ -46,7 +46,9 @@ struct RecordingHooks {
     QList<RecordedCopy> versions;
     QList<RecordedCopy> preserved;
     QList<RecordedCopy> conflictCopies;
+    QList<RecordedCopy> recovered;
     bool keepSucceeds = true;
+    bool recoverySucceeds = true;
     DocumentHooks hooks;
 
     RecordingHooks()
@@ -61,6 +63,13 @@ struct RecordingHooks {
         };
         hooks.writeConflictCopy = [this](const QByteArray &b, const QString &n, const QString &f) {
             conflictCopies.append({b, n, f});
+        };
+        hooks.keepRecoveryCopy = [this](const QByteArray &b, const QString &n,
+                                        const QString &f) -> std::optional<QString> {
+            if (!recoverySucceeds)
+                return std::nullopt;
+            recovered.append({b, n, f});
+            return QStringLiteral("the test's keep");
         };
     }
 };

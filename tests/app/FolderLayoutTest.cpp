@@ -90,6 +90,32 @@ TEST_F(FolderLayoutTest, RollBackPutsFilesAndNamesBack)
     EXPECT_EQ(open->filePath(), at("Draft/old.md"));
 }
 
+TEST_F(FolderLayoutTest, LinkRewriteKeepsEachFilesOwnEncodingOrLeavesItAndSaysSo)
+{
+    BinderItem notes = documentItem("Notes", "Draft/old notes.md");
+    BinderItem latin = documentItem("Cafe", "Research/Cafe.md");
+    put("Draft/old notes.md", "notes");
+    // A Latin-1 file: "é" is the single byte E9.
+    put("Research/Cafe.md", "Caf\xe9 au lait, see Draft/old notes.md\n");
+    root.children = {folderItem("Manuscript", {notes}), folderItem("Research", {latin})};
+    FolderLayout::normalizeFolderLayout(context);
+    const QString moved = fileNameOf(notes.id);
+    ASSERT_NE(moved, QString("Draft/old notes.md"));
+    EXPECT_EQ(readFile(at("Research/Cafe.md")), "Caf\xe9 au lait, see " + moved.toLatin1() + "\n");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+
+    // A new path that Latin-1 cannot hold (a folder titled with a dash)
+    // leaves the file as it was, and says so.
+    notes.fileName = moved;
+    root.children = {folderItem("Manuscript", {folderItem("Chapter \u2014 One", {notes})}),
+                     folderItem("Research", {latin})};
+    FolderLayout::normalizeFolderLayout(context);
+    ASSERT_TRUE(fileNameOf(notes.id).contains(QChar(0x2014))) << fileNameOf(notes.id).toStdString();
+    EXPECT_EQ(readFile(at("Research/Cafe.md")), "Caf\xe9 au lait, see " + moved.toLatin1() + "\n");
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.join(' ').contains("Cafe.md")) << errors.join(' ').toStdString();
+}
+
 TEST_F(FolderLayoutTest, RewriteMovedPaths)
 {
     EXPECT_EQ(FolderLayout::rewriteMovedPaths("no links", {{"a.md", "b.md"}}), std::nullopt);

@@ -8,6 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -209,3 +212,38 @@ TEST_F(LockEditingTest, StaleResultsAndSingleFileWindowsPublishNothingOnDisk)
     EXPECT_TRUE(single.locksFilePath().isEmpty());
     EXPECT_FALSE(EditingLocks::hostDeviceName().isEmpty());
 }
+
+namespace {
+
+// A clock that notes whether it was read off the main thread.
+class WatchedClock final : public Clock {
+public:
+    QDateTime now() const override
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            readOffTheMainThread = true;
+        return QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    }
+    mutable std::atomic<bool> readOffTheMainThread{false};
+};
+
+TEST_F(LockEditingTest, BackgroundWorkReadsNoClockAndStoppingWaitsForIt)
+{
+    auto watched = std::make_unique<WatchedClock>();
+    QTemporaryDir folder;
+    auto own = std::make_unique<EditingLocks>(
+        EditingLocks::Hooks{[] { return QStringLiteral("Ann"); }, [] { return QStringLiteral("Desk"); },
+                            [] { return std::optional<QUuid>(docA); }},
+        *watched);
+    own->setProjectFolder(folder.path());
+    const QString path = own->locksFilePath();
+    own->refresh(docA);
+    // Going away waits for (or cancels) what it queued: nothing of it runs
+    // later against a clock or folder that may be gone by then.
+    own.reset();
+    EXPECT_EQ(EditingLockFile::read(path).size(), 1);
+    EditingLocks::waitForQueue();
+    EXPECT_FALSE(watched->readOffTheMainThread);
+}
+
+} // namespace

@@ -21,35 +21,38 @@ TEST_F(ProjectFixture, LuaFilterResolutionIsCachedAndStaysInsideTheProject)
         return temp.filePath(entry.mid(8));
     });
     QFile(temp.filePath(QStringLiteral("wordcount.lua"))).open(QIODevice::WriteOnly);
-    filters.paths = {QStringLiteral("builtin:wordcount.lua"), QStringLiteral("builtin:a/b.lua"),
-                     QStringLiteral("builtin:wordcount.txt"), outside,
-                     QStringLiteral("Templates/Lua Filters/mine.lua"), QStringLiteral("../outside.lua"),
-                     QStringLiteral("linked.lua"), QStringLiteral("missing.lua")};
+    QStringList entries = {QStringLiteral("builtin:wordcount.lua"), QStringLiteral("builtin:a/b.lua"),
+                           QStringLiteral("builtin:wordcount.txt"), outside,
+                           QStringLiteral("Templates/Lua Filters/mine.lua"), QStringLiteral("../outside.lua"),
+                           QStringLiteral("linked.lua"), QStringLiteral("missing.lua")};
     const QStringList expected = {temp.filePath(QStringLiteral("wordcount.lua")), outside,
                                   projectFolder + QStringLiteral("/Templates/Lua Filters/mine.lua")};
-    EXPECT_EQ(filters.resolvedPaths(projectFolder), expected);
+    EXPECT_EQ(filters.resolvedPaths(entries, projectFolder), expected);
 
     QFile::remove(projectFolder + QStringLiteral("/Templates/Lua Filters/mine.lua"));
-    EXPECT_EQ(filters.resolvedPaths(projectFolder), expected); // from the cache
-    filters.paths.append(QStringLiteral("other.lua"));
-    EXPECT_EQ(filters.resolvedPaths(projectFolder).size(), 2);
-    EXPECT_EQ(filters.resolvedPaths(QString()).size(), 2); // relative entries need a project
-    filters.paths.clear();
-    EXPECT_TRUE(filters.resolvedPaths(projectFolder).isEmpty());
+    EXPECT_EQ(filters.resolvedPaths(entries, projectFolder), expected); // from the cache
+    entries.append(QStringLiteral("other.lua"));
+    EXPECT_EQ(filters.resolvedPaths(entries, projectFolder).size(), 2);
+    EXPECT_EQ(filters.resolvedPaths(entries, QString()).size(), 2); // relative entries need a project
+    EXPECT_TRUE(filters.resolvedPaths(QStringList{}, projectFolder).isEmpty());
+
+    // The project's own entries are the model's, from its manifest.
+    open({});
+    model->setLuaFilterPaths({QStringLiteral("builtin:wordcount.lua")});
+    EXPECT_EQ(filters.resolvedPaths(*model), QStringList{temp.filePath(QStringLiteral("wordcount.lua"))});
+    EXPECT_EQ(model->currentManifest().luaFilters, QStringList{QStringLiteral("builtin:wordcount.lua")});
 }
 
 TEST_F(ProjectFixture, LuaFilterAuthorsFiltersDependOnTheStyle)
 {
-    ProjectLuaFilters filters;
-    filters.paths = {QStringLiteral("builtin:ieee-authors.lua")};
-    EXPECT_TRUE(filters.hasAuthorsFilter());
-    EXPECT_TRUE(filters.hasAuthorsFilterForStyle(false));
-    EXPECT_FALSE(filters.hasAuthorsFilterForStyle(true));
-    filters.paths = {QStringLiteral("/x/My-AUTHORS.Lua")};
-    EXPECT_TRUE(filters.hasAuthorsFilter());
-    EXPECT_TRUE(filters.hasAuthorsFilterForStyle(true));
-    filters.paths = {QStringLiteral("authors.lua")};
-    EXPECT_FALSE(filters.hasAuthorsFilter());
+    const QStringList ieee{QStringLiteral("builtin:ieee-authors.lua")};
+    EXPECT_TRUE(ProjectLuaFilters::hasAuthorsFilter(ieee));
+    EXPECT_TRUE(ProjectLuaFilters::hasAuthorsFilterForStyle(ieee, false));
+    EXPECT_FALSE(ProjectLuaFilters::hasAuthorsFilterForStyle(ieee, true));
+    const QStringList mine{QStringLiteral("/x/My-AUTHORS.Lua")};
+    EXPECT_TRUE(ProjectLuaFilters::hasAuthorsFilter(mine));
+    EXPECT_TRUE(ProjectLuaFilters::hasAuthorsFilterForStyle(mine, true));
+    EXPECT_FALSE(ProjectLuaFilters::hasAuthorsFilter({QStringLiteral("authors.lua")}));
 }
 
 TEST_F(ProjectFixture, LuaFilterCreationMakesFoldersUniqueNamesAndTheSkeleton)
@@ -65,7 +68,7 @@ TEST_F(ProjectFixture, LuaFilterCreationMakesFoldersUniqueNamesAndTheSkeleton)
     model->services().writeManifest = [&writes] { ++writes; };
     const auto first = filters.create(*model, QStringLiteral("  gloss  "));
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(filters.paths, QStringList{QStringLiteral("Templates/Lua Filters/gloss.lua")});
+    EXPECT_EQ(model->luaFilterPaths(), QStringList{QStringLiteral("Templates/Lua Filters/gloss.lua")});
     const QByteArray text = readFile(QStringLiteral("Templates/Lua Filters/gloss.lua"));
     EXPECT_TRUE(text.startsWith("-- gloss.lua — a pandoc Lua filter for this project.\n--\n"));
     EXPECT_TRUE(text.contains("  if el.classes:includes(\"gloss\") then\n    return pandoc.SmallCaps(el.content)\n"));
@@ -88,7 +91,7 @@ TEST_F(ProjectFixture, LuaFilterCreationMakesFoldersUniqueNamesAndTheSkeleton)
     EXPECT_EQ(documents.first(), (ProjectLuaFilters::Document{QStringLiteral("gloss"), QStringLiteral("Templates/Lua Filters/gloss.lua")}));
 
     // The entry is never listed twice.
-    filters.paths = {QStringLiteral("Templates/Lua Filters/again.lua")};
+    model->setLuaFilterPaths({QStringLiteral("Templates/Lua Filters/again.lua")});
     filters.create(*model, QStringLiteral("again"));
-    EXPECT_EQ(filters.paths.size(), 1);
+    EXPECT_EQ(model->luaFilterPaths().size(), 1);
 }

@@ -24,6 +24,8 @@ public:
     int orphanPasses = 0;
     QList<QByteArray> queued;
     bool linked = false;
+    QStringList filters;
+    QList<QList<MovedPair>> boardRelinks;
 
     QString projectFolder() const override { return folder; }
     ProjectManifest manifestFromModel() const override
@@ -45,6 +47,9 @@ public:
     QMap<QString, QDateTime> deletedIDs() const override { return deleted; }
     void setDeletedIDs(const QMap<QString, QDateTime> &ids) override { deleted = ids; }
     void ensureStandardFolders() override {}
+    QStringList luaFilterPaths() const override { return filters; }
+    void setLuaFilterPaths(const QStringList &paths) override { filters = paths; }
+    void relinkBoardItems(const QList<MovedPair> &pairs) override { boardRelinks << pairs; }
     QString errorMessage() const override { return error; }
     void presentError(const QString &message) override
     {

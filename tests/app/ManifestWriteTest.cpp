@@ -162,6 +162,30 @@ TEST_F(ManifestWriteTest, FailedWritePutsMovedFilesBack)
     EXPECT_EQ(onDisk().items[0].fileName, moved);
 }
 
+TEST_F(ManifestWriteTest, FailedWriteRollsBackLinksFiltersAndBoardsToo)
+{
+    BinderItem doc = documentItem("Renamed Chapter", "Draft/old.md");
+    BinderItem other = documentItem("Other", "Research/Other.md");
+    put("Draft/old.md", "chapter text");
+    const QByteArray linking = "See [the chapter](Draft/old.md).\n";
+    put("Research/Other.md", linking);
+    host.binder.children = {doc, folderItem("Research", {other})};
+    host.filters = {"Draft/old.md", "builtin:wordcount.lua"};
+    QFile::remove(manifestPath());
+    ASSERT_TRUE(QDir().mkpath(manifestPath()));
+    persistence->writeManifest();
+
+    // Everything the layout pass changed is as it was.
+    EXPECT_EQ(host.binder.find(doc.id)->fileName, QString("Draft/old.md"));
+    EXPECT_EQ(readFile(at("Draft/old.md")), "chapter text");
+    EXPECT_EQ(readFile(at("Research/Other.md")), linking);
+    EXPECT_EQ(host.filters, (QStringList{"Draft/old.md", "builtin:wordcount.lua"}));
+    ASSERT_EQ(host.boardRelinks.size(), 2);
+    ASSERT_FALSE(host.boardRelinks[0].isEmpty());
+    const MovedPair forward = host.boardRelinks[0].first();
+    EXPECT_TRUE(host.boardRelinks[1].contains(MovedPair(forward.second, forward.first)));
+}
+
 TEST_F(ManifestWriteTest, BytesAlreadyHandedOverAreNotQueuedAgain)
 {
     host.linked = true;

@@ -1,84 +1,16 @@
 // A project folder opened through ProjectStorage: the model, its documents
 // and "velto.json" stay in step with the disk.
 
-#include "ProjectModelTestSupport.h"
+#include "OpenedProjectSupport.h"
 
-#include "VeltoCore/foundation/AtomicFile.h"
-#include "app/model/project/ProjectStorage.h"
 #include "app/model/project/WordCounting.h"
-#include "app/model/storage/BinderTextDocument.h"
-#include "app/model/storage/DocumentStore.h"
-#include "app/model/storage/ManifestPersistence.h"
-#include "app/model/storage/StorageRuntime.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace velto::testing {
 namespace {
 
-const QUuid arrivalID("{2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9}");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::optional<BinderItem> findItem(const QList<BinderItem> &items, const QUuid &id)
-{
-    BinderItem root;
-    root.children = items;
-    for (const auto &[item, depth] : root.flattened(0))
-        if (item.id == id)
-            return item;
-    return std::nullopt;
-}
-
-class ProjectStorageTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ensureApplication();
-        ASSERT_TRUE(temp.isValid());
-        project = temp.filePath(QStringLiteral("Sample.velto"));
-        ASSERT_TRUE(copySampleProject(project));
-
-        model = std::make_unique<ProjectModel>();
-        model->setPreferences(&prefs);
-        model->setClock(&runtime.manualClock());
-        model->setCachesFolder(temp.filePath(QStringLiteral("caches")));
-        storage = std::make_unique<ProjectStorage>(*model, &runtime);
-        storage->openProject(project);
-        runtime.runDue();
-    }
-
-    void TearDown() override
-    {
-        storage.reset();
-        model.reset();
-        ProjectModel::waitForBackgroundWrites();
-        QCoreApplication::processEvents();
-    }
-
-    ProjectManifest manifestOnDisk() const
-    {
-        const Result<ProjectManifest> decoded = ProjectManifest::decode(readAll(project + "/velto.json"));
-        EXPECT_TRUE(decoded) << decoded.error().toStdString();
-        return decoded ? decoded.value() : ProjectManifest{};
-    }
-
-    QString pathOf(const QUuid &id) { return model->fileURL(model->itemWithID(id).value()); }
-
-    QTemporaryDir temp;
-    QString project;
-    ManualStorageRuntime runtime;
-    Preferences prefs{QString()};
-    std::unique_ptr<ProjectModel> model;
-    std::unique_ptr<ProjectStorage> storage;
-};
+using ProjectStorageTest = OpenedProjectFixture;
 
 TEST_F(ProjectStorageTest, OpensIntoAReadyModelWithItsDocuments)
 {
@@ -99,7 +31,7 @@ TEST_F(ProjectStorageTest, OpensIntoAReadyModelWithItsDocuments)
     int expected = 0;
     for (const char *name : {"01-arrival.md", "02-the-lighthouse.md", "03-letters.md"})
         expected += WordCounting::documentWords(
-            QString::fromUtf8(readAll(sampleProjectFolder() + "/Draft/" + QString::fromLatin1(name))));
+            QString::fromUtf8(fileBytes(sampleProjectFolder() + "/Draft/" + QString::fromLatin1(name))));
     ASSERT_GT(expected, 0);
     EXPECT_TRUE(waitUntil([&] { return model->manuscriptWordCount() == expected; }))
         << model->manuscriptWordCount() << " != " << expected;
@@ -111,10 +43,10 @@ TEST_F(ProjectStorageTest, AnEditIsAutosavedToTheDocumentsFile)
     ASSERT_FALSE(path.isEmpty());
     const QString text = QStringLiteral("Orla never reached the island.\n");
     model->setDocumentText(text, arrivalID);
-    EXPECT_NE(readAll(path), text.toUtf8());
+    EXPECT_NE(fileBytes(path), text.toUtf8());
 
     runtime.advance(BinderTextDocument::unsavedCeilingMs + BinderTextDocument::debounceMs);
-    EXPECT_EQ(readAll(path), text.toUtf8());
+    EXPECT_EQ(fileBytes(path), text.toUtf8());
     EXPECT_FALSE(storage->documentStore().hasUnsavedChanges());
 }
 

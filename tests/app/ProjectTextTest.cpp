@@ -30,26 +30,28 @@ protected:
     QList<std::pair<QUuid, ChangedRange>> marks;
 };
 
-TEST_F(ProjectTextTest, DocumentTextOpensOnlyRealDocumentsOnce)
+TEST_F(ProjectTextTest, DocumentTextReadsRealDocumentsWithoutOpeningThem)
 {
     EXPECT_TRUE(model->documentText(QUuid::createUuid()).isEmpty());
     EXPECT_TRUE(model->documentText(resource.id).isEmpty());
     EXPECT_TRUE(model->documentText(noFile.id).isEmpty());
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("On disk"));
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("On disk"));
+    // Reading opens no document.
     EXPECT_EQ(documents->fileReads(), 0);
-    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("On disk"));
-    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("On disk"));
-    EXPECT_EQ(documents->fileReads(), 1);
+    EXPECT_FALSE(documents->isOpen(doc.id));
     model->setDocumentText(QStringLiteral("Edited"), doc.id);
+    EXPECT_EQ(documents->fileReads(), 1);
     EXPECT_EQ(model->documentText(doc.id), QStringLiteral("Edited"));
     EXPECT_EQ(readFile("Draft/chapter.md"), QByteArray("On disk"));
 }
 
-TEST_F(ProjectTextTest, MissingFileGivesAnEmptyRegisteredDocument)
+TEST_F(ProjectTextTest, MissingFileReadsAsEmptyAndOpensNothing)
 {
     BinderItem missing = document("Missing", "missing.md");
     open({missing});
     EXPECT_TRUE(model->documentText(missing.id).isEmpty());
-    EXPECT_TRUE(documents->isOpen(missing.id));
+    EXPECT_FALSE(documents->isOpen(missing.id));
 }
 
 TEST_F(ProjectTextTest, FileNamesCannotLeaveTheProject)
@@ -238,4 +240,33 @@ TEST_F(ProjectTextTest, StartingTrackingRecordsTheBaselineAndOneSnapshot)
     model->setTrackingChanges(true);
     EXPECT_TRUE(saved.isEmpty());
     EXPECT_TRUE(model->trackedSnapshots().contains(doc.id));
+}
+
+TEST_F(ProjectTextTest, TheFileBackedStoreWritesSafelyAndNeverThroughALink)
+{
+    const QString outside = temp.filePath(QStringLiteral("outside.md"));
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("outside text");
+    }
+    const QString linked = projectFolder + QStringLiteral("/Draft/linked.md");
+    ASSERT_TRUE(QFile::link(outside, linked));
+    FileDocuments store;
+    const QUuid id = QUuid::createUuid();
+    ASSERT_TRUE(store.editText(id, linked, QStringLiteral("edited")));
+    store.saveAllAndWait();
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("outside text"));
+    // What could not be written stays unsaved.
+    EXPECT_TRUE(store.hasUnsavedChanges());
+
+    // A new file and its folders are made as the other writers make them.
+    const QString fresh = projectFolder + QStringLiteral("/Draft/Part/new.md");
+    ASSERT_TRUE(store.editText(QUuid::createUuid(), fresh, QStringLiteral("fresh")));
+    store.close(id);
+    store.saveAllAndWait();
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(readFile(QStringLiteral("Draft/Part/new.md")), QByteArray("fresh"));
 }

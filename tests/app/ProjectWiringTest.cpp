@@ -1,26 +1,16 @@
 // The collaborators a project window owns, reached through the model's
 // services once a project folder is opened through ProjectStorage.
 
-#include "ProjectModelTestSupport.h"
+#include "OpenedProjectSupport.h"
 
-#include "app/model/backup/ProjectBackup.h"
-#include "app/model/locks/EditingLocks.h"
 #include "app/model/project/NestedStores.h"
-#include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
-#include "app/model/storage/ManifestPersistence.h"
-#include "app/model/storage/StorageRuntime.h"
 #include "app/model/sync/DocumentSyncEvents.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace velto::testing {
 namespace {
-
-const QUuid arrivalID("{2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9}");
 
 std::optional<BinderItem> itemTitled(const BinderItem &root, const QString &title)
 {
@@ -30,38 +20,16 @@ std::optional<BinderItem> itemTitled(const BinderItem &root, const QString &titl
     return std::nullopt;
 }
 
-class ProjectWiringTest : public ::testing::Test {
+class ProjectWiringTest : public OpenedProjectFixture {
 protected:
-    void SetUp() override
+    void beforeOpening() override
     {
-        ensureApplication();
-        ASSERT_TRUE(temp.isValid());
-        project = temp.filePath(QStringLiteral("Sample.velto"));
         backups = temp.filePath(QStringLiteral("backups"));
-        ASSERT_TRUE(copySampleProject(project));
-
-        model = std::make_unique<ProjectModel>();
-        model->setPreferences(&prefs);
-        model->setClock(&runtime.manualClock());
-        model->setCachesFolder(temp.filePath(QStringLiteral("caches")));
         model->services().collaboratorName = [] { return QStringLiteral("Orla"); };
-        storage = std::make_unique<ProjectStorage>(*model, &runtime);
         ProjectBackup::Environment environment;
         environment.backupsFolder = backups;
         environment.clock = &runtime.manualClock();
         storage->windowServices().enableBackups(environment);
-        storage->openProject(project);
-        runtime.runDue();
-    }
-
-    void TearDown() override
-    {
-        storage.reset();
-        model.reset();
-        EditingLocks::waitForQueue();
-        ProjectBackup::Group::wait(30000);
-        ProjectModel::waitForBackgroundWrites();
-        QCoreApplication::processEvents();
     }
 
     QList<EditingLock> locksOnDisk() const
@@ -70,13 +38,7 @@ protected:
         return EditingLockFile::read(QDir(project).filePath(QString::fromUtf16(EditingLockFile::fileName)));
     }
 
-    QTemporaryDir temp;
-    QString project;
     QString backups;
-    ManualStorageRuntime runtime;
-    Preferences prefs{QString()};
-    std::unique_ptr<ProjectModel> model;
-    std::unique_ptr<ProjectStorage> storage;
 };
 
 TEST_F(ProjectWiringTest, EditsPublishTheWritersLockUntilTheWindowCloses)

@@ -117,6 +117,8 @@ void revertToLastSave(ProjectModel &model, const QUuid &id, const RevertAccess &
                                .arg(item->title));
         return;
     }
+    // The counts and tags of the discarded text must not outlive it.
+    model.dropCachedDocumentValues(id);
     model.editTicker().bump();
     model.showNotice(QStringLiteral("Reverted to last save"), QStringLiteral("arrow.uturn.backward"));
 }

@@ -96,8 +96,9 @@ void RevealInProject::revealPreviewSource(const QString &word, const QString &co
             const std::optional<BinderItem> item = model.itemWithID(id);
             if (!item || item->isResource)
                 continue;
-            const QString path = model.fileURL(*item);
-            const QString text = path.isEmpty() ? QString() : model.documents().openDocumentText(id, path);
+            // Read, not opened: a search through every document must not
+            // open (and watch) each of them.
+            const QString text = model.documentText(id);
             if (normalizedForSearch(text).contains(search)) {
                 found = id;
                 break;

@@ -4,9 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <cmath>
 
@@ -34,8 +38,32 @@ QString standardized(const QString &path)
 
 } // namespace
 
+struct EditingLocks::Pending {
+    QMutex mutex;
+    QWaitCondition settled;
+    int count = 0;
+
+    void add()
+    {
+        QMutexLocker locker(&mutex);
+        ++count;
+    }
+    void done()
+    {
+        QMutexLocker locker(&mutex);
+        if (--count == 0)
+            settled.wakeAll();
+    }
+    void wait()
+    {
+        QMutexLocker locker(&mutex);
+        while (count > 0)
+            settled.wait(&mutex);
+    }
+};
+
 EditingLocks::EditingLocks(Hooks hooks, const Clock &clock, QObject *parent)
-    : QObject(parent), m_hooks(std::move(hooks)), m_clock(clock)
+    : QObject(parent), m_hooks(std::move(hooks)), m_clock(clock), m_pending(std::make_shared<Pending>())
 {
     m_heartbeat.setInterval(heartbeatMilliseconds);
     connect(&m_heartbeat, &QTimer::timeout, this, [this] {
@@ -45,7 +73,12 @@ EditingLocks::EditingLocks(Hooks hooks, const Clock &clock, QObject *parent)
     });
 }
 
-EditingLocks::~EditingLocks() = default;
+EditingLocks::~EditingLocks()
+{
+    // The last refresh (removing this computer's lock when the window
+    // closed) lands before the window's folder or clock may go.
+    m_pending->wait();
+}
 
 void EditingLocks::setProjectFolder(const QString &folder) { m_projectFolder = folder; }
 
@@ -109,11 +142,15 @@ void EditingLocks::refresh(const std::optional<QUuid> &documentID)
         if (found != m_lastLocalEditAt.constEnd())
             lastEdit = *found;
     }
-    const Clock *clock = &m_clock;
+    // The time is taken here: the queued work must not reach back into
+    // objects of the window, which may be gone before it runs.
+    const QDateTime now = m_clock.now();
     QPointer<EditingLocks> self(this);
-    lockQueue().start([self, clock, path, documentID, ownAuthor, ownDevice, lastEdit, generation] {
+    std::shared_ptr<Pending> pending = m_pending;
+    pending->add();
+    lockQueue().start([self, pending, now, path, documentID, ownAuthor, ownDevice, lastEdit, generation] {
+        const auto finished = qScopeGuard([&pending] { pending->done(); });
         const QList<EditingLock> onDisk = EditingLockFile::read(path);
-        const QDateTime now = clock->now();
         std::optional<QDateTime> previousEdit;
         if (documentID) {
             for (const EditingLock &lock : onDisk) {

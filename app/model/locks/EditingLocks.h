@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -21,7 +22,9 @@ class Clock;
 // Main thread only. Reads and writes of the locks file after opening run on
 // one serial background queue shared by all windows; a result is published
 // only when no newer load or refresh was asked for and the project folder is
-// unchanged.
+// unchanged. The queued work carries copies of everything it needs (the
+// time included) and touches nothing of this object; going away waits for
+// the work this object queued, so none of it outlives the window.
 class EditingLocks final : public QObject {
     Q_OBJECT
 public:
@@ -88,6 +91,9 @@ private:
     QHash<QUuid, QDateTime> m_lastEditPresencePublishedAt;
     quint64 m_generation = 0;
     QTimer m_heartbeat;
+    // Counts this object's work on the queue; shared with that work.
+    struct Pending;
+    std::shared_ptr<Pending> m_pending;
 };
 
 } // namespace velto

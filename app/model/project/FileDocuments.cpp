@@ -1,11 +1,13 @@
 #include "app/model/project/FileDocuments.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/history/TextDecoding.h"
+#include "app/model/storage/BinderTextDocument.h"
+#include "app/model/storage/RecoveryCopies.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace velto {
 
@@ -75,14 +77,25 @@ void FileDocuments::setFileURL(const QUuid &id, const QString &path)
 
 void FileDocuments::saveAllAndWait()
 {
+    AtomicFile::Options options;
+    options.createFolders = true;
     for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
         if (!it->dirty)
             continue;
-        QDir().mkpath(QFileInfo(it->path).absolutePath());
-        QSaveFile file(it->path);
-        if (file.open(QIODevice::WriteOnly) && file.write(it->text.toUtf8()) >= 0 && file.commit())
+        // A failed write leaves the text unsaved, to be written next time.
+        if (AtomicFile::write(it->path, it->text.toUtf8(), options))
             it->dirty = false;
     }
+}
+
+std::optional<QString> FileDocuments::keepText(const QUuid &id, const QString &text)
+{
+    const auto it = m_documents.constFind(id);
+    if (it == m_documents.constEnd())
+        return std::nullopt;
+    return RecoveryCopies::keep(text.toUtf8(), QFileInfo(it->path).fileName(),
+                                BinderTextDocument::findProjectFolder(it->path).value_or(QString()),
+                                QDateTime::currentDateTimeUtc());
 }
 
 bool FileDocuments::hasUnsavedChanges() const

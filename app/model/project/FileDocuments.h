@@ -9,8 +9,9 @@ namespace velto {
 
 // A plain store of open documents backed by their files: it reads a file
 // through the core's text decoding when a document is first opened, keeps
-// the edited text in memory and writes it back atomically on saveAllAndWait.
-// It watches nothing. The model uses it until the application installs the
+// the edited text in memory and writes it back on saveAllAndWait with the
+// safe writer every other writer uses (atomic, permissions kept, never
+// through a link). It watches nothing. The model uses it until the application installs the
 // window's document store; tests use it to watch what the model does.
 class FileDocuments final : public ProjectDocuments {
 public:
@@ -20,6 +21,7 @@ public:
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
     void setFileURL(const QUuid &id, const QString &path) override;
     void close(const QUuid &id) override { m_documents.remove(id); }
+    std::optional<QString> keepText(const QUuid &id, const QString &text) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;

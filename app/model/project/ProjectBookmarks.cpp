@@ -177,7 +177,10 @@ void ProjectModel::openBookmark(const ProjectBookmark &bookmark)
 
 void ProjectModel::presentError(const QString &message)
 {
-    m_errorMessage = message;
+    if (m_isErrorPresented && !m_errorMessage.isEmpty() && !m_errorMessage.contains(message))
+        m_errorMessage += QStringLiteral("\n\n") + message;
+    else if (!m_isErrorPresented || !m_errorMessage.contains(message))
+        m_errorMessage = message;
     publish("errorMessage");
     m_isErrorPresented = true;
     publish("isErrorPresented");

@@ -90,7 +90,7 @@ QString ProjectModel::documentText(const QUuid &id)
     const QString path = fileURL(*item);
     if (path.isEmpty())
         return QString();
-    return m_documents->openDocumentText(id, path);
+    return m_documents->readText(id, path);
 }
 
 ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &newText)
@@ -118,15 +118,36 @@ void ProjectModel::setActiveRevisionPass(int pass)
     publish("activeRevisionPass");
 }
 
+void ProjectModel::keepEditWithoutItem(const QUuid &id, const QString &text)
+{
+    // Only an open document can have been typed into; another identifier
+    // names nothing the writer wrote.
+    if (!m_documents->isOpen(id) || m_documents->text(id) == text)
+        return;
+    const std::optional<QString> keptAt = m_documents->keepText(id, text);
+    if (keptAt)
+        presentError(QStringLiteral("A document you were typing in was removed from the binder by a change made "
+                                    "elsewhere. What you typed last is kept in %1.")
+                         .arg(*keptAt));
+    else
+        presentError(QStringLiteral("A document you were typing in was removed from the binder by a change made "
+                                    "elsewhere, and what you typed last could not be kept."));
+}
+
 void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
 {
     const auto item = itemWithID(id);
-    if (!item || item->isResource)
+    if (!item) {
+        keepEditWithoutItem(id, text);
+        return;
+    }
+    if (item->isResource)
         return;
     const QString path = fileURL(*item);
     if (path.isEmpty())
         return;
-    const std::optional<QString> oldText = m_documents->text(id);
+    // The text the writer saw: the open document's, else the file's.
+    const std::optional<QString> oldText = m_documents->readText(id, path);
     if (oldText && *oldText == text)
         return;
 

@@ -19,9 +19,18 @@ public:
     virtual bool isOpen(const QUuid &id) const = 0;
     // Opens the item's document from the file at `path` when it is not
     // open (an unreadable file gives an empty document) and returns its
-    // text. A document opened only to be read takes no file watch until
-    // it is edited.
+    // text.
     virtual QString openDocumentText(const QUuid &id, const QString &path) = 0;
+    // The item's text for reading only: its open document's text, else the
+    // file's text through the core's decoding (empty when unreadable). No
+    // document is opened and nothing is watched.
+    virtual QString readText(const QUuid &id, const QString &path) const;
+    // Keeps `text` of the item's open document where the writer can find it
+    // (as a failed save keeps its text), without changing the document: an
+    // edit that has nowhere to go, its binder item having been removed
+    // meanwhile. A phrase that says where; nothing when the document is not
+    // open or no copy could be kept.
+    virtual std::optional<QString> keepText(const QUuid &, const QString &) { return std::nullopt; }
     // Applies a whole new text as an edit (opening the document first when
     // needed). False when the document refused it (its file is not
     // available yet).

@@ -106,6 +106,13 @@ void ProjectModel::setDocuments(std::shared_ptr<ProjectDocuments> documents)
 
 // ---- Document store events --------------------------------------------------
 
+void ProjectModel::dropCachedDocumentValues(const QUuid &id, bool inlineTags)
+{
+    m_wordCountCache.remove(id);
+    if (inlineTags)
+        m_docInlineTagCache.remove(id);
+}
+
 void ProjectModel::documentEdited(const QUuid &id)
 {
     m_wordCountCache.remove(id);
@@ -145,6 +152,16 @@ void ProjectModel::setSingleFileURL(const QString &path)
 {
     m_singleFileURL = path;
     publish("singleFileURL");
+}
+
+void ProjectModel::setLuaFilterPaths(const QStringList &paths)
+{
+    // The manifest leaves the key out when the list is empty.
+    const std::optional<QStringList> entries = paths.isEmpty() ? std::nullopt : std::optional(paths);
+    if (entries == m_openedManifest.luaFilters)
+        return;
+    m_openedManifest.luaFilters = entries;
+    publish("luaFilterPaths");
 }
 
 void ProjectModel::adoptProject(const QString &projectFolder, const QList<BinderItem> &items)

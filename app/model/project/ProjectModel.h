@@ -97,6 +97,10 @@ public:
     // when it can be restored; returns whether it was) and the warm pass,
     // which starts the writing statistics when it is done.
     bool finishOpening();
+    // The pandoc Lua filter entries of the project, kept in its manifest
+    // ("luaFilters"); published as "luaFilterPaths".
+    QStringList luaFilterPaths() const { return m_openedManifest.luaFilters.value_or(QStringList{}); }
+    void setLuaFilterPaths(const QStringList &paths);
     QString manuscriptTitle() const { return m_manuscriptTitle; }
     void setManuscriptTitle(const QString &title);
     QString authors() const { return m_authors; }
@@ -180,6 +184,8 @@ public:
     void moveBookmark(const QUuid &bookmarkID, int offset);
     QString bookmarkTitle(const ProjectBookmark &bookmark);
     void openBookmark(const ProjectBookmark &bookmark);
+    // Shows the window's error alert. A failure that arrives while another
+    // is still shown is added to it, so neither hides the other.
     void presentError(const QString &message);
 
     // ---- Window layout ---------------------------------------------------
@@ -286,6 +292,8 @@ public:
     QString labelName(const QString &color) const;
 
     // ---- Document text access --------------------------------------------
+    // The document's text for reading: its open document's, else its
+    // file's. Reading opens no document and watches nothing.
     QString documentText(const QUuid &id);
     // The file of a binder item, or empty when it has none.
     QString fileURL(const BinderItem &item) const;
@@ -349,6 +357,9 @@ public:
 
     // ---- Word counts and binder queries ----------------------------------
     QString loadDocumentText(const QUuid &id);
+    // Forgets what was derived from a document's text (word count, inline
+    // tags), after its text changed without an edit (a revert, a reload).
+    void dropCachedDocumentValues(const QUuid &id, bool inlineTags = true);
     std::optional<int> wordCount(const QUuid &id);
     std::optional<int> cachedWordCount(const QUuid &id);
     std::optional<int> subtreeWordCount(const QUuid &id);
@@ -408,6 +419,8 @@ private:
     void runWarmBatches(quint64 generation, const QString &projectURL, QList<DocumentSummaryTarget> targets,
                         qsizetype start);
     void installObservers();
+    void keepEditWithoutItem(const QUuid &id, const QString &text);
+    std::optional<QUuid> openingSelection(const QList<BinderItem> &manifestItems);
 
     // Collaborators.
     Preferences *m_preferences = nullptr;

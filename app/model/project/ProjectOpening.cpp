@@ -39,6 +39,7 @@ void ProjectModel::openManifest(const QString &projectFolder, const ProjectManif
 
 void ProjectModel::applyManifestSettings(const ProjectManifest &manifest)
 {
+    const bool filtersChanged = manifest.luaFilters != m_openedManifest.luaFilters;
     m_openedManifest = manifest;
     m_openedManifest.items.clear();
     setManuscriptTitle(manifest.title);
@@ -51,6 +52,8 @@ void ProjectModel::applyManifestSettings(const ProjectManifest &manifest)
     setLabelNames(manifest.labelNames.value_or(QMap<QString, QString>{}));
     setIndexedNames(manifest.indexedNames.value_or(QStringList{}));
     setIgnoredNames(manifest.ignoredNames.value_or(QStringList{}));
+    if (filtersChanged)
+        publish("luaFilterPaths");
 }
 
 ProjectManifest ProjectModel::currentManifest() const
@@ -79,6 +82,7 @@ ProjectManifest ProjectModel::currentManifest() const
 
 bool ProjectModel::finishOpening()
 {
+    const QList<BinderItem> manifestItems = m_root.children;
     ensureStandardFolders();
     loadDocumentSummaryCache();
     setExpandedFolders(restoreExpandedFolders(defaultExpandedFolders()));
@@ -87,8 +91,7 @@ bool ProjectModel::finishOpening()
     saveCollapsedOutline();
     restoreLayout();
     const auto last = restoreLastDocument();
-    if (last)
-        selectItem(*last);
+    selectItem(last ? last : openingSelection(manifestItems));
     const quint64 generation = m_projectOpenGeneration;
     QPointer<ProjectModel> self(this);
     scheduleWordCountWarm(

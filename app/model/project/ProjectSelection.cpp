@@ -27,6 +27,27 @@ void ProjectModel::setEditorSelection(const QSet<QUuid> &selection)
         m_services.updateLiveDocumentSession();
 }
 
+std::optional<QUuid> ProjectModel::openingSelection(const QList<BinderItem> &manifestItems)
+{
+    // Without a remembered document: the first document of the binder, else
+    // the first item the manifest listed; nothing for an empty manifest.
+    const std::function<std::optional<QUuid>(const QList<BinderItem> &)> firstDocument =
+        [&](const QList<BinderItem> &items) -> std::optional<QUuid> {
+        for (const BinderItem &item : items) {
+            if (!item.isFolder)
+                return item.id;
+            if (const std::optional<QUuid> inside = firstDocument(item.children))
+                return inside;
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<QUuid> document = firstDocument(m_root.children))
+        return document;
+    if (!manifestItems.isEmpty())
+        return manifestItems.first().id;
+    return std::nullopt;
+}
+
 std::optional<QUuid> ProjectModel::primarySelectionID()
 {
     if (m_editorSelection.size() <= 1) {

@@ -32,7 +32,7 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
     m_persistence = std::make_unique<ManifestPersistence>(*this, runtime, cloud, hooks);
     m_persistence->setDocumentStore(m_store.get());
     m_opener = std::make_unique<ProjectOpener>(*this, *m_persistence, *m_store, cloud);
-    m_windowServices = std::make_unique<ProjectWindowServices>(model, *m_store);
+    m_windowServices = std::make_unique<ProjectWindowServices>(model, *m_store, *m_persistence, runtime, cloud);
 
     ManifestPersistence *persistence = m_persistence.get();
     model.services().writeManifest = [persistence] { persistence->writeManifest(); };
@@ -53,6 +53,7 @@ ProjectStorage::~ProjectStorage()
 {
     // Closing saves and backs up through the store and the persistence, so
     // it runs while both are still here.
+    (void)close(false, false);
     m_windowServices.reset();
     // The model may live on; its manifest services must not reach a
     // persistence that is gone.
@@ -73,9 +74,33 @@ void ProjectStorage::openProject(const QString &folder)
     m_opener->openProject(folder);
 }
 
-void ProjectStorage::closeWindow(bool atQuit)
+bool ProjectStorage::closeWindow(bool atQuit)
 {
+    return close(atQuit, !atQuit);
+}
+
+bool ProjectStorage::close(bool atQuit, bool mayRefuse)
+{
+    if (m_closed)
+        return true;
+    if (!flushForClosing() && mayRefuse)
+        return false;
+    m_closed = true;
     m_windowServices->windowClosed(atQuit);
+    return true;
+}
+
+bool ProjectStorage::flushForClosing()
+{
+    // Pending autosaves and a pending manifest save would be cancelled with
+    // their owners: everything goes to disk now.
+    if (m_model) {
+        m_model->saveAll();
+    } else {
+        m_store->saveAllAndWait();
+    }
+    // What still could not be saved is kept where the writer finds it.
+    return m_store->keepUnsavedText();
 }
 
 void ProjectStorage::manifestMayHaveChanged()
@@ -172,6 +197,16 @@ void ProjectStorage::dismissError()
     model().setErrorPresented(false);
 }
 
+void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &)
+{
+    // The editor must not keep an item the merge removed: what is typed
+    // into it would have nowhere to go.
+    const QSet<QUuid> selection = model().editorSelection();
+    const QSet<QUuid> remaining = model().existingItemIDs(selection);
+    if (remaining != selection)
+        model().setEditorSelection(remaining);
+}
+
 void ProjectStorage::pruneOrphanFiles()
 {
     OrphanFiles::Options options;
@@ -202,6 +237,7 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
         m_manifestWatcher->removePath(path);
     m_manifestWatcher->addPath(folder);
     m_manifestWatcher->addPath(QDir(folder).filePath(manifestFileName));
+    m_closed = false;
     m_windowServices->projectOpened();
 }
 

@@ -33,9 +33,16 @@ public:
     ~ProjectStorage() override;
 
     void openProject(const QString &folder);
-    // The window closes (also done when this object goes); `atQuit` waits
-    // for the closing backup.
-    void closeWindow(bool atQuit = false);
+    // The window closes (also done when this object goes): every pending
+    // document and the manifest are written first, whatever the backup
+    // settings; then the periodic work stops, this computer's editing lock
+    // goes and the closing backup is made (`atQuit` waits for it). Text
+    // that could not be saved is kept where the writer can find it and
+    // shown in the alert. Answers false, and closes nothing, when some text
+    // could be neither saved nor kept: the window must stay open. At quit
+    // it closes all the same.
+    bool closeWindow(bool atQuit = false);
+    bool isClosed() const { return m_closed; }
 
     DocumentStore &documentStore() const { return *m_store; }
     ManifestPersistence &manifestPersistence() const { return *m_persistence; }
@@ -58,6 +65,7 @@ public:
     void presentError(const QString &message) override;
     void dismissError() override;
     void pruneOrphanFiles() override;
+    void afterManifestReload(const QHash<QUuid, QString> &oldFileNames) override;
 
     // ProjectOpeningHost.
     void saveDocumentSummaryCache() override;
@@ -68,8 +76,11 @@ private:
     void manifestMayHaveChanged();
 
     ProjectModel &model() const;
+    bool flushForClosing();
+    bool close(bool atQuit, bool mayRefuse);
 
     QPointer<ProjectModel> m_model;
+    bool m_closed = false;
     // Declared in the order they depend on each other, so they are
     // destroyed before what they call.
     std::unique_ptr<DocumentStore> m_store;

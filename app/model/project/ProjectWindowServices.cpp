@@ -1,19 +1,31 @@
 #include "app/model/project/ProjectWindowServices.h"
 
+#include "app/model/cloud/CloudConflicts.h"
+#include "app/model/cloud/NotDownloadedFiles.h"
+#include "app/model/cloud/SyncMonitor.h"
 #include "app/model/commands/DesktopReveal.h"
 #include "app/model/links/WikiLinks.h"
 #include "app/model/locks/EditingLocks.h"
 #include "app/model/media/ImagePaste.h"
 #include "app/model/media/ResearchImages.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/StorageRuntime.h"
 #include "app/model/sync/DocumentSyncEvents.h"
+#include "app/model/sync/SyncNow.h"
 #include "app/model/sync/SyncStatusStore.h"
+#include "app/model/sync/SyncStatusTimer.h"
+
+#include <QDir>
 
 namespace velto {
 
-ProjectWindowServices::ProjectWindowServices(ProjectModel &model, DocumentStore &store, QObject *parent)
-    : QObject(parent), m_model(&model), m_store(store)
+ProjectWindowServices::ProjectWindowServices(ProjectModel &model, DocumentStore &store, ManifestPersistence &persistence,
+                                             StorageRuntime *runtime, CloudDriveProbe *cloud, QObject *parent)
+    : QObject(parent), m_model(&model), m_store(store), m_persistence(persistence),
+      m_runtime(runtime ? runtime : &StorageRuntime::system()), m_cloud(cloud ? cloud : &CloudDriveProbe::local())
 {
     QPointer<ProjectModel> weakModel(&model);
 
@@ -33,9 +45,23 @@ ProjectWindowServices::ProjectWindowServices(ProjectModel &model, DocumentStore 
 
     m_syncStatus = std::make_unique<SyncStatusStore>();
     DocumentSyncEvents::Hooks syncHooks;
+    syncHooks.dropCachedValues = [weakModel](const QUuid &id, bool tags) {
+        if (weakModel)
+            weakModel->dropCachedDocumentValues(id, tags);
+    };
+    syncHooks.syncMonitor = [this] { return m_monitor.get(); };
     syncHooks.runDailyBackupIfDue = [this] { runDailyBackupIfDue(); };
     syncHooks.hasUnsavedChanges = [this] { return m_store.hasUnsavedChanges(); };
+    syncHooks.manifestSavePending = [this] { return m_persistence.hasPendingSave() || m_persistence.hasPendingRetry(); };
+    syncHooks.openFileURLs = [this] { return m_store.openFileURLs(); };
     m_syncEvents = std::make_unique<DocumentSyncEvents>(model, *m_syncStatus, std::move(syncHooks));
+
+    SyncStatusTimer::Hooks timerHooks;
+    timerHooks.applicationIsActive = [this] { return m_applicationActive; };
+    timerHooks.hasProjectURL = [weakModel] { return weakModel && !weakModel->projectURL().isEmpty(); };
+    timerHooks.refreshSyncPhase = [this] { m_syncEvents->refreshSyncPhase(); };
+    m_statusTimer = std::make_unique<SyncStatusTimer>(std::move(timerHooks));
+    makeScanners(nullptr, {});
 
     ProjectServices &services = model.services();
     EditingLocks *locks = m_locks.get();
@@ -84,6 +110,151 @@ ProjectWindowServices::~ProjectWindowServices()
     }
 }
 
+void ProjectWindowServices::makeScanners(CloudFileProbe *probe, const std::function<double()> &uptime)
+{
+    CloudConflictScanner::Hooks conflictHooks;
+    conflictHooks.uptime = uptime;
+    conflictHooks.probe = probe;
+    conflictHooks.openFilePaths = [this] { return m_store.openFileURLs(); };
+    conflictHooks.manifestSavePending = [this] {
+        return m_persistence.hasPendingSave() || m_persistence.hasPendingRetry();
+    };
+    conflictHooks.applyManifestFromDisk = [this](const QByteArray &bytes) {
+        m_persistence.applyManifestFromDisk(bytes, false);
+    };
+    m_conflicts = std::make_unique<CloudConflictScanner>(*m_model, std::move(conflictHooks));
+
+    NotDownloadedFiles::Hooks downloadHooks;
+    downloadHooks.uptime = uptime;
+    downloadHooks.probe = probe;
+    m_notDownloaded = std::make_unique<NotDownloadedFiles>(*m_model, std::move(downloadHooks));
+}
+
+void ProjectWindowServices::setCloudFiles(CloudFileProbe *probe, std::function<double()> uptime)
+{
+    if (m_model)
+        makeScanners(probe, uptime);
+}
+
+// ---- The periodic work ----------------------------------------------------------
+
+void ProjectWindowServices::start(bool applicationActive)
+{
+    m_applicationActive = applicationActive;
+    if (m_started || !m_model)
+        return;
+    m_started = true;
+    m_closed = false;
+    if (!m_backups)
+        enableBackups({});
+    if (!m_model->projectURL().isEmpty())
+        startWatchers();
+}
+
+void ProjectWindowServices::stop()
+{
+    m_started = false;
+    stopWatchers();
+}
+
+void ProjectWindowServices::startWatchers()
+{
+    stopWatchers();
+    const QString folder = m_model->projectURL();
+    if (folder.isEmpty())
+        return;
+    const quint64 generation = m_model->projectOpenGeneration();
+    QPointer<ProjectWindowServices> self(this);
+    m_monitor = std::make_unique<SyncMonitor>(folder, [self, generation, folder] {
+        if (self)
+            self->sweep(generation, folder);
+    });
+    if (!m_applicationActive)
+        m_monitor->applicationDidResignActive();
+    m_statusTimer->observeAppActivity();
+    // Copies that arrived while the project was closed are filed soon after
+    // it opens, whatever the one-minute limit says.
+    m_forcedScan = m_runtime->schedule(forcedConflictScanDelayMs, [self, generation] {
+        if (!self || !self->m_model)
+            return;
+        self->m_forcedScan = 0;
+        if (self->m_model->projectOpenGeneration() == generation)
+            self->m_conflicts->scan(true);
+    });
+}
+
+void ProjectWindowServices::stopWatchers()
+{
+    if (m_forcedScan) {
+        m_runtime->cancel(m_forcedScan);
+        m_forcedScan = 0;
+    }
+    m_monitor.reset();
+    m_statusTimer->stop();
+}
+
+void ProjectWindowServices::sweep(quint64 generation, const QString &folder)
+{
+    // A sweep for an earlier opening or another folder does nothing.
+    if (!m_model || m_model->projectOpenGeneration() != generation
+        || QDir::cleanPath(m_model->projectURL()) != QDir::cleanPath(folder))
+        return;
+    requestDownloads(m_store.openFileURLs() << QDir(folder).filePath(QStringLiteral("velto.json")));
+    m_store.checkForExternalChanges();
+    m_persistence.checkManifestForOutsideChange();
+    m_conflicts->scan(false);
+    m_notDownloaded->scan();
+}
+
+void ProjectWindowServices::requestDownloads(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (m_cloud->needsDownload(path))
+            m_cloud->startDownloading(path);
+}
+
+void ProjectWindowServices::setApplicationActive(bool active)
+{
+    if (active == m_applicationActive)
+        return;
+    m_applicationActive = active;
+    if (!m_started)
+        return;
+    if (active) {
+        m_statusTimer->applicationDidBecomeActive();
+        if (m_monitor)
+            m_monitor->applicationDidBecomeActive();
+    } else {
+        m_statusTimer->applicationDidResignActive();
+        if (m_monitor)
+            m_monitor->applicationDidResignActive();
+    }
+}
+
+void ProjectWindowServices::syncNow()
+{
+    if (!m_model)
+        return;
+    QPointer<ProjectModel> model(m_model);
+    SyncNow::Steps steps;
+    steps.autosaveDirtyDocuments = [this] { m_store.autosaveDirtyDocuments(); };
+    steps.saveBeforeCompile = [model] {
+        if (model)
+            model->saveAll();
+    };
+    steps.projectURL = [model] { return model ? model->projectURL() : QString(); };
+    steps.startDownloadTask = [this](const QString &folder) { m_cloud->startDownloading(folder); };
+    steps.requestDownloads = [this](const QStringList &paths) { requestDownloads(paths); };
+    steps.openFileURLs = [this] { return m_store.openFileURLs(); };
+    steps.checkForExternalChanges = [this] { m_store.checkForExternalChanges(); };
+    steps.checkManifestForOutsideChange = [this] { m_persistence.checkManifestForOutsideChange(); };
+    steps.syncMonitor = [this] { return m_monitor.get(); };
+    steps.refreshSyncPhase = [this] { m_syncEvents->refreshSyncPhase(); };
+    SyncNow::run(steps);
+}
+
+// ---- Following the window ---------------------------------------------------------
+
 void ProjectWindowServices::projectOpened()
 {
     if (!m_model)
@@ -92,6 +263,8 @@ void ProjectWindowServices::projectOpened()
     m_locks->setProjectFolder(m_model->projectURL());
     m_locks->load();
     m_locks->startHeartbeat();
+    if (m_started)
+        startWatchers();
     runDailyBackupIfDue();
 }
 
@@ -105,6 +278,7 @@ void ProjectWindowServices::windowClosed(bool atQuit)
     if (m_closed)
         return;
     m_closed = true;
+    stop();
     m_locks->stopHeartbeat();
     m_locks->windowClosed();
     if (m_backups && m_model)

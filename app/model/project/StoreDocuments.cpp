@@ -1,5 +1,7 @@
 #include "app/model/project/StoreDocuments.h"
 
+#include "VeltoCore/foundation/PathGuard.h"
+#include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/DocumentStore.h"
 
@@ -30,7 +32,26 @@ std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, Doc
         if (weak)
             weak->documentConflictArchived(id, local, incoming);
     };
+    store.onSaveFailed = [weak](const QUuid &id, const SaveFailure &failure) {
+        if (!weak)
+            return;
+        const std::optional<BinderItem> item = weak->itemWithID(id);
+        weak->presentError(saveFailureText(item ? item->title : failure.fileName, failure.reason, failure.keptAt));
+    };
     return documents;
+}
+
+QString StoreDocuments::saveFailureText(const QString &title, const QString &reason,
+                                        const std::optional<QString> &keptAt)
+{
+    QString text = QStringLiteral("“%1” could not be saved. %2").arg(title, reason.trimmed());
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    if (keptAt)
+        return text + QStringLiteral(" Your text is still open in this window, and a copy of it is kept in %1.")
+                          .arg(*keptAt);
+    return text + QStringLiteral(" Your text is still open in this window, but no copy of it could be kept anywhere: "
+                                 "keep the window open until it can be saved.");
 }
 
 std::optional<QString> StoreDocuments::text(const QUuid &id) const
@@ -49,6 +70,26 @@ QString StoreDocuments::openDocumentText(const QUuid &id, const QString &path)
         return QString();
     BinderTextDocument *document = m_store->openDocument(id, path);
     return document ? document->text() : QString();
+}
+
+QString StoreDocuments::readText(const QUuid &id, const QString &path) const
+{
+    // An open document answers with what the writer sees; a placeholder
+    // still waiting for its file answers with the file, as a reader would.
+    if (!m_store || path.isEmpty())
+        return QString();
+    if (const std::optional<QString> open = m_store->currentText(id))
+        return *open;
+    // Read as the store would: never a file that resolves outside the project.
+    const QString root = m_store->projectFolder();
+    if (!root.isEmpty() && !PathGuard::isInside(root, path))
+        return QString();
+    return readTextFile(path).value_or(QString());
+}
+
+std::optional<QString> StoreDocuments::keepText(const QUuid &id, const QString &text)
+{
+    return m_store ? m_store->keepTextOf(id, text) : std::nullopt;
 }
 
 bool StoreDocuments::editText(const QUuid &id, const QString &path, const QString &text)

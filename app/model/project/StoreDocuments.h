@@ -10,9 +10,9 @@ class DocumentStore;
 class ProjectModel;
 
 // The window's document store as the project model's documents: reads and
-// edits go to the store's document objects, and the store's five handlers
-// report to the model (held weakly: a report after the model is gone does
-// nothing).
+// edits go to the store's document objects, and the store's handlers report
+// to the model (held weakly: a report after the model is gone does nothing);
+// a save that failed is shown in the window's alert.
 class StoreDocuments final : public ProjectDocuments {
 public:
     explicit StoreDocuments(DocumentStore &store) : m_store(&store) {}
@@ -23,12 +23,19 @@ public:
     std::optional<QString> text(const QUuid &id) const override;
     bool isOpen(const QUuid &id) const override;
     QString openDocumentText(const QUuid &id, const QString &path) override;
+    QString readText(const QUuid &id, const QString &path) const override;
+    std::optional<QString> keepText(const QUuid &id, const QString &text) override;
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
     void setFileURL(const QUuid &id, const QString &path) override;
     void close(const QUuid &id) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;
+
+    // The alert for a save that failed: which document, why, and where its
+    // text was kept.
+    static QString saveFailureText(const QString &title, const QString &reason,
+                                   const std::optional<QString> &keptAt);
 
 private:
     QPointer<DocumentStore> m_store;

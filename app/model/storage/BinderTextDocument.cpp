@@ -1,6 +1,7 @@
 #include "app/model/storage/BinderTextDocument.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/storage/CloudDriveProbe.h"
@@ -231,15 +232,92 @@ void BinderTextDocument::autosaveAndWait()
 Status BinderTextDocument::autosave()
 {
     Status status = checkAutosavingSafety();
-    if (status)
-        status = writeSafely();
+    if (!status) {
+        // The file changed outside: the outside-change check takes the copy
+        // in first, and the save that follows it goes ahead.
+        qCInfo(storagelog::store(), "Autosave deferred for item %s: %s",
+               qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()), qUtf8Printable(status.error()));
+        return status;
+    }
+    status = writeSafely();
     if (!status) {
         qCWarning(storagelog::store(), "Autosave failed for item %s: %s",
                   qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()),
                   qUtf8Printable(status.error()));
-        selfHealDanglingReference(status.error());
+        // A file moved or replaced underneath is repaired silently once;
+        // any other failure, or the same one again, is the writer's to see.
+        if (!selfHealDanglingReference(status.error()))
+            reportSaveFailure(status.error());
     }
     return status;
+}
+
+std::optional<QString> BinderTextDocument::keepTextCopy(const QString &text) const
+{
+    if (!m_env.hooks->keepRecoveryCopy)
+        return std::nullopt;
+    const QString folder =
+        !m_env.confinementRoot.isEmpty() ? m_env.confinementRoot : findProjectFolder(m_filePath).value_or(QString());
+    const QString name = m_filePath.isEmpty() ? QStringLiteral("Untitled.md") : QFileInfo(m_filePath).fileName();
+    const std::optional<QString> kept = m_env.hooks->keepRecoveryCopy(text.toUtf8(), name, folder);
+    if (kept)
+        qCWarning(storagelog::store(), "Kept unsaved text of %s in %s", qUtf8Printable(name), qUtf8Printable(*kept));
+    else
+        qCCritical(storagelog::store(), "Unsaved text of %s could not be kept anywhere", qUtf8Printable(name));
+    return kept;
+}
+
+std::optional<QString> BinderTextDocument::keepRecoveryCopy()
+{
+    const QByteArray digest = storageDigest(m_text.toUtf8());
+    if (m_keptDigest && *m_keptDigest == digest)
+        return m_keptAt;
+    const std::optional<QString> kept = keepTextCopy(m_text);
+    if (kept) {
+        m_keptDigest = digest;
+        m_keptAt = kept;
+    }
+    return kept;
+}
+
+void BinderTextDocument::reportSaveFailure(const QString &reason)
+{
+    // While saves keep failing, the kept copy follows the text at most once
+    // a minute; closing keeps the last text in any case.
+    const QDateTime now = m_env.runtime->now();
+    if (m_failureReported) {
+        if (!m_keptSince || m_keptSince->msecsTo(now) >= recoveryRefreshMs) {
+            m_keptSince = now;
+            (void)keepRecoveryCopy();
+        }
+        return;
+    }
+    m_keptSince = now;
+    m_lastFailureReason = reason;
+    const std::optional<QString> kept = keepRecoveryCopy();
+    m_failureReported = true;
+    if (kept)
+        m_reportedDigest = m_keptDigest;
+    if (onSaveFailed)
+        onSaveFailed(this, SaveFailure{lastPathComponent(), reason, kept});
+}
+
+bool BinderTextDocument::rescueUnsavedText(const QString &reason)
+{
+    if (!m_changed)
+        return true;
+    const std::optional<QString> kept = keepRecoveryCopy();
+    const bool alreadyReported = kept && m_reportedDigest && m_reportedDigest == m_keptDigest;
+    if (!alreadyReported) {
+        m_failureReported = true;
+        if (kept)
+            m_reportedDigest = m_keptDigest;
+        // The failure that kept the text unsaved says more than the closing.
+        const QString why = m_lastFailureReason.isEmpty() ? reason : m_lastFailureReason;
+        if (onSaveFailed)
+            onSaveFailed(this, SaveFailure{lastPathComponent(), why, kept});
+    }
+    return kept.has_value();
 }
 
 Status BinderTextDocument::checkAutosavingSafety()
@@ -292,6 +370,15 @@ Status BinderTextDocument::writeSafely()
 
     const std::optional<QString> projectFolder = findProjectFolder(m_filePath);
 
+    // velto-mcp and other windows write documents of this folder too: the
+    // re-read, the comparison and the write happen under one lock, so no
+    // writer replaces a copy it has not compared.
+    const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(m_filePath, writeLockWait);
+    if (!lock) {
+        m_savingSnapshot.reset();
+        return Failure{lock.error()};
+    }
+
     // A copy on disk that this document has never seen is kept first.
     if (const std::optional<QByteArray> onDisk = StorageFiles::readRegularFile(m_filePath)) {
         const QByteArray digest = storageDigest(*onDisk);
@@ -324,6 +411,8 @@ Status BinderTextDocument::writeSafely()
 
     const QString savedText = m_savingSnapshot.value_or(m_text);
     m_savingSnapshot.reset();
+    m_failureReported = false;
+    m_lastFailureReason.clear();
     const QByteArray savedBytes = savedText.toUtf8();
     const QByteArray savedDigest = storageDigest(savedBytes);
     m_lastKnownDiskHash = savedDigest;

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,14 @@ struct CloudConflictVersion {
     // Lets this version replace the file; false on failure.
     std::function<bool()> replaceFile;
     std::function<void()> markResolved;
+};
+
+// A write of a document that failed and was not repaired: why, and where a
+// copy of the unsaved text was kept (nothing when no copy could be kept).
+struct SaveFailure {
+    QString fileName;
+    QString reason;
+    std::optional<QString> keptAt;
 };
 
 // The open document of one binder item: owns its text while a project
@@ -53,6 +62,10 @@ public:
     static constexpr double outsideDateWindowSeconds = 1.0;
     static constexpr int shrinkGuardCharacters = 200;
     static constexpr double reassertIntervalSeconds = 30.0;
+    static constexpr qint64 recoveryRefreshMs = 60 * 1000;
+    // How long a save waits for another writer of the folder (velto-mcp
+    // holds the lock for one read and one write).
+    static constexpr std::chrono::milliseconds writeLockWait{2000};
 
     explicit BinderTextDocument(Environment environment, QObject *parent = nullptr);
     ~BinderTextDocument() override;
@@ -93,6 +106,10 @@ public:
     std::function<void(BinderTextDocument *)> onCloudConflictPreserved;
     std::function<void(BinderTextDocument *, const QString &written)> onWritten;
     std::function<void(BinderTextDocument *)> onEdited;
+    // A save failed and was not repaired: the text stays in the document,
+    // unsaved, and a copy of it is kept outside the failing path. Reported
+    // once until a save succeeds again.
+    std::function<void(BinderTextDocument *, const SaveFailure &)> onSaveFailed;
 
     // Reading.
     void loadDiskState(const QByteArray &bytes);
@@ -113,6 +130,18 @@ public:
     void autosaveAndWait();
     // One platform-style autosave: the safety check, then the safe write.
     Status autosave();
+    // Keeps the current text where the writer can find it (beside the
+    // project's conflict copies, else the user's data folder) without
+    // touching the document; where, or nothing. The same text is kept once.
+    std::optional<QString> keepRecoveryCopy();
+    // Keeps any text under this document's name the same way (an edit
+    // that has no binder item left to go to).
+    std::optional<QString> keepTextCopy(const QString &text) const;
+    // The document is about to go (closing, switching projects) with text
+    // that could not be saved: keeps it and reports it through
+    // onSaveFailed unless this very text was reported kept already. False
+    // when it could be kept nowhere.
+    bool rescueUnsavedText(const QString &reason);
 
     // Outside changes.
     void checkForOutsideChange();
@@ -133,6 +162,7 @@ private:
     Status writeSafely();
     void finishWrite(const QString &written, const QByteArray &digest);
     bool selfHealDanglingReference(const QString &error);
+    void reportSaveFailure(const QString &reason);
     void finishOutsideRead(const std::optional<QByteArray> &bytes, const QString &path);
     void adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path);
     void mergeWithLocal(const QByteArray &bytes, const QByteArray &digest, const QString &path);
@@ -164,6 +194,15 @@ private:
     bool m_externalCheckInFlight = false;
     bool m_recheckRequested = false;
     ReassertGate m_reassertGate{reassertIntervalSeconds};
+    // The text last kept as a recovery copy, and where.
+    std::optional<QByteArray> m_keptDigest;
+    std::optional<QString> m_keptAt;
+    // A failure of the current streak was reported; the text last reported
+    // together with its kept copy.
+    bool m_failureReported = false;
+    std::optional<QDateTime> m_keptSince;
+    QString m_lastFailureReason;
+    std::optional<QByteArray> m_reportedDigest;
 };
 
 } // namespace velto

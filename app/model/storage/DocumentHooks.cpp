@@ -4,7 +4,9 @@
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/history/VersionVault.h"
 #include "VeltoCore/text/bibliography/DocumentMerge.h"
+#include "app/model/storage/RecoveryCopies.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <QCryptographicHash>
@@ -41,6 +43,9 @@ const DocumentHooks &DocumentHooks::standard()
         };
         h.writeConflictCopy = [](const QByteArray &bytes, const QString &fileName, const QString &conflictsFolder) {
             (void)ConflictStore(QFileInfo(conflictsFolder).absolutePath()).preserve(bytes, fileName, conflictsFolder);
+        };
+        h.keepRecoveryCopy = [](const QByteArray &bytes, const QString &fileName, const QString &projectFolder) {
+            return RecoveryCopies::keep(bytes, fileName, projectFolder, QDateTime::currentDateTimeUtc());
         };
         return h;
     }();

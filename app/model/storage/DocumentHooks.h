@@ -26,6 +26,13 @@ struct DocumentHooks {
     // Files a text that lost a conflict into the project's conflicts folder.
     std::function<void(const QByteArray &bytes, const QString &fileName, const QString &conflictsFolder)>
         writeConflictCopy;
+    // Keeps the text of a document that could not be saved where the writer
+    // can find it (beside the project's conflict copies, else the user's data
+    // folder); a phrase that says where, or nothing when no copy could be
+    // kept anywhere.
+    std::function<std::optional<QString>(const QByteArray &bytes, const QString &fileName,
+                                         const QString &projectFolder)>
+        keepRecoveryCopy;
 
     static const DocumentHooks &standard();
 };

@@ -25,6 +25,7 @@ void closeDocument(BinderTextDocument *document)
     document->onCloudConflictPreserved = nullptr;
     document->onWritten = nullptr;
     document->onEdited = nullptr;
+    document->onSaveFailed = nullptr;
     document->deleteLater();
 }
 
@@ -49,6 +50,7 @@ DocumentStore::~DocumentStore()
         document->onCloudConflictPreserved = nullptr;
         document->onWritten = nullptr;
         document->onEdited = nullptr;
+        document->onSaveFailed = nullptr;
     }
 }
 
@@ -150,6 +152,10 @@ void DocumentStore::registerDocument(const QUuid &id, BinderTextDocument *docume
         if (self && self->onEdited)
             self->onEdited(doc->itemID());
     };
+    document->onSaveFailed = [self](BinderTextDocument *doc, const SaveFailure &failure) {
+        if (self && self->onSaveFailed)
+            self->onSaveFailed(doc->itemID(), failure);
+    };
     m_documents.insert(id, document);
     watch(document->filePath());
 }
@@ -247,8 +253,26 @@ Status DocumentStore::revertDocument(const QUuid &id, const QString &path)
     return openDocument(id, path)->revertToFile();
 }
 
+bool DocumentStore::keepUnsavedText()
+{
+    bool allKept = true;
+    const auto documents = m_documents.values();
+    for (BinderTextDocument *doc : documents)
+        if (doc->hasUnautosavedChanges())
+            allKept = doc->rescueUnsavedText(tr("It was closed before its text could be saved.")) && allKept;
+    return allKept;
+}
+
+std::optional<QString> DocumentStore::keepTextOf(const QUuid &id, const QString &text) const
+{
+    const BinderTextDocument *doc = m_documents.value(id);
+    return doc ? doc->keepTextCopy(text) : std::nullopt;
+}
+
 void DocumentStore::closeAll()
 {
+    // Whatever could not be saved is kept before its document goes.
+    (void)keepUnsavedText();
     const auto documents = m_documents.values();
     m_documents.clear();
     for (BinderTextDocument *doc : documents) {

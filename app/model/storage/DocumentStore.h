@@ -46,6 +46,15 @@ public:
     void autosaveDirtyDocuments();
     void saveAllAndWait();
     Status revertDocument(const QUuid &id, const QString &path);
+    // Keeps the text of every document with unsaved changes where the
+    // writer can find it, reporting each through onSaveFailed (closing a
+    // window or switching projects after the saves failed). False when
+    // some text could be kept nowhere: it is then only in memory.
+    bool keepUnsavedText();
+    // Keeps `text` for the item's open document (an edit that has no
+    // binder item left to go to); where, or nothing.
+    std::optional<QString> keepTextOf(const QUuid &id, const QString &text) const;
+    // Closes every document; unsaved text is kept first (keepUnsavedText).
     void closeAll();
     // Closes one item's document without saving it (its item was deleted).
     void close(const QUuid &id);
@@ -59,6 +68,7 @@ public:
     std::function<void(const QUuid &)> onCloudConflictPreserved;
     std::function<void(const QUuid &, const QString &written)> onWritten;
     std::function<void(const QUuid &)> onEdited;
+    std::function<void(const QUuid &, const SaveFailure &)> onSaveFailed;
 
 private:
     void registerDocument(const QUuid &id, BinderTextDocument *document);

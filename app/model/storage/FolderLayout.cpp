@@ -64,17 +64,29 @@ void setItemFileName(const QUuid &id, const QString &fileName, LayoutContext &co
         context.invalidateTreeIndex();
 }
 
-// Every binder document file outside the Trash gets the replacement.
+// An open document takes in a change its file went through.
+void noticeRewrite(const QUuid &id, LayoutContext &context)
+{
+    if (context.documents)
+        if (BinderTextDocument *doc = context.documents->document(id))
+            doc->noticeFileChanged();
+}
+
+// Every binder document file outside the Trash gets the replacement, in the
+// file's own encoding; a file whose encoding cannot hold the new text is
+// left as it was, and the writer is told.
 bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
 {
     bool anyChanged = false;
+    QStringList refused;
     const QString trash = QDir(context.projectFolder).filePath("Trash") + '/';
     for (const auto &[item, depth] : context.root->flattened(0)) {
         Q_UNUSED(depth);
         if (item.isFolder || item.isResource)
             continue;
         const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder);
-        if (!path || path->startsWith(trash))
+        // A file that is not there has no links to rewrite.
+        if (!path || path->startsWith(trash) || !QFileInfo(*path).isFile())
             continue;
         // Most files hold no moved path: a read without the lock passes them
         // over. The rewrite itself runs in the file's own encoding under the
@@ -82,15 +94,28 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
         const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(*path);
         if (!bytes || !rewriteMovedPaths(TextDecoding::decode(*bytes).value_or(QString()), pairs))
             continue;
-        const RewriteResult result =
-            rewriteTextFile(*path, [&](const QString &text) { return rewriteMovedPaths(text, pairs); });
+        QString before;
+        QString after;
+        const RewriteResult result = rewriteTextFile(*path, [&](const QString &text) {
+            const std::optional<QString> rewritten = rewriteMovedPaths(text, pairs);
+            if (rewritten) {
+                before = text;
+                after = *rewritten;
+            }
+            return rewritten;
+        });
+        if (result.outcome == RewriteOutcome::WouldReencode || result.outcome == RewriteOutcome::WriteFailed)
+            refused << result.message;
         if (!result.written())
             continue;
         anyChanged = true;
-        if (context.documents)
-            if (BinderTextDocument *doc = context.documents->document(item.id))
-                doc->checkForOutsideChange();
+        if (context.journal)
+            context.journal->rewrites.append({item.id, *path, before, after});
+        noticeRewrite(item.id, context);
     }
+    if (!refused.isEmpty() && context.presentError)
+        context.presentError(QStringLiteral("Links to moved files were not updated in every document. ")
+                             + refused.join(u' '));
     return anyChanged;
 }
 
@@ -98,10 +123,37 @@ void relinkAfterMove(const QList<MovedPair> &pairs, LayoutContext &context)
 {
     if (pairs.isEmpty())
         return;
-    if (context.relinkBoardItems)
+    if (context.relinkBoardItems) {
         context.relinkBoardItems(pairs);
+        if (context.journal)
+            context.journal->boardPairs = pairs;
+    }
     if (rewriteLinksInFiles(linkPairs(pairs), context) && context.advanceEditTicker)
         context.advanceEditTicker();
+}
+
+// Puts back the links a pass rewrote, while each file still holds exactly
+// what the pass wrote: a file changed since then by someone else keeps
+// their change.
+bool restoreRewrittenLinks(const QList<LayoutJournal::Rewrite> &rewrites, LayoutContext &context)
+{
+    bool anyRestored = false;
+    for (auto it = rewrites.crbegin(); it != rewrites.crend(); ++it) {
+        const LayoutJournal::Rewrite &rewrite = *it;
+        const RewriteResult result = rewriteTextFile(rewrite.path, [&](const QString &text) {
+            return text == rewrite.after ? std::optional<QString>(rewrite.before) : std::nullopt;
+        });
+        if (!result.written()) {
+            qCWarning(storagelog::cloud(), "Could not put back the links of %s: %s",
+                      qUtf8Printable(QFileInfo(rewrite.path).fileName()),
+                      qUtf8Printable(result.message.isEmpty() ? QStringLiteral("it changed since")
+                                                              : result.message));
+            continue;
+        }
+        anyRestored = true;
+        noticeRewrite(rewrite.id, context);
+    }
+    return anyRestored;
 }
 
 bool onlyIgnorableEntries(const QString &folder, const QStringList &ignorable)
@@ -189,6 +241,15 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
         relocationFailed(item, QStringLiteral("The new place lies outside the project folder."), context);
         return;
     }
+    // A missing file is written at its new place only from its open
+    // document's text; without one there is nothing to place, and no
+    // folder is made for it.
+    std::optional<QString> text;
+    if (!fileExists && !ProjectFiles::entryExists(target)) {
+        text = context.documents ? context.documents->currentText(item.id) : std::nullopt;
+        if (!text)
+            return;
+    }
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         relocationFailed(item, QStringLiteral("The folder could not be created."), context);
         return;
@@ -205,11 +266,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
         }
         if (context.documents)
             context.documents->setFileURL(item.id, target);
-    } else if (!ProjectFiles::entryExists(target)) {
-        const std::optional<QString> text =
-            context.documents ? context.documents->currentText(item.id) : std::optional<QString>();
-        if (!text)
-            return;
+    } else if (text) {
         (void)coordinatedWriteText(*text, target);
     }
 
@@ -253,8 +310,11 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
             }
             mapped << result;
         }
-        if (mapped != *context.luaFilterPaths)
+        if (mapped != *context.luaFilterPaths) {
+            if (context.journal)
+                context.journal->luaFiltersBefore = *context.luaFilterPaths;
             *context.luaFilterPaths = mapped;
+        }
     }
 
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
@@ -262,6 +322,22 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
         removeEmptySubfolders(QDir(context.projectFolder).filePath("Draft"), cloud);
     removeUnusedStandardFolders(context);
     return pass.movedDocuments;
+}
+
+void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal, LayoutContext &context)
+{
+    // The links first, while the files are still where the pass put them.
+    if (restoreRewrittenLinks(journal.rewrites, context) && context.advanceEditTicker)
+        context.advanceEditTicker();
+    rollBackMoves(moves, context);
+    if (!journal.boardPairs.isEmpty() && context.relinkBoardItems) {
+        QList<MovedPair> back;
+        for (auto it = journal.boardPairs.crbegin(); it != journal.boardPairs.crend(); ++it)
+            back.append({it->second, it->first});
+        context.relinkBoardItems(back);
+    }
+    if (journal.luaFiltersBefore && context.luaFilterPaths)
+        *context.luaFilterPaths = *journal.luaFiltersBefore;
 }
 
 void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context)

@@ -28,6 +28,23 @@ struct MovedDocument {
 
 using MovedPair = std::pair<QString, QString>;
 
+// What a layout pass changed besides the files it moved: the links it
+// rewrote in other documents (each file's text before and after), the board
+// items it relinked and the Lua filter list it remapped. A failed manifest
+// write puts all of it back.
+struct LayoutJournal {
+    struct Rewrite {
+        QUuid id;
+        QString path;
+        QString before;
+        QString after;
+    };
+    QList<Rewrite> rewrites;
+    QList<MovedPair> boardPairs;
+    std::optional<QStringList> luaFiltersBefore;
+    bool isEmpty() const { return rewrites.isEmpty() && boardPairs.isEmpty() && !luaFiltersBefore; }
+};
+
 // What the layout pass works on: the project model's binder and the few of
 // its services that follow a move.
 struct LayoutContext {
@@ -46,6 +63,8 @@ struct LayoutContext {
     std::function<void(const QList<MovedPair> &pairs)> relinkBoardItems;
     // Views re-read document texts.
     std::function<void()> advanceEditTicker;
+    // Receives what the pass changed besides moving files; optional.
+    LayoutJournal *journal = nullptr;
 };
 
 namespace ProjectFiles {
@@ -79,6 +98,10 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
 // them, newest move first: used when the manifest naming the new places
 // could not be written, so the file on disk and the binder stay in step.
 void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context);
+// The same, and everything else the pass journaled: rewritten links (a file
+// only while it still holds the rewritten text), board items and the Lua
+// filter list.
+void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal, LayoutContext &context);
 
 // A file name no other item uses and no file occupies, in the draft folder.
 QString uniqueFileName(const QString &title, const QUuid &id, const QString &extension, bool alwaysAddFragment,

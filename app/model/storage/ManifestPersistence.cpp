@@ -2,6 +2,8 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Uuid.h"
+#include "VeltoCore/history/ConflictStore.h"
+#include "VeltoCore/history/VersionVault.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestHost.h"
@@ -74,13 +76,14 @@ LayoutContext ManifestPersistence::layoutContext(BinderItem &root, QStringList &
     return context;
 }
 
-QList<MovedDocument> ManifestPersistence::normalizeFolderLayout()
+QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal)
 {
     BinderItem root = m_host.root();
     const BinderItem before = root;
     QStringList luaFilters = m_host.luaFilterPaths();
     const QStringList filtersBefore = luaFilters;
     LayoutContext context = layoutContext(root, luaFilters);
+    context.journal = &journal;
     const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
     if (root != before)
         m_host.setRoot(root);
@@ -89,17 +92,34 @@ QList<MovedDocument> ManifestPersistence::normalizeFolderLayout()
     return moves;
 }
 
-void ManifestPersistence::rollBack(const QList<MovedDocument> &moves)
+void ManifestPersistence::rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal)
 {
-    if (moves.isEmpty())
+    if (moves.isEmpty() && journal.isEmpty())
         return;
     BinderItem root = m_host.root();
     QStringList luaFilters = m_host.luaFilterPaths();
+    const QStringList filtersBefore = luaFilters;
     LayoutContext context = layoutContext(root, luaFilters);
-    FolderLayout::rollBackMoves(moves, context);
+    FolderLayout::rollBack(moves, journal, context);
     m_host.setRoot(root);
+    if (luaFilters != filtersBefore)
+        m_host.setLuaFilterPaths(luaFilters);
     for (const MovedDocument &move : moves)
         m_pendingMoves.remove(move.from);
+}
+
+bool ManifestPersistence::preserveManifestCopy(const QByteArray &bytes)
+{
+    const QString folder = m_host.projectFolder();
+    if (!m_hooks->preserveCopy(bytes, manifestFileName, folder))
+        return false;
+    // Every accepted or merged outside copy leaves one; the oldest go, as
+    // the version history lets its oldest copies go.
+    const ConflictStore store(folder);
+    const QList<ConflictCopy> copies = store.copies(manifestFileName);
+    for (qsizetype i = VersionVault::keepPerFile; i < copies.size(); ++i)
+        store.remove(copies[i].path);
+    return true;
 }
 
 void ManifestPersistence::writeManifest()
@@ -112,8 +132,14 @@ void ManifestPersistence::writeManifest()
         m_runtime->cancel(m_retryTask);
         m_retryTask = 0;
     }
+    // This write carries everything a pending debounced save would.
+    if (m_saveTask) {
+        m_runtime->cancel(m_saveTask);
+        m_saveTask = 0;
+    }
     m_host.ensureStandardFolders();
-    const QList<MovedDocument> moves = normalizeFolderLayout();
+    LayoutJournal journal;
+    const QList<MovedDocument> moves = normalizeFolderLayout(journal);
     for (const MovedDocument &move : moves)
         m_pendingMoves.insert(move.from, move);
 
@@ -130,7 +156,7 @@ void ManifestPersistence::writeManifest()
         m_cloud->startDownloading(path);
         qCInfo(storagelog::cloud(), "Waiting for iCloud to materialize velto.json before writing");
         // The files go back where the manifest on disk expects them.
-        rollBack(moves);
+        rollBack(moves, journal);
         scheduleManifestWriteRetry();
         return;
     }
@@ -142,7 +168,7 @@ void ManifestPersistence::writeManifest()
     const Result<QByteArray> encoded = manifest.encode();
     if (!encoded) {
         reportFailure(encoded.error());
-        rollBack(moves);
+        rollBack(moves, journal);
         scheduleManifestWriteRetry();
         reloadHandOver();
         return;
@@ -151,7 +177,7 @@ void ManifestPersistence::writeManifest()
     const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest);
     if (!written) {
         reportFailure(written.error());
-        rollBack(moves);
+        rollBack(moves, journal);
         scheduleManifestWriteRetry();
         reloadHandOver();
         return;
@@ -191,7 +217,7 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
                 return Failure{QStringLiteral("“%1” holds an end-to-end encrypted copy of the project.")
                                    .arg(QFileInfo(m_host.projectFolder()).fileName())};
             }
-            if (!m_hooks->preserveCopy(*disk, manifestFileName, m_host.projectFolder()))
+            if (!preserveManifestCopy(*disk))
                 return Failure{QStringLiteral("The copy of velto.json on disk could not be kept before saving.")};
             qCCritical(storagelog::cloud(),
                        "Manifest conflict: merging an unseen remote velto.json (archived as a file version first)");
@@ -338,7 +364,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
 
     const QString path = manifestPath();
     if (const std::optional<QByteArray> current = StorageFiles::readRegularFile(path))
-        (void)m_hooks->preserveCopy(*current, manifestFileName, folder);
+        (void)preserveManifestCopy(*current);
     m_lastManifestHash = digest;
     rememberManifestHash(digest);
     m_host.applyManifestToModel(decoded.value());

@@ -85,8 +85,11 @@ private:
     void reportFailure(const QString &error);
     void retryManifestWrite(const QString &folder);
     void reloadHandOver();
-    void rollBack(const QList<MovedDocument> &moves);
-    QList<MovedDocument> normalizeFolderLayout();
+    void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal);
+    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal);
+    // Keeps the copy of "velto.json" on disk before it is replaced or merged,
+    // keeping at most as many such copies as the version history keeps.
+    bool preserveManifestCopy(const QByteArray &bytes);
     LayoutContext layoutContext(BinderItem &root, QStringList &luaFilters);
     QString conflictsProjectFolder() const;
 

@@ -78,6 +78,13 @@ void ProjectOpener::openProject(const QString &requestedFolder)
         m_host.saveDocumentSummaryCache();
         m_documents.saveAllAndWait();
         m_persistence.saveManifestNow();
+        // Text that could be neither saved nor kept anywhere stays open.
+        if (!m_documents.keepUnsavedText()) {
+            m_host.presentError(QStringLiteral("\u201C") + name
+                                + QStringLiteral("” was not opened: text of the open project could not be saved or "
+                                                 "kept anywhere."));
+            return;
+        }
     }
     m_documents.closeAll();
 

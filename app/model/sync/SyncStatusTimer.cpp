@@ -49,6 +49,12 @@ void SyncStatusTimer::observeAppActivity()
     m_observing = true;
 }
 
+void SyncStatusTimer::stop()
+{
+    m_observing = false;
+    stopTimer();
+}
+
 void SyncStatusTimer::applicationDidResignActive()
 {
     if (m_observing)

@@ -33,6 +33,9 @@ public:
 
     void applicationDidResignActive();
     void applicationDidBecomeActive();
+    // No more refreshes and no more following the application's activity
+    // (the window closes).
+    void stop();
 
     bool isRunning() const { return m_timer != nullptr && m_timer->isActive(); }
     // Runs the timer's work once, as a firing would.

@@ -47,14 +47,19 @@ void collectFilters(const QList<BinderItem> &items, const QString &draftFolder,
 
 } // namespace
 
-QStringList ProjectLuaFilters::resolvedPaths(const QString &projectFolder)
+QStringList ProjectLuaFilters::resolvedPaths(const ProjectModel &model)
 {
-    if (paths.isEmpty())
+    return resolvedPaths(model.luaFilterPaths(), model.projectURL());
+}
+
+QStringList ProjectLuaFilters::resolvedPaths(const QStringList &entries, const QString &projectFolder)
+{
+    if (entries.isEmpty())
         return {};
-    if (m_cache && m_cache->input == paths && m_cache->project == projectFolder)
+    if (m_cache && m_cache->input == entries && m_cache->project == projectFolder)
         return m_cache->output;
     QStringList kept;
-    for (const QString &entry : std::as_const(paths)) {
+    for (const QString &entry : entries) {
         QString path;
         if (entry.startsWith(QLatin1StringView("builtin:"))) {
             if (!isBuiltInEntry(entry) || !m_builtIn)
@@ -78,24 +83,24 @@ QStringList ProjectLuaFilters::resolvedPaths(const QString &projectFolder)
         if (info.exists() && info.isFile())
             kept.append(path);
     }
-    m_cache = Cache{paths, projectFolder, kept};
+    m_cache = Cache{entries, projectFolder, kept};
     return kept;
 }
 
-bool ProjectLuaFilters::hasAuthorsFilter() const
+bool ProjectLuaFilters::hasAuthorsFilter(const QStringList &entries)
 {
-    for (const QString &entry : paths) {
+    for (const QString &entry : entries) {
         if (lastComponentLower(entry).endsWith(QLatin1StringView("-authors.lua")))
             return true;
     }
     return false;
 }
 
-bool ProjectLuaFilters::hasAuthorsFilterForStyle(bool typst) const
+bool ProjectLuaFilters::hasAuthorsFilterForStyle(const QStringList &entries, bool typst)
 {
     if (!typst)
-        return hasAuthorsFilter();
-    for (const QString &entry : paths) {
+        return hasAuthorsFilter(entries);
+    for (const QString &entry : entries) {
         const QString name = lastComponentLower(entry);
         if (name == QLatin1StringView("elsevier-authors.lua") || name == QLatin1StringView("ieee-authors.lua"))
             continue;
@@ -210,8 +215,11 @@ std::optional<QUuid> ProjectLuaFilters::create(ProjectModel &model, const std::o
     model.setEditorSelection({document.id});
 
     const QString entry = *document.fileName;
-    if (!paths.contains(entry))
-        paths.append(entry);
+    QStringList entries = model.luaFilterPaths();
+    if (!entries.contains(entry)) {
+        entries.append(entry);
+        model.setLuaFilterPaths(entries);
+    }
     if (model.services().writeManifest)
         model.services().writeManifest();
     return document.id;

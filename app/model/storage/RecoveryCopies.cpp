@@ -1,0 +1,75 @@
+#include "app/model/storage/RecoveryCopies.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/Dates.h"
+#include "VeltoCore/history/HistoryFolder.h"
+#include "VeltoCore/history/ConflictStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace velto::RecoveryCopies {
+
+namespace {
+
+std::optional<QString> keepInProject(const QByteArray &bytes, const QString &fileName, const QString &projectFolder)
+{
+    // Only a project that is still there: a vanished folder is not made again.
+    if (projectFolder.isEmpty() || !QFileInfo(QDir(projectFolder).filePath(QStringLiteral("velto.json"))).isFile())
+        return std::nullopt;
+    // Beside the conflict copies: nothing replaces or prunes them there,
+    // unlike the version history, which folds saves of ten minutes into one.
+    const ConflictStore store(projectFolder);
+    if (!store.preserve(bytes, fileName, store.directory()))
+        return std::nullopt;
+    return QStringLiteral("the project's kept versions (File ▸ File History ▸ Recover Synced Edits…)");
+}
+
+std::optional<QString> keepInDataFolder(const QByteArray &bytes, const QString &fileName, const QString &projectFolder,
+                                        const QDateTime &now)
+{
+    const QString project = projectFolder.isEmpty() ? QStringLiteral("Single Files")
+                                                    : QFileInfo(QDir::cleanPath(projectFolder)).completeBaseName();
+    const QString component = HistoryFolder::lastPathComponent(fileName);
+    const QString safeName = HistoryFolder::isSafeComponent(component) ? component : QStringLiteral("Untitled.md");
+    QString extension = HistoryFolder::extension(safeName);
+    if (extension.isEmpty())
+        extension = QStringLiteral("md");
+    const QString stem = HistoryFolder::withoutExtension(safeName) + QStringLiteral(" (unsaved ")
+                         + Dates::formatFixed(now, QStringLiteral("yyyy-MM-dd HHmmss"));
+    const QDir folder(QDir(recoveredFolder()).filePath(project.isEmpty() ? QStringLiteral("Untitled") : project));
+    AtomicFile::Options options;
+    options.createFolders = true;
+    options.refuseExisting = true;
+    options.newFileMode = 0600; // the writer's text, private to the writer
+    for (int counter = 1; counter <= 100; ++counter) {
+        const QString suffix = counter == 1 ? QString() : QStringLiteral(" %1").arg(counter);
+        const QString path = folder.filePath(stem + suffix + QStringLiteral(").") + extension);
+        if (QFileInfo::exists(path))
+            continue;
+        if (AtomicFile::write(path, bytes, options))
+            return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+        if (!QFileInfo::exists(path))
+            return std::nullopt; // not a name clash: the folder cannot take it
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString recoveredFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(data).filePath(QStringLiteral("Velto/Recovered"));
+}
+
+std::optional<QString> keep(const QByteArray &bytes, const QString &fileName, const QString &projectFolder,
+                            const QDateTime &now)
+{
+    if (const std::optional<QString> kept = keepInProject(bytes, fileName, projectFolder))
+        return kept;
+    return keepInDataFolder(bytes, fileName, projectFolder, now);
+}
+
+} // namespace velto::RecoveryCopies
