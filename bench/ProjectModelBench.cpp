@@ -5,6 +5,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "support/BenchApplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,15 +20,6 @@ namespace {
 
 constexpr int documentCount = 5000;
 constexpr int wordsPerDocument = 200;
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char arg0[] = "bench";
-    static char *argv[] = {arg0, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
 
 BinderItem makeItem(const QString &title, bool isFolder, std::optional<QString> fileName)
 {
@@ -90,7 +82,7 @@ void openAndWarm(const QString &caches, Preferences &prefs)
 
 void BM_OpenCold(benchmark::State &state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     project();
     Preferences prefs{QString()};
     for (auto _ : state) {
@@ -104,7 +96,7 @@ BENCHMARK(BM_OpenCold)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTim
 
 void BM_OpenWarm(benchmark::State &state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     project();
     Preferences prefs{QString()};
     QTemporaryDir caches;
@@ -116,7 +108,7 @@ BENCHMARK(BM_OpenWarm)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTim
 
 void BM_LookupsAfterTreeChange(benchmark::State &state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     ProjectModel model;
     Preferences prefs{QString()};
     model.setPreferences(&prefs);
@@ -137,7 +129,7 @@ BENCHMARK(BM_LookupsAfterTreeChange)->Unit(benchmark::kMillisecond);
 
 void BM_LookupWithBuiltIndex(benchmark::State &state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     ProjectModel model;
     Preferences prefs{QString()};
     model.setPreferences(&prefs);

@@ -118,6 +118,28 @@ QString formatLongDate(const QDate &date, const QString &localeName)
     return fromIcu(out);
 }
 
+QString formatStyled(const QDateTime &dateTime, Style dateStyle, Style timeStyle, const QString &localeName)
+{
+    const auto icuStyle = [](Style style) {
+        switch (style) {
+        case Style::None: return icu::DateFormat::kNone;
+        case Style::Short: return icu::DateFormat::kShort;
+        case Style::Medium: return icu::DateFormat::kMedium;
+        case Style::Long: return icu::DateFormat::kLong;
+        case Style::Full: return icu::DateFormat::kFull;
+        }
+        return icu::DateFormat::kNone;
+    };
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateTimeInstance(icuStyle(dateStyle), icuStyle(timeStyle), localeFor(localeName)));
+    if (!format)
+        return dateTime.toString(Qt::ISODate);
+    format->adoptTimeZone(icuZone(dateTime.timeZone()));
+    icu::UnicodeString out;
+    format->format(toUDate(dateTime), out);
+    return fromIcu(out);
+}
+
 QString formatPattern(const QDateTime &dateTime, const QString &icuPattern, const QString &localeName)
 {
     UErrorCode status = U_ZERO_ERROR;

@@ -38,6 +38,12 @@ std::optional<QDateTime> parseISO8601(const QString &text);
 // The long date style of a locale ("14 March 2024" / "March 14, 2024"),
 // without a weekday. An empty locale name means the writer's own locale.
 QString formatLongDate(const QDate &date, const QString &localeName = QString());
+// The locale's own styles for the date and the time parts (None leaves a
+// part out), in the date's time zone: a full date ("Friday, 14 August
+// 2026"), an abbreviated one, a short time, and so on.
+enum class Style { None, Short, Medium, Long, Full };
+QString formatStyled(const QDateTime &dateTime, Style dateStyle, Style timeStyle,
+                     const QString &localeName = QString());
 // An ICU pattern such as "EEEE, d MMMM yyyy" in a locale.
 QString formatPattern(const QDateTime &dateTime, const QString &icuPattern,
                       const QString &localeName = QString());

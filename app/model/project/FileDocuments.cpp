@@ -68,6 +68,13 @@ bool FileDocuments::editText(const QUuid &id, const QString &path, const QString
     return true;
 }
 
+void FileDocuments::setFileURL(const QUuid &id, const QString &path)
+{
+    const auto it = m_documents.find(id);
+    if (it != m_documents.end())
+        it->path = path;
+}
+
 void FileDocuments::saveAllAndWait()
 {
     AtomicFile::Options options;

@@ -19,6 +19,8 @@ public:
     bool isOpen(const QUuid &id) const override;
     QString openDocumentText(const QUuid &id, const QString &path) override;
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
+    void setFileURL(const QUuid &id, const QString &path) override;
+    void close(const QUuid &id) override { m_documents.remove(id); }
     std::optional<QString> keepText(const QUuid &id, const QString &text) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
@@ -28,7 +30,6 @@ public:
     int fileReads() const { return m_fileReads; }
     // Makes edits of the item refuse, as for a file still downloading.
     void setUnavailable(const QUuid &id, bool unavailable);
-    void close(const QUuid &id) { m_documents.remove(id); }
 
 private:
     struct Document {

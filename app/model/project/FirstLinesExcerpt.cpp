@@ -72,11 +72,16 @@ QString firstLinesExcerpt(const QString &text, int limit)
         line = trimSpacesAndTabs(line);
         if (line.isEmpty())
             continue;
-        if (const auto cut = cutToCharacters(line, limit))
-            return trimSpacesAndTabs(*cut) + QStringLiteral("…");
-        return line;
+        return shortenedExcerpt(line, limit);
     }
     return QString();
+}
+
+QString shortenedExcerpt(const QString &text, int limit)
+{
+    if (const auto cut = cutToCharacters(text, limit))
+        return trimSpacesAndTabs(*cut) + QStringLiteral("…");
+    return text;
 }
 
 } // namespace velto

@@ -11,4 +11,9 @@ namespace velto {
 // empty text when no line qualifies.
 QString firstLinesExcerpt(const QString &text, int limit);
 
+// The text itself when it has at most `limit` characters (grapheme
+// clusters); else its first `limit` characters, trimmed of spaces and
+// tabs, with "…".
+QString shortenedExcerpt(const QString &text, int limit);
+
 } // namespace velto

@@ -29,9 +29,16 @@ const QString trackingSnapshotLabel = QStringLiteral("Track Changes started");
 
 QString ProjectModel::fileURL(const BinderItem &item) const
 {
-    if (!item.fileName || item.fileName->isEmpty() || m_projectURL.isEmpty())
+    if (!item.fileName || item.fileName->isEmpty())
         return QString();
     const QString &name = *item.fileName;
+    // A single-file window's one document names its file by absolute path;
+    // no other absolute name is followed without a project to confine it.
+    if (m_projectURL.isEmpty()) {
+        const bool ownFile = !m_singleFileURL.isEmpty() && name.startsWith(u'/')
+            && ProjectPaths::standardized(name) == ProjectPaths::standardized(m_singleFileURL);
+        return ownFile ? ProjectPaths::standardized(name) : QString();
+    }
     if (name.startsWith(u'/') || item.isResource)
         return ProjectPaths::confinedFile(m_projectURL, name);
     for (const QString &prefix : standardFolderPrefixes()) {

@@ -35,6 +35,12 @@ public:
     // needed). False when the document refused it (its file is not
     // available yet).
     virtual bool editText(const QUuid &id, const QString &path, const QString &text) = 0;
+    // Points the item's open document at its file's new place after the
+    // file was moved or renamed (unsaved edits follow); nothing when closed.
+    virtual void setFileURL(const QUuid &id, const QString &path) = 0;
+    // Closes the item's document without saving it: its item is gone, and
+    // a later save must not bring the file back.
+    virtual void close(const QUuid &id) = 0;
     // Writes every document with unsaved changes and returns when done.
     virtual void saveAllAndWait() = 0;
     virtual bool hasUnsavedChanges() const = 0;

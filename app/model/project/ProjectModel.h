@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QTimer;
 
@@ -118,6 +119,12 @@ public:
     quint64 projectOpenGeneration() const { return m_projectOpenGeneration; }
     QString draftFolderName() const { return m_draftFolderName; }
 
+    // Project-relative paths of documents deleted for good, which the next
+    // manifest write of a linked project hands to synchronisation.
+    const QSet<QString> &pendingServerDeletions() const { return m_pendingServerDeletions; }
+    void addPendingServerDeletion(const QString &relativePath) { m_pendingServerDeletions.insert(relativePath); }
+    QSet<QString> takePendingServerDeletions() { return std::exchange(m_pendingServerDeletions, {}); }
+
     const QMap<QString, QDateTime> &deletedIDs() const { return m_deletedIDs; }
     void recordDeletions(const QList<QUuid> &ids);
     void setDeletedIDs(const QMap<QString, QDateTime> &deletedIDs) { m_deletedIDs = deletedIDs; }
@@ -150,6 +157,11 @@ public:
     const QList<QSet<QUuid>> &navForwardStack() const { return m_navForwardStack; }
     void setEditorSelection(const QSet<QUuid> &selection);
     std::optional<QUuid> primarySelectionID();
+    // The next selection change keeps the window's current view instead of
+    // switching to the view remembered for the newly selected item; the
+    // window clears the flag when it has honoured it.
+    bool stayInGroupViewOnce() const { return m_stayInGroupViewOnce; }
+    void setStayInGroupViewOnce(bool value) { m_stayInGroupViewOnce = value; }
     void selectItem(const std::optional<QUuid> &id);
     void openItem(const std::optional<QUuid> &id);
     void navigateBack();
@@ -353,6 +365,9 @@ public:
     std::optional<int> subtreeWordCount(const QUuid &id);
     int manuscriptWordCount();
     const QHash<QUuid, int> &wordCountCache() const { return m_wordCountCache; }
+    // Forgets the item's cached word count and inline tags, which are then
+    // computed again on demand (its kind or file changed, or it is gone).
+    void forgetItemCaches(const QUuid &id);
     QList<QUuid> itemsInTreeOrder(const QSet<QUuid> &ids) const;
     std::optional<QList<BinderItem>> pathToItem(const BinderItem &node, const QList<BinderItem> &path,
                                                 const QUuid &target) const;
@@ -428,6 +443,7 @@ private:
     std::optional<QHash<QString, BinderItem>> m_serverRelativePathIndex;
     QString m_draftFolderName = QStringLiteral("Draft");
     QMap<QString, QDateTime> m_deletedIDs;
+    QSet<QString> m_pendingServerDeletions;
     quint64 m_projectOpenGeneration = 0;
 
     // Nested stores.
@@ -464,6 +480,7 @@ private:
     QList<QSet<QUuid>> m_navBackStack;
     QList<QSet<QUuid>> m_navForwardStack;
     bool m_navigatingViaHistory = false;
+    bool m_stayInGroupViewOnce = false;
     QString m_searchQuery;
 
     // Settings mirrored from the manifest.

@@ -27,6 +27,12 @@ struct ProjectServices {
     std::function<void()> scheduleManifestSave;
     std::function<void()> writeManifest;
 
+    // The window's binder edits with their placement rules, link repair and
+    // undo steps; unset, the model's plain forms of these commands run.
+    std::function<void(const QUuid &item, int step)> moveUpOrDown;
+    std::function<void(const QUuid &item)> indentItem;
+    std::function<void(const QUuid &item)> outdentItem;
+
     // Snapshots of a document's text.
     std::function<std::optional<SnapshotInfo>(const QUuid &item, const QString &label, const QString &text)>
         takeSnapshot;

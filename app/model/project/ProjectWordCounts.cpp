@@ -37,6 +37,12 @@ QString ProjectModel::loadDocumentText(const QUuid &id)
     return readTextFile(path).value_or(QString());
 }
 
+void ProjectModel::forgetItemCaches(const QUuid &id)
+{
+    m_wordCountCache.remove(id);
+    m_docInlineTagCache.remove(id);
+}
+
 std::optional<int> ProjectModel::wordCount(const QUuid &id)
 {
     const auto item = itemWithID(id);
@@ -222,11 +228,15 @@ void ProjectModel::outdentSelection()
         outdentItems(*it);
 }
 
-// The binder edits behind those commands, in their plain form: the binder
-// area may refine when an item can move.
+// The binder edits behind those commands, in their plain form; a window's
+// binder operations install their own through the services.
 
 void ProjectModel::moveUpOrDown(const QUuid &id, int offset)
 {
+    if (m_services.moveUpOrDown) {
+        m_services.moveUpOrDown(id, offset);
+        return;
+    }
     const auto location = locateItem(id);
     if (!location)
         return;
@@ -248,6 +258,10 @@ void ProjectModel::moveUpOrDown(const QUuid &id, int offset)
 
 void ProjectModel::indentItems(const QUuid &id)
 {
+    if (m_services.indentItem) {
+        m_services.indentItem(id);
+        return;
+    }
     const auto location = locateItem(id);
     if (!location || location->index == 0)
         return;
@@ -267,6 +281,10 @@ void ProjectModel::indentItems(const QUuid &id)
 
 void ProjectModel::outdentItems(const QUuid &id)
 {
+    if (m_services.outdentItem) {
+        m_services.outdentItem(id);
+        return;
+    }
     const auto location = locateItem(id);
     if (!location || location->parentID == m_root.id)
         return;

@@ -104,6 +104,18 @@ bool StoreDocuments::editText(const QUuid &id, const QString &path, const QStrin
     return document->text() == text;
 }
 
+void StoreDocuments::setFileURL(const QUuid &id, const QString &path)
+{
+    if (m_store)
+        m_store->setFileURL(id, path);
+}
+
+void StoreDocuments::close(const QUuid &id)
+{
+    if (m_store)
+        m_store->close(id);
+}
+
 void StoreDocuments::saveAllAndWait()
 {
     if (m_store)

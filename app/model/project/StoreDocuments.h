@@ -26,6 +26,8 @@ public:
     QString readText(const QUuid &id, const QString &path) const override;
     std::optional<QString> keepText(const QUuid &id, const QString &text) override;
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
+    void setFileURL(const QUuid &id, const QString &path) override;
+    void close(const QUuid &id) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;

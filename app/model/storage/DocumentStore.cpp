@@ -281,6 +281,19 @@ void DocumentStore::closeAll()
     }
 }
 
+void DocumentStore::close(const QUuid &id)
+{
+    BinderTextDocument *doc = m_documents.take(id);
+    if (!doc)
+        return;
+    bool stillUsed = false;
+    for (const BinderTextDocument *other : std::as_const(m_documents))
+        stillUsed = stillUsed || other->filePath() == doc->filePath();
+    if (!stillUsed)
+        unwatch(doc->filePath());
+    closeDocument(doc);
+}
+
 void DocumentStore::checkForExternalChanges()
 {
     const auto documents = m_documents.values();

@@ -56,6 +56,8 @@ public:
     std::optional<QString> keepTextOf(const QUuid &id, const QString &text) const;
     // Closes every document; unsaved text is kept first (keepUnsavedText).
     void closeAll();
+    // Closes one item's document without saving it (its item was deleted).
+    void close(const QUuid &id);
     void checkForExternalChanges();
 
     QList<QUuid> openIDs() const { return m_documents.keys(); }

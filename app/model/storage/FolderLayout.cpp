@@ -1,10 +1,13 @@
 #include "app/model/storage/FolderLayout.h"
 
+#include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ProjectFiles.h"
+#include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/TextFileWriters.h"
 
@@ -84,6 +87,12 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
         const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder);
         // A file that is not there has no links to rewrite.
         if (!path || path->startsWith(trash) || !QFileInfo(*path).isFile())
+            continue;
+        // Most files hold no moved path: a read without the lock passes them
+        // over. The rewrite itself runs in the file's own encoding under the
+        // document write lock, so a link rewrite beside this one loses nothing.
+        const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(*path);
+        if (!bytes || !rewriteMovedPaths(TextDecoding::decode(*bytes).value_or(QString()), pairs))
             continue;
         QString before;
         QString after;
@@ -247,9 +256,12 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     }
 
     if (fileExists) {
+        // Under the folder's write lock: a writer rewriting the file waits,
+        // then finds it gone rather than writing it back at the old place.
+        const auto lock = DocumentWriteLock::acquire(*url);
         QFile file(*url);
-        if (!file.rename(target)) {
-            relocationFailed(item, file.errorString(), context);
+        if (!lock || !file.rename(target)) {
+            relocationFailed(item, lock ? file.errorString() : lock.error(), context);
             return;
         }
         if (context.documents)

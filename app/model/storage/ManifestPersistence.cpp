@@ -124,6 +124,10 @@ bool ManifestPersistence::preserveManifestCopy(const QByteArray &bytes)
 
 void ManifestPersistence::writeManifest()
 {
+    // A window without a project folder (a single file, the empty window)
+    // has no manifest, and its binder must not take the standard folders.
+    if (m_host.projectFolder().isEmpty())
+        return;
     if (m_retryTask) {
         m_runtime->cancel(m_retryTask);
         m_retryTask = 0;

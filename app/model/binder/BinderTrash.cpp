@@ -1,0 +1,228 @@
+// Move to Trash, deleting a selection, and deleting for good. An item in
+// the Trash keeps its file and remembers where it stood; deleting it for
+// good closes its documents, moves its files to the system trash and marks
+// its identifiers deleted so that merges and synchronisation do not bring
+// it back.
+#include "app/model/binder/BinderOperations.h"
+
+#include "app/model/binder/BinderPlacement.h"
+#include "app/model/binder/DeletionConfirmation.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectPaths.h"
+#include "app/model/storage/StorageLog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace velto {
+
+namespace {
+
+bool holdsBibliography(const BinderItem &item)
+{
+    for (const auto &entry : item.flattened(1)) {
+        if (entry.first.isBib())
+            return true;
+    }
+    return false;
+}
+
+BinderItem newTrashFolder()
+{
+    return BinderItem(QUuid::createUuid(), QStringLiteral("Trash"), true, std::nullopt, false, false, false,
+                      QString(), QString(), QString(), QString(), QString(), false, 0, false, false, QString(),
+                      QString(), false, false, {});
+}
+
+} // namespace
+
+void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
+{
+    const std::optional<BinderItem> item = m_model.itemWithID(id);
+    if (!item)
+        return;
+    if (BinderPlacement::isFixedFolder(m_model.root(), id)) {
+        m_model.presentError(QStringLiteral("The draft and the special folders are a fixed part of the project — "
+                                            "“%1” can't be deleted. Its contents can be moved to the Trash "
+                                            "individually.")
+                                 .arg(item->title));
+        return;
+    }
+    const bool bibliography = holdsBibliography(*item);
+    if (m_model.isInTrash(id)) {
+        if (!skipConfirmation
+            && !DeletionConfirmation::confirmPermanentDeletion(m_prompt, {item->title}, false))
+            return;
+        QSet<QUuid> removedFromSelection;
+        for (const QUuid &selected : m_model.editorSelection()) {
+            if (BinderPlacement::isSelfOrInside(selected, *item))
+                removedFromSelection.insert(selected);
+        }
+        deletePermanently(id);
+        if (bibliography && m_model.services().scheduleBibliographyReload)
+            m_model.services().scheduleBibliographyReload();
+        if (!removedFromSelection.isEmpty())
+            m_model.setEditorSelection(m_model.editorSelection() - removedFromSelection);
+        return;
+    }
+
+    const BinderShape shape = currentShape();
+    moveIntoTrash(*item, bibliography);
+    registerStructureUndo(shape, QStringLiteral("Move to Trash"));
+}
+
+void BinderOperations::moveIntoTrash(const BinderItem &item, bool holdsBibliographyFile)
+{
+    bool selected = false;
+    for (const QUuid &id : m_model.editorSelection())
+        selected = selected || item.find(id).has_value();
+    const std::optional<ItemLocation> location = m_model.locateItem(item.id);
+
+    BinderItem root = m_model.root();
+    std::optional<BinderItem> removed = root.remove(item.id);
+    if (!removed)
+        return;
+    commitRoot(root);
+    removed->originParentID = location && location->parentID != root.id ? std::optional(location->parentID)
+                                                                         : std::nullopt;
+    removed->originIndex = location ? std::optional<qint64>(location->index) : std::nullopt;
+    if (!m_model.trashFolder()) {
+        root.children.append(newTrashFolder());
+        commitRoot(root);
+    }
+    if (const std::optional<BinderItem> trash = m_model.trashFolder()) {
+        root.update(trash->id, [&](BinderItem &folder) { folder.children.append(*removed); });
+        commitRoot(root);
+    }
+    writeManifest();
+    if (holdsBibliographyFile && m_model.services().scheduleBibliographyReload)
+        m_model.services().scheduleBibliographyReload();
+    if (selected) {
+        m_model.setStayInGroupViewOnce(true);
+        if (!m_isBulkDeleting) {
+            const std::optional<QUuid> next = BinderPlacement::selectionAfterRemoval(m_model, location);
+            m_model.setEditorSelection(next ? QSet<QUuid>{*next} : QSet<QUuid>{});
+        }
+    }
+}
+
+void BinderOperations::deleteItems(const QSet<QUuid> &ids)
+{
+    QSet<QUuid> deletable;
+    for (const QUuid &id : ids) {
+        if (BinderPlacement::isNotFixedFolder(m_model.root(), id))
+            deletable.insert(id);
+    }
+    if (deletable.isEmpty())
+        return;
+    const QList<QUuid> inOrder = m_model.itemsInTreeOrder(deletable);
+    QList<QUuid> topmost;
+    for (const QUuid &id : inOrder) {
+        if (BinderPlacement::hasNoSelectedAncestor(m_model, id, deletable))
+            topmost.append(id);
+    }
+    const std::optional<BinderItem> trash = m_model.trashFolder();
+    QStringList titlesInTrash;
+    for (const QUuid &id : std::as_const(topmost)) {
+        if (!trash || trash->id == id || !trash->find(id))
+            continue;
+        if (const std::optional<BinderItem> item = m_model.itemWithID(id))
+            titlesInTrash.append(item->title);
+    }
+    if (!DeletionConfirmation::confirmPermanentDeletion(m_prompt, titlesInTrash, false))
+        return;
+
+    const std::optional<ItemLocation> first = inOrder.isEmpty() ? std::nullopt : m_model.locateItem(inOrder.first());
+    m_isBulkDeleting = true;
+    for (const QUuid &id : std::as_const(topmost))
+        moveToTrash(id, true);
+    m_isBulkDeleting = false;
+
+    m_model.groupSelection().setIds({});
+    QSet<QUuid> gone;
+    for (const QUuid &id : m_model.editorSelection()) {
+        if (BinderPlacement::isInTrashOrGone(m_model, id))
+            gone.insert(id);
+    }
+    if (!gone.isEmpty())
+        m_model.setEditorSelection(m_model.editorSelection() - gone);
+    if (m_model.editorSelection().isEmpty()) {
+        const std::optional<QUuid> next = BinderPlacement::selectionAfterRemoval(m_model, first);
+        m_model.setEditorSelection(next ? QSet<QUuid>{*next} : QSet<QUuid>{});
+    }
+}
+
+void BinderOperations::deletePermanently(const QUuid &id)
+{
+    const std::optional<BinderItem> item = m_model.itemWithID(id);
+    if (!item)
+        return;
+    QList<BinderItem> subtree;
+    QSet<QUuid> deleted;
+    for (const auto &entry : item->flattened(1)) {
+        subtree.append(entry.first);
+        deleted.insert(entry.first.id);
+    }
+    // Files that remaining documents still use stay, with their folders.
+    QStringList kept;
+    for (const auto &entry : m_model.root().flattened(0)) {
+        const BinderItem &other = entry.first;
+        if (deleted.contains(other.id) || other.isFolder)
+            continue;
+        const QString path = m_model.fileURL(other);
+        if (!path.isEmpty())
+            kept.append(ProjectPaths::standardized(path));
+    }
+    const auto isShared = [&](const QString &path) {
+        for (const QString &k : std::as_const(kept)) {
+            if (k == path || k.startsWith(path + u'/') || path.startsWith(k + u'/'))
+                return true;
+        }
+        return false;
+    };
+
+    QList<QUuid> removedIDs;
+    QSet<QString> removedFileNames;
+    for (const BinderItem &node : std::as_const(subtree)) {
+        const QString path = m_model.fileURL(node);
+        const bool shared = !path.isEmpty() && isShared(ProjectPaths::standardized(path));
+        if (node.fileName && !shared) {
+            const QString &name = *node.fileName;
+            // A name that leads outside the project is nobody's file here:
+            // the server is never asked to delete it.
+            if (!path.isEmpty())
+                m_model.addPendingServerDeletion(name.contains(u'/') ? name : m_model.draftFolderName() + u'/' + name);
+            removedFileNames.insert(name);
+        }
+        m_model.documents().close(node.id);
+        if (!path.isEmpty() && !shared)
+            trashFile(path);
+        m_model.forgetItemCaches(node.id);
+        removedIDs.append(node.id);
+    }
+    if (!removedFileNames.isEmpty() && m_boardHooks.dropFileObjects)
+        m_boardHooks.dropFileObjects(removedFileNames);
+
+    BinderItem root = m_model.root();
+    root.remove(id);
+    commitRoot(root);
+    m_model.recordDeletions(removedIDs);
+    if (m_model.primarySelectionID() == id)
+        m_model.setEditorSelection({});
+    writeManifest();
+}
+
+// `path` comes from the binder item's file name through the model's one
+// resolution, which keeps it inside the project folder.
+void BinderOperations::trashFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    const bool moved = m_moveToSystemTrash ? m_moveToSystemTrash(path) : QFile::moveToTrash(path);
+    if (!moved)
+        qCWarning(storagelog::store(), "Could not move %s to the trash; it stays in the project folder",
+                  qUtf8Printable(info.fileName()));
+}
+
+} // namespace velto

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace velto {
+
+class ProjectModel;
+
+// The links of one binder document, answered afresh from the binder and the
+// texts (open documents from memory, the rest from disk): the documents it
+// links to, the documents that link to it, and the documents that mention
+// its title in plain text. A link is a wiki link ("[[Title]]", "[[Part/
+// Title]]") or the document's project-relative file path, raw or
+// percent-encoded, anywhere in the text (as Markdown links and images write
+// it). Items inside the Trash take part in no answer. Main thread.
+namespace DocumentLinks {
+
+std::optional<QUuid> resolveWikiLink(ProjectModel &model, const QString &target);
+
+// Path-linked items first, in binder order, then wiki-linked ones in order
+// of first occurrence; each once.
+QList<BinderItem> linkedDocuments(ProjectModel &model, const QUuid &id);
+// In binder order.
+QList<BinderItem> backlinks(ProjectModel &model, const QUuid &id);
+// Up to 20 documents, in binder order, that mention the title (at least
+// three characters, not "Untitled") outside an open wiki link.
+QList<BinderItem> titleMentions(ProjectModel &model, const QUuid &id);
+// Turns the first plain mention of the target's title in the source's text
+// into a wiki link with the title as stored.
+void linkFirstMention(ProjectModel &model, const QUuid &target, const QUuid &source);
+
+// Where the first plain mention of `title` starts in `text`: a
+// case-insensitive occurrence not inside an open "[[" (one without "]]"
+// between it and the occurrence).
+std::optional<qsizetype> firstPlainMention(const QString &text, const QString &title);
+
+// The item's path as links write it ("Draft/" before a bare legacy name) and
+// its percent-encoded form with "(" and ")" encoded too.
+QString relativePath(const ProjectModel &model, const BinderItem &item);
+QString encodedPath(const QString &relativePath);
+
+} // namespace DocumentLinks
+} // namespace velto

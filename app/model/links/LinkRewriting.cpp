@@ -1,0 +1,281 @@
+#include "app/model/links/LinkRewriting.h"
+
+#include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/model/OutlineText.h"
+#include "app/model/links/WikiLinkResolver.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/storage/TextFileWriters.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
+
+namespace velto::LinkRewriting {
+
+namespace {
+
+const QString linkNeedle = QStringLiteral("[[");
+const QString linkSymbol = QStringLiteral("link");
+
+int pendingCount = 0; // main thread only
+
+// One queue, one thread: the files of successive edits are rewritten in the
+// order the edits were made.
+QThreadPool &rewriteQueue()
+{
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(configured);
+    return pool;
+}
+
+struct ClosedFile {
+    QUuid id;
+    QString path;
+};
+
+struct FileResults {
+    bool changed = false;
+    QStringList failures;
+    QList<ClosedFile> unreadable; // missing, or moved away meanwhile
+};
+
+// Rewrites one closed file; a first read without the lock passes over the
+// many files the transform leaves alone, the rewrite reads again under it.
+void rewriteFile(const ClosedFile &file, const QString &needle, const Transform &transform, FileResults &results)
+{
+    const std::optional<QString> text = readTextFile(file.path);
+    if (!text) {
+        results.unreadable.append(file);
+        return;
+    }
+    if ((!needle.isEmpty() && !text->contains(needle)) || !transform(*text))
+        return;
+    const RewriteResult result = rewriteTextFile(file.path, [&](const QString &current) -> std::optional<QString> {
+        if (!needle.isEmpty() && !current.contains(needle))
+            return std::nullopt;
+        return transform(current);
+    });
+    if (result.written())
+        results.changed = true;
+    else if (result.outcome == RewriteOutcome::NotReadable)
+        results.unreadable.append(file);
+    else if (result.failed())
+        results.failures.append(result.message);
+}
+
+// The open document's text changes through the model.
+bool rewriteOpen(ProjectModel &model, const QUuid &id, const QString &text, const QString &needle,
+                 const Transform &transform)
+{
+    if (!needle.isEmpty() && !text.contains(needle))
+        return false;
+    const std::optional<QString> rewritten = transform(text);
+    if (!rewritten)
+        return false;
+    model.setDocumentText(*rewritten, id);
+    return true;
+}
+
+// Files the queue could not read: those whose item's file moved meanwhile
+// (the folder layout follows renames and moves) are done at their new place.
+void retryMoved(ProjectModel &model, const QList<ClosedFile> &files, const QString &needle,
+                const Transform &transform, Outcome &outcome)
+{
+    for (const ClosedFile &file : files) {
+        const std::optional<BinderItem> item = model.itemWithID(file.id);
+        if (!item)
+            continue;
+        if (const std::optional<QString> open = model.documents().text(file.id)) {
+            outcome.changed = rewriteOpen(model, file.id, *open, needle, transform) || outcome.changed;
+            continue;
+        }
+        const QString path = model.fileURL(*item);
+        if (path.isEmpty() || path == file.path)
+            continue;
+        FileResults results;
+        rewriteFile({file.id, path}, needle, transform, results);
+        outcome.changed = outcome.changed || results.changed;
+        outcome.failures += results.failures;
+    }
+}
+
+// Rewrites the wiki links of `text` from the last to the first, so that the
+// ranges still to visit stay where they were.
+std::optional<QString> rewriteEachLink(const QString &text,
+                                       const std::function<std::optional<QString>(const QString &)> &newTarget)
+{
+    const QList<RegexMatch> matches = WikiLinkResolver::pattern().allMatches(text);
+    if (matches.isEmpty())
+        return std::nullopt;
+    QString result = text;
+    bool changed = false;
+    for (auto it = matches.crbegin(); it != matches.crend(); ++it) {
+        const std::optional<QString> target = newTarget(it->captured(1));
+        if (!target)
+            continue;
+        const TextRange range = it->range();
+        result.replace(range.location, range.length, QStringLiteral("[[") + *target + QStringLiteral("]]"));
+        changed = true;
+    }
+    return changed ? std::optional(result) : std::nullopt;
+}
+
+std::function<void(const Outcome &)> reporter(ProjectModel &model, const QString &notice)
+{
+    QPointer<ProjectModel> weak(&model);
+    return [weak, notice](const Outcome &outcome) {
+        if (!weak)
+            return;
+        if (outcome.changed) {
+            weak->editTicker().bump();
+            weak->showNotice(notice, linkSymbol);
+        }
+        if (!outcome.failures.isEmpty())
+            weak->presentError(QStringLiteral("Some links could not be updated. ") + outcome.failures.join(u' '));
+    };
+}
+
+} // namespace
+
+void rewriteLinksInFiles(ProjectModel &model, const QString &needle, const Transform &transform,
+                         const std::function<void(const Outcome &)> &finished)
+{
+    Outcome opened;
+    QList<ClosedFile> closed;
+    for (const auto &entry : model.root().flattened(0)) {
+        const BinderItem &item = entry.first;
+        if (item.isFolder || item.isResource)
+            continue;
+        if (const std::optional<QString> open = model.documents().text(item.id)) {
+            opened.changed = rewriteOpen(model, item.id, *open, needle, transform) || opened.changed;
+            continue;
+        }
+        if (const QString path = model.fileURL(item); !path.isEmpty())
+            closed.append({item.id, path});
+    }
+
+    ++pendingCount;
+    QPointer<ProjectModel> weak(&model);
+    const quint64 generation = model.projectOpenGeneration();
+    rewriteQueue().start([weak, generation, closed, needle, transform, finished, opened] {
+        auto results = std::make_shared<FileResults>();
+        for (const ClosedFile &file : closed)
+            rewriteFile(file, needle, transform, *results);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak, generation, results, needle, transform, finished, opened] {
+                --pendingCount;
+                if (!weak || weak->projectOpenGeneration() != generation)
+                    return;
+                Outcome outcome = opened;
+                outcome.changed = outcome.changed || results->changed;
+                outcome.failures += results->failures;
+                retryMoved(*weak, results->unreadable, needle, transform, outcome);
+                if (finished)
+                    finished(outcome);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::optional<QString> renameWikiLinks(const QString &text, const QString &oldTitle, const QString &newTitle)
+{
+    return rewriteEachLink(text, [&](const QString &target) -> std::optional<QString> {
+        QStringList components = target.split(u'/');
+        bool replaced = false;
+        for (QString &component : components) {
+            if (WikiLinkResolver::titlesEqual(OutlineText::trimmedSpacesAndTabs(component).toString(), oldTitle)) {
+                component = newTitle;
+                replaced = true;
+            }
+        }
+        return replaced ? std::optional(components.join(u'/')) : std::nullopt;
+    });
+}
+
+void rewriteLinksAfterRename(ProjectModel &model, const QString &oldTitle, const QString &newTitle)
+{
+    const QString old = OutlineText::trimmedSpacesAndTabs(oldTitle).toString();
+    if (old.isEmpty() || WikiLinkResolver::titlesEqual(old, newTitle))
+        return;
+    const WikiLinkResolver resolver(model.root());
+    for (const auto &entry : model.root().flattened(0)) {
+        const BinderItem &item = entry.first;
+        // Links naming the old title still designate this item.
+        if (!item.isResource && resolver.isLive(item.id) && WikiLinkResolver::titlesEqual(item.title, old))
+            return;
+    }
+    rewriteLinksInFiles(
+        model, linkNeedle, [old, newTitle](const QString &text) { return renameWikiLinks(text, old, newTitle); },
+        reporter(model, QStringLiteral("Updated links to “%1”").arg(newTitle)));
+}
+
+std::optional<QString> movedLinkTarget(const WikiLinkResolver &resolver, const QString &target,
+                                       const QList<MovedDocument> &moved)
+{
+    const QStringList components = WikiLinkResolver::trimmedComponents(target);
+    if (components.size() < 2)
+        return std::nullopt; // a bare title resolves wherever the document goes
+    const QString &last = components.last();
+    const auto document = std::find_if(moved.cbegin(), moved.cend(), [&](const MovedDocument &item) {
+        return WikiLinkResolver::titlesEqual(item.title, last);
+    });
+    if (last.isEmpty() || document == moved.cend() || resolver.resolve(target))
+        return std::nullopt;
+    if (resolver.liveDocumentCount(last) > 1 && document->parentTitle)
+        return *document->parentTitle + u'/' + document->title;
+    return document->title;
+}
+
+std::optional<QString> relinkMovedWikiLinks(const WikiLinkResolver &resolver, const QString &text,
+                                            const QList<MovedDocument> &moved)
+{
+    return rewriteEachLink(text, [&](const QString &target) { return movedLinkTarget(resolver, target, moved); });
+}
+
+void rewriteLinksAfterMove(ProjectModel &model, const QUuid &id)
+{
+    const std::optional<BinderItem> item = model.itemWithID(id);
+    if (!item || model.isInTrash(id))
+        return;
+    QList<MovedDocument> moved;
+    for (const auto &entry : item->flattened(1)) {
+        const BinderItem &document = entry.first;
+        if (document.isFolder || document.isResource)
+            continue;
+        std::optional<QString> parentTitle;
+        if (const std::optional<ItemLocation> location = model.locateItem(document.id);
+            location && location->parentID != model.root().id) {
+            if (const std::optional<BinderItem> parent = model.itemWithID(location->parentID))
+                parentTitle = parent->title;
+        }
+        moved.append({document.title, parentTitle});
+    }
+    if (moved.isEmpty())
+        return;
+    auto resolver = std::make_shared<const WikiLinkResolver>(model.root());
+    rewriteLinksInFiles(
+        model, linkNeedle,
+        [resolver, moved](const QString &text) { return relinkMovedWikiLinks(*resolver, text, moved); },
+        reporter(model, QStringLiteral("Updated links to moved notes")));
+}
+
+void waitForBackgroundRewrites()
+{
+    rewriteQueue().waitForDone();
+}
+
+int pendingRewrites()
+{
+    return pendingCount;
+}
+
+} // namespace velto::LinkRewriting

@@ -1,0 +1,226 @@
+#include "app/model/replace/ProjectReplace.h"
+
+#include "VeltoCore/foundation/Unicode.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/storage/TextFileWriters.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstring>
+
+namespace velto {
+
+size_t qHash(const ReplaceMatch &match, size_t seed)
+{
+    return qHash(match.id, seed);
+}
+
+namespace ProjectReplace {
+
+namespace {
+
+bool isLineTerminator(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\n' || u == u'\r' || u == 0x0085 || u == 0x2028 || u == 0x2029;
+}
+
+bool isWordCharacter(QChar c)
+{
+    if (c.isSurrogate())
+        return false;
+    const char32_t u = c.unicode();
+    return Unicode::isLetter(u) || Unicode::isMark(u) || Unicode::generalCategory(u).startsWith(u'N');
+}
+
+// Start of the line holding `position`, and the end of the line holding
+// `end` with its terminator (CR LF as one).
+std::pair<qsizetype, qsizetype> lineBounds(const QString &text, qsizetype position, qsizetype end)
+{
+    qsizetype start = position;
+    while (start > 0 && !isLineTerminator(text.at(start - 1)))
+        --start;
+    qsizetype stop = std::max(end, position);
+    while (stop < text.size() && !isLineTerminator(text.at(stop)))
+        ++stop;
+    if (stop < text.size()) {
+        const bool crlf = text.at(stop) == u'\r' && stop + 1 < text.size() && text.at(stop + 1) == u'\n';
+        stop += crlf ? 2 : 1;
+    }
+    return {start, stop};
+}
+
+// Version 4 identifiers from a generator seeded once per search: a search
+// can make a hundred thousand matches, and asking the system for each
+// identifier's randomness would cost more than the search.
+class MatchIDs {
+public:
+    MatchIDs()
+    {
+        quint32 seed[4];
+        QRandomGenerator::system()->fillRange(seed);
+        m_random = QRandomGenerator64(seed, 4);
+    }
+    QUuid next()
+    {
+        quint64 words[2] = {m_random.generate64(), m_random.generate64()};
+        char bytes[16];
+        std::memcpy(bytes, words, sizeof bytes);
+        bytes[6] = char((uchar(bytes[6]) & 0x0F) | 0x40);
+        bytes[8] = char((uchar(bytes[8]) & 0x3F) | 0x80);
+        return QUuid::fromRfc4122(QByteArrayView(bytes, sizeof bytes));
+    }
+
+private:
+    QRandomGenerator64 m_random;
+};
+
+} // namespace
+
+QList<Source> sources(ProjectModel &model)
+{
+    QList<Source> list;
+    for (const auto &entry : model.root().flattened(0)) {
+        const BinderItem &item = entry.first;
+        if (item.isFolder || item.isResource || model.isInTrash(item.id))
+            continue;
+        list.append({item.id, item.title, model.loadDocumentText(item.id)});
+    }
+    return list;
+}
+
+QList<ReplaceMatch> findMatches(const QString &search, const QList<Source> &sources, bool caseSensitive,
+                                bool wholeWords)
+{
+    QList<ReplaceMatch> matches;
+    if (search.isEmpty())
+        return matches;
+    const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    MatchIDs ids;
+    // A search without a line break finds each match inside one line, which
+    // later matches on that line can share.
+    const bool singleLine = std::none_of(search.cbegin(), search.cend(), isLineTerminator);
+    for (const Source &source : sources) {
+        const QString &text = source.text;
+        // Several matches on one line share it and its context.
+        qsizetype lineStart = -1;
+        qsizetype lineEnd = -1;
+        QString context;
+        qsizetype leading = 0;
+        qsizetype from = 0;
+        while (from < text.size()) {
+            const qsizetype at = text.indexOf(search, from, sensitivity);
+            if (at < 0)
+                break;
+            const qsizetype length = search.size();
+            from = at + std::max<qsizetype>(length, 1);
+            if (wholeWords) {
+                const bool wordBefore = at > 0 && isWordCharacter(text.at(at - 1));
+                const bool wordAfter = at + length < text.size() && isWordCharacter(text.at(at + length));
+                if (wordBefore || wordAfter)
+                    continue;
+            }
+            if (!singleLine || at < lineStart || at + length >= lineEnd) {
+                std::tie(lineStart, lineEnd) = lineBounds(text, at, at + length);
+                const QStringView line = QStringView(text).mid(lineStart, lineEnd - lineStart);
+                context = line.trimmed().toString();
+                // What the trimming took from the front, so the range points
+                // at the occurrence within the context.
+                leading = 0;
+                while (leading < line.size() && line.at(leading).isSpace())
+                    ++leading;
+            }
+            const QStringView found = QStringView(text).mid(at, length);
+            ReplaceMatch match;
+            match.id = ids.next();
+            match.documentID = source.id;
+            match.documentTitle = source.title;
+            match.range = TextRange(at, length);
+            match.context = context;
+            match.contextRange = TextRange(std::max<qsizetype>(at - lineStart - leading, 0), length);
+            match.matchedText = found == search ? search : found.toString();
+            matches.append(std::move(match));
+        }
+    }
+    return matches;
+}
+
+Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &replacement, const QString &text)
+{
+    QList<ReplaceMatch> enabled;
+    for (const ReplaceMatch &match : matches) {
+        if (match.enabled)
+            enabled.append(match);
+    }
+    std::stable_sort(enabled.begin(), enabled.end(), [](const ReplaceMatch &a, const ReplaceMatch &b) {
+        return a.range.location > b.range.location;
+    });
+    Applied applied{text, 0, 0};
+    for (const ReplaceMatch &match : std::as_const(enabled)) {
+        const qint64 end = match.range.location + match.range.length;
+        const bool holds = match.range.location >= 0 && end <= applied.text.size()
+                           && QStringView(applied.text).mid(match.range.location, match.range.length)
+                                  == match.matchedText;
+        if (!holds) {
+            ++applied.skipped;
+            continue;
+        }
+        applied.text.replace(match.range.location, match.range.length, replacement);
+        ++applied.replaced;
+    }
+    return applied;
+}
+
+Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement)
+{
+    QList<QUuid> order;
+    QHash<QUuid, QList<ReplaceMatch>> byDocument;
+    for (const ReplaceMatch &match : matches) {
+        if (!match.enabled)
+            continue;
+        if (!byDocument.contains(match.documentID))
+            order.append(match.documentID);
+        byDocument[match.documentID].append(match);
+    }
+    Report report;
+    for (const QUuid &id : std::as_const(order)) {
+        const QList<ReplaceMatch> &documentMatches = byDocument.value(id);
+        const std::optional<BinderItem> item = model.itemWithID(id);
+        if (!item) {
+            report.skipped += documentMatches.size();
+            continue;
+        }
+        if (const std::optional<QString> open = model.documents().text(id)) {
+            const Applied applied = applyReplaceMatches(documentMatches, replacement, *open);
+            if (applied.replaced > 0)
+                model.setDocumentText(applied.text, id);
+            report.replaced += applied.replaced;
+            report.skipped += applied.skipped;
+            continue;
+        }
+        const QString path = model.fileURL(*item);
+        Applied applied;
+        const RewriteResult result =
+            path.isEmpty() ? RewriteResult{RewriteOutcome::NotReadable,
+                                           QStringLiteral("“%1” has no file to change.").arg(item->title)}
+                           : rewriteTextFile(path, [&](const QString &current) -> std::optional<QString> {
+                                 applied = applyReplaceMatches(documentMatches, replacement, current);
+                                 return applied.replaced > 0 ? std::optional(applied.text) : std::nullopt;
+                             });
+        if (result.failed()) {
+            report.skipped += documentMatches.size();
+            report.failures.append(result.message);
+            continue;
+        }
+        report.replaced += applied.replaced;
+        report.skipped += applied.skipped;
+    }
+    if (report.replaced > 0)
+        model.editTicker().bump();
+    return report;
+}
+
+} // namespace ProjectReplace
+} // namespace velto

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+namespace velto {
+
+class ProjectModel;
+
+// One occurrence of the searched text. Offsets are UTF-16 code units.
+// Matches are told apart by their own identifier alone.
+struct ReplaceMatch {
+    QUuid id;
+    QUuid documentID;
+    QString documentTitle;
+    TextRange range;        // in the searched text
+    QString context;        // the occurrence's line, trimmed
+    TextRange contextRange; // the occurrence within `context`
+    bool enabled = true;
+    QString matchedText;    // the occurrence as found, checked again before replacing
+
+    friend bool operator==(const ReplaceMatch &a, const ReplaceMatch &b) { return a.id == b.id; }
+};
+
+size_t qHash(const ReplaceMatch &match, size_t seed = 0);
+
+} // namespace velto
+
+// A search can return hundreds of thousands of matches: the list grows by
+// moving its memory rather than each match.
+Q_DECLARE_TYPEINFO(velto::ReplaceMatch, Q_RELOCATABLE_TYPE);
+
+namespace velto {
+
+// Project-wide find and replace: a literal search (no patterns, no locale,
+// optionally ignoring case and limited to whole words) over copies of the
+// documents' texts, and the replacement of the matches the writer left on.
+namespace ProjectReplace {
+
+struct Source {
+    QUuid id;
+    QString title;
+    QString text;
+};
+
+// The project's documents outside the Trash, in binder order, with their
+// current texts (open documents from memory); for a background search.
+QList<Source> sources(ProjectModel &model);
+
+// Non-overlapping occurrences, sources in order and each in text order.
+// Whole words: the code unit on either side is not a letter, mark or digit
+// (a surrogate counts as a boundary). Pure; any thread.
+QList<ReplaceMatch> findMatches(const QString &search, const QList<Source> &sources, bool caseSensitive,
+                                bool wholeWords);
+
+struct Applied {
+    QString text;
+    qsizetype replaced = 0;
+    qsizetype skipped = 0; // matches whose text is no longer where it was found
+};
+
+// Replaces the enabled matches of one document, last first, in `text`. A
+// match is replaced only where `text` still holds exactly what was found.
+Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &replacement, const QString &text);
+
+struct Report {
+    qsizetype replaced = 0;
+    qsizetype skipped = 0;
+    QStringList failures; // a sentence per file that could not be rewritten
+};
+
+// Applies the enabled matches document by document: open documents through
+// the model, closed files rewritten in their own encoding under the document
+// write lock. Reports what was not replaced.
+Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement);
+
+} // namespace ProjectReplace
+} // namespace velto
