@@ -103,6 +103,17 @@ MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
     context.selection = m_view->selectedRange();
     context.settings = MarkdownHighlighter::Settings::fromPreferences(EditorPreferences::defaultStore());
     context.spanPasses = m_editor.passes().highlightPasses();
+    const QString &text = m_view->editorText();
+    if (text.size() >= MarkdownHighlighter::largeDocumentThreshold) {
+        // A large text's code is found once and then moves with the edits.
+        if (!m_largeTextCode) {
+            QList<TextRange> code = MarkupScanner::codeRanges(text);
+            if (const auto frontMatter = MarkdownHighlighter::frontMatterRange(text))
+                code.prepend(*frontMatter);
+            m_largeTextCode = code;
+        }
+        context.knownCode = m_largeTextCode;
+    }
     return context;
 }
 
@@ -112,11 +123,15 @@ void EditorCoordinator::highlightAll()
         return;
     Signpost signpost("Editor Highlight");
     const QString &text = m_view->editorText();
+    m_largeTextCode.reset();
     MarkdownHighlighter::Context context = highlightContext();
     context.tracked = trackedRuns(m_view->document(), 0, text.size());
     const MarkdownHighlighter::FullPass pass = MarkdownHighlighter::highlight(text, context);
     m_formatter.applyHighlight(pass.runs);
-    m_view->state().protectedRanges = pass.protectedRanges;
+    QList<TextRange> protectedRanges = pass.protectedRanges;
+    std::sort(protectedRanges.begin(), protectedRanges.end(),
+              [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    m_view->state().protectedRanges = protectedRanges;
 }
 
 void EditorCoordinator::fullPass()
@@ -193,7 +208,7 @@ void EditorCoordinator::loadText(const QString &storedText)
     m_formatter.clearHighlight();
     m_formatter.marks() = ConcealMarks{};
     m_view->loadEditorText(editorText);
-    m_concealer.resetHardBreaks();
+    m_concealer.forgetText();
     trackEditInProgress = false;
     lastPublishedText = storedText;
 }
@@ -214,6 +229,8 @@ void EditorCoordinator::characterEdited(const CharacterEdit::Pending &edit, bool
     m_lastEditedRange = TextRange(edit.range.location, edit.replacementLength);
     const ConcealRanges::Edit change{edit.range.location, edit.range.length, edit.replacementLength};
     m_formatter.characterEdited(change);
+    if (m_largeTextCode)
+        m_largeTextCode = ConcealRanges::shiftMarks(*m_largeTextCode, change);
     if (matched && !trackEditInProgress && !isMaterializingTracked)
         m_concealer.adjustForEdit(edit.range.location, edit.range.length, edit.replacementLength);
 }
@@ -290,10 +307,14 @@ void EditorCoordinator::textDidChange()
 
     const bool refresh = m_concealer.needsImmediateRangeRefresh;
     m_concealer.needsImmediateRangeRefresh = false;
-    if (refresh || (lineStructure && m_concealer.showsInlineHeadingMarkers))
-        m_concealer.update(view);
-    else
+    if (refresh || (lineStructure && m_concealer.showsInlineHeadingMarkers)) {
+        // What the edit touched, around it and the caret; the deferred pass
+        // goes over the whole text.
+        const TextRange caret = view.selectedRange();
+        m_concealer.updateAround(view, {m_lastEditedRange.location, m_lastEditedRange.end(), caret.location, caret.end()});
+    } else {
         m_concealer.updateHardBreaks(view);
+    }
 
     m_editor.passes().run(EditorPassRegistry::Moment::afterTextChange, m_editor);
     if (view.state().focusMode != FocusMode::off)
@@ -350,14 +371,16 @@ void EditorCoordinator::selectionDidChange()
     }
     reportClearTarget();
     justInsertedNewline = false;
+    const qint64 previous = previousCaretLocation;
     previousCaretLocation = std::min<qint64>(selection.location, view.editorText().size());
 
     if (view.state().isMouseTracking) {
         view.state().deferredCaretRefresh = true;
     } else {
         highlightCaretParagraph();
+        // The caret's paragraphs before and after decide what shows.
         if (CharacterEdit::uptimeSeconds() - view.state().lastCharacterEditTime >= 0.08)
-            m_concealer.update(view);
+            m_concealer.updateAround(view, {previous, selection.location, selection.end()});
     }
     m_editor.passes().run(EditorPassRegistry::Moment::afterSelectionChange, m_editor);
     if (view.state().focusMode != FocusMode::off)

@@ -70,6 +70,9 @@ private:
     void postCaretReport();
     std::optional<QString> publish();
     TextRange m_lastEditedRange{0, 0};
+    // Code and front matter of a large text, kept in step with edits
+    // between full passes.
+    mutable std::optional<QList<TextRange>> m_largeTextCode;
 
     MarkdownEditor &m_editor;
     QPointer<CitationTextView> m_view;

@@ -46,14 +46,24 @@ void EditorFormatter::setBaseFont(const QFont &font)
     m_blockFormats.clearCache();
 }
 
-void EditorFormatter::setBlockFormats(QTextBlock &block)
+bool EditorFormatter::setBlockFormats(QTextBlock &block, bool force)
 {
     QTextLayout *layout = block.layout();
     // An input method owns the formats of the paragraph it composes in.
     if (!layout->preeditAreaText().isEmpty())
-        return;
+        return false;
+    BlockFormats::Concealment concealment = BlockFormats::concealmentOf(block, m_marks);
+    BlockHighlight &data = BlockHighlight::ensure(block);
+    if (!force && data.built && data.builtHidden == concealment.hidden && data.builtLabels == concealment.labels
+        && data.builtPictures == concealment.pictures)
+        return false;
     const double tabStop = m_view->document()->defaultTextOption().tabStopDistance();
     layout->setFormats(m_blockFormats.build(block, m_marks, m_baseFont, tabStop > 0 ? tabStop : 80));
+    data.builtHidden = std::move(concealment.hidden);
+    data.builtLabels = std::move(concealment.labels);
+    data.builtPictures = std::move(concealment.pictures);
+    data.built = true;
+    return true;
 }
 
 void EditorFormatter::applyHighlight(const StyleRuns &runs)
@@ -113,15 +123,20 @@ void EditorFormatter::refreshParagraphs(qint64 from, qint64 length)
     const qint64 end = from + std::max<qint64>(0, length);
     for (QTextBlock block = doc->findBlock(int(std::max<qint64>(0, from))); block.isValid() && block.position() <= end;
          block = block.next()) {
-        setBlockFormats(block);
-        batch.changed(block);
+        if (setBlockFormats(block, false))
+            batch.changed(block);
     }
 }
 
 void EditorFormatter::refreshAll()
 {
     m_blockFormats.clearCache();
-    refreshParagraphs(0, m_view->editorText().size());
+    QTextDocument *doc = m_view->document();
+    Batch batch(*this);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        setBlockFormats(block, true);
+        batch.changed(block);
+    }
 }
 
 void EditorFormatter::characterEdited(const ConcealRanges::Edit &edit)

@@ -49,7 +49,9 @@ public:
 
 private:
     class Batch;
-    void setBlockFormats(QTextBlock &block);
+    // Sets the paragraph's layout formats; unless forced, only when its
+    // concealment changed since they were built. True when they were set.
+    bool setBlockFormats(QTextBlock &block, bool force = true);
 
     CitationTextView *m_view;
     StyleFormats m_styles;

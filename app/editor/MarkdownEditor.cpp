@@ -175,6 +175,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
 MarkdownEditor::~MarkdownEditor()
 {
     dismantle();
+    delete m_findBar;
     m_view->setEditListener({});
     disconnect(m_view, nullptr, m_coordinator.get(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "app/editor/view/CitationTextView.h"
 
 #include <QLoggingCategory>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -16,15 +17,20 @@ Q_LOGGING_CATEGORY(concealPerformance, "com.norv.velto.Performance")
 
 namespace {
 
-QList<TextRange> outsideCode(const QList<TextRange> &ranges, const QList<TextRange> &code)
+// Whether every review mark in a stretch belongs to a construct that lies
+// wholly inside it (none opens before it or closes after it).
+bool reviewMarkupBalanced(const QString &stretch)
 {
-    if (code.isEmpty())
-        return ranges;
-    QList<TextRange> kept;
-    for (const TextRange &r : ranges)
-        if (!ConcealRanges::intersectsAny(code, r))
-            kept.append(r);
-    return kept;
+    if (!stretch.contains(u'{') && !stretch.contains(u'}') && !stretch.contains(u"~>"))
+        return true;
+    static const QStringList marks{QStringLiteral("{++"), QStringLiteral("++}"), QStringLiteral("{--"),
+                                   QStringLiteral("--}"), QStringLiteral("{~~"), QStringLiteral("~>"),
+                                   QStringLiteral("~~}"), QStringLiteral("{=="), QStringLiteral("==}"),
+                                   QStringLiteral("{>>"), QStringLiteral("<<}")};
+    qsizetype occurrences = 0;
+    for (const QString &mark : marks)
+        occurrences += stretch.count(mark);
+    return occurrences == CriticMarkup::delimiterRanges(stretch).size();
 }
 
 // The paragraphs around a range of the editor text.
@@ -46,15 +52,19 @@ void MarkupConcealer::forgetConcealed()
     m_lists.citationGlyphRuns.clear();
 }
 
-void MarkupConcealer::resetHardBreaks()
+void MarkupConcealer::forgetText()
 {
     m_hardBreak = HardBreakPass::State{};
+    m_hasFullPass = false;
 }
 
 void MarkupConcealer::adjustForEdit(qint64 location, qint64 replacedLength, qint64 replacementLength)
 {
-    if (ConcealRanges::adjustForEdit(m_lists, ConcealRanges::Edit{location, replacedLength, replacementLength}))
+    if (ConcealRanges::adjustForEdit(m_lists, ConcealRanges::Edit{location, replacedLength, replacementLength})) {
         needsImmediateRangeRefresh = true;
+        // The lists were left where they were: only a full pass puts them right.
+        m_hasFullPass = false;
+    }
 }
 
 void MarkupConcealer::applyHardBreaks(CitationTextView &view)
@@ -87,12 +97,145 @@ void MarkupConcealer::updateHardBreaks(CitationTextView &view)
     applyHardBreaks(view);
 }
 
+// What the scanners find in a stretch of text (positions of the whole
+// text): hidden markup, hidden heading markers and citation labels.
+struct MarkupConcealer::Found {
+    QList<TextRange> conceal;
+    QList<TextRange> headings;
+    QList<ConcealRanges::LabelRun> labels;
+};
+
+MarkupConcealer::Found MarkupConcealer::scan(CitationTextView &view, const QString &text, qint64 offset,
+                                             TextRange selection, const QList<TextRange> &code)
+{
+    Found found;
+    const auto shifted = [offset](TextRange r) { return TextRange(r.location + offset, r.length); };
+    const TextRange local(selection.location - offset, selection.length);
+    if (isEnabled) {
+        for (const TextRange &r : MarkupScanner::delimiters(text, local.location, local.length, reveal))
+            if (!ConcealRanges::intersectsAny(code, shifted(r)))
+                found.conceal.append(shifted(r));
+    }
+    if (showsInlineHeadingMarkers) {
+        const QString &whole = view.editorText();
+        const QList<TextRange> &protectedRanges = view.state().protectedRanges;
+        for (const TextRange &marker : MarkupScanner::headingMarkers(text)) {
+            if (ConcealRanges::intersectsAny(code, shifted(marker)))
+                continue;
+            if (const auto hidden = ConcealRanges::headingConcealment(whole, shifted(marker), protectedRanges)) {
+                found.conceal.append(*hidden);
+                found.headings.append(*hidden);
+            }
+        }
+    }
+    if (rendersCitations) {
+        for (const MarkupScanner::CitationDisplay &display :
+             MarkupScanner::citations(text, local.location, local.length, citationLabels, reveal)) {
+            if (!ConcealRanges::intersectsAny(code, shifted(display.range)))
+                found.labels.append(ConcealRanges::LabelRun{shifted(display.range), display.text});
+        }
+    }
+    return found;
+}
+
+bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &positions)
+{
+    const QString &text = view.editorText();
+    const qint64 length = text.size();
+    const bool providers = (rendersMath && mathRuns) || (rendersImages && imageRuns) || outlineHiddenRanges
+        || (hidesTrackChanges && hidesDeletions && trackedDeletions);
+    if (!m_hasFullPass || providers || positions.isEmpty()) {
+        update(view);
+        return false;
+    }
+    // The paragraphs around the positions, with one more on each side.
+    qint64 start = length;
+    qint64 end = 0;
+    for (qint64 p : positions) {
+        const TextRange paragraph = MarkupScanner::editedParagraph(text, std::clamp<qint64>(p, 0, length), 0);
+        start = std::min(start, paragraph.location);
+        end = std::max(end, paragraph.end());
+    }
+    if (start > 0)
+        start = MarkupScanner::editedParagraph(text, start - 1, 0).location;
+    if (end < length)
+        end = MarkupScanner::editedParagraph(text, end, 0).end();
+    const TextRange window = TextRange::fromBounds(start, end);
+    // Too far apart to be worth it, or something in reach that spans lines.
+    const QStringView stretch = QStringView(text).mid(start, end - start);
+    const QString local = stretch.toString();
+    if (window.length > 20000 || !reviewMarkupBalanced(local) || stretch.contains(u"```")
+        || stretch.contains(u"~~~") || stretch.contains(u"$$") || stretch.contains(u"<!--") || stretch.contains(u"-->")
+        || stretch.startsWith(u"---") || (start == 0 && text.startsWith(u"---"))) {
+        update(view);
+        return false;
+    }
+    const ConcealMarks &marks = m_formatter.marks();
+    const auto crosses = [&](const QList<TextRange> &ranges) {
+        for (const TextRange &r : ConcealRanges::rangesIn(ranges, start, end))
+            if (r.location < start || r.end() > end)
+                return true;
+        return false;
+    };
+    if (crosses(marks.literalCode) || crosses(m_lists.concealed) || crosses(m_lists.citations)
+        || crosses(view.state().protectedRanges)) {
+        update(view);
+        return false;
+    }
+
+    applyHardBreaks(view);
+    // Inside the window only inline code can be code (no fence is there).
+    QList<TextRange> code;
+    for (const TextRange &r : MarkupScanner::codeRanges(local))
+        code.append(TextRange(r.location + start, r.length));
+    QList<TextRange> literal;
+    for (const TextRange &r : marks.literalCode)
+        if (r.end() <= start || r.location >= end)
+            literal.append(r);
+    literal.append(code);
+    m_formatter.marks().literalCode = ConcealRanges::literalCodeUnion(literal, length);
+
+    const TextRange selection = view.selectedRange();
+    Found found = scan(view, local, start, selection, code);
+    if (hidesComments && (local.contains(u"{==") || local.contains(u"{>>"))) {
+        const QList<TextRange> units = CriticMarkup::protectedRanges(local);
+        for (const TextRange &r : units)
+            found.conceal.append(TextRange(r.location + start, r.length));
+        concealsUnits = concealsUnits || !units.isEmpty();
+    }
+
+    ConcealRanges::Lists next = m_lists;
+    const auto outside = [&](QList<TextRange> ranges) {
+        ranges.removeIf([&](const TextRange &r) { return r.intersects(window); });
+        return ranges;
+    };
+    next.concealed = ConcealRanges::normalized(outside(m_lists.concealed) + found.conceal);
+    next.citationGlyphRuns.removeIf([&](const ConcealRanges::LabelRun &run) { return run.range.intersects(window); });
+    next.citationGlyphRuns.append(found.labels);
+    std::stable_sort(next.citationGlyphRuns.begin(), next.citationGlyphRuns.end(),
+                     [](const auto &a, const auto &b) { return a.range.location < b.range.location; });
+    next.citations.clear();
+    for (const ConcealRanges::LabelRun &run : std::as_const(next.citationGlyphRuns))
+        next.citations.append(run.range);
+
+    bool caretNeedsFix = false;
+    if (selection.length == 0) {
+        for (const TextRange &h : found.headings)
+            if (h.location <= selection.location && selection.location <= h.end())
+                caretNeedsFix = true;
+    }
+    QList<PictureRun> pictures = m_formatter.marks().pictures;
+    apply(view, next, pictures, false, caretNeedsFix);
+    return true;
+}
+
 void MarkupConcealer::update(CitationTextView &view)
 {
     const QString &text = view.editorText();
     const qint64 length = text.size();
     const TextRange selection = view.selectedRange();
     ConcealMarks &marks = m_formatter.marks();
+    m_hasFullPass = true;
 
     // Code: nothing in it is hidden, and hard breaks there stay.
     const QList<TextRange> code =
@@ -107,24 +250,12 @@ void MarkupConcealer::update(CitationTextView &view)
     const QList<TextRange> outline =
         outlineHiddenRanges ? ConcealRanges::normalized(outlineHiddenRanges()) : QList<TextRange>();
 
-    QList<TextRange> conceal;
-    if (isEnabled) {
-        conceal = outsideCode(MarkupScanner::delimiters(text, selection.location, selection.length, reveal), code);
-    } else if (!showsInlineHeadingMarkers && !rendersCitations && !rendersMath && !rendersImages && !hidesTrackChanges
-               && !hidesDeletions && !commentMarks && m_lists.allEmpty() && outline.isEmpty()) {
+    if (!isEnabled && !showsInlineHeadingMarkers && !rendersCitations && !rendersMath && !rendersImages
+        && !hidesTrackChanges && !hidesDeletions && !commentMarks && m_lists.allEmpty() && outline.isEmpty())
         return;
-    }
 
-    QList<TextRange> headings;
-    if (showsInlineHeadingMarkers) {
-        const QList<TextRange> &protectedRanges = view.state().protectedRanges;
-        for (const TextRange &marker : outsideCode(MarkupScanner::headingMarkers(text), code)) {
-            if (const auto hidden = ConcealRanges::headingConcealment(text, marker, protectedRanges)) {
-                conceal.append(*hidden);
-                headings.append(*hidden);
-            }
-        }
-    }
+    const Found found = scan(view, text, 0, selection, code);
+    QList<TextRange> conceal = found.conceal;
 
     // A heading newly hidden on the caret's line needs the caret drawn again.
     bool caretNeedsFix = false;
@@ -132,7 +263,7 @@ void MarkupConcealer::update(CitationTextView &view)
         qint64 lineStart = std::min(selection.location, length);
         while (lineStart > 0 && text.at(lineStart - 1) != u'\n' && text.at(lineStart - 1) != u'\u2028')
             --lineStart;
-        for (const TextRange &h : std::as_const(headings)) {
+        for (const TextRange &h : found.headings) {
             if (h.location != lineStart)
                 continue;
             const bool wasHidden = std::any_of(m_lists.concealed.cbegin(), m_lists.concealed.cend(),
@@ -154,15 +285,9 @@ void MarkupConcealer::update(CitationTextView &view)
 
     ConcealRanges::Lists next;
     next.concealed = ConcealRanges::normalized(conceal);
-
-    if (rendersCitations) {
-        for (const MarkupScanner::CitationDisplay &display :
-             MarkupScanner::citations(text, selection.location, selection.length, citationLabels, reveal)) {
-            if (ConcealRanges::intersectsAny(code, display.range))
-                continue;
-            next.citationGlyphRuns.append(ConcealRanges::LabelRun{display.range, display.text});
-            next.citations.append(display.range);
-        }
+    for (const ConcealRanges::LabelRun &run : found.labels) {
+        next.citationGlyphRuns.append(run);
+        next.citations.append(run.range);
     }
 
     QList<PictureRun> pictures;
@@ -191,7 +316,15 @@ void MarkupConcealer::update(CitationTextView &view)
     for (const PictureRun &run : std::as_const(pictures))
         next.math.append(run.range);
     next.outlineHidden = outline;
+    apply(view, next, pictures, widthChanged, caretNeedsFix);
+}
 
+void MarkupConcealer::apply(CitationTextView &view, ConcealRanges::Lists next, const QList<PictureRun> &pictures,
+                            bool widthChanged, bool caretNeedsFix)
+{
+    const QString &text = view.editorText();
+    const qint64 length = text.size();
+    ConcealMarks &marks = m_formatter.marks();
     if (next.concealed == m_lists.concealed && next.citations == m_lists.citations && next.math == m_lists.math
         && next.outlineHidden == m_lists.outlineHidden && (!widthChanged || pictures.isEmpty())) {
         if (caretNeedsFix)
@@ -214,18 +347,15 @@ void MarkupConcealer::update(CitationTextView &view)
         if (inside(run.range))
             marks.labels.append(run);
     marks.pictures.clear();
-    for (const PictureRun &run : std::as_const(pictures))
+    for (const PictureRun &run : pictures)
         if (inside(run.range))
             marks.pictures.append(run);
 
-    QList<TextRange> previous = m_lists.concealed + m_lists.citations + m_lists.outlineHidden;
-    QList<TextRange> current = next.concealed + next.citations + next.outlineHidden;
-    if (widthChanged)
-        current += next.math;
-    previous += m_lists.math;
-    if (!widthChanged)
-        current += next.math;
-    m_lists = next;
+    // Pictures count in what changed, so a picture that comes or goes is
+    // laid out again.
+    const QList<TextRange> previous = m_lists.concealed + m_lists.citations + m_lists.outlineHidden + m_lists.math;
+    const QList<TextRange> current = next.concealed + next.citations + next.outlineHidden + next.math;
+    m_lists = std::move(next);
 
     if (const auto changed = ConcealRanges::changedRange(previous, current, length)) {
         const TextRange widened = paragraphsAround(text, *changed);

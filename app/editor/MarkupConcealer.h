@@ -45,8 +45,9 @@ public:
     // Empties the remembered lists, so the next pass applies everything.
     void forgetConcealed();
     const HardBreakPass::State &hardBreakState() const { return m_hardBreak; }
-    // Forgets the hard-break memory (a new text).
-    void resetHardBreaks();
+    // Forgets what it knew of the text (a new text is loaded): the hard-break
+    // memory, and that its lists match the text.
+    void forgetText();
     double imageColumnWidth() const { return m_imageColumnWidth; }
     bool needsImmediateRangeRefresh = false;
 
@@ -62,6 +63,13 @@ public:
 
     // The full pass.
     void update(CitationTextView &view);
+    // The same pass over the paragraphs around some positions (the caret
+    // before and after a move, an edit), when nothing reaching beyond them
+    // can change (no code fence, review markup, display math or comment
+    // there, no picture or outline provider): it gives what the full pass
+    // would and takes time only for those paragraphs. Falls back to the
+    // full pass otherwise. Answers whether it could stay local.
+    bool updateAround(CitationTextView &view, const QList<qint64> &positions);
     // Only the hard-break pass.
     void updateHardBreaks(CitationTextView &view);
     // An edit, described against the text before it.
@@ -69,6 +77,12 @@ public:
 
 private:
     void applyHardBreaks(CitationTextView &view);
+    struct Found;
+    Found scan(CitationTextView &view, const QString &text, qint64 offset, TextRange selection,
+               const QList<TextRange> &code);
+    void apply(CitationTextView &view, ConcealRanges::Lists next, const QList<PictureRun> &pictures, bool widthChanged,
+               bool caretNeedsFix);
+    bool m_hasFullPass = false;
 
     EditorFormatter &m_formatter;
     ConcealRanges::Lists m_lists;

@@ -14,6 +14,13 @@ namespace velto {
 class BlockHighlight final : public QTextBlockUserData {
 public:
     QList<QTextLayout::FormatRange> formats; // relative to the paragraph
+    // What the paragraph's layout formats were last built from (its hidden
+    // stretches, labels and pictures, relative to the paragraph), so a pass
+    // that changes nothing here builds nothing.
+    QList<TextRange> builtHidden;
+    QList<ConcealRanges::LabelRun> builtLabels;
+    QList<PictureRun> builtPictures;
+    bool built = false;
     static BlockHighlight *of(const QTextBlock &block);
     static BlockHighlight &ensure(QTextBlock &block);
 };
@@ -27,12 +34,22 @@ class BlockFormats {
 public:
     QList<QTextLayout::FormatRange> build(const QTextBlock &block, const ConcealMarks &marks, const QFont &baseFont,
                                           double tabStop);
+    // The concealment of a paragraph, relative to it (what `build` uses).
+    struct Concealment {
+        QList<TextRange> hidden;
+        QList<ConcealRanges::LabelRun> labels;
+        QList<PictureRun> pictures;
+        friend bool operator==(const Concealment &, const Concealment &) = default;
+    };
+    static Concealment concealmentOf(const QTextBlock &block, const ConcealMarks &marks);
     // The advance of a cluster of text in a font (cached).
     double advance(const QFont &font, QStringView cluster);
     void clearCache() { m_advances.clear(); }
 
 private:
     QHash<QString, QHash<QString, double>> m_advances; // font key -> cluster -> advance
+    QHash<QString, double> *m_lastTable = nullptr;
+    QString m_lastKey;
 };
 
 } // namespace velto

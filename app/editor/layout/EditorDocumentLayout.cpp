@@ -194,10 +194,8 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
         m_records = std::move(records);
         m_heights.reset(std::move(heights));
     }
-    // Lay out the changed paragraphs now, so the caret and the scroll
-    // position follow at once.
-    for (QTextBlock block = firstBlock; block.isValid() && block.blockNumber() <= last; block = block.next())
-        ensureLaidOut(block);
+    // The changed paragraphs are laid out when first asked about (the caret
+    // rectangle right after the edit), once their formats are set.
     emit update(QRectF(0, blockTop(first), pageWidth(), 1e9));
     announceSizeChange();
 }

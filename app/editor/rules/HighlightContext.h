@@ -60,6 +60,10 @@ struct Context {
     Settings settings;
     QList<TrackedRun> tracked;
     QList<RangePass> spanPasses;
+    // The code and front matter of the whole text, when the caller keeps
+    // them (sorted): from 200,000 units the heading pass then looks for
+    // heading markers in its range alone instead of scanning the text.
+    std::optional<QList<TextRange>> knownCode;
 };
 
 // Sizes of the editor.

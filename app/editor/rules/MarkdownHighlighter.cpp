@@ -127,8 +127,20 @@ StyleRuns applyRules(const QString &text, TextRange range, const Context &contex
     if (text.size() > largeDocumentThreshold - 1) {
         if (context.editorView && context.kind == DocumentKind::markdown) {
             QList<qint64> starts;
-            for (const TextRange &marker : MarkupScanner::headingMarkers(text))
-                starts.append(marker.location);
+            if (context.knownCode) {
+                static const Regex marker = compile(QStringLiteral(R"(^[ \t]{0,3}(#{1,6}[ \t]+))"));
+                for (const RegexMatch &match : marker.allMatches(text, range)) {
+                    bool inCode = false;
+                    for (const TextRange &code : *context.knownCode)
+                        if (MarkupScanner::intersects(match.range(1), code))
+                            inCode = true;
+                    if (!inCode)
+                        starts.append(match.start(1));
+                }
+            } else {
+                for (const TextRange &marker : MarkupScanner::headingMarkers(text))
+                    starts.append(marker.location);
+            }
             applyHeadingPass(runs, text, range, context, &starts);
         }
         return runs;
@@ -167,6 +179,16 @@ StyleRuns highlightBibTeX(const QString &text, const Context &context)
     return runs;
 }
 
+std::optional<TextRange> frontMatterRange(const QString &text)
+{
+    static const Regex frontMatter = compile(QStringLiteral(R"(\A---\n[\s\S]*?\n(---|\.\.\.)[ \t]*$)"));
+    if (!text.startsWith(QStringLiteral("---")))
+        return std::nullopt;
+    if (const auto match = frontMatter.firstMatch(text))
+        return match->range();
+    return std::nullopt;
+}
+
 FullPass highlight(const QString &text, const Context &context)
 {
     if (context.editorView && context.kind == DocumentKind::bibtex)
@@ -178,13 +200,12 @@ FullPass highlight(const QString &text, const Context &context)
             pass.protectedRanges.append(block);
             styleCodeBlock(pass.runs, text, block, context.settings);
         }
-        static const Regex frontMatter = compile(QStringLiteral(R"(\A---\n[\s\S]*?\n(---|\.\.\.)[ \t]*$)"));
-        if (const auto match = frontMatter.firstMatch(text)) {
-            pass.protectedRanges.append(match->range());
+        if (const auto frontMatter = frontMatterRange(text)) {
+            pass.protectedRanges.append(*frontMatter);
             const bool metadata = context.editorView && context.kind == DocumentKind::metadata;
             const FontSpec font = metadata ? FontSpec{FontSpec::Family::mono, false, false, context.settings.bodySize}
                                            : codeFont(context.settings);
-            styleFrontMatter(pass.runs, text, match->range(), font, metadata);
+            styleFrontMatter(pass.runs, text, *frontMatter, font, metadata);
         }
     }
     return pass;

@@ -25,6 +25,9 @@ StyleRuns applyRules(const QString &text, TextRange range, const Context &contex
 // The BibTeX pass over the whole text.
 StyleRuns highlightBibTeX(const QString &text, const Context &context);
 
+// The YAML front matter at the start of the text, if any.
+std::optional<TextRange> frontMatterRange(const QString &text);
+
 // The base style of a pass (body font, text colour).
 TextStyle baseStyle(const Settings &settings);
 TextStyle bibTeXBaseStyle(const Settings &settings);

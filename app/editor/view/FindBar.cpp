@@ -90,7 +90,8 @@ FindBar::FindBar(CitationTextView *view, QWidget *parent)
 
 FindBar::~FindBar()
 {
-    m_view->editorLayout()->removeOverlay(m_overlay.get());
+    if (m_view)
+        m_view->editorLayout()->removeOverlay(m_overlay.get());
 }
 
 void FindBar::open(bool replace)

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/TextRange.h"
 #include "app/editor/rules/FindMatches.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -47,7 +48,7 @@ private:
     void select(qsizetype index);
     void updateStatus();
 
-    CitationTextView *m_view;
+    QPointer<CitationTextView> m_view;
     QLineEdit *m_find;
     QLineEdit *m_replace;
     QWidget *m_replaceRow;
