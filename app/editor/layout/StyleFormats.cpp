@@ -66,12 +66,12 @@ QTextCharFormat StyleFormats::format(const TextStyle &style)
     }
     if (style.expansion && *style.expansion != 0)
         format.setFontStretch(int(std::lround(100.0 * std::exp(*style.expansion))));
-    if (style.link) {
+    if (!style.link.isNull()) {
         format.setAnchor(true);
-        format.setAnchorHref(*style.link);
+        format.setAnchorHref(style.link);
     }
-    if (style.tag)
-        format.setProperty(EditorFormatProperty::tagName, *style.tag);
+    if (!style.tag.isNull())
+        format.setProperty(EditorFormatProperty::tagName, style.tag);
     m_cache.insert(style, format);
     return format;
 }

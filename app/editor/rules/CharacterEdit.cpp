@@ -1,17 +1,16 @@
 #include "app/editor/rules/CharacterEdit.h"
 
-#include <QElapsedTimer>
+#include <ctime>
 
 namespace velto::CharacterEdit {
 
 double uptimeSeconds()
 {
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return double(clock.nsecsElapsed()) / 1e9;
+    // The monotonic clock counts from the system's start, as uptime does,
+    // so "no edit yet" (0) lies far in the past.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 bool containsLineBreak(QStringView text)

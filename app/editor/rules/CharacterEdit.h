@@ -30,7 +30,7 @@ struct Outcome {
 // new text of the edited range.
 Outcome settle(const std::optional<Pending> &pending, qint64 changeInLength, const QString &newText);
 
-// Seconds since the editor's clock started (the system's uptime clock).
+// Seconds of the system's uptime (its monotonic clock).
 double uptimeSeconds();
 
 // Whether the text holds a line break (LF, CR, U+2028, U+2029, NEL).

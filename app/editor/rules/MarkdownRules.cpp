@@ -281,11 +281,11 @@ void applyHeadingPass(StyleRuns &runs, const QString &text, TextRange range, con
         const auto headingStyle = [&](const TextStyle &style) -> std::optional<TextStyle> {
             if (!style.font)
                 return std::nullopt;
-            std::optional<TextStyle> changed(std::in_place, style);
-            changed->font->pointSize = size;
-            changed->font->bold = true;
+            TextStyle changed = style;
+            changed.font->pointSize = size;
+            changed.font->bold = true;
             if (!style.foreground || style.foreground->isPalette(Palette::Role::text))
-                changed->foreground = ColorSpec::palette(Palette::Role::heading);
+                changed.foreground = ColorSpec::palette(Palette::Role::heading);
             return changed;
         };
         // The marker keeps its own styling; the rest of the line changes.

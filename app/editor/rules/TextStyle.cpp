@@ -32,8 +32,10 @@ TextStyle TextStyle::merged(const TextStyle &over) const
     take(result.strikethroughColor, over.strikethroughColor);
     take(result.baselineOffset, over.baselineOffset);
     take(result.expansion, over.expansion);
-    take(result.link, over.link);
-    take(result.tag, over.tag);
+    if (!over.link.isNull())
+        result.link = over.link;
+    if (!over.tag.isNull())
+        result.tag = over.tag;
     return result;
 }
 
@@ -69,8 +71,7 @@ size_t qHash(const TextStyle &style, size_t seed)
     h = hashOptional(h, style.strikethroughColor);
     h = hashOptional(h, style.baselineOffset);
     h = hashOptional(h, style.expansion);
-    h = hashOptional(h, style.link);
-    h = hashOptional(h, style.tag);
+    h = qHashMulti(h, style.link.isNull(), style.link, style.tag.isNull(), style.tag);
     return h;
 }
 

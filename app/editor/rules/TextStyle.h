@@ -51,8 +51,8 @@ struct TextStyle {
     std::optional<ColorSpec> strikethroughColor;
     std::optional<double> baselineOffset; // points, up is positive
     std::optional<double> expansion;      // log of the horizontal stretch
-    std::optional<QString> link;          // "velto-wiki:…", "velto-check:…"
-    std::optional<QString> tag;           // the inline tag's name
+    QString link; // "velto-wiki:…", "velto-check:…"; null when not set
+    QString tag;  // the inline tag's name; null when not set
 
     TextStyle merged(const TextStyle &over) const;
     bool isEmpty() const { return *this == TextStyle{}; }

@@ -99,7 +99,7 @@ TEST(MarkdownHighlighterTest, TaskBoxesScriptsAndTables)
     const StyleRuns runs = highlight(text, markdown()).runs;
     const qsizetype box = text.indexOf(QStringLiteral("[X]"));
     const TextStyle done = runs.styleAt(box);
-    EXPECT_EQ(*done.link, QStringLiteral("velto-check:%1").arg(box));
+    EXPECT_EQ(done.link, QStringLiteral("velto-check:%1").arg(box));
     EXPECT_EQ(done.foreground->value, int(Palette::SystemColor::green));
     const TextStyle doneWords = at(runs, text, "done item");
     EXPECT_TRUE(doneWords.strikethrough.value_or(false));
@@ -134,10 +134,10 @@ TEST(MarkdownHighlighterTest, TagsLinksAndCitations)
 {
     const QString text = QStringLiteral("see #idea-2 and #fig and a#b and [[ My Page ]] @doe2020 [see @x]\n/notes/a.md\n/x.pdf");
     const StyleRuns runs = highlight(text, markdown()).runs;
-    EXPECT_EQ(*at(runs, text, "#idea").tag, QStringLiteral("idea-2"));
-    EXPECT_FALSE(at(runs, text, "#fig").tag.has_value());
-    EXPECT_FALSE(at(runs, text, "#b").tag.has_value());
-    EXPECT_EQ(*at(runs, text, "[[").link, QStringLiteral("velto-wiki:My%20Page"));
+    EXPECT_EQ(at(runs, text, "#idea").tag, QStringLiteral("idea-2"));
+    EXPECT_TRUE(at(runs, text, "#fig").tag.isNull());
+    EXPECT_TRUE(at(runs, text, "#b").tag.isNull());
+    EXPECT_EQ(at(runs, text, "[[").link, QStringLiteral("velto-wiki:My%20Page"));
     EXPECT_TRUE(colored(at(runs, text, "@doe"), Role::accent));
     EXPECT_TRUE(colored(at(runs, text, "@x]"), Role::accent));
     EXPECT_TRUE(colored(at(runs, text, "[see"), Role::text)); // a bracket group starts with its key
