@@ -218,6 +218,10 @@ std::optional<QString> EditorCoordinator::publish()
     if (!m_view)
         return std::nullopt;
     const QString published = m_editor.m_bridge->publish(m_view->editorText());
+    // A change of formats alone (another feature's marks) leaves the text
+    // as the binding already has it.
+    if (lastPublishedText && *lastPublishedText == published)
+        return published;
     lastPublishedText = published;
     parent.text.setText(published);
     emit m_editor.textPublished(published);

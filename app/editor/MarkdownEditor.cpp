@@ -4,6 +4,7 @@
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/layout/ConcealGeometry.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/Palette.h"
@@ -101,6 +102,10 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
         m_view->setAttribute(Qt::WA_TranslucentBackground);
     }
 
+    // Hidden paragraphs, picture lines and citation labels.
+    m_concealGeometry = std::make_unique<ConcealGeometry>(m_formatter->marks());
+    m_view->editorLayout()->setGeometryHook(m_concealGeometry.get());
+    m_view->editorLayout()->addOverlay(m_concealGeometry.get());
     // The concealer's marks keep the caret out of hidden text.
     m_view->setHiddenRunLookup([this](qint64 position) { return m_formatter->marks().hiddenRunAt(position); });
     m_view->setEditListener([this](const CharacterEdit::Pending &edit, bool matched) {
@@ -160,7 +165,9 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
             m_coordinator->reportClearTarget();
     };
     state.onAppearanceChange = [this, view] {
-        if (!view)
+        // Only a switch between light and dark restyles (the editor's own
+        // palette changes are reported here too).
+        if (!view || Palette::appearanceOf(palette()) == m_formatter->styles().appearance())
             return;
         applyAppearance();
         view->state().appliedHeadingLevelScaling = EP::showHeadingLevelsInGutterSetting();
@@ -176,6 +183,8 @@ MarkdownEditor::~MarkdownEditor()
 {
     dismantle();
     delete m_findBar;
+    m_view->editorLayout()->setGeometryHook(nullptr);
+    m_view->editorLayout()->removeOverlay(m_concealGeometry.get());
     m_view->setEditListener({});
     disconnect(m_view, nullptr, m_coordinator.get(), nullptr);
 }
@@ -438,17 +447,18 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     m_passes.run(EditorPassRegistry::Moment::inputsApplied, *this);
 }
 
+void MarkdownEditor::syncText()
+{
+    const EditorInputs inputs = m_coordinator->parent;
+    applyInputs(inputs);
+}
+
 void MarkdownEditor::completeDocumentSwitch(const EditorInputs &inputs, std::optional<QString> searchTerm, bool scroll)
 {
     if (m_coordinator->currentDocID != inputs.docID)
         return;
     m_passes.run(EditorPassRegistry::Moment::overlayRefresh, *this);
     m_view->applySearchHighlight(searchTerm, scroll);
-}
-
-void MarkdownEditor::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
 }
 
 QString MarkdownEditor::publishedText() const

@@ -11,6 +11,7 @@ class QAction;
 namespace velto {
 
 class BufferBridge;
+class ConcealGeometry;
 class CitationTextView;
 class EditorCoordinator;
 class EditorFormatter;
@@ -39,6 +40,11 @@ public:
 
     // The update cycle: brings the editor in line with new inputs.
     void applyInputs(const EditorInputs &inputs);
+    // Runs the update cycle again with the inputs it holds: a text changed
+    // outside the editor (a remote edit, a restored version) is loaded,
+    // keeping the caret and the scroll position; the editor's own echo is
+    // not. Hosts call it when the model reports a change of the document.
+    void syncText();
     // Leaves the current document now (what teardown does): its last text
     // is queued for its binding, followed by its onDocumentSwitch.
     void dismantle();
@@ -75,9 +81,6 @@ signals:
     // The buffer was published to the document's binding.
     void textPublished(const QString &text);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     friend class EditorCoordinator;
     void applyAppearance();
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<EditorCoordinator> m_coordinator;
     std::unique_ptr<SpellCheckController> m_spelling;
     std::unique_ptr<SmartSubstitutionHandler> m_substitutions;
+    std::unique_ptr<ConcealGeometry> m_concealGeometry;
     EditorPassRegistry m_passes;
     QList<QAction *> m_findActions;
     bool m_dismantled = false;

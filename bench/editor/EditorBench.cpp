@@ -17,7 +17,6 @@
 #include "app/model/core/Preferences.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -27,6 +26,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 using namespace velto;
@@ -56,9 +56,30 @@ private:
     StyleFormats m_formats;
 };
 
-double elapsedMs(const QElapsedTimer &timer)
+// Wall time by default. On a loaded machine the wall clock mostly measures
+// the other processes: VELTO_BENCH_CLOCK=cpu times the main thread's own CPU
+// time instead (all the work measured here runs on that thread).
+class Stopwatch {
+public:
+    Stopwatch() { start(); }
+    void start() { m_start = now(); }
+    void restart() { start(); }
+    double ms() const { return double(now() - m_start) / 1e6; }
+
+private:
+    static qint64 now()
+    {
+        static const bool cpu = qEnvironmentVariable("VELTO_BENCH_CLOCK") == QLatin1String("cpu");
+        timespec t{};
+        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    qint64 m_start = 0;
+};
+
+double elapsedMs(const Stopwatch &timer)
 {
-    return double(timer.nsecsElapsed()) / 1e6;
+    return timer.ms();
 }
 
 double percentile(QList<double> values, double p)
@@ -94,7 +115,7 @@ double keystroke(Edit *view, int i)
     end.movePosition(QTextCursor::End);
     end.deletePreviousChar();
     QApplication::processEvents();
-    QElapsedTimer timer;
+    Stopwatch timer;
     timer.start();
     QKeyEvent press = keyFor(i, QEvent::KeyPress);
     QApplication::sendEvent(view, &press);
@@ -159,8 +180,12 @@ void keystrokes(qsizetype units, int rounds, int perRound)
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < perRound; ++k)
             refTimes.append(keystroke(&reference.edit, key + k));
-        for (int k = 0; k < perRound; ++k)
+        for (int k = 0; k < perRound; ++k) {
             ourTimes.append(keystroke(ours.editor->textView(), key + k));
+            // VELTO_BENCH_SLOW lists the keys over the 8 ms budget.
+            if (qEnvironmentVariableIsSet("VELTO_BENCH_SLOW") && ourTimes.last() > 8)
+                std::printf("  slow key %d (round %d): %.2f ms\n", key + k, r, ourTimes.last());
+        }
         key += perRound;
         QApplication::processEvents();
     }
@@ -195,7 +220,7 @@ void fullPass(int runs)
     QList<double> highlightTimes;
     QList<double> concealTimes;
     for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
+        Stopwatch timer;
         timer.start();
         reference.highlighter->rehighlight();
         refTimes.append(elapsedMs(timer));
@@ -229,7 +254,7 @@ void passDetail(int runs)
     const auto time = [&](const char *name, const std::function<void()> &work) {
         QList<double> times;
         for (int r = 0; r < runs; ++r) {
-            QElapsedTimer timer;
+            Stopwatch timer;
             timer.start();
             work();
             times.append(elapsedMs(timer));
@@ -286,7 +311,7 @@ void opening(qsizetype units, int runs)
     QList<double> ourTimes;
     QList<double> stockTimes;
     for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
+        Stopwatch timer;
         timer.start();
         {
             QPlainTextEdit edit;
@@ -322,6 +347,48 @@ void opening(qsizetype units, int runs)
     std::printf("\n");
 }
 
+// The three bases the editor could be built on, for the design note: a
+// stock QTextEdit (its own document layout) against QPlainTextEdit and the
+// editor, on 199,999 units.
+void candidates(int rounds)
+{
+    const QString text = benchDocument(199999);
+    Stopwatch timer;
+    timer.start();
+    QTextEdit stock;
+    new RuleHighlighter(stock.document());
+    stock.setPlainText(text);
+    stock.resize(900, 1000);
+    stock.show();
+    stock.viewport()->repaint();
+    const double firstPaint = elapsedMs(timer);
+    stock.document()->documentLayout()->documentSize();
+    const double fullLayout = elapsedMs(timer);
+    placeInMiddle(&stock);
+    Reference reference(text);
+    Ours ours(text);
+    QList<double> stockTimes;
+    QList<double> refTimes;
+    QList<double> ourTimes;
+    int key = 0;
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < 30; ++k)
+            stockTimes.append(keystroke(&stock, key + k));
+        for (int k = 0; k < 30; ++k)
+            refTimes.append(keystroke(&reference.edit, key + k));
+        for (int k = 0; k < 30; ++k)
+            ourTimes.append(keystroke(ours.editor->textView(), key + k));
+        key += 30;
+    }
+    std::printf("stock QTextEdit 199999 units: first paint %.1f ms, whole layout %.1f ms\n", firstPaint, fullLayout);
+    std::printf("keystroke p50/p99: stock QTextEdit %.2f/%.2f ms | QPlainTextEdit %.2f/%.2f ms | editor %.2f/%.2f ms\n",
+                percentile(stockTimes, 0.5), percentile(stockTimes, 0.99), percentile(refTimes, 0.5),
+                percentile(refTimes, 0.99), percentile(ourTimes, 0.5), percentile(ourTimes, 0.99));
+    // Scrolling: QPlainTextEdit moves by whole lines, the others by pixels.
+    std::printf("scroll steps: QPlainTextEdit range %d (lines), editor range %d (pixels)\n",
+                reference.edit.verticalScrollBar()->maximum(), ours.editor->textView()->verticalScrollBar()->maximum());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -343,13 +410,17 @@ int main(int argc, char **argv)
         keystrokes(199999, rounds, 30);
         return 0;
     }
+    if (only == QLatin1String("candidates")) {
+        candidates(rounds);
+        return 0;
+    }
     if (only == QLatin1String("enter")) {
         const QString text = benchDocument(199999);
         Ours ours(text);
         CitationTextView *view = ours.editor->textView();
         QList<double> times;
         for (int i = 0; i < rounds; ++i) {
-            QElapsedTimer timer;
+            Stopwatch timer;
             timer.start();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             QApplication::sendEvent(view, &press);

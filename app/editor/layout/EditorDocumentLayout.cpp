@@ -309,13 +309,24 @@ bool EditorDocumentLayout::layoutPendingBlocks(int budgetMs)
         return false;
     QElapsedTimer timer;
     timer.start();
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (m_records[block.blockNumber()].laidOut && m_lastWidth == textWidth())
-            continue;
-        ensureLaidOut(block);
-        if (timer.elapsed() >= budgetMs)
-            break;
+    QTextDocument *doc = document();
+    const int count = doc->blockCount();
+    if (m_pendingScan >= count)
+        m_pendingScan = 0;
+    QTextBlock block = doc->findBlockByNumber(m_pendingScan);
+    for (int visited = 0; visited < count && m_pendingCount > 0; ++visited) {
+        if (!block.isValid())
+            block = doc->begin();
+        if (!isLaidOut(block)) {
+            ensureLaidOut(block);
+            if (timer.elapsed() >= budgetMs) {
+                m_pendingScan = block.blockNumber() + 1;
+                return m_pendingCount > 0;
+            }
+        }
+        block = block.next();
     }
+    m_pendingScan = 0;
     return m_pendingCount > 0;
 }
 
@@ -401,34 +412,40 @@ int EditorDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accu
     return block.position() + line.xToCursor(point.x(), QTextLine::CursorBetweenCharacters);
 }
 
+EditorDocumentLayout::Place EditorDocumentLayout::placeOf(int position) const
+{
+    Place place;
+    place.block = document()->findBlock(position);
+    if (!place.block.isValid())
+        return place;
+    ensureLaidOut(place.block);
+    place.relative = position - place.block.position();
+    place.line = place.block.layout()->lineForTextPosition(place.relative);
+    place.top = blockTop(place.block.blockNumber());
+    return place;
+}
+
 QRectF EditorDocumentLayout::lineRectAt(int position) const
 {
-    const QTextBlock block = document()->findBlock(position);
-    if (!block.isValid())
+    const Place place = placeOf(position);
+    if (!place.block.isValid())
         return QRectF();
-    ensureLaidOut(block);
-    const QTextLayout *layout = block.layout();
-    const QTextLine line = layout->lineForTextPosition(position - block.position());
-    const double top = blockTop(block.blockNumber());
-    if (!line.isValid())
-        return QRectF(textLeft(), top, 0, naturalLineHeight());
-    const Slot slot = slotOf(line, m_metrics.lineHeightMultiple, m_hook ? m_hook->minimumLineHeight(block, line) : 0);
-    return QRectF(line.x(), top + slot.top, line.width(), slot.height);
+    if (!place.line.isValid())
+        return QRectF(textLeft(), place.top, 0, naturalLineHeight());
+    const Slot slot = slotOf(place.line, m_metrics.lineHeightMultiple,
+                             m_hook ? m_hook->minimumLineHeight(place.block, place.line) : 0);
+    return QRectF(place.line.x(), place.top + slot.top, place.line.width(), slot.height);
 }
 
 QRectF EditorDocumentLayout::caretRect(int position) const
 {
-    const QTextBlock block = document()->findBlock(position);
-    if (!block.isValid())
+    const Place place = placeOf(position);
+    if (!place.block.isValid())
         return QRectF();
-    ensureLaidOut(block);
-    const QTextLayout *layout = block.layout();
-    const int relative = position - block.position();
-    const QTextLine line = layout->lineForTextPosition(relative);
-    const double top = blockTop(block.blockNumber());
-    if (!line.isValid())
-        return QRectF(textLeft(), top, m_metrics.caretWidth, naturalLineHeight());
-    return QRectF(line.cursorToX(relative), top + line.y(), m_metrics.caretWidth, line.ascent() + line.descent());
+    if (!place.line.isValid())
+        return QRectF(textLeft(), place.top, m_metrics.caretWidth, naturalLineHeight());
+    return QRectF(place.line.cursorToX(place.relative), place.top + place.line.y(), m_metrics.caretWidth,
+                  place.line.ascent() + place.line.descent());
 }
 
 QList<QRectF> EditorDocumentLayout::rangeRects(int start, int length) const

@@ -7,10 +7,10 @@
 #include <QList>
 #include <QMarginsF>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <limits>
 #include <vector>
 
-class QTextLine;
 
 namespace velto {
 
@@ -127,6 +127,14 @@ private:
         bool laidOut = false;
     };
 
+    // A position's paragraph (laid out), its line and the paragraph's top.
+    struct Place {
+        QTextBlock block;
+        QTextLine line;
+        int relative = 0;
+        double top = 0;
+    };
+    Place placeOf(int position) const;
     void resetRecords();
     void ensureLaidOut(const QTextBlock &block) const;
     double layoutBlock(const QTextBlock &block) const;
@@ -146,6 +154,7 @@ private:
     mutable std::vector<BlockRecord> m_records;
     mutable HeightIndex m_heights;
     mutable int m_pendingCount = 0;
+    int m_pendingScan = 0; // where the idle layout goes on looking
     mutable double m_lastWidth = -1;
     mutable double m_reportedHeight = -1;
     mutable double m_averageCharWidth = 0;

@@ -2,6 +2,8 @@
 // YAML front matter, Lua filters and Typst documents.
 #include "app/editor/rules/RuleSupport.h"
 
+#include "VeltoCore/text/frontmatter/LineText.h"
+
 #include <QHash>
 
 namespace velto::MarkdownHighlighter::detail {
@@ -112,14 +114,7 @@ QString infoStringLanguage(QString info, bool &isChunk)
         ++i;
     while (i < info.size() && (info.at(i) == u'`' || info.at(i) == u'~'))
         ++i;
-    info = info.mid(i);
-    qsizetype start = 0;
-    qsizetype end = info.size();
-    while (start < end && (info.at(start) == u' ' || info.at(start) == u'\t'))
-        ++start;
-    while (end > start && (info.at(end - 1) == u' ' || info.at(end - 1) == u'\t'))
-        --end;
-    info = info.mid(start, end - start).toLower();
+    info = LineText::trimmedSpacesAndTabs(QStringView(info).mid(i)).toLower();
     isChunk = info.startsWith(u'{');
     if (!isChunk)
         return info;

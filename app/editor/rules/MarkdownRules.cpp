@@ -5,6 +5,7 @@
 
 #include "VeltoCore/history/TrackedDiff.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
+#include "VeltoCore/text/frontmatter/LineText.h"
 #include "app/editor/rules/InlineTags.h"
 #include "app/editor/rules/TableLines.h"
 
@@ -78,14 +79,7 @@ void wikiLinks(StyleRuns &runs, const QString &text, TextRange range)
     for (const RegexMatch &match : pattern.allMatches(text, range)) {
         if (match.groupCount() < 1 || !match.hasGroup(1))
             continue;
-        QString target = match.captured(1);
-        qsizetype start = 0;
-        qsizetype end = target.size();
-        while (start < end && (target.at(start) == u' ' || target.at(start) == u'\t'))
-            ++start;
-        while (end > start && (target.at(end - 1) == u' ' || target.at(end - 1) == u'\t'))
-            --end;
-        target = target.mid(start, end - start);
+        const QString target = LineText::trimmedSpacesAndTabs(match.captured(1));
         const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(target, "!$&'()*+,;=:@/"));
         TextStyle style = foreground(Role::accent);
         style.link = QStringLiteral("velto-wiki:") + encoded;

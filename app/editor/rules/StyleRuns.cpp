@@ -33,14 +33,23 @@ void StyleRuns::split(qint64 at)
     m_starts.emplace_hint(next, at, run->second);
 }
 
-void StyleRuns::set(TextRange range, const TextStyle &style)
+std::optional<std::pair<qint64, qint64>> StyleRuns::cut(TextRange range)
 {
     const qint64 start = std::max(range.location, m_range.location);
     const qint64 end = std::min(range.end(), m_range.end());
     if (range.isAbsent() || start >= end)
-        return;
+        return std::nullopt;
     split(start);
     split(end);
+    return std::pair{start, end};
+}
+
+void StyleRuns::set(TextRange range, const TextStyle &style)
+{
+    const auto bounds = cut(range);
+    if (!bounds)
+        return;
+    const auto [start, end] = *bounds;
     const int id = intern(style);
     auto first = m_starts.find(start);
     auto last = m_starts.lower_bound(end);
@@ -50,12 +59,10 @@ void StyleRuns::set(TextRange range, const TextStyle &style)
 
 void StyleRuns::add(TextRange range, const TextStyle &partial)
 {
-    const qint64 start = std::max(range.location, m_range.location);
-    const qint64 end = std::min(range.end(), m_range.end());
-    if (range.isAbsent() || start >= end)
+    const auto bounds = cut(range);
+    if (!bounds)
         return;
-    split(start);
-    split(end);
+    const auto [start, end] = *bounds;
     const int partialID = intern(partial);
     for (auto it = m_starts.find(start); it != m_starts.end() && it->first < end; ++it) {
         const quint64 memoKey = (quint64(quint32(it->second)) << 32) | quint32(partialID);
@@ -72,12 +79,10 @@ void StyleRuns::add(TextRange range, const TextStyle &partial)
 
 void StyleRuns::transform(TextRange range, const std::function<std::optional<TextStyle>(const TextStyle &)> &change)
 {
-    const qint64 start = std::max(range.location, m_range.location);
-    const qint64 end = std::min(range.end(), m_range.end());
-    if (range.isAbsent() || start >= end)
+    const auto bounds = cut(range);
+    if (!bounds)
         return;
-    split(start);
-    split(end);
+    const auto [start, end] = *bounds;
     for (auto it = m_starts.find(start); it != m_starts.end() && it->first < end; ++it) {
         if (const auto changed = change(m_styles.at(it->second)))
             it->second = intern(*changed);

@@ -49,6 +49,9 @@ public:
 
 private:
     void split(qint64 at);
+    // The part of `range` inside this range, with runs cut at its ends;
+    // nothing when empty.
+    std::optional<std::pair<qint64, qint64>> cut(TextRange range);
 
     TextRange m_range{0, 0};
     std::map<qint64, int> m_starts; // run start -> style id; a run ends where the next begins

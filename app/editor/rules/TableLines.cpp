@@ -1,21 +1,11 @@
 #include "app/editor/rules/TableLines.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/text/frontmatter/LineText.h"
 
 namespace velto::TableLines {
 
 namespace {
-
-QStringView trimmedHorizontally(QStringView line)
-{
-    qsizetype start = 0;
-    qsizetype end = line.size();
-    while (start < end && (line.at(start) == u' ' || line.at(start) == u'\t'))
-        ++start;
-    while (end > start && (line.at(end - 1) == u' ' || line.at(end - 1) == u'\t'))
-        --end;
-    return line.mid(start, end - start);
-}
 
 // Every grapheme cluster of the line is one of `allowed` (each allowed
 // character being a cluster of its own).
@@ -47,7 +37,7 @@ bool startsWithCluster(QStringView line, QChar c)
 
 bool lineMatchesRulePattern(QStringView line, QChar first, QChar required, QStringView allowed)
 {
-    const QStringView trimmed = trimmedHorizontally(line);
+    const QString trimmed = LineText::trimmedSpacesAndTabs(line);
     if (trimmed.isEmpty())
         return false;
     return startsWithCluster(trimmed, first) && containsCluster(trimmed, required) && onlyClustersOf(trimmed, allowed);
@@ -65,7 +55,7 @@ bool isGridTableHeaderRule(QStringView line)
 
 bool isGridTableRuleLine(QStringView line)
 {
-    const QStringView trimmed = trimmedHorizontally(line);
+    const QString trimmed = LineText::trimmedSpacesAndTabs(line);
     if (trimmed.size() <= 1 || !startsWithCluster(trimmed, u'+'))
         return false;
     if (!containsCluster(trimmed, u'-') && !containsCluster(trimmed, u'='))

@@ -21,6 +21,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
+#include <cmath>
 #include <algorithm>
 
 namespace velto {
@@ -79,6 +81,16 @@ CitationTextView::CitationTextView(QWidget *parent) : QTextEdit(parent)
     m_searchOverlay = new SearchHighlightOverlay;
     m_layout->addOverlay(m_searchOverlay);
     connect(doc, &QTextDocument::contentsChange, this, &CitationTextView::documentContentsChange);
+    // Paragraphs not yet laid out carry an estimate; they are laid out a
+    // few milliseconds at a time while the writer is idle, so the scroll
+    // bar settles and scrolling up never meets a paragraph changing height.
+    m_idleLayout = new QTimer(this);
+    m_idleLayout->setInterval(0);
+    connect(m_idleLayout, &QTimer::timeout, this, &CitationTextView::layoutPendingParagraphs);
+    connect(m_layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+        if (m_layout->hasPendingBlocks() && !m_idleLayout->isActive())
+            m_idleLayout->start();
+    });
     updateCaretMetrics();
 }
 
@@ -100,6 +112,30 @@ void CitationTextView::updateCaretMetrics()
 double CitationTextView::editorCaretWidth()
 {
     return EditorGeometry::caretWidth(EditorPreferences::editorFontSize(), EditorPreferences::editorZoomSetting());
+}
+
+void CitationTextView::layoutPendingParagraphs()
+{
+    if (!m_layout->hasPendingBlocks()) {
+        m_idleLayout->stop();
+        return;
+    }
+    // Keep the paragraph at the top of the view where it is on screen.
+    QScrollBar *scroll = verticalScrollBar();
+    const int top = scroll->value();
+    const int anchor = m_layout->blockNumberAt(top);
+    const double offset = anchor >= 0 ? top - m_layout->blockTop(anchor) : 0;
+    const bool more = m_layout->layoutPendingBlocks(4);
+    if (anchor >= 0) {
+        const int wanted = int(std::lround(m_layout->blockTop(anchor) + offset));
+        if (wanted != scroll->value()) {
+            if (wanted > scroll->maximum())
+                scroll->setMaximum(wanted);
+            scroll->setValue(wanted);
+        }
+    }
+    if (!more)
+        m_idleLayout->stop();
 }
 
 void CitationTextView::loadEditorText(const QString &text)

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 class QMenu;
+class QTimer;
 #include <QUuid>
 #include <functional>
 #include <optional>
@@ -159,6 +160,7 @@ protected:
 
 private:
     void documentContentsChange(int position, int charsRemoved, int charsAdded);
+    void layoutPendingParagraphs();
     void storageDidEdit(TextRange editedRange, qint64 changeInLength, const QString &oldText, const QString &newText);
     void snapCaretOutOfHiddenText(int direction);
     void updateCaretMetrics();
@@ -175,6 +177,7 @@ private:
     EditListener m_editListener;
     std::function<bool()> m_isRewriting;
     SearchHighlightOverlay *m_searchOverlay = nullptr;
+    QTimer *m_idleLayout = nullptr;
 };
 
 } // namespace velto

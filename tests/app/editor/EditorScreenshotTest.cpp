@@ -74,6 +74,8 @@ TEST(EditorScreenshotTest, LightAndDarkPalettes)
     const QUuid id = store.add(QString::fromUtf8(sample));
     EditorInputs inputs = store.inputs(id);
     inputs.hideMarkup = true;
+    inputs.renderCitations = true;
+    inputs.citationLabels = {{QStringLiteral("doe2020"), QStringLiteral("Doe 2020")}};
     auto editor = std::make_unique<MarkdownEditor>(inputs);
     editor->resize(900, 1000);
     editor->show();
@@ -85,6 +87,10 @@ TEST(EditorScreenshotTest, LightAndDarkPalettes)
     const QImage light = render(*editor);
     keep(light, QStringLiteral("editor-light.png"));
     EXPECT_EQ(light.pixelColor(5, 500), Palette::color(Palette::Role::background, Palette::Appearance::light));
+    // A narrow window wraps inside the reading column.
+    editor->resize(420, 1000);
+    keep(render(*editor), QStringLiteral("editor-light-narrow.png"));
+    editor->resize(900, 1000);
 
     QPalette dark = editor->palette();
     dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
@@ -94,6 +100,8 @@ TEST(EditorScreenshotTest, LightAndDarkPalettes)
     const QImage darkImage = render(*editor);
     keep(darkImage, QStringLiteral("editor-dark.png"));
     EXPECT_EQ(darkImage.pixelColor(5, 500), Palette::color(Palette::Role::background, Palette::Appearance::dark));
+    editor->resize(420, 1000);
+    keep(render(*editor), QStringLiteral("editor-dark-narrow.png"));
     QApplication::setPalette(QPalette());
 
     editor.reset();
