@@ -127,12 +127,11 @@ void CitationTextView::layoutPendingParagraphs()
     const double offset = anchor >= 0 ? top - m_layout->blockTop(anchor) : 0;
     const bool more = m_layout->layoutPendingBlocks(4);
     if (anchor >= 0) {
+        // The range follows the document's size as it settles: a text
+        // shorter than its estimate scrolls back rather than past its end.
         const int wanted = int(std::lround(m_layout->blockTop(anchor) + offset));
-        if (wanted != scroll->value()) {
-            if (wanted > scroll->maximum())
-                scroll->setMaximum(wanted);
-            scroll->setValue(wanted);
-        }
+        if (wanted != scroll->value())
+            scroll->setValue(std::min(wanted, scroll->maximum()));
     }
     if (!more)
         m_idleLayout->stop();

@@ -3,6 +3,7 @@
 // be looked at; the test itself checks the colours a writer sees.
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/rules/Palette.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
@@ -54,6 +55,9 @@ QImage render(MarkdownEditor &editor)
 {
     QApplication::processEvents();
     editor.coordinator().runPendingWork();
+    // The idle layout settles the paragraphs away from the view.
+    while (editor.textView()->editorLayout()->hasPendingBlocks())
+        QApplication::processEvents();
     return editor.grab().toImage();
 }
 
