@@ -3,7 +3,7 @@
 // tracked changes, tags, headings).
 #include "app/editor/rules/RuleSupport.h"
 
-#include "VeltoCore/history/TrackedDiff.h"
+#include "VeltoCore/text/review/TrackedDiff.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 #include "app/editor/rules/InlineTags.h"
