@@ -222,7 +222,7 @@ size_t canonicalHash(QStringView text)
     return qHash(nfd(text));
 }
 
-QList<TextRange> findAllInsensitive(QStringView text, QStringView needle)
+QList<TextRange> findAllInsensitive(QStringView text, QStringView needle, qsizetype limit)
 {
     QList<TextRange> ranges;
     if (needle.isEmpty() || text.isEmpty())
@@ -236,7 +236,8 @@ QList<TextRange> findAllInsensitive(QStringView text, QStringView needle)
         collator->toUCollator(), nullptr, &status);
     if (U_FAILURE(status))
         return ranges;
-    for (int32_t pos = usearch_first(search, &status); pos != USEARCH_DONE && U_SUCCESS(status);
+    for (int32_t pos = usearch_first(search, &status);
+         pos != USEARCH_DONE && U_SUCCESS(status) && (limit < 0 || ranges.size() < limit);
          pos = usearch_next(search, &status)) {
         ranges.append({pos, usearch_getMatchedLength(search)});
     }

@@ -41,7 +41,8 @@ size_t canonicalHash(QStringView text);
 
 // Case- and diacritic-insensitive search without locale rules (ICU's root
 // collation at primary strength), returning ranges in the original text.
-QList<TextRange> findAllInsensitive(QStringView text, QStringView needle);
+// At most `limit` matches when it is not negative.
+QList<TextRange> findAllInsensitive(QStringView text, QStringView needle, qsizetype limit = -1);
 std::optional<TextRange> findFirstInsensitive(QStringView text, QStringView needle, qsizetype from = 0);
 bool containsInsensitive(QStringView text, QStringView needle);
 // Simple folding for keys and comparisons: NFD, marks removed, case folded.

@@ -86,54 +86,6 @@ bool containsRange(const TextRange &outer, const TextRange &inner)
     return outer.location <= inner.location && inner.end() <= outer.end();
 }
 
-// The review markup of a text, indexed so that the spans overlapping a match
-// are found without scanning them all.
-class ReviewGuard {
-public:
-    explicit ReviewGuard(const QString &text)
-    {
-        if (!CriticMarkup::hasMarkup(text))
-            return;
-        m_spans = CriticMarkup::flattenNodes(CriticMarkup::parseNodes(text, 0, text.size(), 0));
-        std::stable_sort(m_spans.begin(), m_spans.end(), [](const CriticMarkup::Span &a, const CriticMarkup::Span &b) {
-            return a.nsRange.location < b.nsRange.location;
-        });
-        qint64 maxEnd = 0;
-        m_prefixMaxEnd.reserve(m_spans.size());
-        for (const CriticMarkup::Span &span : std::as_const(m_spans)) {
-            maxEnd = std::max(maxEnd, span.nsRange.end());
-            m_prefixMaxEnd.append(maxEnd);
-        }
-    }
-
-    bool straddles(const TextRange &match) const
-    {
-        if (m_spans.isEmpty())
-            return false;
-        const auto upper = std::lower_bound(m_spans.cbegin(), m_spans.cend(), match.end(),
-                                            [](const CriticMarkup::Span &s, qint64 end) { return s.nsRange.location < end; });
-        bool overlapsAny = false;
-        bool allContain = true;
-        bool inContent = false;
-        for (qsizetype i = (upper - m_spans.cbegin()) - 1; i >= 0 && m_prefixMaxEnd.at(i) > match.location; --i) {
-            const CriticMarkup::Span &span = m_spans.at(i);
-            if (!span.nsRange.intersects(match))
-                continue;
-            overlapsAny = true;
-            allContain = allContain && containsRange(span.nsRange, match);
-            for (const TextRange &content : {span.oldRange, span.newRange}) {
-                if (!content.isAbsent() && content.length > 0 && containsRange(content, match))
-                    inContent = true;
-            }
-        }
-        return overlapsAny && !(inContent && allContain);
-    }
-
-private:
-    QList<CriticMarkup::Span> m_spans;
-    QList<qint64> m_prefixMaxEnd;
-};
-
 // Citation clusters, as the pattern \[[^\]\n]*@[^\]\n]*\] finds them
 // (leftmost first, no overlap), in linear time: from a "[" the cluster runs
 // to the first "]" or line feed, and it is one when that is a "]" and an "@"
@@ -300,6 +252,45 @@ bool hitsParagraph(const std::optional<TextRange> &paragraph, const TextRange &r
 }
 
 } // namespace
+
+ReviewGuard::ReviewGuard(const QString &text)
+{
+    if (!CriticMarkup::hasMarkup(text))
+        return;
+    m_spans = CriticMarkup::flattenNodes(CriticMarkup::parseNodes(text, 0, text.size(), 0));
+    std::stable_sort(m_spans.begin(), m_spans.end(), [](const CriticMarkup::Span &a, const CriticMarkup::Span &b) {
+        return a.nsRange.location < b.nsRange.location;
+    });
+    qint64 maxEnd = 0;
+    m_prefixMaxEnd.reserve(m_spans.size());
+    for (const CriticMarkup::Span &span : std::as_const(m_spans)) {
+        maxEnd = std::max(maxEnd, span.nsRange.end());
+        m_prefixMaxEnd.append(maxEnd);
+    }
+}
+
+bool ReviewGuard::straddles(const TextRange &match) const
+{
+    if (m_spans.isEmpty())
+        return false;
+    const auto upper = std::lower_bound(m_spans.cbegin(), m_spans.cend(), match.end(),
+                                        [](const CriticMarkup::Span &s, qint64 end) { return s.nsRange.location < end; });
+    bool overlapsAny = false;
+    bool allContain = true;
+    bool inContent = false;
+    for (qsizetype i = (upper - m_spans.cbegin()) - 1; i >= 0 && m_prefixMaxEnd.at(i) > match.location; --i) {
+        const CriticMarkup::Span &span = m_spans.at(i);
+        if (!span.nsRange.intersects(match))
+            continue;
+        overlapsAny = true;
+        allContain = allContain && containsRange(span.nsRange, match);
+        for (const TextRange &content : {span.oldRange, span.newRange}) {
+            if (!content.isAbsent() && content.length > 0 && containsRange(content, match))
+                inContent = true;
+        }
+    }
+    return overlapsAny && !(inContent && allContain);
+}
 
 QList<TextRange> citationClusters(const QString &text)
 {

@@ -67,4 +67,19 @@ bool inCode(TextRange range, const QList<TextRange> &codeRanges);
 bool straddlesCriticMarkup(TextRange range, const QList<CriticMarkup::Span> &spans,
                            const QList<TextRange> &contentRanges);
 
+// The review markup of one text, indexed so that the constructs a match
+// overlaps are found without scanning them all.
+class ReviewGuard {
+public:
+    explicit ReviewGuard(const QString &text);
+    bool isEmpty() const { return m_spans.isEmpty(); }
+    // Whether the range overlaps review markup without lying wholly inside
+    // the old or new text of every construct it touches.
+    bool straddles(const TextRange &range) const;
+
+private:
+    QList<CriticMarkup::Span> m_spans;
+    QList<qint64> m_prefixMaxEnd;
+};
+
 } // namespace velto::MarkupScanner

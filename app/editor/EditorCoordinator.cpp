@@ -1,0 +1,402 @@
+#include "app/editor/EditorCoordinator.h"
+
+#include "VeltoCore/text/editor/MarkupScanner.h"
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/MarkupConcealer.h"
+#include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/layout/StyleFormats.h"
+#include "app/editor/rules/CaretParagraphKey.h"
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/rules/KeywordTagCommit.h"
+#include "app/editor/rules/MarkdownHighlighter.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/core/NotificationBus.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QVariantMap>
+
+namespace velto {
+
+Q_LOGGING_CATEGORY(editorLog, "app.velto.writer.editor")
+Q_LOGGING_CATEGORY(editorPerformance, "com.norv.velto.Performance", QtWarningMsg)
+
+namespace {
+
+QString uuidText(const std::optional<QUuid> &id)
+{
+    return id ? id->toString(QUuid::WithoutBraces).toUpper() : QStringLiteral("nil");
+}
+
+// Measures a heavy pass for profiling ("Editor Text Change" and the others).
+class Signpost {
+public:
+    explicit Signpost(const char *name) : m_name(name) { m_timer.start(); }
+    ~Signpost() { qCDebug(editorPerformance, "%s: %.3f ms", m_name, double(m_timer.nsecsElapsed()) / 1e6); }
+
+private:
+    const char *m_name;
+    QElapsedTimer m_timer;
+};
+
+// The tracked insertions and deletions in [from, to) of the buffer.
+QList<MarkdownHighlighter::TrackedRun> trackedRuns(QTextDocument *document, qint64 from, qint64 to)
+{
+    QList<MarkdownHighlighter::TrackedRun> runs;
+    for (QTextBlock block = document->findBlock(int(from)); block.isValid() && block.position() < to; block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            for (const auto &[property, deletion] : {std::pair{EditorFormatProperty::trackInsert, false},
+                                                     std::pair{EditorFormatProperty::trackDelete, true}}) {
+                if (!format.hasProperty(property))
+                    continue;
+                const QVariant value = format.property(property);
+                runs.append({TextRange(fragment.position(), fragment.length()), deletion,
+                             value.typeId() == QMetaType::QString ? value.toString() : QString()});
+            }
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
+EditorCoordinator::EditorCoordinator(MarkdownEditor &editor, CitationTextView &view, EditorFormatter &formatter,
+                                     MarkupConcealer &concealer)
+    : m_editor(editor), m_view(&view), m_formatter(formatter), m_concealer(concealer)
+{
+    m_fullPassTimer.setSingleShot(true);
+    m_fullPassTimer.setInterval(300);
+    connect(&m_fullPassTimer, &QTimer::timeout, this, &EditorCoordinator::deferredFullPass);
+    m_overlayTimer.setSingleShot(true);
+    m_overlayTimer.setInterval(800);
+    connect(&m_overlayTimer, &QTimer::timeout, this, [this] {
+        if (m_view)
+            m_editor.passes().run(EditorPassRegistry::Moment::overlayRefresh, m_editor);
+    });
+    m_caretTimer.setSingleShot(true);
+    m_caretTimer.setInterval(120);
+    connect(&m_caretTimer, &QTimer::timeout, this, &EditorCoordinator::postCaretReport);
+}
+
+MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
+{
+    using MarkdownHighlighter::DocumentKind;
+    MarkdownHighlighter::Context context;
+    const CitationTextView::State &state = m_view->state();
+    if (state.isBibDocument)
+        context.kind = DocumentKind::bibtex;
+    else if (state.isLuaDocument)
+        context.kind = DocumentKind::lua;
+    else if (state.isTypstDocument)
+        context.kind = DocumentKind::typst;
+    else if (state.isMetadataDocument)
+        context.kind = DocumentKind::metadata;
+    context.editorView = true;
+    context.selection = m_view->selectedRange();
+    context.settings = MarkdownHighlighter::Settings::fromPreferences(EditorPreferences::defaultStore());
+    context.spanPasses = m_editor.passes().highlightPasses();
+    const QString &text = m_view->editorText();
+    if (text.size() >= MarkdownHighlighter::largeDocumentThreshold) {
+        // A large text's code is found once and then moves with the edits.
+        if (!m_largeTextCode) {
+            QList<TextRange> code = MarkupScanner::codeRanges(text);
+            if (const auto frontMatter = MarkdownHighlighter::frontMatterRange(text))
+                code.prepend(*frontMatter);
+            m_largeTextCode = code;
+        }
+        context.knownCode = m_largeTextCode;
+    }
+    return context;
+}
+
+void EditorCoordinator::highlightAll()
+{
+    if (!m_view || m_view->hasMarkedText())
+        return;
+    Signpost signpost("Editor Highlight");
+    const QString &text = m_view->editorText();
+    m_largeTextCode.reset();
+    MarkdownHighlighter::Context context = highlightContext();
+    context.tracked = trackedRuns(m_view->document(), 0, text.size());
+    const MarkdownHighlighter::FullPass pass = MarkdownHighlighter::highlight(text, context);
+    m_formatter.applyHighlight(pass.runs);
+    QList<TextRange> protectedRanges = pass.protectedRanges;
+    std::sort(protectedRanges.begin(), protectedRanges.end(),
+              [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    m_view->state().protectedRanges = protectedRanges;
+}
+
+void EditorCoordinator::fullPass()
+{
+    if (!m_view)
+        return;
+    ++m_fullPassCount;
+    highlightAll();
+    m_concealer.forgetConcealed();
+    m_concealer.update(*m_view);
+    paintedCommentKey.clear();
+    m_editor.passes().run(EditorPassRegistry::Moment::afterFullPass, m_editor);
+}
+
+void EditorCoordinator::highlightEditedParagraphs()
+{
+    if (!m_view || m_view->hasMarkedText())
+        return;
+    const QString &text = m_view->editorText();
+    MarkdownHighlighter::Context context = highlightContext();
+    if (context.kind == MarkdownHighlighter::DocumentKind::bibtex) {
+        m_formatter.applyHighlight(MarkdownHighlighter::highlightBibTeX(text, context));
+        m_view->state().protectedRanges.clear();
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    const qint64 caret = std::min<qint64>(m_view->selectedRange().location, text.size());
+    const auto paragraph = MarkdownHighlighter::editedParagraph(text, caret, m_view->state().protectedRanges);
+    if (!paragraph)
+        return;
+    // The paragraphs the last edit made (a multi-line paste) join the
+    // caret's, so none of them waits for the full pass unstyled.
+    TextRange range = *paragraph;
+    const qint64 editStart = std::clamp<qint64>(m_lastEditedRange.location, 0, text.size());
+    const qint64 editEnd = std::clamp<qint64>(m_lastEditedRange.end(), editStart, text.size());
+    const TextRange edited = MarkupScanner::editedParagraph(text, editStart, editEnd - editStart);
+    const TextRange joined = TextRange::fromBounds(std::min(range.location, edited.location), std::max(range.end(), edited.end()));
+    bool touchesProtected = false;
+    for (const TextRange &p : std::as_const(m_view->state().protectedRanges))
+        if (MarkupScanner::intersects(joined, p))
+            touchesProtected = true;
+    if (!touchesProtected)
+        range = joined;
+    context.tracked = trackedRuns(m_view->document(), range.location, range.end());
+    m_formatter.applyHighlight(MarkdownHighlighter::applyRules(text, range, context));
+}
+
+void EditorCoordinator::highlightCaretParagraph()
+{
+    if (!m_view || m_view->hasMarkedText())
+        return;
+    const MarkdownHighlighter::Context context = highlightContext();
+    using MarkdownHighlighter::DocumentKind;
+    if (context.kind == DocumentKind::bibtex || context.kind == DocumentKind::typst || context.kind == DocumentKind::lua)
+        return;
+    const QString &text = m_view->editorText();
+    TextRange &last = m_view->state().lastScriptCaretParagraph;
+    const QList<TextRange> ranges =
+        MarkdownHighlighter::caretParagraphs(text, m_view->selectedRange().location, m_view->state().protectedRanges, last);
+    for (const TextRange &range : ranges) {
+        MarkdownHighlighter::Context local = context;
+        local.tracked = trackedRuns(m_view->document(), range.location, range.end());
+        m_formatter.applyHighlight(MarkdownHighlighter::applyRules(text, range, local));
+    }
+}
+
+void EditorCoordinator::loadText(const QString &storedText)
+{
+    if (!m_view)
+        return;
+    trackEditInProgress = true;
+    const QString editorText = m_editor.m_bridge->load(storedText);
+    m_formatter.clearHighlight();
+    m_formatter.marks() = ConcealMarks{};
+    m_view->loadEditorText(editorText);
+    m_concealer.forgetText();
+    trackEditInProgress = false;
+    lastPublishedText = storedText;
+}
+
+std::optional<QString> EditorCoordinator::publish()
+{
+    if (!m_view)
+        return std::nullopt;
+    const QString published = m_editor.m_bridge->publish(m_view->editorText());
+    // A change of formats alone (another feature's marks) leaves the text
+    // as the binding already has it.
+    if (lastPublishedText && *lastPublishedText == published)
+        return published;
+    lastPublishedText = published;
+    parent.text.setText(published);
+    emit m_editor.textPublished(published);
+    return published;
+}
+
+void EditorCoordinator::characterEdited(const CharacterEdit::Pending &edit, bool matched)
+{
+    m_lastEditedRange = TextRange(edit.range.location, edit.replacementLength);
+    const ConcealRanges::Edit change{edit.range.location, edit.range.length, edit.replacementLength};
+    m_formatter.characterEdited(change);
+    if (m_largeTextCode)
+        m_largeTextCode = ConcealRanges::shiftMarks(*m_largeTextCode, change);
+    if (matched && !trackEditInProgress && !isMaterializingTracked)
+        m_concealer.adjustForEdit(edit.range.location, edit.range.length, edit.replacementLength);
+}
+
+bool EditorCoordinator::clearTarget() const
+{
+    if (!m_view)
+        return false;
+    const TextRange selection = m_view->selectedRange();
+    if (selection.length > 0)
+        return true;
+    const QString &text = m_view->editorText();
+    qint64 start = std::min<qint64>(selection.location, text.size());
+    qint64 end = start;
+    while (start > 0 && text.at(start - 1) != u'\n')
+        --start;
+    while (end < text.size() && text.at(end) != u'\n')
+        ++end;
+    for (qint64 i = start; i < end; ++i)
+        if (!text.at(i).isSpace())
+            return true;
+    return false;
+}
+
+void EditorCoordinator::reportClearTarget()
+{
+    if (parent.onClearTargetChange)
+        parent.onClearTargetChange(clearTarget());
+}
+
+void EditorCoordinator::textDidChange()
+{
+    if (!m_view || m_formatter.isApplying() || trackEditInProgress)
+        return;
+    Signpost signpost("Editor Text Change");
+    CitationTextView &view = *m_view;
+    if (view.state().fitsContent)
+        view.updateGeometry();
+    if (view.hasMarkedText())
+        return;
+    const bool lineStructure = view.state().lastCharacterEditChangedLineStructure;
+    view.state().lastCharacterEditChangedLineStructure = false;
+
+    if (view.state().searchHighlightTerm)
+        view.applySearchHighlight(view.state().searchHighlightTerm, false);
+
+    if (currentDocID != parent.docID) {
+        qCCritical(editorLog, "DROPPED cross-document write: textView holds %s but binding targets %s",
+                   qPrintable(uuidText(currentDocID)), qPrintable(uuidText(parent.docID)));
+        return;
+    }
+
+    // A tag typed as "#name" with the keywords style leaves the text.
+    if (view.state().onTagCommitted && EditorPreferences::inlineTagStyleSetting() == QLatin1String("keywords")
+        && !view.state().isTypstDocument && !view.state().isBibDocument && !view.state().isMetadataDocument) {
+        const TextRange selection = view.selectedRange();
+        if (selection.length == 0) {
+            if (const auto cut = KeywordTagCommit::cutAfterTyping(view.editorText(), selection.location,
+                                                                  view.state().protectedRanges)) {
+                if (view.replaceText(cut->range, QString())) {
+                    view.state().onTagCommitted(cut->name);
+                    return;
+                }
+            }
+        }
+    }
+
+    if (m_editor.passes().runRepairs(m_editor))
+        return;
+
+    publish();
+    reportClearTarget();
+    highlightEditedParagraphs();
+
+    const bool refresh = m_concealer.needsImmediateRangeRefresh;
+    m_concealer.needsImmediateRangeRefresh = false;
+    if (refresh || (lineStructure && m_concealer.showsInlineHeadingMarkers)) {
+        // What the edit touched, around it and the caret; the deferred pass
+        // goes over the whole text.
+        const TextRange caret = view.selectedRange();
+        m_concealer.updateAround(view, {m_lastEditedRange.location, m_lastEditedRange.end(), caret.location, caret.end()});
+    } else {
+        m_concealer.updateHardBreaks(view);
+    }
+
+    m_editor.passes().run(EditorPassRegistry::Moment::afterTextChange, m_editor);
+    if (view.state().focusMode != FocusMode::off)
+        m_editor.passes().run(EditorPassRegistry::Moment::overlayRepaint, m_editor);
+    m_fullPassTimer.start();
+    m_overlayTimer.start();
+}
+
+void EditorCoordinator::deferredFullPass()
+{
+    if (!m_view)
+        return;
+    fullPass();
+}
+
+void EditorCoordinator::runPendingWork()
+{
+    if (m_fullPassTimer.isActive()) {
+        m_fullPassTimer.stop();
+        deferredFullPass();
+    }
+    if (m_overlayTimer.isActive()) {
+        m_overlayTimer.stop();
+        m_editor.passes().run(EditorPassRegistry::Moment::overlayRefresh, m_editor);
+    }
+    if (m_caretTimer.isActive()) {
+        m_caretTimer.stop();
+        postCaretReport();
+    }
+}
+
+void EditorCoordinator::selectionDidChange()
+{
+    if (!m_view || m_view->hasMarkedText() || isMaterializingTracked || trackEditInProgress || m_formatter.isApplying())
+        return;
+    CitationTextView &view = *m_view;
+    const QTextCursor cursor = view.textCursor();
+    if (cursor.anchor() == m_lastSelectionAnchor && cursor.position() == m_lastSelectionPosition)
+        return;
+    m_lastSelectionAnchor = cursor.anchor();
+    m_lastSelectionPosition = cursor.position();
+    const TextRange selection = view.selectedRange();
+    if (parent.onSelectionChange)
+        parent.onSelectionChange(selection);
+
+    if (EditorPreferences::scrollSyncPreviewSetting() && currentDocID) {
+        const QString key = caretParagraphKey(view.editorText(), selection.location);
+        if (key.size() >= 6 && key != lastSyncedParagraph) {
+            lastSyncedParagraph = key;
+            m_pendingCaretKey = key;
+            m_pendingCaretDoc = *currentDocID;
+            m_caretTimer.start();
+        }
+    }
+    reportClearTarget();
+    justInsertedNewline = false;
+    const qint64 previous = previousCaretLocation;
+    previousCaretLocation = std::min<qint64>(selection.location, view.editorText().size());
+
+    if (view.state().isMouseTracking) {
+        view.state().deferredCaretRefresh = true;
+    } else {
+        highlightCaretParagraph();
+        // The caret's paragraphs before and after decide what shows.
+        if (CharacterEdit::uptimeSeconds() - view.state().lastCharacterEditTime >= 0.08)
+            m_concealer.updateAround(view, {previous, selection.location, selection.end()});
+    }
+    m_editor.passes().run(EditorPassRegistry::Moment::afterSelectionChange, m_editor);
+    if (view.state().focusMode != FocusMode::off)
+        m_editor.passes().run(EditorPassRegistry::Moment::overlayRepaint, m_editor);
+}
+
+void EditorCoordinator::postCaretReport()
+{
+    QVariantMap payload;
+    payload.insert(QStringLiteral("docID"), m_pendingCaretDoc.toString(QUuid::WithoutBraces).toUpper());
+    payload.insert(QStringLiteral("text"), m_pendingCaretKey);
+    NotificationBus::instance().post(NotificationBus::Name::EditorCaretMoved, payload);
+}
+
+} // namespace velto

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/editor/EditorInputs.h"
+#include "app/editor/rules/HighlightContext.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+
+namespace velto {
+
+class CitationTextView;
+class EditorFormatter;
+class MarkdownEditor;
+class MarkupConcealer;
+
+// The editor's memory between updates and its pipelines: what runs after
+// every text change (publish, the edited paragraph's highlighting, hard
+// breaks), after every selection change (caret paragraph, concealment for
+// the caret, the caret report) and after a pause (the full pass at 0.3 s,
+// the writing aids at 0.8 s). Main thread only.
+class EditorCoordinator final : public QObject {
+    Q_OBJECT
+public:
+    EditorCoordinator(MarkdownEditor &editor, CitationTextView &view, EditorFormatter &formatter,
+                      MarkupConcealer &concealer);
+
+    // The inputs of the document the view holds.
+    EditorInputs parent;
+    std::optional<QUuid> currentDocID;
+    QString lastStyleFingerprint;
+    std::optional<QString> trackedBaseline;
+    qint64 previousCaretLocation = 0;
+    int lastMarkerCount = 0;
+    bool isMaterializingTracked = false;
+    bool justInsertedNewline = false;
+    std::optional<QString> lastPublishedText;
+    bool trackEditInProgress = false;
+    QString lastSyncedParagraph;
+    QString paintedCommentKey;
+
+    // Passes over the view.
+    void fullPass();           // highlight, forget concealed lists, conceal
+    void highlightAll();
+    void highlightEditedParagraphs();
+    void highlightCaretParagraph();
+    MarkdownHighlighter::Context highlightContext() const;
+
+    // Loads a stored text into the view (Part of construction, the update's
+    // text sync and a document switch).
+    void loadText(const QString &storedText);
+
+    // The deferred work, for tests and for closing: run what is pending now.
+    bool hasPendingFullPass() const { return m_fullPassTimer.isActive(); }
+    bool hasPendingOverlayRefresh() const { return m_overlayTimer.isActive(); }
+    void runPendingWork();
+    int fullPassCount() const { return m_fullPassCount; }
+
+    void textDidChange();
+    void selectionDidChange();
+    // The view's edit bookkeeping told of a character edit.
+    void characterEdited(const CharacterEdit::Pending &edit, bool matched);
+    // Whether the caret's line has something to clear.
+    bool clearTarget() const;
+    void reportClearTarget();
+
+private:
+    void deferredFullPass();
+    void postCaretReport();
+    std::optional<QString> publish();
+    TextRange m_lastEditedRange{0, 0};
+    // Code and front matter of a large text, kept in step with edits
+    // between full passes.
+    mutable std::optional<QList<TextRange>> m_largeTextCode;
+
+    MarkdownEditor &m_editor;
+    QPointer<CitationTextView> m_view;
+    EditorFormatter &m_formatter;
+    MarkupConcealer &m_concealer;
+    QTimer m_fullPassTimer;
+    QTimer m_overlayTimer;
+    QTimer m_caretTimer;
+    QString m_pendingCaretKey;
+    QUuid m_pendingCaretDoc;
+    int m_lastSelectionAnchor = -1;
+    int m_lastSelectionPosition = -1;
+    int m_fullPassCount = 0;
+};
+
+} // namespace velto

@@ -1,0 +1,510 @@
+#include "app/editor/MarkdownEditor.h"
+
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/MarkupConcealer.h"
+#include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/layout/ConcealGeometry.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/rules/Palette.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/editor/view/FindBar.h"
+#include "app/editor/view/SmartSubstitutionHandler.h"
+#include "app/editor/spelling/SpellCheckController.h"
+#include "app/model/core/Preferences.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontInfo>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velto {
+
+namespace EP = EditorPreferences;
+
+namespace {
+
+int trackedMarkerCount(const QString &text)
+{
+    return int(text.count(QStringLiteral("{++")) + text.count(QStringLiteral("{--")) + text.count(QStringLiteral("{~~")));
+}
+
+bool showsHeadingMarkers(const EditorInputs &inputs)
+{
+    return !inputs.isBib && !inputs.isMetadata && !inputs.isTypst && !inputs.isLua;
+}
+
+QString spanStyleSignature(const EditorInputs &inputs)
+{
+    return inputs.projectSpanStyles ? inputs.projectSpanStyles->join(u',') : inputs.spanStylesRaw;
+}
+
+} // namespace
+
+MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
+    : QWidget(parent), m_bridge(std::make_unique<BufferBridge>())
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_view = new CitationTextView(this);
+    layout->addWidget(m_view, 1);
+
+    m_formatter = std::make_unique<EditorFormatter>(m_view);
+    m_concealer = std::make_unique<MarkupConcealer>(*m_formatter);
+    m_coordinator = std::make_unique<EditorCoordinator>(*this, *m_view, *m_formatter, *m_concealer);
+    m_coordinator->parent = inputs;
+
+    m_findBar = new FindBar(m_view, this);
+    m_findBar->hide();
+    layout->addWidget(m_findBar);
+    const auto findAction = [this](const QString &title, const QList<QKeySequence> &keys, auto slot) {
+        auto *action = new QAction(title, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        m_findActions.append(action);
+    };
+    findAction(tr("Find…"), {QKeySequence::Find}, [this] { showFindBar(false); });
+    findAction(tr("Find and Replace…"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] { showFindBar(true); });
+    findAction(tr("Find Next"), {QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::Key_F3)}, [this] {
+        if (!m_findBar->isVisible())
+            showFindBar(false);
+        m_findBar->findNext();
+    });
+    findAction(tr("Find Previous"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+               [this] {
+                   if (!m_findBar->isVisible())
+                       showFindBar(false);
+                   m_findBar->findPrevious();
+               });
+    findAction(tr("Use Selection for Find"), {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] {
+        const QString selected = m_view->textCursor().selectedText();
+        if (!selected.isEmpty() && !selected.contains(QChar(QChar::ParagraphSeparator)))
+            m_findBar->setTerm(selected);
+    });
+
+    CitationTextView::State &state = m_view->state();
+    state.fitsContent = inputs.fitsContent;
+    if (inputs.fitsContent)
+        m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (inputs.transparentBackground) {
+        m_view->viewport()->setAutoFillBackground(false);
+        m_view->setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    // Hidden paragraphs, picture lines and citation labels.
+    m_concealGeometry = std::make_unique<ConcealGeometry>(m_formatter->marks());
+    m_view->editorLayout()->setGeometryHook(m_concealGeometry.get());
+    m_view->editorLayout()->addOverlay(m_concealGeometry.get());
+    // The concealer's marks keep the caret out of hidden text.
+    m_view->setHiddenRunLookup([this](qint64 position) { return m_formatter->marks().hiddenRunAt(position); });
+    m_view->setEditListener([this](const CharacterEdit::Pending &edit, bool matched) {
+        m_coordinator->characterEdited(edit, matched);
+    });
+    m_view->setRewriteQuery([this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; });
+    connect(m_view, &QTextEdit::textChanged, m_coordinator.get(), &EditorCoordinator::textDidChange);
+    connect(m_view, &QTextEdit::cursorPositionChanged, m_coordinator.get(), &EditorCoordinator::selectionDidChange);
+    connect(m_view, &QTextEdit::selectionChanged, m_coordinator.get(), &EditorCoordinator::selectionDidChange);
+
+    m_spelling = std::make_unique<SpellCheckController>(*this);
+    m_substitutions = std::make_unique<SmartSubstitutionHandler>(*this);
+    applySpellingSettings(inputs.isMetadata);
+
+    applyAppearance();
+    applyFontAndMetrics();
+    m_view->state().outlineDocID = inputs.docID;
+    m_coordinator->loadText(inputs.text.text());
+    state.isTypstDocument = inputs.isTypst;
+    state.isLuaDocument = inputs.isLua;
+    state.isBibDocument = inputs.isBib;
+    state.isMetadataDocument = inputs.isMetadata;
+    state.pasteImageDocID = inputs.allowsImagePaste ? inputs.docID : std::nullopt;
+
+    m_coordinator->highlightAll();
+    state.appliedHeadingLevelScaling = EP::showHeadingLevelsInGutterSetting();
+
+    MarkupConcealer &concealer = *m_concealer;
+    concealer.reveal = inputs.reveal;
+    concealer.isEnabled = inputs.hideMarkup;
+    concealer.showsInlineHeadingMarkers = showsHeadingMarkers(inputs);
+    concealer.rendersCitations = inputs.renderCitations;
+    concealer.rendersMath = inputs.renderMath;
+    concealer.rendersImages = inputs.renderImages;
+    concealer.imageBase = inputs.imageBase;
+    concealer.citationLabels = inputs.citationLabels;
+    concealer.update(*m_view);
+
+    state.appliedSpanStyles = spanStyleSignature(inputs);
+    m_coordinator->lastStyleFingerprint = inputs.styleFingerprint;
+
+    QPointer<CitationTextView> view = m_view;
+    const EditorInputs constructionInputs = inputs;
+    state.onEscape = inputs.onEscape;
+    state.onSetAsTitle = inputs.onSetSelectionAsTitle;
+    state.caretRefresh = [this, view] {
+        if (!view)
+            return;
+        m_coordinator->highlightCaretParagraph();
+        if (CharacterEdit::uptimeSeconds() - view->state().lastCharacterEditTime >= 0.08)
+            m_concealer->update(*view);
+    };
+    state.onFocusChange = [this, view, constructionInputs](bool focused) {
+        if (constructionInputs.onFocusChange)
+            constructionInputs.onFocusChange(focused);
+        if (focused && view)
+            m_coordinator->reportClearTarget();
+    };
+    state.onAppearanceChange = [this, view] {
+        // Only a switch between light and dark restyles (the editor's own
+        // palette changes are reported here too).
+        if (!view || Palette::appearanceOf(palette()) == m_formatter->styles().appearance())
+            return;
+        applyAppearance();
+        view->state().appliedHeadingLevelScaling = EP::showHeadingLevelsInGutterSetting();
+        m_coordinator->fullPass();
+        m_passes.run(EditorPassRegistry::Moment::appearanceChanged, *this);
+    };
+
+    m_coordinator->currentDocID = inputs.docID;
+    applyInputs(inputs);
+}
+
+MarkdownEditor::~MarkdownEditor()
+{
+    dismantle();
+    delete m_findBar;
+    m_view->editorLayout()->setGeometryHook(nullptr);
+    m_view->editorLayout()->removeOverlay(m_concealGeometry.get());
+    m_view->setEditListener({});
+    disconnect(m_view, nullptr, m_coordinator.get(), nullptr);
+}
+
+void MarkdownEditor::flushLeavingDocument(bool changed, const EditorInputs &left, const QString &text,
+                                          const std::optional<QUuid> &id)
+{
+    if (changed)
+        left.text.setText(text);
+    if (left.onDocumentSwitch && id)
+        left.onDocumentSwitch(*id);
+}
+
+void MarkdownEditor::dismantle()
+{
+    if (m_dismantled)
+        return;
+    m_dismantled = true;
+    EditorCoordinator &c = *m_coordinator;
+    if (!c.currentDocID)
+        return;
+    m_view->commitMarkedText();
+    const QString text = m_bridge->publish(m_view->editorText());
+    bool changed = false;
+    if (!c.lastPublishedText || *c.lastPublishedText != text) {
+        c.lastPublishedText = text;
+        changed = true;
+    }
+    const std::optional<QUuid> left = c.currentDocID;
+    c.currentDocID.reset();
+    const EditorInputs inputs = c.parent;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [changed, inputs, text, left] { flushLeavingDocument(changed, inputs, text, left); });
+}
+
+void MarkdownEditor::applyAppearance()
+{
+    const Palette::Appearance appearance = Palette::appearanceOf(palette());
+    QPalette colors = m_view->palette();
+    const QColor background = Palette::color(Palette::Role::background, appearance);
+    if (!m_coordinator->parent.transparentBackground)
+        colors.setColor(QPalette::Base, background);
+    colors.setColor(QPalette::Text, Palette::color(Palette::Role::text, appearance));
+    colors.setColor(QPalette::Highlight, Palette::color(Palette::Role::selection, appearance));
+    m_view->setPalette(colors);
+    EditorDocumentLayout::Metrics metrics = m_view->editorLayout()->metrics();
+    metrics.caretColor = Palette::color(Palette::Role::insertionPoint, appearance);
+    metrics.selectionColor = Palette::color(Palette::Role::selection, appearance);
+    m_view->editorLayout()->setMetrics(metrics);
+    StyleFormats::Fonts fonts{EP::resolvedFamily(EP::defaultStore().stringValue(QString::fromLatin1(EP::Keys::editorFontFamily))),
+                              EP::resolvedFamily(EP::defaultStore().stringValue(QString::fromLatin1(EP::Keys::editorMonoFontFamily)))};
+    m_formatter->styles().configure(appearance, fonts);
+}
+
+void MarkdownEditor::applyFontAndMetrics()
+{
+    const QFont font = EP::editorBodyFont();
+    m_view->document()->setDefaultFont(font);
+    m_view->setFont(font);
+    m_formatter->setBaseFont(font);
+    QTextOption option = m_view->document()->defaultTextOption();
+    option.setTabStopDistance(QFontMetricsF(font).horizontalAdvance(u' ') * 4);
+    m_view->document()->setDefaultTextOption(option);
+    m_appliedFontSize = EP::editorFontSize() * EP::editorZoomSetting();
+    m_appliedFontFamily = QFontInfo(font).family();
+    EditorDocumentLayout::Metrics metrics = m_view->editorLayout()->metrics();
+    metrics.lineHeightMultiple = EP::editorLineHeightSetting();
+    metrics.paragraphSpacing = EP::editorParagraphSpacingPoints();
+    metrics.columnWidth = EP::editorColumnWidth();
+    metrics.caretWidth = CitationTextView::editorCaretWidth();
+    m_view->editorLayout()->setMetrics(metrics);
+    StyleFormats::Fonts fonts{EP::resolvedFamily(EP::defaultStore().stringValue(QString::fromLatin1(EP::Keys::editorFontFamily))),
+                              EP::resolvedFamily(EP::defaultStore().stringValue(QString::fromLatin1(EP::Keys::editorMonoFontFamily)))};
+    m_formatter->styles().configure(m_formatter->styles().appearance(), fonts);
+}
+
+void MarkdownEditor::applySpellingSettings(bool isMetadata)
+{
+    m_spelling->setEnabled(EP::spellCheckWhileTypingSetting(), EP::autoCorrectSpellingSetting());
+    const bool smart = EP::smartSubstitutionsSetting();
+    m_substitutions->setEnabled(smart, smart, smart && !isMetadata);
+}
+
+void MarkdownEditor::applyInputs(const EditorInputs &inputs)
+{
+    EditorCoordinator &c = *m_coordinator;
+    CitationTextView &view = *m_view;
+    CitationTextView::State &state = view.state();
+    const bool sameDocument = c.currentDocID == inputs.docID;
+
+    // A switch: the last text of the document left goes to its own binding.
+    if (!sameDocument) {
+        view.commitMarkedText();
+        if (c.currentDocID) {
+            const QString text = m_bridge->publish(view.editorText());
+            bool changed = false;
+            if (!c.lastPublishedText || *c.lastPublishedText != text) {
+                c.lastPublishedText = text;
+                changed = true;
+            }
+            const EditorInputs left = c.parent;
+            const std::optional<QUuid> id = c.currentDocID;
+            QTimer::singleShot(0, QCoreApplication::instance(),
+                               [changed, left, text, id] { flushLeavingDocument(changed, left, text, id); });
+        }
+    } else {
+        c.parent = inputs;
+    }
+
+    state.citationKeys = inputs.citationKeys;
+    state.bibSummaries = inputs.bibSummaries;
+    state.onRevealBibEntry = inputs.onRevealBibEntry;
+    state.wikiTitles = inputs.wikiTitles;
+    state.crossrefKeys = inputs.crossrefKeys;
+    state.tagNames = inputs.tagNames;
+    state.onTagCommitted = inputs.onTagCommitted;
+    state.onEscape = inputs.onEscape;
+    state.onSetAsTitle = inputs.onSetSelectionAsTitle;
+    state.typewriterEnabled = inputs.typewriter;
+
+    if (inputs.focusMode != state.focusMode || inputs.posClasses != state.posClasses
+        || inputs.styleCheck != state.styleCheckEnabled || inputs.styleCategories != state.styleCategories
+        || inputs.styleCustomTerms != state.styleCustomTerms) {
+        state.focusMode = inputs.focusMode;
+        state.posClasses = inputs.posClasses;
+        state.styleCheckEnabled = inputs.styleCheck;
+        state.styleCategories = inputs.styleCategories;
+        state.styleCustomTerms = inputs.styleCustomTerms;
+        m_passes.run(EditorPassRegistry::Moment::overlayRefresh, *this);
+    }
+
+    // What needs the whole text highlighted and concealed again is
+    // gathered and done once.
+    bool needsFullPass = false;
+    const QString spanSignature = spanStyleSignature(inputs);
+    if (spanSignature != state.appliedSpanStyles) {
+        state.appliedSpanStyles = spanSignature;
+        needsFullPass = true;
+    }
+
+    const double targetSize = EP::editorFontSize() * EP::editorZoomSetting();
+    const QFont font = EP::editorBodyFont();
+    if (std::abs(m_appliedFontSize - targetSize) > 0.1 || QFontInfo(font).family() != m_appliedFontFamily) {
+        applyFontAndMetrics();
+        m_formatter->refreshAll();
+        needsFullPass = true;
+    }
+
+    MarkupConcealer &concealer = *m_concealer;
+    bool concealAgain = false;
+    if (inputs.reveal != concealer.reveal) {
+        concealer.reveal = inputs.reveal;
+        concealAgain = true;
+    }
+    if (inputs.hideMarkup != concealer.isEnabled || inputs.renderCitations != concealer.rendersCitations
+        || inputs.renderMath != concealer.rendersMath || inputs.renderImages != concealer.rendersImages
+        || inputs.imageBase != concealer.imageBase || inputs.hidesTrackChanges != concealer.hidesTrackChanges
+        || inputs.hidesDeletions != concealer.hidesDeletions || inputs.citationLabels != concealer.citationLabels) {
+        concealer.isEnabled = inputs.hideMarkup;
+        concealer.rendersCitations = inputs.renderCitations;
+        concealer.rendersMath = inputs.renderMath;
+        concealer.rendersImages = inputs.renderImages;
+        concealer.imageBase = inputs.imageBase;
+        concealer.hidesTrackChanges = inputs.hidesTrackChanges;
+        concealer.hidesDeletions = inputs.hidesDeletions;
+        concealer.citationLabels = inputs.citationLabels;
+        concealAgain = true;
+    }
+
+    if (inputs.styleFingerprint != c.lastStyleFingerprint) {
+        c.lastStyleFingerprint = inputs.styleFingerprint;
+        applyFontAndMetrics();
+        needsFullPass = true;
+    }
+    state.pasteImageDocID = inputs.allowsImagePaste ? inputs.docID : std::nullopt;
+    if (inputs.isTypst != state.isTypstDocument || inputs.isLua != state.isLuaDocument) {
+        state.isTypstDocument = inputs.isTypst;
+        state.isLuaDocument = inputs.isLua;
+        needsFullPass |= sameDocument;
+    }
+    if (inputs.isBib != state.isBibDocument) {
+        state.isBibDocument = inputs.isBib;
+        needsFullPass |= sameDocument;
+    }
+    state.isMetadataDocument = inputs.isMetadata;
+    if (concealer.showsInlineHeadingMarkers != showsHeadingMarkers(inputs)) {
+        concealer.showsInlineHeadingMarkers = showsHeadingMarkers(inputs);
+        needsFullPass |= sameDocument;
+    }
+    if (!state.appliedHeadingLevelScaling || *state.appliedHeadingLevelScaling != inputs.scaleHeadingsByLevel) {
+        state.appliedHeadingLevelScaling = inputs.scaleHeadingsByLevel;
+        needsFullPass = true;
+    }
+    applySpellingSettings(inputs.isMetadata);
+
+    if (sameDocument && needsFullPass) {
+        c.fullPass();
+    } else if (sameDocument && concealAgain) {
+        concealer.forgetConcealed();
+        concealer.update(view);
+    }
+
+    if (sameDocument) {
+        // Text sync: load a text changed outside the editor, never our own
+        // echo and never over a composition.
+        const QString text = inputs.text.text();
+        if ((!c.lastPublishedText || *c.lastPublishedText != text) && !view.hasMarkedText()) {
+            const qint64 caret = view.textCursor().position();
+            const int scroll = view.verticalScrollBar()->value();
+            c.isMaterializingTracked = true;
+            c.loadText(text);
+            const qint64 clamped = std::min<qint64>(caret, view.editorText().size());
+            view.setSelectedRange(TextRange(clamped, 0));
+            c.fullPass();
+            view.verticalScrollBar()->setValue(scroll);
+            c.isMaterializingTracked = false;
+            c.trackedBaseline.reset();
+            c.previousCaretLocation = clamped;
+            state.trackedTableBlockStart = TextRange::NotFound;
+            state.trackedGridCaretLine = TextRange::NotFound;
+            state.trackedGridBlockStart = TextRange::NotFound;
+            c.lastMarkerCount = trackedMarkerCount(text);
+        }
+    } else {
+        const QString text = inputs.text.text();
+        c.isMaterializingTracked = true;
+        c.parent = inputs;
+        state.outlineDocID = inputs.docID;
+        state.fitsContent = inputs.fitsContent;
+        c.loadText(text);
+        view.setSelectedRange(TextRange(0, 0));
+        view.document()->clearUndoRedoStacks();
+        c.currentDocID = inputs.docID;
+        // Highlighted at once, so the new document never shows unstyled.
+        c.fullPass();
+        view.verticalScrollBar()->setValue(0);
+        c.isMaterializingTracked = false;
+        c.trackedBaseline.reset();
+        c.previousCaretLocation = 0;
+        state.trackedTableBlockStart = TextRange::NotFound;
+        state.trackedGridCaretLine = TextRange::NotFound;
+        state.trackedGridBlockStart = TextRange::NotFound;
+        c.lastMarkerCount = trackedMarkerCount(text);
+        m_passes.run(EditorPassRegistry::Moment::documentSwitched, *this);
+        QPointer<MarkdownEditor> self = this;
+        const std::optional<QString> term = inputs.searchHighlight;
+        const bool scroll = !inputs.fitsContent;
+        QTimer::singleShot(0, this, [self, inputs, term, scroll] {
+            if (self)
+                self->completeDocumentSwitch(inputs, term, scroll);
+        });
+    }
+
+    c.paintedCommentKey.clear();
+    std::optional<QString> wanted = inputs.searchHighlight;
+    if (wanted && wanted->trimmed().isEmpty())
+        wanted.reset();
+    if (state.searchHighlightTerm != (wanted ? std::optional<QString>(wanted->trimmed()) : std::nullopt))
+        view.applySearchHighlight(inputs.searchHighlight, false);
+    m_passes.run(EditorPassRegistry::Moment::inputsApplied, *this);
+}
+
+void MarkdownEditor::syncText()
+{
+    const EditorInputs inputs = m_coordinator->parent;
+    applyInputs(inputs);
+}
+
+void MarkdownEditor::completeDocumentSwitch(const EditorInputs &inputs, std::optional<QString> searchTerm, bool scroll)
+{
+    if (m_coordinator->currentDocID != inputs.docID)
+        return;
+    m_passes.run(EditorPassRegistry::Moment::overlayRefresh, *this);
+    m_view->applySearchHighlight(searchTerm, scroll);
+}
+
+QString MarkdownEditor::publishedText() const
+{
+    BufferBridge preview = *m_bridge;
+    return preview.publish(m_view->editorText());
+}
+
+QString MarkdownEditor::exactText() const
+{
+    return m_bridge->exactText();
+}
+
+qint64 MarkdownEditor::documentOffset(qint64 editorPosition) const
+{
+    return m_bridge->exactOffset(editorPosition);
+}
+
+qint64 MarkdownEditor::editorPosition(qint64 documentOffset) const
+{
+    return m_bridge->editorPosition(documentOffset);
+}
+
+void MarkdownEditor::addOverlay(EditorOverlay *overlay)
+{
+    m_view->editorLayout()->addOverlay(overlay);
+}
+
+void MarkdownEditor::removeOverlay(EditorOverlay *overlay)
+{
+    m_view->editorLayout()->removeOverlay(overlay);
+}
+
+void MarkdownEditor::addKeyHandler(EditorKeyHandler *handler)
+{
+    m_view->addKeyHandler(handler);
+}
+
+void MarkdownEditor::removeKeyHandler(EditorKeyHandler *handler)
+{
+    m_view->removeKeyHandler(handler);
+}
+
+void MarkdownEditor::showFindBar(bool replace)
+{
+    m_findBar->open(replace);
+}
+
+} // namespace velto

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/editor/EditorInputs.h"
+#include "app/editor/EditorPassRegistry.h"
+
+#include <QWidget>
+#include <memory>
+
+class QAction;
+
+namespace velto {
+
+class BufferBridge;
+class ConcealGeometry;
+class CitationTextView;
+class EditorCoordinator;
+class EditorFormatter;
+class EditorKeyHandler;
+class EditorOverlay;
+class FindBar;
+class MarkupConcealer;
+class SpellCheckController;
+class SmartSubstitutionHandler;
+
+// The Markdown editor: one text view bound to one document at a time. It
+// loads the document's exact text, publishes its buffer to the document's
+// binding after every change (byte for byte what the writer typed and
+// nothing else), reloads only a text that differs from what it published
+// last, and on a switch writes the last keystrokes of the document it
+// leaves through that document's own binding before loading the next.
+//
+// Features build on it through its seams: key handlers, overlays, the pass
+// registry, the concealer's providers and the layout's geometry hook.
+class MarkdownEditor final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MarkdownEditor(const EditorInputs &inputs, QWidget *parent = nullptr);
+    // Teardown: the text of the document shown goes into its binding.
+    ~MarkdownEditor() override;
+
+    // The update cycle: brings the editor in line with new inputs.
+    void applyInputs(const EditorInputs &inputs);
+    // Runs the update cycle again with the inputs it holds: a text changed
+    // outside the editor (a remote edit, a restored version) is loaded,
+    // keeping the caret and the scroll position; the editor's own echo is
+    // not. Hosts call it when the model reports a change of the document.
+    void syncText();
+    // Leaves the current document now (what teardown does): its last text
+    // is queued for its binding, followed by its onDocumentSwitch.
+    void dismantle();
+
+    CitationTextView *textView() const { return m_view; }
+    EditorCoordinator &coordinator() const { return *m_coordinator; }
+    MarkupConcealer &concealer() const { return *m_concealer; }
+    EditorFormatter &formatter() const { return *m_formatter; }
+    EditorPassRegistry &passes() { return m_passes; }
+    FindBar *findBar() const { return m_findBar; }
+    SpellCheckController *spelling() const { return m_spelling.get(); }
+
+    // Seams for features.
+    void addOverlay(EditorOverlay *overlay);
+    void removeOverlay(EditorOverlay *overlay);
+    void addKeyHandler(EditorKeyHandler *handler);
+    void removeKeyHandler(EditorKeyHandler *handler);
+
+    // The document text as published (exact), and positions between it and
+    // the editor's buffer (they differ after CR LF line endings).
+    QString publishedText() const;
+    QString exactText() const;
+    qint64 documentOffset(qint64 editorPosition) const;
+    qint64 editorPosition(qint64 documentOffset) const;
+    BufferBridge &bridge() const { return *m_bridge; }
+
+    // Shows the find bar (with the selection as the term when there is one).
+    void showFindBar(bool replace = false);
+    // Find, Find and Replace, Find Next, Find Previous and Use Selection for
+    // Find, with their shortcuts, for the window's Edit menu.
+    QList<QAction *> findActions() const { return m_findActions; }
+
+signals:
+    // The buffer was published to the document's binding.
+    void textPublished(const QString &text);
+
+private:
+    friend class EditorCoordinator;
+    void applyAppearance();
+    void applyFontAndMetrics();
+    void applySpellingSettings(bool isMetadata);
+    void completeDocumentSwitch(const EditorInputs &inputs, std::optional<QString> searchTerm, bool scroll);
+    static void flushLeavingDocument(bool changed, const EditorInputs &left, const QString &text,
+                                     const std::optional<QUuid> &id);
+
+    CitationTextView *m_view = nullptr;
+    FindBar *m_findBar = nullptr;
+    std::unique_ptr<BufferBridge> m_bridge;
+    std::unique_ptr<EditorFormatter> m_formatter;
+    std::unique_ptr<MarkupConcealer> m_concealer;
+    std::unique_ptr<EditorCoordinator> m_coordinator;
+    std::unique_ptr<SpellCheckController> m_spelling;
+    std::unique_ptr<SmartSubstitutionHandler> m_substitutions;
+    std::unique_ptr<ConcealGeometry> m_concealGeometry;
+    EditorPassRegistry m_passes;
+    QList<QAction *> m_findActions;
+    bool m_dismantled = false;
+    double m_appliedFontSize = 0;
+    QString m_appliedFontFamily;
+};
+
+} // namespace velto

@@ -1,0 +1,368 @@
+#include "app/editor/MarkupConcealer.h"
+
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/view/CitationTextView.h"
+
+#include <QLoggingCategory>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace velto {
+
+Q_LOGGING_CATEGORY(concealPerformance, "com.norv.velto.Performance")
+
+namespace {
+
+// Whether every review mark in a stretch belongs to a construct that lies
+// wholly inside it (none opens before it or closes after it).
+bool reviewMarkupBalanced(const QString &stretch)
+{
+    if (!stretch.contains(u'{') && !stretch.contains(u'}') && !stretch.contains(u"~>"))
+        return true;
+    static const QStringList marks{QStringLiteral("{++"), QStringLiteral("++}"), QStringLiteral("{--"),
+                                   QStringLiteral("--}"), QStringLiteral("{~~"), QStringLiteral("~>"),
+                                   QStringLiteral("~~}"), QStringLiteral("{=="), QStringLiteral("==}"),
+                                   QStringLiteral("{>>"), QStringLiteral("<<}")};
+    qsizetype occurrences = 0;
+    for (const QString &mark : marks)
+        occurrences += stretch.count(mark);
+    return occurrences == CriticMarkup::delimiterRanges(stretch).size();
+}
+
+// The paragraphs around a range of the editor text.
+TextRange paragraphsAround(const QString &text, TextRange range)
+{
+    if (range.end() > text.size())
+        return range;
+    return MarkupScanner::editedParagraph(text, range.location, range.length);
+}
+
+} // namespace
+
+MarkupConcealer::MarkupConcealer(EditorFormatter &formatter) : m_formatter(formatter) {}
+
+void MarkupConcealer::forgetConcealed()
+{
+    m_lists.concealed.clear();
+    m_lists.citations.clear();
+    m_lists.citationGlyphRuns.clear();
+}
+
+void MarkupConcealer::forgetText()
+{
+    m_hardBreak = HardBreakPass::State{};
+    m_hasFullPass = false;
+}
+
+void MarkupConcealer::adjustForEdit(qint64 location, qint64 replacedLength, qint64 replacementLength)
+{
+    if (ConcealRanges::adjustForEdit(m_lists, ConcealRanges::Edit{location, replacedLength, replacementLength})) {
+        needsImmediateRangeRefresh = true;
+        // The lists were left where they were: only a full pass puts them right.
+        m_hasFullPass = false;
+    }
+}
+
+void MarkupConcealer::applyHardBreaks(CitationTextView &view)
+{
+    const QString &text = view.editorText();
+    ConcealMarks &marks = m_formatter.marks();
+    const HardBreakPass::Result result =
+        HardBreakPass::run(m_hardBreak, text, view.selectedRange(), reveal, isEnabled, marks.hardBreaks, marks.literalCode);
+    m_hardBreak = result.state;
+    if (result.clearAll) {
+        marks.hardBreaks.clear();
+        marks.hardBreaksActive = false;
+        if (!text.isEmpty())
+            m_formatter.refreshAll();
+        return;
+    }
+    marks.hardBreaks = HardBreakPass::applyChanges(marks.hardBreaks, result.changes);
+    const bool wasActive = marks.hardBreaksActive;
+    marks.hardBreaksActive = m_hardBreak.enabled && m_hardBreak.count > 0;
+    if (wasActive != marks.hardBreaksActive && !marks.hardBreaks.isEmpty()) {
+        m_formatter.refreshAll();
+        return;
+    }
+    for (const HardBreakPass::Change &change : result.changes)
+        m_formatter.refreshParagraphs(change.window.location, change.window.length);
+}
+
+void MarkupConcealer::updateHardBreaks(CitationTextView &view)
+{
+    applyHardBreaks(view);
+}
+
+// What the scanners find in a stretch of text (positions of the whole
+// text): hidden markup, hidden heading markers and citation labels.
+struct MarkupConcealer::Found {
+    QList<TextRange> conceal;
+    QList<TextRange> headings;
+    QList<ConcealRanges::LabelRun> labels;
+};
+
+MarkupConcealer::Found MarkupConcealer::scan(CitationTextView &view, const QString &text, qint64 offset,
+                                             TextRange selection, const QList<TextRange> &code)
+{
+    Found found;
+    const auto shifted = [offset](TextRange r) { return TextRange(r.location + offset, r.length); };
+    const TextRange local(selection.location - offset, selection.length);
+    if (isEnabled) {
+        for (const TextRange &r : MarkupScanner::delimiters(text, local.location, local.length, reveal))
+            if (!ConcealRanges::intersectsAny(code, shifted(r)))
+                found.conceal.append(shifted(r));
+    }
+    if (showsInlineHeadingMarkers) {
+        const QString &whole = view.editorText();
+        const QList<TextRange> &protectedRanges = view.state().protectedRanges;
+        for (const TextRange &marker : MarkupScanner::headingMarkers(text)) {
+            if (ConcealRanges::intersectsAny(code, shifted(marker)))
+                continue;
+            if (const auto hidden = ConcealRanges::headingConcealment(whole, shifted(marker), protectedRanges)) {
+                found.conceal.append(*hidden);
+                found.headings.append(*hidden);
+            }
+        }
+    }
+    if (rendersCitations) {
+        for (const MarkupScanner::CitationDisplay &display :
+             MarkupScanner::citations(text, local.location, local.length, citationLabels, reveal)) {
+            if (!ConcealRanges::intersectsAny(code, shifted(display.range)))
+                found.labels.append(ConcealRanges::LabelRun{shifted(display.range), display.text});
+        }
+    }
+    return found;
+}
+
+bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &positions)
+{
+    const QString &text = view.editorText();
+    const qint64 length = text.size();
+    const bool providers = (rendersMath && mathRuns) || (rendersImages && imageRuns) || outlineHiddenRanges
+        || (hidesTrackChanges && hidesDeletions && trackedDeletions);
+    if (!m_hasFullPass || providers || positions.isEmpty()) {
+        update(view);
+        return false;
+    }
+    // The paragraphs around the positions, with one more on each side.
+    qint64 start = length;
+    qint64 end = 0;
+    for (qint64 p : positions) {
+        const TextRange paragraph = MarkupScanner::editedParagraph(text, std::clamp<qint64>(p, 0, length), 0);
+        start = std::min(start, paragraph.location);
+        end = std::max(end, paragraph.end());
+    }
+    if (start > 0)
+        start = MarkupScanner::editedParagraph(text, start - 1, 0).location;
+    if (end < length)
+        end = MarkupScanner::editedParagraph(text, end, 0).end();
+    const TextRange window = TextRange::fromBounds(start, end);
+    // Too far apart to be worth it, or something in reach that spans lines.
+    const QStringView stretch = QStringView(text).mid(start, end - start);
+    const QString local = stretch.toString();
+    if (window.length > 20000 || !reviewMarkupBalanced(local) || stretch.contains(u"```")
+        || stretch.contains(u"~~~") || stretch.contains(u"$$") || stretch.contains(u"<!--") || stretch.contains(u"-->")
+        || stretch.startsWith(u"---") || (start == 0 && text.startsWith(u"---"))) {
+        update(view);
+        return false;
+    }
+    const ConcealMarks &marks = m_formatter.marks();
+    const auto crosses = [&](const QList<TextRange> &ranges) {
+        for (const TextRange &r : ConcealRanges::rangesIn(ranges, start, end))
+            if (r.location < start || r.end() > end)
+                return true;
+        return false;
+    };
+    if (crosses(marks.literalCode) || crosses(m_lists.concealed) || crosses(m_lists.citations)
+        || crosses(view.state().protectedRanges)) {
+        update(view);
+        return false;
+    }
+
+    applyHardBreaks(view);
+    // Inside the window only inline code can be code (no fence is there).
+    QList<TextRange> code;
+    for (const TextRange &r : MarkupScanner::codeRanges(local))
+        code.append(TextRange(r.location + start, r.length));
+    QList<TextRange> literal;
+    for (const TextRange &r : marks.literalCode)
+        if (r.end() <= start || r.location >= end)
+            literal.append(r);
+    literal.append(code);
+    m_formatter.marks().literalCode = ConcealRanges::literalCodeUnion(literal, length);
+
+    const TextRange selection = view.selectedRange();
+    Found found = scan(view, local, start, selection, code);
+    if (hidesComments && (local.contains(u"{==") || local.contains(u"{>>"))) {
+        const QList<TextRange> units = CriticMarkup::protectedRanges(local);
+        for (const TextRange &r : units)
+            found.conceal.append(TextRange(r.location + start, r.length));
+        concealsUnits = concealsUnits || !units.isEmpty();
+    }
+
+    ConcealRanges::Lists next = m_lists;
+    const auto outside = [&](QList<TextRange> ranges) {
+        ranges.removeIf([&](const TextRange &r) { return r.intersects(window); });
+        return ranges;
+    };
+    next.concealed = ConcealRanges::normalized(outside(m_lists.concealed) + found.conceal);
+    next.citationGlyphRuns.removeIf([&](const ConcealRanges::LabelRun &run) { return run.range.intersects(window); });
+    next.citationGlyphRuns.append(found.labels);
+    std::stable_sort(next.citationGlyphRuns.begin(), next.citationGlyphRuns.end(),
+                     [](const auto &a, const auto &b) { return a.range.location < b.range.location; });
+    next.citations.clear();
+    for (const ConcealRanges::LabelRun &run : std::as_const(next.citationGlyphRuns))
+        next.citations.append(run.range);
+
+    bool caretNeedsFix = false;
+    if (selection.length == 0) {
+        for (const TextRange &h : found.headings)
+            if (h.location <= selection.location && selection.location <= h.end())
+                caretNeedsFix = true;
+    }
+    QList<PictureRun> pictures = m_formatter.marks().pictures;
+    apply(view, next, pictures, false, caretNeedsFix);
+    return true;
+}
+
+void MarkupConcealer::update(CitationTextView &view)
+{
+    const QString &text = view.editorText();
+    const qint64 length = text.size();
+    const TextRange selection = view.selectedRange();
+    ConcealMarks &marks = m_formatter.marks();
+    m_hasFullPass = true;
+
+    // Code: nothing in it is hidden, and hard breaks there stay.
+    const QList<TextRange> code =
+        isEnabled || showsInlineHeadingMarkers ? MarkupScanner::codeRanges(text) : QList<TextRange>();
+    const QList<TextRange> literal = ConcealRanges::literalCodeUnion(code, length);
+    if (literal != marks.literalCode)
+        marks.literalCode = literal;
+
+    applyHardBreaks(view);
+
+    const bool commentMarks = hidesComments && (text.contains(u"{==") || text.contains(u"{>>"));
+    const QList<TextRange> outline =
+        outlineHiddenRanges ? ConcealRanges::normalized(outlineHiddenRanges()) : QList<TextRange>();
+
+    if (!isEnabled && !showsInlineHeadingMarkers && !rendersCitations && !rendersMath && !rendersImages
+        && !hidesTrackChanges && !hidesDeletions && !commentMarks && m_lists.allEmpty() && outline.isEmpty())
+        return;
+
+    const Found found = scan(view, text, 0, selection, code);
+    QList<TextRange> conceal = found.conceal;
+
+    // A heading newly hidden on the caret's line needs the caret drawn again.
+    bool caretNeedsFix = false;
+    if (selection.length == 0) {
+        qint64 lineStart = std::min(selection.location, length);
+        while (lineStart > 0 && text.at(lineStart - 1) != u'\n' && text.at(lineStart - 1) != u'\u2028')
+            --lineStart;
+        for (const TextRange &h : found.headings) {
+            if (h.location != lineStart)
+                continue;
+            const bool wasHidden = std::any_of(m_lists.concealed.cbegin(), m_lists.concealed.cend(),
+                                               [&](const TextRange &c) { return c.location <= h.location && c.end() >= h.end(); });
+            caretNeedsFix = !wasHidden;
+        }
+    }
+
+    if (commentMarks) {
+        const QList<TextRange> units = CriticMarkup::protectedRanges(text);
+        conceal.append(units);
+        concealsUnits = !units.isEmpty();
+    } else {
+        concealsUnits = false;
+    }
+
+    if (hidesTrackChanges && hidesDeletions && trackedDeletions)
+        conceal.append(trackedDeletions());
+
+    ConcealRanges::Lists next;
+    next.concealed = ConcealRanges::normalized(conceal);
+    for (const ConcealRanges::LabelRun &run : found.labels) {
+        next.citationGlyphRuns.append(run);
+        next.citations.append(run.range);
+    }
+
+    QList<PictureRun> pictures;
+    if (rendersMath && mathRuns) {
+        for (const PictureRun &run : mathRuns(text, selection, reveal, 0))
+            if (!ConcealRanges::intersectsAny(code, run.range))
+                pictures.append(run);
+    }
+    const EditorDocumentLayout *layout = view.editorLayout();
+    const double columnWidth = EditorPreferences::editorColumnWidth();
+    const double imageWidth = std::max(1.0, std::min(layout->textWidth(), columnWidth));
+    bool widthChanged = false;
+    if (rendersImages) {
+        widthChanged = imageWidth != m_imageColumnWidth;
+        m_imageColumnWidth = imageWidth;
+        if (imageRuns) {
+            for (const PictureRun &run : imageRuns(text, selection, reveal, imageWidth))
+                if (!ConcealRanges::intersectsAny(code, run.range))
+                    pictures.append(run);
+        }
+    } else {
+        m_imageColumnWidth = imageWidth;
+    }
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const PictureRun &a, const PictureRun &b) { return a.range.location < b.range.location; });
+    for (const PictureRun &run : std::as_const(pictures))
+        next.math.append(run.range);
+    next.outlineHidden = outline;
+    apply(view, next, pictures, widthChanged, caretNeedsFix);
+}
+
+void MarkupConcealer::apply(CitationTextView &view, ConcealRanges::Lists next, const QList<PictureRun> &pictures,
+                            bool widthChanged, bool caretNeedsFix)
+{
+    const QString &text = view.editorText();
+    const qint64 length = text.size();
+    ConcealMarks &marks = m_formatter.marks();
+    if (next.concealed == m_lists.concealed && next.citations == m_lists.citations && next.math == m_lists.math
+        && next.outlineHidden == m_lists.outlineHidden && (!widthChanged || pictures.isEmpty())) {
+        if (caretNeedsFix)
+            view.viewport()->update();
+        return;
+    }
+
+    // The marks, as attributes of the characters that end inside the text.
+    const auto inside = [&](const TextRange &r) { return r.end() <= length; };
+    marks.concealed.clear();
+    for (const TextRange &r : std::as_const(next.concealed))
+        if (inside(r))
+            marks.concealed.append(r);
+    marks.outlineHidden.clear();
+    for (const TextRange &r : std::as_const(next.outlineHidden))
+        if (inside(r))
+            marks.outlineHidden.append(r);
+    marks.labels.clear();
+    for (const ConcealRanges::LabelRun &run : std::as_const(next.citationGlyphRuns))
+        if (inside(run.range))
+            marks.labels.append(run);
+    marks.pictures.clear();
+    for (const PictureRun &run : pictures)
+        if (inside(run.range))
+            marks.pictures.append(run);
+
+    // Pictures count in what changed, so a picture that comes or goes is
+    // laid out again.
+    const QList<TextRange> previous = m_lists.concealed + m_lists.citations + m_lists.outlineHidden + m_lists.math;
+    const QList<TextRange> current = next.concealed + next.citations + next.outlineHidden + next.math;
+    m_lists = std::move(next);
+
+    if (const auto changed = ConcealRanges::changedRange(previous, current, length)) {
+        const TextRange widened = paragraphsAround(text, *changed);
+        m_formatter.refreshParagraphs(widened.location, widened.length);
+    }
+    if (caretNeedsFix)
+        view.viewport()->update();
+}
+
+} // namespace velto

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "VeltoCore/text/editor/MarkupScanner.h"
+#include "app/editor/layout/ConcealMarks.h"
+#include "app/editor/rules/ConcealRanges.h"
+#include "app/editor/rules/HardBreakPass.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+class CitationTextView;
+class EditorFormatter;
+
+// Decides which characters of a document the editor hides or shows as
+// labels and pictures, without changing the text: markup away from the
+// caret, heading markers, review comments, tracked deletions, citations,
+// math and images, and what outline mode folds away. Each pass records its
+// lists here and marks the characters through the formatter, then lays out
+// again only the paragraphs whose treatment changed.
+class MarkupConcealer {
+public:
+    explicit MarkupConcealer(EditorFormatter &formatter);
+
+    // Switches, set by the editor before a pass.
+    bool isEnabled = false;
+    bool showsInlineHeadingMarkers = false;
+    bool rendersCitations = false;
+    bool rendersMath = false;
+    bool rendersImages = false;
+    std::optional<QString> imageBase;
+    QHash<QString, QString> citationLabels;
+    MarkupScanner::Reveal reveal = MarkupScanner::Reveal::paragraph;
+    bool hidesTrackChanges = false;
+    bool hidesDeletions = false;
+    const bool hidesComments = true;
+
+    // What the last pass left.
+    bool concealsUnits = false;
+    const ConcealRanges::Lists &lists() const { return m_lists; }
+    // Empties the remembered lists, so the next pass applies everything.
+    void forgetConcealed();
+    const HardBreakPass::State &hardBreakState() const { return m_hardBreak; }
+    // Forgets what it knew of the text (a new text is loaded): the hard-break
+    // memory, and that its lists match the text.
+    void forgetText();
+    double imageColumnWidth() const { return m_imageColumnWidth; }
+    bool needsImmediateRangeRefresh = false;
+
+    // Where the text, the selection and the protected ranges come from, and
+    // the providers other features install: outline-hidden ranges, pictures
+    // of math and images, tracked deletions.
+    std::function<QList<TextRange>()> outlineHiddenRanges;
+    using PictureProvider = std::function<QList<PictureRun>(const QString &text, TextRange selection,
+                                                            MarkupScanner::Reveal reveal, double imageWidth)>;
+    PictureProvider mathRuns;
+    PictureProvider imageRuns;
+    std::function<QList<TextRange>()> trackedDeletions;
+
+    // The full pass.
+    void update(CitationTextView &view);
+    // The same pass over the paragraphs around some positions (the caret
+    // before and after a move, an edit), when nothing reaching beyond them
+    // can change (no code fence, review markup, display math or comment
+    // there, no picture or outline provider): it gives what the full pass
+    // would and takes time only for those paragraphs. Falls back to the
+    // full pass otherwise. Answers whether it could stay local.
+    bool updateAround(CitationTextView &view, const QList<qint64> &positions);
+    // Only the hard-break pass.
+    void updateHardBreaks(CitationTextView &view);
+    // An edit, described against the text before it.
+    void adjustForEdit(qint64 location, qint64 replacedLength, qint64 replacementLength);
+
+private:
+    void applyHardBreaks(CitationTextView &view);
+    struct Found;
+    Found scan(CitationTextView &view, const QString &text, qint64 offset, TextRange selection,
+               const QList<TextRange> &code);
+    void apply(CitationTextView &view, ConcealRanges::Lists next, const QList<PictureRun> &pictures, bool widthChanged,
+               bool caretNeedsFix);
+    bool m_hasFullPass = false;
+
+    EditorFormatter &m_formatter;
+    ConcealRanges::Lists m_lists;
+    HardBreakPass::State m_hardBreak;
+    double m_imageColumnWidth = 0;
+};
+
+} // namespace velto

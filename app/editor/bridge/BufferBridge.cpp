@@ -1,0 +1,298 @@
+#include "app/editor/bridge/BufferBridge.h"
+
+#include "VeltoCore/history/MyersDiff.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// Characters a text document turns into paragraph breaks when inserted.
+bool isFrameMarker(QChar c)
+{
+    return c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+}
+
+bool isBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c.unicode() == 0x2029;
+}
+
+QString mostCommonTerminator(const QString &text)
+{
+    qsizetype lf = 0;
+    qsizetype crlf = 0;
+    qsizetype cr = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        } else if (c == u'\n') {
+            ++lf;
+        }
+    }
+    if (crlf > lf && crlf >= cr)
+        return QStringLiteral("\r\n");
+    if (cr > lf && cr > crlf)
+        return QStringLiteral("\r");
+    return QStringLiteral("\n");
+}
+
+} // namespace
+
+namespace velto {
+
+QString BufferBridge::editorTextFor(const QString &exactText)
+{
+    QString editor;
+    editor.reserve(exactText.size());
+    for (qsizetype i = 0; i < exactText.size(); ++i) {
+        const QChar c = exactText.at(i);
+        if (c == u'\r' && i + 1 < exactText.size() && exactText.at(i + 1) == u'\n') {
+            editor.append(u'\n');
+            ++i;
+        } else if (isBreak(c)) {
+            editor.append(u'\n');
+        } else if (isFrameMarker(c)) {
+            editor.append(QChar(standIn));
+        } else {
+            editor.append(c);
+        }
+    }
+    return editor;
+}
+
+QString BufferBridge::load(const QString &exactText)
+{
+    m_exact = exactText;
+    m_editor = editorTextFor(exactText);
+    m_crlf.clear();
+    qint64 editorPos = 0;
+    for (qsizetype i = 0; i < exactText.size(); ++i, ++editorPos) {
+        if (exactText.at(i) == u'\r' && i + 1 < exactText.size() && exactText.at(i + 1) == u'\n') {
+            m_crlf.append(editorPos);
+            ++i;
+        }
+    }
+    m_default = mostCommonTerminator(exactText);
+    return m_editor;
+}
+
+qint64 BufferBridge::exactOffset(qint64 editorPosition) const
+{
+    const auto before = std::lower_bound(m_crlf.cbegin(), m_crlf.cend(), editorPosition);
+    return editorPosition + (before - m_crlf.cbegin());
+}
+
+qint64 BufferBridge::editorPosition(qint64 exactOffset) const
+{
+    // The i-th pair spans exact offsets [e_i + i, e_i + i + 2).
+    qsizetype low = 0;
+    qsizetype high = m_crlf.size();
+    while (low < high) {
+        const qsizetype mid = (low + high) / 2;
+        if (m_crlf.at(mid) + mid + 2 <= exactOffset)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (low < m_crlf.size() && exactOffset == m_crlf.at(low) + low + 1)
+        return m_crlf.at(low);
+    return exactOffset - low;
+}
+
+namespace {
+
+// One line of a stretch of text: its editor text, its exact text, and the
+// exact line ending after it ("" for the stretch's last line).
+struct Segment {
+    QString editor;
+    QString exact;
+    QString ending;
+};
+
+// Characters at the same place in two texts of one line, restored from the
+// exact text where the editor shows a stand-in (a frame marker).
+QString restoreStandIns(const QString &oldEditor, const QString &oldExact, const QString &newEditor)
+{
+    if (!oldEditor.contains(QChar(BufferBridge::standIn)) || oldEditor.size() != oldExact.size())
+        return newEditor;
+    if (qint64(oldEditor.size()) * newEditor.size() > 4'000'000)
+        return newEditor;
+    QList<int> a;
+    QList<int> b;
+    for (QChar c : oldEditor)
+        a.append(c.unicode());
+    for (QChar c : newEditor)
+        b.append(c.unicode());
+    const auto script = MyersDiff::editScript(a, b);
+    if (!script)
+        return newEditor;
+    QString result = newEditor;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < oldEditor.size() && j < newEditor.size()) {
+        if (script->removed[i]) {
+            ++i;
+        } else if (script->inserted[j]) {
+            ++j;
+        } else {
+            result[j] = oldExact.at(i);
+            ++i;
+            ++j;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QString BufferBridge::publish(const QString &editorText)
+{
+    const QString &before = m_editor;
+    const qsizetype oldSize = before.size();
+    const qsizetype newSize = editorText.size();
+    const qsizetype shorter = std::min(oldSize, newSize);
+    const QChar *a = before.constData();
+    const QChar *b = editorText.constData();
+    const qsizetype prefix = std::mismatch(a, a + shorter, b).first - a;
+    if (prefix == oldSize && prefix == newSize)
+        return m_exact;
+    qsizetype suffix = 0;
+    const qsizetype suffixLimit = shorter - prefix;
+    while (suffix < suffixLimit && a[oldSize - 1 - suffix] == b[newSize - 1 - suffix])
+        ++suffix;
+
+    const qint64 oldMiddleEnd = oldSize - suffix;
+    const qint64 exactStart = exactOffset(prefix);
+    const qint64 exactEnd = exactOffset(oldMiddleEnd);
+
+    // The replaced stretch, line by line with its exact forms.
+    QList<Segment> oldLines;
+    {
+        Segment line;
+        for (qint64 p = prefix; p < oldMiddleEnd; ++p) {
+            const QChar c = before.at(p);
+            const qint64 e = exactOffset(p);
+            if (c != u'\n') {
+                line.editor.append(c);
+                line.exact.append(m_exact.at(e));
+                continue;
+            }
+            line.ending = std::binary_search(m_crlf.cbegin(), m_crlf.cend(), p) ? QStringLiteral("\r\n")
+                                                                                  : QString(m_exact.at(e));
+            oldLines.append(line);
+            line = Segment{};
+        }
+        oldLines.append(line);
+    }
+    const QStringList newLines = editorText.mid(prefix, newSize - suffix - prefix).split(u'\n');
+
+    // Lines that stay keep their exact text and ending; a changed stretch
+    // takes the endings of the lines it replaces, in order, then the
+    // document's own.
+    QList<int> oldKeys;
+    QList<int> newKeys;
+    QHash<QString, int> ids;
+    const auto key = [&](const QString &text) { return *ids.insert(text, ids.value(text, int(ids.size()))); };
+    for (const Segment &line : std::as_const(oldLines))
+        oldKeys.append(key(line.editor));
+    for (const QString &line : newLines)
+        newKeys.append(key(line));
+    std::optional<MyersDiff::Script> script;
+    if (oldLines.size() > 1 || newLines.size() > 1)
+        script = MyersDiff::editScript(oldKeys, newKeys);
+    if (!script) {
+        script = MyersDiff::Script{std::vector<bool>(oldLines.size(), true), std::vector<bool>(newLines.size(), true)};
+    }
+
+    QString middle;
+    QList<qint64> newPairs;
+    qint64 editorPosition = prefix;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (j < newLines.size()) {
+        const bool last = j == newLines.size() - 1;
+        if (i < oldLines.size() && !script->removed[i] && !script->inserted[j]) {
+            // A line that stays.
+            middle.append(oldLines.at(i).exact);
+            editorPosition += newLines.at(j).size();
+            if (!last) {
+                const QString ending = oldLines.at(i).ending.isEmpty() ? m_default : oldLines.at(i).ending;
+                if (ending == QLatin1String("\r\n"))
+                    newPairs.append(editorPosition);
+                middle.append(ending);
+                ++editorPosition;
+            }
+            ++i;
+            ++j;
+            continue;
+        }
+        // A changed stretch: the removed old lines and the inserted new ones.
+        QList<qsizetype> removed;
+        while (i < oldLines.size() && script->removed[i])
+            removed.append(i++);
+        qsizetype next = 0;
+        while (j < newLines.size() && script->inserted[j]) {
+            const bool lastLine = j == newLines.size() - 1;
+            QString text = newLines.at(j);
+            if (next < removed.size())
+                text = restoreStandIns(oldLines.at(removed.at(next)).editor, oldLines.at(removed.at(next)).exact, text);
+            middle.append(text);
+            editorPosition += text.size();
+            if (!lastLine) {
+                QString ending = m_default;
+                if (next < removed.size() && !oldLines.at(removed.at(next)).ending.isEmpty())
+                    ending = oldLines.at(removed.at(next)).ending;
+                if (ending == QLatin1String("\r\n"))
+                    newPairs.append(editorPosition);
+                middle.append(ending);
+                ++editorPosition;
+            }
+            ++next;
+            ++j;
+        }
+        if (removed.isEmpty() && next == 0) {
+            // Nothing matched and nothing moved: take the line as new.
+            middle.append(newLines.at(j));
+            editorPosition += newLines.at(j).size();
+            if (!last) {
+                if (m_default == QLatin1String("\r\n"))
+                    newPairs.append(editorPosition);
+                middle.append(m_default);
+                ++editorPosition;
+            }
+            ++j;
+        }
+    }
+
+    QString published;
+    published.reserve(exactStart + middle.size() + (m_exact.size() - exactEnd));
+    published.append(QStringView(m_exact).left(exactStart));
+    published.append(middle);
+    published.append(QStringView(m_exact).mid(exactEnd));
+
+    const qint64 delta = newSize - oldSize;
+    QList<qint64> pairs;
+    pairs.reserve(m_crlf.size() + newPairs.size());
+    for (qint64 p : std::as_const(m_crlf))
+        if (p < prefix)
+            pairs.append(p);
+    pairs.append(newPairs);
+    for (qint64 p : std::as_const(m_crlf))
+        if (p >= oldMiddleEnd)
+            pairs.append(p + delta);
+
+    m_crlf = pairs;
+    m_exact = published;
+    m_editor = editorText;
+    return published;
+}
+
+} // namespace velto

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Keeps the editor's buffer and the document's exact text apart without
+// losing a byte. The editor's text has one "\n" between paragraphs (what a
+// QTextDocument can hold); the document keeps its own line endings (LF,
+// CR LF, lone CR, U+2029, mixed), no-break spaces, U+2028 and characters a
+// text document would turn into paragraph breaks. Publishing rewrites only
+// the stretch the writer changed: everything else is copied from the text
+// last exchanged with the document, so an untouched document publishes
+// byte for byte what it loaded and side-file positions never drift.
+namespace velto {
+
+class BufferBridge {
+public:
+    // Takes the document's exact text; returns the text to load into the
+    // editor.
+    QString load(const QString &exactText);
+
+    // Takes the editor's current text (paragraphs joined by "\n"); returns
+    // the document text to publish, which becomes the new exact text.
+    QString publish(const QString &editorText);
+
+    const QString &exactText() const { return m_exact; }
+    const QString &editorText() const { return m_editor; }
+    // The line ending given to new paragraphs: the document's most common.
+    QString defaultTerminator() const { return m_default; }
+
+    // Positions between the editor's text and the exact text (they differ
+    // only after CR LF pairs). An exact offset between CR and LF maps to the
+    // paragraph end.
+    qint64 exactOffset(qint64 editorPosition) const;
+    qint64 editorPosition(qint64 exactOffset) const;
+
+    // What the editor shows for a character it cannot hold.
+    static constexpr char16_t standIn = 0xFFFD;
+    // The editor text of an exact text.
+    static QString editorTextFor(const QString &exactText);
+
+private:
+    QString m_exact;
+    QString m_editor;
+    QList<qint64> m_crlf; // editor positions of "\n" that stand for CR LF
+    QString m_default = QStringLiteral("\n");
+};
+
+} // namespace velto

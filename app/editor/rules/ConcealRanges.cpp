@@ -1,0 +1,191 @@
+#include "app/editor/rules/ConcealRanges.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace velto::ConcealRanges {
+
+namespace {
+
+bool byLocation(const TextRange &a, const TextRange &b)
+{
+    return a.location < b.location;
+}
+
+struct RangeKey {
+    qint64 location;
+    qint64 length;
+    friend bool operator==(const RangeKey &, const RangeKey &) = default;
+};
+size_t qHash(const RangeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.location, key.length);
+}
+
+} // namespace
+
+QList<TextRange> normalized(QList<TextRange> ranges)
+{
+    std::stable_sort(ranges.begin(), ranges.end(), byLocation);
+    QList<TextRange> result;
+    for (const TextRange &r : std::as_const(ranges)) {
+        if (r.isAbsent() || r.length <= 0)
+            continue;
+        if (!result.isEmpty() && result.last().end() >= r.location) {
+            TextRange &last = result.last();
+            last = TextRange::fromBounds(last.location, std::max(last.end(), r.end()));
+        } else {
+            result.append(r);
+        }
+    }
+    return result;
+}
+
+std::optional<TextRange> changedRange(const QList<TextRange> &previous, const QList<TextRange> &current,
+                                      qint64 textLength)
+{
+    QSet<RangeKey> before;
+    QSet<RangeKey> after;
+    for (const TextRange &r : previous)
+        before.insert({r.location, r.length});
+    for (const TextRange &r : current)
+        after.insert({r.location, r.length});
+    qint64 low = TextRange::NotFound;
+    qint64 high = -1;
+    const auto take = [&](const QSet<RangeKey> &from, const QSet<RangeKey> &other) {
+        for (const RangeKey &k : from) {
+            if (other.contains(k) || k.location >= textLength)
+                continue;
+            low = std::min(low, k.location);
+            high = std::max(high, std::min(k.location + k.length, textLength));
+        }
+    };
+    take(before, after);
+    take(after, before);
+    if (low == TextRange::NotFound || high <= low)
+        return std::nullopt;
+    return TextRange::fromBounds(low, high);
+}
+
+QList<TextRange> literalCodeUnion(QList<TextRange> ranges, qint64 textLength)
+{
+    std::stable_sort(ranges.begin(), ranges.end(), byLocation);
+    QList<TextRange> result;
+    for (const TextRange &r : std::as_const(ranges)) {
+        if (r.isAbsent() || r.length <= 0 || r.end() > textLength)
+            continue;
+        if (!result.isEmpty() && result.last().end() >= r.location)
+            result.last() = TextRange::fromBounds(result.last().location, std::max(result.last().end(), r.end()));
+        else
+            result.append(r);
+    }
+    return result;
+}
+
+bool adjustForEdit(Lists &lists, const Edit &edit)
+{
+    if (lists.allEmpty())
+        return false;
+    const auto touched = [&](const QList<TextRange> &ranges) {
+        for (const TextRange &r : ranges) {
+            if (edit.replacedLength > 0) {
+                if (r.intersects(TextRange(edit.location, edit.replacedLength)))
+                    return true;
+            } else if (r.location < edit.location && edit.location < r.end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (touched(lists.concealed) || touched(lists.citations) || touched(lists.math) || touched(lists.outlineHidden))
+        return true;
+    const qint64 delta = edit.delta();
+    if (delta == 0)
+        return false;
+    const qint64 threshold = edit.location + edit.replacedLength;
+    const auto shift = [&](TextRange &r) {
+        if (r.location >= threshold)
+            r.location += delta;
+    };
+    for (TextRange &r : lists.concealed)
+        shift(r);
+    for (TextRange &r : lists.citations)
+        shift(r);
+    for (LabelRun &run : lists.citationGlyphRuns)
+        shift(run.range);
+    for (TextRange &r : lists.math)
+        shift(r);
+    for (TextRange &r : lists.outlineHidden)
+        shift(r);
+    return false;
+}
+
+QList<TextRange> shiftMarks(const QList<TextRange> &marks, const Edit &edit)
+{
+    const qint64 removedEnd = edit.location + edit.replacedLength;
+    const qint64 delta = edit.delta();
+    QList<TextRange> result;
+    result.reserve(marks.size());
+    for (const TextRange &r : marks) {
+        if (r.end() <= edit.location) {
+            result.append(r);
+            continue;
+        }
+        if (r.location >= removedEnd) {
+            result.append(TextRange(r.location + delta, r.length));
+            continue;
+        }
+        // The mark overlaps the replaced characters: keep what lies outside.
+        if (r.location < edit.location)
+            result.append(TextRange::fromBounds(r.location, edit.location));
+        if (r.end() > removedEnd)
+            result.append(TextRange::fromBounds(removedEnd + delta, r.end() + delta));
+    }
+    return result;
+}
+
+std::optional<TextRange> headingConcealment(const QString &text, TextRange marker,
+                                            const QList<TextRange> &protectedRanges)
+{
+    qint64 lineStart = marker.location;
+    while (lineStart > 0 && text.at(lineStart - 1) != u'\n' && text.at(lineStart - 1) != u'\u2028')
+        --lineStart;
+    qint64 lineEnd = marker.end();
+    while (lineEnd < text.size() && text.at(lineEnd) != u'\n' && text.at(lineEnd) != u'\u2028')
+        ++lineEnd;
+    const qint64 lineRangeEnd = lineEnd < text.size() ? lineEnd + 1 : lineEnd;
+    if (marker.location - lineStart > 3)
+        return std::nullopt;
+    for (qint64 i = lineStart; i < marker.location; ++i)
+        if (text.at(i) != u' ')
+            return std::nullopt;
+    const TextRange line = TextRange::fromBounds(lineStart, lineRangeEnd);
+    for (const TextRange &p : protectedRanges)
+        if (p.intersects(line))
+            return std::nullopt;
+    qint64 end = marker.end();
+    while (end < lineEnd && (text.at(end) == u' ' || text.at(end) == u'\t'))
+        ++end;
+    return TextRange::fromBounds(lineStart, end);
+}
+
+QList<TextRange> rangesIn(const QList<TextRange> &sorted, qint64 start, qint64 end)
+{
+    QList<TextRange> result;
+    auto it = std::lower_bound(sorted.cbegin(), sorted.cend(), start,
+                               [](const TextRange &r, qint64 position) { return r.end() <= position; });
+    for (; it != sorted.cend() && it->location < end; ++it)
+        result.append(*it);
+    return result;
+}
+
+bool intersectsAny(const QList<TextRange> &sorted, TextRange range)
+{
+    if (range.isAbsent() || range.length <= 0)
+        return false;
+    auto it = std::lower_bound(sorted.cbegin(), sorted.cend(), range.location,
+                               [](const TextRange &r, qint64 position) { return r.end() <= position; });
+    return it != sorted.cend() && it->location < range.end();
+}
+
+} // namespace velto::ConcealRanges

@@ -1,0 +1,176 @@
+#include "app/editor/spelling/SpellCheckController.h"
+
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/rules/ConcealRanges.h"
+#include "app/editor/spelling/SpellChecker.h"
+#include "app/editor/spelling/SpellingWords.h"
+#include "app/editor/view/CitationTextView.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+
+namespace velto {
+
+namespace {
+
+constexpr int cacheLimit = 4000;
+
+void wavyLine(QPainter &painter, double x1, double x2, double y)
+{
+    QPainterPath path;
+    const double amplitude = 1.5;
+    const double period = 4;
+    path.moveTo(x1, y);
+    bool up = true;
+    for (double x = x1; x < x2; x += period / 2) {
+        path.lineTo(std::min(x + period / 2, x2), y + (up ? -amplitude : amplitude));
+        up = !up;
+    }
+    painter.drawPath(path);
+}
+
+} // namespace
+
+SpellCheckController::SpellCheckController(MarkdownEditor &editor) : m_editor(editor)
+{
+    m_editor.addOverlay(this);
+    m_editor.addKeyHandler(this);
+    m_editor.textView()->addContextMenuProvider([this](QMenu &menu, qint64 position) { addSuggestions(menu, position); });
+}
+
+SpellCheckController::~SpellCheckController()
+{
+    m_editor.removeOverlay(this);
+    m_editor.removeKeyHandler(this);
+}
+
+void SpellCheckController::setEnabled(bool checkWhileTyping, bool autoCorrect)
+{
+    const bool changed = checkWhileTyping != m_enabled;
+    m_enabled = checkWhileTyping;
+    m_autoCorrect = autoCorrect;
+    if (changed)
+        m_editor.textView()->viewport()->update();
+}
+
+bool SpellCheckController::skipped(TextRange range) const
+{
+    const ConcealMarks &marks = m_editor.formatter().marks();
+    if (ConcealRanges::intersectsAny(marks.literalCode, range) || ConcealRanges::intersectsAny(marks.concealed, range))
+        return true;
+    for (const TextRange &p : std::as_const(m_editor.textView()->state().protectedRanges))
+        if (p.intersects(range))
+            return true;
+    return false;
+}
+
+QList<TextRange> SpellCheckController::misspelledIn(const QTextBlock &block)
+{
+    SpellChecker &checker = SpellChecker::shared();
+    if (!checker.isAvailable())
+        return {};
+    if (checker.generation() != m_generation || m_cache.size() > cacheLimit) {
+        m_cache.clear();
+        m_generation = checker.generation();
+    }
+    const QString text = block.text();
+    auto cached = m_cache.constFind(text);
+    if (cached == m_cache.cend())
+        cached = m_cache.insert(text, SpellingWords::misspelled(text, [&](const QString &word) { return checker.isCorrect(word); }));
+    QList<TextRange> result;
+    const qint64 start = block.position();
+    for (const TextRange &r : cached.value()) {
+        const TextRange absolute(start + r.location, r.length);
+        if (!skipped(absolute))
+            result.append(absolute);
+    }
+    return result;
+}
+
+void SpellCheckController::paint(QPainter &painter, const OverlayContext &context)
+{
+    if (!m_enabled)
+        return;
+    CitationTextView *view = m_editor.textView();
+    const TextRange selection = view->selectedRange();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(0xE0, 0x3E, 0x3E), 1.0));
+    for (QTextBlock block = context.firstBlock; block.isValid(); block = block.next()) {
+        for (const TextRange &word : misspelledIn(block)) {
+            // The word being typed is not judged yet.
+            if (view->hasFocus() && selection.length == 0 && selection.location >= word.location
+                && selection.location <= word.end())
+                continue;
+            for (const QRectF &rect : context.layout->rangeRects(int(word.location), int(word.length))) {
+                const QRectF caret = context.layout->caretRect(int(word.location));
+                const double baseline = caret.isValid() ? caret.bottom() : rect.bottom() - 2;
+                wavyLine(painter, rect.left(), rect.right(), baseline);
+            }
+        }
+        if (block == context.lastBlock)
+            break;
+    }
+    painter.restore();
+}
+
+void SpellCheckController::addSuggestions(QMenu &menu, qint64 position)
+{
+    if (!m_enabled)
+        return;
+    CitationTextView *view = m_editor.textView();
+    const QTextBlock block = view->document()->findBlock(int(position));
+    for (const TextRange &word : misspelledIn(block)) {
+        if (position < word.location || position > word.end())
+            continue;
+        const QString text = view->editorText().mid(word.location, word.length);
+        SpellChecker &checker = SpellChecker::shared();
+        const QStringList suggestions = checker.suggestions(text).mid(0, 6);
+        if (suggestions.isEmpty()) {
+            menu.addAction(QObject::tr("No Guesses Found"))->setEnabled(false);
+        }
+        for (const QString &suggestion : suggestions) {
+            QObject::connect(menu.addAction(suggestion), &QAction::triggered, view,
+                             [view, word, suggestion] { view->replaceText(word, suggestion); });
+        }
+        menu.addSeparator();
+        QObject::connect(menu.addAction(QObject::tr("Ignore Spelling")), &QAction::triggered, view, [view, text] {
+            SpellChecker::shared().ignore(text);
+            view->viewport()->update();
+        });
+        QObject::connect(menu.addAction(QObject::tr("Learn Spelling")), &QAction::triggered, view, [view, text] {
+            SpellChecker::shared().learn(text);
+            view->viewport()->update();
+        });
+        return;
+    }
+}
+
+bool SpellCheckController::handleKeyPress(CitationTextView &view, QKeyEvent *event)
+{
+    if (!m_enabled || !m_autoCorrect || event->text().size() != 1 || view.hasMarkedText())
+        return false;
+    const QChar typed = event->text().at(0);
+    if (!(typed.isSpace() || typed.isPunct()) || typed == u'\'' || typed == u'-')
+        return false;
+    const TextRange selection = view.selectedRange();
+    if (selection.length > 0)
+        return false;
+    const QTextBlock block = view.document()->findBlock(int(selection.location));
+    for (const TextRange &word : misspelledIn(block)) {
+        if (word.end() != selection.location)
+            continue;
+        const QStringList suggestions =
+            SpellChecker::shared().suggestions(view.editorText().mid(word.location, word.length));
+        if (!suggestions.isEmpty())
+            view.replaceText(word, suggestions.first());
+        break;
+    }
+    return false; // the key itself goes in as typed
+}
+
+} // namespace velto

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/view/EditorKeyHandler.h"
+
+#include <QHash>
+#include <QList>
+
+class QMenu;
+
+namespace velto {
+
+class MarkdownEditor;
+
+// Spell checking while typing: misspelled words of the paragraphs on screen
+// are underlined (checked when painted, cached by paragraph text), the
+// context menu offers suggestions, and with automatic correction a word the
+// writer finishes is replaced by the first suggestion. Code, front matter,
+// hidden markup and the word being typed are left alone. Grammar checking
+// has no Linux service and is not offered.
+class SpellCheckController final : public EditorOverlay, public EditorKeyHandler {
+public:
+    explicit SpellCheckController(MarkdownEditor &editor);
+    ~SpellCheckController() override;
+
+    void setEnabled(bool checkWhileTyping, bool autoCorrect);
+    bool isEnabled() const { return m_enabled; }
+
+    // The misspelled words of the paragraph at `blockNumber`, in buffer
+    // positions (what the underline shows).
+    QList<TextRange> misspelledIn(const QTextBlock &block);
+
+    // EditorOverlay
+    Layer layer() const override { return Layer::aboveText; }
+    void paint(QPainter &painter, const OverlayContext &context) override;
+    // EditorKeyHandler: automatic correction as a word ends.
+    int priority() const override { return -20; }
+    bool handleKeyPress(CitationTextView &view, QKeyEvent *event) override;
+
+private:
+    bool skipped(TextRange range) const;
+    void addSuggestions(QMenu &menu, qint64 position);
+
+    MarkdownEditor &m_editor;
+    bool m_enabled = false;
+    bool m_autoCorrect = false;
+    QHash<QString, QList<TextRange>> m_cache; // paragraph text -> misspelled, relative
+    int m_generation = -1;
+};
+
+} // namespace velto

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+#include "app/editor/rules/CharacterEdit.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QTextEdit>
+
+class QMenu;
+class QTimer;
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+class EditorDocumentLayout;
+class EditorKeyHandler;
+class SearchHighlightOverlay;
+
+// The focus dimming of the writing aids.
+enum class FocusMode { off, paragraph, sentence };
+
+// The editor's text view: a QTextEdit over the editor's own document layout
+// that holds one document's text while it is edited. It keeps the
+// per-document editing state the editor's features share, announces and
+// records every character edit, paints the search highlight, draws the wide
+// rounded insertion point, keeps the caret out of hidden text and hands
+// keys to a chain of handlers before the platform's editing.
+class CitationTextView : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit CitationTextView(QWidget *parent = nullptr);
+    ~CitationTextView() override;
+
+    EditorDocumentLayout *editorLayout() const { return m_layout; }
+
+    // The buffer's text with "\n" between paragraphs, kept in step with
+    // every edit (no copy of the document is made to read it).
+    const QString &editorText() const { return m_text; }
+    // Replaces the whole buffer (a load): not undoable, announced to no one.
+    void loadEditorText(const QString &text);
+    // Whether an input method is composing (marked text).
+    bool hasMarkedText() const;
+    // Commits a composition in progress.
+    void commitMarkedText();
+    TextRange selectedRange() const;
+    void setSelectedRange(TextRange range);
+
+    // ---- Edits -----------------------------------------------------------
+    // Announces an edit the editor is about to make itself: answers whether
+    // it may happen (every veto asked) and records it for the bookkeeping.
+    bool shouldChangeText(TextRange range, const std::optional<QString> &replacement);
+    // Replaces a range as one undoable step, announced first; false when a
+    // veto refused.
+    bool replaceText(TextRange range, const QString &replacement);
+    // A veto on edits (for example, keeping comment markup whole).
+    using EditVeto = std::function<bool(TextRange range, const std::optional<QString> &replacement)>;
+    void addEditVeto(EditVeto veto) { m_vetoes.append(std::move(veto)); }
+
+    // ---- Key handling and hidden text ----------------------------------
+    void addKeyHandler(EditorKeyHandler *handler);
+    void removeKeyHandler(EditorKeyHandler *handler);
+    // The hidden run holding the character at a position, if any.
+    using HiddenRunLookup = std::function<std::optional<TextRange>(qint64 position)>;
+    void setHiddenRunLookup(HiddenRunLookup lookup) { m_hiddenRunAt = std::move(lookup); }
+    // Moves a position out of hidden text: past the run in the direction
+    // of travel (+1 right, -1 left).
+    qint64 visiblePosition(qint64 position, int direction) const;
+
+    // Adds items to the context menu for a position (spelling suggestions,
+    // tracked-change commands); providers run in the order added, their
+    // items above the standard editing commands.
+    using ContextMenuProvider = std::function<void(QMenu &menu, qint64 position)>;
+    void addContextMenuProvider(ContextMenuProvider provider) { m_menuProviders.append(std::move(provider)); }
+
+    // ---- Search highlight ----------------------------------------------
+    void applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst);
+    const QList<TextRange> &searchMatches() const;
+
+    // The insertion point's width from the size and zoom settings.
+    static double editorCaretWidth();
+
+    // ---- Per-document editing state the features share ---------------
+    struct State {
+        QStringList citationKeys;
+        bool lastCharacterEditChangedLineStructure = false;
+        double lastCharacterEditTime = 0; // seconds of uptime
+        QHash<QString, QString> bibSummaries;
+        QStringList wikiTitles;
+        std::function<QStringList()> crossrefKeys = [] { return QStringList(); };
+        std::function<QStringList()> tagNames = [] { return QStringList(); };
+        std::function<void(const QString &)> onTagCommitted;
+        bool isTypstDocument = false;
+        bool isLuaDocument = false;
+        bool isBibDocument = false;
+        bool isMetadataDocument = false;
+        std::optional<QString> searchHighlightTerm;
+        QString appliedSpanStyles;
+        bool typewriterEnabled = false;
+        bool fitsContent = false;
+        FocusMode focusMode = FocusMode::off;
+        QSet<QString> posClasses;
+        bool styleCheckEnabled = false;
+        QSet<QString> styleCategories{QStringLiteral("fillers"), QStringLiteral("cliches"),
+                                      QStringLiteral("redundancies")};
+        QString styleCustomTerms;
+        std::function<void()> onEscape;
+        bool outlineMode = false;
+        std::optional<QUuid> outlineDocID;
+        bool isMouseTracking = false;
+        bool deferredCaretRefresh = false;
+        std::function<void()> caretRefresh;
+        std::function<void(bool)> onFocusChange;
+        std::function<void(const QString &)> onSetAsTitle;
+        std::function<void()> onAppearanceChange;
+        std::optional<QUuid> pasteImageDocID;
+        std::function<void(const QString &)> onRevealBibEntry;
+        QList<TextRange> protectedRanges;
+        qint64 trackedTableBlockStart = TextRange::NotFound;
+        qint64 trackedGridCaretLine = TextRange::NotFound;
+        qint64 trackedGridBlockStart = TextRange::NotFound;
+        TextRange lastScriptCaretParagraph;
+        std::optional<bool> appliedHeadingLevelScaling;
+        std::optional<QList<TextRange>> cachedCommentProtected;
+        bool lastEditRemovedText = false;
+        qint64 lastRemovalLocation = 0;
+        bool suppressCompletionOnce = false;
+    };
+    State &state() { return m_state; }
+    const State &state() const { return m_state; }
+
+    // Told of every character edit, after the buffer changed and before the
+    // text change pipeline runs: the edit as announced (or as reported) and
+    // whether the announcement matched what happened.
+    using EditListener = std::function<void(const CharacterEdit::Pending &edit, bool matched)>;
+    void setEditListener(EditListener listener) { m_editListener = std::move(listener); }
+    // Whether the editor is rewriting its own buffer (a load, tracked-change
+    // machinery): such edits are not the writer's removals.
+    void setRewriteQuery(std::function<bool()> query) { m_isRewriting = std::move(query); }
+
+signals:
+    // A character edit was recorded (after the buffer changed, before the
+    // text change pipeline runs).
+    void characterEdited(velto::TextRange editedRange, qint64 changeInLength);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    QSize sizeHint() const override;
+
+private:
+    void documentContentsChange(int position, int charsRemoved, int charsAdded);
+    void layoutPendingParagraphs();
+    void storageDidEdit(TextRange editedRange, qint64 changeInLength, const QString &oldText, const QString &newText);
+    void snapCaretOutOfHiddenText(int direction);
+    void updateCaretMetrics();
+
+    EditorDocumentLayout *m_layout = nullptr;
+    QString m_text;
+    State m_state;
+    std::optional<CharacterEdit::Pending> m_pending;
+    bool m_loading = false;
+    QList<EditVeto> m_vetoes;
+    QList<EditorKeyHandler *> m_keyHandlers;
+    QList<ContextMenuProvider> m_menuProviders;
+    HiddenRunLookup m_hiddenRunAt;
+    EditListener m_editListener;
+    std::function<bool()> m_isRewriting;
+    SearchHighlightOverlay *m_searchOverlay = nullptr;
+    QTimer *m_idleLayout = nullptr;
+};
+
+} // namespace velto

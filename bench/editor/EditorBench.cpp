@@ -1,0 +1,456 @@
+// Keystroke latency, the deferred full pass and opening a large document,
+// for the editor side by side with a stock QPlainTextEdit carrying a
+// QSyntaxHighlighter of the same rules (and, for opening, a stock QTextEdit).
+// Runs on the offscreen platform; candidates are interleaved round by round
+// because the machine is shared.
+#include "BenchDocuments.h"
+
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/MarkupConcealer.h"
+#include "app/editor/layout/StyleFormats.h"
+#include "app/editor/rules/MarkdownHighlighter.h"
+#include "app/editor/view/CitationTextView.h"
+#include "VeltoCore/text/editor/MarkupScanner.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/core/Preferences.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSyntaxHighlighter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+using namespace velto;
+
+namespace {
+
+// The reference: the same Markdown rules, applied block by block.
+class RuleHighlighter final : public QSyntaxHighlighter {
+public:
+    explicit RuleHighlighter(QTextDocument *document) : QSyntaxHighlighter(document)
+    {
+        m_context.settings.bodySize = 16;
+        m_context.settings.codeSize = 14;
+        m_formats.configure(Palette::Appearance::light, {});
+    }
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        const StyleRuns runs = MarkdownHighlighter::applyRules(text, TextRange(0, text.size()), m_context);
+        for (const StyleRuns::Run &run : runs.runs())
+            setFormat(int(run.start), int(run.end - run.start), m_formats.format(runs.style(run.style)));
+    }
+
+private:
+    MarkdownHighlighter::Context m_context;
+    StyleFormats m_formats;
+};
+
+// Wall time by default. On a loaded machine the wall clock mostly measures
+// the other processes: VELTO_BENCH_CLOCK=cpu times the main thread's own CPU
+// time instead (all the work measured here runs on that thread).
+class Stopwatch {
+public:
+    Stopwatch() { start(); }
+    void start() { m_start = now(); }
+    void restart() { start(); }
+    double ms() const { return double(now() - m_start) / 1e6; }
+
+private:
+    static qint64 now()
+    {
+        static const bool cpu = qEnvironmentVariable("VELTO_BENCH_CLOCK") == QLatin1String("cpu");
+        timespec t{};
+        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    qint64 m_start = 0;
+};
+
+double elapsedMs(const Stopwatch &timer)
+{
+    return timer.ms();
+}
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype index = std::min<qsizetype>(values.size() - 1, qsizetype(p * double(values.size() - 1) + 0.5));
+    return values.at(index);
+}
+
+// The keys of a writer typing prose: letters, spaces, a full stop and now
+// and then a new paragraph.
+QKeyEvent keyFor(int i, QEvent::Type type)
+{
+    if (i % 61 == 60)
+        return QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    if (i % 7 == 6)
+        return QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    if (i % 29 == 28)
+        return QKeyEvent(type, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+    const char letter = char('a' + (i * 7) % 26);
+    return QKeyEvent(type, Qt::Key_A + (letter - 'a'), Qt::NoModifier, QString(QChar(letter)));
+}
+
+// One keystroke, from the key press until the view has painted. First,
+// untimed, the last character of the document goes, so the typed one brings
+// it back to its size and typing never moves it across a size limit.
+template <typename Edit>
+double keystroke(Edit *view, int i)
+{
+    QTextCursor end(view->document());
+    end.movePosition(QTextCursor::End);
+    end.deletePreviousChar();
+    QApplication::processEvents();
+    Stopwatch timer;
+    timer.start();
+    QKeyEvent press = keyFor(i, QEvent::KeyPress);
+    QApplication::sendEvent(view, &press);
+    QKeyEvent release = keyFor(i, QEvent::KeyRelease);
+    QApplication::sendEvent(view, &release);
+    view->viewport()->repaint();
+    return elapsedMs(timer);
+}
+
+template <typename Edit>
+void placeInMiddle(Edit *edit)
+{
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(edit->document()->characterCount() / 2);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    edit->setTextCursor(cursor);
+    edit->ensureCursorVisible();
+}
+
+struct Reference {
+    QPlainTextEdit edit;
+    RuleHighlighter *highlighter;
+    explicit Reference(const QString &text) : highlighter(new RuleHighlighter(edit.document()))
+    {
+        edit.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 12));
+        edit.setPlainText(text);
+        edit.resize(900, 1000);
+        edit.show();
+        placeInMiddle(&edit);
+        edit.viewport()->repaint();
+    }
+};
+
+struct Ours {
+    QString text;
+    std::unique_ptr<MarkdownEditor> editor;
+    explicit Ours(const QString &initial) : text(initial)
+    {
+        EditorInputs inputs;
+        inputs.docID = QUuid::createUuid();
+        inputs.text.get = [this] { return text; };
+        inputs.text.set = [this](const QString &t) { text = t; };
+        inputs.hideMarkup = true;
+        inputs.renderCitations = true;
+        inputs.citationLabels = {{QStringLiteral("doe2020"), QStringLiteral("Doe 2020")}};
+        editor = std::make_unique<MarkdownEditor>(inputs);
+        editor->resize(900, 1000);
+        editor->show();
+        placeInMiddle(editor->textView());
+        editor->textView()->viewport()->repaint();
+    }
+};
+
+void keystrokes(qsizetype units, int rounds, int perRound)
+{
+    const QString text = benchDocument(units);
+    Reference reference(text);
+    Ours ours(text);
+    QList<double> refTimes;
+    QList<double> ourTimes;
+    int key = 0;
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < perRound; ++k)
+            refTimes.append(keystroke(&reference.edit, key + k));
+        for (int k = 0; k < perRound; ++k) {
+            ourTimes.append(keystroke(ours.editor->textView(), key + k));
+            // VELTO_BENCH_SLOW lists the keys over the 8 ms budget.
+            if (qEnvironmentVariableIsSet("VELTO_BENCH_SLOW") && ourTimes.last() > 8)
+                std::printf("  slow key %d (round %d): %.2f ms\n", key + k, r, ourTimes.last());
+        }
+        key += perRound;
+        QApplication::processEvents();
+    }
+    if (qEnvironmentVariableIsSet("VELTO_BENCH_ENTER")) {
+        QList<double> refEnter;
+        QList<double> ourEnter;
+        for (qsizetype k = 0; k < refTimes.size(); ++k) {
+            const int index = int((k / perRound) * perRound + k % perRound);
+            if (index % 61 == 60) {
+                refEnter.append(refTimes.at(k));
+                ourEnter.append(ourTimes.at(k));
+            }
+        }
+        std::printf("  new paragraph keys: reference p50 %.2f ms, editor p50 %.2f ms (%lld)\n", percentile(refEnter, 0.5),
+                    percentile(ourEnter, 0.5), (long long)refEnter.size());
+    }
+    std::printf("keystroke %7lld units  reference p50 %6.2f ms p99 %6.2f ms | editor p50 %6.2f ms p99 %6.2f ms  "
+                "(%lld keys each)\n",
+                (long long)units, percentile(refTimes, 0.5), percentile(refTimes, 0.99), percentile(ourTimes, 0.5),
+                percentile(ourTimes, 0.99), (long long)refTimes.size());
+    if (ours.text == text)
+        std::printf("  warning: the editor published nothing\n");
+}
+
+void fullPass(int runs)
+{
+    const QString text = benchDocument(199999);
+    Reference reference(text);
+    Ours ours(text);
+    QList<double> refTimes;
+    QList<double> ourTimes;
+    QList<double> highlightTimes;
+    QList<double> concealTimes;
+    for (int r = 0; r < runs; ++r) {
+        Stopwatch timer;
+        timer.start();
+        reference.highlighter->rehighlight();
+        refTimes.append(elapsedMs(timer));
+
+        timer.restart();
+        ours.editor->coordinator().fullPass();
+        ourTimes.append(elapsedMs(timer));
+
+        timer.restart();
+        ours.editor->coordinator().highlightAll();
+        highlightTimes.append(elapsedMs(timer));
+        timer.restart();
+        ours.editor->concealer().forgetConcealed();
+        ours.editor->concealer().update(*ours.editor->textView());
+        concealTimes.append(elapsedMs(timer));
+    }
+    std::printf("full pass 199999 units  reference rehighlight p50 %7.2f ms | editor highlight+conceal p50 %7.2f ms "
+                "(highlight %7.2f, conceal %7.2f)\n",
+                percentile(refTimes, 0.5), percentile(ourTimes, 0.5), percentile(highlightTimes, 0.5),
+                percentile(concealTimes, 0.5));
+}
+
+// Where the time of a full pass goes.
+void passDetail(int runs)
+{
+    const QString text = benchDocument(199999);
+    Ours ours(text);
+    MarkdownEditor &editor = *ours.editor;
+    const QString &buffer = editor.textView()->editorText();
+    const MarkdownHighlighter::Context context = editor.coordinator().highlightContext();
+    const auto time = [&](const char *name, const std::function<void()> &work) {
+        QList<double> times;
+        for (int r = 0; r < runs; ++r) {
+            Stopwatch timer;
+            timer.start();
+            work();
+            times.append(elapsedMs(timer));
+        }
+        std::printf("  %-34s p50 %7.2f ms\n", name, percentile(times, 0.5));
+    };
+    MarkdownHighlighter::FullPass pass;
+    time("highlight rules (pure)", [&] { pass = MarkdownHighlighter::highlight(buffer, context); });
+    time("apply highlight (unchanged)", [&] { editor.formatter().applyHighlight(pass.runs); });
+    time("scanner codeRanges", [&] { MarkupScanner::codeRanges(buffer); });
+    time("scanner delimiters", [&] { MarkupScanner::delimiters(buffer, 100, 0, MarkupScanner::Reveal::paragraph); });
+    time("scanner headingMarkers", [&] { MarkupScanner::headingMarkers(buffer); });
+    time("scanner citations", [&] {
+        MarkupScanner::citations(buffer, 100, 0, {{QStringLiteral("doe2020"), QStringLiteral("Doe 2020")}},
+                                 MarkupScanner::Reveal::paragraph);
+    });
+    time("critic protectedRanges", [&] { CriticMarkup::protectedRanges(buffer); });
+    time("conceal update (no change)", [&] { editor.concealer().update(*editor.textView()); });
+    time("formatter refreshAll", [&] { editor.formatter().refreshAll(); });
+    const TextRange paragraph = MarkupScanner::editedParagraph(buffer, buffer.size() / 2, 0);
+    time("settings from preferences x100", [&] {
+        for (int i = 0; i < 100; ++i)
+            MarkdownHighlighter::Settings::fromPreferences(Preferences::shared());
+    });
+    time("paragraph rules (pure) x100", [&] {
+        for (int i = 0; i < 100; ++i)
+            MarkdownHighlighter::applyRules(buffer, paragraph, context);
+    });
+    MarkdownHighlighter::Context other = context;
+    other.settings.bodySize = 17;
+    const StyleRuns a = MarkdownHighlighter::applyRules(buffer, paragraph, context);
+    const StyleRuns b = MarkdownHighlighter::applyRules(buffer, paragraph, other);
+    time("apply changed paragraph x100", [&] {
+        for (int i = 0; i < 100; ++i)
+            editor.formatter().applyHighlight(i % 2 ? a : b);
+    });
+    time("empty edit block x100", [&] {
+        for (int i = 0; i < 100; ++i) {
+            QTextCursor c(editor.textView()->document());
+            c.beginEditBlock();
+            c.endEditBlock();
+        }
+    });
+    time("edited paragraph pass x100", [&] {
+        for (int i = 0; i < 100; ++i)
+            editor.coordinator().highlightEditedParagraphs();
+    });
+}
+
+void opening(qsizetype units, int runs)
+{
+    const QString text = benchDocument(units);
+    QList<double> refTimes;
+    QList<double> ourTimes;
+    QList<double> stockTimes;
+    for (int r = 0; r < runs; ++r) {
+        Stopwatch timer;
+        timer.start();
+        {
+            QPlainTextEdit edit;
+            new RuleHighlighter(edit.document());
+            edit.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 12));
+            edit.setPlainText(text);
+            edit.resize(900, 1000);
+            edit.show();
+            edit.viewport()->repaint();
+            refTimes.append(elapsedMs(timer));
+        }
+        timer.restart();
+        {
+            Ours ours(text);
+            ourTimes.append(elapsedMs(timer));
+        }
+        QApplication::processEvents();
+        if (units <= 200000) {
+            timer.restart();
+            QTextEdit edit;
+            new RuleHighlighter(edit.document());
+            edit.setPlainText(text);
+            edit.resize(900, 1000);
+            edit.show();
+            edit.viewport()->repaint();
+            stockTimes.append(elapsedMs(timer));
+        }
+    }
+    std::printf("open %8lld units to first paint  reference %8.1f ms | editor %8.1f ms", (long long)units,
+                percentile(refTimes, 0.5), percentile(ourTimes, 0.5));
+    if (!stockTimes.isEmpty())
+        std::printf(" | stock QTextEdit %8.1f ms", percentile(stockTimes, 0.5));
+    std::printf("\n");
+}
+
+// The three bases the editor could be built on, for the design note: a
+// stock QTextEdit (its own document layout) against QPlainTextEdit and the
+// editor, on 199,999 units.
+void candidates(int rounds)
+{
+    const QString text = benchDocument(199999);
+    Stopwatch timer;
+    timer.start();
+    QTextEdit stock;
+    new RuleHighlighter(stock.document());
+    stock.setPlainText(text);
+    stock.resize(900, 1000);
+    stock.show();
+    stock.viewport()->repaint();
+    const double firstPaint = elapsedMs(timer);
+    stock.document()->documentLayout()->documentSize();
+    const double fullLayout = elapsedMs(timer);
+    placeInMiddle(&stock);
+    Reference reference(text);
+    Ours ours(text);
+    QList<double> stockTimes;
+    QList<double> refTimes;
+    QList<double> ourTimes;
+    int key = 0;
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < 30; ++k)
+            stockTimes.append(keystroke(&stock, key + k));
+        for (int k = 0; k < 30; ++k)
+            refTimes.append(keystroke(&reference.edit, key + k));
+        for (int k = 0; k < 30; ++k)
+            ourTimes.append(keystroke(ours.editor->textView(), key + k));
+        key += 30;
+    }
+    std::printf("stock QTextEdit 199999 units: first paint %.1f ms, whole layout %.1f ms\n", firstPaint, fullLayout);
+    std::printf("keystroke p50/p99: stock QTextEdit %.2f/%.2f ms | QPlainTextEdit %.2f/%.2f ms | editor %.2f/%.2f ms\n",
+                percentile(stockTimes, 0.5), percentile(stockTimes, 0.99), percentile(refTimes, 0.5),
+                percentile(refTimes, 0.99), percentile(ourTimes, 0.5), percentile(ourTimes, 0.99));
+    // Scrolling: QPlainTextEdit moves by whole lines, the others by pixels.
+    std::printf("scroll steps: QPlainTextEdit range %d (lines), editor range %d (pixels)\n",
+                reference.edit.verticalScrollBar()->maximum(), ours.editor->textView()->verticalScrollBar()->maximum());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Preferences preferences{QString()};
+    Preferences::setShared(&preferences);
+    const QStringList args = app.arguments();
+    const int rounds = args.size() > 1 ? args.at(1).toInt() : 10;
+    // "keys", "pass" or "open" as a second argument runs that part alone
+    // (for a profiler).
+    const QString only = args.size() > 2 ? args.at(2) : QString();
+    if (only == QLatin1String("keys")) {
+        keystrokes(199999, rounds, 30);
+        return 0;
+    }
+    if (only == QLatin1String("candidates")) {
+        candidates(rounds);
+        return 0;
+    }
+    if (only == QLatin1String("enter")) {
+        const QString text = benchDocument(199999);
+        Ours ours(text);
+        CitationTextView *view = ours.editor->textView();
+        QList<double> times;
+        for (int i = 0; i < rounds; ++i) {
+            Stopwatch timer;
+            timer.start();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(view, &press);
+            view->viewport()->repaint();
+            times.append(elapsedMs(timer));
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(view, &back);
+            QApplication::processEvents();
+        }
+        std::printf("enter p50 %.2f ms\n", percentile(times, 0.5));
+        return 0;
+    }
+    if (only == QLatin1String("pass")) {
+        fullPass(rounds);
+        return 0;
+    }
+    if (only == QLatin1String("detail")) {
+        passDetail(rounds);
+        return 0;
+    }
+    if (only == QLatin1String("open")) {
+        opening(1000000, rounds);
+        return 0;
+    }
+
+    for (qsizetype units : {10000, 100000, 199999})
+        keystrokes(units, rounds, 30);
+    fullPass(rounds);
+    opening(199999, 3);
+    opening(1000000, 3);
+    Preferences::setShared(nullptr);
+    return 0;
+}

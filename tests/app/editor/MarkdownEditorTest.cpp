@@ -1,0 +1,263 @@
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/MarkupConcealer.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/core/Preferences.h"
+#include "support/EditorTestSupport.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using velto::test::DocumentStore;
+using velto::test::drainEvents;
+
+namespace {
+
+// Editors queue their last write for after their teardown: the fixture
+// runs it while the documents still exist.
+class MarkdownEditorTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        editor.reset();
+        drainEvents();
+    }
+    MarkdownEditor &open(const EditorInputs &inputs)
+    {
+        editor = std::make_unique<MarkdownEditor>(inputs);
+        editor->resize(700, 500);
+        editor->show();
+        return *editor;
+    }
+    DocumentStore store;
+    std::unique_ptr<MarkdownEditor> editor;
+};
+
+void placeCaret(CitationTextView *view, int position)
+{
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(position);
+    view->setTextCursor(cursor);
+}
+
+} // namespace
+
+TEST_F(MarkdownEditorTest, NothingTheWriterDidNotTypeReachesTheDocument)
+{
+    const QString exact = QStringLiteral("# Title\r\n\r\nNBSP\u00A0here\u2028soft\rlone CR\u2029para \U0001F600 e\u0301\r\n");
+    const QUuid id = store.add(exact);
+    open(store.inputs(id));
+    CitationTextView *view = editor->textView();
+    EXPECT_TRUE(store.writes.isEmpty());
+    EXPECT_EQ(editor->publishedText(), exact);
+
+    // Type and take it back: the published text is the loaded one again.
+    placeCaret(view, 3);
+    QTest::keyClick(view, Qt::Key_X);
+    ASSERT_FALSE(store.writes.isEmpty());
+    EXPECT_EQ(store.texts.value(id), QString(exact).insert(3, u'x'));
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(store.texts.value(id), exact);
+    editor.reset();
+    drainEvents();
+    EXPECT_EQ(store.texts.value(id), exact);
+    EXPECT_EQ(store.switches, QList<QUuid>{id});
+}
+
+TEST_F(MarkdownEditorTest, ItsOwnEchoIsNotReloaded)
+{
+    const QUuid id = store.add(QStringLiteral("Hello world"));
+    open(store.inputs(id));
+    CitationTextView *view = editor->textView();
+    placeCaret(view, 5);
+    QTest::keyClicks(view, QStringLiteral(" there"));
+    EXPECT_EQ(store.texts.value(id), QStringLiteral("Hello there world"));
+    const int writes = int(store.writes.size());
+    editor->applyInputs(store.inputs(id));
+    EXPECT_EQ(view->textCursor().position(), 11);
+    EXPECT_TRUE(view->document()->isUndoAvailable());
+    EXPECT_EQ(store.writes.size(), writes);
+}
+
+TEST_F(MarkdownEditorTest, AnOutsideChangeLoadsAndKeepsTheCaretInRange)
+{
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("Line number %1 of a long document.\n").arg(i);
+    const QUuid id = store.add(text);
+    open(store.inputs(id));
+    CitationTextView *view = editor->textView();
+    view->verticalScrollBar()->setValue(300);
+    placeCaret(view, 120);
+    view->verticalScrollBar()->setValue(300);
+    store.texts.insert(id, text.left(80));
+    editor->applyInputs(store.inputs(id));
+    EXPECT_EQ(view->editorText(), text.left(80));
+    EXPECT_EQ(view->textCursor().position(), 80);
+    EXPECT_TRUE(store.writes.isEmpty());
+}
+
+TEST_F(MarkdownEditorTest, SwitchingFlushesTheLastKeystrokesIntoTheDocumentLeft)
+{
+    const QUuid a = store.add(QStringLiteral("Alpha\r\n"));
+    const QUuid b = store.add(QStringLiteral("Beta"));
+    const QUuid c = store.add(QStringLiteral("Gamma"));
+    EditorInputs inputsA = store.inputs(a);
+    // The host's binding of A misses the live publishes (as if it had been
+    // replaced): the switch must still write A's last text into A.
+    int liveWritesToA = 0;
+    inputsA.text.set = [&](const QString &text) {
+        ++liveWritesToA;
+        store.texts.insert(a, text);
+        store.writes.append({a, text});
+    };
+    open(inputsA);
+    CitationTextView *view = editor->textView();
+    placeCaret(view, 5);
+    QTest::keyClicks(view, QStringLiteral("!"));
+    EXPECT_EQ(store.texts.value(a), QStringLiteral("Alpha!\r\n"));
+
+    editor->applyInputs(store.inputs(b));
+    EXPECT_EQ(view->editorText(), QStringLiteral("Beta"));
+    EXPECT_EQ(view->textCursor().position(), 0);
+    EXPECT_FALSE(view->document()->isUndoAvailable()); // undo never reaches the other document
+    QTest::keyClicks(view, QStringLiteral("x"));
+    editor->applyInputs(store.inputs(c)); // two switches before the queue runs
+    drainEvents();
+    EXPECT_EQ(store.switches, (QList<QUuid>{a, b}));
+    EXPECT_EQ(store.texts.value(a), QStringLiteral("Alpha!\r\n"));
+    EXPECT_EQ(store.texts.value(b), QStringLiteral("xBeta"));
+    EXPECT_EQ(store.texts.value(c), QStringLiteral("Gamma"));
+    // A's text was published live and not written again at the switch.
+    EXPECT_EQ(liveWritesToA, 1);
+}
+
+TEST_F(MarkdownEditorTest, TearingDownWritesOnlyWhatChanged)
+{
+    const QUuid id = store.add(QStringLiteral("Text"));
+    open(store.inputs(id));
+    editor.reset();
+    drainEvents();
+    EXPECT_TRUE(store.writes.isEmpty());
+    EXPECT_EQ(store.switches, QList<QUuid>{id});
+}
+
+TEST_F(MarkdownEditorTest, TextTypedIntoAnotherDocumentsBindingIsDropped)
+{
+    const QUuid id = store.add(QStringLiteral("Mine"));
+    open(store.inputs(id));
+    editor->coordinator().parent.docID = QUuid::createUuid();
+    QTest::keyClicks(editor->textView(), QStringLiteral("z"));
+    EXPECT_TRUE(store.writes.isEmpty());
+}
+
+TEST_F(MarkdownEditorTest, TypingDefersTheFullPassToOnePause)
+{
+    const QUuid id = store.add(QStringLiteral("Some *text*"));
+    open(store.inputs(id));
+    EditorCoordinator &coordinator = editor->coordinator();
+    const int before = coordinator.fullPassCount();
+    placeCaret(editor->textView(), 4);
+    QTest::keyClicks(editor->textView(), QStringLiteral("0123456789"));
+    EXPECT_EQ(coordinator.fullPassCount(), before);
+    EXPECT_TRUE(coordinator.hasPendingFullPass());
+    EXPECT_TRUE(coordinator.hasPendingOverlayRefresh());
+    coordinator.runPendingWork();
+    EXPECT_EQ(coordinator.fullPassCount(), before + 1);
+    EXPECT_FALSE(coordinator.hasPendingFullPass());
+}
+
+TEST_F(MarkdownEditorTest, TheCaretSkipsHiddenHeadingMarkers)
+{
+    const QUuid id = store.add(QStringLiteral("x\n# Title"));
+    open(store.inputs(id));
+    CitationTextView *view = editor->textView();
+    ASSERT_TRUE(editor->concealer().showsInlineHeadingMarkers);
+    EXPECT_EQ(editor->formatter().marks().hiddenRunAt(2), TextRange(2, 2));
+    // The hidden marker takes no room.
+    const EditorDocumentLayout *layout = view->editorLayout();
+    EXPECT_NEAR(layout->caretRect(2).x(), layout->caretRect(4).x(), 0.01);
+
+    placeCaret(view, 2);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(view->textCursor().position(), 5); // past the marker and "T"
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(view->textCursor().position(), 4);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(view->textCursor().position(), 1); // over the hidden marker to the line above
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(view->textCursor().anchor(), 1);
+    EXPECT_EQ(view->textCursor().position(), 5);
+}
+
+TEST_F(MarkdownEditorTest, HiddenMarkupFollowsTheCaretAndTheSwitches)
+{
+    const QUuid id = store.add(QStringLiteral("a **bold** c\n\nother {>>note<<} end"));
+    EditorInputs inputs = store.inputs(id);
+    open(inputs);
+    CitationTextView *view = editor->textView();
+    const ConcealMarks &marks = editor->formatter().marks();
+    // Comments are hidden wherever the caret is; markup only when asked.
+    EXPECT_TRUE(marks.hiddenRunAt(view->editorText().indexOf(u"{>>")).has_value());
+    EXPECT_FALSE(marks.hiddenRunAt(2).has_value());
+    inputs.hideMarkup = true;
+    editor->applyInputs(inputs);
+    placeCaret(view, int(view->editorText().size()));
+    EXPECT_TRUE(marks.hiddenRunAt(2).has_value()); // away from the caret
+    placeCaret(view, 4);
+    EXPECT_FALSE(marks.hiddenRunAt(2).has_value()); // the caret's paragraph shows its markup
+    inputs.hideMarkup = false;
+    editor->applyInputs(inputs);
+    placeCaret(view, int(view->editorText().size()));
+    EXPECT_FALSE(marks.hiddenRunAt(2).has_value());
+}
+
+TEST_F(MarkdownEditorTest, DocumentKindsSwitchHeadingMarkersAndHighlighting)
+{
+    const QUuid id = store.add(QStringLiteral("# Not a heading in Typst\n= Heading"));
+    EditorInputs inputs = store.inputs(id);
+    inputs.isTypst = true;
+    open(inputs);
+    EXPECT_FALSE(editor->concealer().showsInlineHeadingMarkers);
+    EXPECT_FALSE(editor->formatter().marks().hiddenRunAt(0).has_value());
+    inputs.isTypst = false;
+    editor->applyInputs(inputs);
+    EXPECT_TRUE(editor->concealer().showsInlineHeadingMarkers);
+    EXPECT_TRUE(editor->formatter().marks().hiddenRunAt(0).has_value());
+}
+
+TEST_F(MarkdownEditorTest, KeywordTagsBecomeKeywords)
+{
+    Preferences::shared().setString(QString::fromLatin1(EditorPreferences::Keys::inlineTagStyle), QStringLiteral("keywords"));
+    const QUuid id = store.add(QString());
+    EditorInputs inputs = store.inputs(id);
+    QStringList committed;
+    inputs.onTagCommitted = [&](const QString &name) { committed.append(name); };
+    open(inputs);
+    QTest::keyClicks(editor->textView(), QStringLiteral("see #idea more"));
+    Preferences::shared().remove(QString::fromLatin1(EditorPreferences::Keys::inlineTagStyle));
+    EXPECT_EQ(committed, QStringList{QStringLiteral("idea")});
+    EXPECT_EQ(store.texts.value(id), QStringLiteral("see more"));
+}
+
+TEST_F(MarkdownEditorTest, SearchHighlightIgnoresCaseAndAccents)
+{
+    const QUuid id = store.add(QStringLiteral("Café CAFE cafe"));
+    EditorInputs inputs = store.inputs(id);
+    inputs.searchHighlight = QStringLiteral("cafe");
+    open(inputs);
+    EXPECT_EQ(editor->textView()->searchMatches().size(), 3);
+    inputs.searchHighlight = QStringLiteral("   ");
+    editor->applyInputs(inputs);
+    EXPECT_FALSE(editor->textView()->state().searchHighlightTerm.has_value());
+    EXPECT_TRUE(editor->textView()->searchMatches().isEmpty());
+}
