@@ -29,8 +29,11 @@ const QString trackingSnapshotLabel = QStringLiteral("Track Changes started");
 
 QString ProjectModel::fileURL(const BinderItem &item) const
 {
-    if (!item.fileName || item.fileName->isEmpty() || m_projectURL.isEmpty())
+    if (!item.fileName || item.fileName->isEmpty())
         return QString();
+    // A single-file window's one item names its file by absolute path.
+    if (m_projectURL.isEmpty())
+        return !m_singleFileURL.isEmpty() && *item.fileName == m_singleFileURL ? m_singleFileURL : QString();
     const QString &name = *item.fileName;
     if (name.startsWith(u'/') || item.isResource)
         return ProjectPaths::confinedFile(m_projectURL, name);

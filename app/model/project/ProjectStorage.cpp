@@ -73,6 +73,13 @@ void ProjectStorage::openProject(const QString &folder)
     m_opener->openProject(folder);
 }
 
+void ProjectStorage::openSingleFile(const QString &path)
+{
+    // The file's documents stay in its own folder.
+    m_store->setProjectFolder(QFileInfo(path).absolutePath());
+    model().openSingleFile(path);
+}
+
 void ProjectStorage::closeWindow(bool atQuit)
 {
     m_windowServices->windowClosed(atQuit);

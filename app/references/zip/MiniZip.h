@@ -15,6 +15,16 @@ namespace velto::MiniZip {
 struct Entry {
     QString name;    // the member's path inside the archive, exactly as stored
     QByteArray data; // the uncompressed content
+    // The member was stored as a symbolic link (by a Unix archiver); its
+    // data is the link's target.
+    bool isSymbolicLink = false;
+};
+
+// Caps for archives from outside, checked on the sizes the archive declares
+// before anything is inflated, and again on what inflating gives.
+struct ReadLimits {
+    qsizetype maximumEntries = 0;     // 0: no cap
+    qint64 maximumTotalBytes = 0;     // 0: no cap
 };
 
 // The sentences reading fails with.
@@ -27,6 +37,10 @@ QString truncatedText();
 Result<QList<Entry>> readEntries(const QString &path);
 // The same on bytes already in memory.
 Result<QList<Entry>> readEntries(const QByteArray &archive);
+// The same, refusing an archive beyond the limits.
+Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &limits);
+QString tooManyEntriesText(qsizetype maximum);
+QString tooLargeText(qint64 maximumBytes);
 
 // Writes the members, in order and stored (never compressed), as a new
 // archive replacing any file at `path`, in one atomic write. Refuses before
