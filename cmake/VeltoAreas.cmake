@@ -30,7 +30,7 @@ function(velto_tests folder)
   foreach(source IN LISTS test_sources)
     get_filename_component(name "${source}" NAME_WE)
     set(target "test_${area}_${name}")
-    add_executable(${target} "${source}" ${support_sources})
+    add_executable(${target} "${source}" ${support_sources} "${PROJECT_SOURCE_DIR}/tests/SanitizerDefaults.cpp")
     # Meta-object code only where a test declares its own QObject: it saves a
     # generator step and a compile for every other test.
     file(STRINGS "${source}" declares_qobject REGEX "Q_OBJECT|Q_GADGET")
