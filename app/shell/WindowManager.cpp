@@ -199,23 +199,24 @@ ProjectModel *WindowManager::frontmostModel() const
     return nullptr;
 }
 
-QList<ProjectModel *> WindowManager::projectFolderModels() const
+QList<ProjectModel *> WindowManager::modelsWhere(const std::function<bool(const ProjectModel &)> &test) const
 {
     QList<ProjectModel *> list;
     for (ProjectModel *model : models()) {
-        if (!model->projectURL().isEmpty())
+        if (test(*model))
             list << model;
     }
     return list;
 }
 
+QList<ProjectModel *> WindowManager::projectFolderModels() const
+{
+    return modelsWhere([](const ProjectModel &model) { return !model.projectURL().isEmpty(); });
+}
+
 QList<ProjectModel *> WindowManager::singleFileModels() const
 {
-    QList<ProjectModel *> list;
-    for (ProjectModel *model : models()) {
-        if (!model->singleFileURL().isEmpty())
-            list << model;
-    }
+    QList<ProjectModel *> list = modelsWhere([](const ProjectModel &model) { return model.isSingleFile(); });
     const QCollator collator = standardCollator();
     std::stable_sort(list.begin(), list.end(), [&](ProjectModel *a, ProjectModel *b) {
         return collator.compare(QFileInfo(a->singleFileURL()).fileName(), QFileInfo(b->singleFileURL()).fileName())
@@ -226,12 +227,7 @@ QList<ProjectModel *> WindowManager::singleFileModels() const
 
 QList<ProjectModel *> WindowManager::emptyModels() const
 {
-    QList<ProjectModel *> list;
-    for (ProjectModel *model : models()) {
-        if (model->isEmpty())
-            list << model;
-    }
-    return list;
+    return modelsWhere([](const ProjectModel &model) { return model.isEmpty(); });
 }
 
 // ---- Opening --------------------------------------------------------------------

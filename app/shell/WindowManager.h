@@ -102,6 +102,7 @@ private:
         BackupOnClose backupOnClose;
     };
 
+    QList<ProjectModel *> modelsWhere(const std::function<bool(const ProjectModel &)> &test) const;
     QList<ProjectModel *> emptyModels() const;
     QObject *windowOf(const ProjectModel *model) const;
     void scheduleEmptyWindowCleanup(QList<QPointer<ProjectModel>> empties, const QString &path, int triesLeft);

@@ -3,7 +3,6 @@
 #include "support/LocalHttpServer.h"
 #include "support/ShellTestSupport.h"
 
-#include "app/model/storage/StorageRuntime.h"
 #include "app/references/zip/MiniZip.h"
 #include "app/shell/UrlOpening.h"
 #include "app/shell/templates/TemplateArchive.h"
@@ -94,15 +93,11 @@ TEST_F(TemplateDownloadTest, PlainHttpIsRefusedUnlessAllowed)
 
 // The whole template link: checks, destination, download, unpacking and
 // the new project's window.
-class TemplateLinkOpeningTest : public ::testing::Test {
+class TemplateLinkOpeningTest : public ManagerFixture {
 protected:
     void SetUp() override
     {
-        ensureGuiApplication();
-        windows.preferences = &prefs;
-        manager = std::make_unique<WindowManager>(prefs, windows, runtime);
-        windows.manager = manager.get();
-        manager->setOpenWindowAction([this](const std::optional<QString> &path) { windows.openWindow(path); });
+        ManagerFixture::SetUp();
         UrlOpening::Dialogs dialogs;
         dialogs.warn = [this](const QString &title, const QString &text) { warnings << title + u'|' + text; };
         dialogs.inform = [this](const QString &title, const QString &text) { notes << title + u'|' + text; };
@@ -131,11 +126,6 @@ protected:
         opening->open({link.toString(QUrl::FullyEncoded)});
     }
 
-    QTemporaryDir temp;
-    Preferences prefs{QString()};
-    ManualStorageRuntime runtime;
-    FakeWindows windows;
-    std::unique_ptr<WindowManager> manager;
     LocalHttpServer server;
     std::unique_ptr<UrlOpening> opening;
     std::optional<QString> destination;

@@ -7,6 +7,7 @@
 #include "app/model/project/ProjectStorage.h"
 #include "app/shell/PathIdentity.h"
 #include "app/shell/DocumentWindowFactory.h"
+#include "app/shell/KeyedWindows.h"
 #include "app/shell/OpenProjectList.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
@@ -172,6 +173,31 @@ TEST_F(VeltoApplicationTest, OpeningAProjectFromTheEmptyWindowReplacesIt)
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows().first()->model().projectURL(), project);
     EXPECT_EQ(exits, 0);
+}
+
+} // namespace
+} // namespace velto::testing
+
+namespace velto::testing {
+namespace {
+
+TEST(KeyedWindowsTest, AWindowOpenedByIdentifierExistsOnce)
+{
+    ensureGuiApplication();
+    KeyedWindows keyed;
+    int built = 0;
+    keyed.add(QStringLiteral("help"), [&] {
+        ++built;
+        return new QWidget;
+    });
+    QWidget *help = keyed.open(QStringLiteral("help"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(keyed.open(QStringLiteral("help")), help);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(keyed.open(QStringLiteral("release-notes")), nullptr);
+    delete help;
+    EXPECT_EQ(keyed.window(QStringLiteral("help")), nullptr);
 }
 
 } // namespace

@@ -5,36 +5,22 @@
 
 #include "support/ShellTestSupport.h"
 
-#include "app/model/storage/StorageRuntime.h"
 #include "app/shell/OpenProjectList.h"
 #include "app/shell/PathIdentity.h"
 
 namespace velto::testing {
 namespace {
 
-class WindowManagerTest : public ::testing::Test {
+class WindowManagerTest : public ManagerFixture {
 protected:
     void SetUp() override
     {
-        ensureGuiApplication();
-        ASSERT_TRUE(temp.isValid());
-        root = QFileInfo(temp.path()).canonicalFilePath();
-        windows.preferences = &prefs;
-        manager = std::make_unique<WindowManager>(prefs, windows, runtime);
-        windows.manager = manager.get();
-        manager->setOpenWindowAction([this](const std::optional<QString> &path) { windows.openWindow(path); });
+        ManagerFixture::SetUp();
         manager->setRefusalHandler([this](const QString &sentence) { refusals << sentence; });
     }
 
-    QString project(const QString &name) { return makeProjectFolder(root + u'/' + name); }
     QStringList remembered() const { return OpenProjectList::read(prefs); }
 
-    QTemporaryDir temp;
-    QString root;
-    Preferences prefs{QString()};
-    ManualStorageRuntime runtime;
-    FakeWindows windows;
-    std::unique_ptr<WindowManager> manager;
     QStringList refusals;
 };
 

@@ -1,6 +1,8 @@
 // One document window on the offscreen platform: what it loads when it
 // comes on screen, what it shows, and the sheets its model asks for.
 
+#include "tests/app/ProjectModelTestSupport.h"
+
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/window/RootWindow.h"
@@ -40,31 +42,6 @@ public:
 };
 const auto *privateHome = ::testing::AddGlobalTestEnvironment(new PrivateHome);
 
-bool waitUntil(const std::function<bool()> &done, int milliseconds = 3000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-bool copySample(const QString &destination)
-{
-    const QDir source(QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../../examples/Sample.velto"));
-    QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString target = QDir(destination).filePath(source.relativeFilePath(path));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
-
 // Labels naming what was built, so a test sees which content is shown.
 class LabelFactory final : public ContentViewFactory {
 public:
@@ -88,7 +65,7 @@ protected:
     {
         ASSERT_TRUE(temp.isValid());
         project = temp.filePath(QStringLiteral("Sample.velto"));
-        ASSERT_TRUE(copySample(project));
+        ASSERT_TRUE(copySampleProject(project));
     }
     std::unique_ptr<RootWindow> makeWindow(std::optional<QString> path)
     {

@@ -4,8 +4,11 @@
 // application writes, a sample project copy, and fake document windows that
 // the window manager drives without a display.
 
+#include "tests/app/ProjectModelTestSupport.h"
+
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/storage/StorageRuntime.h"
 #include "app/shell/DocumentWindows.h"
 #include "app/shell/WindowManager.h"
 
@@ -36,37 +39,6 @@ inline void ensureGuiApplication()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
     }
-}
-
-inline bool waitUntil(const std::function<bool()> &done, int milliseconds = 5000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-inline QString sampleProjectFolder()
-{
-    return QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../../examples/Sample.velto");
-}
-
-inline bool copySampleProject(const QString &destination)
-{
-    const QDir source(sampleProjectFolder());
-    QDirIterator files(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString target = QDir(destination).filePath(source.relativeFilePath(path));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(path, target))
-            return false;
-    }
-    return true;
 }
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)
@@ -164,6 +136,31 @@ public:
         }
         return nullptr;
     }
+};
+
+// A window manager over fake windows and a manual clock, in a temporary
+// folder whose path has no links in it.
+class ManagerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureGuiApplication();
+        ASSERT_TRUE(temp.isValid());
+        root = QFileInfo(temp.path()).canonicalFilePath();
+        windows.preferences = &prefs;
+        manager = std::make_unique<WindowManager>(prefs, windows, runtime);
+        windows.manager = manager.get();
+        manager->setOpenWindowAction([this](const std::optional<QString> &path) { windows.openWindow(path); });
+    }
+
+    QString project(const QString &name) { return makeProjectFolder(root + u'/' + name); }
+
+    QTemporaryDir temp;
+    QString root;
+    Preferences prefs{QString()};
+    ManualStorageRuntime runtime;
+    FakeWindows windows;
+    std::unique_ptr<WindowManager> manager;
 };
 
 } // namespace velto::testing
