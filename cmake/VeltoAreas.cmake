@@ -1,6 +1,29 @@
 # Each area of the code is a static library made of every source file in its
-# folder; each test file is its own executable, so one area can be built and
+# folder, and each test folder is one executable, so one area can be built and
 # tested without the others.
+
+# Precompiled headers: the Qt and standard headers nearly every file of an
+# area includes, compiled once per target instead of once per file.
+set(VELTO_PCH_CORE
+  <QByteArray> <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant>
+  <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue> <QDateTime> <QUuid>
+  <QFile> <QFileInfo> <QDir> <QObject> <QPointer> <QTimer>
+  <algorithm> <functional> <memory> <optional> <utility> <vector>)
+function(velto_precompile target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(NOT VELTO_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  set(headers ${VELTO_PCH_CORE})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(links AND "${links}" MATCHES "Qt6::Widgets|velto_app(editor|binder|panels|window|shell)")
+    list(APPEND headers <QWidget> <QPainter> <QEvent>)
+  endif()
+  if(ARG_TESTS)
+    list(APPEND headers <gtest/gtest.h> <QTemporaryDir>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
 
 # velto_area(<target> <folder> [DEPENDS libs...])
 function(velto_area target folder)
@@ -13,6 +36,7 @@ function(velto_area target folder)
     add_library(${target} STATIC ${all_files})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    velto_precompile(${target})
   else()
     # An area not yet written still takes part in the dependency graph.
     add_library(${target} INTERFACE)
@@ -21,34 +45,46 @@ function(velto_area target folder)
   endif()
 endfunction()
 
-# velto_tests(<folder> LIBS libs...): one GoogleTest executable per *Test.cpp.
+# velto_tests(<folder> LIBS libs...): one GoogleTest executable per test
+# folder, made of every *Test.cpp in it (and its support/ sources). Linking
+# one executable per area instead of one per file saves most of the link
+# time of a sanitizer build; ctest still lists every test by name, so a
+# failure names its test.
 function(velto_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS "${folder}/*Test.cpp")
-  file(GLOB support_sources CONFIGURE_DEPENDS "${folder}/support/*.cpp" "${folder}/support/*.h")
-  get_filename_component(area "${folder}" NAME)
-  foreach(source IN LISTS test_sources)
-    get_filename_component(name "${source}" NAME_WE)
-    set(target "test_${area}_${name}")
-    add_executable(${target} "${source}" ${support_sources} "${PROJECT_SOURCE_DIR}/tests/SanitizerDefaults.cpp")
-    # Meta-object code only where a test declares its own QObject: it saves a
-    # generator step and a compile for every other test.
-    file(STRINGS "${source}" declares_qobject REGEX "Q_OBJECT|Q_GADGET")
-    set(support_declares "")
-    foreach(support IN LISTS support_sources)
-      file(STRINGS "${support}" found REGEX "Q_OBJECT|Q_GADGET")
-      list(APPEND support_declares ${found})
-    endforeach()
-    if(NOT declares_qobject AND NOT support_declares)
-      set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
-    endif()
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-    target_compile_definitions(${target} PRIVATE VELTO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}"
-                                                 VELTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${target}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-                 LABELS "${area}")
+  if(NOT test_sources)
+    return()
+  endif()
+  file(GLOB support_sources CONFIGURE_DEPENDS "${folder}/support/*.cpp" "${folder}/support/*.h" "${folder}/*.h")
+  string(REPLACE "/" "_" area "${folder}")
+  get_filename_component(leaf "${folder}" NAME)
+  string(REGEX REPLACE "/.*" "" top "${folder}")
+  set(target "test_${area}")
+  add_executable(${target} ${test_sources} ${support_sources} "${PROJECT_SOURCE_DIR}/tests/SanitizerDefaults.cpp")
+  # Meta-object code only where a test declares its own QObject: it saves a
+  # generator step and a compile for the areas that need none.
+  set(declares "")
+  foreach(source IN LISTS test_sources support_sources)
+    file(STRINGS "${source}" found REGEX "Q_OBJECT|Q_GADGET")
+    list(APPEND declares ${found})
   endforeach()
+  if(NOT declares)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    VELTO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}"
+    VELTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  velto_precompile(${target} TESTS)
+  set(labels "${leaf}")
+  if(NOT top STREQUAL leaf)
+    list(APPEND labels "${top}")
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+               LABELS "${labels}"
+               TIMEOUT ${VELTO_TEST_TIMEOUT})
 endfunction()
