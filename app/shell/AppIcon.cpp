@@ -85,8 +85,9 @@ QIcon icon(Variant variant)
     Q_UNUSED(registered);
     const QString base = variant == Variant::Light ? QStringLiteral(":/velto/icons/velto-writer-light")
                                                    : QStringLiteral(":/velto/icons/velto-writer");
+    // The sizes are drawn in advance: an SVG here would load the SVG icon
+    // engine at every launch.
     QIcon icon;
-    icon.addFile(base + QStringLiteral(".svg"));
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(base + QStringLiteral("-%1.png").arg(size), QSize(size, size));
     return icon;

@@ -139,6 +139,17 @@ def make_large_project(path, documents=5000, per_chapter=100):
         json.dump(manifest, f, indent=2)
 
 
+def cpu_ms(pid):
+    """User and system time the process has used so far: less disturbed by
+    a loaded machine than the wall time."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) * 1000 / os.sysconf("SC_CLK_TCK")
+    except (OSError, IndexError, ValueError):
+        return 0
+
+
 def memory(pid):
     values = {}
     try:
@@ -158,7 +169,7 @@ def memory(pid):
 class Program:
     def __init__(self, name, command, home, windows=1, prepare=None):
         self.name, self.command, self.home, self.windows, self.prepare = name, command, home, windows, prepare
-        self.times, self.rss, self.pss = [], [], []
+        self.times, self.cpu, self.rss, self.pss = [], [], [], []
 
     def environment(self, display):
         env = dict(os.environ)
@@ -181,6 +192,7 @@ class Program:
         start = time.monotonic()
         process = subprocess.Popen(self.command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         mapped = watch.wait_for_maps(self.windows, 120)
+        cpu = cpu_ms(process.pid)
         time.sleep(settle)
         used = memory(process.pid)
         process.send_signal(signal.SIGTERM)
@@ -194,15 +206,17 @@ class Program:
             return
         if record:
             self.times.append((mapped - start) * 1000)
+            self.cpu.append(cpu)
             self.rss.append(used.get("rss_mb", 0))
             self.pss.append(used.get("pss_mb", 0))
 
     def summary(self):
         if not self.times:
             return "%-28s no result" % self.name
-        return "%-28s launch median %7.0f ms (min %5.0f, max %5.0f, n=%d)   RSS %5.0f MB   PSS %5.0f MB" % (
+        return ("%-28s launch median %6.0f ms (min %5.0f, max %5.0f, n=%d)   CPU to map %5.0f ms   "
+                "RSS %4.0f MB   PSS %4.0f MB") % (
             self.name, statistics.median(self.times), min(self.times), max(self.times), len(self.times),
-            statistics.median(self.rss), statistics.median(self.pss))
+            statistics.median(self.cpu), statistics.median(self.rss), statistics.median(self.pss))
 
 
 def main():
@@ -271,8 +285,9 @@ def main():
         by_name = {p.name: p for p in programs}
         ours, reference = by_name.get("velto sample (200k doc)"), by_name.get(args.reference + " (200k doc)")
         if ours and reference and ours.times and reference.times:
-            print("ratio velto / %s: launch %.2f, RSS %.2f, PSS %.2f" % (
+            print("ratio velto / %s: launch %.2f, CPU %.2f, RSS %.2f, PSS %.2f" % (
                 args.reference, statistics.median(ours.times) / statistics.median(reference.times),
+                statistics.median(ours.cpu) / statistics.median(reference.cpu),
                 statistics.median(ours.rss) / statistics.median(reference.rss),
                 statistics.median(ours.pss) / statistics.median(reference.pss)))
     finally:
