@@ -2,6 +2,7 @@
 
 #include "app/shell/FilePanels.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,10 +24,10 @@ WelcomeContent::WelcomeContent(FilePanels &panels, QWidget *parent) : QWidget(pa
     title->setAlignment(Qt::AlignHCenter);
     layout->addWidget(title);
 
-    auto *subtitle = new QLabel(QStringLiteral("Open a project, or write in a single file."), this);
-    subtitle->setAlignment(Qt::AlignHCenter);
-    subtitle->setForegroundRole(QPalette::PlaceholderText);
-    layout->addWidget(subtitle);
+    m_subtitle = new QLabel(QStringLiteral("Open a project, or write in a single file."), this);
+    m_subtitle->setAlignment(Qt::AlignHCenter);
+    updateSubtitleColour();
+    layout->addWidget(m_subtitle);
     layout->addSpacing(18);
 
     const auto addButton = [&](const QString &text, auto action) {
@@ -40,6 +41,28 @@ WelcomeContent::WelcomeContent(FilePanels &panels, QWidget *parent) : QWidget(pa
     addButton(QStringLiteral("Open File…"), &FilePanels::presentOpenFilePanel);
     addButton(QStringLiteral("New File…"), &FilePanels::presentNewFilePanel);
     layout->addStretch(3);
+}
+
+void WelcomeContent::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        updateSubtitleColour();
+    QWidget::changeEvent(event);
+}
+
+// A muted text colour drawn from the window's own text and background: the
+// placeholder colour many desktop themes leave unset is unreadable on a
+// dark background.
+void WelcomeContent::updateSubtitleColour()
+{
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor background = palette().color(QPalette::Window);
+    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    QPalette muted = m_subtitle->palette();
+    muted.setColor(QPalette::WindowText, QColor(mix(text.red(), background.red()),
+                                                mix(text.green(), background.green()),
+                                                mix(text.blue(), background.blue())));
+    m_subtitle->setPalette(muted);
 }
 
 QWidget *ShellContentFactory::createProjectContent(ProjectModel &model, QWidget *parent)

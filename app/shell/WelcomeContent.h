@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace velto {
 
 class FilePanels;
@@ -13,6 +15,14 @@ class WelcomeContent final : public QWidget {
     Q_OBJECT
 public:
     WelcomeContent(FilePanels &panels, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateSubtitleColour();
+
+    QLabel *m_subtitle = nullptr;
 };
 
 // The application's content factory: the welcome content is the shell's
