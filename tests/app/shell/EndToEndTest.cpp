@@ -96,6 +96,26 @@ TEST_F(EndToEndTest, TheSampleOpensInAWindowAndSigtermLosesNothing)
     EXPECT_TRUE(preferences.contains(QFileInfo(project).fileName().toUtf8())) << preferences.toStdString();
 }
 
+// The writer quits from the keyboard; launching again with no arguments
+// brings the project back in its window.
+TEST_F(EndToEndTest, QuitFromTheKeyboardAndTheNextLaunchReopensTheProject)
+{
+    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}));
+    std::optional<QString> window = session.waitForWindow(QStringLiteral("^Sample"));
+    ASSERT_TRUE(window) << "no window named Sample was mapped";
+    ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(session.program().waitForFinished(30000)) << "Ctrl+Q did not quit";
+    EXPECT_EQ(session.program().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(session.program().exitCode(), 0);
+
+    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {}));
+    window = session.waitForWindow(QStringLiteral("^Sample"));
+    EXPECT_TRUE(window) << "the project was not reopened";
+    EXPECT_TRUE(session.visibleWindows(QStringLiteral("^Velto Writer$")).isEmpty())
+        << "an empty window stayed beside the reopened project";
+    EXPECT_EQ(session.terminateProgram(), 0);
+}
+
 TEST(NoDisplayTest, WithoutADisplayTheProgramSaysSoInOneLine)
 {
     QProcess process;

@@ -143,8 +143,9 @@ public:
             .split(u'\n', Qt::SkipEmptyParts);
     }
 
-    // Waits for a visible window with that name to be mapped.
-    std::optional<QString> waitForWindow(const QString &namePattern, int timeoutMs = 30000) const
+    // Waits for a visible window with that name to be mapped (generous: a
+    // sanitizer build starts slowly on a loaded machine).
+    std::optional<QString> waitForWindow(const QString &namePattern, int timeoutMs = 60000) const
     {
         QDeadlineTimer deadline(timeoutMs);
         while (!deadline.hasExpired()) {
@@ -168,6 +169,20 @@ public:
               QStringLiteral("25"), text},
              30000);
         return true;
+    }
+
+    // Gives the window keyboard focus and presses a key combination there
+    // (xdotool's names, such as "ctrl+q"), through the X test extension so
+    // that it arrives as a writer's keystroke would.
+    bool pressKeys(const QString &windowId, const QString &keys) const
+    {
+        tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+        return process.waitForFinished(5000) && process.exitCode() == 0;
     }
 
     // Sends SIGTERM, as a desktop logout does; answers the exit code, or -1
