@@ -19,6 +19,23 @@ std::optional<QString> strictUtf8(const QByteArray &bytes)
     return text;
 }
 
+// Qt's UTF-16 decoder passes a lone surrogate through unflagged.
+bool hasUnpairedSurrogate(const QString &text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= n || !text.at(i + 1).isLowSurrogate())
+                return true;
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<QString> utf16WithMark(const QByteArray &bytes, Encoding *encoding = nullptr)
 {
     if (bytes.size() < 2)
@@ -40,7 +57,9 @@ std::optional<QString> utf16WithMark(const QByteArray &bytes, Encoding *encoding
     QStringDecoder decoder(bigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(body);
-    if (decoder.hasError())
+    // Not UTF-16 after all (an unpaired surrogate is as malformed as a bad
+    // UTF-8 sequence): fall through to Latin-1, which keeps every byte.
+    if (decoder.hasError() || hasUnpairedSurrogate(text))
         return std::nullopt;
     if (encoding)
         *encoding = bigEndian ? Encoding::Utf16BE : Encoding::Utf16LE;

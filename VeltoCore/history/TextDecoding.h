@@ -7,8 +7,9 @@
 // The one place that decides how the bytes of a text file on disk become text.
 namespace velto::TextDecoding {
 
-// Strict UTF-8 first; then UTF-16 when the bytes start with a byte-order mark;
-// else ISO Latin-1, which accepts every byte. An empty buffer is the empty
+// Strict UTF-8 first; then UTF-16 when the bytes start with a byte-order mark
+// and the rest is well-formed UTF-16 (an even byte count, every surrogate
+// paired); else ISO Latin-1, which accepts every byte. An empty buffer is the empty
 // text. A UTF-8 byte-order mark stays in the text as U+FEFF.
 std::optional<QString> decode(const QByteArray &bytes);
 

@@ -52,10 +52,13 @@ QList<MarkupSpan> spans(const QString &text)
         case CriticMarkup::Kind::highlight: converted.kind = SpanKind::highlight; break;
         case CriticMarkup::Kind::comment: converted.kind = SpanKind::comment; break;
         }
-        converted.oldText = span.oldText;
-        converted.newText = span.newText;
         if (converted.kind == SpanKind::addition || converted.kind == SpanKind::deletion ||
             converted.kind == SpanKind::substitution) {
+            // Only changes are quoted; a highlight's text is that of every
+            // highlight inside it again, which would grow with the square of
+            // the nesting depth.
+            converted.oldText = span.oldText();
+            converted.newText = span.newText();
             std::optional<QString> author = CriticMarkup::author(span, found);
             if (author && !author->isEmpty())
                 converted.author = std::move(author);

@@ -12,7 +12,7 @@ QList<Comment> comments(const QString &text)
     for (const InlineComment &found : InlineComments::parse(text)) {
         Comment comment;
         comment.hasQuote = !found.quoteRange.isAbsent();
-        comment.quote = found.quote;
+        comment.quote = found.quote();
         comment.author = found.author;
         comment.createdText = found.createdText;
         comment.resolved = found.resolved;

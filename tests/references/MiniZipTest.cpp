@@ -56,12 +56,14 @@ qsizetype centralOffset(const QByteArray &archive)
     return qsizetype(uchar(archive[archive.size() - 6]) | (uchar(archive[archive.size() - 5]) << 8));
 }
 
-// Turns the only member of `archive` into a deflated one holding `stored`.
-QByteArray withDeflatedMember(const QByteArray &stored, quint32 uncompressedSize)
+// Turns the only member of `archive` into a deflated one holding `stored`,
+// recorded as `uncompressedSize` bytes with the CRC-32 of `original`.
+QByteArray withDeflatedMember(const QByteArray &stored, quint32 uncompressedSize, const QByteArray &original)
 {
     QByteArray archive = oneMember(QStringLiteral("a"), stored);
     const qsizetype central = centralOffset(archive);
     set16(archive, central + 10, 8);
+    set32(archive, central + 16, MiniZip::crc32(original));
     set32(archive, central + 24, uncompressedSize);
     return archive;
 }
@@ -138,22 +140,60 @@ TEST(MiniZip, ReadingFailuresCarryTheirSentences)
     EXPECT_FALSE(MiniZip::readEntries(QStringLiteral("/nonexistent/velto.zip")).ok());
 }
 
-TEST(MiniZip, DeflatedMembersInflateCutOrComeBackEmpty)
+TEST(MiniZip, DeflatedMembersInflateAndDamagedOnesAreRefused)
 {
     const QByteArray text = QByteArray("chapter one ").repeated(100);
-    auto ok = MiniZip::readEntries(withDeflatedMember(rawDeflate(text), quint32(text.size())));
+    auto ok = MiniZip::readEntries(withDeflatedMember(rawDeflate(text), quint32(text.size()), text));
     ASSERT_TRUE(ok.ok());
     EXPECT_EQ(ok->first().data, text);
 
-    auto corrupt = MiniZip::readEntries(withDeflatedMember(QByteArray("\xff\xff\xff\xff", 4), 100));
-    ASSERT_TRUE(corrupt.ok());
-    EXPECT_TRUE(corrupt->first().data.isEmpty());
-
+    // A stream that cannot be decoded, one that decodes to other data than
+    // its CRC says, and one cut at the inflate cap are all refused.
+    const QString damaged = MiniZip::damagedText(QStringLiteral("a"));
+    EXPECT_EQ(MiniZip::readEntries(withDeflatedMember(QByteArray("\xff\xff\xff\xff", 4), 100, text)).error(),
+              damaged);
+    QByteArray otherText = text;
+    otherText[5] = 'X';
+    EXPECT_EQ(MiniZip::readEntries(withDeflatedMember(rawDeflate(otherText), quint32(text.size()), text)).error(),
+              damaged);
     // 200000 zero bytes deflate to a few hundred; a hint of 10 caps the output at 65536.
     const QByteArray zeros(200000, '\0');
-    auto cut = MiniZip::readEntries(withDeflatedMember(rawDeflate(zeros), 10));
-    ASSERT_TRUE(cut.ok());
-    EXPECT_EQ(cut->first().data.size(), 65536);
+    EXPECT_EQ(MiniZip::readEntries(withDeflatedMember(rawDeflate(zeros), 10, zeros)).error(), damaged);
+    auto whole = MiniZip::readEntries(withDeflatedMember(rawDeflate(zeros), 200000, zeros));
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole->first().data, zeros);
+
+    // A stored member with one byte flipped.
+    QByteArray flipped = oneMember(QStringLiteral("notes.txt"), "draft text");
+    flipped[30 + 9] = 'D';
+    EXPECT_EQ(MiniZip::readEntries(flipped).error(), MiniZip::damagedText(QStringLiteral("notes.txt")));
+}
+
+TEST(MiniZip, NonAsciiNamesCarryTheUtf8Flag)
+{
+    const QByteArray archive = *MiniZip::archiveBytes(
+        {{QStringLiteral("R\u00E9sum\u00E9.txt"), "cv"}, {QStringLiteral("plain.txt"), "p"}});
+    auto flags = [&](qsizetype at) { return quint16(uchar(archive[at]) | (uchar(archive[at + 1]) << 8)); };
+    const qsizetype central = centralOffset(archive);
+    EXPECT_EQ(flags(6), 0x0800);            // local header of the first member
+    EXPECT_EQ(flags(central + 8), 0x0800);  // its central record
+    const qsizetype secondCentral = central + 46 + QStringLiteral("R\u00E9sum\u00E9.txt").toUtf8().size();
+    EXPECT_EQ(flags(secondCentral + 8), 0); // ASCII names stay as they were
+
+    // An outside reader takes the name as UTF-8.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cv.zip"));
+    ASSERT_TRUE(MiniZip::writeArchive({{QStringLiteral("R\u00E9sum\u00E9.txt"), "cv"}}, path).ok());
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"),
+                           QStringLiteral("import sys, zipfile\n"
+                                          "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).namelist()[0].encode())"),
+                           path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("R\u00E9sum\u00E9.txt"));
 }
 
 TEST(MiniZip, InvalidUtf8NameIsEmptyAndCrcMatchesZlib)

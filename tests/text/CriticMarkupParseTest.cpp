@@ -12,14 +12,19 @@ namespace {
 Span span(Kind kind, TextRange whole, QString oldText, TextRange oldRange, QString newText, TextRange newRange,
           qint64 depth = 0)
 {
+    // A span points into its text: give it one that holds the sides at their
+    // ranges (spans compare by the texts at their ranges, not by the source).
     Span s;
     s.nsRange = whole;
     s.kind = kind;
-    s.oldText = std::move(oldText);
-    s.newText = std::move(newText);
     s.oldRange = oldRange;
     s.newRange = newRange;
     s.depth = depth;
+    s.source = QString(whole.end(), u' ');
+    if (!oldRange.isAbsent())
+        s.source.replace(oldRange.location, oldRange.length, oldText);
+    if (!newRange.isAbsent())
+        s.source.replace(newRange.location, newRange.length, newText);
     return s;
 }
 
@@ -112,8 +117,8 @@ TEST(CriticMarkupParse, FieldsOfEveryKind)
     const QList<Span> greedy = spans("{~~a~~} then {~~b~>c~~}");
     ASSERT_EQ(greedy.size(), 1);
     EXPECT_EQ(greedy[0].nsRange, TextRange(0, 23));
-    EXPECT_EQ(greedy[0].oldText, "a~~} then {~~b");
-    EXPECT_EQ(greedy[0].newText, "c");
+    EXPECT_EQ(greedy[0].oldText(), "a~~} then {~~b");
+    EXPECT_EQ(greedy[0].newText(), "c");
 }
 
 TEST(CriticMarkupParse, ContentsOfLeavesAreNotParsed)
@@ -121,7 +126,7 @@ TEST(CriticMarkupParse, ContentsOfLeavesAreNotParsed)
     const QList<Span> s = spans("{>>see {++x++}<<}");
     ASSERT_EQ(s.size(), 1);
     EXPECT_EQ(s[0].kind, Kind::comment);
-    EXPECT_EQ(s[0].oldText, "see {++x++}");
+    EXPECT_EQ(s[0].oldText(), "see {++x++}");
 }
 
 TEST(CriticMarkupParse, NestedAndUnclosedHighlights)
@@ -137,19 +142,19 @@ TEST(CriticMarkupParse, NestedAndUnclosedHighlights)
     ASSERT_EQ(nested.size(), 2);
     EXPECT_EQ(nested[1].kind, Kind::highlight);
     EXPECT_EQ(nested[1].depth, 1);
-    EXPECT_EQ(nested[1].oldText, "b");
+    EXPECT_EQ(nested[1].oldText(), "b");
 
     // The addition's closing mark lies after "==}": the highlight is not closed.
     const QList<Span> unclosed = spans("{==a {++b==}c++}");
     ASSERT_EQ(unclosed.size(), 1);
     EXPECT_EQ(unclosed[0].kind, Kind::addition);
-    EXPECT_EQ(unclosed[0].newText, "b==}c");
+    EXPECT_EQ(unclosed[0].newText(), "b==}c");
     EXPECT_EQ(unclosed[0].depth, 0);
 
     const QList<Span> swallowed = spans("{==a {--b==}--} c==}");
     ASSERT_EQ(swallowed.size(), 2);
     EXPECT_EQ(swallowed[0].nsRange, TextRange(0, 20));
-    EXPECT_EQ(swallowed[1].oldText, "b==}");
+    EXPECT_EQ(swallowed[1].oldText(), "b==}");
 }
 
 TEST(CriticMarkupParse, LookupAndSurrogates)
@@ -170,7 +175,7 @@ TEST(CriticMarkupParse, CrLfIsPlainText)
 {
     const QList<Span> s = spans("line\r\n{++two\r\nlines++}\r\n");
     ASSERT_EQ(s.size(), 1);
-    EXPECT_EQ(s[0].newText, "two\r\nlines");
+    EXPECT_EQ(s[0].newText(), "two\r\nlines");
     EXPECT_EQ(s[0].nsRange, TextRange(6, 16));
 }
 
@@ -215,7 +220,7 @@ TEST(CriticMarkupParse, PathologicalInputsStayLinearAndShallow)
     const QList<Span> s = spans(deep);
     ASSERT_EQ(s.size(), depth);
     EXPECT_EQ(s.back().depth, depth - 1);
-    EXPECT_EQ(s.back().oldText, "x");
+    EXPECT_EQ(s.back().oldText(), "x");
     EXPECT_EQ(accept(deep), "x");
     // Shared subtrees survive the iterative teardown of another owner.
     QList<Node> copy;
@@ -241,6 +246,9 @@ TEST(CriticMarkupParse, SuggestedEdits)
 
 TEST(CriticMarkupParse, SuggestedTextCannotCloseItsConstructEarly)
 {
+    // A side holding its closing mark is written as several constructs, cut
+    // inside the mark: the views are exactly the texts given and no comment,
+    // change or author appears that the texts did not hold as plain text.
     struct Case {
         QString oldText, newText;
     };
@@ -250,14 +258,25 @@ TEST(CriticMarkupParse, SuggestedTextCannotCloseItsConstructEarly)
         {"a~>b", "c"},                  // separator in the old side
         {"a", "b~~}{++c++}"},           // substitution closed early
         {"", "+++}"},                   // overlapping occurrences of the mark
+        {"--}--}", "++}++}"},           // marks at both ends
+        {"a~", "b~~"},                  // sides ending in part of a mark
     };
     for (const Case &c : cases) {
         const QString markup = wrap(c.oldText, c.newText);
-        const QList<Span> s = spans(markup);
-        ASSERT_EQ(s.size(), 1) << markup.toStdString();
-        EXPECT_EQ(s[0].nsRange, TextRange(0, markup.size())) << markup.toStdString();
+        EXPECT_EQ(accept(markup), c.newText) << markup.toStdString();
+        EXPECT_EQ(reject(markup), c.oldText) << markup.toStdString();
+        for (const Span &s : spans(markup))
+            EXPECT_NE(s.kind, Kind::comment) << markup.toStdString();
+        const QString signed_ = attribute(markup, "Ann");
+        const QList<Span> all = spans(signed_);
+        for (const Span &s : all) {
+            if (s.kind != Kind::comment) {
+                EXPECT_EQ(author(s, all), "Ann") << signed_.toStdString();
+            }
+        }
     }
-    EXPECT_EQ(neutralized("a<<}b<<}", QLatin1StringView("<<}")), "a<< }b<< }");
-    EXPECT_EQ(neutralized("+++}", QLatin1StringView("++}")), "+++ }");
-    EXPECT_EQ(neutralized("plain", QLatin1StringView("~>")), "plain");
+    EXPECT_EQ(wrap("", "a++}b"), "{++a++++}{++}b++}");
+    EXPECT_EQ(neutralized(u"a<<}b<<}", QLatin1StringView("<<}")), "a<< }b<< }");
+    EXPECT_EQ(neutralized(u"+++}", QLatin1StringView("++}")), "+++ }");
+    EXPECT_EQ(neutralized(u"plain", QLatin1StringView("~>")), "plain");
 }

@@ -141,22 +141,22 @@ struct Oracle {
                 s.kind == Kind::highlight ? walk(n.children, s.oldRange.location, s.oldRange.end()) : QString();
             if (plain(s)) {
                 if (s.kind == Kind::addition || s.kind == Kind::substitution)
-                    out += s.newText;
+                    out += s.newText();
                 else if (s.kind == Kind::highlight)
                     out += inner;
             } else if (s.kind == Kind::addition) {
-                out += marked(s.newText, true);
+                out += marked(s.newText(), true);
             } else if (s.kind == Kind::deletion) {
-                out += simple ? QString() : marked(s.oldText, false);
+                out += simple ? QString() : marked(s.oldText(), false);
             } else if (s.kind == Kind::substitution) {
-                out += (simple ? QString() : marked(s.oldText, false)) + marked(s.newText, true);
+                out += (simple ? QString() : marked(s.oldText(), false)) + marked(s.newText(), true);
             } else if (s.kind == Kind::highlight) {
                 out += html() && previewMarks
                     ? rawInlineSpan("<mark class=\"velto-hl\" style=\"background:rgba(255,197,61,0.45)\">", "html") +
                           inner + rawInlineSpan("</mark>", "html")
                     : inner;
-            } else if (html() && previewMarks && !s.oldText.startsWith('@')) {
-                out += rawInlineSpan("<span class=\"velto-comment-mark\" title=\"" + htmlAttributeEscaped(s.oldText) +
+            } else if (html() && previewMarks && !s.oldText().startsWith('@')) {
+                out += rawInlineSpan("<span class=\"velto-comment-mark\" title=\"" + htmlAttributeEscaped(s.oldText()) +
                                          "\">\U0001F4AC</span>",
                                      "html");
             }

@@ -93,9 +93,9 @@ QString walkView(const QString &text, const QList<Node> &nodes, qint64 from, qin
         out += text.mid(cursor, n.span.nsRange.location - cursor);
         const Span &s = n.span;
         switch (s.kind) {
-        case Kind::addition: out += accepted ? s.newText : QString(); break;
-        case Kind::deletion: out += accepted ? QString() : s.oldText; break;
-        case Kind::substitution: out += accepted ? s.newText : s.oldText; break;
+        case Kind::addition: out += accepted ? s.newText() : QString(); break;
+        case Kind::deletion: out += accepted ? QString() : s.oldText(); break;
+        case Kind::substitution: out += accepted ? s.newText() : s.oldText(); break;
         case Kind::highlight:
             out += walkView(text, n.children, s.oldRange.location, s.oldRange.end(), accepted);
             break;

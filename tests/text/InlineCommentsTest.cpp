@@ -25,7 +25,7 @@ TEST(InlineComments, ListingAndAnchoring)
                                         "{==h==} {>>loose<<} {++x++}{>>@Bob<<}{>>after tag<<}");
     const auto comments = IC::parse(text);
     ASSERT_EQ(comments.size(), 4);
-    EXPECT_EQ(comments[0].quote, QStringLiteral("quoted"));
+    EXPECT_EQ(comments[0].quote(), QStringLiteral("quoted"));
     EXPECT_EQ(comments[0].quoteRange, TextRange(2, 12));
     EXPECT_EQ(comments[0].passageRange, TextRange(5, 6));
     EXPECT_EQ(comments[0].author, QStringLiteral("Ann"));
@@ -44,10 +44,10 @@ TEST(InlineComments, CommentsInsideAHighlightComeFirst)
     const auto comments = IC::parse(QStringLiteral("{==a {==b==}{>>inner<<} c==}{>>outer<<}"));
     ASSERT_EQ(comments.size(), 2);
     EXPECT_EQ(comments[0].body, QStringLiteral("inner"));
-    EXPECT_EQ(comments[0].quote, QStringLiteral("b"));
+    EXPECT_EQ(comments[0].quote(), QStringLiteral("b"));
     EXPECT_EQ(comments[0].depth, 1);
     EXPECT_EQ(comments[1].body, QStringLiteral("outer"));
-    EXPECT_EQ(comments[1].quote, QStringLiteral("a {==b==}{>>inner<<} c"));
+    EXPECT_EQ(comments[1].quote(), QStringLiteral("a {==b==}{>>inner<<} c"));
     EXPECT_EQ(comments[1].acceptedQuote(), QStringLiteral("a b c"));
 }
 

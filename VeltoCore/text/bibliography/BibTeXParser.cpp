@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/bibliography/BibText.h"
 
+#include <algorithm>
 #include <QHash>
 #include <QMutex>
 
@@ -191,6 +192,10 @@ QList<BibEntry> parse(const QString &text)
     QList<BibEntry> entries;
     const qsizetype n = text.size();
     qsizetype pos = 0;
+    // Once a search for the brace of an "@string" (or "@comment", "@preamble")
+    // has run to the end, no later one can find a brace either: remember
+    // where that search began instead of running it again for every "@".
+    qsizetype noOpenerFrom = n;
     while (pos < n) {
         const qsizetype at = text.indexOf(u'@', pos);
         if (at < 0)
@@ -205,8 +210,12 @@ QList<BibEntry> parse(const QString &text)
         if (type == QLatin1StringView("string") || type == QLatin1StringView("comment") ||
             type == QLatin1StringView("preamble")) {
             qsizetype open = pos;
-            while (open < n && text[open] != u'{' && text[open] != u'(')
+            while (open < noOpenerFrom && text[open] != u'{' && text[open] != u'(')
                 ++open;
+            if (open >= noOpenerFrom) {
+                noOpenerFrom = std::min(noOpenerFrom, pos);
+                open = n;
+            }
             if (open < n) {
                 pos = open + 1;
                 readBody(text, pos);

@@ -5,6 +5,11 @@
 
 #include "VeltoCore/text/comments/InlineComments.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+
 namespace velto::InlineComments {
 
 namespace {
@@ -24,23 +29,37 @@ const TextRange *firstStrictlyContaining(const QList<TextRange> &hidden, qint64 
     return nullptr;
 }
 
-const TextRange *firstStartingAt(const QList<TextRange> &hidden, qint64 position)
-{
-    for (const TextRange &range : hidden) {
-        if (range.length > 0 && range.location == position)
-            return &range;
+// The first non-empty range of the list that starts (or ends) at each
+// position, so that crossing a long run of touching ranges is one look-up
+// per step instead of a scan of the list.
+class Edges {
+public:
+    explicit Edges(const QList<TextRange> &hidden)
+    {
+        for (const TextRange &range : hidden) {
+            if (range.length <= 0)
+                continue;
+            if (!m_starting.contains(range.location))
+                m_starting.insert(range.location, range);
+            if (!m_ending.contains(range.end()))
+                m_ending.insert(range.end(), range);
+        }
     }
-    return nullptr;
-}
+    const TextRange *startingAt(qint64 position) const
+    {
+        const auto it = m_starting.constFind(position);
+        return it == m_starting.cend() ? nullptr : &*it;
+    }
+    const TextRange *endingAt(qint64 position) const
+    {
+        const auto it = m_ending.constFind(position);
+        return it == m_ending.cend() ? nullptr : &*it;
+    }
 
-const TextRange *firstEndingAt(const QList<TextRange> &hidden, qint64 position)
-{
-    for (const TextRange &range : hidden) {
-        if (range.length > 0 && range.end() == position)
-            return &range;
-    }
-    return nullptr;
-}
+private:
+    QHash<qint64, TextRange> m_starting;
+    QHash<qint64, TextRange> m_ending;
+};
 
 } // namespace
 
@@ -50,11 +69,12 @@ qint64 moveOutOfHidden(qint64 position, bool forward, const QList<TextRange> &hi
         return position;
     while (const TextRange *range = firstStrictlyContaining(hidden, position))
         position = forward ? range->end() : range->location;
+    const Edges edges(hidden);
     if (forward) {
-        while (const TextRange *range = firstStartingAt(hidden, position))
+        while (const TextRange *range = edges.startingAt(position))
             position = range->end();
     } else {
-        while (const TextRange *range = firstEndingAt(hidden, position))
+        while (const TextRange *range = edges.endingAt(position))
             position = range->location;
     }
     return position;
@@ -69,7 +89,8 @@ Selection snappedSelection(qint64 location, qint64 length, qint64 previousCaret,
     if (firstStrictlyContaining(hidden, end)) {
         while (const TextRange *range = firstStrictlyContaining(hidden, end))
             end = range->location;
-        while (const TextRange *range = firstEndingAt(hidden, end))
+        const Edges edges(hidden);
+        while (const TextRange *range = edges.endingAt(end))
             end = range->location;
     }
     if (start >= end)
@@ -82,7 +103,8 @@ std::optional<qint64> caretSteppingOverUnits(qint64 position, bool backward, con
     if (hidden.isEmpty())
         return std::nullopt;
     bool moved = false;
-    while (const TextRange *range = backward ? firstEndingAt(hidden, position) : firstStartingAt(hidden, position)) {
+    const Edges edges(hidden);
+    while (const TextRange *range = backward ? edges.endingAt(position) : edges.startingAt(position)) {
         position = backward ? range->location : range->end();
         moved = true;
     }
@@ -111,12 +133,21 @@ QList<TextRange> protectedRangesToKeep(TextRange range, const QString &text)
         if (unit.location >= range.location && unit.end() <= range.end())
             inside.append(unit);
     }
+    // A hidden range is covered when some unit starts at or before it and
+    // ends at or after it: with the units sorted by location, the furthest
+    // end among those starting at or before the hidden range decides, so one
+    // sweep answers for all of them.
+    std::sort(inside.begin(), inside.end(),
+              [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    std::stable_sort(overlapping.begin(), overlapping.end(),
+                     [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
     QList<TextRange> keep;
+    qsizetype next = 0;
+    qint64 furthestEnd = std::numeric_limits<qint64>::min();
     for (const TextRange &hidden : std::as_const(overlapping)) {
-        const bool covered = std::any_of(inside.cbegin(), inside.cend(), [&](const TextRange &unit) {
-            return unit.location <= hidden.location && hidden.end() <= unit.end();
-        });
-        if (!covered)
+        for (; next < inside.size() && inside.at(next).location <= hidden.location; ++next)
+            furthestEnd = std::max(furthestEnd, inside.at(next).end());
+        if (furthestEnd < hidden.end())
             keep.append(hidden);
     }
     return keep;

@@ -3,9 +3,12 @@
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Unicode.h"
-#include "VeltoCore/history/TrackedText.h"
+#include "VeltoCore/text/review/TrackedText.h"
 
+#include <QHash>
 #include <QStack>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -37,7 +40,7 @@ bool isChange(const Span &span)
 
 bool isAuthorTag(const Span &span)
 {
-    return span.kind == Kind::comment && span.oldText.startsWith(u'@');
+    return span.kind == Kind::comment && span.oldView().startsWith(u'@');
 }
 
 bool isPlainComment(const Span &span)
@@ -50,29 +53,222 @@ QList<Span> flatSpans(const QString &text)
     return CriticMarkup::hasMarkup(text) ? CriticMarkup::spans(text) : QList<Span>();
 }
 
-// The end of a highlight extended over the comments written directly after it.
-qint64 chainEnd(const Span &highlight, const QList<Span> &spans)
-{
-    qint64 end = highlight.nsRange.end();
-    while (true) {
-        const auto next = std::find_if(spans.cbegin(), spans.cend(), [&](const Span &s) {
-            return isPlainComment(s) && s.depth == highlight.depth && s.nsRange.location == end;
-        });
-        if (next == spans.cend())
-            return end;
-        end = next->nsRange.end();
+// Lookups over a flattened span list. The list is sorted by location (every
+// construct starts at its own "{", parents before children), and no two
+// constructs end at the same position either, so "the span starting (or
+// ending) here" is a search, not a scan. Chains of comments are followed once
+// and remembered, so the units of a highlight with thousands of comments cost
+// linear time in all.
+class SpanIndex {
+public:
+    explicit SpanIndex(const QList<Span> &spans) : m_spans(spans)
+    {
+        m_byEnd.reserve(spans.size());
+        for (qsizetype i = 0; i < spans.size(); ++i)
+            m_byEnd.insert(spans.at(i).nsRange.end(), i);
     }
+
+    const QList<Span> &spans() const { return m_spans; }
+
+    const Span *startingAt(qint64 location) const
+    {
+        const auto it = std::lower_bound(m_spans.cbegin(), m_spans.cend(), location,
+                                         [](const Span &s, qint64 at) { return s.nsRange.location < at; });
+        return it != m_spans.cend() && it->nsRange.location == location ? &*it : nullptr;
+    }
+
+    const Span *endingAt(qint64 end) const
+    {
+        const auto it = m_byEnd.constFind(end);
+        return it == m_byEnd.cend() ? nullptr : &m_spans.at(*it);
+    }
+
+    // The end of a span extended over the comments of its depth written
+    // directly after it.
+    qint64 chainEnd(const Span &first) const
+    {
+        QList<qint64> path;
+        qint64 end = first.nsRange.end();
+        while (true) {
+            if (const auto known = m_chainEnds.constFind(end); known != m_chainEnds.cend()) {
+                end = *known;
+                break;
+            }
+            const Span *next = startingAt(end);
+            if (!next || !isPlainComment(*next) || next->depth != first.depth)
+                break;
+            path.append(end);
+            end = next->nsRange.end();
+        }
+        for (const qint64 at : std::as_const(path))
+            m_chainEnds.insert(at, end);
+        return end;
+    }
+
+    // The highlight a comment belongs to: the one before the chain of comments
+    // that ends at the comment.
+    const Span *highlightOf(const Span &comment) const
+    {
+        QList<qint64> path;
+        qint64 p = comment.nsRange.location;
+        const Span *found = nullptr;
+        while (true) {
+            if (const auto known = m_highlights.constFind(p); known != m_highlights.cend()) {
+                found = *known;
+                break;
+            }
+            const Span *before = endingAt(p);
+            if (!before || before->depth != comment.depth)
+                break;
+            if (before->kind == Kind::highlight) {
+                found = before;
+                break;
+            }
+            if (!isPlainComment(*before) || before->nsRange.location >= p)
+                break;
+            path.append(p);
+            p = before->nsRange.location;
+        }
+        for (const qint64 at : std::as_const(path))
+            m_highlights.insert(at, found);
+        return found;
+    }
+
+    TextRange unitRange(const Span &span) const
+    {
+        if (isChange(span)) {
+            const Span *tag = startingAt(span.nsRange.end());
+            return tag && isAuthorTag(*tag) ? unionOf(span.nsRange, tag->nsRange) : span.nsRange;
+        }
+        if (span.kind == Kind::highlight)
+            return TextRange::fromBounds(span.nsRange.location, chainEnd(span));
+        if (isAuthorTag(span)) {
+            const Span *change = endingAt(span.nsRange.location);
+            return change && isChange(*change) && change->depth == span.depth ? unionOf(change->nsRange, span.nsRange)
+                                                                                : span.nsRange;
+        }
+        if (const Span *highlight = highlightOf(span))
+            return unitRange(*highlight);
+        return span.nsRange;
+    }
+
+private:
+    const QList<Span> &m_spans;
+    QHash<qint64, qsizetype> m_byEnd;
+    mutable QHash<qint64, qint64> m_chainEnds;       // a span's end → where its chain of comments ends
+    mutable QHash<qint64, const Span *> m_highlights; // a comment's location → its highlight
+};
+
+const QChar replyMark(0x21A9);
+const QChar wordJoiner(0x2060);
+
+// A reply separator followed by a space (or by the joiner itself, so that
+// reading can undo the escape exactly) gets a word joiner after it: the text
+// then holds no " ↩ " that could read as the head of a reply.
+QString escapedReplyMarks(const QString &text)
+{
+    if (!text.contains(replyMark))
+        return text;
+    QString out;
+    out.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text.at(i);
+        if (text.at(i) == replyMark && i + 1 < text.size() && (text.at(i + 1) == u' ' || text.at(i + 1) == wordJoiner))
+            out += wordJoiner;
+    }
+    return out;
 }
 
-QString neutralizedBody(const QString &body)
+QString unescapedReplyMarks(QStringView text)
 {
-    return QString(body).replace(QStringLiteral("<<}"), QStringLiteral("<< }"));
+    if (!text.contains(replyMark))
+        return text.toString();
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text.at(i);
+        if (text.at(i) == replyMark && i + 1 < text.size() && text.at(i + 1) == wordJoiner)
+            ++i;
+    }
+    return out;
+}
+
+// " (yyyy-MM-dd HH:mm)" at p, where a head or reply author ends.
+bool dateCloserAt(const QString &text, qsizetype p)
+{
+    static const char mask[] = " (dddd-dd-dd dd:dd)";
+    if (p + 19 > text.size())
+        return false;
+    for (int k = 0; k < 19; ++k) {
+        const QChar c = text.at(p + k);
+        if (mask[k] == 'd' ? !c.isDigit() : c != QLatin1Char(mask[k]))
+            return false;
+    }
+    return true;
+}
+
+// A name holding " (2024-01-01 10:00)" would end there when read back, and
+// what follows would become the date and the text: a word joiner after the
+// parenthesis keeps the name whole and looks the same.
+QString withDatesBroken(const QString &name)
+{
+    if (!name.contains(QStringLiteral(" (")))
+        return name;
+    QString out;
+    out.reserve(name.size() + 2);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        out += name.at(i);
+        if (name.at(i) == u'(' && i > 0 && dateCloserAt(name, i - 1))
+            out += wordJoiner;
+    }
+    return out;
+}
+
+
+// Undoes withDatesBroken().
+QString withDatesRestored(const QString &text)
+{
+    if (!text.contains(wordJoiner))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == wordJoiner && i >= 2 && text.at(i - 1) == u'(') {
+            QString probe = text.mid(i - 2, 21);
+            probe.remove(2, 1);
+            if (dateCloserAt(probe, 0))
+                continue;
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+// A body or reply text as it is written inside a comment span.
+QString writtenText(const QString &text)
+{
+    return withDatesBroken(CriticMarkup::commentText(escapedReplyMarks(text)));
+}
+
+// Reads a body or reply text back as it was given.
+QString readText(QStringView written)
+{
+    return withDatesRestored(unescapedReplyMarks(written));
+}
+
+// A head author as written: one read from a comment comes back unchanged.
+QString writtenHeadAuthor(const QString &author)
+{
+    QString name = author;
+    name.replace(u'\n', u' ');
+    name.replace(replyMark, u' ');
+    return CriticMarkup::commentText(name);
 }
 
 QString newCommentText(const QString &author, const QDateTime &date, const QString &body)
 {
     return QStringLiteral("{>>") + InlineComments::cleanAuthor(author) + QStringLiteral(" (") + InlineComments::formatDate(date)
-        + QStringLiteral("): ") + neutralizedBody(body) + QStringLiteral("<<}");
+        + QStringLiteral("): ") + writtenText(body) + QStringLiteral("<<}");
 }
 
 const Regex &headPattern()
@@ -151,14 +347,13 @@ QList<ReplyMatch> replyMatches(const QString &text, qsizetype from)
 
 InlineComment commentFrom(const QString &text, const Span &span, const Span *anchor)
 {
-    const InlineComments::Content content = InlineComments::parseContent(span.oldText);
+    const InlineComments::Content content = InlineComments::parseContent(span.oldText());
     InlineComment comment;
     comment.commentRange = span.nsRange;
     if (anchor) {
         comment.quoteRange = anchor->nsRange;
         comment.passageRange = anchor->newRange;
-        comment.quote = anchor->newRange.isAbsent() ? QString()
-                                                     : text.mid(anchor->newRange.location, anchor->newRange.length);
+        comment.source = text;
     }
     comment.author = content.author;
     comment.createdText = content.createdText;
@@ -183,11 +378,20 @@ std::optional<QDateTime> InlineComment::createdDate() const
     return InlineComments::parseDate(createdText);
 }
 
+QStringView InlineComment::quoteView() const
+{
+    const TextRange r = passageRange;
+    if (r.isAbsent() || r.location < 0 || r.length <= 0 || r.end() > source.size())
+        return {};
+    return QStringView(source).mid(r.location, r.length);
+}
+
 QString InlineComment::acceptedQuote() const
 {
-    if (!CriticMarkup::hasMarkup(quote))
-        return quote;
-    return CriticMarkup::renderAccepted(quote, CriticMarkup::tree(quote), TextRange(0, quote.size()));
+    const QString text = quote();
+    if (!CriticMarkup::hasMarkup(text))
+        return text;
+    return CriticMarkup::accept(text);
 }
 
 TextRange InlineComment::unitRange() const
@@ -219,12 +423,14 @@ std::optional<QDateTime> parseDate(const QString &text)
 
 QString cleanAuthor(const QString &name)
 {
-    QString cleaned = name.trimmed();
-    cleaned.replace(u'\n', u' ');
+    // The reply separator would end a head author early and start a reply
+    // inside a reply author: it is a separator here, like a line break.
+    QString cleaned = CriticMarkup::cleanName(QString(name).replace(replyMark, u' '));
     qsizetype at = 0;
     while (at < cleaned.size() && cleaned.at(at) == u'@')
         ++at;
     cleaned.remove(0, at);
+    cleaned = withDatesBroken(CriticMarkup::commentText(cleaned.trimmed()));
     return cleaned.isEmpty() ? QStringLiteral("Anonymous") : cleaned;
 }
 
@@ -244,13 +450,13 @@ Content parseContent(const QString &text)
     }
     const QList<ReplyMatch> replies = replyMatches(text, bodyStart);
     const qint64 bodyEnd = replies.isEmpty() ? text.size() : replies.first().start;
-    content.body = text.mid(bodyStart, bodyEnd - bodyStart);
+    content.body = readText(QStringView(text).mid(bodyStart, bodyEnd - bodyStart));
     for (qsizetype i = 0; i < replies.size(); ++i) {
         const ReplyMatch &match = replies.at(i);
         const qint64 end = i + 1 < replies.size() ? replies.at(i + 1).start : text.size();
         content.replies.append(InlineComment::Reply{text.mid(match.authorStart, match.authorEnd - match.authorStart),
                                                     text.mid(match.authorEnd + 2, 16),
-                                                    text.mid(match.end, end - match.end)});
+                                                    readText(QStringView(text).mid(match.end, end - match.end))});
     }
     return content;
 }
@@ -259,18 +465,25 @@ QString content(const QString &author, const QString &createdText, bool resolved
                 const QList<InlineComment::Reply> &replies)
 {
     QString out;
+    const QString writtenBody = writtenText(body);
     if (!author.isEmpty()) {
-        out += author + QStringLiteral(" (") + createdText + u')';
+        out += writtenHeadAuthor(author) + QStringLiteral(" (") + createdText + u')';
         if (resolved)
             out += u' ' + resolvedMarker;
         out += QStringLiteral(": ");
     } else if (resolved) {
         out += resolvedMarker + QStringLiteral(": ");
+    } else if (const auto head = headPattern().firstMatch(writtenBody); head && head->start() == 0) {
+        // Without a head, a body starting with ":" or "[resolved]:" would
+        // lose it to a head when read: an empty head keeps it. (A date in
+        // parentheses, which could make "Bob (2024-01-01 10:00): yes" read
+        // as Bob's, is broken in every written text.)
+        out += QStringLiteral(": ");
     }
-    out += neutralizedBody(body);
+    out += writtenBody;
     for (const InlineComment::Reply &reply : replies) {
         out += u' ' + replySeparator + u' ' + cleanAuthor(reply.author) + QStringLiteral(" (") + reply.createdText
-            + QStringLiteral("): ") + neutralizedBody(reply.text);
+            + QStringLiteral("): ") + writtenText(reply.text);
     }
     return out;
 }
@@ -414,40 +627,13 @@ QString apply(const QList<TextEdit> &edits, const QString &text)
 
 std::optional<Span> highlightOfComment(const Span &comment, const QList<Span> &spans)
 {
-    qint64 p = comment.nsRange.location;
-    while (true) {
-        const auto before = std::find_if(spans.cbegin(), spans.cend(), [&](const Span &s) {
-            return s.depth == comment.depth && s.nsRange.end() == p;
-        });
-        if (before == spans.cend())
-            return std::nullopt;
-        if (before->kind == Kind::highlight)
-            return *before;
-        if (!isPlainComment(*before) || before->nsRange.location >= p)
-            return std::nullopt;
-        p = before->nsRange.location;
-    }
+    const Span *highlight = SpanIndex(spans).highlightOf(comment);
+    return highlight ? std::optional<Span>(*highlight) : std::nullopt;
 }
 
 TextRange unitRange(const Span &span, const QList<Span> &spans)
 {
-    if (isChange(span)) {
-        const auto tag = std::find_if(spans.cbegin(), spans.cend(), [&](const Span &s) {
-            return isAuthorTag(s) && s.nsRange.location == span.nsRange.end();
-        });
-        return tag == spans.cend() ? span.nsRange : unionOf(span.nsRange, tag->nsRange);
-    }
-    if (span.kind == Kind::highlight)
-        return TextRange::fromBounds(span.nsRange.location, chainEnd(span, spans));
-    if (isAuthorTag(span)) {
-        const auto change = std::find_if(spans.cbegin(), spans.cend(), [&](const Span &s) {
-            return isChange(s) && s.depth == span.depth && s.nsRange.end() == span.nsRange.location;
-        });
-        return change == spans.cend() ? span.nsRange : unionOf(change->nsRange, span.nsRange);
-    }
-    if (const auto highlight = highlightOfComment(span, spans))
-        return unitRange(*highlight, spans);
-    return span.nsRange;
+    return SpanIndex(spans).unitRange(span);
 }
 
 bool isValidPassage(const QString &text)
@@ -460,6 +646,7 @@ std::optional<TextRange> widenedPassageRange(TextRange range, const QString &tex
     if (range.isAbsent() || range.location < 0 || range.length < 0 || range.end() > text.size())
         return std::nullopt;
     const QList<Span> spans = flatSpans(text);
+    const SpanIndex index(spans);
     TextRange current = range;
     bool changed = true;
     while (changed) {
@@ -471,7 +658,7 @@ std::optional<TextRange> widenedPassageRange(TextRange range, const QString &tex
                 continue;
             if (isChange(span) && (within(current, span.oldRange) || within(current, span.newRange)))
                 continue;
-            const TextRange unit = unitRange(span, spans);
+            const TextRange unit = index.unitRange(span);
             if (!within(unit, current)) {
                 current = unionOf(current, unit);
                 changed = true;
@@ -501,12 +688,13 @@ std::optional<qint64> chainedCommentLocation(TextRange range, const QString &tex
     if (range.length == 0 || range.isAbsent())
         return std::nullopt;
     const QList<Span> spans = flatSpans(text);
+    const SpanIndex index(spans);
     for (const Span &h : spans) {
         // Only a highlight starting where the range starts can match, so the
         // chain is followed for those alone.
         if (h.kind != Kind::highlight || (range.location != h.nsRange.location && range != h.newRange))
             continue;
-        const qint64 end = chainEnd(h, spans);
+        const qint64 end = index.chainEnd(h);
         const bool matches = range == h.newRange
             || (range.location == h.nsRange.location
                 && (range.length == end - h.nsRange.location || range.length == h.nsRange.length));
@@ -526,6 +714,9 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, Tex
     if (const auto offset = chainedCommentLocation(*widened, text)) {
         QString result = text;
         result.insert(*offset, comment);
+        if (CriticMarkup::accept(result) != CriticMarkup::accept(text)
+            || CriticMarkup::reject(result) != CriticMarkup::reject(text))
+            return std::nullopt;
         return std::make_pair(result, *offset);
     }
 
@@ -541,6 +732,12 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, Tex
         runs = TrackedText::insertText(runs, start, comment, QString(), false);
     }
     const auto [newText, map] = TrackedText::serializeWithMap(runs);
+    // The new marks can meet an opener the text left unclosed (a lone "{>>"
+    // before the passage takes the new comment's "<<}" as its end): a comment
+    // that would change what the writer reads is not added.
+    if (CriticMarkup::accept(newText) != CriticMarkup::accept(text)
+        || CriticMarkup::reject(newText) != CriticMarkup::reject(text))
+        return std::nullopt;
 
     qint64 previousTextEnd = 0;
     qint64 previousDisplayEnd = 0;

@@ -28,7 +28,7 @@ struct InlineComment {
     TextRange commentRange;
     TextRange quoteRange;   // the whole highlight, or absent
     TextRange passageRange; // the highlight's inner text, or absent
-    QString quote;
+    QString source;         // the text the ranges point into (shared, not copied)
     QString author;
     QString createdText;
     bool resolved = false;
@@ -37,6 +37,11 @@ struct InlineComment {
     qint64 depth = 0;
 
     std::optional<QDateTime> createdDate() const;
+    // The highlight's inner text exactly as written, or "" without a highlight.
+    // Sliced on demand: comments on nested highlights would otherwise copy
+    // their passages once per level.
+    QStringView quoteView() const;
+    QString quote() const { return quoteView().toString(); }
     // The quote with every change inside it accepted.
     QString acceptedQuote() const;
     // The highlight and the comment together, or the comment alone.
@@ -46,7 +51,12 @@ struct InlineComment {
     // "{>>" + the written content + "<<}".
     QString markup() const;
 
-    friend bool operator==(const InlineComment &, const InlineComment &) = default;
+    friend bool operator==(const InlineComment &a, const InlineComment &b)
+    {
+        return a.commentRange == b.commentRange && a.quoteRange == b.quoteRange && a.passageRange == b.passageRange
+            && a.quoteView() == b.quoteView() && a.author == b.author && a.createdText == b.createdText
+            && a.resolved == b.resolved && a.body == b.body && a.replies == b.replies && a.depth == b.depth;
+    }
 };
 
 // Threaded comments kept inside the review markup of the text itself: listing
@@ -78,7 +88,14 @@ struct Content {
 };
 
 QList<InlineComment> parse(const QString &text);
+// Reads the inside of a comment span. A reply separator that a writer
+// escaped inside a body or a reply (see content()) reads back as itself.
 Content parseContent(const QString &content);
+// Writes the inside of a comment span. Bodies and reply texts cannot end the
+// span ("<<}" is broken) nor pass for a reply or a head: a reply separator
+// followed by a space is written with an invisible word joiner after it, and
+// a body that would read as a head gets an empty head ": " before it. Reply
+// authors are cleaned (cleanAuthor).
 QString content(const QString &author, const QString &createdText, bool resolved, const QString &body,
                 const QList<InlineComment::Reply> &replies);
 QString commentMarkup(const QString &author, const QDateTime &date, const QString &body, bool resolved);
@@ -98,7 +115,9 @@ QString apply(const QList<TextEdit> &edits, const QString &text);
 
 // Inserts a comment on a passage without breaking the markup around it: the
 // new text and where the new comment's "{>>" lies in it. Nothing when the
-// range is outside the text or cuts through markup that cannot be widened.
+// range is outside the text, cuts through markup that cannot be widened, or
+// when the new marks would change the accepted or original view (an unclosed
+// "{>>" before the passage would end at the new comment's "<<}").
 std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, TextRange range, const QString &author,
                                                         const QDateTime &date, const QString &body);
 
@@ -114,7 +133,10 @@ bool isValidPassage(const QString &text);
 // "yyyy-MM-dd HH:mm" in the POSIX locale and the current time zone.
 QString formatDate(const QDateTime &date);
 std::optional<QDateTime> parseDate(const QString &text);
-// Trimmed, line feeds as spaces, leading "@" removed; "Anonymous" when empty.
+// A name as a comment head or reply writes it: trimmed, line breaks and reply
+// separators as spaces, leading "@" removed, "<<}" broken, a date in
+// parentheses broken by a word joiner (so that the name reads back whole);
+// "Anonymous" when empty.
 QString cleanAuthor(const QString &name);
 
 // ---- Hidden comment markup in the editor --------------------------------------

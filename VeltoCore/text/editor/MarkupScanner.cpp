@@ -477,9 +477,18 @@ QList<CitationDisplay> citations(const QString &text, qint64 selectionLocation, 
         if (const auto fitted = Citations::fitted(rendered, m.length, Citations::Style::parenthetical))
             displays.append(CitationDisplay{m, *fitted});
     }
+    // Both lists are sorted by location and the clusters do not overlap: a
+    // moving index finds the clusters a mention could touch without scanning
+    // them all again for every mention.
+    qsizetype firstCandidate = 0;
     for (const RegexMatch &match : p.mention.allMatches(text)) {
         const TextRange m = match.range();
-        if (inCode(m, brackets) || hidden(m))
+        while (firstCandidate < brackets.size() && brackets.at(firstCandidate).end() <= m.location)
+            ++firstCandidate;
+        bool inBracket = false;
+        for (qsizetype k = firstCandidate; k < brackets.size() && brackets.at(k).location < m.end() && !inBracket; ++k)
+            inBracket = intersects(m, brackets.at(k));
+        if (inBracket || hidden(m))
             continue;
         const QString key = match.captured().mid(1);
         auto label = labels.constFind(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -106,6 +107,25 @@ struct FrontMatter {
         friend bool operator==(const SuperscriptSegment &, const SuperscriptSegment &) = default;
     };
 
+    // Affiliations that references ("ref", "id") resolve against, indexed by
+    // lower-cased id so that each reference is one look-up.
+    class KnownAffiliations {
+    public:
+        KnownAffiliations() = default;
+        KnownAffiliations(const QList<Affiliation> &list); // NOLINT: implicit, a list is a set of known ones
+        // The first affiliation whose id equals `id` ignoring case.
+        std::optional<Affiliation> find(const QString &id) const;
+        bool isEmpty() const { return m_list.isEmpty(); }
+        const QList<Affiliation> &list() const { return m_list; }
+
+    private:
+        QList<Affiliation> m_list;
+        QHash<QString, qsizetype> m_byId;
+    };
+
+    // What deciding the extra fields of a title page needs, built once.
+    struct ExtraFieldContext;
+
     // Front matter ready for Pandoc: structured authors turned into plain
     // author lines with superscript marks, and the affiliation and contact
     // lines for a separate title block when asked for.
@@ -136,9 +156,9 @@ struct FrontMatter {
     bool isEmpty() const;
     QStringList numberedAffiliations() const;
 
-    static QList<Author> authorsFromValue(const Value &value, const QList<Affiliation> &known);
-    static std::optional<Author> authorFromValue(const Value &value, const QList<Affiliation> &known);
-    static Affiliation affiliationFromValue(const Value &value, const QList<Affiliation> &known);
+    static QList<Author> authorsFromValue(const Value &value, const KnownAffiliations &known);
+    static std::optional<Author> authorFromValue(const Value &value, const KnownAffiliations &known);
+    static Affiliation affiliationFromValue(const Value &value, const KnownAffiliations &known);
     static std::optional<Affiliation> knownAffiliation(const QString &id, const QList<Affiliation> &known);
     static QStringList keywordsFromValue(const Value &value);
 
@@ -188,12 +208,11 @@ struct FrontMatter {
     // The source fields a title page must still list because the model does
     // not show all they say.
     QList<Field> previewSettings() const;
-    static bool showsAsExtraField(const Field &field, const FrontMatter &frontMatter,
-                                  const QStringList &affiliationTexts, const QList<Author> &contacts);
-    static bool representsAuthorValue(const Value &value, const FrontMatter &frontMatter,
-                                      const QStringList &affiliationTexts, const QList<Author> &contacts);
-    static bool representsAffiliationValue(const Value &value, const FrontMatter &frontMatter,
-                                           const QStringList &affiliationTexts);
+    // The checks below share one context, so that a title page with many
+    // authors and affiliations is decided in linear time.
+    static bool showsAsExtraField(const Field &field, const ExtraFieldContext &context);
+    static bool representsAuthorValue(const Value &value, const ExtraFieldContext &context);
+    static bool representsAffiliationValue(const Value &value, const ExtraFieldContext &context);
 };
 
 } // namespace velto

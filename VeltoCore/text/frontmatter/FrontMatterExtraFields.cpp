@@ -5,15 +5,33 @@
 
 namespace velto {
 
-namespace {
+// Built once per title page: the authors' affiliations by id, the numbered
+// affiliation texts and the contacts by name. Asked per author and per
+// affiliation, each of them was a scan of all of them.
+struct FrontMatter::ExtraFieldContext {
+    KnownAffiliations known;
+    QSet<QString> affiliationTexts;
+    QSet<QString> ids; // exactly as written
+    QMultiHash<QString, const Author *> contactsByName;
 
-QList<FrontMatter::Affiliation> allAuthorAffiliations(const FrontMatter &fm)
-{
-    QList<FrontMatter::Affiliation> known;
-    for (const FrontMatter::Author &author : fm.authors)
-        known.append(author.affiliations);
-    return known;
-}
+    explicit ExtraFieldContext(const FrontMatter &fm, const QList<Author> &contacts)
+    {
+        QList<Affiliation> all;
+        for (const Author &author : fm.authors)
+            all.append(author.affiliations);
+        for (const Affiliation &a : std::as_const(all)) {
+            if (a.id)
+                ids.insert(*a.id);
+        }
+        known = KnownAffiliations(all);
+        const QStringList texts = fm.numberedAffiliations();
+        affiliationTexts = QSet<QString>(texts.cbegin(), texts.cend());
+        for (const Author &contact : contacts)
+            contactsByName.insert(contact.name, &contact);
+    }
+};
+
+namespace {
 
 bool oneOf(const QString &lowered, std::initializer_list<const char16_t *> names)
 {
@@ -30,7 +48,6 @@ QList<FrontMatter::Field> FrontMatter::previewSettings() const
 {
     if (sourceFields.isEmpty())
         return extra;
-    const QStringList affiliationTexts = numberedAffiliations();
     QList<Author> contacts;
     for (const Author &a : authors) {
         if (a.corresponding && a.email && !a.email->isEmpty())
@@ -39,40 +56,39 @@ QList<FrontMatter::Field> FrontMatter::previewSettings() const
     if (contacts.isEmpty())
         contacts = authors;
 
+    const ExtraFieldContext context(*this, contacts);
     QList<Field> shown;
     for (const Field &field : sourceFields) {
-        if (showsAsExtraField(field, *this, affiliationTexts, contacts))
+        if (showsAsExtraField(field, context))
             shown.append(field);
     }
     return shown;
 }
 
-bool FrontMatter::showsAsExtraField(const Field &field, const FrontMatter &frontMatter,
-                                    const QStringList &affiliationTexts, const QList<Author> &contacts)
+bool FrontMatter::showsAsExtraField(const Field &field, const ExtraFieldContext &context)
 {
     const QString key = field.key.toLower();
     if (oneOf(key, {u"title", u"subtitle", u"date", u"abstract", u"thanks"}))
         return field.value.text().isEmpty();
     if (oneOf(key, {u"author", u"authors"}))
-        return !representsAuthorValue(field.value, frontMatter, affiliationTexts, contacts);
+        return !representsAuthorValue(field.value, context);
     if (oneOf(key, {u"keywords", u"keyword"}))
         return keywordsFromValue(field.value).isEmpty();
     if (oneOf(key, {u"affiliations", u"affiliation", u"institute", u"institutes"}))
-        return !representsAffiliationValue(field.value, frontMatter, affiliationTexts);
+        return !representsAffiliationValue(field.value, context);
     return true;
 }
 
-bool FrontMatter::representsAuthorValue(const Value &value, const FrontMatter &frontMatter,
-                                        const QStringList &affiliationTexts, const QList<Author> &contacts)
+bool FrontMatter::representsAuthorValue(const Value &value, const ExtraFieldContext &context)
 {
     if (value.isList()) {
         if (value.listItems.isEmpty())
             return false;
         return std::all_of(value.listItems.cbegin(), value.listItems.cend(), [&](const Value &item) {
-            return representsAuthorValue(item, frontMatter, affiliationTexts, contacts);
+            return representsAuthorValue(item, context);
         });
     }
-    const auto author = authorFromValue(value, allAuthorAffiliations(frontMatter));
+    const auto author = authorFromValue(value, context.known);
     if (!author)
         return false;
     if (value.isScalar())
@@ -81,15 +97,14 @@ bool FrontMatter::representsAuthorValue(const Value &value, const FrontMatter &f
     for (const Field &member : value.mapFields) {
         const QString key = member.key.toLower();
         if (oneOf(key, {u"affiliations", u"affiliation", u"institute", u"institution", u"institutions"})) {
-            if (!representsAffiliationValue(member.value, frontMatter, affiliationTexts))
+            if (!representsAffiliationValue(member.value, context))
                 return false;
         } else if (key == u"email") {
-            const bool listed = std::any_of(contacts.cbegin(), contacts.cend(), [&](const Author &contact) {
-                if (contact.name != author->name)
-                    return false;
+            const QList<const Author *> named = context.contactsByName.values(author->name);
+            const bool listed = std::any_of(named.cbegin(), named.cend(), [&](const Author *contact) {
                 if (member.value.isScalar())
-                    return contact.email && *contact.email == member.value.scalarText;
-                return !contact.email.has_value();
+                    return contact->email && *contact->email == member.value.scalarText;
+                return !contact->email.has_value();
             });
             if (!listed)
                 return false;
@@ -105,14 +120,13 @@ bool FrontMatter::representsAuthorValue(const Value &value, const FrontMatter &f
     return true;
 }
 
-bool FrontMatter::representsAffiliationValue(const Value &value, const FrontMatter &frontMatter,
-                                             const QStringList &affiliationTexts)
+bool FrontMatter::representsAffiliationValue(const Value &value, const ExtraFieldContext &context)
 {
     if (value.isList()) {
         if (value.listItems.isEmpty())
             return false;
         return std::all_of(value.listItems.cbegin(), value.listItems.cend(), [&](const Value &item) {
-            return representsAffiliationValue(item, frontMatter, affiliationTexts);
+            return representsAffiliationValue(item, context);
         });
     }
     std::optional<QString> reference;
@@ -128,15 +142,10 @@ bool FrontMatter::representsAffiliationValue(const Value &value, const FrontMatt
         if (ref && ref->isScalar())
             reference = ref->scalarText;
     }
-    const QList<Affiliation> known = allAuthorAffiliations(frontMatter);
-    const Affiliation affiliation = affiliationFromValue(value, known);
-    if (!affiliationTexts.contains(affiliation.display()))
+    const Affiliation affiliation = affiliationFromValue(value, context.known);
+    if (!context.affiliationTexts.contains(affiliation.display()))
         return false;
-    if (reference) {
-        return std::any_of(known.cbegin(), known.cend(),
-                           [&](const Affiliation &a) { return a.id && *a.id == *reference; });
-    }
-    return true;
+    return !reference || context.ids.contains(*reference);
 }
 
 } // namespace velto

@@ -6,6 +6,8 @@
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
+#include <QSet>
+
 namespace velto {
 
 namespace {
@@ -186,12 +188,30 @@ std::optional<FrontMatter::Affiliation> FrontMatter::knownAffiliation(const QStr
     return std::nullopt;
 }
 
-FrontMatter::Affiliation FrontMatter::affiliationFromValue(const Value &value, const QList<Affiliation> &known)
+FrontMatter::KnownAffiliations::KnownAffiliations(const QList<Affiliation> &list) : m_list(list)
+{
+    m_byId.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).id) {
+            const QString lowered = list.at(i).id->toLower();
+            if (!m_byId.contains(lowered))
+                m_byId.insert(lowered, i);
+        }
+    }
+}
+
+std::optional<FrontMatter::Affiliation> FrontMatter::KnownAffiliations::find(const QString &id) const
+{
+    const auto it = m_byId.constFind(id.toLower());
+    return it == m_byId.cend() ? std::nullopt : std::optional<Affiliation>(m_list.at(*it));
+}
+
+FrontMatter::Affiliation FrontMatter::affiliationFromValue(const Value &value, const KnownAffiliations &known)
 {
     Affiliation result;
     switch (value.kind) {
     case Value::Kind::Scalar:
-        if (auto found = knownAffiliation(value.scalarText, known))
+        if (auto found = known.find(value.scalarText))
             return *found;
         result.name = value.scalarText;
         return result;
@@ -207,7 +227,7 @@ FrontMatter::Affiliation FrontMatter::affiliationFromValue(const Value &value, c
     if (reference) {
         const QString ref = reference->text();
         if (!ref.isEmpty()) {
-            if (auto found = knownAffiliation(ref, known))
+            if (auto found = known.find(ref))
                 result = *found;
             result.id = ref;
         }
@@ -224,7 +244,7 @@ FrontMatter::Affiliation FrontMatter::affiliationFromValue(const Value &value, c
     return result;
 }
 
-std::optional<FrontMatter::Author> FrontMatter::authorFromValue(const Value &value, const QList<Affiliation> &known)
+std::optional<FrontMatter::Author> FrontMatter::authorFromValue(const Value &value, const KnownAffiliations &known)
 {
     if (value.isScalar()) {
         if (value.scalarText.isEmpty())
@@ -278,7 +298,7 @@ std::optional<FrontMatter::Author> FrontMatter::authorFromValue(const Value &val
     return author;
 }
 
-QList<FrontMatter::Author> FrontMatter::authorsFromValue(const Value &value, const QList<Affiliation> &known)
+QList<FrontMatter::Author> FrontMatter::authorsFromValue(const Value &value, const KnownAffiliations &known)
 {
     QList<Author> authors;
     switch (value.kind) {
@@ -344,13 +364,14 @@ FrontMatter FrontMatter::fromLines(const QStringList &lines)
     FrontMatter fm;
     fm.sourceFields = parseFields(lines);
 
-    QList<Affiliation> known;
+    QList<Affiliation> listed;
     for (const Field &field : std::as_const(fm.sourceFields)) {
         if (keyIs(field.key, {u"affiliations", u"affiliation", u"institute", u"institutes"})) {
             for (const Value &item : field.value.items())
-                known.append(affiliationFromValue(item, {}));
+                listed.append(affiliationFromValue(item, {}));
         }
     }
+    const KnownAffiliations known(listed);
 
     for (const Field &field : std::as_const(fm.sourceFields)) {
         const QString key = field.key.toLower();
@@ -385,11 +406,14 @@ bool FrontMatter::isEmpty() const
 QStringList FrontMatter::numberedAffiliations() const
 {
     QStringList texts;
+    QSet<QString> seen;
     for (const Author &author : authors) {
         for (const Affiliation &a : author.affiliations) {
             const QString d = a.display();
-            if (!d.isEmpty() && !texts.contains(d))
+            if (!d.isEmpty() && !seen.contains(d)) {
+                seen.insert(d);
                 texts.append(d);
+            }
         }
     }
     return texts;

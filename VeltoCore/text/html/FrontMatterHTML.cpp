@@ -29,7 +29,25 @@ const QString &css()
     return sheet;
 }
 
+namespace {
+
+QString authorHTML(const FrontMatter::Author &author, const QHash<QString, qsizetype> &numbers);
+
+} // namespace
+
 QString authorHTML(const FrontMatter::Author &author, const QStringList &numberedAffiliations)
+{
+    QHash<QString, qsizetype> numbers;
+    for (qsizetype i = numberedAffiliations.size() - 1; i >= 0; --i)
+        numbers.insert(numberedAffiliations.at(i), i);
+    return authorHTML(author, numbers);
+}
+
+namespace {
+
+// The affiliations' numbers by text, looked up once per affiliation: a title
+// page with thousands of authors stays linear.
+QString authorHTML(const FrontMatter::Author &author, const QHash<QString, qsizetype> &numbers)
 {
     QString html = QStringLiteral("<span class=\"tp-author\">") + escape(author.name);
     QStringList marks;
@@ -37,9 +55,9 @@ QString authorHTML(const FrontMatter::Author &author, const QStringList &numbere
         const QString label = a.display();
         if (label.isEmpty())
             continue;
-        const qsizetype index = numberedAffiliations.indexOf(label);
-        if (index >= 0)
-            marks.append(QString::number(index + 1));
+        const auto index = numbers.constFind(label);
+        if (index != numbers.cend())
+            marks.append(QString::number(*index + 1));
     }
     if (author.corresponding)
         marks.append(QStringLiteral("*"));
@@ -52,6 +70,8 @@ QString authorHTML(const FrontMatter::Author &author, const QStringList &numbere
     }
     return html + QStringLiteral("</span>");
 }
+
+} // namespace
 
 QString value(const FrontMatter::Value &v)
 {
@@ -91,9 +111,12 @@ QString titlePage(const FrontMatter &fm, bool showRemainingFields, const std::op
 
     if (!fm.authors.isEmpty()) {
         const QStringList affiliations = fm.numberedAffiliations();
+        QHash<QString, qsizetype> numbers;
+        for (qsizetype i = affiliations.size() - 1; i >= 0; --i)
+            numbers.insert(affiliations.at(i), i);
         QStringList pieces;
         for (const FrontMatter::Author &author : fm.authors)
-            pieces.append(authorHTML(author, affiliations));
+            pieces.append(authorHTML(author, numbers));
         html += QStringLiteral("<p class=\"tp-authors\" id=\"meta-author\">")
             + pieces.join(QStringLiteral("<span class=\"tp-sep\">\u00B7</span>")) + QStringLiteral("</p>");
         for (qsizetype i = 0; i < affiliations.size(); ++i)

@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 namespace velto::MarkdownHTML {
 
 namespace {
@@ -104,14 +106,110 @@ bool isPatternSpace(QChar c)
     return Unicode::isWhiteSpace(c.unicode());
 }
 
+// ---- Generated markup ---------------------------------------------------------
+//
+// The inline passes run one after the other over the whole text, so the markup
+// one pass writes must be out of reach of the next: a link pass that matched
+// inside an <img> tag written before it, or an emphasis pass inside an href,
+// would put the page's own quotes and tags where a document's text decides
+// what they mean (an image's alt text could then carry a live onerror). So a
+// pass writes each tag as a token, two noncharacters around a number, and the
+// tags go in only at the end. A token that ends up inside an attribute value
+// (a code span in a link target, say) stands there for the text it replaced.
+
+const QChar tokenStart(0xFDD0);
+const QChar tokenEnd(0xFDD1);
+
+class GeneratedMarkup {
+public:
+    // The document's own noncharacters are written as character references,
+    // so that no token can be forged.
+    static QString guarded(const QString &escapedText)
+    {
+        if (!escapedText.contains(tokenStart) && !escapedText.contains(tokenEnd))
+            return escapedText;
+        QString out = escapedText;
+        out.replace(tokenStart, QStringLiteral("&#xFDD0;"));
+        out.replace(tokenEnd, QStringLiteral("&#xFDD1;"));
+        return out;
+    }
+
+    // A token for `markup`, standing for `source` (escaped text) in attributes.
+    QString token(const QString &markup, QStringView source)
+    {
+        m_markup.append(markup);
+        m_source.append(plainSource(source));
+        return tokenStart + QString::number(m_markup.size() - 1) + tokenEnd;
+    }
+
+    // The text with every token replaced by the text it stood for.
+    QString plainSource(QStringView text) const { return substituted(text, m_source); }
+    // The finished HTML: every token replaced by its markup.
+    QString expanded(QStringView text) const { return substituted(text, m_markup); }
+
+private:
+    static QString substituted(QStringView text, const QStringList &values)
+    {
+        if (!text.contains(tokenStart))
+            return text.toString();
+        QString out;
+        out.reserve(text.size());
+        qsizetype i = 0;
+        while (i < text.size()) {
+            const qsizetype open = text.indexOf(tokenStart, i);
+            if (open < 0)
+                break;
+            const qsizetype close = text.indexOf(tokenEnd, open + 1);
+            out += text.mid(i, open - i);
+            bool ok = false;
+            const qsizetype index = close < 0 ? -1 : text.mid(open + 1, close - open - 1).toLongLong(&ok);
+            if (ok && index >= 0 && index < values.size()) {
+                out += values.at(index);
+                i = close + 1;
+            } else {
+                i = open + 1; // cannot happen: the document's own are guarded
+            }
+        }
+        out += text.mid(i);
+        return out;
+    }
+
+    QStringList m_markup;
+    QStringList m_source;
+};
+
+// Replaces every match of `pattern` by an opening tag, the first group left in
+// the text for the passes after, and a closing tag.
+QString wrapMatches(const QString &text, const Regex &pattern, const QString &open, const QString &close,
+                    GeneratedMarkup &markup)
+{
+    const QList<RegexMatch> matches = pattern.allMatches(text);
+    if (matches.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size() + matches.size() * 8);
+    qsizetype copied = 0;
+    for (const RegexMatch &m : matches) {
+        const TextRange inner = m.range(1);
+        out += QStringView(text).mid(copied, m.start() - copied);
+        out += markup.token(open, QStringView(text).mid(m.start(), inner.location - m.start()));
+        out += QStringView(text).mid(inner.location, inner.length);
+        out += markup.token(close, QStringView(text).mid(inner.end(), m.end() - inner.end()));
+        copied = m.end();
+    }
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
 // Links "[label](target)" and images "![alt](target)", matched as the
 // patterns \[([^\]]+)\]\(([^)\s]+)\) and !\[([^\]]*)\]\(([^)\s]+)\) would,
 // leftmost first and without overlap, but in linear time: the label runs to
 // the first "]" and the target to the first ")" or blank, so each candidate
 // is decided by two precomputed look-ups instead of a backtracking search
 // (a line of thousands of "[" would otherwise take seconds). Unsafe targets
-// stay as typed.
-QString replaceLinks(const QString &text, bool images)
+// stay as typed. An image is one token; a link's label stays in the text
+// between its two tags.
+QString replaceLinks(const QString &text, bool images, GeneratedMarkup &markup)
 {
     const qsizetype n = text.size();
     if (!text.contains(QStringLiteral("](")))
@@ -149,19 +247,54 @@ QString replaceLinks(const QString &text, bool images)
             ++i;
             continue;
         }
-        const QString label = text.mid(labelStart, close - labelStart);
-        const QString target = text.mid(targetStart, stop - targetStart);
+        const QStringView label = QStringView(text).mid(labelStart, close - labelStart);
+        const QString target = markup.plainSource(QStringView(text).mid(targetStart, stop - targetStart));
         out += QStringView(text).mid(copied, i - copied);
-        if (!isSafeTarget(target))
+        if (!isSafeTarget(target)) {
             out += QStringView(text).mid(i, stop + 1 - i);
-        else if (images)
-            out += QStringLiteral("<img alt=\"") + label + QStringLiteral("\" src=\"") + target + QStringLiteral("\">");
-        else
-            out += QStringLiteral("<a href=\"") + target + QStringLiteral("\">") + label + QStringLiteral("</a>");
+        } else if (images) {
+            out += markup.token(QStringLiteral("<img alt=\"") + markup.plainSource(label) + QStringLiteral("\" src=\"")
+                                    + target + QStringLiteral("\">"),
+                                QStringView(text).mid(i, stop + 1 - i));
+        } else {
+            out += markup.token(QStringLiteral("<a href=\"") + target + QStringLiteral("\">"), QStringView(text).mid(i, 1));
+            out += label;
+            out += markup.token(QStringLiteral("</a>"), QStringView(text).mid(close, stop + 1 - close));
+        }
         i = stop + 1;
         copied = i;
     }
     out += QStringView(text).mid(copied);
+    return out;
+}
+
+// Replaces every `needle` of a finished piece of HTML: by `outside` in text,
+// by `inside` within a tag (an attribute value), where markup cannot go. Text
+// has every "<" and ">" escaped, so any "<" opens a tag the renderer wrote.
+QString replaceByContext(const QString &html, const QString &needle,
+                         const std::function<QString(bool insideTag)> &replacement)
+{
+    if (!html.contains(needle))
+        return html;
+    QString out;
+    out.reserve(html.size());
+    bool inTag = false;
+    qsizetype i = 0;
+    while (true) {
+        const qsizetype found = html.indexOf(needle, i);
+        const qsizetype upTo = found < 0 ? html.size() : found;
+        for (qsizetype k = i; k < upTo; ++k) {
+            if (html.at(k) == u'<')
+                inTag = true;
+            else if (html.at(k) == u'>')
+                inTag = false;
+        }
+        out += QStringView(html).mid(i, upTo - i);
+        if (found < 0)
+            break;
+        out += replacement(inTag);
+        i = found + needle.size();
+    }
     return out;
 }
 
@@ -366,8 +499,9 @@ private:
             if (hardBreak && i == m_paragraph.size() - 1)
                 joined += marker;
         }
-        QString html = inlineHTML(joined);
-        html.replace(marker, QStringLiteral("<br>\n"));
+        const QString html = replaceByContext(inlineHTML(joined), marker, [](bool insideTag) {
+            return insideTag ? QStringLiteral(" ") : QStringLiteral("<br>\n");
+        });
         m_blocks.append(QStringLiteral("<p>") + html + QStringLiteral("</p>"));
         m_paragraph.clear();
     }
@@ -429,16 +563,17 @@ QString inlineHTML(const QString &text)
     static const Regex emUnderscores(QStringLiteral("(?<![_\\w])_([^_]+)_(?![_\\w])"));
     static const Regex strike(QStringLiteral("~~([^~]+)~~"));
 
-    QString html = escaped(text);
-    html = code.replace(html, QStringLiteral("<code>$1</code>"));
-    html = replaceLinks(html, true);
-    html = replaceLinks(html, false);
-    html = strongStars.replace(html, QStringLiteral("<strong>$1</strong>"));
-    html = strongUnderscores.replace(html, QStringLiteral("<strong>$1</strong>"));
-    html = emStars.replace(html, QStringLiteral("<em>$1</em>"));
-    html = emUnderscores.replace(html, QStringLiteral("<em>$1</em>"));
-    html = strike.replace(html, QStringLiteral("<del>$1</del>"));
-    return html;
+    GeneratedMarkup markup;
+    QString html = GeneratedMarkup::guarded(escaped(text));
+    html = wrapMatches(html, code, QStringLiteral("<code>"), QStringLiteral("</code>"), markup);
+    html = replaceLinks(html, true, markup);
+    html = replaceLinks(html, false, markup);
+    html = wrapMatches(html, strongStars, QStringLiteral("<strong>"), QStringLiteral("</strong>"), markup);
+    html = wrapMatches(html, strongUnderscores, QStringLiteral("<strong>"), QStringLiteral("</strong>"), markup);
+    html = wrapMatches(html, emStars, QStringLiteral("<em>"), QStringLiteral("</em>"), markup);
+    html = wrapMatches(html, emUnderscores, QStringLiteral("<em>"), QStringLiteral("</em>"), markup);
+    html = wrapMatches(html, strike, QStringLiteral("<del>"), QStringLiteral("</del>"), markup);
+    return markup.expanded(html);
 }
 
 QStringList tableCells(const QString &row)
@@ -582,13 +717,23 @@ QString restoreMath(const QString &html, const QList<Math> &math)
         return html;
     // One pass over the page: every placeholder of a known fragment is
     // replaced, which is what replacing them one fragment at a time gives.
+    // A placeholder inside a tag (an image's alt text, a link target) takes
+    // the TeX source as text: a span there would break the attribute open.
     QString out;
     out.reserve(html.size() + math.size() * 40);
     qsizetype position = 0;
+    qsizetype scanned = 0;
+    bool inTag = false;
     while (true) {
         const qsizetype open = html.indexOf(objectReplacement, position);
         if (open < 0)
             break;
+        for (; scanned < open; ++scanned) {
+            if (html.at(scanned) == u'<')
+                inTag = true;
+            else if (html.at(scanned) == u'>')
+                inTag = false;
+        }
         qsizetype j = open + 1;
         while (j < html.size() && html.at(j).unicode() >= u'0' && html.at(j).unicode() <= u'9')
             ++j;
@@ -603,9 +748,12 @@ QString restoreMath(const QString &html, const QList<Math> &math)
         }
         out += QStringView(html).mid(position, open - position);
         const Math &m = math.at(index);
-        out += (m.display ? QStringLiteral("<span class=\"math math-display\">")
-                          : QStringLiteral("<span class=\"math math-inline\">"))
-            + escaped(m.tex) + QStringLiteral("</span>");
+        if (inTag)
+            out += escaped(m.tex);
+        else
+            out += (m.display ? QStringLiteral("<span class=\"math math-display\">")
+                              : QStringLiteral("<span class=\"math math-inline\">"))
+                + escaped(m.tex) + QStringLiteral("</span>");
         position = j + 1;
     }
     out += QStringView(html).mid(position);

@@ -63,7 +63,8 @@ struct Marks {
 
 class Parser {
 public:
-    Parser(const QString &text, qint64 start, qint64 end) : m_data(text.constData()), m_start(start), m_end(end)
+    Parser(const QString &text, qint64 start, qint64 end)
+        : m_text(text), m_data(text.constData()), m_start(start), m_end(end)
     {
         collect();
         decide();
@@ -89,8 +90,8 @@ private:
         return i < qint64(m_events.size()) ? m_events[i].closeInHighlight : kNone;
     }
     Span makeSpan(const Event &e, qint64 depth) const;
-    QString slice(qint64 from, qint64 to) const { return QString(m_data + from, to - from); }
 
+    const QString &m_text;
     const QChar *m_data;
     qint64 m_start;
     qint64 m_end;
@@ -190,6 +191,7 @@ Span Parser::makeSpan(const Event &e, qint64 depth) const
 {
     Span s;
     s.depth = depth;
+    s.source = m_text; // shared, not copied
     const qint64 p = e.pos;
     const qint64 innerStart = p + 3;
     switch (e.what) {
@@ -197,28 +199,23 @@ Span Parser::makeSpan(const Event &e, qint64 depth) const
         s.kind = Kind::addition;
         s.nsRange = TextRange::fromBounds(p, e.close + 3);
         s.newRange = TextRange::fromBounds(innerStart, e.close);
-        s.newText = slice(innerStart, e.close);
         break;
     case What::deletion:
     case What::comment:
         s.kind = e.what == What::deletion ? Kind::deletion : Kind::comment;
         s.nsRange = TextRange::fromBounds(p, e.close + 3);
         s.oldRange = TextRange::fromBounds(innerStart, e.close);
-        s.oldText = slice(innerStart, e.close);
         break;
     case What::substitution:
         s.kind = Kind::substitution;
         s.nsRange = TextRange::fromBounds(p, e.close + 3);
         s.oldRange = TextRange::fromBounds(innerStart, e.sep);
-        s.oldText = slice(innerStart, e.sep);
         s.newRange = TextRange::fromBounds(e.sep + 2, e.close);
-        s.newText = slice(e.sep + 2, e.close);
         break;
     case What::highlight:
         s.kind = Kind::highlight;
         s.nsRange = TextRange::fromBounds(p, e.close + 3);
         s.oldRange = s.newRange = TextRange::fromBounds(innerStart, e.close);
-        s.oldText = s.newText = slice(innerStart, e.close);
         break;
     case What::plain:
     case What::highlightClose:
@@ -270,11 +267,6 @@ QList<Node> Parser::walk(qint64 baseDepth) const
         }
     }
     return std::move(stack.front().nodes);
-}
-
-QString neutralizedIfNeeded(const QString &text, QLatin1StringView mark)
-{
-    return text.contains(mark) ? neutralized(text, mark) : text;
 }
 
 } // namespace
@@ -376,46 +368,7 @@ std::optional<Span> span(qint64 position, const QString &text)
 
 bool isAttribution(const Span &span)
 {
-    return span.kind == Kind::comment && span.oldText.startsWith(authorPrefix);
-}
-
-QString neutralized(const QString &text, QLatin1StringView mark)
-{
-    if (mark.isEmpty() || !text.contains(mark))
-        return text;
-    const qsizetype n = mark.size();
-    QString result;
-    result.reserve(text.size() + 8);
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype found = text.indexOf(mark, i);
-        if (found < 0) {
-            result.append(QStringView(text).mid(i));
-            break;
-        }
-        // Keep everything up to the mark's last unit, then break it off with a space.
-        result.append(QStringView(text).mid(i, found + n - 1 - i));
-        result.append(u' ');
-        i = found + n - 1;
-    }
-    return result;
-}
-
-QString wrap(const QString &oldText, const QString &newText)
-{
-    if (oldText.isEmpty() && newText.isEmpty())
-        return QString();
-    if (oldText.isEmpty())
-        return QLatin1StringView("{++") + neutralizedIfNeeded(newText, QLatin1StringView("++}")) +
-               QLatin1StringView("++}");
-    if (newText.isEmpty())
-        return QLatin1StringView("{--") + neutralizedIfNeeded(oldText, QLatin1StringView("--}")) +
-               QLatin1StringView("--}");
-    if (oldText == newText)
-        return oldText;
-    return QLatin1StringView("{~~") + neutralizedIfNeeded(oldText, QLatin1StringView("~>")) +
-           QLatin1StringView("~>") + neutralizedIfNeeded(newText, QLatin1StringView("~~}")) +
-           QLatin1StringView("~~}");
+    return span.kind == Kind::comment && span.oldView().startsWith(authorPrefix);
 }
 
 } // namespace velto::CriticMarkup

@@ -16,18 +16,37 @@ namespace velto::CriticMarkup {
 
 enum class Kind { addition, deletion, substitution, highlight, comment };
 
-// One construct. `oldText` and `newText` are the old and new sides ("" where a
-// kind has no such side, with an absent range).
+// One construct. A span keeps ranges into the text it was parsed from, not
+// copies of its sides: nested highlights would otherwise copy their content
+// once per level. The text is held by implicit sharing, so a span stays valid
+// after the caller's string changes or goes away. `oldText()` and `newText()`
+// slice on demand ("" where a kind has no such side, with an absent range).
 struct Span {
     TextRange nsRange;   // the whole construct, marks included
     Kind kind = Kind::addition;
-    QString oldText;
-    QString newText;
-    TextRange oldRange;  // where oldText lies in the text, or absent
-    TextRange newRange;  // where newText lies in the text, or absent
+    TextRange oldRange;  // where the old side lies in the text, or absent
+    TextRange newRange;  // where the new side lies in the text, or absent
     qint64 depth = 0;    // one more for each enclosing highlight
+    QString source;      // the text the ranges point into
 
-    friend bool operator==(const Span &, const Span &) = default;
+    QStringView oldView() const { return sideView(oldRange); }
+    QStringView newView() const { return sideView(newRange); }
+    QString oldText() const { return oldView().toString(); }
+    QString newText() const { return newView().toString(); }
+
+    friend bool operator==(const Span &a, const Span &b)
+    {
+        return a.nsRange == b.nsRange && a.kind == b.kind && a.oldRange == b.oldRange && a.newRange == b.newRange
+            && a.depth == b.depth && a.oldView() == b.oldView() && a.newView() == b.newView();
+    }
+
+private:
+    QStringView sideView(TextRange r) const
+    {
+        if (r.isAbsent() || r.location < 0 || r.length <= 0 || r.end() > source.size())
+            return {};
+        return QStringView(source).mid(r.location, r.length);
+    }
 };
 
 // A construct with the constructs found inside it; only highlights have
@@ -70,15 +89,36 @@ QList<Span> flattenNodes(const QList<Node> &nodes);
 
 bool isAttribution(const Span &span);
 
-// Markup for a suggested edit of `oldText` into `newText`. A side that holds
-// the mark which would end its construct early ("++}" in an addition, "--}" in
-// a deletion, "~>" in a substitution's old side, "~~}" in its new side) has
-// that mark neutralised first (see neutralized()).
+// --- Writing markup ------------------------------------------------------------
+//
+// Markup has no escape character, so everything written into it goes through
+// these few rules, which keep any text from ending its construct early (and
+// so from forging changes, comments or authors):
+// - a side of a change that holds the mark ending it ("++}" in an addition,
+//   "--}" in a deletion, "~>" in a substitution's old side, "~~}" in its new
+//   side) is written as several constructs of the same kind, cut inside the
+//   mark; a substitution whose sides cannot be written as one becomes a
+//   deletion followed by an addition. The accepted and original views stay
+//   exactly the texts given.
+// - the text of a comment, an author name included, has every "<<}" broken
+//   by a space ("<< }"): a comment cannot be split.
+
+// Markup for a suggested edit of `oldText` into `newText`: "" when both are
+// empty, `oldText` unchanged when they are equal.
 QString wrap(const QString &oldText, const QString &newText);
+// The markup of one change (addition, deletion or substitution) followed by
+// `tag` (an attribution comment, or "") after every construct written.
+QString changeMarkup(Kind kind, QStringView oldText, QStringView newText, const QString &tag = QString());
+// The attribution comment "{>>@author<<}", or "" for an empty name. The name
+// is written as given, with "<<}" broken.
+QString authorTag(const QString &author);
+// A new author name: trimmed, every line break turned into a space.
+QString cleanName(const QString &name);
+// Comment text with every "<<}" broken by a space before its last unit.
+QString commentText(QStringView text);
 // The text with every occurrence of `mark` broken by a space before its last
-// unit ("<<}" becomes "<< }", "~>" becomes "~ >"), so that the text can sit
-// inside a construct that `mark` would end. Unchanged when `mark` is absent.
-QString neutralized(const QString &text, QLatin1StringView mark);
+// unit ("<<}" becomes "<< }"). Unchanged when `mark` is absent.
+QString neutralized(QStringView text, QLatin1StringView mark);
 
 // --- Views -----------------------------------------------------------------
 
@@ -112,9 +152,12 @@ QList<TextRange> orphanDelimiterRanges(const QString &text);
 // --- Resolution and attribution ---------------------------------------------
 
 // The author named by the attribution comment directly after `span`, or none.
+// `spans` is a flattened list as spans() gives it (sorted by location).
 std::optional<QString> author(const Span &span, const QList<Span> &spans);
-// Adds an attribution comment after every change that has none. The author
-// name is trimmed and neutralised so that it cannot end the comment early.
+// Adds an attribution comment after every change that has none, for the
+// author name made clean (cleanName) and written as authorTag() writes it.
+// The text comes back unchanged when the tags would change its accepted or
+// original view (an opener left unclosed before a change would end at a tag).
 QString attribute(const QString &text, const QString &author);
 // Accepts or rejects every change, or only those of `author` ("" selects the
 // changes without an author), together with their attribution comments.

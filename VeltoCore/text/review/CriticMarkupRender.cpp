@@ -47,7 +47,7 @@ public:
     QString run();
 
 private:
-    QString marked(const QString &side, bool insertion, const Span &change) const;
+    QString marked(QStringView side, bool insertion, const Span &change) const;
     void renderLeaf(const Span &s, QString &out) const;
     bool html() const { return m_target == InlineRenderTarget::html; }
 
@@ -60,7 +60,7 @@ private:
     QList<MathRange> m_math;
 };
 
-QString Renderer::marked(const QString &side, bool insertion, const Span &change) const
+QString Renderer::marked(QStringView side, bool insertion, const Span &change) const
 {
     if (side.isEmpty())
         return QString();
@@ -70,7 +70,7 @@ QString Renderer::marked(const QString &side, bool insertion, const Span &change
         if (it != m_authors.cend())
             colour = m_authorColor(*it);
     }
-    const QStringList lines = side.split(u'\n');
+    const QStringList lines = side.toString().split(u'\n');
     QStringList out;
     out.reserve(lines.size());
     for (QString line : lines) {
@@ -104,26 +104,26 @@ void Renderer::renderLeaf(const Span &s, QString &out) const
 {
     if (cutByMath(m_math, s.nsRange.location, s.nsRange.end())) {
         if (s.kind == Kind::addition || s.kind == Kind::substitution)
-            out.append(s.newText);
+            out.append(s.newView());
         return;
     }
     switch (s.kind) {
     case Kind::addition:
-        out.append(marked(s.newText, true, s));
+        out.append(marked(s.newView(), true, s));
         break;
     case Kind::deletion:
         if (!m_simple)
-            out.append(marked(s.oldText, false, s));
+            out.append(marked(s.oldView(), false, s));
         break;
     case Kind::substitution:
         if (!m_simple)
-            out.append(marked(s.oldText, false, s));
-        out.append(marked(s.newText, true, s));
+            out.append(marked(s.oldView(), false, s));
+        out.append(marked(s.newView(), true, s));
         break;
     case Kind::comment:
-        if (html() && m_previewMarks && !s.oldText.startsWith(authorPrefix)) {
+        if (html() && m_previewMarks && !s.oldView().startsWith(authorPrefix)) {
             out.append(rawInlineSpan(QLatin1StringView("<span class=\"velto-comment-mark\" title=\"") +
-                                         htmlAttributeEscaped(s.oldText) +
+                                         htmlAttributeEscaped(s.oldText()) +
                                          QStringLiteral("\">\U0001F4AC</span>"),
                                      QStringLiteral("html")));
         }
@@ -142,8 +142,8 @@ QString Renderer::run()
         return m_text;
     if (html() && m_authorColor) {
         for (const Span &s : all) {
-            if (s.kind == Kind::comment && s.oldText.startsWith(authorPrefix) && s.oldText.size() > 1)
-                m_authors.insert(s.nsRange.location, s.oldText.mid(1));
+            if (s.kind == Kind::comment && s.oldView().startsWith(authorPrefix) && s.oldView().size() > 1)
+                m_authors.insert(s.nsRange.location, s.oldView().mid(1).toString());
         }
     }
     m_math = mathRanges(m_text);

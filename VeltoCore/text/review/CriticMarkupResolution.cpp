@@ -64,10 +64,15 @@ TextRange unionOf(TextRange a, TextRange b)
 
 std::optional<QString> author(const Span &span, const QList<Span> &all)
 {
+    // A flattened list is sorted by location (parents start before their
+    // children, siblings in order), so the comment is found by binary search:
+    // asking for the author of every change stays n log n.
     const qint64 end = span.nsRange.end();
-    for (const Span &s : all) {
-        if (isAttribution(s) && s.nsRange.location == end) {
-            const QString name = s.oldText.mid(1);
+    auto it = std::lower_bound(all.cbegin(), all.cend(), end,
+                               [](const Span &s, qint64 at) { return s.nsRange.location < at; });
+    for (; it != all.cend() && it->nsRange.location == end; ++it) {
+        if (isAttribution(*it)) {
+            const QString name = it->oldView().mid(1).toString();
             if (name.isEmpty())
                 return std::nullopt;
             return name;
@@ -78,12 +83,9 @@ std::optional<QString> author(const Span &span, const QList<Span> &all)
 
 QString attribute(const QString &text, const QString &authorName)
 {
-    // The name goes into the comment unescaped: a "<<}" inside it would end the
-    // comment early and let the rest read as markup (a forged change or author).
-    const QString name = neutralized(authorName.trimmed(), QLatin1StringView("<<}"));
-    if (name.isEmpty() || !hasMarkup(text))
+    const QString tag = authorTag(cleanName(authorName));
+    if (tag.isEmpty() || !hasMarkup(text))
         return text;
-    const QString tag = QLatin1StringView("{>>@") + name + QLatin1StringView("<<}");
     const QList<Span> all = spans(text);
     const QHash<qint64, const Span *> attributions = attributionsByLocation(all);
     std::vector<Edit> edits;
@@ -91,7 +93,13 @@ QString attribute(const QString &text, const QString &authorName)
         if (isChange(s) && !attributions.contains(s.nsRange.end()))
             edits.push_back({{s.nsRange.end(), 0}, tag});
     }
-    return applyEdits(text, std::move(edits));
+    QString attributed = applyEdits(text, std::move(edits));
+    // A tag's "<<}" (or a closing mark in the name) can end an opener that the
+    // text left unclosed before the change, and that construct would then
+    // swallow text: authorship is not worth changing what the writer reads.
+    if (accept(attributed) != accept(text) || reject(attributed) != reject(text))
+        return text;
+    return attributed;
 }
 
 QString resolve(const QString &text, const std::optional<QString> &authorName, bool accepted)
@@ -106,7 +114,7 @@ QString resolve(const QString &text, const std::optional<QString> &authorName, b
             continue;
         const Span *attribution = attributions.value(s.nsRange.end(), nullptr);
         if (authorName) {
-            const QString changeAuthor = attribution ? attribution->oldText.mid(1) : QString();
+            const QString changeAuthor = attribution ? attribution->oldView().mid(1).toString() : QString();
             if (changeAuthor != *authorName)
                 continue;
         }
@@ -114,13 +122,13 @@ QString resolve(const QString &text, const std::optional<QString> &authorName, b
         QString replacement;
         switch (s.kind) {
         case Kind::addition:
-            replacement = accepted ? s.newText : QString();
+            replacement = accepted ? s.newText() : QString();
             break;
         case Kind::deletion:
-            replacement = accepted ? QString() : s.oldText;
+            replacement = accepted ? QString() : s.oldText();
             break;
         default:
-            replacement = accepted ? s.newText : s.oldText;
+            replacement = accepted ? s.newText() : s.oldText();
             break;
         }
         edits.push_back({range, replacement});
@@ -133,9 +141,9 @@ QString acceptedText(const Span &span)
     switch (span.kind) {
     case Kind::addition:
     case Kind::substitution:
-        return span.newText;
+        return span.newText();
     case Kind::highlight:
-        return accept(span.newText);
+        return accept(span.newText());
     case Kind::deletion:
     case Kind::comment:
         break;
@@ -148,9 +156,9 @@ QString rejectedText(const Span &span)
     switch (span.kind) {
     case Kind::deletion:
     case Kind::substitution:
-        return span.oldText;
+        return span.oldText();
     case Kind::highlight:
-        return reject(span.oldText);
+        return reject(span.oldText());
     case Kind::addition:
     case Kind::comment:
         break;

@@ -18,6 +18,18 @@ constexpr quint32 centralHeaderSignature = 0x02014B50;
 constexpr quint32 endRecordSignature = 0x06054B50;
 constexpr quint16 versionNeeded = 20;
 constexpr quint16 dosDate1980 = 33; // 1 January 1980
+// General purpose bit 11: the name is UTF-8. Without it readers take the
+// name as code page 437 and show "Résumé" as "R├⌐sum├⌐".
+constexpr quint16 utf8NameFlag = 0x0800;
+
+quint16 nameFlags(const QByteArray &utf8Name)
+{
+    for (const char c : utf8Name) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return utf8NameFlag;
+    }
+    return 0;
+}
 
 quint16 read16(const QByteArray &bytes, qint64 at)
 {
@@ -60,6 +72,11 @@ QString unsupportedCompressionText(quint16 method)
 QString notAnArchiveText() { return QStringLiteral("That file isn't a readable Word archive."); }
 
 QString truncatedText() { return QStringLiteral("The Word file ended unexpectedly."); }
+
+QString damagedText(const QString &name)
+{
+    return QStringLiteral("The Word file is damaged: “%1” doesn’t match its checksum.").arg(name);
+}
 
 quint32 crc32(QByteArrayView bytes, quint32 previous)
 {
@@ -155,7 +172,6 @@ Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &li
         return Failure{tooManyEntriesText(limits.maximumEntries)};
     entries.reserve(total);
     qint64 declaredTotal = 0;
-    qint64 inflatedTotal = 0;
 
     qint64 at = read32(archive, end + 16);
     for (quint16 index = 0; index < total; ++index) {
@@ -200,9 +216,10 @@ Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &li
             entry.data = stored.toByteArray();
         else
             return Failure{unsupportedCompressionText(method)};
-        inflatedTotal += entry.data.size();
-        if (limits.maximumTotalBytes > 0 && inflatedTotal > limits.maximumTotalBytes)
-            return Failure{tooLargeText(limits.maximumTotalBytes)};
+        // A damaged member (or one cut at the inflate cap) is refused rather
+        // than handed on as good data.
+        if (entry.data.size() != qint64(uncompressedSize) || crc32(entry.data) != read32(archive, at + 16))
+            return Failure{damagedText(entry.name)};
 
         entries.append(std::move(entry));
         at = next;
@@ -245,7 +262,7 @@ Result<QByteArray> archiveBytes(const QList<Entry> &entries)
         crcs.append(crc);
         put32(out, localHeaderSignature);
         put16(out, versionNeeded);
-        put16(out, 0);
+        put16(out, nameFlags(name));
         put16(out, 0);
         put16(out, 0);
         put16(out, dosDate1980);
@@ -262,7 +279,7 @@ Result<QByteArray> archiveBytes(const QList<Entry> &entries)
         put32(central, centralHeaderSignature);
         put16(central, versionNeeded);
         put16(central, versionNeeded);
-        put16(central, 0);
+        put16(central, nameFlags(names[i]));
         put16(central, 0);
         put16(central, 0);
         put16(central, dosDate1980);

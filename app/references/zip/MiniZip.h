@@ -31,9 +31,11 @@ struct ReadLimits {
 QString unsupportedCompressionText(quint16 method);
 QString notAnArchiveText();
 QString truncatedText();
+QString damagedText(const QString &name);
 
 // Reads the archive at `path` and returns its members in central-directory
-// order. A file that cannot be read fails with the file error.
+// order. A file that cannot be read fails with the file error; a member whose
+// size or CRC-32 differs from its record fails with damagedText().
 Result<QList<Entry>> readEntries(const QString &path);
 // The same on bytes already in memory.
 Result<QList<Entry>> readEntries(const QByteArray &archive);
@@ -42,7 +44,8 @@ Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &li
 QString tooManyEntriesText(qsizetype maximum);
 QString tooLargeText(qint64 maximumBytes);
 
-// Writes the members, in order and stored (never compressed), as a new
+// Writes the members, in order and stored (never compressed), with the UTF-8
+// flag on every name that is not plain ASCII, as a new
 // archive replacing any file at `path`, in one atomic write. Refuses before
 // writing anything when the format's 16- or 32-bit fields cannot hold the
 // entries.

@@ -1,8 +1,8 @@
-#include "VeltoCore/history/TrackedDiff.h"
+#include "VeltoCore/text/review/TrackedDiff.h"
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/history/LineKeys.h"
-#include "VeltoCore/history/ReviewMarkupScan.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <vector>
 
@@ -55,12 +55,8 @@ QStringList tokens(const QString &text)
 
 void flush(QString &deleted, QString &inserted, QStringList &output)
 {
-    if (!deleted.isEmpty() && !inserted.isEmpty())
-        output.append(QStringLiteral("{~~") + deleted + QStringLiteral("~>") + inserted + QStringLiteral("~~}"));
-    else if (!deleted.isEmpty())
-        output.append(QStringLiteral("{--") + deleted + QStringLiteral("--}"));
-    else if (!inserted.isEmpty())
-        output.append(QStringLiteral("{++") + inserted + QStringLiteral("++}"));
+    if (!deleted.isEmpty() || !inserted.isEmpty())
+        output.append(CriticMarkup::wrap(deleted, inserted));
     deleted.clear();
     inserted.clear();
 }
@@ -155,38 +151,42 @@ std::optional<QString> materialize(const QString &previous, const QString &edite
 {
     if (sameText(previous, edited))
         return std::nullopt;
-    const QString editedAccepted = ReviewMarkupScan::accept(edited);
-    if (!looksLikeSameParagraph(ReviewMarkupScan::accept(previous), editedAccepted))
+    const QString editedAccepted = CriticMarkup::accept(edited);
+    if (!looksLikeSameParagraph(CriticMarkup::accept(previous), editedAccepted))
         return std::nullopt;
     const QString lineEnding = edited.endsWith(QLatin1Char('\n')) ? QStringLiteral("\n") : QString();
-    const QString o = withoutOneTrailingLineFeed(ReviewMarkupScan::reject(previous));
+    const QString o = withoutOneTrailingLineFeed(CriticMarkup::reject(previous));
     const QString t = withoutOneTrailingLineFeed(editedAccepted);
     const QString r = (sameText(o, t) ? o : trackedMarkup(o, t)) + lineEnding;
     if (sameText(r, edited))
         return std::nullopt;
-    const QString rAccepted = ReviewMarkupScan::accept(r);
+    const QString rAccepted = CriticMarkup::accept(r);
     if (!sameText(rAccepted, editedAccepted))
         return std::nullopt;
     // A long passage that was deleted here but still stands elsewhere was
     // moved, not removed: that is no plain revision.
-    for (const ReviewMarkupScan::Node &span : ReviewMarkupScan::flatten(ReviewMarkupScan::parse(r))) {
-        if (span.kind != ReviewMarkupScan::Kind::Deletion && span.kind != ReviewMarkupScan::Kind::Substitution)
+    for (const CriticMarkup::Span &span : CriticMarkup::spans(r)) {
+        if (span.kind != CriticMarkup::Kind::deletion && span.kind != CriticMarkup::Kind::substitution)
             continue;
-        const QString deletedText = span.oldText(r);
+        const QString deletedText = span.oldText();
         if (Unicode::graphemeCount(deletedText) >= 9 && rAccepted.contains(deletedText))
             return std::nullopt;
     }
-    const QString attributed = ReviewMarkupScan::attribute(r, author);
+    const QString attributed = CriticMarkup::attribute(r, author);
     if (sameText(attributed, edited))
+        return std::nullopt;
+    // An author tag can meet a comment opener the text left unclosed and
+    // swallow what follows it: then the edit cannot be written as changes.
+    if (!sameText(CriticMarkup::accept(attributed), editedAccepted))
         return std::nullopt;
     return attributed;
 }
 
 bool looksLikeSplit(const QString &x, const QString &y, const QString &z)
 {
-    const QString rejectedX = withoutOneTrailingLineFeed(ReviewMarkupScan::reject(x));
-    const QString acceptedY = withoutOneTrailingLineFeed(ReviewMarkupScan::accept(y));
-    const QString acceptedZ = withoutOneTrailingLineFeed(ReviewMarkupScan::accept(z));
+    const QString rejectedX = withoutOneTrailingLineFeed(CriticMarkup::reject(x));
+    const QString acceptedY = withoutOneTrailingLineFeed(CriticMarkup::accept(y));
+    const QString acceptedZ = withoutOneTrailingLineFeed(CriticMarkup::accept(z));
     if (!(acceptedY.size() < rejectedX.size()) || !rejectedX.startsWith(acceptedY))
         return false;
     const QString rest = rejectedX.mid(acceptedY.size());

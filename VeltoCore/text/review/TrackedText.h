@@ -9,10 +9,6 @@
 
 namespace velto {
 
-namespace ReviewMarkupScan {
-struct Node;
-}
-
 // Text with tracked changes as a flat list of runs: unchanged text, inserted
 // text and deleted text, each change with its author. Two texts and two
 // kinds of offsets occur, both in UTF-16 code units: the marked-up text (the
@@ -55,15 +51,21 @@ struct SpanMap {
     friend bool operator==(const SpanMap &, const SpanMap &) = default;
 };
 
+// The runs of a marked-up text, read with the review-markup parser: changes
+// become inserted and deleted runs (with the author of the attribution
+// comment right after them), everything else, highlight marks and comments
+// included, stays plain text. Linear in the text, however deep highlights nest.
 QList<Run> parse(const QString &markedUp);
-void parseRuns(const QList<ReviewMarkupScan::Node> &nodes, qsizetype start, qsizetype end, QList<Run> &runs,
-               const QString &text);
 
 QList<Run> normalize(const QList<Run> &runs);
 QString bufferText(const QList<Run> &runs);
 QString accepted(const QList<Run> &runs);
 QString rejected(const QList<Run> &runs);
 
+// The runs written back as review markup, and where each change went. A
+// change whose text holds a closing mark is written as several constructs
+// (see CriticMarkup::changeMarkup), so parse(serialize(runs)) gives the runs
+// back.
 std::pair<QString, QList<SpanMap>> serializeWithMap(const QList<Run> &runs);
 QString serialize(const QList<Run> &runs);
 

@@ -1,13 +1,15 @@
-#include "VeltoCore/history/TrackedText.h"
+#include "VeltoCore/text/review/TrackedText.h"
 
-#include "VeltoCore/history/ReviewMarkupScan.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+
+#include <vector>
 
 namespace velto::TrackedText {
 
 namespace {
 
-using ReviewMarkupScan::Kind;
-using ReviewMarkupScan::Node;
+using CriticMarkup::Kind;
+using CriticMarkup::Node;
 
 // The one way every operation builds its output: empty texts are skipped and
 // a run continues the last one when kind and author agree.
@@ -45,48 +47,63 @@ Run::Run(QString text, RunKind kind, QString author)
 {
 }
 
-void parseRuns(const QList<Node> &nodes, qsizetype start, qsizetype end, QList<Run> &runs, const QString &text)
+QList<Run> parse(const QString &markedUp)
 {
-    qsizetype a = start;
-    for (qsizetype i = 0; i < nodes.size(); ++i) {
-        const Node &node = nodes[i];
-        appendPlain(runs, text.mid(a, node.range.location - a));
-        a = node.range.end();
-        switch (node.kind) {
-        case Kind::Highlight:
+    QList<Run> runs;
+    // Walked with an explicit stack: highlights may nest arbitrarily deep.
+    struct Frame {
+        const QList<Node> *nodes;
+        qsizetype index;
+        qsizetype cursor; // text before it is already in the runs
+        qsizetype end;
+    };
+    const QList<Node> tree = CriticMarkup::tree(markedUp);
+    std::vector<Frame> stack{{&tree, 0, 0, markedUp.size()}};
+    auto plain = [&](qsizetype from, qsizetype to) {
+        if (to > from)
+            appendPlain(runs, markedUp.mid(from, to - from));
+    };
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.index >= frame.nodes->size()) {
+            plain(frame.cursor, frame.end);
+            const bool inHighlight = stack.size() > 1;
+            stack.pop_back();
+            if (inHighlight)
+                appendPlain(runs, QStringLiteral("==}"));
+            continue;
+        }
+        const Node &node = frame.nodes->at(frame.index++);
+        const CriticMarkup::Span &span = node.span;
+        plain(frame.cursor, span.nsRange.location);
+        frame.cursor = span.nsRange.end();
+        switch (span.kind) {
+        case Kind::highlight:
             appendPlain(runs, QStringLiteral("{=="));
-            parseRuns(node.children, node.newRange.location, node.newRange.end(), runs, text);
-            appendPlain(runs, QStringLiteral("==}"));
+            // `frame` is not used past this point: the push may move it.
+            stack.push_back({&node.children, 0, span.newRange.location, span.newRange.end()});
             break;
-        case Kind::Comment:
-            appendPlain(runs, text.mid(node.range.location, node.range.length));
+        case Kind::comment:
+            plain(span.nsRange.location, span.nsRange.end());
             break;
-        case Kind::Addition:
-        case Kind::Deletion:
-        case Kind::Substitution: {
+        case Kind::addition:
+        case Kind::deletion:
+        case Kind::substitution: {
             QString author;
-            if (i + 1 < nodes.size()) {
-                const Node &next = nodes[i + 1];
-                const QString comment = next.oldText(text);
-                if (next.kind == Kind::Comment && comment.startsWith(QLatin1Char('@')) && next.range.location == a) {
-                    author = comment.mid(1);
-                    a = next.range.end();
-                    ++i;
+            if (frame.index < frame.nodes->size()) {
+                const CriticMarkup::Span &next = frame.nodes->at(frame.index).span;
+                if (CriticMarkup::isAttribution(next) && next.nsRange.location == frame.cursor) {
+                    author = next.oldView().mid(1).toString();
+                    frame.cursor = next.nsRange.end();
+                    ++frame.index;
                 }
             }
-            appendRun(runs, node.oldText(text), RunKind::Delete, author);
-            appendRun(runs, node.newText(text), RunKind::Insert, author);
+            appendRun(runs, span.oldText(), RunKind::Delete, author);
+            appendRun(runs, span.newText(), RunKind::Insert, author);
             break;
         }
         }
     }
-    appendPlain(runs, text.mid(a, end - a));
-}
-
-QList<Run> parse(const QString &markedUp)
-{
-    QList<Run> runs;
-    parseRuns(ReviewMarkupScan::parse(markedUp), 0, markedUp.size(), runs, markedUp);
     return runs;
 }
 
@@ -159,18 +176,17 @@ std::pair<QString, QList<SpanMap>> serializeWithMap(const QList<Run> &input)
         }
         QString written;
         qsizetype displayLength = run.length();
+        const QString tag = CriticMarkup::authorTag(run.author);
         if (run.kind == RunKind::Insert) {
-            written = QStringLiteral("{++") + run.text + QStringLiteral("++}");
+            written = CriticMarkup::changeMarkup(Kind::addition, {}, run.text, tag);
         } else if (i + 1 < runs.size() && runs[i + 1].kind == RunKind::Insert && runs[i + 1].author == run.author &&
                    !run.text.contains(QLatin1Char('\n'))) {
-            written = QStringLiteral("{~~") + run.text + QStringLiteral("~>") + runs[i + 1].text + QStringLiteral("~~}");
+            written = CriticMarkup::changeMarkup(Kind::substitution, run.text, runs[i + 1].text, tag);
             displayLength += runs[i + 1].length();
             ++i;
         } else {
-            written = QStringLiteral("{--") + run.text + QStringLiteral("--}");
+            written = CriticMarkup::changeMarkup(Kind::deletion, run.text, {}, tag);
         }
-        if (!run.author.isEmpty())
-            written += QStringLiteral("{>>@") + run.author + QStringLiteral("<<}");
         const qsizetype s = out.size();
         maps.append(SpanMap{s, s + written.size(), d, d + displayLength});
         out += written;
@@ -264,26 +280,37 @@ qsizetype bufferOffsetInContent(const QList<Run> &runs, qsizetype a)
     for (const SpanMap &map : maps) {
         if (!(map.sStart <= a && a < map.sEnd))
             continue;
+        // One change may have been written as several constructs (a text
+        // holding a closing mark is cut), each followed by its author tag:
+        // walk them, counting the display text each one stands for.
         const QString piece = text.mid(map.sStart, map.sEnd - map.sStart);
-        const QList<Node> spans = ReviewMarkupScan::flatten(ReviewMarkupScan::parse(piece));
-        if (spans.isEmpty())
-            return map.bStart;
-        const Node &span = spans.first();
         const qsizetype k = a - map.sStart;
-        const bool hasOld = !span.oldRange.isAbsent();
-        const bool hasNew = !span.newRange.isAbsent();
-        const qsizetype o = span.oldRange.location, ol = span.oldRange.length;
-        const qsizetype n = span.newRange.location, nl = span.newRange.length;
-        const qsizetype oldLength = hasOld ? ol : 0;
-        if (hasOld && o <= k && k <= o + ol)
-            return map.bStart + (k - o);
-        if (hasNew && n <= k && k <= n + nl)
-            return map.bStart + oldLength + (k - n);
-        if (k < span.range.location + 3)
-            return map.bStart;
-        if (!hasNew || k >= n)
-            return map.bEnd;
-        return map.bStart + oldLength;
+        qsizetype d = map.bStart;
+        for (const Node &node : CriticMarkup::tree(piece)) {
+            const CriticMarkup::Span &span = node.span;
+            if (k < span.nsRange.location)
+                return d; // between the constructs
+            if (span.kind == Kind::comment) {
+                if (k < span.nsRange.end())
+                    return d; // inside an author tag: after the change it signs
+                continue;
+            }
+            const bool hasOld = !span.oldRange.isAbsent();
+            const bool hasNew = !span.newRange.isAbsent();
+            const qsizetype o = span.oldRange.location, ol = hasOld ? span.oldRange.length : 0;
+            const qsizetype n = span.newRange.location, nl = hasNew ? span.newRange.length : 0;
+            if (hasOld && o <= k && k <= o + ol)
+                return d + (k - o);
+            const qsizetype afterOld = d + ol;
+            if (hasNew && n <= k && k <= n + nl)
+                return afterOld + (k - n);
+            if (k < span.nsRange.location + 3)
+                return d;
+            if (k < span.nsRange.end())
+                return (!hasNew || k >= n) ? afterOld + nl : afterOld;
+            d = afterOld + nl;
+        }
+        return d;
     }
     return offsetOutsideEntries(maps, text.size(), a);
 }
@@ -338,7 +365,7 @@ std::pair<QList<Run>, qsizetype> deleteRange(const QList<Run> &runs, qsizetype a
     if (tracked) {
         const QString display = bufferText(pieces);
         if (display.contains(QLatin1StringView("{==")) || display.contains(QLatin1StringView("{>>")))
-            hidden = ReviewMarkupScan::protectedRanges(display);
+            hidden = CriticMarkup::protectedRanges(display);
     }
     QList<Run> out;
     qsizetype d = 0;

@@ -1,4 +1,4 @@
-#include "VeltoCore/history/TrackedText.h"
+#include "VeltoCore/text/review/TrackedText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VeltoCore/history/TrackedDiff.h"
+#include "VeltoCore/text/review/TrackedDiff.h"
 
 #include <gtest/gtest.h>
 

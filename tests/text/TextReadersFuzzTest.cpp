@@ -1,0 +1,230 @@
+// A seeded random driver over the readers and writers of document text: the
+// review-markup parser and its views, tracked text, the comment writer, the
+// preview page (checked by a real HTML5 parser), and the BibTeX, front-matter
+// and editor-scanner readers. Inputs are built from the pieces these readers
+// react to, so most of them hit a rule. It runs under ASan in `make test`;
+// the seeds are fixed, so a failure repeats, and the printed seed and input
+// reproduce it. The number of rounds bounds the time, a few seconds.
+#include "support/HostileHTML.h"
+
+#include "VeltoCore/text/bibliography/BibTeXParser.h"
+#include "VeltoCore/text/bibliography/Citations.h"
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/editor/MarkupScanner.h"
+#include "VeltoCore/text/frontmatter/FrontMatter.h"
+#include "VeltoCore/text/html/FrontMatterHTML.h"
+#include "VeltoCore/text/html/MarkdownHTML.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "VeltoCore/text/review/TrackedText.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr int rounds = 400;
+
+// Random text made of pieces the readers react to.
+class TextMaker {
+public:
+    explicit TextMaker(quint32 seed) : m_random(seed) {}
+
+    QString make(const QStringList &pieces, int maxPieces)
+    {
+        QString out;
+        const int count = int(m_random.bounded(maxPieces + 1));
+        for (int i = 0; i < count; ++i)
+            out += pieces.at(int(m_random.bounded(pieces.size())));
+        return out;
+    }
+    int bounded(int n) { return int(m_random.bounded(n)); }
+
+private:
+    QRandomGenerator m_random;
+};
+
+const QStringList &markupPieces()
+{
+    static const QStringList pieces{
+        "{++", "++}", "{--", "--}", "{~~", "~>", "~~}", "{==", "==}", "{>>", "<<}", "{>>@", "{", "}", "+", "-",
+        "~", ">", "<", "=", "@", "a", "b", " ", "\n", "\r\n", "\u21A9 ", " \u21A9 Bob (2024-01-01 10:00): ",
+        "Ann (2024-05-01 09:30): ", "[resolved]", ":", "\U0001F600", "$", "`",
+    };
+    return pieces;
+}
+
+const QStringList &markdownPieces()
+{
+    static const QStringList pieces{
+        "![", "[", "](", ")", "]", "!", "*", "**", "_", "__", "~~", "`", "$", "$$", "\\(", "\\)", "\\[", "\\]",
+        "\\", "\n", "\n\n", "# ", "> ", "- ", "1. ", "[x] ", "| ", " |", "|---|", "```", "<", ">", "\"", "'",
+        "&", "javascript:", "http://x/", "onerror=", "a", " ", "{width=50%}", "\uFFFC", "\uFDD0", "\uE000",
+        "---\n", "title: ", "author: ", "@key", "[@key]",
+    };
+    return pieces;
+}
+
+const QStringList &bibPieces()
+{
+    static const QStringList pieces{"@", "string", "article", "comment", "{", "}", "(", ")", ",", "=", "\"",
+                                    "title", "author", "year", "key", " ", "\n", "#", "a", "2024", "%"};
+    return pieces;
+}
+
+QString views(const QString &text)
+{
+    return CriticMarkup::accept(text) + QChar(0) + CriticMarkup::reject(text);
+}
+
+// What every parse must satisfy, whatever the input.
+void checkParse(const QString &text)
+{
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    qint64 previous = -1;
+    for (const CriticMarkup::Span &s : spans) {
+        ASSERT_GT(s.nsRange.location, previous); // sorted, one construct per "{"
+        previous = s.nsRange.location;
+        ASSERT_GE(s.nsRange.location, 0);
+        ASSERT_LE(s.nsRange.end(), text.size());
+        ASSERT_EQ(text.at(s.nsRange.location), u'{');
+        ASSERT_EQ(text.at(s.nsRange.end() - 1), u'}');
+    }
+    for (const bool accepted : {true, false}) {
+        const CriticMarkup::Projection p = CriticMarkup::projection(text, accepted);
+        ASSERT_EQ(p.text, accepted ? CriticMarkup::accept(text) : CriticMarkup::reject(text));
+        ASSERT_EQ(p.offsets.size(), p.text.size() + 1);
+        for (qsizetype k = 0; k < p.text.size(); ++k)
+            ASSERT_EQ(text.at(p.offsets.at(k)), p.text.at(k));
+    }
+    // Tracked text reads and writes any text. (Its writing can pair an opener
+    // the text left unclosed with a closing mark it writes, so the writers
+    // built on it check the views; see CommentWriterCannotBeForged.)
+    TrackedText::serialize(TrackedText::parse(text));
+    // Attribution never changes what the writer reads.
+    ASSERT_EQ(views(CriticMarkup::attribute(text, QStringLiteral("Eve<<}{++x++}"))), views(text));
+    CriticMarkup::renderInline(text, CriticMarkup::InlineRenderTarget::html, false, true);
+    CriticMarkup::protectedRanges(text);
+    CriticMarkup::orphanDelimiterRanges(text);
+}
+
+} // namespace
+
+TEST(TextReadersFuzz, ReviewMarkupParserAndViews)
+{
+    for (quint32 seed = 1; seed <= rounds; ++seed) {
+        TextMaker maker(seed);
+        const QString text = maker.make(markupPieces(), 60);
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << text.toStdString());
+        checkParse(text);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(TextReadersFuzz, CommentWriterCannotBeForged)
+{
+    const QDateTime date(QDate(2024, 5, 1), QTime(9, 30), QTimeZone::systemTimeZone());
+    for (quint32 seed = 1; seed <= rounds; ++seed) {
+        TextMaker maker(seed);
+        const QString text = maker.make(markupPieces(), 30) + QStringLiteral(" passage ");
+        const QString author = maker.make(markupPieces(), 6);
+        const QString body = maker.make(markupPieces(), 12);
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << text.toStdString() << " / "
+                                        << author.toStdString() << " / " << body.toStdString());
+
+        // Adding a comment never changes what the writer reads: into marked-up
+        // text it is added or refused, into plain text it is always added.
+        const qsizetype at = text.indexOf(QStringLiteral("passage"));
+        if (const auto added = InlineComments::addToDocument(text, TextRange(at, 7), author, date, body)) {
+            ASSERT_EQ(views(added->first), views(text));
+        }
+        const QString plain = QStringLiteral("A passage here.");
+        const auto added = InlineComments::addToDocument(plain, TextRange(2, 7), author, date, body);
+        ASSERT_TRUE(added.has_value());
+        ASSERT_EQ(views(added->first), views(plain));
+        const QList<InlineComment> listed = InlineComments::parse(added->first);
+        ASSERT_EQ(listed.size(), 1);
+        ASSERT_EQ(listed[0].quote(), QStringLiteral("passage"));
+        ASSERT_EQ(listed[0].author, InlineComments::cleanAuthor(author));
+        ASSERT_EQ(listed[0].body, CriticMarkup::commentText(body));
+        ASSERT_TRUE(listed[0].replies.isEmpty());
+
+        // Written content reads back as written: no forged head or reply.
+        const InlineComment::Reply reply{author, QStringLiteral("2024-05-02 10:00"), body};
+        const QString content = InlineComments::content(QString(), QString(), false, body, {reply});
+        const InlineComments::Content read = InlineComments::parseContent(CriticMarkup::commentText(content));
+        ASSERT_TRUE(read.author.isEmpty());
+        ASSERT_EQ(read.body, CriticMarkup::commentText(body));
+        ASSERT_EQ(read.replies.size(), 1);
+        ASSERT_EQ(read.replies[0].author, InlineComments::cleanAuthor(author));
+        ASSERT_EQ(read.replies[0].text, CriticMarkup::commentText(body));
+        const InlineComments::Content headed = InlineComments::parseContent(
+            InlineComments::content(InlineComments::cleanAuthor(author), QStringLiteral("2024-05-01 09:30"), true,
+                                    body, {}));
+        ASSERT_EQ(headed.author, InlineComments::cleanAuthor(author));
+        ASSERT_TRUE(headed.resolved);
+        ASSERT_EQ(headed.body, CriticMarkup::commentText(body));
+
+        // The written comment is one comment span.
+        const QString markup = InlineComments::commentMarkup(author, date, body, seed % 2 == 0);
+        const QList<CriticMarkup::Span> spans = CriticMarkup::spans(markup);
+        ASSERT_EQ(spans.size(), 1);
+        ASSERT_EQ(spans[0].nsRange, TextRange(0, markup.size()));
+    }
+}
+
+TEST(TextReadersFuzz, PreviewPagesHoldOnlyTheRenderersMarkup)
+{
+    QTemporaryDir pages;
+    ASSERT_TRUE(pages.isValid());
+    for (quint32 seed = 1; seed <= rounds; ++seed) {
+        TextMaker maker(seed);
+        const QString document = maker.make(markdownPieces(), 40);
+        QFile file(pages.filePath(QStringLiteral("seed-%1.html").arg(seed, 4, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(hostilehtml::page(document, seed).toUtf8());
+    }
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    ASSERT_FALSE(node.isEmpty()) << "node is missing: run scripts/install-deps";
+    ASSERT_TRUE(QFile::exists(QStringLiteral(VELTO_TEST_SOURCE_DIR "/html/node_modules/parse5/package.json")))
+        << "parse5 is missing: run scripts/install-node-deps";
+    QProcess check;
+    check.start(node, {QStringLiteral(VELTO_TEST_SOURCE_DIR "/html/check-preview.mjs"), pages.path()});
+    ASSERT_TRUE(check.waitForFinished(120000));
+    const QString report = QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
+    EXPECT_EQ(check.exitCode(), 0) << report.toStdString(); // the seed is in each page's name
+}
+
+TEST(TextReadersFuzz, BibliographyFrontMatterAndScannerReaders)
+{
+    const Citations::LabelMap labels{{QStringLiteral("key"), QStringLiteral("Ann 2024")}};
+    for (quint32 seed = 1; seed <= rounds; ++seed) {
+        TextMaker maker(seed);
+        const QString bib = maker.make(bibPieces(), 80);
+        const QString markdown = maker.make(markdownPieces(), 60);
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << bib.toStdString() << " / "
+                                        << markdown.toStdString());
+        for (const BibEntry &entry : BibTeXParser::parse(bib))
+            ASSERT_FALSE(entry.key.isEmpty());
+
+        const FrontMatter fm = FrontMatter::parse(markdown);
+        fm.previewSettings();
+        const QString titlePage = FrontMatterHTML::titlePage(fm, seed % 2 == 0, std::nullopt, QStringLiteral("today"));
+        ASSERT_FALSE(titlePage.contains(QStringLiteral("<script")));
+
+        const qint64 caret = markdown.isEmpty() ? 0 : maker.bounded(int(markdown.size()));
+        MarkupScanner::citations(markdown, caret, 0, labels, MarkupScanner::Reveal::paragraph);
+        MarkupScanner::delimiters(markdown, caret, 0, MarkupScanner::Reveal::span);
+        MarkupScanner::headingMarkers(markdown);
+        MarkupScanner::codeRanges(markdown);
+        MarkupScanner::hardBreakMarkers(markdown, 0, markdown.size());
+    }
+}
