@@ -5,19 +5,38 @@ ASAN_DIR := build/asan
 BENCH_DIR := build/bench
 GENERATOR := -G Ninja
 
-.PHONY: deps run test bench build-release build-asan clean
+SAMPLE_COPY := $(RELEASE_DIR)/Sample.velto
+
+.PHONY: deps run run-mcp test bench build-release build-asan configure-release sample-copy clean
 
 deps:
 	@scripts/install-deps
 	@if [ -x scripts/install-node-deps ]; then scripts/install-node-deps; fi
 
-build-release: deps
+configure-release: deps
 	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVELTO_TESTS=OFF
+
+build-release: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-run: build-release
-	@echo "velto-mcp is serving examples/Sample.velto on standard input and output; paste a request (see README.md)." >&2
-	$(RELEASE_DIR)/mcp/velto-mcp examples/Sample.velto
+# A working copy of the sample, made once, so that writing in it never
+# changes the repository's sample.
+sample-copy:
+	@if [ ! -d "$(SAMPLE_COPY)" ]; then mkdir -p $(RELEASE_DIR) && cp -R examples/Sample.velto "$(SAMPLE_COPY)" \
+	  && echo "Copied examples/Sample.velto to $(SAMPLE_COPY)" >&2; fi
+
+run:
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: there is no display to open Velto Writer on (DISPLAY and WAYLAND_DISPLAY are unset); use a desktop session, xvfb-run make run, or make run-mcp." >&2; \
+	  exit 1; fi
+	@$(MAKE) --no-print-directory configure-release sample-copy
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target velto
+	$(RELEASE_DIR)/app/velto "$(SAMPLE_COPY)"
+
+run-mcp: configure-release sample-copy
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target velto-mcp
+	@echo "velto-mcp is serving $(SAMPLE_COPY) on standard input and output; paste a request (see README.md)." >&2
+	$(RELEASE_DIR)/mcp/velto-mcp "$(SAMPLE_COPY)"
 
 build-asan: deps
 	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELTO_SANITIZE=ON \

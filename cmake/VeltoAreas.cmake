@@ -90,7 +90,7 @@ function(velto_tests folder)
   get_filename_component(leaf "${folder}" NAME)
   string(REGEX REPLACE "/.*" "" top "${folder}")
   set(target "test_${area}")
-  add_executable(${target} ${test_sources} ${support_sources})
+  add_executable(${target} ${test_sources} ${support_sources} "${PROJECT_SOURCE_DIR}/tests/SanitizerDefaults.cpp")
   # Meta-object code only where a test declares its own QObject: it saves a
   # generator step and a compile for the areas that need none.
   set(declares "")

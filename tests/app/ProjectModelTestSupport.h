@@ -124,7 +124,7 @@ protected:
 // The sample project shipped in examples/, and a fresh copy of it in `destination`.
 inline QString sampleProjectFolder()
 {
-    return QStringLiteral(VELTO_TEST_SOURCE_DIR "/../../examples/Sample.velto");
+    return QStringLiteral(VELTO_SOURCE_DIR "/examples/Sample.velto");
 }
 
 inline bool copySampleProject(const QString &destination)

@@ -31,6 +31,9 @@ QString ProjectModel::fileURL(const BinderItem &item) const
 {
     if (!item.fileName || item.fileName->isEmpty())
         return QString();
+    // A single-file window's one item names its file by absolute path.
+    if (m_projectURL.isEmpty())
+        return !m_singleFileURL.isEmpty() && *item.fileName == m_singleFileURL ? m_singleFileURL : QString();
     const QString &name = *item.fileName;
     // A single-file window's one document names its file by absolute path;
     // no other absolute name is followed without a project to confine it.

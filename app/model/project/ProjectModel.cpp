@@ -32,6 +32,7 @@ ProjectModel::ProjectModel(QObject *parent)
       m_groupSelection(new GroupSelectionStore(this)),
       m_editorTarget(new EditorTargetStore(this)),
       m_editingLocks(new EditingLocksStore(this)),
+      m_sheets(new ProjectSheetsStore(this)),
       m_statsStore(new WritingStatsStore(this))
 {
     installObservers();

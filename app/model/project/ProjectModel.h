@@ -7,6 +7,7 @@
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectDocuments.h"
 #include "app/model/project/ProjectServices.h"
+#include "app/model/project/ProjectSheets.h"
 #include "app/model/project/ProjectTypes.h"
 
 #include <QDateTime>
@@ -78,6 +79,15 @@ public:
     QString projectURL() const { return m_projectURL; }
     QString singleFileURL() const { return m_singleFileURL; }
     void setSingleFileURL(const QString &path);
+    // Neither a project nor a file: an empty window that may take the next
+    // project or file.
+    bool isEmpty() const { return m_projectURL.isEmpty() && m_singleFileURL.isEmpty(); }
+    bool isSingleFile() const { return !m_singleFileURL.isEmpty(); }
+    // A folder named "*.velto" (any case) or one that holds "velto.json".
+    static bool isProjectFolder(const QString &path);
+    // Makes the model edit one Markdown, text or Typst file: the project
+    // state is dropped and the binder holds the file alone, selected.
+    void openSingleFile(const QString &path);
     // Points the model at a project folder whose binder is `items`, as the
     // opening of a project does once the manifest is read: raises
     // projectOpenGeneration and empties the per-project caches.
@@ -145,6 +155,8 @@ public:
     GroupSelectionStore &groupSelection() const { return *m_groupSelection; }
     EditorTargetStore &editorTarget() const { return *m_editorTarget; }
     EditingLocksStore &editingLocksStore() const { return *m_editingLocks; }
+    // The project-wide sheets the window is asked to present.
+    ProjectSheetsStore &sheets() const { return *m_sheets; }
     WritingStatsStore &statsStore() const { return *m_statsStore; }
     QSet<QUuid> activeSelectionIDs();
     void pruneGroupSelection(const QSet<QUuid> &keep);
@@ -452,6 +464,7 @@ private:
     GroupSelectionStore *m_groupSelection = nullptr;
     EditorTargetStore *m_editorTarget = nullptr;
     EditingLocksStore *m_editingLocks = nullptr;
+    ProjectSheetsStore *m_sheets = nullptr;
     WritingStatsStore *m_statsStore = nullptr;
 
     // Layout.

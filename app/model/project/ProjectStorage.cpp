@@ -74,6 +74,13 @@ void ProjectStorage::openProject(const QString &folder)
     m_opener->openProject(folder);
 }
 
+void ProjectStorage::openSingleFile(const QString &path)
+{
+    // The file's documents stay in its own folder.
+    m_store->setProjectFolder(QFileInfo(path).absolutePath());
+    model().openSingleFile(path);
+}
+
 bool ProjectStorage::closeWindow(bool atQuit)
 {
     return close(atQuit, !atQuit);

@@ -33,6 +33,8 @@ public:
     ~ProjectStorage() override;
 
     void openProject(const QString &folder);
+    // Opens one Markdown, text or Typst file as the window's only document.
+    void openSingleFile(const QString &path);
     // The window closes (also done when this object goes): every pending
     // document and the manifest are written first, whatever the backup
     // settings; then the periodic work stops, this computer's editing lock

@@ -134,6 +134,21 @@ QByteArray inflate(QByteArrayView compressed, quint32 uncompressedSize)
 
 Result<QList<Entry>> readEntries(const QByteArray &archive)
 {
+    return readEntries(archive, ReadLimits{});
+}
+
+QString tooManyEntriesText(qsizetype maximum)
+{
+    return QStringLiteral("The archive holds more than %1 entries.").arg(maximum);
+}
+
+QString tooLargeText(qint64 maximumBytes)
+{
+    return QStringLiteral("The archive would unpack to more than %1 MB.").arg(maximumBytes / (1024 * 1024));
+}
+
+Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &limits)
+{
     const qint64 length = archive.size();
     if (length < 23)
         return Failure{notAnArchiveText()};
@@ -153,25 +168,39 @@ Result<QList<Entry>> readEntries(const QByteArray &archive)
     QList<Entry> entries;
     if (total == 0)
         return entries;
+    if (limits.maximumEntries > 0 && total > limits.maximumEntries)
+        return Failure{tooManyEntriesText(limits.maximumEntries)};
     entries.reserve(total);
+    qint64 declaredTotal = 0;
 
     qint64 at = read32(archive, end + 16);
     for (quint16 index = 0; index < total; ++index) {
         if (at < 0 || length - at < 46 || read32(archive, at) != centralHeaderSignature)
             return Failure{truncatedText()};
+        const quint16 madeBy = read16(archive, at + 4);
         const quint16 method = read16(archive, at + 10);
         const quint32 compressedSize = read32(archive, at + 20);
         const quint32 uncompressedSize = read32(archive, at + 24);
         const quint16 nameLength = read16(archive, at + 28);
         const quint16 extraLength = read16(archive, at + 30);
         const quint16 commentLength = read16(archive, at + 32);
+        const quint32 externalAttributes = read32(archive, at + 38);
         const qint64 localOffset = read32(archive, at + 42);
         const qint64 next = at + 46 + nameLength + extraLength + commentLength;
         if (next > length)
             return Failure{truncatedText()};
 
+        declaredTotal += uncompressedSize;
+        if (limits.maximumTotalBytes > 0 && declaredTotal > limits.maximumTotalBytes)
+            return Failure{tooLargeText(limits.maximumTotalBytes)};
+
         Entry entry;
         entry.name = decodeName(archive.mid(at + 46, nameLength));
+        constexpr quint16 unixHost = 3;
+        constexpr quint32 fileTypeMask = 0170000;
+        constexpr quint32 symbolicLinkType = 0120000;
+        entry.isSymbolicLink =
+            (madeBy >> 8) == unixHost && ((externalAttributes >> 16) & fileTypeMask) == symbolicLinkType;
 
         if (length - localOffset < 30 || read32(archive, localOffset) != localHeaderSignature)
             return Failure{truncatedText()};

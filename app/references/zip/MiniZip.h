@@ -15,6 +15,16 @@ namespace velto::MiniZip {
 struct Entry {
     QString name;    // the member's path inside the archive, exactly as stored
     QByteArray data; // the uncompressed content
+    // The member was stored as a symbolic link (by a Unix archiver); its
+    // data is the link's target.
+    bool isSymbolicLink = false;
+};
+
+// Caps for archives from outside, checked on the sizes the archive declares
+// before anything is inflated, and again on what inflating gives.
+struct ReadLimits {
+    qsizetype maximumEntries = 0;     // 0: no cap
+    qint64 maximumTotalBytes = 0;     // 0: no cap
 };
 
 // The sentences reading fails with.
@@ -29,6 +39,10 @@ QString damagedText(const QString &name);
 Result<QList<Entry>> readEntries(const QString &path);
 // The same on bytes already in memory.
 Result<QList<Entry>> readEntries(const QByteArray &archive);
+// The same, refusing an archive beyond the limits.
+Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &limits);
+QString tooManyEntriesText(qsizetype maximum);
+QString tooLargeText(qint64 maximumBytes);
 
 // Writes the members, in order and stored (never compressed), with the UTF-8
 // flag on every name that is not plain ASCII, as a new

@@ -1,0 +1,145 @@
+#include "app/shell/DocumentWindowFactory.h"
+
+#include "app/model/core/Preferences.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/model/project/ProjectWindowServices.h"
+#include "app/shell/WindowConfigurator.h"
+#include "app/shell/WindowManager.h"
+#include "app/shell/menus/CommandController.h"
+#include "app/window/RootWindow.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace velto {
+
+DocumentWindowFactory::DocumentWindowFactory(Settings settings, QObject *parent)
+    : QObject(parent), m_settings(std::move(settings))
+{
+}
+
+DocumentWindowFactory::~DocumentWindowFactory() = default;
+
+RootWindow *DocumentWindowFactory::openWindow(const std::optional<QString> &path)
+{
+    auto *window = new RootWindow(path, m_settings.contentFactory, m_settings.sheets);
+    m_windows << window;
+    wire(*window);
+    window->show();
+    return window;
+}
+
+void DocumentWindowFactory::wire(RootWindow &window)
+{
+    ProjectModel &model = window.model();
+    Preferences &preferences = m_settings.preferences ? *m_settings.preferences : Preferences::shared();
+    model.setPreferences(&preferences);
+    new WindowConfigurator(window, preferences, m_manager);
+    // Automatic backups: daily while the project is open, and when it closes.
+    window.storage().windowServices().enableBackups({});
+    new CommandController(window, {m_settings.quit});
+
+    // The hooks hold the model and the storage, not the window: they may be
+    // reached while the window is being destroyed.
+    QPointer<ProjectModel> weakModel(&model);
+    QPointer<ProjectStorage> storage(&window.storage());
+    QPointer<WindowManager> manager(m_manager);
+    model.services().unregisterFromWindowManager = [manager, weakModel] {
+        if (manager && weakModel)
+            manager->unregisterModel(*weakModel);
+    };
+    connect(&window, &RootWindow::comingOnScreen, this, [manager, weakModel, storage] {
+        if (!manager || !weakModel)
+            return;
+        manager->registerModel(*weakModel, [storage](bool atQuit) {
+            if (storage)
+                storage->closeWindow(atQuit);
+        });
+    });
+    connect(&window, &RootWindow::closedWithoutHandler, this, [manager, weakModel] {
+        if (manager && weakModel)
+            manager->unregisterModel(*weakModel);
+    });
+
+    // A folder the window opens goes to the front of the remembered list.
+    auto previous = std::make_shared<QString>(model.projectURL());
+    connect(&model, &ProjectModel::published, this, [manager, weakModel, previous](const QString &name) {
+        if (name != QStringLiteral("projectURL") || !manager || !weakModel)
+            return;
+        const QString folder = weakModel->projectURL();
+        if (!folder.isEmpty())
+            manager->rememberOpenedProject(folder, *previous);
+        *previous = folder;
+    });
+
+    QWidget *self = &window;
+    connect(&window, &RootWindow::closing, this, [this, self] {
+        const bool last = std::none_of(m_windows.begin(), m_windows.end(), [&](const QPointer<QWidget> &other) {
+            return other && other != self && other->isVisible();
+        });
+        if (!last)
+            return;
+        emit lastWindowClosing();
+        // Told once the window is off the screen, never from inside its
+        // closing.
+        QTimer::singleShot(0, this, [this] {
+            const bool none = std::none_of(m_windows.begin(), m_windows.end(),
+                                           [](const QPointer<QWidget> &other) { return other && other->isVisible(); });
+            if (none)
+                emit allWindowsClosed();
+        });
+    });
+    connect(&window, &QObject::destroyed, this, [this](QObject *gone) {
+        m_windows.removeIf([gone](const QPointer<QWidget> &other) { return other.isNull() || other == gone; });
+    });
+}
+
+QList<RootWindow *> DocumentWindowFactory::rootWindows() const
+{
+    QList<RootWindow *> list;
+    for (const QPointer<QWidget> &window : m_windows) {
+        if (auto *root = qobject_cast<RootWindow *>(window.data()))
+            list << root;
+    }
+    return list;
+}
+
+QList<QObject *> DocumentWindowFactory::windows() const
+{
+    QList<QObject *> list;
+    for (RootWindow *window : rootWindows()) {
+        if (window->isVisible())
+            list << window;
+    }
+    return list;
+}
+
+QObject *DocumentWindowFactory::activeWindow() const
+{
+    QWidget *active = QApplication::activeWindow();
+    // A sheet or alert over a window counts as its window.
+    while (active && !qobject_cast<RootWindow *>(active))
+        active = active->parentWidget() ? active->parentWidget()->window() : nullptr;
+    return active;
+}
+
+void DocumentWindowFactory::bringToFront(QObject *object)
+{
+    auto *window = qobject_cast<RootWindow *>(object);
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void DocumentWindowFactory::close(QObject *object)
+{
+    if (auto *window = qobject_cast<RootWindow *>(object))
+        window->close();
+}
+
+} // namespace velto

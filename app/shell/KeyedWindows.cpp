@@ -1,0 +1,24 @@
+#include "app/shell/KeyedWindows.h"
+
+#include <QWidget>
+
+namespace velto {
+
+QWidget *KeyedWindows::open(const QString &identifier)
+{
+    QWidget *window = m_open.value(identifier).data();
+    if (!window) {
+        const Factory factory = m_factories.value(identifier);
+        window = factory ? factory() : nullptr;
+        if (!window)
+            return nullptr;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        m_open.insert(identifier, window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace velto

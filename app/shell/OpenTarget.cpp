@@ -1,0 +1,78 @@
+#include "app/shell/OpenTarget.h"
+
+#include "app/model/project/ProjectModel.h"
+#include "app/shell/PathIdentity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace velto::OpenTarget {
+
+namespace {
+
+constexpr qint64 sniffedBytes = 64 * 1024;
+
+Target refused(const QString &path, const QString &sentence)
+{
+    return {Target::Kind::Refused, path, sentence};
+}
+
+QString quoted(const QString &path) { return QStringLiteral("“%1”").arg(QFileInfo(path).fileName()); }
+
+// Text never holds NUL; a file with one in its first bytes is binary.
+bool looksBinary(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(sniffedBytes);
+    // UTF-16 text has NULs; it begins with a byte-order mark.
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
+        return false;
+    return head.contains('\0');
+}
+
+} // namespace
+
+bool hasSingleFileExtension(const QString &path)
+{
+    return singleFileExtensions.contains(QFileInfo(path).suffix().toLower());
+}
+
+bool isTemplatePackage(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower() == QString::fromUtf16(templatePackageExtension);
+}
+
+Target classify(const QString &given)
+{
+    const QString path = PathIdentity::standardized(given);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return refused(path, QStringLiteral("%1 couldn’t be opened because it doesn’t exist.").arg(quoted(path)));
+    if (isTemplatePackage(path))
+        return {Target::Kind::TemplatePackage, path, {}};
+    if (info.isDir()) {
+        if (ProjectModel::isProjectFolder(path))
+            return {Target::Kind::Project, path, {}};
+        return refused(path, QStringLiteral("%1 isn’t a Velto Writer project: the folder holds no “velto.json”.")
+                                 .arg(quoted(path)));
+    }
+    if (info.fileName() == QStringLiteral("velto.json"))
+        return {Target::Kind::Project, info.absolutePath(), {}};
+    const QString cannotOpen =
+        QStringLiteral("Velto Writer can’t open %1. It opens project folders and Markdown, text and Typst files.")
+            .arg(quoted(path));
+    if (!info.isFile() || !hasSingleFileExtension(path))
+        return refused(path, cannotOpen);
+    if (!info.isReadable())
+        return refused(path, QStringLiteral("%1 couldn’t be opened because you don’t have permission to read it.")
+                                 .arg(quoted(path)));
+    if (looksBinary(path))
+        return refused(path, QStringLiteral("%1 isn’t a text file, so Velto Writer won’t open it as one.")
+                                 .arg(quoted(path)));
+    return {Target::Kind::SingleFile, path, {}};
+}
+
+} // namespace velto::OpenTarget

@@ -1,0 +1,116 @@
+#include "app/shell/UrlOpening.h"
+
+#include "app/shell/OpenTarget.h"
+#include "app/shell/ShellLog.h"
+#include "app/shell/WindowManager.h"
+#include "app/shell/templates/TemplateArchive.h"
+#include "app/shell/templates/TemplateLink.h"
+
+#include "VeltoCore/history/TemplateStore.h"
+
+#include <QFileInfo>
+
+namespace velto {
+
+namespace {
+
+const QString templateErrorTitle = QStringLiteral("Couldn’t Open Template");
+const QString creationFailedPrefix = QStringLiteral("Couldn’t create the project from this template. ");
+
+bool isLink(const QString &target)
+{
+    return !target.startsWith(u'/') && QUrl(target).scheme().size() > 1;
+}
+
+} // namespace
+
+UrlOpening::UrlOpening(WindowManager &windows, Dialogs dialogs, QObject *parent)
+    : QObject(parent), m_windows(windows), m_dialogs(std::move(dialogs))
+{
+}
+
+void UrlOpening::open(const QStringList &targets)
+{
+    for (const QString &target : targets) {
+        if (isLink(target)) {
+            const QUrl url(target);
+            if (TemplateLink::isTemplateLink(url)) {
+                openTemplateLink(url);
+            } else {
+                qCWarning(shelllog::shell(), "Not a link this program opens: %s",
+                          qUtf8Printable(shelllog::redacted(target)));
+                if (m_dialogs.warn)
+                    m_dialogs.warn(QStringLiteral("Couldn’t Open Link"),
+                                   QStringLiteral("Velto Writer can’t open links of this kind."));
+            }
+            continue;
+        }
+        if (OpenTarget::isTemplatePackage(target))
+            importTemplatePackage(target);
+        else
+            m_windows.openProject(target);
+    }
+}
+
+void UrlOpening::importTemplatePackage(const QString &path)
+{
+    const TemplateStore store = m_templatesFolder.isEmpty() ? TemplateStore() : TemplateStore(m_templatesFolder);
+    const Result<ProjectTemplate> imported = store.importTemplate(path);
+    if (!imported) {
+        if (m_dialogs.warn)
+            m_dialogs.warn(QStringLiteral("Could Not Import Template"), imported.error());
+        return;
+    }
+    if (m_dialogs.inform)
+        m_dialogs.inform(QStringLiteral("Template Imported"),
+                         QStringLiteral("“%1” was added to My Templates — choose it in File ▸ New Project… "
+                                        "(Ctrl+Shift+N).")
+                             .arg(imported->name));
+}
+
+void UrlOpening::templateError(const QString &message)
+{
+    if (m_dialogs.warn)
+        m_dialogs.warn(templateErrorTitle, message);
+}
+
+void UrlOpening::openTemplateLink(const QUrl &link)
+{
+    const std::optional<QUrl> download = TemplateLink::downloadURL(link, m_service);
+    if (!download) {
+        templateError(TemplateLink::invalidLinkMessage());
+        return;
+    }
+    const QString name = TemplateLink::projectName(link);
+    const std::optional<QString> destination =
+        m_dialogs.chooseTemplateDestination ? m_dialogs.chooseTemplateDestination(name + QStringLiteral(".velto"))
+                                            : std::nullopt;
+    if (!destination || destination->isEmpty())
+        return;
+    if (QFileInfo::exists(*destination) || QFileInfo(*destination).isSymLink()) {
+        templateError(QStringLiteral("A project already exists at that location. Choose a different name or location."));
+        return;
+    }
+    auto *fetch = new TemplateDownload(m_downloadOptions, this);
+    const QString target = *destination;
+    fetch->start(*download, [this, fetch, target](bool ok, const QByteArray &bytes, const QString &error) {
+        fetch->deleteLater();
+        if (!ok)
+            templateError(creationFailedPrefix + error);
+        else
+            createFromDownload(bytes, target);
+        emit templateDownloadFinished();
+    });
+}
+
+void UrlOpening::createFromDownload(const QByteArray &bytes, const QString &destination)
+{
+    const Status created = TemplateArchive::createProject(bytes, destination);
+    if (!created) {
+        templateError(creationFailedPrefix + created.error());
+        return;
+    }
+    m_windows.openProject(destination);
+}
+
+} // namespace velto

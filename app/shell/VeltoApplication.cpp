@@ -1,0 +1,179 @@
+#include "app/shell/VeltoApplication.h"
+
+#include "app/model/core/Preferences.h"
+#include "app/model/storage/StorageRuntime.h"
+#include "app/shell/AppIcon.h"
+#include "app/shell/AppTermination.h"
+#include "app/shell/DocumentWindowFactory.h"
+#include "app/shell/FilePanels.h"
+#include "app/shell/KeyedWindows.h"
+#include "app/shell/LaunchReopen.h"
+#include "app/shell/WelcomeContent.h"
+#include "app/shell/WindowManager.h"
+#include "app/window/RootWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace velto {
+
+VeltoApplication::VeltoApplication(QObject *parent) : VeltoApplication(Environment{}, parent) {}
+
+VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
+    : QObject(parent),
+      m_environment(std::move(environment)),
+      m_preferences(m_environment.preferences ? m_environment.preferences : &Preferences::shared()),
+      m_runtime(m_environment.runtime ? m_environment.runtime : &StorageRuntime::system())
+{
+    DocumentWindowFactory::Settings settings;
+    settings.preferences = m_preferences;
+    settings.sheets = &m_sheets;
+    settings.quit = [this] { quit(); };
+    m_windows = new DocumentWindowFactory(settings, this);
+    m_windowManager = new WindowManager(*m_preferences, *m_windows, *m_runtime, this);
+    m_windows->setWindowManager(m_windowManager);
+    m_panels = std::make_unique<FilePanels>(*m_windowManager, *m_preferences);
+    m_content = std::make_unique<ShellContentFactory>(*m_panels);
+    m_windows->setContentFactory(m_content.get());
+    m_windowManager->setOpenWindowAction([this](const std::optional<QString> &path) { m_windows->openWindow(path); });
+
+    UrlOpening::Dialogs dialogs = standardDialogs();
+    if (m_environment.dialogs.warn)
+        dialogs.warn = m_environment.dialogs.warn;
+    if (m_environment.dialogs.inform)
+        dialogs.inform = m_environment.dialogs.inform;
+    if (m_environment.dialogs.chooseTemplateDestination)
+        dialogs.chooseTemplateDestination = m_environment.dialogs.chooseTemplateDestination;
+    m_windowManager->setRefusalHandler([warn = dialogs.warn](const QString &sentence) {
+        warn(QStringLiteral("Couldn’t Open"), sentence);
+    });
+    m_urls = new UrlOpening(*m_windowManager, dialogs, this);
+    m_reopen = new LaunchReopen(*m_windowManager, *m_preferences, *m_runtime, this);
+    m_icon = new AppIconController(*m_preferences, this);
+    m_keyed = new KeyedWindows(this);
+
+    // Closing the last window quits; its project stays in the remembered
+    // list so that the next launch reopens it.
+    connect(m_windows, &DocumentWindowFactory::lastWindowClosing, this, [this] { m_windowManager->markTerminating(); });
+    connect(m_windows, &DocumentWindowFactory::allWindowsClosed, this, [this] {
+        if (m_launched)
+            quit();
+    });
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+#ifndef QT_NO_SESSIONMANAGER
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this] { commitData(); });
+#endif
+        connect(gui, &QCoreApplication::aboutToQuit, this, [this] { quit(); });
+    }
+}
+
+VeltoApplication::~VeltoApplication()
+{
+    // Windows still open close the ordinary way (their models write on the
+    // way out), without quitting again.
+    m_windows->disconnect(this);
+    m_quitting = true;
+    for (RootWindow *window : m_windows->rootWindows()) {
+        window->close();
+        delete window;
+    }
+}
+
+UrlOpening::Dialogs VeltoApplication::standardDialogs()
+{
+    UrlOpening::Dialogs dialogs;
+    const auto parentWindow = [this]() -> QWidget * { return qobject_cast<QWidget *>(m_windows->activeWindow()); };
+    dialogs.warn = [parentWindow](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parentWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    dialogs.inform = [parentWindow](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parentWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    dialogs.chooseTemplateDestination = [parentWindow](const QString &proposed) -> std::optional<QString> {
+        QFileDialog dialog(parentWindow(), QStringLiteral("Create a Project from Template"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Create Project"));
+        dialog.setNameFilter(QStringLiteral("Velto projects (*.velto)"));
+        dialog.setDefaultSuffix(QStringLiteral("velto"));
+        // A project is a folder: the panel must not offer to replace it.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.selectFile(proposed);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    };
+    return dialogs;
+}
+
+void VeltoApplication::setProjectContentFactory(ContentViewFactory *factory)
+{
+    m_content->setProjectContent(factory);
+}
+
+void VeltoApplication::resetOpeningLayoutOnce()
+{
+    const QString key = QString::fromUtf16(layoutResetKey);
+    if (m_preferences->boolValue(key, false))
+        return;
+    m_preferences->setBool(QStringLiteral("showInspector"), false);
+    m_preferences->setBool(QStringLiteral("showPreview"), false);
+    m_preferences->setBool(key, true);
+}
+
+void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
+{
+    if (m_launched)
+        return;
+    resetOpeningLayoutOnce();
+    m_icon->applyIcon();
+    m_urls->open(request.targets);
+    m_launched = true;
+    const bool reopening = m_reopen->start(suppressReopen);
+    if (!reopening && m_windows->windows().isEmpty())
+        m_windowManager->focusEmptyWindow();
+}
+
+void VeltoApplication::handleRequest(const LaunchRequest &request)
+{
+    if (m_quitting)
+        return;
+    if (!request.targets.isEmpty()) {
+        m_urls->open(request.targets);
+        return;
+    }
+    // Launched again without paths: the writer wants to see the program.
+    if (QObject *active = m_windows->activeWindow()) {
+        m_windows->bringToFront(active);
+    } else if (const QList<QObject *> open = m_windows->windows(); !open.isEmpty()) {
+        m_windows->bringToFront(open.last());
+    } else {
+        m_windowManager->focusEmptyWindow();
+    }
+}
+
+void VeltoApplication::quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    AppTermination::flushForTermination(*m_windowManager, m_environment.backupWaitMs);
+    // Closing keeps each window's frame; the projects stay remembered.
+    for (RootWindow *window : m_windows->rootWindows())
+        window->close();
+    if (m_environment.exitEventLoop)
+        m_environment.exitEventLoop();
+    else
+        QCoreApplication::quit();
+}
+
+void VeltoApplication::commitData()
+{
+    AppTermination::commitData(*m_windowManager);
+}
+
+} // namespace velto

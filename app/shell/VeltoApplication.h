@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/shell/LaunchRequest.h"
+#include "app/shell/UrlOpening.h"
+#include "app/window/RootWindowSheets.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+namespace velto {
+
+class AppIconController;
+class ContentViewFactory;
+class DocumentWindowFactory;
+class FilePanels;
+class KeyedWindows;
+class LaunchReopen;
+class Preferences;
+class ShellContentFactory;
+class StorageRuntime;
+class WindowManager;
+
+// The desktop application: its document windows, what it does when it
+// launches (a one-time layout reset, the icon, the paths it was given, the
+// projects of the previous run) and how it quits (every project written to
+// disk, however quitting is asked for). Needs a QApplication. Main thread.
+class VeltoApplication final : public QObject {
+    Q_OBJECT
+public:
+    struct Environment {
+        Preferences *preferences = nullptr; // null: the shared store
+        StorageRuntime *runtime = nullptr;  // null: real timers
+        // Ends the event loop once everything is written (tests watch it).
+        std::function<void()> exitEventLoop;
+        // Dialogs of the URL routing (null members: modal message boxes and
+        // a save panel).
+        UrlOpening::Dialogs dialogs;
+        int backupWaitMs = 120 * 1000;
+    };
+
+    static constexpr char16_t layoutResetKey[] = u"didResetOpeningLayout_v1";
+
+    explicit VeltoApplication(QObject *parent = nullptr);
+    explicit VeltoApplication(Environment environment, QObject *parent = nullptr);
+    ~VeltoApplication() override;
+
+    // What launching does, once: `suppressReopen` when the writer held Alt.
+    void launch(const LaunchRequest &request, bool suppressReopen);
+    // A later launch handed over its request.
+    void handleRequest(const LaunchRequest &request);
+    // Quits: never refused, and every project is written first. Also what
+    // closing the last window and SIGTERM do.
+    void quit();
+    // The desktop session asks for everything to be saved.
+    void commitData();
+    bool isQuitting() const { return m_quitting; }
+
+    // The project layout of every window (the window floor's content view).
+    void setProjectContentFactory(ContentViewFactory *factory);
+    SheetRegistry &sheets() { return m_sheets; }
+    KeyedWindows &keyedWindows() { return *m_keyed; }
+    WindowManager &windowManager() { return *m_windowManager; }
+    DocumentWindowFactory &windows() { return *m_windows; }
+    UrlOpening &urlOpening() { return *m_urls; }
+    FilePanels &filePanels() { return *m_panels; }
+    Preferences &preferences() { return *m_preferences; }
+
+private:
+    void resetOpeningLayoutOnce();
+    UrlOpening::Dialogs standardDialogs();
+
+    Environment m_environment;
+    Preferences *m_preferences;
+    StorageRuntime *m_runtime;
+    SheetRegistry m_sheets;
+    std::unique_ptr<ShellContentFactory> m_content;
+    std::unique_ptr<FilePanels> m_panels;
+    DocumentWindowFactory *m_windows;
+    WindowManager *m_windowManager;
+    UrlOpening *m_urls;
+    LaunchReopen *m_reopen;
+    AppIconController *m_icon;
+    KeyedWindows *m_keyed;
+    bool m_launched = false;
+    bool m_quitting = false;
+};
+
+} // namespace velto

@@ -1,0 +1,87 @@
+// The desktop program: one running instance per session; a later launch
+// hands its paths to it.
+#include "app/shell/LaunchRequest.h"
+#include "app/shell/SingleInstance.h"
+#include "app/shell/TerminationSignals.h"
+#include "app/shell/VeltoApplication.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+// Without a display Qt would fail with a plugin error a writer cannot read.
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+void useBundledIconTheme()
+{
+    // A bare session has no icon theme; the fallback is a Debian dependency.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+        QIcon::setThemeName(QStringLiteral("breeze"));
+    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--help" || argument == "-h") {
+            std::printf("Usage: velto [PROJECT-FOLDER | FILE.md | velto:// link]...\n"
+                        "Opens Velto Writer projects (folders with a velto.json) and Markdown, text and Typst "
+                        "files.\nA running Velto Writer takes them in its own windows.\n");
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("velto %s\n", VELTO_VERSION);
+            return 0;
+        }
+    }
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "velto: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                             "run it in a desktop session, or under xvfb-run.\n");
+        return 1;
+    }
+
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
+    QCoreApplication::setApplicationName(QStringLiteral("Writer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velto Writer"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velto-writer"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    useBundledIconTheme();
+
+    const velto::LaunchRequest request =
+        velto::LaunchRequest::fromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    velto::SingleInstance instance;
+    switch (instance.claim(request)) {
+    case velto::SingleInstance::Role::Handed:
+        return 0;
+    case velto::SingleInstance::Role::Failed:
+        std::fprintf(stderr, "velto: Velto Writer is already running but did not answer.\n");
+        return 1;
+    case velto::SingleInstance::Role::Primary:
+        break;
+    }
+
+    velto::TerminationSignals termination;
+    velto::VeltoApplication velto;
+    QObject::connect(&instance, &velto::SingleInstance::requestReceived, &velto,
+                     &velto::VeltoApplication::handleRequest);
+    QObject::connect(&termination, &velto::TerminationSignals::terminationRequested, &velto,
+                     [&velto] { velto.quit(); });
+
+    // Alt held at launch: the previous run's projects stay closed.
+    const bool altHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    velto.launch(request, altHeld);
+    return application.exec();
+}

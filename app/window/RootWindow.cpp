@@ -1,0 +1,131 @@
+#include "app/window/RootWindow.h"
+
+#include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/window/RootWindowSheets.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace velto {
+
+RootWindow::RootWindow(std::optional<QString> fileURL, ContentViewFactory *contentFactory,
+                       const SheetRegistry *sheets, QWidget *parent)
+    : QMainWindow(parent),
+      m_fileURL(std::move(fileURL)),
+      m_contentFactory(contentFactory),
+      m_model(new ProjectModel(this)),
+      m_storage(std::make_unique<ProjectStorage>(*m_model))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(minimumWidth, minimumHeight);
+    m_contentArea = new QWidget(this);
+    auto *layout = new QVBoxLayout(m_contentArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(m_contentArea);
+    m_sheets = new RootWindowSheets(*m_model, sheets, this);
+    connect(m_model, &ProjectModel::published, this, &RootWindow::modelChanged);
+    updateTitle();
+}
+
+RootWindow::~RootWindow()
+{
+    // The storage flushes and stops its services while the model and the
+    // content are still here.
+    m_storage.reset();
+}
+
+void RootWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    emit comingOnScreen();
+    if (!m_didSetUp) {
+        m_didSetUp = true;
+        setUpOnce();
+    }
+    updateContent();
+    emit contentReady();
+}
+
+void RootWindow::setUpOnce()
+{
+    // A model that already shows something keeps it.
+    if (!m_fileURL || m_fileURL->isEmpty() || !m_model->isEmpty())
+        return;
+    if (ProjectModel::isProjectFolder(*m_fileURL))
+        m_storage->openProject(*m_fileURL);
+    else
+        m_storage->openSingleFile(*m_fileURL);
+}
+
+void RootWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    m_closed = true;
+    emit closing();
+    if (m_model->windowCloseHandlerAttached() && m_model->hostWindow() == this) {
+        m_model->windowWillClose(this);
+    } else {
+        m_model->saveAll();
+        emit closedWithoutHandler();
+    }
+    m_storage->closeWindow();
+    event->accept();
+}
+
+void RootWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    emit frameChanged();
+}
+
+void RootWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    emit frameChanged();
+}
+
+void RootWindow::modelChanged(const QString &name)
+{
+    if (name != QStringLiteral("projectURL") && name != QStringLiteral("singleFileURL"))
+        return;
+    updateTitle();
+    if (m_didSetUp && isVisible()) {
+        const bool kindChanges = RootWindowRules::contentKind(*m_model) != m_contentKind;
+        updateContent();
+        if (kindChanges)
+            emit contentReady();
+    }
+}
+
+void RootWindow::updateContent()
+{
+    const RootContentKind kind = RootWindowRules::contentKind(*m_model);
+    if (m_hasContent && kind == m_contentKind)
+        return;
+    m_hasContent = true;
+    m_contentKind = kind;
+    delete m_content;
+    m_content = nullptr;
+    if (m_contentFactory) {
+        m_content = kind == RootContentKind::Project ? m_contentFactory->createProjectContent(*m_model, m_contentArea)
+                                                     : m_contentFactory->createWelcomeContent(*m_model, m_contentArea);
+    }
+    if (m_content)
+        m_contentArea->layout()->addWidget(m_content);
+}
+
+void RootWindow::updateTitle()
+{
+    setWindowTitle(RootWindowRules::windowTitle(*m_model));
+    setWindowFilePath(RootWindowRules::shownLocation(*m_model));
+}
+
+} // namespace velto

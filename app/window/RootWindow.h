@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/window/RootWindowContent.h"
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+namespace velto {
+
+class ProjectModel;
+class ProjectStorage;
+class RootWindowSheets;
+class SheetRegistry;
+
+// One document window: a project folder, a single file, or nothing yet (an
+// empty window). It owns the window's project model and the storage that
+// ties the model to its files, shows the content the factory builds for
+// it, and presents the project-wide sheets its model asks for.
+//
+// The application wires it through the signals: it registers the model when
+// the window comes on screen, sizes the window, and unregisters the model
+// when the window has closed.
+class RootWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int minimumWidth = 480;
+    static constexpr int minimumHeight = 400;
+
+    // `fileURL` is the folder or file the window was opened for (none for an
+    // empty window); it is loaded the first time the window comes on screen.
+    RootWindow(std::optional<QString> fileURL, ContentViewFactory *contentFactory, const SheetRegistry *sheets,
+               QWidget *parent = nullptr);
+    ~RootWindow() override;
+
+    std::optional<QString> fileURL() const { return m_fileURL; }
+    ProjectModel &model() const { return *m_model; }
+    ProjectStorage &storage() const { return *m_storage; }
+    RootWindowSheets &sheets() const { return *m_sheets; }
+    RootContentKind contentKind() const { return m_contentKind; }
+    // The widget in the content area (null while it is empty).
+    QWidget *content() const { return m_content; }
+    bool didSetUp() const { return m_didSetUp; }
+
+signals:
+    // The window is coming on screen (every time), before anything is loaded.
+    void comingOnScreen();
+    // What the window shows was loaded or changed kind; it is on its way to
+    // the screen and may be sized.
+    void contentReady();
+    // The window is closing; nothing has been saved yet.
+    void closing();
+    // The window closed while its model had no close handling of its own;
+    // the model saved everything.
+    void closedWithoutHandler();
+    void frameChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setUpOnce();
+    void modelChanged(const QString &name);
+    void updateContent();
+    void updateTitle();
+
+    std::optional<QString> m_fileURL;
+    ContentViewFactory *m_contentFactory;
+    ProjectModel *m_model;
+    std::unique_ptr<ProjectStorage> m_storage;
+    RootWindowSheets *m_sheets;
+    QWidget *m_contentArea;
+    QWidget *m_content = nullptr;
+    RootContentKind m_contentKind = RootContentKind::Welcome;
+    bool m_hasContent = false;
+    bool m_didSetUp = false;
+    bool m_closed = false;
+};
+
+} // namespace velto

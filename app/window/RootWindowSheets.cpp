@@ -1,0 +1,113 @@
+#include "app/window/RootWindowSheets.h"
+
+#include "app/model/project/ProjectModel.h"
+
+#include <QDialog>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace velto {
+
+namespace {
+Q_LOGGING_CATEGORY(windowLog, "app.velto.writer.window")
+} // namespace
+
+RootWindowSheets::RootWindowSheets(ProjectModel &model, const SheetRegistry *registry, QWidget *window)
+    : QObject(window), m_model(model), m_registry(registry), m_window(window)
+{
+    connect(&model.sheets(), &ProjectSheetsStore::presentedChanged, this, &RootWindowSheets::sheetChanged);
+    connect(&model, &ProjectModel::published, this, [this](const QString &name) {
+        if (name == QStringLiteral("isErrorPresented"))
+            errorChanged();
+    });
+}
+
+RootWindowSheets::~RootWindowSheets()
+{
+    // The dialogs are the window's children and go with it; they must not
+    // call back into a presenter that is gone.
+    if (m_dialog)
+        m_dialog->disconnect(this);
+    if (m_errorAlert)
+        m_errorAlert->disconnect(this);
+}
+
+QDialog *RootWindowSheets::currentDialog() const
+{
+    return static_cast<QDialog *>(m_dialog.data());
+}
+
+QMessageBox *RootWindowSheets::errorAlert() const
+{
+    return static_cast<QMessageBox *>(m_errorAlert.data());
+}
+
+void RootWindowSheets::sheetChanged(ProjectSheet sheet, bool presented)
+{
+    if (!presented) {
+        if (m_dialog && m_shown == sheet)
+            currentDialog()->reject();
+        return;
+    }
+    // After the current event, so a command that asks for several sheets
+    // at once gets them in the fixed order.
+    QTimer::singleShot(0, this, &RootWindowSheets::presentNext);
+}
+
+void RootWindowSheets::presentNext()
+{
+    if (m_dialog)
+        return;
+    for (int index = 0; index < projectSheetCount; ++index) {
+        const auto sheet = ProjectSheet(index);
+        if (!m_model.sheets().isPresented(sheet))
+            continue;
+        const SheetRegistry::Factory factory = m_registry ? m_registry->find(sheet) : SheetRegistry::Factory();
+        QDialog *dialog = factory ? factory(m_model, m_window) : nullptr;
+        if (!dialog) {
+            qCWarning(windowLog, "No sheet is registered for request %d; the request is withdrawn", index);
+            m_model.sheets().dismiss(sheet);
+            continue;
+        }
+        m_dialog = dialog;
+        m_shown = sheet;
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::finished, this, [this, sheet] {
+            m_dialog = nullptr;
+            m_model.sheets().dismiss(sheet);
+            presentNext();
+        });
+        dialog->open();
+        return;
+    }
+}
+
+void RootWindowSheets::errorChanged()
+{
+    if (!m_model.isErrorPresented()) {
+        if (m_errorAlert)
+            errorAlert()->done(QMessageBox::Ok);
+        return;
+    }
+    if (m_errorAlert) {
+        errorAlert()->setText(m_model.errorMessage());
+        return;
+    }
+    QWidget *parent = m_dialog ? m_dialog.data() : m_window;
+    auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Error"), m_model.errorMessage(),
+                                  QMessageBox::Ok, parent);
+    // The message is the model's own sentence, shown as it is.
+    alert->setTextFormat(Qt::PlainText);
+    alert->setWindowModality(Qt::WindowModal);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    m_errorAlert = alert;
+    connect(alert, &QMessageBox::finished, this, [this] {
+        m_errorAlert = nullptr;
+        m_model.setErrorPresented(false);
+    });
+    alert->open();
+}
+
+} // namespace velto

@@ -1,0 +1,6 @@
+// Linked into every test program. Leak reports no test can act on: the font
+// library keeps caches for the whole process, and Qt never shuts it down.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

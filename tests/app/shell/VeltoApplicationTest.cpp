@@ -1,0 +1,204 @@
+// The application with real windows on the offscreen platform: launching,
+// a later launch's request, and every way of quitting writes each project.
+
+#include "support/ShellTestSupport.h"
+
+#include "app/model/backup/ProjectBackup.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/shell/PathIdentity.h"
+#include "app/shell/DocumentWindowFactory.h"
+#include "app/shell/KeyedWindows.h"
+#include "app/shell/OpenProjectList.h"
+#include "app/shell/TerminationSignals.h"
+#include "app/shell/VeltoApplication.h"
+#include "app/shell/WindowFrames.h"
+#include "app/window/RootWindow.h"
+
+#include <csignal>
+
+namespace velto::testing {
+namespace {
+
+const QUuid arrivalID(QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9"));
+
+// Everything the application writes outside the project goes here.
+class PrivateHome : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            qputenv(name, home.filePath(QString::fromLatin1(name)).toUtf8());
+        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")).toUtf8());
+        qputenv("HOME", home.path().toUtf8());
+    }
+    QTemporaryDir home;
+};
+const auto *privateHome = ::testing::AddGlobalTestEnvironment(new PrivateHome);
+
+class VeltoApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureGuiApplication();
+        project = QFileInfo(temp.path()).canonicalFilePath() + QStringLiteral("/Sample.velto");
+        ASSERT_TRUE(copySampleProject(project));
+        app = makeApplication();
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        // Backups started in the background end before the next test.
+        ProjectBackup::Group::wait(60000);
+    }
+
+    // The chapter's file (the folder layout names files after titles).
+    QString arrivalFile() const
+    {
+        return PathIdentity::canonical(project) + QStringLiteral("/Draft/Arrival-2a3b.md");
+    }
+
+    std::unique_ptr<VeltoApplication> makeApplication()
+    {
+        VeltoApplication::Environment environment;
+        environment.preferences = &prefs;
+        environment.exitEventLoop = [this] { ++exits; };
+        environment.dialogs.warn = [this](const QString &, const QString &text) { warnings << text; };
+        environment.dialogs.inform = [](const QString &, const QString &) {};
+        environment.backupWaitMs = 5000;
+        return std::make_unique<VeltoApplication>(environment);
+    }
+
+    QList<RootWindow *> windows() const { return app->windows().rootWindows(); }
+
+    // Types into the first chapter through the model, as the editor would.
+    void editArrival(const QString &text)
+    {
+        ASSERT_EQ(windows().size(), 1);
+        windows().first()->model().setDocumentText(text, arrivalID);
+    }
+
+    QTemporaryDir temp;
+    QString project;
+    Preferences prefs{QString()};
+    std::unique_ptr<VeltoApplication> app;
+    QStringList warnings;
+    int exits = 0;
+};
+
+TEST_F(VeltoApplicationTest, LaunchingOnAProjectShowsItAndALaterRequestFocusesIt)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    ASSERT_EQ(windows().size(), 1);
+    RootWindow *window = windows().first();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->model().projectURL(), project);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sample"));
+    EXPECT_EQ(OpenProjectList::read(prefs), QStringList{project});
+
+    app->handleRequest(LaunchRequest{{project + QStringLiteral("/velto.json")}});
+    app->handleRequest(LaunchRequest{{project + QStringLiteral("/Draft/../")}});
+    EXPECT_EQ(windows().size(), 1);
+}
+
+TEST_F(VeltoApplicationTest, QuitWritesUnsavedTextAndKeepsTheProjectForTheNextLaunch)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    editArrival(QStringLiteral("Typed just before quitting.\n"));
+    app->quit();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(readFile(arrivalFile()), "Typed just before quitting.\n");
+    EXPECT_EQ(OpenProjectList::read(prefs), QStringList{project});
+    EXPECT_TRUE(prefs.contains(*WindowFrames::projectFrameKey(project)));
+    for (RootWindow *window : windows())
+        EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(VeltoApplicationTest, TheSessionsCommitRequestWritesEverythingWithoutQuitting)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    editArrival(QStringLiteral("Saved for the session manager.\n"));
+    app->commitData();
+    EXPECT_EQ(readFile(arrivalFile()), "Saved for the session manager.\n");
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(windows().size(), 1);
+}
+
+TEST_F(VeltoApplicationTest, SigtermQuitsTheWayQuitDoes)
+{
+    TerminationSignals termination;
+    ASSERT_TRUE(termination.isInstalled());
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, app.get(), [this] { app->quit(); });
+    app->launch(LaunchRequest{{project}}, false);
+    editArrival(QStringLiteral("Saved on logout.\n"));
+    ::raise(SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }));
+    EXPECT_EQ(readFile(arrivalFile()), "Saved on logout.\n");
+}
+
+TEST_F(VeltoApplicationTest, ClosingTheLastWindowQuitsAndTheNextLaunchReopensTheProject)
+{
+    app->launch(LaunchRequest{{project}}, false);
+    windows().first()->close();
+    ASSERT_TRUE(waitUntil([&] { return exits == 1; }));
+    EXPECT_EQ(OpenProjectList::read(prefs), QStringList{project});
+
+    app = makeApplication();
+    app->launch(LaunchRequest{}, false);
+    ASSERT_TRUE(waitUntil([&] { return windows().size() == 1 && !windows().first()->model().isEmpty(); }));
+    EXPECT_EQ(windows().first()->model().projectURL(), project);
+}
+
+TEST_F(VeltoApplicationTest, ARefusedFileIsExplainedAndAnEmptyWindowShows)
+{
+    const QString image = temp.filePath(QStringLiteral("cover.png"));
+    writeFile(image, QByteArray("\x89PNG\r\n\x1a\n", 8));
+    app->launch(LaunchRequest{{image}}, true);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("“cover.png”")));
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_TRUE(windows().first()->model().isEmpty());
+    EXPECT_EQ(windows().first()->windowTitle(), QStringLiteral("Velto Writer"));
+}
+
+TEST_F(VeltoApplicationTest, OpeningAProjectFromTheEmptyWindowReplacesIt)
+{
+    app->launch(LaunchRequest{}, true);
+    ASSERT_EQ(windows().size(), 1);
+    QPointer<RootWindow> empty = windows().first();
+    app->handleRequest(LaunchRequest{{project}});
+    ASSERT_TRUE(waitUntil([&] { return empty.isNull(); }));
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows().first()->model().projectURL(), project);
+    EXPECT_EQ(exits, 0);
+}
+
+} // namespace
+} // namespace velto::testing
+
+namespace velto::testing {
+namespace {
+
+TEST(KeyedWindowsTest, AWindowOpenedByIdentifierExistsOnce)
+{
+    ensureGuiApplication();
+    KeyedWindows keyed;
+    int built = 0;
+    keyed.add(QStringLiteral("help"), [&] {
+        ++built;
+        return new QWidget;
+    });
+    QWidget *help = keyed.open(QStringLiteral("help"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(keyed.open(QStringLiteral("help")), help);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(keyed.open(QStringLiteral("release-notes")), nullptr);
+    delete help;
+    EXPECT_EQ(keyed.window(QStringLiteral("help")), nullptr);
+}
+
+} // namespace
+} // namespace velto::testing

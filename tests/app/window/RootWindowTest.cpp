@@ -1,0 +1,216 @@
+// One document window on the offscreen platform: what it loads when it
+// comes on screen, what it shows, and the sheets its model asks for.
+
+#include "tests/app/ProjectModelTestSupport.h"
+
+#include "app/model/core/Preferences.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/window/RootWindow.h"
+#include "app/window/RootWindowSheets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace velto::testing {
+namespace {
+
+class PrivateHome : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            qputenv(name, home.filePath(QString::fromLatin1(name)).toUtf8());
+        static int argc = 1;
+        static char arg0[] = "window-test";
+        static char *argv[] = {arg0, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        Preferences::setShared(&prefs);
+    }
+    QTemporaryDir home;
+    Preferences prefs{QString()};
+};
+const auto *privateHome = ::testing::AddGlobalTestEnvironment(new PrivateHome);
+
+// Labels naming what was built, so a test sees which content is shown.
+class LabelFactory final : public ContentViewFactory {
+public:
+    int projectViews = 0;
+    int welcomeViews = 0;
+    QWidget *createProjectContent(ProjectModel &model, QWidget *parent) override
+    {
+        ++projectViews;
+        return new QLabel(QStringLiteral("project ") + model.projectName(), parent);
+    }
+    QWidget *createWelcomeContent(ProjectModel &, QWidget *parent) override
+    {
+        ++welcomeViews;
+        return new QLabel(QStringLiteral("welcome"), parent);
+    }
+};
+
+class RootWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        project = temp.filePath(QStringLiteral("Sample.velto"));
+        ASSERT_TRUE(copySampleProject(project));
+    }
+    std::unique_ptr<RootWindow> makeWindow(std::optional<QString> path)
+    {
+        auto window = std::make_unique<RootWindow>(std::move(path), &factory, &sheets);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return window;
+    }
+    QString label(const RootWindow &window) const
+    {
+        auto *content = qobject_cast<QLabel *>(window.content());
+        return content ? content->text() : QString();
+    }
+
+    QTemporaryDir temp;
+    QString project;
+    LabelFactory factory;
+    SheetRegistry sheets;
+};
+
+TEST_F(RootWindowTest, TheFirstShowLoadsTheProjectOnceAndEveryShowAnnouncesItself)
+{
+    auto window = makeWindow(project);
+    int appearances = 0;
+    QObject::connect(window.get(), &RootWindow::comingOnScreen, [&] {
+        ++appearances;
+        // The window registers before it loads anything.
+        if (appearances == 1) {
+            EXPECT_TRUE(window->model().isEmpty());
+        }
+    });
+    window->show();
+    EXPECT_EQ(window->model().projectURL(), project);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sample"));
+    EXPECT_EQ(label(*window), QStringLiteral("project Sample"));
+    const quint64 generation = window->model().projectOpenGeneration();
+
+    window->hide();
+    window->show();
+    EXPECT_EQ(appearances, 2);
+    EXPECT_EQ(window->model().projectOpenGeneration(), generation);
+    EXPECT_EQ(factory.projectViews, 1);
+}
+
+TEST_F(RootWindowTest, FilesOpenAsSingleFilesAndEmptyWindowsWelcome)
+{
+    const QString note = temp.filePath(QStringLiteral("note.md"));
+    QFile file(note);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# Note\n");
+    file.close();
+    auto single = makeWindow(note);
+    single->show();
+    EXPECT_TRUE(single->model().isSingleFile());
+    EXPECT_EQ(single->windowTitle(), QStringLiteral("note.md"));
+    ASSERT_EQ(single->model().root().children.size(), 1);
+    EXPECT_EQ(single->model().root().children.first().title, QStringLiteral("note"));
+    EXPECT_EQ(single->model().documentText(single->model().root().children.first().id), QStringLiteral("# Note\n"));
+
+    auto empty = makeWindow(std::nullopt);
+    empty->show();
+    EXPECT_EQ(empty->windowTitle(), QStringLiteral("Velto Writer"));
+    EXPECT_EQ(label(*empty), QStringLiteral("welcome"));
+
+    // An empty window that opens a project changes its content once.
+    empty->model().openSingleFile(note);
+    EXPECT_EQ(empty->contentKind(), RootContentKind::Project);
+    EXPECT_EQ(factory.welcomeViews, 1);
+}
+
+TEST_F(RootWindowTest, AModelThatAlreadyShowsSomethingIsNotLoadedOver)
+{
+    const QString note = temp.filePath(QStringLiteral("note.md"));
+    QFile(note).open(QIODevice::WriteOnly);
+    auto window = makeWindow(project);
+    window->model().openSingleFile(note);
+    window->show();
+    EXPECT_TRUE(window->model().projectURL().isEmpty());
+    EXPECT_EQ(window->model().singleFileURL(), QFileInfo(note).absoluteFilePath());
+}
+
+TEST_F(RootWindowTest, ClosingSavesAndAnnouncesTheClose)
+{
+    auto window = makeWindow(project);
+    window->show();
+    const QUuid arrival(QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9"));
+    window->model().setDocumentText(QStringLiteral("Closing writes this.\n"), arrival);
+    int unattached = 0;
+    QObject::connect(window.get(), &RootWindow::closedWithoutHandler, [&] { ++unattached; });
+    // The folder layout may have renamed the file after its title.
+    const QString path = window->model().fileURL(*window->model().itemWithID(arrival));
+    window->close();
+    EXPECT_EQ(unattached, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Closing writes this.\n");
+}
+
+TEST_F(RootWindowTest, SheetsFollowTheModelsRequests)
+{
+    int built = 0;
+    sheets.add(ProjectSheet::FindReplace, [&](ProjectModel &, QWidget *parent) {
+        ++built;
+        return new QDialog(parent);
+    });
+    auto window = makeWindow(project);
+    window->show();
+    ProjectSheetsStore &requests = window->model().sheets();
+
+    // A sheet nobody registered is withdrawn at once.
+    requests.present(ProjectSheet::Compile);
+    requests.present(ProjectSheet::FindReplace);
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    EXPECT_FALSE(requests.isPresented(ProjectSheet::Compile));
+    QDialog *dialog = window->sheets().currentDialog();
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->parentWidget(), window.get());
+
+    // Closing the dialog withdraws the request.
+    dialog->reject();
+    EXPECT_FALSE(requests.isPresented(ProjectSheet::FindReplace));
+    EXPECT_EQ(window->sheets().currentDialog(), nullptr);
+
+    // Withdrawing the request closes the dialog.
+    requests.present(ProjectSheet::FindReplace);
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    requests.dismiss(ProjectSheet::FindReplace);
+    EXPECT_EQ(window->sheets().currentDialog(), nullptr);
+    EXPECT_EQ(built, 2);
+}
+
+TEST_F(RootWindowTest, TheModelsErrorIsAWindowModalAlert)
+{
+    auto window = makeWindow(project);
+    window->show();
+    window->model().presentError(QStringLiteral("The <b>file</b> couldn’t be saved."));
+    QMessageBox *alert = window->sheets().errorAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Error"));
+    EXPECT_EQ(alert->text(), QStringLiteral("The <b>file</b> couldn’t be saved."));
+    EXPECT_EQ(alert->textFormat(), Qt::PlainText);
+    EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
+    alert->button(QMessageBox::Ok)->click();
+    EXPECT_FALSE(window->model().isErrorPresented());
+    EXPECT_EQ(window->sheets().errorAlert(), nullptr);
+}
+
+} // namespace
+} // namespace velto::testing
