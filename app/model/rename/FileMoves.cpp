@@ -29,30 +29,42 @@ Failure moveFailure(int error, const QString &destination)
 
 } // namespace
 
-Status moveNoReplace(const QString &source, const QString &destination)
+namespace {
+
+int moveNoReplaceCode(const QString &source, const QString &destination)
 {
     const QByteArray from = QFile::encodeName(source);
     const QByteArray to = QFile::encodeName(destination);
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return Status::success();
+        return 0;
     const int error = errno;
     if (error != EINVAL && error != ENOSYS)
-        return moveFailure(error, destination);
+        return error;
     // The file system does not know the flag: a hard link refuses an
     // existing name as well, for files.
     struct stat info {};
     if (::lstat(from.constData(), &info) != 0)
-        return moveFailure(errno, destination);
+        return errno;
     if (!S_ISREG(info.st_mode))
-        return moveFailure(error, destination);
+        return error;
     if (::link(from.constData(), to.constData()) != 0)
-        return moveFailure(errno, destination);
+        return errno;
     if (::unlink(from.constData()) != 0) {
         const int unlinkError = errno;
         ::unlink(to.constData());
-        return moveFailure(unlinkError, destination);
+        return unlinkError;
     }
-    return Status::success();
+    return 0;
+}
+
+} // namespace
+
+Status moveNoReplace(const QString &source, const QString &destination, int *errorCode)
+{
+    const int error = moveNoReplaceCode(source, destination);
+    if (errorCode)
+        *errorCode = error;
+    return error == 0 ? Status::success() : Status(moveFailure(error, destination));
 }
 
 QString stagingFolder(const QString &projectFolder) { return projectFolder + QStringLiteral("/.velto-staging"); }

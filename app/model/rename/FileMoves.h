@@ -13,7 +13,8 @@ namespace velto::FileMoves {
 
 // Moves `source` to `destination` on the same file system; fails when
 // something exists at the destination, with a sentence the writer reads.
-Status moveNoReplace(const QString &source, const QString &destination);
+// `errorCode`, when given, receives the system's error number (0 on success).
+Status moveNoReplace(const QString &source, const QString &destination, int *errorCode = nullptr);
 
 // The hidden folder of a project that holds copies on their way.
 QString stagingFolder(const QString &projectFolder);
