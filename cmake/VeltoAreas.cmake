@@ -9,20 +9,49 @@ set(VELTO_PCH_CORE
   <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue> <QDateTime> <QUuid>
   <QFile> <QFileInfo> <QDir> <QObject> <QPointer> <QTimer>
   <algorithm> <functional> <memory> <optional> <utility> <vector>)
+# Every target of one flavour (core, widgets, and the tests of each) reuses
+# one precompiled header instead of compiling its own copy: the compile flags
+# are the same everywhere, and the definitions that differ (a test folder's
+# path, Qt's per-module markers) are not read by these headers, so one copy
+# is valid for all and the build writes a handful of them, not one per target.
+function(velto_pch_flavour flavour out)
+  set(target velto_pch_${flavour})
+  if(NOT TARGET ${target})
+    set(headers ${VELTO_PCH_CORE})
+    set(libs Qt6::Core)
+    if(flavour MATCHES "widgets")
+      list(APPEND headers <QWidget> <QPainter> <QEvent>)
+      list(APPEND libs Qt6::Widgets)
+    endif()
+    if(flavour MATCHES "tests")
+      list(APPEND headers <gtest/gtest.h> <QTemporaryDir>)
+      list(APPEND libs GTest::gtest)
+    endif()
+    set(anchor "${CMAKE_BINARY_DIR}/pch/${flavour}.cpp")
+    file(CONFIGURE OUTPUT "${anchor}" CONTENT "// Anchor of the shared precompiled header.\n")
+    add_library(${target} STATIC "${anchor}")
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    target_link_libraries(${target} PRIVATE ${libs})
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+  set(${out} ${target} PARENT_SCOPE)
+endfunction()
+
 function(velto_precompile target)
   cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
   if(NOT VELTO_PRECOMPILED_HEADERS)
     return()
   endif()
-  set(headers ${VELTO_PCH_CORE})
+  set(flavour core)
   get_target_property(links ${target} LINK_LIBRARIES)
   if(links AND "${links}" MATCHES "Qt6::Widgets|velto_app(editor|binder|panels|window|shell)")
-    list(APPEND headers <QWidget> <QPainter> <QEvent>)
+    set(flavour widgets)
   endif()
   if(ARG_TESTS)
-    list(APPEND headers <gtest/gtest.h> <QTemporaryDir>)
+    set(flavour ${flavour}_tests)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  velto_pch_flavour(${flavour} shared)
+  target_precompile_headers(${target} REUSE_FROM ${shared})
 endfunction()
 
 # velto_area(<target> <folder> [DEPENDS libs...])

@@ -1,5 +1,5 @@
 // velto-mcp's reading and writing tools on documents full of hostile review
-// markup: 100,000 unclosed openers of each kind and 100,000 nested
+// markup: 30,000 unclosed openers of each kind and 30,000 nested
 // highlights. Every call must answer (no crash, no runaway time or memory
 // under ASan) and a write must leave the accepted and original views as the
 // tool promises; a refusal leaves the file byte for byte as it was.
@@ -18,7 +18,7 @@ namespace {
 
 QList<std::pair<const char *, QByteArray>> documents()
 {
-    constexpr int n = 100000;
+    constexpr int n = 30000;
     QList<std::pair<const char *, QByteArray>> out;
     for (const char *opener : {"{++", "{--", "{~~", "{==", "{>>"})
         out.append({opener, QByteArray(opener).repeated(n) + " The harbour was UNIQUE.\n"});

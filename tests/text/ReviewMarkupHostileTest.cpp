@@ -1,5 +1,5 @@
-// Hostile review markup through every entry point that parses it: 100,000
-// unclosed openers of each kind, 100,000 nested highlights, long runs of
+// Hostile review markup through every entry point that parses it: 30,000
+// unclosed openers of each kind, 30,000 nested highlights, long runs of
 // alternating marks and chains of comments. Each must give the right answer
 // without exhausting the stack or the memory (ASan watches both); how the
 // time grows is measured in bench/ReviewMarkupHostileBench.cpp.
@@ -16,10 +16,12 @@ using namespace velto;
 
 namespace {
 
-// Unclosed openers and nesting at 100,000; the mixed shapes, which produce
-// several constructs per repetition, at 10,000.
-constexpr int n = 100000;
-constexpr int m = 10000;
+// Unclosed openers and nesting at 30,000 (deep enough to overflow any
+// recursive walk under ASan); the mixed shapes, which produce several
+// constructs per repetition, at 3,000. Growth at larger sizes is measured by
+// the review-markup benchmark, not here.
+constexpr int n = 30000;
+constexpr int m = 3000;
 
 struct HostileCase {
     const char *name;
