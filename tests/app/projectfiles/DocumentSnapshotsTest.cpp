@@ -107,9 +107,11 @@ TEST_F(DocumentSnapshotsTest, RestoringKeepsTheReplacedTextAsASnapshot)
     QStringList names = labels();
     names.sort();
     EXPECT_EQ(names, QStringList({"Before restore", "Draft one"}));
-    for (const Snapshot &snapshot : list)
-        if (snapshot.label == QLatin1String("Before restore"))
+    for (const Snapshot &snapshot : list) {
+        if (snapshot.label == QLatin1String("Before restore")) {
             EXPECT_EQ(snapshots->snapshotText(snapshot, chapter.id), QStringLiteral("Second text."));
+        }
+    }
 
     snapshots->relabelSnapshot(first->id, QStringLiteral("Renamed"), chapter.id);
     EXPECT_TRUE(labels().contains(QStringLiteral("Renamed")));
