@@ -159,7 +159,7 @@ bool write(const QString &projectFolder, const QString &partial, const QSet<QStr
             if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
                 continue; // gone since the walk
             Step step{top + u'/' + entry.relative, path, QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec),
-                      int(status.st_mode & 07777)};
+                      int(status.st_mode & 07777), Step::File, nullptr};
             if (S_ISLNK(status.st_mode))
                 step.kind = Step::Link;
             else if (S_ISDIR(status.st_mode))

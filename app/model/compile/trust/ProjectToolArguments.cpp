@@ -38,9 +38,8 @@ QStringList pandocArguments(const ApprovedToolSettings &approved, const QString 
     if (const auto file = projectPath(defaults, projectFolder, PathGuard::Access::ReadFile))
         arguments += {QStringLiteral("--defaults"), *file};
     ProjectLuaFilters filters;
-    filters.paths = approved.luaFilters;
     filters.setBuiltInResolver([](const QString &entry) { return BuiltInLuaFilters::url(entry); });
-    for (const QString &filter : filters.resolvedPaths(projectFolder))
+    for (const QString &filter : filters.resolvedPaths(approved.luaFilters, projectFolder))
         arguments += {QStringLiteral("--lua-filter"), filter};
     arguments += approved.extraArguments;
     return arguments;
