@@ -18,6 +18,12 @@ protected:
               document("Named", "Draft/front.md")});
         prefs.setBool(QStringLiteral("binderPreviewUntitled"), true);
     }
+    // Reading a document's text opens nothing; the window opens it to edit.
+    void openDocument(int index)
+    {
+        const BinderItem &item = model->root().children.at(index);
+        model->documents().openDocumentText(item.id, model->fileURL(item));
+    }
     BinderRowPreview::RowText row(int index)
     {
         return BinderRowPreview::binderPreviewText(*model, model->root().children.at(index));
@@ -30,7 +36,7 @@ TEST_F(BinderRowPreviewTest, UntitledDocumentsShowTheirSynopsisOrOpeningWords)
     EXPECT_EQ(row(1), (BinderRowPreview::RowText{"Lines with spaces", true}));
     EXPECT_EQ(row(4), (BinderRowPreview::RowText{"Named", false}));
 
-    model->documentText(model->root().children.at(2).id); // open
+    openDocument(2);
     EXPECT_EQ(row(2), (BinderRowPreview::RowText{"A heading", true}));
 
     prefs.setBool(QStringLiteral("binderPreviewUntitled"), false);
@@ -50,7 +56,7 @@ TEST_F(BinderRowPreviewTest, LongOpeningsAreCut)
 {
     const QString line = QString(79, u'a') + QStringLiteral("  b") + QString(20, u'c');
     writeFile("Draft/closed.md", line.toUtf8());
-    model->documentText(model->root().children.at(3).id);
+    openDocument(3);
     EXPECT_EQ(BinderRowPreview::binderExcerpt(*model, model->root().children.at(3), 80),
               QString(79, u'a') + QStringLiteral("…"));
 }
