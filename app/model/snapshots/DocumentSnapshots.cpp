@@ -250,47 +250,42 @@ void DocumentSnapshots::fetchServerSnapshot(const SnapshotServer::Entry &entry, 
     });
 }
 
-void DocumentSnapshots::restoreServerSnapshot(const SnapshotServer::Entry &entry, const QUuid &item)
+void DocumentSnapshots::withServerText(const SnapshotServer::Entry &entry, const QUuid &item,
+                                       std::function<void(const QString &)> use)
 {
     if (!m_server) {
         m_model.presentError(unreadableMessage);
         return;
     }
-    QPointer<DocumentSnapshots> self(this);
-    readFromServer(entry, item, [self, item](std::optional<QString> text) {
-        ProjectModel &model = self->m_model;
+    // readFromServer answers only while this object and its opening live.
+    readFromServer(entry, item, [this, item, use = std::move(use)](std::optional<QString> text) {
+        ProjectModel &model = m_model;
         if (!text) {
             model.presentError(unreadableMessage);
             return;
         }
+        // The reply may come long after the request: the item may be gone.
         if (!model.itemWithID(item) || model.isInTrash(item)) {
             model.presentError(goneMessage);
             return;
         }
-        self->takeSnapshot(item, QStringLiteral("Before restore"));
-        model.setDocumentText(*text, item);
-        emit self->changed();
+        use(*text);
+    });
+}
+
+void DocumentSnapshots::restoreServerSnapshot(const SnapshotServer::Entry &entry, const QUuid &item)
+{
+    withServerText(entry, item, [this, item](const QString &text) {
+        takeSnapshot(item, QStringLiteral("Before restore"));
+        m_model.setDocumentText(text, item);
+        emit changed();
     });
 }
 
 void DocumentSnapshots::reviewServerSnapshot(const SnapshotServer::Entry &entry, const QUuid &item)
 {
-    if (!m_server) {
-        m_model.presentError(unreadableMessage);
-        return;
-    }
-    QPointer<DocumentSnapshots> self(this);
-    readFromServer(entry, item, [self, item](std::optional<QString> text) {
-        ProjectModel &model = self->m_model;
-        if (!text) {
-            model.presentError(unreadableMessage);
-            return;
-        }
-        if (!model.itemWithID(item) || model.isInTrash(item)) {
-            model.presentError(goneMessage);
-            return;
-        }
-        model.applyVersionAsTrackedChanges(*text, item, QStringLiteral("Before reviewing restore"));
+    withServerText(entry, item, [this, item](const QString &text) {
+        m_model.applyVersionAsTrackedChanges(text, item, QStringLiteral("Before reviewing restore"));
     });
 }
 

@@ -76,6 +76,10 @@ private:
     std::optional<SnapshotStore> store() const;
     bool isDocument(const QUuid &item) const;
     void upload(const Upload &upload);
+    // Reads a server snapshot's text and hands it to `use` only while the
+    // item is still in the binder; otherwise the writer is told why not.
+    void withServerText(const SnapshotServer::Entry &entry, const QUuid &item,
+                        std::function<void(const QString &)> use);
     void readFromServer(const SnapshotServer::Entry &entry, const QUuid &item,
                         std::function<void(std::optional<QString>)> done);
     // Runs `action` later only while the model still shows the opening it

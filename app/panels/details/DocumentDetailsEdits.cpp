@@ -1,5 +1,6 @@
 #include "app/panels/details/DocumentDetailsEdits.h"
 
+#include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/details/DocumentDetailsRules.h"
 
@@ -33,7 +34,7 @@ void DocumentDetailsEdits::setStatus(const QString &status)
 
 void DocumentDetailsEdits::setSectionType(const QString &sectionType)
 {
-    DocumentDetailsRules::setSectionRole(m_model, sectionType, m_itemID);
+    BinderPlacement::setSectionRole(m_model, sectionType, m_itemID);
 }
 
 void DocumentDetailsEdits::toggleIncludeInCompile()

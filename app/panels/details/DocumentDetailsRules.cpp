@@ -1,5 +1,6 @@
 #include "app/panels/details/DocumentDetailsRules.h"
 
+#include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
 
 namespace velto::DocumentDetailsRules {
@@ -17,7 +18,7 @@ bool isSourceFileItem(const BinderItem &item)
 
 bool showsCompileOptions(ProjectModel &model, const BinderItem &item)
 {
-    return !isSourceFileItem(item) && (model.cachedCompileRole(item.id) || isInTemplates(model, item.id));
+    return !isSourceFileItem(item) && (model.cachedCompileRole(item.id) || BinderPlacement::isInTemplates(model, item.id));
 }
 
 QList<Choice> sectionTypeChoices(const BinderItem &item)
@@ -46,34 +47,5 @@ std::optional<qint64> parseTarget(const QString &text, const QLocale &locale)
 }
 
 QString formatTarget(qint64 target, const QLocale &locale) { return locale.toString(target); }
-
-bool isInTemplates(ProjectModel &model, const QUuid &id)
-{
-    const std::optional<BinderItem> item = model.itemWithID(id);
-    if (!item || item->isFolder || item->isResource)
-        return false;
-    for (const BinderItem &top : model.root().children) {
-        if (top.isTemplatesFolder() && top.id != id && top.find(id))
-            return true;
-    }
-    return false;
-}
-
-void setSectionRole(ProjectModel &model, const QString &role, const QUuid &id)
-{
-    if (!model.cachedCompileRole(id) && !isInTemplates(model, id))
-        return;
-    const std::optional<BinderItem> item = model.itemWithID(id);
-    if (!item)
-        return;
-    if (role.toLower() == u"container" && !item->isFolder && item->children.isEmpty())
-        return;
-    BinderItem root = model.root();
-    root.update(id, [&](BinderItem &target) { target.sectionType = role; });
-    model.invalidateTreeIndex();
-    model.setRoot(root);
-    if (model.services().writeManifest)
-        model.services().writeManifest();
-}
 
 } // namespace velto::DocumentDetailsRules

@@ -40,12 +40,5 @@ QList<Choice> statusChoices(const QStringList &statusOptions);
 std::optional<qint64> parseTarget(const QString &text, const QLocale &locale);
 QString formatTarget(qint64 target, const QLocale &locale);
 
-// A document inside a top-level "Templates" folder.
-bool isInTemplates(ProjectModel &model, const QUuid &id);
-// Stores an item's section type when the item belongs to the manuscript or
-// to Templates; "container" only for a folder or an item with children.
-// The manifest is written at once.
-void setSectionRole(ProjectModel &model, const QString &role, const QUuid &id);
-
 } // namespace DocumentDetailsRules
 } // namespace velto
