@@ -1,16 +1,20 @@
 #include "app/shell/DocumentWindowFactory.h"
 
+#include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/shell/WindowConfigurator.h"
 #include "app/shell/WindowManager.h"
+#include "app/shell/menus/AlertConfirmationPrompt.h"
 #include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/ModelCommands.h"
 #include "app/window/RootWindow.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace velto {
 
@@ -38,7 +42,7 @@ void DocumentWindowFactory::wire(RootWindow &window)
     new WindowConfigurator(window, preferences, m_manager);
     // Automatic backups: daily while the project is open, and when it closes.
     window.storage().windowServices().enableBackups({});
-    new CommandController(window, {m_settings.quit});
+    wireCommands(window, preferences);
 
     // The hooks hold the model and the storage, not the window: they may be
     // reached while the window is being destroyed.
@@ -93,6 +97,29 @@ void DocumentWindowFactory::wire(RootWindow &window)
     connect(&window, &QObject::destroyed, this, [this](QObject *gone) {
         m_windows.removeIf([gone](const QPointer<QWidget> &other) { return other.isNull() || other == gone; });
     });
+}
+
+void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &preferences)
+{
+    // The window's binder edits, shared by its menus and its binder: one
+    // undo stack and one confirmation for permanent deletions per window.
+    // They live with the window's storage, which goes before the model.
+    auto *prompt = new AlertConfirmationPrompt(&window);
+    auto *binder = new BinderOperations(window.model(), new QUndoStack(&window.storage()), prompt, &window.storage());
+    connect(binder, &QObject::destroyed, [prompt] { delete prompt; });
+
+    auto *commands = new CommandController(window, &window.model(), preferences, {m_settings.quit});
+    ModelCommandContext context;
+    context.window = &window;
+    context.sheets = m_settings.sheets;
+    context.windows = m_manager;
+    context.binder = binder;
+    QPointer<ProjectStorage> storage(&window.storage());
+    context.syncNow = [storage] {
+        if (storage)
+            storage->windowServices().syncNow();
+    };
+    registerModelCommands(*commands, context);
 }
 
 QList<RootWindow *> DocumentWindowFactory::rootWindows() const

@@ -54,6 +54,8 @@ signals:
 
 private:
     void wire(RootWindow &window);
+    // The window's commands and its menu bar.
+    void wireCommands(RootWindow &window, Preferences &preferences);
 
     Settings m_settings;
     QPointer<WindowManager> m_manager;

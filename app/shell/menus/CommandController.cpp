@@ -1,30 +1,247 @@
 #include "app/shell/menus/CommandController.h"
 
+#include "app/model/composition/CompositionState.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/NestedStores.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/shell/menus/CommandStateReader.h"
+#include "app/shell/menus/CommandTable.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace velto {
 
-CommandController::CommandController(QMainWindow &window, Handlers handlers) : QObject(&window)
+CommandController::CommandController(QMainWindow &window, ProjectModel *model, Preferences &preferences,
+                                     Handlers handlers)
+    : QObject(&window), m_model(model), m_preferences(preferences)
 {
-    m_closeWindow = new QAction(QStringLiteral("Close Window"), this);
-    m_closeWindow->setShortcut(QKeySequence::Close);
-    connect(m_closeWindow, &QAction::triggered, &window, &QWidget::close);
-
-    m_quit = new QAction(QStringLiteral("Quit"), this);
-    m_quit->setShortcut(QKeySequence::Quit);
-    m_quit->setMenuRole(QAction::QuitRole);
-    connect(m_quit, &QAction::triggered, this, [quit = std::move(handlers.quit)] {
-        if (quit)
-            quit();
+    buildMenuBar(window);
+    registerHandler(CommandId::CloseWindow, [target = QPointer<QMainWindow>(&window)] {
+        if (target)
+            target->close();
     });
+    if (handlers.quit)
+        registerHandler(CommandId::Quit, std::move(handlers.quit));
+    connectSignals();
+    refresh();
+}
 
-    QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(m_closeWindow);
-    file->addSeparator();
-    file->addAction(m_quit);
+CommandController::~CommandController() = default;
+
+void CommandController::buildMenuBar(QMainWindow &window)
+{
+    QList<QMenu *> open;
+    for (const MenuEntry &entry : CommandTable::entries()) {
+        const QString title = QString::fromUtf8(entry.title);
+        switch (entry.kind) {
+        case EntryKind::Menu: {
+            QMenu *menu = window.menuBar()->addMenu(title);
+            m_topMenus << menu;
+            open << menu;
+            // Opening a menu shows the state of this moment.
+            connect(menu, &QMenu::aboutToShow, this, &CommandController::refresh);
+            break;
+        }
+        case EntryKind::Submenu: {
+            QMenu *menu = open.last()->addMenu(title);
+            m_submenus[std::size_t(entry.id)] = menu;
+            m_actions[std::size_t(entry.id)] = menu->menuAction();
+            open << menu;
+            connect(menu, &QMenu::aboutToShow, this, [this, id = entry.id] { fillDynamic(id); });
+            break;
+        }
+        case EntryKind::End:
+            open.removeLast();
+            break;
+        case EntryKind::Separator:
+            open.last()->addSeparator();
+            break;
+        case EntryKind::Item:
+        case EntryKind::Check:
+        case EntryKind::Note: {
+            auto *action = new QAction(title, this);
+            action->setShortcut(CommandTable::shortcut(entry.id));
+            action->setCheckable(entry.kind == EntryKind::Check);
+            action->setEnabled(false);
+            if (*entry.toolTip) {
+                action->setToolTip(QString::fromUtf8(entry.toolTip));
+                open.last()->setToolTipsVisible(true);
+            }
+            if (entry.id == CommandId::Quit)
+                action->setMenuRole(QAction::QuitRole);
+            else if (entry.id == CommandId::Preferences)
+                action->setMenuRole(QAction::PreferencesRole);
+            else
+                action->setMenuRole(QAction::NoRole);
+            if (entry.kind != EntryKind::Note)
+                connect(action, &QAction::triggered, this, [this, id = entry.id] { trigger(id); });
+            m_actions[std::size_t(entry.id)] = action;
+            open.last()->addAction(action);
+            break;
+        }
+        }
+    }
+}
+
+void CommandController::connectSignals()
+{
+    connect(&m_preferences, &Preferences::valueChanged, this, &CommandController::scheduleRefresh);
+    connect(qApp, &QApplication::focusChanged, this, &CommandController::scheduleRefresh);
+    if (!m_model)
+        return;
+    connect(m_model, &ProjectModel::published, this, &CommandController::scheduleRefresh);
+    connect(&m_model->editorTarget(), &EditorTargetStore::hasClearTargetChanged, this,
+            &CommandController::scheduleRefresh);
+}
+
+void CommandController::setCompositionState(CompositionState *composition)
+{
+    if (m_composition)
+        disconnect(m_composition, nullptr, this, nullptr);
+    m_composition = composition;
+    if (composition)
+        connect(composition, &CompositionState::published, this, &CommandController::scheduleRefresh);
+    scheduleRefresh();
+}
+
+void CommandController::registerHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled)
+{
+    m_handlers[std::size_t(id)] = Handler{std::move(run), std::move(enabled), {}, {}};
+    scheduleRefresh();
+}
+
+void CommandController::registerToggle(CommandId id, std::function<void(bool)> set, std::function<bool()> checked,
+                                       std::function<bool()> enabled)
+{
+    m_handlers[std::size_t(id)] = Handler{{}, std::move(enabled), std::move(set), std::move(checked)};
+    if (QAction *action = m_actions[std::size_t(id)])
+        action->setCheckable(true);
+    scheduleRefresh();
+}
+
+void CommandController::unregisterHandler(CommandId id)
+{
+    m_handlers[std::size_t(id)] = {};
+    scheduleRefresh();
+}
+
+bool CommandController::hasHandler(CommandId id) const
+{
+    const Handler &handler = m_handlers[std::size_t(id)];
+    return handler.run || handler.set;
+}
+
+void CommandController::setDynamicItems(CommandId submenu, std::function<QList<DynamicItem>()> items)
+{
+    m_dynamic[std::size_t(submenu)] = std::move(items);
+    scheduleRefresh();
+}
+
+ProjectModel *CommandController::model() const { return m_model.data(); }
+
+CompositionState *CommandController::composition() const { return m_composition.data(); }
+
+QAction *CommandController::action(CommandId id) const
+{
+    const auto index = std::size_t(id);
+    return index < commandCount ? m_actions[index] : nullptr;
+}
+
+QMenu *CommandController::submenu(CommandId id) const
+{
+    const auto index = std::size_t(id);
+    return index < commandCount ? m_submenus[index] : nullptr;
+}
+
+void CommandController::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_refreshPending)
+            refresh();
+    });
+}
+
+void CommandController::refresh()
+{
+    m_refreshPending = false;
+    m_state = readCommandState(m_model.data(), m_preferences, m_composition.data());
+    for (std::size_t index = 0; index < commandCount; ++index) {
+        QAction *action = m_actions[index];
+        if (!action)
+            continue;
+        const auto id = CommandId(index);
+        const Handler &handler = m_handlers[index];
+        const bool isSubmenu = m_submenus[index] != nullptr;
+        // A submenu opens when its rule allows; its items say for themselves
+        // whether they can be chosen.
+        const bool ready = isSubmenu || handler.run || handler.set;
+        const bool enabled = ready && CommandRules::isEnabled(id, m_state) && (!handler.enabled || handler.enabled());
+        action->setEnabled(enabled);
+        action->setVisible(CommandRules::isVisible(id, m_state));
+        action->setText(CommandRules::title(id, m_state));
+        if (handler.checked)
+            action->setChecked(handler.checked());
+        else if (const std::optional<bool> checked = CommandRules::checked(id, m_state))
+            action->setChecked(*checked);
+    }
+}
+
+bool CommandController::trigger(CommandId id)
+{
+    // The state may have changed since the last refresh: the rule decides
+    // at the moment the command is chosen.
+    refresh();
+    QAction *item = action(id);
+    const Handler handler = m_handlers[std::size_t(id)];
+    if (!item || !item->isEnabled() || !item->isVisible())
+        return false;
+    if (!handler.set && !handler.run)
+        return false;
+    // A command may close, and so destroy, the window and this controller.
+    QPointer<CommandController> self(this);
+    if (handler.set)
+        handler.set(!(handler.checked && handler.checked()));
+    else
+        handler.run();
+    if (self)
+        self->scheduleRefresh();
+    return true;
+}
+
+void CommandController::fillDynamic(CommandId submenu)
+{
+    refresh();
+    const auto index = std::size_t(submenu);
+    QMenu *menu = m_submenus[index];
+    if (!menu || !m_dynamic[index])
+        return;
+    qDeleteAll(m_dynamicActions[index]);
+    m_dynamicActions[index].clear();
+    const QList<DynamicItem> items = m_dynamic[index]();
+    QAction *before = menu->actions().value(0);
+    for (const DynamicItem &item : items) {
+        auto *action = new QAction(item.title, menu);
+        action->setEnabled(item.enabled);
+        connect(action, &QAction::triggered, this, [run = item.run] {
+            if (run)
+                run();
+        });
+        menu->insertAction(before, action);
+        m_dynamicActions[index] << action;
+    }
+    // Fixed items that follow the list are set apart from it.
+    if (!items.isEmpty() && before) {
+        QAction *separator = menu->insertSeparator(before);
+        m_dynamicActions[index] << separator;
+    }
 }
 
 } // namespace velto

@@ -1,15 +1,35 @@
 #pragma once
 
+#include "app/shell/menus/CommandId.h"
+#include "app/shell/menus/CommandState.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
 #include <functional>
 
 class QAction;
 class QMainWindow;
+class QMenu;
 
 namespace velto {
 
+class CompositionState;
+class Preferences;
+class ProjectModel;
+
 // The commands of one document window and the menu bar that offers them.
-// It owns the window's actions; menus and shortcuts use the same ones.
+// It owns one QAction per command; menus and keyboard shortcuts use the
+// same ones. A command may be chosen only when its rule allows it in the
+// window's current state and a feature has registered a handler for it:
+// an item whose feature is missing stays disabled, so neither the item nor
+// its shortcut ever silently does nothing.
+//
+// States follow the model's and the preferences' change signals, coalesced
+// into one refresh per turn of the event loop; a menu that opens and a
+// command that is chosen read the state afresh first.
 class CommandController final : public QObject {
     Q_OBJECT
 public:
@@ -18,14 +38,80 @@ public:
         std::function<void()> quit;
     };
 
-    CommandController(QMainWindow &window, Handlers handlers);
+    // One entry of a submenu built each time it opens (recent projects,
+    // saved searches, the binder's top level).
+    struct DynamicItem {
+        QString title;
+        std::function<void()> run;
+        bool enabled = true;
+    };
 
-    QAction *closeWindowAction() const { return m_closeWindow; }
-    QAction *quitAction() const { return m_quit; }
+    // `model` is the window's (none: a window without a project model).
+    CommandController(QMainWindow &window, ProjectModel *model, Preferences &preferences, Handlers handlers);
+    ~CommandController() override;
+
+    // Installs what a command does, and optionally when the feature can
+    // do it (on top of the command's own rule). Replaces an earlier one.
+    void registerHandler(CommandId id, std::function<void()> run, std::function<bool()> enabled = {});
+    // A check item whose state the feature keeps: `checked` is read at each
+    // refresh; choosing the item calls `set` with the opposite state.
+    void registerToggle(CommandId id, std::function<void(bool)> set, std::function<bool()> checked,
+                        std::function<bool()> enabled = {});
+    void unregisterHandler(CommandId id);
+    bool hasHandler(CommandId id) const;
+    // Fills a submenu each time it opens; its entries come before the
+    // submenu's fixed items.
+    void setDynamicItems(CommandId submenu, std::function<QList<DynamicItem>()> items);
+
+    // The composition state of the window, once the window has one.
+    void setCompositionState(CompositionState *composition);
+
+    QAction *action(CommandId id) const;
+    QMenu *submenu(CommandId id) const;
+    QList<QMenu *> menus() const { return m_topMenus; }
+    QAction *closeWindowAction() const { return action(CommandId::CloseWindow); }
+    QAction *quitAction() const { return action(CommandId::Quit); }
+
+    ProjectModel *model() const;
+    Preferences &preferences() const { return m_preferences; }
+    CompositionState *composition() const;
+    const CommandState &state() const { return m_state; }
+
+    // Brings every action's enabled state, check mark, title and presence
+    // up to date now.
+    void refresh();
+    // Asks for one refresh on the next turn of the event loop; features
+    // whose `enabled` or `checked` depends on their own state call it when
+    // that state changes.
+    void scheduleRefresh();
+
+    // Runs a command as choosing it does (nothing when it is disabled).
+    // Returns whether it ran.
+    bool trigger(CommandId id);
 
 private:
-    QAction *m_closeWindow;
-    QAction *m_quit;
+    struct Handler {
+        std::function<void()> run;
+        std::function<bool()> enabled;
+        std::function<void(bool)> set;
+        std::function<bool()> checked;
+    };
+
+    void buildMenuBar(QMainWindow &window);
+    void fillDynamic(CommandId submenu);
+    void connectSignals();
+
+    QPointer<ProjectModel> m_model;
+    Preferences &m_preferences;
+    QPointer<CompositionState> m_composition;
+    std::array<QAction *, commandCount> m_actions{};
+    std::array<QMenu *, commandCount> m_submenus{};
+    std::array<Handler, commandCount> m_handlers{};
+    std::array<std::function<QList<DynamicItem>()>, commandCount> m_dynamic{};
+    std::array<QList<QAction *>, commandCount> m_dynamicActions{};
+    QList<QMenu *> m_topMenus;
+    CommandState m_state;
+    bool m_refreshPending = false;
 };
 
 } // namespace velto

@@ -1,0 +1,68 @@
+#include "app/shell/menus/CommandStateReader.h"
+
+#include "app/model/commands/DocumentCommands.h"
+#include "app/model/composition/CompositionState.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/shell/menus/MenuPreferences.h"
+
+namespace velto {
+namespace {
+
+WindowKind kindOf(const ProjectModel &model)
+{
+    if (!model.projectURL().isEmpty())
+        return WindowKind::Project;
+    return model.isSingleFile() ? WindowKind::SingleFile : WindowKind::Empty;
+}
+
+bool hasText(const QString &query)
+{
+    return std::any_of(query.begin(), query.end(), [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
+}
+
+} // namespace
+
+CommandState readCommandState(ProjectModel *model, const Preferences &prefs, const CompositionState *composition)
+{
+    namespace Keys = MenuPreferences::Keys;
+    CommandState state;
+    state.previewInWindow = prefs.boolValue(QString::fromLatin1(Keys::previewInWindow));
+    state.typewriter = prefs.boolValue(QString::fromLatin1(Keys::typewriterScrolling));
+    state.focusMode = prefs.stringValue(QString::fromLatin1(Keys::focusMode), QStringLiteral("off"));
+    state.posHighlight = prefs.stringValue(QString::fromLatin1(Keys::posHighlight), QStringLiteral("off"));
+    state.styleCheck = prefs.boolValue(QString::fromLatin1(Keys::styleCheck));
+    state.styleCategories = prefs.stringValue(QString::fromLatin1(Keys::styleCheckCategories),
+                                              QStringLiteral("fillers,cliches,redundancies"));
+    state.aiEnabled = prefs.boolValue(QString::fromLatin1(Keys::aiEnabled));
+    state.markupMode = prefs.stringValue(QString::fromLatin1(Keys::markupMode), QStringLiteral("full"));
+    state.formatBarPlacement = MenuPreferences::formatBarPlacement(prefs);
+    state.readAloudRate = prefs.doubleValue(QString::fromLatin1(Keys::readAloudRate));
+    if (!model)
+        return state;
+
+    state.kind = kindOf(*model);
+    state.hasCurrentDocument = model->currentDocumentItem().has_value();
+    state.hasDocumentSelected = model->hasDocumentSelected();
+    state.hasPrimarySelection = model->primarySelectionID().has_value();
+    state.hasSelection = !model->editorSelection().isEmpty();
+    state.activeSelectionHasDocument = DocumentCommands::canDuplicateSelection(*model);
+    state.isEditorFocused = model->isEditorFocused();
+    state.hasClearTarget = model->editorTarget().hasClearTarget();
+    state.hasSearchQuery = hasText(model->searchQuery());
+    state.groupViewMode = model->groupViewMode();
+    state.splitOpen = model->splitDocID().has_value();
+    state.thirdOpen = model->thirdDocID().has_value();
+    state.showBinder = model->showBinder();
+    state.showInspector = model->showInspector();
+    state.showPreview = model->showPreview();
+    state.isTrackingChanges = model->isTrackingChanges();
+    state.revisionPass = model->activeRevisionPass();
+    if (composition) {
+        state.isComposition = composition->isComposition();
+        state.isCanvasComposition = composition->isCanvasComposition();
+    }
+    return state;
+}
+
+} // namespace velto

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/shell/menus/CommandId.h"
+
+#include <QKeySequence>
+#include <QString>
+#include <vector>
+
+namespace velto {
+
+// One line of the menu bar's layout.
+enum class EntryKind {
+    Menu,      // a top-level menu begins (title only)
+    Submenu,   // a submenu begins; its command carries the submenu's rule
+    End,       // the current menu or submenu ends
+    Separator,
+    Item,      // a command
+    Check,     // a command with a check mark
+    Note,      // a line of text that cannot be chosen
+};
+
+inline constexpr CommandId noCommand = CommandId(-1);
+
+struct MenuEntry {
+    EntryKind kind;
+    CommandId id;
+    const char *title;        // UTF-8; the title when no rule changes it
+    const char *shortcut;     // portable text of the key sequence, or empty
+    const char *toolTip = ""; // UTF-8, or empty
+};
+
+// The menu bar of a document window: every command's place, title and
+// keyboard shortcut. Shortcuts follow the desktop's habits: Ctrl stands for
+// the primary modifier, Alt for the secondary one; nothing uses Meta or a
+// combination desktops keep for themselves.
+namespace CommandTable {
+
+const std::vector<MenuEntry> &entries();
+// The entry of a command (menus and submenus included); null for none.
+const MenuEntry *find(CommandId id);
+QString title(CommandId id);
+QKeySequence shortcut(CommandId id);
+// Key sequences no window may bind: the desktop takes them first.
+bool isReservedByDesktop(const QKeySequence &sequence);
+
+} // namespace CommandTable
+
+} // namespace velto

@@ -1,0 +1,494 @@
+#include "app/shell/menus/ModelCommands.h"
+
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/commands/DocumentCommands.h"
+#include "app/model/composition/CompositionState.h"
+#include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/projectcopy/ProjectCopy.h"
+#include "app/model/projects/RecentProjects.h"
+#include "app/shell/FilePanels.h"
+#include "app/shell/WindowManager.h"
+#include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/MenuPreferences.h"
+#include "app/window/RootWindowSheets.h"
+
+#include "VeltoCore/text/review/CriticMarkup.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+
+namespace velto {
+namespace {
+
+using C = CommandId;
+namespace Keys = MenuPreferences::Keys;
+
+const QString productWebsite = QStringLiteral("https://velto.app");
+const QString productSupport = QStringLiteral("https://velto.app/support");
+
+QString key(const char *name) { return QString::fromLatin1(name); }
+
+// The author block a manuscript's front matter lists its authors in.
+const QString authorSnippet = QStringLiteral("  - name: Given Family\n"
+                                             "    email: given.family@example.org\n"
+                                             "    orcid: 0000-0000-0000-0000\n"
+                                             "    corresponding: true\n"
+                                             "    affiliations:\n"
+                                             "      - Department, University, City, Country\n");
+
+// Sends a standard editing action to the focused widget, which decides
+// what it means there (a text field, the editor, the binder's rename field).
+void registerFocusAction(CommandController &commands, CommandId id, const char *slot)
+{
+    const QByteArray signature = QByteArray(slot) + "()";
+    const auto target = [signature]() -> QObject * {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->metaObject()->indexOfMethod(signature.constData()) >= 0)
+            return focus;
+        return nullptr;
+    };
+    commands.registerHandler(
+        id,
+        [target, slot] {
+            if (QObject *widget = target())
+                QMetaObject::invokeMethod(widget, slot);
+        },
+        [target] { return target() != nullptr; });
+}
+
+void registerSheet(CommandController &commands, CommandId id, ProjectModel &model, const SheetRegistry *sheets,
+                   ProjectSheet sheet)
+{
+    if (!sheets)
+        return;
+    QPointer<ProjectModel> weak(&model);
+    commands.registerHandler(
+        id,
+        [weak, sheet] {
+            if (weak)
+                weak->sheets().present(sheet);
+        },
+        [sheets, sheet] { return sheets->has(sheet); });
+}
+
+void registerPreferenceToggle(CommandController &commands, CommandId id, Preferences &prefs, const char *name)
+{
+    commands.registerHandler(id, [&prefs, name] { prefs.setBool(key(name), !prefs.boolValue(key(name))); });
+}
+
+void registerPreferenceChoice(CommandController &commands, CommandId id, Preferences &prefs, const char *name,
+                              const QJsonValue &value)
+{
+    commands.registerHandler(id, [&prefs, name, value] { prefs.setValue(key(name), value); });
+}
+
+void setInspectorShown(ProjectModel &model, bool shown)
+{
+    model.setShowInspector(shown);
+    if (model.showInspector())
+        model.closeOtherRightPanels(RightPanel::inspector);
+    model.saveLayout();
+}
+
+// Hides both side panes and remembers them, or brings back what was
+// remembered (the binder alone when nothing was).
+void toggleBinderAndInspector(ProjectModel &model, Preferences &prefs)
+{
+    if (model.showBinder() || model.showInspector()) {
+        prefs.setBool(key(Keys::restoreBinder), model.showBinder());
+        prefs.setBool(key(Keys::restoreInspector), model.showInspector());
+        model.setShowBinder(false);
+        model.saveLayout();
+        setInspectorShown(model, false);
+        return;
+    }
+    const std::optional<bool> binder = prefs.boolean(key(Keys::restoreBinder));
+    model.setShowBinder(binder.value_or(true));
+    model.saveLayout();
+    setInspectorShown(model, binder ? prefs.boolValue(key(Keys::restoreInspector)) : false);
+}
+
+void registerFileCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
+{
+    Preferences &prefs = commands.preferences();
+    QPointer<ProjectModel> weak(&model);
+    registerSheet(commands, C::NewProject, model, context.sheets, ProjectSheet::TemplatePicker);
+    registerSheet(commands, C::ImportWebPage, model, context.sheets, ProjectSheet::WebCapture);
+
+    if (BinderOperations *binder = context.binder) {
+        QPointer<BinderOperations> operations(binder);
+        commands.registerHandler(C::NewDocument, [weak, operations] {
+            if (weak && operations)
+                operations->addNewDocument(weak->primarySelectionID(), QStringLiteral("md"));
+        });
+        commands.registerHandler(C::NewTypstDocument, [weak, operations] {
+            if (weak && operations)
+                operations->addNewDocument(weak->primarySelectionID(), QStringLiteral("typ"));
+        });
+        commands.registerHandler(C::NewFolder, [weak, operations] {
+            if (weak && operations)
+                operations->addFolder(weak->primarySelectionID());
+        });
+        commands.registerHandler(C::MoveToTrash, [weak, operations] {
+            if (weak && operations)
+                operations->deleteItems(weak->activeSelectionIDs());
+        });
+    }
+
+    if (WindowManager *windows = context.windows) {
+        QPointer<WindowManager> manager(windows);
+        QPointer<QMainWindow> window(context.window);
+        const auto panels = [manager, &prefs](auto present) {
+            return [manager, &prefs, present] {
+                if (!manager)
+                    return;
+                FilePanels panels(*manager, prefs);
+                present(panels);
+            };
+        };
+        commands.registerHandler(C::NewFile, panels([window](FilePanels &p) { p.presentNewFilePanel(window); }));
+        commands.registerHandler(C::OpenProject,
+                                 panels([window](FilePanels &p) { p.presentOpenProjectPanel(window); }));
+        commands.registerHandler(C::OpenFile, panels([window](FilePanels &p) { p.presentOpenFilePanel(window); }));
+        const auto emptyWindow = [manager] {
+            if (manager)
+                manager->focusEmptyWindow();
+        };
+        commands.registerHandler(C::NewWindow, emptyWindow);
+        commands.registerHandler(C::WelcomeWindow, emptyWindow);
+        commands.setDynamicItems(C::OpenRecentMenu, [manager, &prefs] {
+            QList<CommandController::DynamicItem> items;
+            for (const QString &path : RecentProjects::recentProjectPaths(prefs)) {
+                items.append({QFileInfo(path).completeBaseName(), [manager, path] {
+                                  if (manager)
+                                      manager->openProject(path);
+                              }});
+            }
+            if (items.isEmpty())
+                items.append({QStringLiteral("No Recent Projects"), {}, false});
+            return items;
+        });
+
+        const auto saveCopy = [weak, manager, window, &prefs](bool switchToCopy) {
+            if (!weak)
+                return;
+            ProjectCopy::Hooks hooks;
+            hooks.chooseDestination = [window](const QString &title, const QString &, const QString &proposed) {
+                const QString path = QFileDialog::getSaveFileName(window, title, proposed);
+                return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+            };
+            hooks.openProject = [manager](const QString &path) {
+                if (manager)
+                    manager->openProject(path);
+            };
+            hooks.rememberRecentProject = [&prefs](const QString &path) { RecentProjects::rememberRecentProject(prefs, path); };
+            hooks.todayUTC = [] { return QDateTime::currentDateTimeUtc().date(); };
+            ProjectCopy::saveProjectCopy(*weak, switchToCopy, hooks);
+        };
+        commands.registerHandler(C::SaveAs, [saveCopy] { saveCopy(true); });
+        commands.registerHandler(C::SaveACopy, [saveCopy] { saveCopy(false); });
+    }
+    commands.registerHandler(C::ClearRecentProjects, [&prefs] { prefs.remove(QStringLiteral("recentProjectPaths")); });
+    commands.registerHandler(C::Save, [weak] {
+        if (weak)
+            weak->saveAll();
+    });
+}
+
+void registerEditCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
+{
+    QPointer<ProjectModel> weak(&model);
+    registerFocusAction(commands, C::Undo, "undo");
+    registerFocusAction(commands, C::Redo, "redo");
+    registerFocusAction(commands, C::Cut, "cut");
+    registerFocusAction(commands, C::Copy, "copy");
+    registerFocusAction(commands, C::Paste, "paste");
+    registerFocusAction(commands, C::SelectAll, "selectAll");
+    registerSheet(commands, C::ReplaceInProject, model, context.sheets, ProjectSheet::FindReplace);
+    commands.registerHandler(C::SaveCurrentSearch, [weak] {
+        if (weak)
+            weak->saveCurrentSearch();
+    });
+    commands.setDynamicItems(C::CollectionsMenu, [weak] {
+        QList<CommandController::DynamicItem> items;
+        if (!weak)
+            return items;
+        for (const SavedSearch &search : weak->savedSearches()) {
+            items.append({search.name, [weak, query = search.query] {
+                              if (weak)
+                                  weak->setSearchQuery(query);
+                          }});
+        }
+        return items;
+    });
+    commands.registerHandler(C::Duplicate, [weak] {
+        if (weak)
+            DocumentCommands::duplicateSelectedDocuments(*weak);
+    });
+    const auto run = [weak](void (ProjectModel::*operation)()) {
+        return [weak, operation] {
+            if (weak)
+                ((*weak).*operation)();
+        };
+    };
+    commands.registerHandler(C::MoveItemUp, run(&ProjectModel::moveSelectionUp));
+    commands.registerHandler(C::MoveItemDown, run(&ProjectModel::moveSelectionDown));
+    commands.registerHandler(C::IndentItem, run(&ProjectModel::indentSelection));
+    commands.registerHandler(C::OutdentItem, run(&ProjectModel::outdentSelection));
+}
+
+void registerViewCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
+{
+    Preferences &prefs = commands.preferences();
+    QPointer<ProjectModel> weak(&model);
+    QPointer<CommandController> controller(&commands);
+    const auto run = [weak](std::function<void(ProjectModel &)> operation) {
+        return [weak, operation] {
+            if (weak)
+                operation(*weak);
+        };
+    };
+    registerSheet(commands, C::CommandPalette, model, context.sheets, ProjectSheet::CommandPalette);
+    commands.registerHandler(C::ExpandAll, run([](ProjectModel &m) { m.expandAllFolders(); }));
+    commands.registerHandler(C::CollapseAll, run([](ProjectModel &m) { m.collapseAllFolders(); }));
+    commands.registerHandler(C::ShowBinder, run([](ProjectModel &m) {
+                                 m.setShowBinder(!m.showBinder());
+                                 m.saveLayout();
+                             }));
+    commands.registerHandler(C::ShowPreview, run([](ProjectModel &m) {
+                                 m.setShowPreview(!m.showPreview());
+                                 m.saveLayout();
+                             }));
+    commands.registerHandler(C::ShowInspector, run([](ProjectModel &m) { setInspectorShown(m, !m.showInspector()); }));
+    commands.registerHandler(C::CommentsAndSuggestions, run([](ProjectModel &m) {
+                                 m.setShowReview(true);
+                                 if (m.showReview())
+                                     m.closeOtherRightPanels(RightPanel::review);
+                             }));
+    commands.registerHandler(C::ToggleBinderAndInspector,
+                             run([&prefs](ProjectModel &m) { toggleBinderAndInspector(m, prefs); }));
+    commands.registerHandler(C::ShowFormatBar, [&prefs] {
+        MenuPreferences::setFormatBarShown(prefs, MenuPreferences::formatBarPlacement(prefs) == QStringLiteral("none"));
+    });
+    commands.registerHandler(C::OpenInEditor, run([](ProjectModel &m) {
+                                 const std::optional<BinderItem> target = DocumentCommands::commandTargetItem(m);
+                                 if (!target)
+                                     return;
+                                 m.setGroupViewMode(QStringLiteral("editor"));
+                                 m.setEditorSelection({target->id});
+                                 m.revealSelectionInBinder();
+                             }));
+    commands.registerHandler(C::OpenInDefaultApp, run([](ProjectModel &m) {
+                                 const std::optional<BinderItem> target = DocumentCommands::commandTargetItem(m);
+                                 const QString path = target ? m.fileURL(*target) : QString();
+                                 if (!path.isEmpty() && QFileInfo::exists(path))
+                                     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+                             }));
+
+    // Zoom steps the editor, or asks a freeform canvas in front to zoom.
+    const auto zoom = [controller, &prefs](const char *board, void (*step)(Preferences &)) {
+        return [controller, &prefs, board, step] {
+            if (controller && controller->state().isFreeformActive())
+                NotificationBus::instance().post(NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
+            else
+                step(prefs);
+        };
+    };
+    commands.registerHandler(C::ZoomIn, zoom("in", &MenuPreferences::zoomIn));
+    commands.registerHandler(C::ZoomOut, zoom("out", &MenuPreferences::zoomOut));
+    commands.registerHandler(C::ActualSize, zoom("fit", &MenuPreferences::actualSize));
+    const auto inComposition = [controller] {
+        return controller && controller->state().hasModel() && controller->state().isComposition;
+    };
+    commands.registerHandler(C::IncreaseTextSize,
+                             [&prefs, inComposition] { MenuPreferences::adjustTextSize(prefs, 1, inComposition()); });
+    commands.registerHandler(C::DecreaseTextSize,
+                             [&prefs, inComposition] { MenuPreferences::adjustTextSize(prefs, -1, inComposition()); });
+    commands.registerHandler(C::ResetTextSize,
+                             [&prefs, inComposition] { MenuPreferences::resetTextSize(prefs, inComposition()); });
+}
+
+void registerProjectCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
+{
+    QPointer<ProjectModel> weak(&model);
+    const auto run = [weak](std::function<void(ProjectModel &)> operation) {
+        return [weak, operation] {
+            if (weak)
+                operation(*weak);
+        };
+    };
+    registerSheet(commands, C::QuickOpen, model, context.sheets, ProjectSheet::QuickOpen);
+    registerSheet(commands, C::GoToNavigator, model, context.sheets, ProjectSheet::Navigator);
+    registerSheet(commands, C::Bookmarks, model, context.sheets, ProjectSheet::Bookmarks);
+    registerSheet(commands, C::TakeSnapshotWithName, model, context.sheets, ProjectSheet::SnapshotNamer);
+    registerSheet(commands, C::ProjectSettings, model, context.sheets, ProjectSheet::ProjectSettings);
+    registerSheet(commands, C::RenameProject, model, context.sheets, ProjectSheet::RenameProject);
+    registerSheet(commands, C::RecoverSyncedEdits, model, context.sheets, ProjectSheet::RecoverConflicts);
+    commands.registerHandler(C::NavigateBack, run([](ProjectModel &m) { m.navigateBack(); }));
+    commands.registerHandler(C::NavigateForward, run([](ProjectModel &m) { m.navigateForward(); }));
+    commands.registerHandler(C::PreviousDocument, run([](ProjectModel &m) { m.selectAdjacentDocument(-1); }));
+    commands.registerHandler(C::NextDocument, run([](ProjectModel &m) { m.selectAdjacentDocument(1); }));
+    commands.registerHandler(C::BookmarkThisDocument, run([](ProjectModel &m) {
+                                 if (const auto primary = m.primarySelectionID())
+                                     m.toggleBookmark(*primary);
+                             }));
+    commands.registerHandler(C::JournalPanel, run([](ProjectModel &m) {
+                                 m.setShowJournal(!m.showJournal());
+                                 if (m.showJournal())
+                                     m.closeOtherRightPanels(RightPanel::journal);
+                             }));
+    commands.registerHandler(
+        C::TakeSnapshot, run([](ProjectModel &m) {
+            const auto primary = m.primarySelectionID();
+            if (primary && m.services().takeSnapshot)
+                m.services().takeSnapshot(*primary, QString(), m.documentText(*primary));
+        }),
+        [weak] { return weak && bool(weak->services().takeSnapshot); });
+    const auto canReveal = [weak] { return weak && bool(weak->services().revealPath); };
+    commands.registerHandler(C::ShowInFileManager,
+                             run([](ProjectModel &m) { DocumentCommands::revealCurrentInFileManager(m); }), canReveal);
+    commands.registerHandler(C::ShowResearchFolder,
+                             run([](ProjectModel &m) { DocumentCommands::revealResearchFolder(m); }), canReveal);
+    if (context.syncNow)
+        commands.registerHandler(C::SyncNow, context.syncNow);
+    commands.setDynamicItems(C::GoToMenu, [weak] {
+        QList<CommandController::DynamicItem> items;
+        if (!weak)
+            return items;
+        for (const BinderItem &child : weak->root().children) {
+            items.append({child.title, [weak, id = child.id] {
+                              if (weak)
+                                  weak->setEditorSelection({id});
+                          }});
+        }
+        return items;
+    });
+}
+
+void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
+{
+    Preferences &prefs = commands.preferences();
+    QPointer<ProjectModel> weak(&model);
+    QPointer<CommandController> controller(&commands);
+    registerSheet(commands, C::FiguresAndTables, model, context.sheets, ProjectSheet::FigureBrowser);
+    registerSheet(commands, C::NameIndex, model, context.sheets, ProjectSheet::NameIndex);
+    registerSheet(commands, C::TagIndex, model, context.sheets, ProjectSheet::TagIndex);
+    registerSheet(commands, C::ReferenceFromDOI, model, context.sheets, ProjectSheet::DOILookup);
+    registerSheet(commands, C::ReferenceFromZotero, model, context.sheets, ProjectSheet::ZoteroSearch);
+
+    commands.registerHandler(
+        C::CompositionMode,
+        [controller] {
+            if (controller && controller->composition())
+                controller->composition()->toggleComposition(false);
+        },
+        [controller] { return controller && controller->composition(); });
+    registerPreferenceToggle(commands, C::TypewriterScrolling, prefs, Keys::typewriterScrolling);
+    registerPreferenceChoice(commands, C::FocusOff, prefs, Keys::focusMode, QStringLiteral("off"));
+    registerPreferenceChoice(commands, C::FocusParagraph, prefs, Keys::focusMode, QStringLiteral("paragraph"));
+    registerPreferenceChoice(commands, C::FocusSentence, prefs, Keys::focusMode, QStringLiteral("sentence"));
+    commands.registerHandler(C::FocusedWriting,
+                             [&prefs] { MenuPreferences::setFocusedWriting(prefs, !MenuPreferences::focusedWriting(prefs)); });
+    commands.registerHandler(C::EnableSyntaxHighlight,
+                             [&prefs] { MenuPreferences::setPosHighlight(prefs, !MenuPreferences::posHighlightOn(prefs)); });
+    const CommandId posItems[] = {C::HighlightNouns, C::HighlightVerbs, C::HighlightAdjectives, C::HighlightAdverbs,
+                                  C::HighlightConjunctions};
+    for (std::size_t i = 0; i < std::size(posItems); ++i) {
+        const QString name = MenuPreferences::posClasses().at(qsizetype(i));
+        commands.registerHandler(posItems[i], [&prefs, name] {
+            MenuPreferences::setPosClass(prefs, name, !MenuPreferences::posClassOn(prefs, name));
+        });
+    }
+    registerPreferenceToggle(commands, C::EnableStyleCheck, prefs, Keys::styleCheck);
+    const CommandId styleItems[] = {C::StyleFillers, C::StyleCliches, C::StyleRedundancies, C::StyleEchoes,
+                                    C::StyleCustom};
+    for (std::size_t i = 0; i < std::size(styleItems); ++i) {
+        const QString name = MenuPreferences::styleCategories().at(qsizetype(i));
+        commands.registerHandler(styleItems[i], [&prefs, name] {
+            MenuPreferences::setStyleCategory(prefs, name, !MenuPreferences::styleCategoryOn(prefs, name));
+        });
+    }
+    commands.registerHandler(C::AuthorEntry, [weak] {
+        const auto primary = weak ? weak->primarySelectionID() : std::nullopt;
+        if (!primary)
+            return;
+        NotificationBus::instance().post(
+            NotificationBus::Name::InsertText,
+            QVariantMap{{QStringLiteral("text"), authorSnippet},
+                        {QStringLiteral("docID"), primary->toString(QUuid::WithoutBraces).toUpper()}});
+    });
+
+    commands.registerHandler(C::Suggesting, [weak] {
+        if (weak)
+            weak->setTrackingChanges(!weak->isTrackingChanges());
+    });
+    registerPreferenceChoice(commands, C::MarkupFull, prefs, Keys::markupMode, QStringLiteral("full"));
+    registerPreferenceChoice(commands, C::MarkupSimple, prefs, Keys::markupMode, QStringLiteral("simple"));
+    registerPreferenceChoice(commands, C::MarkupNone, prefs, Keys::markupMode, QStringLiteral("clean"));
+    commands.registerHandler(C::CleanUpTrackedChanges, [weak] {
+        const std::optional<BinderItem> current = weak ? weak->currentDocumentItem() : std::nullopt;
+        if (current)
+            weak->setDocumentText(CriticMarkup::plainAcceptedText(weak->documentText(current->id)), current->id);
+    });
+    for (int pass = 0; pass <= 5; ++pass) {
+        commands.registerHandler(CommandId(int(C::RevisionPassOff) + pass), [weak, pass] {
+            if (weak)
+                weak->setActiveRevisionPass(pass);
+        });
+    }
+    registerPreferenceChoice(commands, C::ReadingSlow, prefs, Keys::readAloudRate, 0.4);
+    registerPreferenceChoice(commands, C::ReadingNormal, prefs, Keys::readAloudRate, 0.0);
+    registerPreferenceChoice(commands, C::ReadingFast, prefs, Keys::readAloudRate, 0.58);
+}
+
+void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &model,
+                                    const ModelCommandContext &context)
+{
+    registerSheet(commands, C::CheckManuscript, model, context.sheets, ProjectSheet::Audit);
+    registerSheet(commands, C::ProjectHealth, model, context.sheets, ProjectSheet::ProjectHealth);
+    registerSheet(commands, C::CompareManuscript, model, context.sheets, ProjectSheet::ManuscriptDiff);
+    registerSheet(commands, C::CompileProject, model, context.sheets, ProjectSheet::Compile);
+    registerSheet(commands, C::SetUpExternalTools, model, context.sheets, ProjectSheet::ToolSetup);
+
+    const auto open = [](QString address) { return [address] { QDesktopServices::openUrl(QUrl(address)); }; };
+    commands.registerHandler(C::Website, open(productWebsite));
+    commands.registerHandler(C::Support, open(productSupport));
+    QPointer<QMainWindow> window(context.window);
+    commands.registerHandler(C::CheckForUpdates, [window] {
+        QMessageBox::information(window, QStringLiteral("Check for Updates"),
+                                 QStringLiteral("Velto Writer is updated by your package manager. To get the newest "
+                                                "version, run “sudo apt update && sudo apt upgrade”, or use your "
+                                                "desktop's software updater."));
+    });
+    commands.registerHandler(C::About, [window] {
+        QMessageBox::about(window, QStringLiteral("About Velto Writer"),
+                           QStringLiteral("Velto Writer %1\nA writing environment for long, structured documents.")
+                               .arg(QApplication::applicationVersion()));
+    });
+}
+
+} // namespace
+
+void registerModelCommands(CommandController &commands, const ModelCommandContext &context)
+{
+    ProjectModel *model = commands.model();
+    if (!model)
+        return;
+    registerFileCommands(commands, *model, context);
+    registerEditCommands(commands, *model, context);
+    registerViewCommands(commands, *model, context);
+    registerProjectCommands(commands, *model, context);
+    registerWriteAndReviewCommands(commands, *model, context);
+    registerCompileAndHelpCommands(commands, *model, context);
+}
+
+} // namespace velto

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+class QMainWindow;
+
+namespace velto {
+
+class BinderOperations;
+class CommandController;
+class SheetRegistry;
+class WindowManager;
+
+// What the window offers the commands that act through the model alone.
+struct ModelCommandContext {
+    QMainWindow *window = nullptr;
+    // The dialogs of the project-wide sheets; a sheet command is enabled
+    // only when its dialog is registered.
+    const SheetRegistry *sheets = nullptr;
+    // Opening files, projects and empty windows (none: those commands stay
+    // disabled).
+    WindowManager *windows = nullptr;
+    // The window's binder edits (none: creating and trashing stay disabled).
+    BinderOperations *binder = nullptr;
+    // Pushes the linked project's changes now (none: disabled).
+    std::function<void()> syncNow;
+};
+
+// Registers every command whose behaviour the model, the stored
+// preferences, the window manager or the desktop already offer. The rest
+// wait for their features to register (see CommandController).
+void registerModelCommands(CommandController &commands, const ModelCommandContext &context);
+
+} // namespace velto

@@ -1,0 +1,318 @@
+// The menu commands' rules over (window kind × selection × model state),
+// without a window: enabled, checked and title for every command.
+
+#include "app/shell/menus/CommandState.h"
+#include "app/shell/menus/CommandTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <functional>
+#include <map>
+
+namespace velto {
+namespace {
+
+using C = CommandId;
+
+enum class Selection { Nothing, Folder, Document };
+
+struct Case {
+    WindowKind kind;
+    Selection selection;
+};
+
+CommandState stateFor(const Case &c)
+{
+    CommandState s;
+    s.kind = c.kind;
+    if (c.kind == WindowKind::None || c.selection == Selection::Nothing)
+        return s;
+    s.hasSelection = true;
+    s.hasPrimarySelection = true;
+    const bool document = c.selection == Selection::Document;
+    s.hasCurrentDocument = document;
+    s.hasDocumentSelected = document;
+    s.activeSelectionHasDocument = document;
+    return s;
+}
+
+// When each command may be chosen, as the menus describe it.
+enum class Needs {
+    Always,
+    Model,            // a document window in front
+    Project,          // a project window
+    DocumentWindow,   // a project or a single file
+    CurrentDocument,  // the editor shows a document
+    Target,           // a project, or a current document
+    SelectedDocument, // the primary selection is a plain document
+    Selection,        // anything selected
+    ProjectSelection, // a project with anything selected
+    Nothing,          // text that cannot be chosen
+};
+
+bool holds(Needs needs, const CommandState &s)
+{
+    const bool model = s.kind != WindowKind::None;
+    const bool project = s.kind == WindowKind::Project;
+    switch (needs) {
+    case Needs::Always:
+        return true;
+    case Needs::Model:
+        return model;
+    case Needs::Project:
+        return project;
+    case Needs::DocumentWindow:
+        return project || s.kind == WindowKind::SingleFile;
+    case Needs::CurrentDocument:
+        return model && s.hasCurrentDocument;
+    case Needs::Target:
+        return project || (model && s.hasCurrentDocument);
+    case Needs::SelectedDocument:
+        return model && s.hasDocumentSelected;
+    case Needs::Selection:
+        return model && s.hasPrimarySelection;
+    case Needs::ProjectSelection:
+        return project && s.hasSelection;
+    case Needs::Nothing:
+        return false;
+    }
+    return false;
+}
+
+const std::map<C, Needs> &needsTable()
+{
+    static const std::map<C, Needs> table = [] {
+        std::map<C, Needs> t;
+        const auto set = [&t](std::initializer_list<C> ids, Needs needs) {
+            for (C id : ids)
+                t[id] = needs;
+        };
+        set({C::NewProject, C::NewFile, C::OpenProject, C::OpenFile, C::OpenSharedProject, C::OpenRecentMenu,
+             C::ClearRecentProjects, C::NewWindow, C::WelcomeWindow, C::CloseWindow, C::Quit, C::Undo, C::Redo,
+             C::Cut, C::Copy, C::Paste, C::SelectAll, C::CopyAsRichText, C::Find, C::FindNext, C::FindPrevious,
+             C::UseSelectionForFind, C::SpellingMenu, C::ShowSpellingAndGrammar, C::CheckDocumentNow,
+             C::CheckSpellingWhileTyping, C::CheckGrammarWithSpelling, C::CorrectSpellingAutomatically,
+             C::Preferences, C::ZoomIn, C::ZoomOut, C::ActualSize, C::IncreaseTextSize, C::DecreaseTextSize,
+             C::ResetTextSize, C::SnapshotsMenu, C::FileHistoryMenu, C::RunResearchScript, C::TypewriterScrolling,
+             C::FocusMenu, C::FocusOff, C::FocusParagraph, C::FocusSentence, C::FocusedWriting, C::Sprint15,
+             C::Sprint25, C::Sprint45, C::EndSprint, C::SyntaxHighlightMenu, C::EnableSyntaxHighlight,
+             C::StyleCheckMenu, C::EnableStyleCheck, C::MarkupFull, C::MarkupSimple, C::MarkupNone,
+             C::RevisionPassOff, C::RevisionPass1, C::RevisionPass2, C::RevisionPass3, C::RevisionPass4,
+             C::RevisionPass5, C::RemoveAllRevisionMarks, C::ReadAloudMenu, C::ReadAloud, C::PauseReading,
+             C::ReadingSlow, C::ReadingNormal, C::ReadingFast, C::AIProviderMenu, C::CompileLog, C::Help,
+             C::Tutorial, C::Website, C::Support, C::ReleaseNotes, C::CompileToolsAndLicenses, C::CheckForUpdates,
+             C::About},
+            Needs::Always);
+        set({C::ShowPreviewWindow, C::ShowReferences, C::SetUpExternalTools, C::ExploreExampleProject,
+             C::AddStarterSnippets},
+            Needs::Model);
+        set({C::NewDocument, C::NewTypstDocument, C::NewLuaFilter, C::NewFolder, C::ImportMenu,
+             C::ImportResearchFiles, C::ImportWordDocument, C::ImportMarkdownFile, C::ImportScrivenerProject,
+             C::ImportScript, C::ImportWebPage, C::ExportProjectAsTemplate, C::SaveAs, C::SaveACopy,
+             C::ReplaceInProject, C::CollectionsMenu, C::MoveToTrash, C::MoveItemUp, C::MoveItemDown, C::IndentItem,
+             C::OutdentItem, C::ViewEditor, C::ViewCorkboard, C::ViewCorkboardEditor, C::ViewOutline, C::ViewCanvas,
+             C::ArrangeByLabel, C::ArrangeByStatus, C::CommandPalette, C::SplitEditor, C::ThirdPane, C::ExpandAll,
+             C::CollapseAll, C::ShowFormatBar, C::ShowPreview, C::ShowInspector, C::ToggleBinderAndInspector,
+             C::QuickOpen, C::GoToNavigator, C::GoToMenu, C::NavigateBack, C::NavigateForward, C::PreviousDocument,
+             C::NextDocument, C::Bookmarks, C::BookmarkThisDocument, C::GraphView, C::TodaysJournalEntry,
+             C::JournalPanel, C::MoveToCloud, C::SyncNow, C::RecoverSyncedEdits, C::ProjectSettings,
+             C::RenameProject, C::ShowResearchFolder, C::CleanUpUnusedFiles, C::FiguresAndTables, C::NameIndex,
+             C::TagIndex, C::SprintMenu, C::ReferenceFromDOI, C::ReferenceFromZotero, C::Suggesting, C::MarkupMenu,
+             C::RevisionModeMenu, C::ImportReviewFromWord, C::ImportReviewFromPDF, C::BuildResponseToReviewers,
+             C::AskSummarizeReview, C::ChatWithAI, C::CheckManuscript, C::CheckBibliographyHealth, C::ProjectHealth,
+             C::CompareManuscript, C::CompileProject, C::ExportAgain, C::CompilePDFPandoc, C::CompilePDFQuarto,
+             C::CompilePDFTypst, C::CompileWord, C::CompileLaTeX, C::CompileTypstSource, C::CompileEPUB,
+             C::CompileMarkdown},
+            Needs::Project);
+        set({C::Save, C::FindInProject, C::ShowBinder, C::CommentsAndSuggestions, C::ShowInFileManager},
+            Needs::DocumentWindow);
+        set({C::Rename, C::TakeSnapshot, C::TakeSnapshotWithName, C::BrowseSnapshots, C::RevertToSaved,
+             C::BrowseAllVersions, C::CleanUpTrackedChanges, C::RemoveMarksFromDocument, C::ReviewChangesBar,
+             C::NextChange, C::PreviousChange, C::AcceptChange, C::RejectChange, C::MarkAsReviewed},
+            Needs::CurrentDocument);
+        set({C::Print, C::PrintEditorText, C::OpenInEditor, C::OpenInQuickReference, C::OpenInDefaultApp},
+            Needs::Target);
+        set({C::InsertTemplateMenu, C::AddComment, C::SuggestEdit, C::RewriteSelection, C::Duplicate,
+             C::CompositionMode},
+            Needs::SelectedDocument);
+        for (int id = int(C::HeadingsMenu); id <= int(C::ClearStyles); ++id)
+            t[C(id)] = Needs::SelectedDocument;
+        set({C::AuthorEntry}, Needs::Selection);
+        set({C::StyleCheckPaused, C::StyleCustomHint, C::SaveCurrentSearch, C::RunStaleScripts, C::RescanResources,
+             C::ShowMyEdits, C::HighlightNouns, C::HighlightVerbs, C::HighlightAdjectives, C::HighlightAdverbs,
+             C::HighlightConjunctions, C::StyleFillers, C::StyleCliches, C::StyleRedundancies, C::StyleEchoes,
+             C::StyleCustom},
+            Needs::Nothing); // each also needs a state flag; covered below
+        set({C::ExportSelectedDocument}, Needs::ProjectSelection);
+        return t;
+    }();
+    return table;
+}
+
+TEST(CommandRulesTest, EveryCommandHasOnePlaceInTheMenuBarAndARule)
+{
+    QSet<int> placed;
+    for (const MenuEntry &entry : CommandTable::entries()) {
+        if (entry.id == noCommand)
+            continue;
+        EXPECT_FALSE(placed.contains(int(entry.id))) << entry.title;
+        placed.insert(int(entry.id));
+    }
+    for (std::size_t id = 0; id < commandCount; ++id) {
+        EXPECT_TRUE(placed.contains(int(id))) << "command " << id << " is in no menu";
+        EXPECT_TRUE(needsTable().count(C(id))) << CommandTable::title(C(id)).toStdString();
+    }
+}
+
+TEST(CommandRulesTest, EnablingFollowsWindowKindAndSelection)
+{
+    const WindowKind kinds[] = {WindowKind::None, WindowKind::Empty, WindowKind::SingleFile, WindowKind::Project};
+    const Selection selections[] = {Selection::Nothing, Selection::Folder, Selection::Document};
+    for (WindowKind kind : kinds) {
+        for (Selection selection : selections) {
+            const CommandState state = stateFor({kind, selection});
+            for (const auto &[id, needs] : needsTable()) {
+                EXPECT_EQ(CommandRules::isEnabled(id, state), holds(needs, state))
+                    << CommandTable::title(id).toStdString() << " kind " << int(kind) << " selection "
+                    << int(selection);
+            }
+        }
+    }
+}
+
+// Commands whose rule reads one flag of the state besides the window.
+TEST(CommandRulesTest, FlagRulesFollowTheirFlag)
+{
+    struct Row {
+        C id;
+        std::function<void(CommandState &)> turnOn;
+    };
+    const Row rows[] = {
+        {C::SaveCurrentSearch, [](CommandState &s) { s.hasSearchQuery = true; }},
+        {C::RunStaleScripts, [](CommandState &s) { s.isScriptFigure = true; }},
+        {C::RescanResources, [](CommandState &s) { s.isLinked = true; }},
+        {C::ShowMyEdits, [](CommandState &s) { s.isTrackingChanges = true; }},
+        {C::HighlightVerbs, [](CommandState &s) { s.posHighlight = QStringLiteral("nouns"); }},
+        {C::StyleEchoes, [](CommandState &s) { s.styleCheck = true; }},
+        {C::ExportSelectedDocument, [](CommandState &s) { s.hasSelection = true; }},
+    };
+    for (const Row &row : rows) {
+        CommandState state = stateFor({WindowKind::Project, Selection::Nothing});
+        EXPECT_FALSE(CommandRules::isEnabled(row.id, state)) << CommandTable::title(row.id).toStdString();
+        row.turnOn(state);
+        EXPECT_TRUE(CommandRules::isEnabled(row.id, state)) << CommandTable::title(row.id).toStdString();
+    }
+
+    CommandState project = stateFor({WindowKind::Project, Selection::Document});
+    project.isEditorFocused = true;
+    EXPECT_FALSE(CommandRules::isEnabled(C::MoveToTrash, project)) << "the editor deletes text instead";
+    project.hasClearTarget = false;
+    EXPECT_FALSE(CommandRules::isEnabled(C::ClearStyles, project));
+    EXPECT_TRUE(CommandRules::isEnabled(C::Bold, project));
+    project.canMoveToCloud = false;
+    EXPECT_FALSE(CommandRules::isEnabled(C::MoveToCloud, project));
+
+    CommandState canvas = stateFor({WindowKind::Project, Selection::Nothing});
+    canvas.groupViewMode = QStringLiteral("freeform");
+    EXPECT_TRUE(CommandRules::isEnabled(C::CompositionMode, canvas)) << "the canvas needs no selection";
+    EXPECT_FALSE(CommandRules::isEnabled(C::IncreaseTextSize, canvas));
+    EXPECT_EQ(CommandRules::title(C::ActualSize, canvas), QStringLiteral("Zoom to Fit"));
+    canvas.isComposition = true;
+    EXPECT_TRUE(CommandRules::isEnabled(C::IncreaseTextSize, canvas));
+    EXPECT_EQ(CommandRules::title(C::ActualSize, canvas), QStringLiteral("Actual Size"));
+    EXPECT_EQ(CommandRules::title(C::CompositionMode, canvas), QStringLiteral("Exit Composition Mode"));
+}
+
+TEST(CommandRulesTest, TitlesAndChecksFollowTheState)
+{
+    struct Row {
+        C id;
+        std::function<void(CommandState &)> change;
+        QString before;
+        QString after;
+    };
+    const Row titles[] = {
+        {C::FindInProject, [](CommandState &s) { s.kind = WindowKind::SingleFile; }, QStringLiteral("Find in Project…"),
+         QStringLiteral("Find in File…")},
+        {C::SplitEditor, [](CommandState &s) { s.splitOpen = true; }, QStringLiteral("Split Editor"),
+         QStringLiteral("Close Split Editor")},
+        {C::ThirdPane, [](CommandState &s) { s.thirdOpen = true; }, QStringLiteral("Third Pane"),
+         QStringLiteral("Close Third Pane")},
+        {C::ToggleBinderAndInspector, [](CommandState &s) { s.showBinder = false; },
+         QStringLiteral("Hide Binder & Inspector"), QStringLiteral("Show Binder & Inspector")},
+        {C::Suggesting, [](CommandState &s) { s.isTrackingChanges = true; }, QStringLiteral("Suggesting"),
+         QStringLiteral("✓ Suggesting")},
+        {C::RevisionPass3, [](CommandState &s) { s.revisionPass = 3; }, QStringLiteral("Pass 3 — Green"),
+         QStringLiteral("✓ Pass 3 — Green")},
+        {C::RevisionPassOff, [](CommandState &s) { s.revisionPass = 2; }, QStringLiteral("✓ Off"),
+         QStringLiteral("Off")},
+    };
+    for (const Row &row : titles) {
+        CommandState state = stateFor({WindowKind::Project, Selection::Document});
+        state.showBinder = true;
+        EXPECT_EQ(CommandRules::title(row.id, state), row.before);
+        row.change(state);
+        EXPECT_EQ(CommandRules::title(row.id, state), row.after);
+    }
+
+    // Without a document window: the binder reads shown, the panes hidden.
+    const CommandState none;
+    EXPECT_EQ(CommandRules::checked(C::ShowBinder, none), true);
+    EXPECT_EQ(CommandRules::checked(C::ShowPreview, none), false);
+    EXPECT_EQ(CommandRules::checked(C::ShowInspector, none), false);
+    EXPECT_EQ(CommandRules::title(C::ToggleBinderAndInspector, none), QStringLiteral("Hide Binder & Inspector"));
+    EXPECT_EQ(CommandRules::checked(C::Bold, none), std::nullopt);
+
+    CommandState prefs;
+    prefs.markupMode = QStringLiteral("something else");
+    EXPECT_EQ(CommandRules::checked(C::MarkupFull, prefs), true);
+    prefs.typewriter = true;
+    EXPECT_EQ(CommandRules::checked(C::FocusedWriting, prefs), false) << "focus mode is off";
+    prefs.focusMode = QStringLiteral("sentence");
+    EXPECT_EQ(CommandRules::checked(C::FocusedWriting, prefs), true);
+    EXPECT_EQ(CommandRules::checked(C::FocusSentence, prefs), true);
+    prefs.posHighlight = QStringLiteral("nouns,adverbs");
+    EXPECT_EQ(CommandRules::checked(C::HighlightAdverbs, prefs), true);
+    EXPECT_EQ(CommandRules::checked(C::HighlightVerbs, prefs), false);
+    prefs.formatBarPlacement = QStringLiteral("none");
+    EXPECT_EQ(CommandRules::checked(C::ShowFormatBar, prefs), false);
+    EXPECT_EQ(CommandRules::checked(C::ReadingNormal, prefs), true);
+}
+
+TEST(CommandRulesTest, OptionalGroupsComeAndGo)
+{
+    CommandState state = stateFor({WindowKind::SingleFile, Selection::Document});
+    EXPECT_FALSE(CommandRules::isVisible(C::JournalPanel, state)) << "no journal in a single-file window";
+    EXPECT_TRUE(CommandRules::isVisible(C::JournalPanel, CommandState{})) << "shown, disabled, without a window";
+    EXPECT_FALSE(CommandRules::isVisible(C::ChatWithAI, state));
+    state.aiEnabled = true;
+    EXPECT_TRUE(CommandRules::isVisible(C::ChatWithAI, state));
+    EXPECT_TRUE(CommandRules::isVisible(C::ShowPreview, state));
+    EXPECT_FALSE(CommandRules::isVisible(C::ShowPreviewWindow, state));
+    state.previewInWindow = true;
+    EXPECT_FALSE(CommandRules::isVisible(C::ShowPreview, state));
+    EXPECT_TRUE(CommandRules::isVisible(C::ShowPreviewWindow, state));
+    EXPECT_FALSE(CommandRules::isVisible(C::StyleCheckPaused, state));
+    state.revisionPass = 1;
+    EXPECT_TRUE(CommandRules::isVisible(C::StyleCheckPaused, state));
+}
+
+TEST(CommandRulesTest, ShortcutsStayClearOfTheDesktopsKeys)
+{
+    for (std::size_t id = 0; id < commandCount; ++id) {
+        const QKeySequence sequence = CommandTable::shortcut(C(id));
+        EXPECT_FALSE(CommandTable::isReservedByDesktop(sequence)) << sequence.toString().toStdString();
+        const MenuEntry *entry = CommandTable::find(C(id));
+        ASSERT_NE(entry, nullptr);
+        // Every written shortcut parses.
+        EXPECT_EQ(sequence.isEmpty(), *entry->shortcut == '\0') << entry->shortcut;
+        EXPECT_FALSE(CommandTable::title(C(id)).contains(QChar(0x2318))) << "no platform glyphs in titles";
+    }
+    EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Ctrl+Alt+L"))));
+    EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Ctrl+Alt+Left"))));
+    EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Meta+B"))));
+}
+
+} // namespace
+} // namespace velto
