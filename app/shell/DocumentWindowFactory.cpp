@@ -5,6 +5,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowConfigurator.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/AlertConfirmationPrompt.h"
@@ -99,6 +100,11 @@ void DocumentWindowFactory::wire(RootWindow &window)
     });
 }
 
+void DocumentWindowFactory::setKeyedWindows(KeyedWindows *keyed)
+{
+    m_keyed = keyed;
+}
+
 void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &preferences)
 {
     // The window's binder edits, shared by its menus and its binder: one
@@ -114,6 +120,7 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
     context.sheets = m_settings.sheets;
     context.windows = m_manager;
     context.binder = binder;
+    context.keyedWindows = m_keyed;
     QPointer<ProjectStorage> storage(&window.storage());
     context.syncNow = [storage] {
         if (storage)

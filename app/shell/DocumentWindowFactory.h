@@ -11,6 +11,7 @@
 namespace velto {
 
 class ContentViewFactory;
+class KeyedWindows;
 class Preferences;
 class RootWindow;
 class SheetRegistry;
@@ -35,6 +36,8 @@ public:
 
     void setWindowManager(WindowManager *windows) { m_manager = windows; }
     void setContentFactory(ContentViewFactory *factory) { m_settings.contentFactory = factory; }
+    // The application's windows opened by identifier (help, release notes, …).
+    void setKeyedWindows(KeyedWindows *keyed);
 
     // Opens and shows a new window for a folder or file, or an empty one.
     RootWindow *openWindow(const std::optional<QString> &path);
@@ -59,6 +62,7 @@ private:
 
     Settings m_settings;
     QPointer<WindowManager> m_manager;
+    QPointer<KeyedWindows> m_keyed;
     // Held as widgets: a window is still listed while its QWidget part is
     // being destroyed.
     QList<QPointer<QWidget>> m_windows;

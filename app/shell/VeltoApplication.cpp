@@ -52,6 +52,7 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     m_reopen = new LaunchReopen(*m_windowManager, *m_preferences, *m_runtime, this);
     m_icon = new AppIconController(*m_preferences, this);
     m_keyed = new KeyedWindows(this);
+    m_windows->setKeyedWindows(m_keyed);
 
     // Closing the last window quits; its project stays in the remembered
     // list so that the next launch reopens it.

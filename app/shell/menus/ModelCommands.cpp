@@ -9,6 +9,7 @@
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/shell/FilePanels.h"
+#include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/MenuPreferences.h"
@@ -458,6 +459,27 @@ void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &m
     registerSheet(commands, C::CompareManuscript, model, context.sheets, ProjectSheet::ManuscriptDiff);
     registerSheet(commands, C::CompileProject, model, context.sheets, ProjectSheet::Compile);
     registerSheet(commands, C::SetUpExternalTools, model, context.sheets, ProjectSheet::ToolSetup);
+
+    if (KeyedWindows *keyed = context.keyedWindows) {
+        QPointer<KeyedWindows> windows(keyed);
+        const std::pair<CommandId, const char *> keyedCommands[] = {
+            {C::Help, "help"},
+            {C::Tutorial, "tutorial"},
+            {C::ReleaseNotes, "release-notes"},
+            {C::CompileToolsAndLicenses, "acknowledgements"},
+            {C::CompileLog, "compile-log"},
+        };
+        for (const auto &[id, name] : keyedCommands) {
+            const QString identifier = QString::fromLatin1(name);
+            commands.registerHandler(
+                id,
+                [windows, identifier] {
+                    if (windows)
+                        windows->open(identifier);
+                },
+                [windows, identifier] { return windows && windows->has(identifier); });
+        }
+    }
 
     const auto open = [](QString address) { return [address] { QDesktopServices::openUrl(QUrl(address)); }; };
     commands.registerHandler(C::Website, open(productWebsite));

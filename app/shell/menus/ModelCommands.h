@@ -8,6 +8,7 @@ namespace velto {
 
 class BinderOperations;
 class CommandController;
+class KeyedWindows;
 class SheetRegistry;
 class WindowManager;
 
@@ -22,6 +23,10 @@ struct ModelCommandContext {
     WindowManager *windows = nullptr;
     // The window's binder edits (none: creating and trashing stay disabled).
     BinderOperations *binder = nullptr;
+    // The application's windows opened by identifier: "help", "tutorial",
+    // "release-notes", "acknowledgements" and "compile-log" (each command
+    // is enabled once its window is registered).
+    KeyedWindows *keyedWindows = nullptr;
     // Pushes the linked project's changes now (none: disabled).
     std::function<void()> syncNow;
 };

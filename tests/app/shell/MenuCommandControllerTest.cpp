@@ -6,6 +6,7 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/shell/KeyedWindows.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/ModelCommands.h"
@@ -186,9 +187,11 @@ TEST_F(MenuCommandControllerTest, ModelCommandsActThroughTheModel)
     openProject();
     makeController();
     SheetRegistry sheets;
+    KeyedWindows keyed;
     ModelCommandContext context;
     context.window = windowHolder.get();
     context.sheets = &sheets;
+    context.keyedWindows = &keyed;
     registerModelCommands(*controller, context);
     controller->refresh();
 
@@ -221,6 +224,14 @@ TEST_F(MenuCommandControllerTest, ModelCommandsActThroughTheModel)
     ASSERT_TRUE(controller->trigger(C::CompileProject));
     EXPECT_TRUE(model.sheets().isPresented(ProjectSheet::Compile));
 
+    // So does a window opened by identifier.
+    EXPECT_FALSE(controller->trigger(C::Help));
+    keyed.add(QStringLiteral("help"), [] { return new QWidget; });
+    ASSERT_TRUE(controller->trigger(C::Help));
+    ASSERT_NE(keyed.window(QStringLiteral("help")), nullptr);
+    EXPECT_TRUE(keyed.window(QStringLiteral("help"))->isVisible());
+    delete keyed.window(QStringLiteral("help"));
+
     ASSERT_TRUE(controller->trigger(C::BookmarkThisDocument));
     EXPECT_TRUE(model.isBookmarked(chapter.id));
 }
@@ -228,7 +239,7 @@ TEST_F(MenuCommandControllerTest, ModelCommandsActThroughTheModel)
 TEST_F(MenuCommandControllerTest, AnEmptyWindowOffersOnlyWhatNeedsNoProject)
 {
     makeController();
-    registerModelCommands(*controller, {windowHolder.get(), nullptr, nullptr, nullptr, {}});
+    registerModelCommands(*controller, {windowHolder.get(), nullptr, nullptr, nullptr, nullptr, {}});
     controller->refresh();
     for (C id : {C::NewDocument, C::Save, C::SaveAs, C::MoveItemUp, C::ShowInspector, C::BookmarkThisDocument,
                  C::Print, C::ReplaceInProject})
