@@ -6,6 +6,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/shell/menus/MenuPreferences.h"
 
+#include <vector>
+
 namespace velto {
 namespace {
 
@@ -19,6 +21,31 @@ WindowKind kindOf(const ProjectModel &model)
 bool hasText(const QString &query)
 {
     return std::any_of(query.begin(), query.end(), [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
+}
+
+// The selected item that comes first in binder order, as the model answers
+// it, found by walking the tree in place: the menus read it after every
+// change, and copying a large binder to find it would cost more than all
+// the rest of a refresh.
+std::optional<QUuid> primarySelection(const ProjectModel &model)
+{
+    const QSet<QUuid> &selection = model.editorSelection();
+    if (selection.size() <= 1)
+        return selection.isEmpty() ? std::nullopt : std::optional<QUuid>(*selection.constBegin());
+    std::vector<std::pair<const QList<BinderItem> *, qsizetype>> stack{{&model.root().children, 0}};
+    while (!stack.empty()) {
+        auto &[list, next] = stack.back();
+        if (next == list->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const BinderItem &item = list->at(next++);
+        if (selection.contains(item.id))
+            return item.id;
+        if (!item.children.isEmpty())
+            stack.push_back({&item.children, 0});
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,9 +69,13 @@ CommandState readCommandState(ProjectModel *model, const Preferences &prefs, con
         return state;
 
     state.kind = kindOf(*model);
-    state.hasCurrentDocument = model->currentDocumentItem().has_value();
-    state.hasDocumentSelected = model->hasDocumentSelected();
-    state.hasPrimarySelection = model->primarySelectionID().has_value();
+    if (const std::optional<QUuid> primary = primarySelection(*model)) {
+        state.hasPrimarySelection = true;
+        const std::optional<BinderItem> item = model->itemWithID(*primary);
+        // The current document and a selected document are the same test.
+        state.hasCurrentDocument = item && !item->isFolder && !item->isResource;
+        state.hasDocumentSelected = state.hasCurrentDocument;
+    }
     state.hasSelection = !model->editorSelection().isEmpty();
     state.activeSelectionHasDocument = DocumentCommands::canDuplicateSelection(*model);
     state.isEditorFocused = model->isEditorFocused();
