@@ -1,0 +1,36 @@
+#include "app/window/state/WindowSettings.h"
+
+#include "app/model/core/Preferences.h"
+
+namespace velto::WindowSettings {
+
+namespace {
+
+bool flag(const Preferences &prefs, const char *key, bool fallback)
+{
+    return prefs.boolean(QString::fromLatin1(key)).value_or(fallback);
+}
+
+} // namespace
+
+bool previewInWindow(const Preferences &prefs)
+{
+    return flag(prefs, Keys::previewInWindow, false);
+}
+
+bool aiEnabled(const Preferences &prefs)
+{
+    return flag(prefs, Keys::aiEnabled, false);
+}
+
+bool autoHidePanels(const Preferences &prefs)
+{
+    return flag(prefs, Keys::autoHidePanels, true);
+}
+
+bool focusEditorLayoutWhileTyping(const Preferences &prefs)
+{
+    return flag(prefs, Keys::focusEditorLayoutWhileTyping, false);
+}
+
+} // namespace velto::WindowSettings
