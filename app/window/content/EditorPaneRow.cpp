@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
@@ -37,6 +38,9 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, QWidget *p
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // Panes whose minimums exceed the row run past its edge, clipped by the
+    // row, instead of pushing over the panel beside it.
+    setMinimumWidth(int(PaneWidths::editorMin));
 
     NotificationBus &bus = NotificationBus::instance();
     connect(&bus, &NotificationBus::addComment, this, &EditorPaneRow::addCommentRequested);
@@ -63,6 +67,14 @@ void EditorPaneRow::showSelection()
     }
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
     m_main->setCurrentWidget(m_editor);
+    focusEditorIfNothingHasFocus();
+}
+
+void EditorPaneRow::focusEditorIfNothingHasFocus()
+{
+    // A window that opens on a document is ready to type in.
+    if (m_shownDocument && isVisible() && !window()->focusWidget())
+        m_editor->textView()->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorPaneRow::applySettings()

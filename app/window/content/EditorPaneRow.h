@@ -49,6 +49,7 @@ public:
     void syncTexts();
     // Writes every editor's last keystrokes through its binding.
     void dismantle();
+    void focusEditorIfNothingHasFocus();
 
     // The close buttons of the split editor and the third pane; closing the
     // split also closes the third pane.

@@ -474,6 +474,7 @@ void ProjectContentView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The window has been given its size before its content comes on screen.
     m_windowSized = true;
+    m_panes->focusEditorIfNothingHasFocus();
     const double width = this->width();
     m_widthSettle->schedule([this, width] { windowWidthSettled(width); });
 }

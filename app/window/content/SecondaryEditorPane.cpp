@@ -37,6 +37,7 @@ SecondaryEditorPane::SecondaryEditorPane(ProjectModel &model, Preferences &prefs
     headerLayout->addWidget(m_title, 1);
     headerLayout->addWidget(close);
     m_header->setAutoFillBackground(true);
+    m_header->setObjectName(QStringLiteral("secondaryPaneHeader"));
 
     m_body->addWidget(m_editor);
     m_body->addWidget(new QWidget(m_body)); // a missing document leaves the pane empty
@@ -85,13 +86,15 @@ void SecondaryEditorPane::changeEvent(QEvent *event)
 
 void SecondaryEditorPane::updateHeaderColour()
 {
-    QPalette palette = m_header->palette();
-    const QColor bar = PanelStyle::isDark(palette) ? QColor(0x1A, 0x1A, 0x1A) : QColor(0xFC, 0xFC, 0xFC);
-    if (palette.color(QPalette::Window) == bar)
-        return;
-    palette.setColor(QPalette::Window, bar);
-    m_header->setPalette(palette);
-    PanelStyle::setForeground(m_title, PanelStyle::secondary(palette));
+    // The pane's own palette tells the appearance; the header's holds the bar colour.
+    const QPalette &appearance = palette();
+    const QColor bar = PanelStyle::isDark(appearance) ? QColor(0x1A, 0x1A, 0x1A) : QColor(0xFC, 0xFC, 0xFC);
+    QPalette header = m_header->palette();
+    if (header.color(QPalette::Window) != bar) {
+        header.setColor(QPalette::Window, bar);
+        m_header->setPalette(header);
+    }
+    PanelStyle::setForeground(m_title, PanelStyle::secondary(appearance));
 }
 
 } // namespace velto
