@@ -12,6 +12,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
+#include "app/window/state/EditorConfiguration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,6 +56,10 @@ struct Result {
 
 Result type(QWidget *target, int keys)
 {
+    // Each candidate types as the focused widget of the active window.
+    target->window()->activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
     Counter counter;
     QElapsedTimer timer;
     timer.start();
@@ -96,12 +101,13 @@ int main(int argc, char **argv)
     velto::Preferences::setShared(&prefs);
     const QString project = home.filePath(QStringLiteral("Book.velto"));
     QDir().mkpath(project + QStringLiteral("/Draft"));
-    QFile file(project + QStringLiteral("/Draft/chapter.md"));
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
     const QString text = chapterText();
-    file.write(text.toUtf8());
-    file.close();
+    for (const char *name : {"/Draft/chapter.md", "/Draft/alone.md"}) {
+        QFile file(project + QString::fromLatin1(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(text.toUtf8());
+    }
 
     velto::ProjectModel model;
     model.setPreferences(&prefs);
@@ -110,7 +116,9 @@ int main(int argc, char **argv)
     const velto::BinderItem chapter(QUuid::createUuid(), QStringLiteral("Chapter"), false, QStringLiteral("chapter.md"),
                                     true, false, false, {}, {}, {}, {}, {}, false, 0, false, false, {}, {}, true,
                                     false, {});
-    model.adoptProject(project, {chapter});
+    const velto::BinderItem alone(QUuid::createUuid(), QStringLiteral("Alone"), false, QStringLiteral("alone.md"), true,
+                                  false, false, {}, {}, {}, {}, {}, false, 0, false, false, {}, {}, true, false, {});
+    model.adoptProject(project, {chapter, alone});
 
     velto::ProjectContentOptions options;
     options.prefs = &prefs;
@@ -121,6 +129,12 @@ int main(int argc, char **argv)
     model.selectItem(chapter.id);
     QWidget *editor = window.panes().editor()->textView();
     editor->setFocus();
+
+    // The same editor on its own: what the window adds to a keystroke.
+    velto::MarkdownEditor bare(velto::EditorConfiguration::build(prefs, model, alone));
+    bare.resize(1070, 850); // the editor's width in the window
+    bare.show();
+    QWidget *bareText = bare.textView();
 
     QMainWindow reference;
     auto *split = new QSplitter(&reference);
@@ -135,10 +149,15 @@ int main(int argc, char **argv)
     // Warm both up, then interleave.
     type(editor, 20);
     type(plain, 20);
-    Result ours, theirs;
+    type(bareText, 20);
+    Result ours, theirs, bareResult;
     for (int round = 0; round < rounds; ++round) {
         const Result a = type(editor, keys);
         const Result b = type(plain, keys);
+        const Result c = type(bareText, keys);
+        bareResult.births += c.births / rounds;
+        bareResult.layouts += c.layouts / rounds;
+        bareResult.microseconds += c.microseconds / rounds;
         ours.births += a.births / rounds;
         ours.layouts += a.layouts / rounds;
         ours.microseconds += a.microseconds / rounds;
@@ -151,6 +170,8 @@ int main(int argc, char **argv)
     std::printf("%-28s %16s %16s %16s\n", "window", "widgets/key", "layouts/key", "us/key");
     std::printf("%-28s %16.3f %16.3f %16.1f\n", "project window (editor)", ours.births, ours.layouts,
                 ours.microseconds);
+    std::printf("%-28s %16.3f %16.3f %16.1f\n", "the editor alone", bareResult.births, bareResult.layouts,
+                bareResult.microseconds);
     std::printf("%-28s %16.3f %16.3f %16.1f\n", "QMainWindow + QPlainTextEdit", theirs.births, theirs.layouts,
                 theirs.microseconds);
     return 0;
