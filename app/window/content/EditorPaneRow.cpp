@@ -39,8 +39,9 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, QWidget *p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // Panes whose minimums exceed the row run past its edge, clipped by the
-    // row, instead of pushing over the panel beside it.
-    setMinimumWidth(int(PaneWidths::editorMin));
+    // row, instead of pushing over the panel beside it or holding the
+    // window wide: a narrow window stays possible with a panel open.
+    setMinimumWidth(int(PaneWidths::editorMin / 2));
 
     NotificationBus &bus = NotificationBus::instance();
     connect(&bus, &NotificationBus::addComment, this, &EditorPaneRow::addCommentRequested);

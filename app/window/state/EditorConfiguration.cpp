@@ -11,19 +11,8 @@
 
 namespace velto::EditorConfiguration {
 
-namespace {
-
-bool flag(const Preferences &prefs, const char *key, bool fallback)
-{
-    return prefs.boolean(QString::fromLatin1(key)).value_or(fallback);
-}
-
-QString text(const Preferences &prefs, const char *key, const QString &fallback)
-{
-    return prefs.string(QString::fromLatin1(key)).value_or(fallback);
-}
-
-} // namespace
+using WindowSettings::flag;
+using WindowSettings::text;
 
 FocusMode focusModeFromRaw(const QString &raw)
 {

@@ -4,14 +4,15 @@
 
 namespace velto::WindowSettings {
 
-namespace {
-
 bool flag(const Preferences &prefs, const char *key, bool fallback)
 {
     return prefs.boolean(QString::fromLatin1(key)).value_or(fallback);
 }
 
-} // namespace
+QString text(const Preferences &prefs, const char *key, const QString &fallback)
+{
+    return prefs.string(QString::fromLatin1(key)).value_or(fallback);
+}
 
 bool previewInWindow(const Preferences &prefs)
 {

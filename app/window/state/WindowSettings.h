@@ -29,6 +29,10 @@ inline constexpr auto showRemoteCursors = "showRemoteCursors";
 inline constexpr auto showRemoteSelections = "showRemoteSelections";
 } // namespace Keys
 
+// A flag or a text under `key`; a missing or mistyped value reads as the fallback.
+bool flag(const Preferences &prefs, const char *key, bool fallback);
+QString text(const Preferences &prefs, const char *key, const QString &fallback);
+
 bool previewInWindow(const Preferences &prefs);
 bool aiEnabled(const Preferences &prefs);
 bool autoHidePanels(const Preferences &prefs);
