@@ -4,6 +4,7 @@
 #include "app/shell/SingleInstance.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
+#include "app/window/content/ProjectLayoutFactory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +76,9 @@ int main(int argc, char **argv)
 
     velto::TerminationSignals termination;
     velto::VeltoApplication velto;
+    // Project and single-file windows show the window floor's layout.
+    velto::ProjectLayoutFactory projectLayout;
+    velto.setProjectContentFactory(&projectLayout);
     QObject::connect(&instance, &velto::SingleInstance::requestReceived, &velto,
                      &velto::VeltoApplication::handleRequest);
     QObject::connect(&termination, &velto::TerminationSignals::terminationRequested, &velto,

@@ -14,7 +14,7 @@ namespace {
 
 // Words typed into the first chapter reach its file through the editor's
 // autosave. Turn on once the project window shows the editor.
-constexpr bool projectWindowHasAnEditor = false;
+constexpr bool projectWindowHasAnEditor = true;
 
 const QString arrivalID = QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9");
 

@@ -1,0 +1,225 @@
+#include "app/window/content/EditorPaneRow.h"
+
+#include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/foundation/Clock.h"
+#include "VeltoCore/mcp/WorkspaceServices.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/commands/DocumentCommands.h"
+#include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/panels/split/ResizableSplitView.h"
+#include "app/window/content/SecondaryEditorPane.h"
+#include "app/window/state/EditorConfiguration.h"
+#include "app/window/state/EditorRequests.h"
+#include "app/window/state/WindowSettings.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace velto {
+
+EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, QWidget *parent)
+    : QWidget(parent), m_model(model), m_prefs(prefs), m_main(new QStackedWidget(this)),
+      m_editor(new MarkdownEditor(EditorInputs{}, m_main)),
+      m_empty(new QLabel(tr("Select a document in the binder to write in it."), m_main))
+{
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    m_empty->setEnabled(false);
+    m_main->addWidget(m_editor);
+    m_main->addWidget(m_empty);
+    m_main->setCurrentWidget(m_empty);
+    m_main->setMinimumWidth(int(PaneWidths::editorMin));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // Panes whose minimums exceed the row run past its edge, clipped by the
+    // row, instead of pushing over the panel beside it or holding the
+    // window wide: a narrow window stays possible with a panel open.
+    setMinimumWidth(int(PaneWidths::editorMin / 2));
+
+    NotificationBus &bus = NotificationBus::instance();
+    connect(&bus, &NotificationBus::addComment, this, &EditorPaneRow::addCommentRequested);
+    connect(&bus, &NotificationBus::splitDocument, this, &EditorPaneRow::splitRequested);
+    updatePanes();
+}
+
+EditorPaneRow::~EditorPaneRow() = default;
+
+void EditorPaneRow::showSelection()
+{
+    const std::optional<QUuid> primary = m_model.primarySelectionID();
+    const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
+    const bool writable = item && !item->isFolder && !item->isResource && item->fileName.has_value();
+    const std::optional<QUuid> shown = writable ? std::optional<QUuid>(item->id) : std::nullopt;
+    if (shown == m_shownDocument)
+        return;
+    m_shownDocument = shown;
+    if (!writable) {
+        // The editor writes its document's last keystrokes and rests.
+        m_editor->applyInputs(EditorInputs{});
+        m_main->setCurrentWidget(m_empty);
+        return;
+    }
+    m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
+    m_main->setCurrentWidget(m_editor);
+    focusEditorIfNothingHasFocus();
+}
+
+void EditorPaneRow::focusEditorIfNothingHasFocus()
+{
+    // A window that opens on a document is ready to type in.
+    if (m_shownDocument && isVisible() && !window()->focusWidget())
+        m_editor->textView()->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorPaneRow::applySettings()
+{
+    if (m_shownDocument) {
+        if (const std::optional<BinderItem> item = m_model.itemWithID(*m_shownDocument))
+            m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
+    }
+    for (SecondaryEditorPane *pane : {m_splitPane, m_thirdPane}) {
+        if (pane)
+            pane->applySettings();
+    }
+    updatePanes();
+}
+
+void EditorPaneRow::syncTexts()
+{
+    if (m_shownDocument)
+        m_editor->syncText();
+    for (SecondaryEditorPane *pane : {m_splitPane, m_thirdPane}) {
+        if (pane)
+            pane->editor()->syncText();
+    }
+}
+
+void EditorPaneRow::dismantle()
+{
+    m_editor->dismantle();
+    for (SecondaryEditorPane *pane : {m_splitPane, m_thirdPane}) {
+        if (pane)
+            pane->editor()->dismantle();
+    }
+}
+
+void EditorPaneRow::updatePanes()
+{
+    EditorPaneSet set;
+    set.showPreview = m_model.showPreview();
+    set.previewInWindow = WindowSettings::previewInWindow(m_prefs);
+    set.splitDocID = m_model.splitDocID();
+    set.thirdDocID = m_model.thirdDocID();
+
+    const auto keepPane = [this](SecondaryEditorPane *&pane, const std::optional<QUuid> &id, const QString &help,
+                                 void (EditorPaneRow::*close)()) {
+        if (!id) {
+            if (pane) {
+                pane->editor()->dismantle();
+                pane->deleteLater();
+                pane->setParent(nullptr);
+                pane = nullptr;
+            }
+            return;
+        }
+        if (!pane) {
+            pane = new SecondaryEditorPane(m_model, m_prefs, help, this);
+            connect(pane, &SecondaryEditorPane::closeRequested, this, close);
+        }
+        pane->showDocument(*id);
+    };
+    keepPane(m_splitPane, set.splitDocID, tr("Close the split editor"), &EditorPaneRow::closeSplit);
+    keepPane(m_thirdPane, set.hasThird() ? set.thirdDocID : std::nullopt, tr("Close the third pane"),
+             &EditorPaneRow::closeThird);
+
+    if (m_paneSetBuilt && set.splitIdentity() == m_paneSet.splitIdentity() && set.panes() == m_paneSet.panes())
+        return;
+    m_paneSet = set;
+    m_paneSetBuilt = true;
+    relayout();
+}
+
+void EditorPaneRow::closeSplit()
+{
+    m_model.setSplitDocID(std::nullopt);
+    m_model.setThirdDocID(std::nullopt);
+}
+
+void EditorPaneRow::closeThird()
+{
+    m_model.setThirdDocID(std::nullopt);
+}
+
+void EditorPaneRow::relayout()
+{
+    QList<QWidget *> panes{m_main};
+    for (const EditorPaneKind kind : m_paneSet.panes()) {
+        if (kind == EditorPaneKind::split)
+            panes.append(m_splitPane);
+        else if (kind == EditorPaneKind::third)
+            panes.append(m_thirdPane);
+    }
+    // The panes move into the new split; only the split itself is new.
+    if (m_split) {
+        for (QWidget *pane : panes)
+            pane->setParent(this);
+        delete m_split;
+        m_split = nullptr;
+    }
+    const QString key = m_paneSet.weightsKey();
+    const qsizetype count = panes.size();
+    const QList<double> weights = m_paneSet.initialWeights(m_model.storedPaneWeights(key, int(count)));
+    QList<double> minimums = m_paneSet.minimumWidths().mid(0, count);
+    m_split = new ResizableSplitView(panes, weights, minimums, int(PaneWidths::handle), this);
+    connect(m_split, &ResizableSplitView::weightsChanged, this,
+            [this, key](const QList<double> &changed) { storeWeights(key, changed); });
+    layout()->addWidget(m_split);
+    for (QWidget *pane : panes)
+        pane->show();
+}
+
+void EditorPaneRow::storeWeights(const QString &key, const QList<double> &weights)
+{
+    m_model.storePaneWeights(key, weights);
+}
+
+void EditorPaneRow::addCommentRequested(const QVariant &object)
+{
+    if (!m_shownDocument || m_model.primarySelectionID() != m_shownDocument)
+        return;
+    const QString text = m_model.documentText(*m_shownDocument);
+    const std::optional<EditorRequests::CommentRequest> request = EditorRequests::commentRequest(object, text);
+    if (!request)
+        return;
+    const QString author = m_model.services().collaboratorName ? m_model.services().collaboratorName() : QString();
+    const std::optional<QString> updated = WorkspaceServices::insertComment(
+        text, request->range, author, m_model.clock().now(), request->body);
+    if (updated)
+        m_model.setDocumentText(*updated, *m_shownDocument);
+}
+
+void EditorPaneRow::splitRequested(const QVariant &object, const QVariantMap &userInfo)
+{
+    QList<QUuid> shown;
+    if (m_shownDocument)
+        shown.append(*m_shownDocument);
+    for (SecondaryEditorPane *pane : {m_splitPane, m_thirdPane}) {
+        if (pane && !pane->document().isNull())
+            shown.append(pane->document());
+    }
+    for (const QUuid &document : shown) {
+        if (const auto request = EditorRequests::splitRequest(object, userInfo, document)) {
+            DocumentCommands::splitDocument(m_model, document, request->suffix, request->title);
+            return;
+        }
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/window/state/EditorPaneSet.h"
+
+#include <QUuid>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QStackedWidget;
+
+namespace velto {
+
+class MarkdownEditor;
+class Preferences;
+class ProjectModel;
+class ResizableSplitView;
+class SecondaryEditorPane;
+
+// The editor row of the detail area: the editor of the selected document,
+// then the split editor and the third pane when they are open. The editors
+// are created once and kept: a new selection is handed to the same editor,
+// and a keystroke re-creates nothing. Only a change of which panes are
+// present lays them out in a new split, seeded with the sizes remembered
+// for that combination.
+class EditorPaneRow final : public QWidget {
+    Q_OBJECT
+public:
+    EditorPaneRow(ProjectModel &model, Preferences &prefs, QWidget *parent = nullptr);
+    ~EditorPaneRow() override;
+
+    MarkdownEditor *editor() const { return m_editor; }
+    // The document the main editor shows (none while the selection holds no
+    // text document).
+    std::optional<QUuid> shownDocument() const { return m_shownDocument; }
+    const EditorPaneSet &paneSet() const { return m_paneSet; }
+    ResizableSplitView *split() const { return m_split; }
+    SecondaryEditorPane *splitPane() const { return m_splitPane; }
+    SecondaryEditorPane *thirdPane() const { return m_thirdPane; }
+
+    // Follows the model's primary selection (a selection change, never a
+    // layout pass or a paint).
+    void showSelection();
+    // Follows the split and third documents.
+    void updatePanes();
+    // The preferences changed: every editor takes its inputs again.
+    void applySettings();
+    // A text changed outside the editors.
+    void syncTexts();
+    // Writes every editor's last keystrokes through its binding.
+    void dismantle();
+    void focusEditorIfNothingHasFocus();
+
+    // The close buttons of the split editor and the third pane; closing the
+    // split also closes the third pane.
+    void closeSplit();
+    void closeThird();
+
+private:
+    void relayout();
+    void storeWeights(const QString &key, const QList<double> &weights);
+    void addCommentRequested(const QVariant &object);
+    void splitRequested(const QVariant &object, const QVariantMap &userInfo);
+
+    ProjectModel &m_model;
+    Preferences &m_prefs;
+    QStackedWidget *m_main;
+    MarkdownEditor *m_editor;
+    QLabel *m_empty;
+    SecondaryEditorPane *m_splitPane = nullptr;
+    SecondaryEditorPane *m_thirdPane = nullptr;
+    ResizableSplitView *m_split = nullptr;
+    EditorPaneSet m_paneSet;
+    bool m_paneSetBuilt = false;
+    std::optional<QUuid> m_shownDocument;
+};
+
+} // namespace velto

@@ -1,0 +1,500 @@
+#include "app/window/content/ProjectContentView.h"
+
+#include "VeltoCore/model/BinderItem.h"
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/EditTicker.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/panels/search/SearchResultsView.h"
+#include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/WindowToolbar.h"
+#include "app/window/state/EditorPaneSet.h"
+#include "app/window/state/TypingFocusLayout.h"
+#include "app/window/state/WindowGeometry.h"
+#include "app/window/state/WindowSettings.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace velto {
+
+namespace {
+
+// The preferences the open editors and the window follow; any other key
+// (stored layouts, mode memory, recent files) changes nothing here.
+bool concernsWindow(const QString &key)
+{
+    namespace EK = EditorPreferences::Keys;
+    namespace WK = WindowSettings::Keys;
+    static const QSet<QString> keys = [] {
+        QSet<QString> set;
+        for (const char *key :
+             {EK::editorFontSize, EK::compositionFontSize, EK::editorZoom, EK::compositionZoom, EK::editorFontFamily,
+              EK::editorMonoFontFamily, EK::editorMonoFontSize, EK::editorLineHeight, EK::editorParagraphSpacing,
+              EK::lineLengthLimit, EK::markupMode, EK::highlightColor, EK::showHeadingLevelsInGutter,
+              EK::spellCheckWhileTyping, EK::autoCorrectSpelling, EK::smartSubstitutions, EK::taskFade,
+              EK::taskStrikethrough, EK::editorSpanStyles, WK::previewInWindow, WK::typewriter, WK::focusMode,
+              WK::hideMarkup, WK::markupReveal, WK::renderImages, WK::renderCitations, WK::renderMath, WK::styleCheck,
+              WK::styleCheckCategories, WK::styleCheckCustomTerms, WK::showRemoteCursors, WK::showRemoteSelections})
+            set.insert(QString::fromLatin1(key));
+        return set;
+    }();
+    return keys.contains(key);
+}
+
+bool windowPlacementAllowed()
+{
+    // Wayland lets no client place its own window: only the panels clear.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void placeWindow(QWidget *window, const QRectF &frame, bool animate)
+{
+    const QRect target = frame.toAlignedRect();
+    if (!animate || !window->isVisible()) {
+        window->setGeometry(target);
+        return;
+    }
+    auto *animation = new QPropertyAnimation(window, "geometry", window);
+    animation->setDuration(200);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    animation->setEndValue(target);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+// The typing-focus layout's view of this window and its model.
+class ProjectContentView::TypingFocusWindow final : public TypingFocusHost {
+public:
+    explicit TypingFocusWindow(ProjectContentView &view) : m_view(view) {}
+
+    bool settingOn() const override { return WindowSettings::focusEditorLayoutWhileTyping(m_view.m_prefs); }
+    bool typingQuietly() const override { return m_view.m_model.isTypingQuietly(); }
+    bool canvasComposition() const override { return false; }
+    bool hasWindow() const override { return m_view.window() && m_view.window() != &m_view; }
+    bool isFullScreen() const override { return m_view.window()->isFullScreen(); }
+    bool canPlaceWindow() const override { return windowPlacementAllowed(); }
+    QRectF windowFrame() const override { return m_view.window()->geometry(); }
+    std::optional<QRectF> visibleArea() const override
+    {
+        QScreen *screen = m_view.window()->screen();
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        return screen ? std::optional<QRectF>(screen->availableGeometry()) : std::nullopt;
+    }
+    QPointF pointer() const override { return QCursor::pos(); }
+    PanelFlags panels() const override
+    {
+        const ProjectModel &model = m_view.m_model;
+        return PanelFlags{m_view.m_sidebarShown && model.showBinder(), model.showInspector(), model.showAssistant(),
+                          model.showJournal(), model.showReview(), model.showBibliography()};
+    }
+    LayoutWidths widths() const override
+    {
+        const ProjectModel &model = m_view.m_model;
+        const EditorPaneSet &set = m_view.m_panes->paneSet();
+        LayoutWidths widths;
+        widths.isSingleFile = model.isSingleFile();
+        widths.previewPane = set.previewIsPane();
+        widths.hasSplit = set.hasSplit();
+        widths.hasThird = set.hasThird();
+        widths.paired = m_view.m_modeRaw == QLatin1String("corkboardEditor");
+        widths.binderColumnShown = m_view.m_sidebarShown;
+        widths.binderColumnWidth = model.binderColumnWidth();
+        widths.rightPanelWidth = model.rightPanelWidth();
+        return widths;
+    }
+    void setPanels(const PanelFlags &panels) override
+    {
+        ProjectModel &model = m_view.m_model;
+        if (model.showBinder() != panels.binder)
+            m_view.setBinderVisible(panels.binder);
+        if (model.showInspector() != panels.inspector)
+            model.setShowInspector(panels.inspector);
+        if (model.showAssistant() != panels.assistant)
+            model.setShowAssistant(panels.assistant);
+        if (model.showJournal() != panels.journal)
+            model.setShowJournal(panels.journal);
+        if (model.showReview() != panels.review)
+            model.setShowReview(panels.review);
+        if (model.showBibliography() != panels.bibliography)
+            model.setShowBibliography(panels.bibliography);
+    }
+    void setWindowFrame(const QRectF &frame, bool animate) override { placeWindow(m_view.window(), frame, animate); }
+    void setLayoutActive(bool active) override
+    {
+        if (m_view.m_model.isTypingFocusLayoutActive() != active)
+            m_view.m_model.setTypingFocusLayoutActive(active);
+    }
+    void setPointerAnchor(const std::optional<QPointF> &anchor) override
+    {
+        m_view.m_model.setTypingFocusPointerAnchor(anchor);
+    }
+
+private:
+    ProjectContentView &m_view;
+};
+
+ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOptions options, QWidget *parent)
+    : QWidget(parent), m_model(model), m_prefs(options.prefs ? *options.prefs : Preferences::shared()),
+      m_options(std::move(options)), m_modeMemory(m_prefs)
+{
+    m_toolbar = new WindowToolbar(model, m_options.availableModes, m_options.availablePanels, this);
+    m_columns = new QSplitter(Qt::Horizontal, this);
+    m_columns->setChildrenCollapsible(false);
+
+    m_sidebar = new QWidget(m_columns);
+    m_sidebar->setMinimumWidth(int(WindowWidths::binderMin));
+    m_sidebar->setMaximumWidth(int(WindowWidths::binderMax));
+    m_sidebarStack = new QStackedWidget(m_sidebar);
+    auto *sidebarLayout = new QVBoxLayout(m_sidebar);
+    sidebarLayout->setContentsMargins(0, 0, 0, 0);
+    sidebarLayout->addWidget(m_sidebarStack);
+    if (m_options.binder)
+        m_binder = m_options.binder(model, m_sidebarStack);
+    if (m_binder)
+        m_sidebarStack->addWidget(m_binder);
+
+    auto *detail = new QWidget(m_columns);
+    m_panes = new EditorPaneRow(model, m_prefs, detail);
+    m_right = new RightPanelColumn(model, m_options.panels, m_options.availablePanels, detail);
+    auto *detailLayout = new QHBoxLayout(detail);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    detailLayout->setSpacing(0);
+    detailLayout->addWidget(m_panes, 1);
+    detailLayout->addWidget(m_right);
+
+    m_columns->addWidget(m_sidebar);
+    m_columns->addWidget(detail);
+    m_columns->setStretchFactor(0, 0);
+    m_columns->setStretchFactor(1, 1);
+    const int start = int(WindowWidths::binderStartWidth(model.binderColumnWidth()));
+    m_columns->setSizes({start, 1000});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_columns, 1);
+
+    m_widthSettle = m_options.steps();
+    m_sidebarSettle = m_options.steps();
+    m_typingHost = std::make_unique<TypingFocusWindow>(*this);
+    m_typingFocus = std::make_unique<TypingFocusLayout>(*m_typingHost, m_options.steps());
+
+    connect(&model, &ProjectModel::published, this, &ProjectContentView::published);
+    connect(&m_prefs, &Preferences::valueChanged, this, &ProjectContentView::preferenceChanged);
+    connect(&model.remoteTextTicker(), &EditTicker::tickChanged, m_panes, &EditorPaneRow::syncTexts);
+    connect(m_columns, &QSplitter::splitterMoved, this, [this] {
+        const double width = m_sidebar->width();
+        m_sidebarSettle->schedule([this, width] { sidebarWidthSettled(width); });
+    });
+    connect(m_toolbar, &WindowToolbar::binderToggled, this, &ProjectContentView::setBinderVisible);
+    connect(m_toolbar, &WindowToolbar::modeChosen, this, &ProjectContentView::switchViewMode);
+
+    updateSidebarContent();
+    m_sidebarShown = model.showBinder();
+    m_sidebar->setVisible(m_sidebarShown && m_sidebarStack->count() > 0);
+    m_primary = model.primarySelectionID();
+    m_panes->showSelection();
+    updateToolbar();
+}
+
+ProjectContentView::~ProjectContentView() = default;
+
+bool ProjectContentView::canSplitEditor() const
+{
+    return m_model.splitDocID().has_value() || m_panes->shownDocument().has_value();
+}
+
+void ProjectContentView::published(const QString &name)
+{
+    if (name == u"editorSelection") {
+        selectionChanged();
+    } else if (name == u"root") {
+        m_panes->showSelection();
+        m_panes->updatePanes();
+    } else if (name == u"splitDocID" || name == u"thirdDocID" || name == u"showPreview") {
+        m_panes->updatePanes();
+    } else if (name == u"showInspector" || name == u"showAssistant" || name == u"showJournal"
+               || name == u"showReview" || name == u"showBibliography" || name == u"rightPanelWidth") {
+        m_right->update();
+        updateToolbar();
+    } else if (name == u"showBinder") {
+        syncSidebarVisibility();
+    } else if (name == u"searchQuery") {
+        updateSidebarContent();
+    } else if (name == u"isTypingQuietly") {
+        if (m_model.isTypingQuietly())
+            m_typingFocus->begin();
+        else
+            m_typingFocus->end(true);
+    } else if (name == u"groupViewMode") {
+        // Changed from outside the window (a menu): the window takes it over.
+        if (m_model.groupViewMode() != m_modeRaw)
+            setModeRaw(m_model.groupViewMode());
+    }
+}
+
+void ProjectContentView::preferenceChanged(const QString &key)
+{
+    if (key == QLatin1String(WindowSettings::Keys::focusEditorLayoutWhileTyping)) {
+        if (WindowSettings::focusEditorLayoutWhileTyping(m_prefs))
+            m_typingFocus->begin();
+        else
+            m_typingFocus->end(true);
+        return;
+    }
+    if (concernsWindow(key))
+        m_panes->applySettings();
+}
+
+void ProjectContentView::selectionChanged()
+{
+    const std::optional<QUuid> primary = m_model.primarySelectionID();
+    if (primary != m_primary) {
+        m_primary = primary;
+        primarySelectionChanged(primary);
+    }
+    m_panes->showSelection();
+    updateToolbar();
+}
+
+void ProjectContentView::primarySelectionChanged(const std::optional<QUuid> &primary)
+{
+    if (m_modeRaw == QLatin1String("corkboardEditor")) {
+        m_model.setStayInGroupViewOnce(false);
+        return;
+    }
+    const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
+    SelectedItemKind kind = SelectedItemKind::missing;
+    if (item)
+        kind = item->isFolder ? SelectedItemKind::folder
+               : item->children.isEmpty() ? SelectedItemKind::leaf
+                                          : SelectedItemKind::documentWithChildren;
+    const bool stay = item && m_model.stayInGroupViewOnce();
+    if (stay)
+        m_model.setStayInGroupViewOnce(false);
+    const std::optional<QString> mode = ModeSelection::modeForSelection(
+        kind, item ? m_modeMemory.remembered(item->id) : std::nullopt, stay);
+    if (mode)
+        setModeRaw(*mode);
+}
+
+void ProjectContentView::switchViewMode(GroupViewMode mode)
+{
+    setModeRaw(GroupViewModes::rawValue(mode));
+}
+
+void ProjectContentView::setModeRaw(const QString &raw)
+{
+    if (raw == m_modeRaw)
+        return;
+    m_modeRaw = raw;
+    // The model's copy follows after this update has finished.
+    QPointer<ProjectContentView> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, raw] {
+            if (self && self->m_model.groupViewMode() != raw)
+                self->m_model.setGroupViewMode(raw);
+        },
+        Qt::QueuedConnection);
+    if (m_primary) {
+        if (const std::optional<BinderItem> item = m_model.itemWithID(*m_primary);
+            item && (item->isFolder || !item->children.isEmpty()))
+            m_modeMemory.remember(item->id, raw);
+    }
+    updateToolbar();
+}
+
+void ProjectContentView::updateSidebarContent()
+{
+    const bool results = SidebarRules::showsSearchResults(m_model.searchQuery());
+    if (results && !m_searchResults) {
+        m_searchResults = new SearchResultsView(m_model, m_sidebarStack);
+        m_sidebarStack->addWidget(m_searchResults);
+    }
+    if (results)
+        m_sidebarStack->setCurrentWidget(m_searchResults);
+    else if (m_binder)
+        m_sidebarStack->setCurrentWidget(m_binder);
+    m_sidebar->setVisible(m_sidebarShown && (results || m_binder));
+}
+
+void ProjectContentView::setColumnShown(bool shown)
+{
+    m_sidebarShown = shown;
+    m_sidebar->setVisible(shown && m_sidebarStack->count() > 0
+                          && (m_binder || SidebarRules::showsSearchResults(m_model.searchQuery())));
+    // The writer's hiding or showing of the column is the binder's state.
+    if (m_model.showBinder() != shown)
+        m_model.setShowBinder(shown);
+    updateToolbar();
+}
+
+void ProjectContentView::syncSidebarVisibility()
+{
+    if (m_sidebarShown != m_model.showBinder())
+        setColumnShown(m_model.showBinder());
+    updateToolbar();
+}
+
+void ProjectContentView::setBinderVisible(bool visible)
+{
+    setColumnShown(visible);
+}
+
+void ProjectContentView::toggleBinder()
+{
+    setBinderVisible(!m_sidebarShown);
+}
+
+void ProjectContentView::setInspectorVisible(bool visible)
+{
+    // The model closes the other right-hand panels and stores the layout.
+    m_model.setShowInspector(visible);
+}
+
+void ProjectContentView::toggleInspector()
+{
+    setInspectorVisible(!m_model.showInspector());
+}
+
+void ProjectContentView::toggleBibliography()
+{
+    m_model.setShowBibliography(!m_model.showBibliography());
+}
+
+void ProjectContentView::toggleSplitEditor()
+{
+    if (m_model.splitDocID()) {
+        closeSplitEditor();
+        return;
+    }
+    const std::optional<QUuid> shown = m_panes->shownDocument();
+    if (!shown)
+        return;
+    m_model.setSplitDocID(shown);
+    fitWindowToPanes();
+}
+
+void ProjectContentView::closeSplitEditor()
+{
+    m_panes->closeSplit();
+}
+
+void ProjectContentView::closeThirdPane()
+{
+    m_panes->closeThird();
+}
+
+void ProjectContentView::beginTypingFocus()
+{
+    m_typingFocus->begin();
+}
+
+void ProjectContentView::endTypingFocus()
+{
+    m_typingFocus->end(true);
+}
+
+NarrowWindowInputs ProjectContentView::narrowInputs() const
+{
+    NarrowWindowInputs inputs;
+    inputs.isSingleFile = m_model.isSingleFile();
+    inputs.windowSized = m_windowSized;
+    inputs.autoHidePanels = WindowSettings::autoHidePanels(m_prefs);
+    const EditorPaneSet &set = m_panes->paneSet();
+    inputs.showPreview = set.previewIsPane();
+    inputs.previewInWindow = false;
+    inputs.hasSplit = set.hasSplit();
+    inputs.hasThird = set.hasThird();
+    inputs.inspectorShown = m_model.showInspector();
+    inputs.binderShown = m_sidebarShown;
+    return inputs;
+}
+
+void ProjectContentView::windowWidthSettled(double width)
+{
+    apply(NarrowWindowRules::windowWidthSettled(width, narrowInputs(), m_narrow));
+}
+
+void ProjectContentView::sidebarWidthSettled(double width)
+{
+    const NarrowWindowActions actions = NarrowWindowRules::sidebarWidthSettled(width, narrowInputs(), m_narrow);
+    apply(actions);
+    if (actions.storeBinderWidth)
+        m_model.setBinderColumnWidth(width);
+}
+
+void ProjectContentView::apply(const NarrowWindowActions &actions)
+{
+    if (actions.hideInspector)
+        setInspectorVisible(false);
+    if (actions.showInspector)
+        setInspectorVisible(true);
+    if (actions.collapseBinder)
+        setColumnShown(false);
+    if (actions.expandBinder)
+        setColumnShown(true);
+}
+
+void ProjectContentView::fitWindowToPanes()
+{
+    QWidget *frameWindow = window();
+    if (frameWindow == this || !windowPlacementAllowed())
+        return;
+    const std::optional<QRectF> area = m_typingHost->visibleArea();
+    if (!area)
+        return;
+    // The panes as they will be once the model's new split is laid out.
+    LayoutWidths widths = m_typingHost->widths();
+    widths.hasSplit = m_model.splitDocID().has_value();
+    widths.hasThird = widths.hasSplit && m_model.thirdDocID().has_value();
+    if (const std::optional<QRectF> frame =
+            WindowGeometry::fittedFrame(frameWindow->geometry(), *area, m_typingHost->panels(), widths))
+        placeWindow(frameWindow, *frame, true);
+}
+
+void ProjectContentView::updateToolbar()
+{
+    m_toolbar->update(currentGroupViewMode());
+}
+
+void ProjectContentView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window has been given its size before its content comes on screen.
+    m_windowSized = true;
+    m_panes->focusEditorIfNothingHasFocus();
+    const double width = this->width();
+    m_widthSettle->schedule([this, width] { windowWidthSettled(width); });
+}
+
+void ProjectContentView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_widthSettle->cancel();
+    m_sidebarSettle->cancel();
+    // The content goes away: panels and frame come back at once.
+    m_typingFocus->end(false);
+}
+
+void ProjectContentView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!isVisible())
+        return;
+    const double width = this->width();
+    m_widthSettle->schedule([this, width] { windowWidthSettled(width); });
+}
+
+} // namespace velto

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "app/model/project/ProjectTypes.h"
+#include "app/window/content/RightPanelColumn.h"
+#include "app/window/state/DeferredStep.h"
+#include "app/window/state/GroupViewMode.h"
+#include "app/window/state/ModeMemory.h"
+#include "app/window/state/NarrowWindowRules.h"
+
+#include <QUuid>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSplitter;
+class QStackedWidget;
+
+namespace velto {
+
+class EditorPaneRow;
+class Preferences;
+class ProjectModel;
+class TypingFocusLayout;
+class WindowToolbar;
+
+// Builds the binder sidebar of a window (null leaves the column empty).
+using BinderFactory = std::function<QWidget *(ProjectModel &model, QWidget *parent)>;
+
+// What a project window's content is built with; tests replace the
+// deferred steps and the preferences.
+struct ProjectContentOptions {
+    Preferences *prefs = nullptr; // the application's when null
+    BinderFactory binder;
+    DeferredStepFactory steps = timerDeferredSteps();
+    RightPanelColumn::PanelFactory panels = builtRightPanelFactory();
+    QList<RightPanel> availablePanels = builtRightPanels();
+    // The detail views this build has.
+    QList<GroupViewMode> availableModes{GroupViewMode::editor};
+};
+
+// The content of a project or single-file window: the toolbar; the binder
+// (or the project search results) beside the detail area; in the detail
+// area the editor row and the right-hand panel column. Its widgets are
+// built once and follow the model's signals; none is rebuilt for an
+// ordinary change (a keystroke re-creates nothing). Panels hide and come
+// back by themselves as the window narrows and widens, once its width has
+// settled.
+class ProjectContentView final : public QWidget {
+    Q_OBJECT
+public:
+    ProjectContentView(ProjectModel &model, ProjectContentOptions options, QWidget *parent = nullptr);
+    ~ProjectContentView() override;
+
+    ProjectModel &model() const { return m_model; }
+    EditorPaneRow &panes() const { return *m_panes; }
+    RightPanelColumn &rightColumn() const { return *m_right; }
+    WindowToolbar &toolbar() const { return *m_toolbar; }
+    QWidget *sidebar() const { return m_sidebar; }
+    bool sidebarShown() const { return m_sidebarShown; }
+    const NarrowWindowState &narrowState() const { return m_narrow; }
+    QString modeRaw() const { return m_modeRaw; }
+    GroupViewMode currentGroupViewMode() const { return GroupViewModes::current(m_modeRaw); }
+    bool canSplitEditor() const;
+
+public slots:
+    // The window's operations, for the menus and the toolbar.
+    void switchViewMode(velto::GroupViewMode mode);
+    void setBinderVisible(bool visible);
+    void toggleBinder();
+    void setInspectorVisible(bool visible);
+    void toggleInspector();
+    void toggleBibliography();
+    // Opens the selected document in a split editor (widening the window
+    // when it is too narrow), or closes the split editor when it is open.
+    void toggleSplitEditor();
+    void closeSplitEditor();
+    void closeThirdPane();
+    // The typing-focus layout (also driven by the model's quiet typing).
+    void beginTypingFocus();
+    void endTypingFocus();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class TypingFocusWindow;
+
+    void published(const QString &name);
+    void preferenceChanged(const QString &key);
+    void selectionChanged();
+    void primarySelectionChanged(const std::optional<QUuid> &primary);
+    void setModeRaw(const QString &raw);
+    void updateSidebarContent();
+    void setColumnShown(bool shown);
+    void syncSidebarVisibility();
+    NarrowWindowInputs narrowInputs() const;
+    void windowWidthSettled(double width);
+    void sidebarWidthSettled(double width);
+    void apply(const NarrowWindowActions &actions);
+    void fitWindowToPanes();
+    void updateToolbar();
+
+    ProjectModel &m_model;
+    Preferences &m_prefs;
+    ProjectContentOptions m_options;
+    ModeMemory m_modeMemory;
+    WindowToolbar *m_toolbar;
+    QSplitter *m_columns;
+    QWidget *m_sidebar;
+    QStackedWidget *m_sidebarStack;
+    QWidget *m_binder = nullptr;
+    QWidget *m_searchResults = nullptr;
+    EditorPaneRow *m_panes;
+    RightPanelColumn *m_right;
+    std::unique_ptr<DeferredStep> m_widthSettle;
+    std::unique_ptr<DeferredStep> m_sidebarSettle;
+    std::unique_ptr<TypingFocusWindow> m_typingHost;
+    std::unique_ptr<TypingFocusLayout> m_typingFocus;
+    NarrowWindowState m_narrow;
+    QString m_modeRaw = QStringLiteral("editor");
+    std::optional<QUuid> m_primary;
+    bool m_sidebarShown = true;
+    bool m_windowSized = false;
+};
+
+} // namespace velto

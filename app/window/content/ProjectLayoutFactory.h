@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/window/RootWindowContent.h"
+#include "app/window/content/ProjectContentView.h"
+
+namespace velto {
+
+// The window floor's content factory: every project and single-file window
+// gets a ProjectContentView. The binder sidebar comes from the factory it
+// is given; the welcome content is the shell's.
+class ProjectLayoutFactory final : public ContentViewFactory {
+public:
+    explicit ProjectLayoutFactory(BinderFactory binder = {}) : m_binder(std::move(binder)) {}
+
+    void setBinderFactory(BinderFactory binder) { m_binder = std::move(binder); }
+
+    QWidget *createProjectContent(ProjectModel &model, QWidget *parent) override;
+    QWidget *createWelcomeContent(ProjectModel &model, QWidget *parent) override;
+
+private:
+    BinderFactory m_binder;
+};
+
+} // namespace velto

@@ -1,0 +1,100 @@
+#include "app/window/content/SecondaryEditorPane.h"
+
+#include "VeltoCore/model/BinderItem.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/panels/PanelStyle.h"
+#include "app/window/state/EditorConfiguration.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace velto {
+
+SecondaryEditorPane::SecondaryEditorPane(ProjectModel &model, Preferences &prefs, const QString &closeHelp,
+                                         QWidget *parent)
+    : QWidget(parent), m_model(model), m_prefs(prefs), m_header(new QWidget(this)), m_title(new QLabel(m_header)),
+      m_body(new QStackedWidget(this)), m_editor(new MarkdownEditor(EditorInputs{}, m_body))
+{
+    auto *headerLayout = new QHBoxLayout(m_header);
+    headerLayout->setContentsMargins(10, 5, 10, 5);
+    headerLayout->setSpacing(6);
+    QFont titleFont = PanelStyle::font(font(), PanelStyle::TextStyle::caption);
+    titleFont.setWeight(QFont::Medium);
+    m_title->setFont(titleFont);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *close = new QToolButton(m_header);
+    close->setAutoRaise(true);
+    close->setIcon(QIcon::fromTheme(QStringLiteral("dialog-close")));
+    close->setToolTip(closeHelp);
+    close->setAccessibleName(closeHelp);
+    connect(close, &QToolButton::clicked, this, &SecondaryEditorPane::closeRequested);
+    headerLayout->addWidget(m_title, 1);
+    headerLayout->addWidget(close);
+    m_header->setAutoFillBackground(true);
+    m_header->setObjectName(QStringLiteral("secondaryPaneHeader"));
+
+    m_body->addWidget(m_editor);
+    m_body->addWidget(new QWidget(m_body)); // a missing document leaves the pane empty
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_body, 1);
+    updateHeaderColour();
+}
+
+QString SecondaryEditorPane::title() const
+{
+    return m_title->text();
+}
+
+void SecondaryEditorPane::showDocument(const QUuid &id)
+{
+    if (id == m_document)
+        return;
+    m_document = id;
+    applySettings();
+}
+
+void SecondaryEditorPane::applySettings()
+{
+    const std::optional<BinderItem> item = m_model.itemWithID(m_document);
+    if (!item || item->isFolder || item->isResource) {
+        m_title->setText(item ? item->title : QString());
+        m_editor->applyInputs(EditorInputs{});
+        m_body->setCurrentIndex(1);
+        return;
+    }
+    m_title->setText(item->title);
+    m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
+    m_body->setCurrentIndex(0);
+}
+
+void SecondaryEditorPane::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        updateHeaderColour();
+}
+
+void SecondaryEditorPane::updateHeaderColour()
+{
+    // The pane's own palette tells the appearance; the header's holds the bar colour.
+    const QPalette &appearance = palette();
+    const QColor bar = PanelStyle::isDark(appearance) ? QColor(0x1A, 0x1A, 0x1A) : QColor(0xFC, 0xFC, 0xFC);
+    QPalette header = m_header->palette();
+    if (header.color(QPalette::Window) != bar) {
+        header.setColor(QPalette::Window, bar);
+        m_header->setPalette(header);
+    }
+    PanelStyle::setForeground(m_title, PanelStyle::secondary(appearance));
+}
+
+} // namespace velto
