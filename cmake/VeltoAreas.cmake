@@ -110,6 +110,13 @@ function(velto_tests folder)
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # ctest starts each test program once per test. Linked as a position-
+  # independent executable, a sanitizer build carries about two million
+  # relative relocations (the checks' source locations) that the loader
+  # patches at every start, half of a short test's time. The code stays
+  # -fPIC, as Qt requires, so addresses of Qt functions still come through
+  # the GOT and signal connections compare equal.
+  target_link_options(${target} PRIVATE -no-pie)
   target_compile_definitions(${target} PRIVATE
     VELTO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}"
     VELTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
