@@ -187,6 +187,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
 MarkdownEditor::~MarkdownEditor()
 {
     dismantle();
+    m_assist->detach();
     delete m_findBar;
     m_view->editorLayout()->setGeometryHook(nullptr);
     m_view->editorLayout()->removeOverlay(m_concealGeometry.get());

@@ -46,6 +46,17 @@ CitationHover::~CitationHover()
         m_card->deleteLater();
 }
 
+void CitationHover::detach()
+{
+    m_openTimer->stop();
+    m_closeTimer->stop();
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+    m_viewport = nullptr;
+    if (m_card)
+        m_card->hide();
+}
+
 std::optional<CitationHover::KeyAt> CitationHover::citationKeyAt(const QString &text, qint64 index,
                                                                 const QStringList &keys,
                                                                 const QHash<QString, QString> &summaries)

@@ -39,6 +39,8 @@ public:
     // A task box at `position` toggled ("[ ]" and "[x]"), or nothing.
     static std::optional<QString> toggledTaskBox(const QString &text, qint64 position);
 
+    // Stops watching the view and closes the card.
+    void detach();
     // A click on a "velto-wiki:" or "velto-check:" link; whether it was handled.
     bool linkClicked(const QString &link);
 

@@ -46,6 +46,12 @@ CompletionPopup::CompletionPopup(CitationTextView &view)
 // when the view is no longer one to unregister from.
 CompletionPopup::~CompletionPopup() = default;
 
+void CompletionPopup::detach()
+{
+    disconnect(&m_view, nullptr, this, nullptr);
+    m_completer->popup()->hide();
+}
+
 bool CompletionPopup::isOpen() const
 {
     return m_completer->popup()->isVisible();

@@ -28,6 +28,8 @@ public:
     bool isOpen() const;
     // The entries listed now.
     QStringList entries() const;
+    // Stops listening to the view.
+    void detach();
     // Inserts an entry as if chosen from the list.
     void choose(const QString &entry, bool cancelled = false);
 

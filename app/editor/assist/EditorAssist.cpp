@@ -99,6 +99,18 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
 // overlay is not removed from a layout that may be gone.
 EditorAssist::~EditorAssist() = default;
 
+void EditorAssist::detach()
+{
+    disconnect(&m_view, nullptr, this, nullptr);
+    m_view.setMimeHandler({});
+    m_view.setMimeAcceptor({});
+    m_view.removeKeyHandler(m_completion);
+    m_completion->detach();
+    m_hover->detach();
+    if (EditorDocumentLayout *layout = m_view.editorLayout())
+        layout->removeOverlay(m_styleCheck.get());
+}
+
 bool EditorAssist::replaceRange(TextRange range, const QString &text)
 {
     const QString &current = m_view.editorText();

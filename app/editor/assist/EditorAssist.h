@@ -56,6 +56,10 @@ public:
     // writing assistant ("veltoRewriteRequested").
     void requestRewrite();
 
+    // Takes every hook off the view (its handlers, overlay and signals);
+    // the owner calls it while the view is still whole.
+    void detach();
+
     // ---- Run on every selection change -------------------------------
     void reformatTableOnLeave();
 
