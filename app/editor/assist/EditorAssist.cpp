@@ -169,6 +169,10 @@ int EditorAssist::formatAllTables()
 void EditorAssist::reformatTableOnLeave()
 {
     auto &state = m_view.state();
+    if (isRewriting && isRewriting()) {
+        state.trackedTableBlockStart = TextRange::NotFound;
+        return;
+    }
     const QString &text = m_view.editorText();
     const qint64 caret = std::min<qint64>(text.size() - 1, m_view.selectedRange().location);
     const auto current = text.isEmpty() ? std::nullopt : MarkdownTables::tableBlockRange(text, caret, state.protectedRanges);

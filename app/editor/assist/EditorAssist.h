@@ -69,6 +69,9 @@ public:
     std::function<std::optional<QString>(const QString &quote)> askReplacement;
     std::function<bool()> confirmWholeDocumentRewrite;
     std::function<void(const QString &message, const QString &details)> showAlert;
+    // Whether the editor is loading or rewriting its own text: the caret moves
+    // then are not the writer's.
+    std::function<bool()> isRewriting;
 
 private:
     bool replaceRange(TextRange range, const QString &text);

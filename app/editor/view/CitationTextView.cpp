@@ -463,6 +463,14 @@ void CitationTextView::insertFromMimeData(const QMimeData *source)
     QTextEdit::insertFromMimeData(source);
 }
 
+QMimeData *CitationTextView::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    const QTextCursor cursor = textCursor();
+    data->setText(m_text.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+    return data;
+}
+
 void CitationTextView::dropEvent(QDropEvent *event)
 {
     m_dropping = true;

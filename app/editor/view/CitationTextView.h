@@ -89,6 +89,9 @@ public:
     void setMimeAcceptor(MimeAcceptor acceptor) { m_mimeAcceptor = std::move(acceptor); }
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    // Copies and drags carry the buffer's exact text only: the editor's own
+    // styling is no rich text to convert back on paste.
+    QMimeData *createMimeDataFromSelection() const override;
 
     // ---- Search highlight ----------------------------------------------
     void applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst);

@@ -59,6 +59,15 @@ TEST(PasteChainTest, TabSeparatedTextBecomesATableExceptInTypst)
     EXPECT_FALSE(typst.view->editorText().contains(u'|'));
 }
 
+TEST(PasteChainTest, CopiesCarryTheExactTextWithoutRichText)
+{
+    PasteFixture fixture(QStringLiteral("a **b**\u00A0c\nnext"));
+    fixture.view->setSelectedRange(TextRange(2, 10));
+    const std::unique_ptr<QMimeData> copied(fixture.view->createMimeDataFromSelection());
+    EXPECT_FALSE(copied->hasHtml()); // pasting it back is no rich-text conversion
+    EXPECT_EQ(copied->text(), QStringLiteral("**b**\u00A0c\nne"));
+}
+
 TEST(PasteChainTest, AWebAddressOverASelectionBecomesALink)
 {
     PasteFixture fixture(QStringLiteral("see the site"));
