@@ -3,6 +3,8 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkupConcealer.h"
+#include "app/editor/assist/EditorAssist.h"
+#include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/ConcealGeometry.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
@@ -62,6 +64,10 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_concealer = std::make_unique<MarkupConcealer>(*m_formatter);
     m_coordinator = std::make_unique<EditorCoordinator>(*this, *m_view, *m_formatter, *m_concealer);
     m_coordinator->parent = inputs;
+    m_assist = new EditorAssist(*m_view);
+    m_assist->isRewriting = [this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; };
+    m_passes.add({QStringLiteral("styleCheck"), EditorPassRegistry::Moment::overlayRefresh,
+                  [](MarkdownEditor &editor) { editor.assist()->styleCheck().recompute(); }});
 
     m_findBar = new FindBar(m_view, this);
     m_findBar->hide();
@@ -182,6 +188,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
 MarkdownEditor::~MarkdownEditor()
 {
     dismantle();
+    m_assist->detach();
     delete m_findBar;
     m_view->editorLayout()->setGeometryHook(nullptr);
     m_view->editorLayout()->removeOverlay(m_concealGeometry.get());

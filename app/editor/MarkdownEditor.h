@@ -13,6 +13,7 @@ namespace velto {
 class BufferBridge;
 class ConcealGeometry;
 class CitationTextView;
+class EditorAssist;
 class EditorCoordinator;
 class EditorFormatter;
 class EditorKeyHandler;
@@ -56,6 +57,8 @@ public:
     EditorPassRegistry &passes() { return m_passes; }
     FindBar *findBar() const { return m_findBar; }
     SpellCheckController *spelling() const { return m_spelling.get(); }
+    // Paste, tables, lint, comments, suggestions and rewrite requests.
+    EditorAssist *assist() const { return m_assist; }
 
     // Seams for features.
     void addOverlay(EditorOverlay *overlay);
@@ -102,6 +105,7 @@ private:
     EditorPassRegistry m_passes;
     QList<QAction *> m_findActions;
     bool m_dismantled = false;
+    EditorAssist *m_assist = nullptr;
     double m_appliedFontSize = 0;
     QString m_appliedFontFamily;
 };

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWheelEvent>
@@ -447,6 +449,33 @@ QSize CitationTextView::sizeHint() const
         return QTextEdit::sizeHint();
     const double height = EditorGeometry::fittingHeight(m_layout->documentSize().height(), 0);
     return QSize(QTextEdit::sizeHint().width(), int(height));
+}
+
+bool CitationTextView::canInsertFromMimeData(const QMimeData *source) const
+{
+    return (m_mimeAcceptor && m_mimeAcceptor(*source)) || QTextEdit::canInsertFromMimeData(source);
+}
+
+void CitationTextView::insertFromMimeData(const QMimeData *source)
+{
+    if (m_mimeHandler && m_mimeHandler(*source, m_dropping))
+        return;
+    QTextEdit::insertFromMimeData(source);
+}
+
+QMimeData *CitationTextView::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    const QTextCursor cursor = textCursor();
+    data->setText(m_text.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+    return data;
+}
+
+void CitationTextView::dropEvent(QDropEvent *event)
+{
+    m_dropping = true;
+    QTextEdit::dropEvent(event);
+    m_dropping = false;
 }
 
 void CitationTextView::applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst)

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 class QMenu;
+class QMimeData;
 class QTimer;
 #include <QUuid>
 #include <functional>
@@ -76,6 +77,21 @@ public:
     // items above the standard editing commands.
     using ContextMenuProvider = std::function<void(QMenu &menu, qint64 position)>;
     void addContextMenuProvider(ContextMenuProvider provider) { m_menuProviders.append(std::move(provider)); }
+
+    // ---- Content from outside ------------------------------------------
+    // Pasted and dropped content goes to this handler first (a drop with the
+    // caret already at the drop point); it answers whether it took the
+    // content, else the platform inserts it. The acceptor answers whether a
+    // drag the platform would refuse is welcome (image files, say).
+    using MimeHandler = std::function<bool(const QMimeData &source, bool dropped)>;
+    void setMimeHandler(MimeHandler handler) { m_mimeHandler = std::move(handler); }
+    using MimeAcceptor = std::function<bool(const QMimeData &source)>;
+    void setMimeAcceptor(MimeAcceptor acceptor) { m_mimeAcceptor = std::move(acceptor); }
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    // Copies and drags carry the buffer's exact text only: the editor's own
+    // styling is no rich text to convert back on paste.
+    QMimeData *createMimeDataFromSelection() const override;
 
     // ---- Search highlight ----------------------------------------------
     void applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst);
@@ -157,6 +173,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     QSize sizeHint() const override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void documentContentsChange(int position, int charsRemoved, int charsAdded);
@@ -178,6 +195,9 @@ private:
     std::function<bool()> m_isRewriting;
     SearchHighlightOverlay *m_searchOverlay = nullptr;
     QTimer *m_idleLayout = nullptr;
+    MimeHandler m_mimeHandler;
+    MimeAcceptor m_mimeAcceptor;
+    bool m_dropping = false;
 };
 
 } // namespace velto

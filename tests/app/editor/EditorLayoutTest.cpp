@@ -108,6 +108,7 @@ TEST(EditorLayoutTest, HiddenCharactersTakeNoWidth)
     const int hit = layout->hitTest(QPointF(caret.x(), caret.center().y()), Qt::FuzzyHit);
     EXPECT_TRUE(hit <= open + 1 || hit >= close - 1);
     editor.dismantle();
+    test::drainEvents(); // the leaving flush reaches this test's store, not a later test's stack
 }
 
 TEST(EditorLayoutTest, EditsKeepHeightsAndPositionsInStep)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/editor/view/EditorKeyHandler.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QCompleter;
+class QStringListModel;
+
+namespace velto {
+
+class CitationTextView;
+
+// The completion list of the editor: opens by itself after "@" (with keys
+// or labels to offer), after "#" and a letter (with tags), and inside "[["
+// (with titles), or on Ctrl+Space; inserts the chosen entry over the
+// partial text, closes a wiki link with "]]", and opens again after a
+// folder step. Return after a partial citation key completes the best key.
+class CompletionPopup final : public QObject, public EditorKeyHandler {
+    Q_OBJECT
+public:
+    explicit CompletionPopup(CitationTextView &view);
+    ~CompletionPopup() override;
+
+    // Opens the list for the text at the caret; false when nothing applies.
+    bool complete();
+    bool isOpen() const;
+    // The entries listed now.
+    QStringList entries() const;
+    // Stops listening to the view.
+    void detach();
+    // Inserts an entry as if chosen from the list.
+    void choose(const QString &entry, bool cancelled = false);
+
+    int priority() const override { return 100; }
+    bool handleKeyPress(CitationTextView &view, QKeyEvent *event) override;
+
+private:
+    void textDidChange();
+
+    CitationTextView &m_view;
+    QCompleter *m_completer = nullptr;
+    QStringListModel *m_model = nullptr;
+};
+
+} // namespace velto

@@ -1,0 +1,349 @@
+#include "app/editor/assist/EditorAssist.h"
+
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/html/MarkdownHTML.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/editor/assist/CitationHover.h"
+#include "app/editor/assist/CompletionPopup.h"
+#include "app/editor/assist/ReviewRequests.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/lint/LintFixes.h"
+#include "app/editor/lint/StyleCheckOverlay.h"
+#include "app/editor/paste/EditorPaste.h"
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/tables/MarkdownTables.h"
+#include "app/editor/tables/SourceLines.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/assist/RewriteSession.h"
+#include "app/model/core/NotificationBus.h"
+#include "app/model/core/PreferenceDefaults.h"
+#include "app/model/core/Preferences.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QMimeData>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace velto {
+
+namespace {
+
+// Re-aligning on leave is on unless either of its keys was switched off.
+bool tableAutoFormatSetting()
+{
+    const Preferences &prefs = EditorPreferences::defaultStore();
+    return prefs.boolValue(QStringLiteral("tableAutoFormat"), true)
+           && prefs.boolValue(QStringLiteral("reAlignTablesOnLeave"), true);
+}
+
+// The smallest single replacement that turns `before` into `after`.
+std::pair<TextRange, QString> minimalReplacement(const QString &before, const QString &after)
+{
+    qsizetype head = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {TextRange::fromBounds(head, before.size() - tail), after.mid(head, after.size() - head - tail)};
+}
+
+} // namespace
+
+EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view), m_paste(new EditorPaste(view)), m_completion(new CompletionPopup(view)),
+      m_hover(new CitationHover(view)), m_styleCheck(std::make_unique<StyleCheckOverlay>(view))
+{
+    view.editorLayout()->addOverlay(m_styleCheck.get());
+    QWidget *window = &view;
+    askCommentBody = [window](const QString &quote) -> std::optional<QString> {
+        bool ok = false;
+        const QString body = QInputDialog::getMultiLineText(window, tr("Add Comment"), quote, QString(), &ok);
+        return ok && !body.trimmed().isEmpty() ? std::optional<QString>(body) : std::nullopt;
+    };
+    askReplacement = [window](const QString &quote) -> std::optional<QString> {
+        bool ok = false;
+        const QString text = QInputDialog::getMultiLineText(window, tr("Suggest Edit"), tr("Replace with:"), quote, &ok);
+        return ok ? std::optional<QString>(text) : std::nullopt;
+    };
+    confirmWholeDocumentRewrite = [window] {
+        QMessageBox box(QMessageBox::Question, tr("Rewrite this document?"), tr("Rewrite this document?"),
+                        QMessageBox::NoButton, window);
+        box.setInformativeText(tr("Nothing is selected, so THIS document is sent to the assistant — only the one "
+                                  "you're editing, never the whole manuscript. Its rewrite is shown for you to review "
+                                  "— as review suggestions or a single replacement — before anything changes."));
+        QPushButton *go = box.addButton(tr("Rewrite This Document"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == static_cast<QAbstractButton *>(go);
+    };
+    showAlert = [window](const QString &message, const QString &details) {
+        QMessageBox box(QMessageBox::Warning, message, message, QMessageBox::Ok, window);
+        box.setInformativeText(details);
+        box.exec();
+    };
+    view.setMimeHandler([this](const QMimeData &data, bool dropped) {
+        return dropped ? m_paste->drop(data) : m_paste->paste(data);
+    });
+    view.setMimeAcceptor([this](const QMimeData &data) { return m_paste->canAcceptImageDrop(data); });
+    connect(&view, &QTextEdit::cursorPositionChanged, this, &EditorAssist::reformatTableOnLeave);
+}
+
+// The view's document, and the layout with it, go before its children: the
+// overlay is not removed from a layout that may be gone.
+EditorAssist::~EditorAssist() = default;
+
+void EditorAssist::detach()
+{
+    disconnect(&m_view, nullptr, this, nullptr);
+    m_view.setMimeHandler({});
+    m_view.setMimeAcceptor({});
+    m_view.removeKeyHandler(m_completion);
+    m_completion->detach();
+    m_hover->detach();
+    if (EditorDocumentLayout *layout = m_view.editorLayout())
+        layout->removeOverlay(m_styleCheck.get());
+}
+
+bool EditorAssist::replaceRange(TextRange range, const QString &text)
+{
+    const QString &current = m_view.editorText();
+    const auto [changed, replacement] = minimalReplacement(current.mid(range.location, range.length), text);
+    return m_view.replaceText(TextRange(range.location + changed.location, changed.length), replacement);
+}
+
+QString EditorAssist::authorName() const
+{
+    return EditorPreferences::defaultStore().stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName),
+                                      QStringLiteral("Me"));
+}
+
+bool EditorAssist::formatTableAtCaret()
+{
+    const QString &text = m_view.editorText();
+    const auto &state = m_view.state();
+    const qint64 position = std::min<qint64>(text.size() - 1, m_view.selectedRange().location);
+    const auto block = text.isEmpty() ? std::nullopt : MarkdownTables::tableBlockRange(text, position, state.protectedRanges);
+    const auto formatted = block ? MarkdownTables::formattedTable(text.mid(block->location, block->length)) : std::nullopt;
+    if (!formatted) {
+        QApplication::beep();
+        return false;
+    }
+    if (*formatted == text.mid(block->location, block->length))
+        return true;
+    if (!replaceRange(*block, *formatted)) {
+        QApplication::beep();
+        return false;
+    }
+    m_view.setSelectedRange(TextRange(std::min<qint64>(m_view.editorText().size(), block->location), 0));
+    return true;
+}
+
+int EditorAssist::formatAllTables()
+{
+    const QList<TextRange> blocks = MarkdownTables::tableBlocks(m_view.editorText(), m_view.state().protectedRanges);
+    int changed = 0;
+    QTextCursor group(m_view.document());
+    group.beginEditBlock();
+    for (auto it = blocks.crbegin(); it != blocks.crend(); ++it) {
+        const QString &text = m_view.editorText();
+        if (it->end() > text.size())
+            continue;
+        const QString old = text.mid(it->location, it->length);
+        const auto formatted = MarkdownTables::formattedTable(old);
+        if (formatted && *formatted != old && replaceRange(*it, *formatted))
+            ++changed;
+    }
+    group.endEditBlock();
+    if (changed == 0)
+        QApplication::beep();
+    return changed;
+}
+
+void EditorAssist::reformatTableOnLeave()
+{
+    auto &state = m_view.state();
+    if (isRewriting && isRewriting()) {
+        state.trackedTableBlockStart = TextRange::NotFound;
+        return;
+    }
+    const QString &text = m_view.editorText();
+    const qint64 caret = std::min<qint64>(text.size() - 1, m_view.selectedRange().location);
+    const auto current = text.isEmpty() ? std::nullopt : MarkdownTables::tableBlockRange(text, caret, state.protectedRanges);
+    const qint64 previous = state.trackedTableBlockStart;
+    state.trackedTableBlockStart = current ? current->location : TextRange::NotFound;
+    if (previous == TextRange::NotFound || (current && current->location == previous) || m_view.isReadOnly()
+        || !tableAutoFormatSetting() || MarkdownTables::isInsideCodeFence(text, previous))
+        return;
+    const auto block = MarkdownTables::tableBlockRange(text, previous, state.protectedRanges);
+    if (!block || MarkdownTables::isGridBlock(QStringView(text).mid(block->location, block->length)))
+        return;
+    const QString old = text.mid(block->location, block->length);
+    const auto formatted = MarkdownTables::formattedPipeTable(old);
+    if (!formatted || *formatted == old)
+        return;
+    const TextRange selection = m_view.selectedRange();
+    // The edit moves the caret; that is not the writer leaving a table again.
+    disconnect(&m_view, &QTextEdit::cursorPositionChanged, this, &EditorAssist::reformatTableOnLeave);
+    if (replaceRange(*block, *formatted)) {
+        qint64 location = selection.location;
+        if (location >= block->end())
+            location += formatted->size() - old.size();
+        const qint64 length = m_view.editorText().size();
+        location = std::clamp<qint64>(location, 0, length);
+        m_view.setSelectedRange(TextRange(location, std::min(selection.length, length - location)));
+        const qint64 caretAfter = std::min<qint64>(length - 1, location);
+        const auto now = length == 0 ? std::nullopt : MarkdownTables::tableBlockRange(m_view.editorText(), caretAfter, state.protectedRanges);
+        state.trackedTableBlockStart = now ? now->location : TextRange::NotFound;
+    }
+    connect(&m_view, &QTextEdit::cursorPositionChanged, this, &EditorAssist::reformatTableOnLeave);
+}
+
+void EditorAssist::applyLintFixes()
+{
+    const auto &state = m_view.state();
+    if (state.isBibDocument) {
+        QApplication::beep();
+        return;
+    }
+    const QString &text = m_view.editorText();
+    if (text.isEmpty())
+        return;
+    const TextRange selection = m_view.selectedRange();
+    const bool whole = selection.length == 0;
+    const TextRange range = whole ? TextRange(0, text.size()) : SourceLines::lineRangeOf(text, selection);
+    const QString old = text.mid(range.location, range.length);
+    const QString result =
+        LintFixes::lintMarkdown(old, state.isTypstDocument, whole, LintFixes::optionsFromPreferences(EditorPreferences::defaultStore()));
+    if (result == old || !replaceRange(range, result))
+        return;
+    m_view.setSelectedRange(TextRange(std::min<qint64>(m_view.editorText().size(), selection.location), 0));
+}
+
+void EditorAssist::pasteTable(const QMimeData *data)
+{
+    const QMimeData *source = data ? data : QApplication::clipboard()->mimeData();
+    if (source && m_paste->pasteTable(*source))
+        return;
+    showAlert(tr("No table to paste"),
+              tr("The clipboard doesn't contain a table. Copy a range of cells from a spreadsheet "
+                 "(or tab/comma-separated text), then try again."));
+}
+
+void EditorAssist::copyRichText()
+{
+    const TextRange selection = m_view.selectedRange();
+    QString source = selection.length > 0 ? m_view.editorText().mid(selection.location, selection.length)
+                                          : m_view.editorText();
+    if (source.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    if (CriticMarkup::containsMarkup(source))
+        source = CriticMarkup::acceptedText(source);
+    const QString html = MarkdownHTML::render(source, false, {}, MarkdownPreviewStyle::classic);
+    QTextDocument document;
+    document.setHtml(html);
+    auto *mime = new QMimeData;
+    mime->setHtml(html);
+    mime->setText(document.toPlainText());
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+void EditorAssist::addComment()
+{
+    const auto target = ReviewRequests::commentTarget(m_view.editorText(), m_view.selectedRange());
+    if (!target) {
+        QApplication::beep();
+        return;
+    }
+    QPointer<CitationTextView> view(&m_view);
+    const auto body = askCommentBody(target->quote);
+    if (!body || !view)
+        return;
+    const QString &text = m_view.editorText();
+    const auto added = InlineComments::addToDocument(text, target->anchor, authorName(), QDateTime::currentDateTime(), *body);
+    if (!added || !replaceRange(TextRange(0, text.size()), added->first)) {
+        QApplication::beep();
+        return;
+    }
+    m_view.setFocus();
+}
+
+void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, const QString &replacement)
+{
+    const QString markup = ReviewRequests::suggestionMarkup(oldText, replacement, authorName());
+    if (!replaceRange(range, markup)) {
+        QApplication::beep();
+        return;
+    }
+    m_view.setSelectedRange(TextRange(range.location + markup.size(), 0));
+    m_view.setFocus();
+}
+
+void EditorAssist::addSuggestion()
+{
+    const TextRange selection = m_view.selectedRange();
+    if (selection.length == 0) {
+        QApplication::beep();
+        return;
+    }
+    const QString oldText = m_view.editorText().mid(selection.location, selection.length);
+    QPointer<CitationTextView> view(&m_view);
+    const auto replacement = askReplacement(oldText);
+    if (!replacement || !view)
+        return;
+    writeSuggestion(selection, oldText, *replacement);
+}
+
+void EditorAssist::requestRewrite()
+{
+    TextRange passage = m_view.selectedRange();
+    if (passage.length == 0) {
+        if (m_view.editorText().isEmpty()) {
+            QApplication::beep();
+            return;
+        }
+        if (!confirmWholeDocumentRewrite())
+            return;
+        passage = TextRange(0, m_view.editorText().size());
+    }
+    const QString original = m_view.editorText().mid(passage.location, passage.length);
+    QPointer<EditorAssist> self(this);
+    const auto located = [self, passage, original]() -> std::optional<TextRange> {
+        if (!self)
+            return std::nullopt;
+        const auto range = ReviewRequests::locateRewriteRange(self->m_view.editorText(), passage, original);
+        if (!range)
+            QApplication::beep();
+        return range;
+    };
+    RewriteSession session;
+    session.id = QUuid::createUuid();
+    session.original = original;
+    session.onReplace = [self, located](const QString &rewritten) {
+        if (rewritten.isEmpty())
+            return;
+        if (const auto range = located(); range && self->replaceRange(*range, rewritten))
+            self->m_view.setFocus();
+    };
+    session.onSuggest = [self, located, original](const QString &rewritten) {
+        if (rewritten.isEmpty())
+            return;
+        if (const auto range = located())
+            self->writeSuggestion(*range, original, rewritten);
+    };
+    session.onCancel = [self] {
+        if (self)
+            self->m_view.setFocus();
+    };
+    NotificationBus::instance().post(NotificationBus::Name::RewriteRequested, QVariant::fromValue(session));
+}
+
+} // namespace velto

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMimeData;
+
+namespace velto {
+
+class CitationTextView;
+class CitationHover;
+class CompletionPopup;
+class EditorPaste;
+class StyleCheckOverlay;
+
+// The editor's assistance commands, one public function each, for the
+// menus and format actions to call: table formatting, lint fixes, "Paste as
+// Table", rich-text copy, comments, suggestions and rewrite requests. It
+// also installs the paste and drop chain on the text view and re-aligns a
+// pipe table when the caret leaves it.
+class EditorAssist final : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorAssist(CitationTextView &view);
+    ~EditorAssist() override;
+
+    EditorPaste &paste() { return *m_paste; }
+    CompletionPopup &completion() { return *m_completion; }
+    CitationHover &hover() { return *m_hover; }
+    // The style check's tints; recompute() at the writing-aid refresh.
+    StyleCheckOverlay &styleCheck() { return *m_styleCheck; }
+
+    // ---- Commands ------------------------------------------------------
+    // The table at the caret, aligned; false (and a beep) when there is none
+    // or it cannot be read.
+    bool formatTableAtCaret();
+    // Every table of the document, as one undo step; the number changed.
+    int formatAllTables();
+    // The lint fixes over the selected lines, or the whole document.
+    void applyLintFixes();
+    // "Paste CSV/TSV as Table" from the clipboard (or `data`).
+    void pasteTable(const QMimeData *data = nullptr);
+    // The selection (or the whole text) as rich text on the clipboard, with
+    // every tracked change accepted and comments left out.
+    void copyRichText();
+    // A comment on the selection or the sentence at the caret.
+    void addComment();
+    // A suggested replacement of the selection, written as tracked changes.
+    void addSuggestion();
+    // The selection (or, after asking, the whole document) sent to the
+    // writing assistant ("veltoRewriteRequested").
+    void requestRewrite();
+
+    // Takes every hook off the view (its handlers, overlay and signals);
+    // the owner calls it while the view is still whole.
+    void detach();
+
+    // ---- Run on every selection change -------------------------------
+    void reformatTableOnLeave();
+
+    // Questions the commands ask the writer; tests replace them. The quote
+    // is what the comment or suggestion is about; nothing means cancelled.
+    std::function<std::optional<QString>(const QString &quote)> askCommentBody;
+    std::function<std::optional<QString>(const QString &quote)> askReplacement;
+    std::function<bool()> confirmWholeDocumentRewrite;
+    std::function<void(const QString &message, const QString &details)> showAlert;
+    // Whether the editor is loading or rewriting its own text: the caret moves
+    // then are not the writer's.
+    std::function<bool()> isRewriting;
+
+private:
+    bool replaceRange(TextRange range, const QString &text);
+    QString authorName() const;
+    void writeSuggestion(TextRange range, const QString &oldText, const QString &replacement);
+
+    CitationTextView &m_view;
+    EditorPaste *m_paste = nullptr;
+    CompletionPopup *m_completion = nullptr;
+    CitationHover *m_hover = nullptr;
+    std::unique_ptr<StyleCheckOverlay> m_styleCheck;
+};
+
+} // namespace velto

@@ -1,0 +1,66 @@
+#include "app/editor/paste/PandocPaste.h"
+
+#include "app/model/compile/tools/ChildProcess.h"
+#include "app/model/compile/tools/ToolContext.h"
+#include "app/model/compile/tools/ToolLocations.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace velto::PandocPaste {
+
+QStringList arguments(const QString &fromFormat)
+{
+    return {QStringLiteral("-f"), fromFormat, QStringLiteral("-t"), QStringLiteral("gfm-raw_html"),
+            QStringLiteral("--wrap=none"), QStringLiteral("--sandbox")};
+}
+
+Outcome convert(const QString &pandocPath, const QByteArray &input, const QString &fromFormat, int timeout)
+{
+    if (input.size() > maximumInputBytes)
+        return {std::nullopt, QStringLiteral("The pasted text is too large to convert.")};
+    ChildProcess process;
+    ChildProcess::Request request;
+    request.program = pandocPath;
+    request.arguments = arguments(fromFormat);
+    request.environment = QProcessEnvironment::systemEnvironment();
+    request.input = input;
+    if (const QString failure = process.start(request); !failure.isEmpty())
+        return {std::nullopt, failure};
+    if (!process.waitForExit(timeout))
+        return {std::nullopt, QStringLiteral("pandoc took too long to convert the pasted text.")};
+    if (process.crashed() || process.exitCode() != 0)
+        return {std::nullopt, QString::fromUtf8(process.takeStandardError())};
+    const QByteArray output = process.takeStandardOutput();
+    const QString text = QString::fromUtf8(output);
+    if (text.toUtf8() != output)
+        return {std::nullopt, QStringLiteral("pandoc's output is not UTF-8.")};
+    return {text, QString()};
+}
+
+void convertInBackground(QObject *context, const ToolSettings &settings, const QByteArray &input,
+                         const QString &fromFormat, std::function<void(const Outcome &)> done)
+{
+    QPointer<QObject> guard(context);
+    QThreadPool::globalInstance()->start([guard, settings, input, fromFormat, done = std::move(done)] {
+        Outcome outcome;
+        const auto pandoc = PandocService::pandocPath(ToolContext::current(settings));
+        if (!pandoc)
+            outcome.error = QStringLiteral("pandoc was not found.");
+        else
+            outcome = convert(*pandoc, input, fromFormat);
+        // Delivered through the application object: the context may go away
+        // on its own thread at any moment, so it is only looked at there.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, outcome, done] {
+                if (guard)
+                    done(outcome);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace velto::PandocPaste

@@ -1,0 +1,130 @@
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
+#include "app/editor/paste/EditorPaste.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
+#include "support/EditorTestSupport.h"
+
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+struct PasteFixture {
+    test::DocumentStore store;
+    QUuid id;
+    std::unique_ptr<MarkdownEditor> editor;
+    CitationTextView *view = nullptr;
+
+    explicit PasteFixture(const QString &text, bool typst = false)
+    {
+        id = store.add(text);
+        EditorInputs inputs = store.inputs(id);
+        inputs.isTypst = typst;
+        editor = std::make_unique<MarkdownEditor>(inputs);
+        view = editor->textView();
+    }
+    ~PasteFixture()
+    {
+        editor.reset();
+        test::drainEvents();
+    }
+    EditorPaste &paste() { return editor->assist()->paste(); }
+};
+
+} // namespace
+
+TEST(PasteChainTest, TabSeparatedTextBecomesATableExceptInTypst)
+{
+    QMimeData data;
+    data.setText(QStringLiteral("Name\tQty\r\nPens\t1,200\r\n"));
+    PasteFixture markdown(QStringLiteral("intro"));
+    markdown.view->setSelectedRange(TextRange(5, 0));
+    markdown.view->insertFromMimeData(&data);
+    EXPECT_EQ(markdown.view->editorText(),
+              QStringLiteral("intro\n\n| Name |   Qty |\n|------|------:|\n| Pens | 1,200 |\n"));
+    markdown.view->document()->undo();
+    EXPECT_EQ(markdown.view->editorText(), QStringLiteral("intro"));
+
+    PasteFixture typst(QStringLiteral("intro"), true);
+    typst.view->setSelectedRange(TextRange(5, 0));
+    typst.view->insertFromMimeData(&data);
+    EXPECT_TRUE(typst.view->editorText().startsWith(QStringLiteral("introName\tQty")));
+    EXPECT_FALSE(typst.view->editorText().contains(u'|'));
+}
+
+TEST(PasteChainTest, CopiesCarryTheExactTextWithoutRichText)
+{
+    PasteFixture fixture(QStringLiteral("a **b**\u00A0c\nnext"));
+    fixture.view->setSelectedRange(TextRange(2, 10));
+    const std::unique_ptr<QMimeData> copied(fixture.view->createMimeDataFromSelection());
+    EXPECT_FALSE(copied->hasHtml()); // pasting it back is no rich-text conversion
+    EXPECT_EQ(copied->text(), QStringLiteral("**b**\u00A0c\nne"));
+}
+
+TEST(PasteChainTest, AWebAddressOverASelectionBecomesALink)
+{
+    PasteFixture fixture(QStringLiteral("see the site"));
+    QMimeData data;
+    data.setText(QStringLiteral("https://example.org/x\n"));
+    fixture.view->setSelectedRange(TextRange(8, 4));
+    fixture.view->insertFromMimeData(&data);
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("see the [site](https://example.org/x)"));
+
+    data.setText(QStringLiteral("https://example.org/a b"));
+    fixture.view->setSelectedRange(TextRange(0, 3));
+    EXPECT_FALSE(fixture.paste().pasteLinkOverSelection(data)); // a space inside is no bare address
+}
+
+TEST(PasteChainTest, ImagesGoToTheProjectAndRichTextIsConverted)
+{
+    PasteFixture fixture{QString()};
+    QSignalSpy images(&NotificationBus::instance(), &NotificationBus::pasteImage);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/a.PNG"), QUrl::fromLocalFile("/tmp/b.jpg")});
+    EXPECT_TRUE(fixture.paste().paste(files));
+    ASSERT_EQ(images.size(), 1);
+    const QVariantMap payload = images.first().first().toMap();
+    EXPECT_EQ(payload.value("docID").toString(), fixture.id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(payload.value("urls").toList().size(), 2);
+
+    QMimeData mixed;
+    mixed.setUrls({QUrl::fromLocalFile("/tmp/a.png"), QUrl::fromLocalFile("/tmp/notes.txt")});
+    EXPECT_FALSE(fixture.paste().pasteImageIfPresent(mixed));
+    EXPECT_FALSE(fixture.paste().canAcceptImageDrop(mixed));
+
+    QMimeData pictureWithText;
+    pictureWithText.setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
+    pictureWithText.setText(QStringLiteral("line one\nline two"));
+    EXPECT_FALSE(fixture.paste().pasteImageIfPresent(pictureWithText)); // text with a picture of it is text
+
+    QMimeData rich;
+    rich.setHtml(QStringLiteral("<h2>Heading</h2><p>Some <b>bold</b> <a href=\"javascript:x\">link</a></p>"));
+    rich.setText(QStringLiteral("Heading Some bold link"));
+    QSignalSpy finished(&fixture.paste(), &EditorPaste::conversionFinished);
+    fixture.view->insertFromMimeData(&rich);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("## Heading\n\nSome **bold** link"));
+}
+
+TEST(PasteChainTest, PasteAsTableReadsHtmlThenDelimitedTextOrSaysThereIsNone)
+{
+    PasteFixture fixture{QString()};
+    QStringList alerts;
+    fixture.editor->assist()->showAlert = [&](const QString &message, const QString &) { alerts.append(message); };
+    QMimeData html;
+    html.setHtml(QStringLiteral("<table><tr><th>a</th><th>b</th></tr><tr><td>x &amp; y</td><td>2</td></tr></table>"));
+    fixture.editor->assist()->pasteTable(&html);
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("| a     |   b |\n|-------|----:|\n| x & y |   2 |\n"));
+
+    QMimeData nothing;
+    nothing.setText(QStringLiteral("just one line"));
+    fixture.editor->assist()->pasteTable(&nothing);
+    EXPECT_EQ(alerts, QStringList{"No table to paste"});
+}
