@@ -60,7 +60,8 @@ BinderRowDelegate::BinderRowDelegate(ProjectModel &model, const BinderViewState 
 QFont BinderRowDelegate::rowFont(const QFont &base) const
 {
     QFont font = base;
-    font.setPointSize(m_state.metrics.fontSize());
+    // Sizes are in device-independent pixels, as the settings name them.
+    font.setPixelSize(m_state.metrics.fontSize());
     return font;
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/binder/ToolbarIcons.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,13 +22,14 @@ CollectionsPane::CollectionsPane(ProjectModel &model, QWidget *parent) : QWidget
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->setSpacing(0);
-    m_header = new QToolButton(this);
-    m_header->setAutoRaise(true);
-    m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_header = new QPushButton(this);
+    m_header->setFlat(true);
     m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_header->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
-    m_header->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 5px 10px; font-weight: 600; }"));
-    connect(m_header, &QToolButton::clicked, this, &CollectionsPane::toggleExpanded);
+    QFont caption = PanelStyle::font(font(), PanelStyle::TextStyle::caption);
+    caption.setWeight(QFont::DemiBold);
+    m_header->setFont(caption);
+    m_header->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 5px 10px; border: none; }"));
+    connect(m_header, &QPushButton::clicked, this, &CollectionsPane::toggleExpanded);
     layout->addWidget(m_header);
     m_rows = new QWidget(this);
     m_rowsLayout = new QVBoxLayout(m_rows);
@@ -65,17 +68,16 @@ void CollectionsPane::rebuild()
     if (!m_expanded)
         return;
     for (const SavedSearch &search : searches) {
-        auto *row = new QToolButton(m_rows);
-        row->setAutoRaise(true);
-        row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        auto *row = new QPushButton(m_rows);
+        row->setFlat(true);
         row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        row->setIcon(PanelStyle::symbol(QStringLiteral("magnifyingglass"), PanelStyle::accent(palette()), 14));
+        row->setIcon(ToolbarIcons::icon(QStringLiteral("magnifyingglass"), PanelStyle::accent(palette()), 14));
         row->setText(fontMetrics().elidedText(search.name, Qt::ElideRight, 200));
         row->setToolTip(search.query);
-        row->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 3px 14px; }"));
+        row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 3px 14px; border: none; }"));
         row->setContextMenuPolicy(Qt::CustomContextMenu);
         const SavedSearch copy = search;
-        connect(row, &QToolButton::clicked, this, [this, copy] { emit applyRequested(copy); });
+        connect(row, &QPushButton::clicked, this, [this, copy] { emit applyRequested(copy); });
         connect(row, &QWidget::customContextMenuRequested, this, [this, row, copy](const QPoint &at) {
             QMenu menu(row);
             QAction *remove = menu.addAction(tr("Remove Collection"));

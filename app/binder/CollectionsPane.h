@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QToolButton;
+class QPushButton;
 class QVBoxLayout;
 
 namespace velto {
@@ -30,7 +30,7 @@ private:
     void rebuild();
 
     ProjectModel &m_model;
-    QToolButton *m_header = nullptr;
+    QPushButton *m_header = nullptr;
     QWidget *m_rows = nullptr;
     QVBoxLayout *m_rowsLayout = nullptr;
     bool m_expanded = true;
