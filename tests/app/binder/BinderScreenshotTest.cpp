@@ -3,6 +3,7 @@
 // folder the pictures are kept there to be looked at; the test checks
 // that the rows draw the palette's background and their titles.
 #include "BinderTestSupport.h"
+#include "tests/app/DarkPalette.h"
 
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
@@ -13,20 +14,6 @@ using namespace velto;
 using namespace velto::testing;
 
 namespace {
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
-    dark.setColor(QPalette::WindowText, QColor(0xEC, 0xEC, 0xEC));
-    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
-    dark.setColor(QPalette::Text, QColor(0xEC, 0xEC, 0xEC));
-    dark.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3C));
-    dark.setColor(QPalette::ButtonText, QColor(0xEC, 0xEC, 0xEC));
-    dark.setColor(QPalette::Highlight, QColor(0x0A, 0x84, 0xFF));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    return dark;
-}
 
 class BinderScreenshotTest : public BinderFixture {};
 
