@@ -70,7 +70,10 @@ public:
             return std::nullopt;
         }
         const QDir destination(QDir(m_project).filePath(folder));
-        if (!QDir().mkpath(destination.path()) || !PathGuard::isInside(m_project, destination.path())) {
+        // The folder must resolve inside the project before anything is
+        // made in it, and still after.
+        if (!PathGuard::isInside(m_project, destination.path()) || !QDir().mkpath(destination.path()) ||
+            !PathGuard::isInside(m_project, destination.path())) {
             m_skipped.append(info.fileName());
             return std::nullopt;
         }
