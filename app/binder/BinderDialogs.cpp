@@ -12,8 +12,8 @@ namespace velto {
 
 namespace {
 
-std::optional<QString> askText(QWidget *parent, const QString &title, const QString &informative,
-                               const QString &placeholder, const QString &current, int fieldWidth)
+std::optional<QString> askText(QWidget *parent, const QString &title, const QString &placeholder,
+                               const QString &current, int fieldWidth)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -23,11 +23,6 @@ std::optional<QString> askText(QWidget *parent, const QString &title, const QStr
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    if (!informative.isEmpty()) {
-        auto *text = new QLabel(informative, &dialog);
-        text->setWordWrap(true);
-        layout->addWidget(text);
-    }
     auto *field = new QLineEdit(current, &dialog);
     field->setPlaceholderText(placeholder);
     field->setMinimumWidth(fieldWidth);
@@ -49,15 +44,7 @@ std::optional<QString> askText(QWidget *parent, const QString &title, const QStr
 
 std::optional<QString> BinderDialogs::askCollectionName(QWidget *parent, const QString &current)
 {
-    return askText(parent, QObject::tr("Rename Collection"), QString(), QObject::tr("Name"), current, 240);
-}
-
-std::optional<QString> BinderDialogs::askDiskFileName(QWidget *parent, const QString &current)
-{
-    return askText(parent, QObject::tr("Rename File on Disk"),
-                   QObject::tr("The binder title stays as it is. Markdown links and board references update "
-                               "automatically. Spaces and characters that break LaTeX or links become underscores."),
-                   QString(), current, 280);
+    return askText(parent, QObject::tr("Rename Collection"), QObject::tr("Name"), current, 240);
 }
 
 bool DialogConfirmationPrompt::confirm(const ConfirmationAlert &alert)

@@ -17,10 +17,6 @@ namespace BinderDialogs {
 // name, or none when cancelled.
 std::optional<QString> askCollectionName(QWidget *parent, const QString &current);
 
-// "Rename File on Disk": the file name field with "Rename" and "Cancel";
-// the text as typed, or none when cancelled.
-std::optional<QString> askDiskFileName(QWidget *parent, const QString &current);
-
 } // namespace BinderDialogs
 
 // Confirms permanent deletions with a modal warning whose first button is
