@@ -1,5 +1,7 @@
 #include "app/binder/BinderDropRules.h"
 
+#include "app/binder/BinderRows.h"
+
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -213,11 +215,14 @@ std::optional<QUuid> BinderDropRules::anchorOf(const BinderItem &root, const QSe
 {
     if (selection.isEmpty())
         return std::nullopt;
-    for (const auto &entry : root.flattened(0)) {
-        if (selection.contains(entry.first.id))
-            return entry.first.id;
-    }
-    return std::nullopt;
+    std::optional<QUuid> anchor;
+    BinderRows::findInOrder(root, [&](const BinderItem &item) {
+        if (!selection.contains(item.id))
+            return false;
+        anchor = item.id;
+        return true;
+    });
+    return anchor;
 }
 
 } // namespace velto

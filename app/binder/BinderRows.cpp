@@ -48,6 +48,49 @@ QList<FlatRow> BinderRows::flatten(const BinderItem &root, const QSet<QUuid> &ex
     return rows;
 }
 
+bool BinderRows::findInOrder(const BinderItem &root, const std::function<bool(const BinderItem &)> &visit)
+{
+    QList<std::pair<const QList<BinderItem> *, qsizetype>> stack{{&root.children, 0}};
+    while (!stack.isEmpty()) {
+        auto &level = stack.last();
+        if (level.second >= level.first->size()) {
+            stack.removeLast();
+            continue;
+        }
+        const BinderItem &item = level.first->at(level.second++);
+        if (visit(item))
+            return true;
+        if (!item.children.isEmpty())
+            stack.append({&item.children, 0});
+    }
+    return false;
+}
+
+bool BinderRows::allOpen(const BinderItem &root, const QSet<QUuid> &expanded)
+{
+    if (expanded.isEmpty())
+        return false;
+    bool any = false;
+    for (const BinderItem &top : root.children) {
+        if (top.isPeripheryFolder())
+            continue;
+        if (canOpen(top)) {
+            if (!expanded.contains(top.id))
+                return false;
+            any = true;
+        }
+        const bool closedFound = findInOrder(top, [&](const BinderItem &item) {
+            if (!canOpen(item))
+                return false;
+            any = true;
+            return !expanded.contains(item.id);
+        });
+        if (closedFound)
+            return false;
+    }
+    return any;
+}
+
 const QList<FlatRow> &FlatRowCache::rows(quint64 structureVersion, const QSet<QUuid> &expanded,
                                          const BinderItem &root, const std::optional<QUuid> &journalFolderID)
 {

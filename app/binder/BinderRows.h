@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QUuid>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -30,6 +31,15 @@ QList<FlatRow> flatten(const BinderItem &root, const QSet<QUuid> &expanded,
 // Whether the item shows a disclosure control: folders, even empty ones,
 // and any item with children.
 bool canOpen(const BinderItem &item);
+
+// Whether every item that can open, outside the special folders, is open
+// (false when there is none): the state the expand-all control shows. A
+// walk without copies, cheap enough for every change of the tree.
+bool allOpen(const BinderItem &root, const QSet<QUuid> &expanded);
+
+// Calls `visit` on every item below the root in binder order until it
+// answers true; answers whether one did. Nothing is copied.
+bool findInOrder(const BinderItem &root, const std::function<bool(const BinderItem &)> &visit);
 
 } // namespace BinderRows
 

@@ -8,6 +8,7 @@
 #include "app/binder/BinderMenus.h"
 #include "app/binder/BinderRowDelegate.h"
 #include "app/binder/BinderRowModel.h"
+#include "app/binder/BinderRows.h"
 #include "app/binder/BinderTrace.h"
 #include "app/binder/CollectionsPane.h"
 #include "app/binder/ResearchFileImport.h"
@@ -231,7 +232,7 @@ void BinderSidebar::buildToolbar(QWidget *bar)
             [this] { m_model.collapseAllFolders(); });
     m_expandButton->setMenu(expandMenu);
     connect(m_expandButton, &QToolButton::clicked, this, [this] {
-        if (m_model.allFoldersExpanded())
+        if (BinderRows::allOpen(m_model.root(), m_model.expandedFolders()))
             m_model.collapseAllFolders();
         else
             m_model.expandAllFolders();
@@ -254,7 +255,7 @@ void BinderSidebar::updateExpandControl()
 {
     if (!m_expandButton)
         return;
-    const bool expanded = m_model.allFoldersExpanded();
+    const bool expanded = BinderRows::allOpen(m_model.root(), m_model.expandedFolders());
     m_expandButton->setIcon(ToolbarIcons::icon(expanded ? QStringLiteral("rectangle.compress.vertical")
                                                         : QStringLiteral("rectangle.expand.vertical"),
                                                PanelStyle::secondary(palette())));

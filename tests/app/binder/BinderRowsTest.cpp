@@ -123,3 +123,22 @@ TEST(BinderRowsTest, TraceWritesSetsOfShortIdsInOrder)
     EXPECT_EQ(BinderTrace::ids(QSet<QUuid>{}), QStringLiteral("[]"));
     EXPECT_EQ(BinderTrace::ids(QSet<QUuid>{a, b}), QStringLiteral("[1A2B,C3D4]"));
 }
+
+class BinderRowsModelTest : public BinderFixture {};
+
+TEST_F(BinderRowsModelTest, AllOpenAgreesWithTheModelsExpandAllState)
+{
+    openStandard();
+    const QList<QSet<QUuid>> cases = {
+        {},
+        ids({QStringLiteral("Draft")}),
+        ids({QStringLiteral("Draft"), QStringLiteral("Part")}),
+        ids({QStringLiteral("Part"), QStringLiteral("Research")}),
+        ids({QStringLiteral("Research"), QStringLiteral("Trash")}),
+    };
+    for (const QSet<QUuid> &expanded : cases) {
+        model->setExpandedFolders(expanded);
+        EXPECT_EQ(BinderRows::allOpen(model->root(), expanded), model->allFoldersExpanded()) << expanded.size();
+    }
+    EXPECT_TRUE(BinderRows::allOpen(model->root(), ids({QStringLiteral("Draft"), QStringLiteral("Part")})));
+}
