@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/model/binder/DeletionConfirmation.h"
+
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace velto {
+
+// The modal questions of the binder, as dialogs of the window.
+namespace BinderDialogs {
+
+// "Rename Collection": a name field with "Rename" and "Cancel"; the typed
+// name, or none when cancelled.
+std::optional<QString> askCollectionName(QWidget *parent, const QString &current);
+
+} // namespace BinderDialogs
+
+// Confirms permanent deletions with a modal warning whose first button is
+// the destructive one.
+class DialogConfirmationPrompt final : public ConfirmationPrompt {
+public:
+    explicit DialogConfirmationPrompt(QWidget *parent) : m_parent(parent) {}
+    bool confirm(const ConfirmationAlert &alert) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+} // namespace velto

@@ -1,0 +1,373 @@
+#include "app/binder/BinderMenus.h"
+
+#include "app/binder/BinderDropRules.h"
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/binder/BinderPlacement.h"
+#include "app/model/binder/ItemEdits.h"
+#include "app/model/binder/ItemLocations.h"
+#include "app/model/colours/NamedColours.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/templates/ProjectTemplates.h"
+#include "app/panels/PanelStyle.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace velto {
+
+namespace {
+
+QIcon swatch(const QString &name, bool dark)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    if (const std::optional<NamedColours::Colour> colour = NamedColours::labelColour(name)) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(colour->rgb(dark)));
+        painter.drawEllipse(QRectF(1, 1, 10, 10));
+    }
+    return QIcon(pixmap);
+}
+
+// A submenu of exclusive, checkable choices; the check sits on `current`.
+void addChoices(QMenu &menu, const QList<std::pair<QString, QString>> &choices, const QString &current,
+                const std::function<void(const QString &)> &choose,
+                const std::function<QIcon(const QString &)> &icon = {})
+{
+    auto *group = new QActionGroup(&menu);
+    for (const auto &[label, value] : choices) {
+        QAction *action = menu.addAction(label);
+        action->setCheckable(true);
+        action->setChecked(value == current);
+        if (icon && !value.isEmpty())
+            action->setIcon(icon(value));
+        group->addAction(action);
+        const QString chosen = value;
+        QObject::connect(action, &QAction::triggered, &menu, [choose, chosen] { choose(chosen); });
+    }
+}
+
+} // namespace
+
+QList<QUuid> BinderTargets::menuTargetIDs(ProjectModel &model, const QUuid &row)
+{
+    const QSet<QUuid> &selection = model.editorSelection();
+    if (selection.size() > 1 && selection.contains(row))
+        return model.itemsInTreeOrder(selection);
+    return {row};
+}
+
+QString BinderTargets::countSuffix(ProjectModel &model, const QUuid &row)
+{
+    const QSet<QUuid> &selection = model.editorSelection();
+    if (selection.size() < 2 || !selection.contains(row))
+        return {};
+    return u' ' + QObject::tr("(%1 items)").arg(selection.size());
+}
+
+BinderMenus::BinderMenus(ProjectModel &model, Hooks hooks) : m_model(model), m_hooks(std::move(hooks)) {}
+
+void BinderMenus::newDocument(const QString &extension)
+{
+    operations().addNewDocument(BinderDropRules::anchorOf(m_model.root(), m_model.editorSelection()), extension);
+}
+
+void BinderMenus::newChildDocument()
+{
+    if (const std::optional<QUuid> anchor = BinderDropRules::anchorOf(m_model.root(), m_model.editorSelection()))
+        operations().addItem(*anchor, false, QStringLiteral("md"));
+}
+
+void BinderMenus::newFolder()
+{
+    operations().addFolder(BinderDropRules::anchorOf(m_model.root(), m_model.editorSelection()));
+}
+
+void BinderMenus::newDocumentFromTemplate(const QUuid &templateID, const std::optional<QUuid> &place)
+{
+    if (!place)
+        return;
+    ProjectTemplates::NewDocumentSettings settings{m_model.manuscriptTitle(), m_model.authors(), {}};
+    ProjectTemplates::newDocumentFromTemplate(m_model, templateID, place, settings);
+}
+
+void BinderMenus::addTemplateMenu(QMenu &menu, const std::optional<QUuid> &place, bool enabled)
+{
+    const QList<BinderItem> templates = ProjectTemplates::templateDocuments(m_model.root());
+    if (templates.isEmpty())
+        return;
+    QMenu *submenu = menu.addMenu(QObject::tr("New Document from Template"));
+    submenu->setEnabled(enabled);
+    for (const BinderItem &item : templates) {
+        const QUuid templateID = item.id;
+        QObject::connect(submenu->addAction(item.title), &QAction::triggered, &menu, [this, templateID, place] {
+            m_hooks.createThenRename([this, templateID, place] { newDocumentFromTemplate(templateID, place); });
+        });
+    }
+}
+
+void BinderMenus::fillNewMenu(QMenu &menu)
+{
+    const std::optional<QUuid> anchor = BinderDropRules::anchorOf(m_model.root(), m_model.editorSelection());
+    const auto creating = [this](const std::function<void()> &create) {
+        return [this, create] { m_hooks.createThenRename(create); };
+    };
+    QObject::connect(menu.addAction(QObject::tr("New Document")), &QAction::triggered, &menu,
+                     creating([this] { newDocument(QStringLiteral("md")); }));
+    addTemplateMenu(menu, anchor, anchor.has_value());
+    QObject::connect(menu.addAction(QObject::tr("New Typst Document")), &QAction::triggered, &menu,
+                     creating([this] { newDocument(QStringLiteral("typ")); }));
+    QAction *child = menu.addAction(QObject::tr("New Child Document"));
+    child->setEnabled(anchor.has_value());
+    QObject::connect(child, &QAction::triggered, &menu, creating([this] { newChildDocument(); }));
+    QAction *folder = menu.addAction(QObject::tr("New Folder"));
+    folder->setEnabled(BinderPlacement::canAddFolder(m_model, anchor));
+    QObject::connect(folder, &QAction::triggered, &menu, creating([this] { newFolder(); }));
+}
+
+void BinderMenus::applyToTargets(const QUuid &row, const std::function<void(BinderItem &)> &edit)
+{
+    for (const QUuid &id : BinderTargets::menuTargetIDs(m_model, row))
+        ItemEdits::apply(m_model, id, edit);
+}
+
+void BinderMenus::fillMetaMenus(QMenu &menu, const BinderItem &item)
+{
+    const QString suffix = BinderTargets::countSuffix(m_model, item.id);
+    const QUuid row = item.id;
+
+    QMenu *status = menu.addMenu(QObject::tr("Status") + suffix);
+    QList<std::pair<QString, QString>> statuses{{QObject::tr("None"), QString()}};
+    for (const QString &name : m_model.statusOptions())
+        statuses.append({name, name});
+    addChoices(*status, statuses, item.status,
+               [this, row](const QString &value) { applyToTargets(row, ItemEdits::setStatus(value)); });
+
+    QMenu *label = menu.addMenu(QObject::tr("Label") + suffix);
+    QList<std::pair<QString, QString>> labels{{QObject::tr("None"), QString()}};
+    for (const QString &name : BinderItem::labelOptions())
+        labels.append({m_model.labelName(name), name});
+    const bool dark = PanelStyle::isDark(menu.palette());
+    addChoices(
+        *label, labels, item.label,
+        [this, row](const QString &value) { applyToTargets(row, ItemEdits::setLabel(value)); },
+        [dark](const QString &name) { return swatch(name, dark); });
+
+    if (!m_model.cachedCompileRole(item.id))
+        return;
+    QMenu *section = menu.addMenu(QObject::tr("Section Type") + suffix);
+    QList<std::pair<QString, QString>> types{{QObject::tr("Section (default)"), QString()}};
+    for (const QString &name : item.availableSectionTypes())
+        types.append({name.toLower() == u"container" ? QStringLiteral("Container (No Heading)") : name, name});
+    addChoices(*section, types, item.sectionType, [this, row](const QString &value) {
+        for (const QUuid &id : BinderTargets::menuTargetIDs(m_model, row))
+            BinderPlacement::setSectionRole(m_model, value, id);
+    });
+}
+
+void BinderMenus::fillTrashedMenu(QMenu &menu, const BinderItem &item)
+{
+    QList<QUuid> ids;
+    const std::optional<BinderItem> trash = m_model.trashFolder();
+    if (trash) {
+        for (const QUuid &id : BinderTargets::menuTargetIDs(m_model, item.id)) {
+            if (id != trash->id && trash->find(id))
+                ids.append(id);
+        }
+    }
+    const qsizetype n = ids.size();
+    QAction *putBack = menu.addAction(n < 2 ? QObject::tr("Put Back") : QObject::tr("Put %1 Back").arg(n));
+    QObject::connect(putBack, &QAction::triggered, &menu, [this, ids] {
+        for (const QUuid &id : ids)
+            operations().putBack(id);
+    });
+    menu.addSeparator();
+    QAction *erase =
+        menu.addAction(n < 2 ? QObject::tr("Delete Permanently") : QObject::tr("Delete %1 Permanently").arg(n));
+    QObject::connect(erase, &QAction::triggered, &menu,
+                     [this, ids] { operations().deleteItems(QSet<QUuid>(ids.cbegin(), ids.cend())); });
+}
+
+void BinderMenus::fillMoveToMenu(QMenu &menu, const BinderItem &item)
+{
+    const QUuid row = item.id;
+    const auto moveAll = [this, row](const std::optional<QUuid> &parent) {
+        for (const QUuid &id : BinderTargets::menuTargetIDs(m_model, row))
+            operations().moveItemsToParent(id, parent);
+    };
+    QObject::connect(menu.addAction(QObject::tr("Top Level")), &QAction::triggered, &menu,
+                     [moveAll] { moveAll(std::nullopt); });
+    menu.addSeparator();
+    // Folders by their place in the binder; the moving item and what it
+    // holds are left out, and so is the Trash (Move to Trash does that).
+    const std::function<void(QMenu &, const QList<BinderItem> &)> addFolders = [&](QMenu &into,
+                                                                                  const QList<BinderItem> &items) {
+        for (const BinderItem &folder : items) {
+            if (!folder.isFolder || folder.id == row || folder.isTrashFolder())
+                continue;
+            const bool hasSubfolders = std::any_of(folder.children.cbegin(), folder.children.cend(),
+                                                   [row](const BinderItem &c) { return c.isFolder && c.id != row; });
+            const QUuid target = folder.id;
+            if (hasSubfolders) {
+                QMenu *sub = into.addMenu(folder.title);
+                QObject::connect(sub->addAction(QObject::tr("Into “%1”").arg(folder.title)), &QAction::triggered,
+                                 &menu, [moveAll, target] { moveAll(target); });
+                sub->addSeparator();
+                addFolders(*sub, folder.children);
+            } else {
+                QObject::connect(into.addAction(folder.title), &QAction::triggered, &menu,
+                                 [moveAll, target] { moveAll(target); });
+            }
+        }
+    };
+    addFolders(menu, m_model.root().children);
+}
+
+void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
+{
+    const BinderItem &root = m_model.root();
+    const QUuid id = item.id;
+    if (item.isTrashFolder()) {
+        QAction *empty = menu.addAction(QObject::tr("Empty Trash"));
+        QObject::connect(empty, &QAction::triggered, &menu, [this] { operations().emptyTrash(); });
+        return;
+    }
+    if (m_model.isInTrash(id)) {
+        fillTrashedMenu(menu, item);
+        return;
+    }
+    const qsizetype targets = BinderTargets::menuTargetIDs(m_model, id).size();
+
+    if (!item.isFolder) {
+        QObject::connect(menu.addAction(item.isResource ? QObject::tr("Open in Reading Pane")
+                                                        : QObject::tr("Open in Split Editor")),
+                         &QAction::triggered, &menu, [this, id] { m_model.setSplitDocID(id); });
+        const std::optional<QUuid> split = m_model.splitDocID();
+        if (split && *split != id)
+            QObject::connect(menu.addAction(QObject::tr("Open in Third Pane")), &QAction::triggered, &menu,
+                             [this, id] { m_model.setThirdDocID(id); });
+        const QString path = m_model.fileURL(item);
+        if (!path.isEmpty() && m_hooks.openExternally)
+            QObject::connect(menu.addAction(QObject::tr("Open in Default App")), &QAction::triggered, &menu,
+                             [this, path] { m_hooks.openExternally(path); });
+        menu.addSeparator();
+    }
+    if (BinderPlacement::canMoveItem(m_model, id)) {
+        const QString title = item.title;
+        QObject::connect(menu.addAction(QObject::tr("Rename…")), &QAction::triggered, &menu,
+                         [this, id, title] { m_hooks.startRename(id, title); });
+    }
+    const bool manuscriptSide = BinderPlacement::isOutsideSpecialFolders(root, id);
+    if (manuscriptSide) {
+        const bool include = !item.includeInCompile;
+        QObject::connect(menu.addAction(include ? QObject::tr("Include in Compile") : QObject::tr("Exclude from Compile")),
+                         &QAction::triggered, &menu,
+                         [this, id, include] { applyToTargets(id, ItemEdits::setIncludeInCompile(include)); });
+        if (!item.isResource) {
+            QAction *unnumbered = menu.addAction(QObject::tr("Unnumbered Heading"));
+            unnumbered->setCheckable(true);
+            unnumbered->setChecked(item.unnumberedHeading);
+            QObject::connect(unnumbered, &QAction::triggered, &menu,
+                             [this, id] { ItemEdits::apply(m_model, id, ItemEdits::toggleUnnumberedHeading()); });
+            QAction *unlisted = menu.addAction(QObject::tr("Unlisted Heading"));
+            unlisted->setCheckable(true);
+            unlisted->setChecked(item.unlistedHeading);
+            QObject::connect(unlisted, &QAction::triggered, &menu,
+                             [this, id] { ItemEdits::apply(m_model, id, ItemEdits::toggleUnlistedHeading()); });
+        }
+    }
+    if (!item.isFolder && !item.isResource) {
+        const bool toTypst = !item.isTypst();
+        QObject::connect(menu.addAction(toTypst ? QObject::tr("Convert to Typst Document")
+                                                : QObject::tr("Convert to Markdown Document")),
+                         &QAction::triggered, &menu, [this, id, toTypst] {
+                             for (const QUuid &target : BinderTargets::menuTargetIDs(m_model, id)) {
+                                 const std::optional<BinderItem> found = m_model.itemWithID(target);
+                                 if (found && !found->isFolder && !found->isResource)
+                                     operations().convertDocumentFormat(target, toTypst);
+                             }
+                         });
+    }
+    const bool fixed = BinderPlacement::isFixedFolder(root, id);
+    if (!item.isResource && !item.isResearchFolder() && !item.isTemplatesFolder() && !item.isBibliographyFolder() &&
+        !fixed) {
+        const bool makeFolder = !item.isFolder;
+        QObject::connect(menu.addAction(makeFolder ? QObject::tr("Convert to Folder") : QObject::tr("Convert to Document")),
+                         &QAction::triggered, &menu,
+                         [this, id, makeFolder] { operations().convertItemKind(id, makeFolder); });
+    }
+    if (manuscriptSide) {
+        QObject::connect(menu.addAction(m_model.isBookmarked(id) ? QObject::tr("Remove from Project Bookmarks")
+                                                                 : QObject::tr("Add to Project Bookmarks")),
+                         &QAction::triggered, &menu, [this, id] { m_model.toggleBookmark(id); });
+        menu.addSeparator();
+        fillMetaMenus(menu, item);
+    }
+    menu.addSeparator();
+    QObject::connect(menu.addAction(QObject::tr("Show in File Manager")), &QAction::triggered, &menu,
+                     [this, id] { ItemLocations::revealInFinder(m_model, id); });
+    menu.addSeparator();
+
+    const auto creating = [this](const std::function<void()> &create) {
+        return [this, create] { m_hooks.createThenRename(create); };
+    };
+    if (item.isFolder && !item.isBibliographyFolder()) {
+        QObject::connect(menu.addAction(QObject::tr("New Document Inside")), &QAction::triggered, &menu,
+                         creating([this, id] { operations().addItem(id, false, QStringLiteral("md")); }));
+        addTemplateMenu(menu, id, true);
+        if (BinderPlacement::canHoldFolder(root, id))
+            QObject::connect(menu.addAction(QObject::tr("New Folder Inside")), &QAction::triggered, &menu,
+                             creating([this, id] { operations().addItem(id, true, QString()); }));
+    } else if (!item.isFolder) {
+        QObject::connect(menu.addAction(QObject::tr("New Sibling Document")), &QAction::triggered, &menu,
+                         creating([this, id] { operations().addNewDocument(id, QStringLiteral("md")); }));
+        addTemplateMenu(menu, id, true);
+        QObject::connect(menu.addAction(QObject::tr("New Child Document")), &QAction::triggered, &menu,
+                         creating([this, id] { operations().addItem(id, false, QStringLiteral("md")); }));
+    }
+    if ((item.isResearchFolder() || BinderDropRules::isInResearch(root, id)) && m_hooks.importResearchFiles)
+        QObject::connect(menu.addAction(QObject::tr("Import Research Files…")), &QAction::triggered, &menu,
+                         [this, id] { m_hooks.importResearchFiles(id); });
+    if (operations().canSetAsDraftFolder(id)) {
+        menu.addSeparator();
+        QObject::connect(menu.addAction(QObject::tr("Set as Draft Folder")), &QAction::triggered, &menu,
+                         [this, id] { operations().setAsDraftFolder(id); });
+    }
+    if (fixed)
+        return;
+    menu.addSeparator();
+    QObject::connect(menu.addAction(QObject::tr("Move Up")), &QAction::triggered, &menu, [this, id] {
+        for (const QUuid &target : BinderTargets::menuTargetIDs(m_model, id))
+            operations().moveUpOrDown(target, -1);
+    });
+    QObject::connect(menu.addAction(QObject::tr("Move Down")), &QAction::triggered, &menu, [this, id] {
+        for (const QUuid &target : BinderTargets::menuTargetIDs(m_model, id))
+            operations().moveUpOrDown(target, 1);
+    });
+    QObject::connect(menu.addAction(QObject::tr("Indent →")), &QAction::triggered, &menu, [this, id] {
+        for (const QUuid &target : BinderTargets::menuTargetIDs(m_model, id))
+            operations().indentItems(target);
+    });
+    QObject::connect(menu.addAction(QObject::tr("← Outdent")), &QAction::triggered, &menu, [this, id] {
+        const QList<QUuid> order = BinderTargets::menuTargetIDs(m_model, id);
+        for (auto it = order.crbegin(); it != order.crend(); ++it)
+            operations().outdentItems(*it);
+    });
+    fillMoveToMenu(*menu.addMenu(targets < 2 ? QObject::tr("Move To") : QObject::tr("Move %1 To").arg(targets)), item);
+    menu.addSeparator();
+    const QList<QUuid> trashTargets = BinderTargets::menuTargetIDs(m_model, id);
+    QObject::connect(menu.addAction(targets < 2 ? QObject::tr("Move to Trash")
+                                                : QObject::tr("Move %1 to Trash").arg(targets)),
+                     &QAction::triggered, &menu, [this, id, trashTargets] {
+                         if (trashTargets.size() < 2)
+                             operations().moveToTrash(id, false);
+                         else
+                             operations().deleteItems(QSet<QUuid>(trashTargets.cbegin(), trashTargets.cend()));
+                     });
+}
+
+} // namespace velto

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QWidget;
+
+namespace velto {
+
+class BinderOperations;
+class ProjectModel;
+
+// Which items a row's command acts on: the whole selection, in binder
+// order, when the row belongs to a selection of several; else the row.
+namespace BinderTargets {
+QList<QUuid> menuTargetIDs(ProjectModel &model, const QUuid &row);
+// " (3 items)" when the row belongs to a selection of several; else "".
+QString countSuffix(ProjectModel &model, const QUuid &row);
+} // namespace BinderTargets
+
+// The binder's menus: the New menu of the toolbar, the context menu of a
+// row and its Status, Label and Section Type submenus. They decide which
+// entries exist and which operation each runs; the operations do the work.
+class BinderMenus {
+public:
+    struct Hooks {
+        std::function<BinderOperations &()> operations;
+        // Runs a creating command, then renames what it selected.
+        std::function<void(const std::function<void()> &create)> createThenRename;
+        std::function<void(const QUuid &id, const QString &text)> startRename;
+        // Asks for files to copy into Research next to `anchor`.
+        std::function<void(const std::optional<QUuid> &anchor)> importResearchFiles;
+        // Opens a file with the desktop's application for it.
+        std::function<void(const QString &path)> openExternally;
+    };
+
+    BinderMenus(ProjectModel &model, Hooks hooks);
+
+    void fillNewMenu(QMenu &menu);
+    void fillContextMenu(QMenu &menu, const BinderItem &item);
+    void fillMetaMenus(QMenu &menu, const BinderItem &item);
+
+    // The New menu's actions, also used by the toolbar and the keys.
+    void newDocument(const QString &extension);
+    void newChildDocument();
+    void newFolder();
+    void newDocumentFromTemplate(const QUuid &templateID, const std::optional<QUuid> &place);
+
+private:
+    void fillTrashedMenu(QMenu &menu, const BinderItem &item);
+    void fillMoveToMenu(QMenu &menu, const BinderItem &item);
+    void addTemplateMenu(QMenu &menu, const std::optional<QUuid> &place, bool enabled);
+    void applyToTargets(const QUuid &row, const std::function<void(BinderItem &)> &edit);
+    BinderOperations &operations() { return m_hooks.operations(); }
+
+    ProjectModel &m_model;
+    Hooks m_hooks;
+};
+
+} // namespace velto

@@ -1,0 +1,61 @@
+#include "app/binder/BinderRowFace.h"
+
+#include <QFileInfo>
+#include <QObject>
+
+namespace velto::BinderRowFace {
+
+std::optional<Badge> exclusionBadge(const BinderItem &item)
+{
+    if (item.isResource)
+        return std::nullopt;
+    if (item.isFolder) {
+        static const QStringList standard = {QStringLiteral("Research"), QStringLiteral("Templates"),
+                                             QStringLiteral("Bibliography"), QStringLiteral("Journal")};
+        if (!item.includeInCompile && !standard.contains(item.title))
+            return Badge{QStringLiteral("nosign"), QObject::tr("Excluded from compile")};
+        return std::nullopt;
+    }
+    if (item.isBib())
+        return std::nullopt;
+    const bool notes = item.sectionType.toLower() == u"notes";
+    if (!item.includeInCompile || notes)
+        return Badge{QStringLiteral("nosign"),
+                     notes ? QObject::tr("Notes — never compiled") : QObject::tr("Excluded from compile")};
+    return std::nullopt;
+}
+
+std::optional<Badge> reviewedBadge(const BinderItem &item)
+{
+    if (!item.reviewedBy || item.reviewedBy->isEmpty())
+        return std::nullopt;
+    return Badge{QStringLiteral("checkmark.seal"), reviewedSummary(*item.reviewedBy), Badge::Tone::green};
+}
+
+QList<Badge> badges(const BinderItem &item)
+{
+    QList<Badge> result;
+    if (std::optional<Badge> badge = exclusionBadge(item))
+        result.append(*badge);
+    if (std::optional<Badge> badge = reviewedBadge(item))
+        result.append(*badge);
+    return result;
+}
+
+QString extensionSuffix(const BinderItem &item, bool showFileExtensions)
+{
+    if (!showFileExtensions || item.isFolder || !item.fileName)
+        return {};
+    const QString extension = QFileInfo(*item.fileName).suffix();
+    return extension.isEmpty() ? QString() : u'.' + extension;
+}
+
+QString reviewedSummary(const QMap<QString, QString> &reviewedBy)
+{
+    QStringList parts;
+    for (auto it = reviewedBy.cbegin(); it != reviewedBy.cend(); ++it)
+        parts.append(it.key() + QStringLiteral(": ") + it.value());
+    return parts.join(QStringLiteral(" · "));
+}
+
+} // namespace velto::BinderRowFace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace velto {
+
+// What a binder row shows beside its title, decided from the item alone:
+// the marks at its right edge and the file extension after its title.
+namespace BinderRowFace {
+
+struct Badge {
+    QString symbol;
+    QString help;
+    enum class Tone { tertiary, green } tone = Tone::tertiary;
+    friend bool operator==(const Badge &, const Badge &) = default;
+};
+
+// Folders excluded from the compile (the special folders aside), and
+// documents that are excluded or are notes, are marked; resources and
+// bibliography files never are.
+std::optional<Badge> exclusionBadge(const BinderItem &item);
+// A seal when someone has reviewed the item.
+std::optional<Badge> reviewedBadge(const BinderItem &item);
+QList<Badge> badges(const BinderItem &item);
+
+// ".md" after the title when extensions are shown, for anything but a folder.
+QString extensionSuffix(const BinderItem &item, bool showFileExtensions);
+
+// Who reviewed the item, "name: date · name: date", in key order.
+QString reviewedSummary(const QMap<QString, QString> &reviewedBy);
+
+} // namespace BinderRowFace
+} // namespace velto

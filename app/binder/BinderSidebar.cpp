@@ -1,0 +1,481 @@
+#include "app/binder/BinderSidebar.h"
+
+#include "app/binder/BinderDialogs.h"
+#include "app/binder/BinderDragDrop.h"
+#include "app/binder/BinderDropRules.h"
+#include "app/binder/BinderKeys.h"
+#include "app/binder/BinderListView.h"
+#include "app/binder/BinderMenus.h"
+#include "app/binder/BinderRowDelegate.h"
+#include "app/binder/BinderRowModel.h"
+#include "app/binder/BinderRows.h"
+#include "app/binder/BinderTrace.h"
+#include "app/binder/CollectionsPane.h"
+#include "app/binder/ResearchFileImport.h"
+#include "app/binder/ToolbarIcons.h"
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/commands/DocumentCommands.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/panels/PanelStyle.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velto {
+
+namespace {
+
+const QStringList rowSettings = {QStringLiteral("binderDensity"), QStringLiteral("panelTextSize"),
+                                 QStringLiteral("showFileExtensions")};
+
+// Spaces and tabs at both ends; line breaks stay.
+QString trimSpaces(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QToolButton *toolButton(QWidget *parent, const QString &symbol, const QString &help)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(ToolbarIcons::icon(symbol, PanelStyle::secondary(parent->palette())));
+    button->setToolTip(help);
+    button->setAccessibleName(help);
+    return button;
+}
+
+} // namespace
+
+BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(parent), m_model(model)
+{
+    BinderTrace::initialise(&m_model.preferences());
+    readSettings();
+    m_rows = std::make_unique<BinderRowModel>(m_model);
+    m_dragDrop = std::make_unique<BinderDragDrop>(m_model, [this]() -> BinderOperations & { return operations(); });
+    BinderMenus::Hooks hooks;
+    hooks.operations = [this]() -> BinderOperations & { return operations(); };
+    hooks.createThenRename = [this](const std::function<void()> &create) { createThenRename(create); };
+    hooks.startRename = [this](const QUuid &id, const QString &text) { startRename(id, text); };
+    hooks.importResearchFiles = [this](const std::optional<QUuid> &anchor) { importResearchFiles(anchor); };
+    hooks.openExternally = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    m_menus = std::make_unique<BinderMenus>(m_model, std::move(hooks));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_list = new BinderListView(m_model, *m_rows, m_state, *m_dragDrop, this);
+    m_delegate = new BinderRowDelegate(m_model, m_state, m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->keyHandler = [this](QKeyEvent *event) { return handleKey(event); };
+    m_list->renameRequested = [this](const QUuid &id) {
+        // A moment later, so that a press turning into a drag, or a click
+        // elsewhere, cancels it.
+        QTimer::singleShot(200, this, [this, id] {
+            const std::optional<BinderItem> item = m_model.itemWithID(id);
+            if ((QGuiApplication::mouseButtons() & Qt::LeftButton) || isRenaming() ||
+                !m_model.editorSelection().contains(id) || !item) {
+                qCDebug(BinderTrace::events()) << "rename skipped (button down, already renaming, or selection changed)";
+                return;
+            }
+            startRename(id, item->title);
+        });
+    };
+    layout->addWidget(m_list, 1);
+
+    m_collections = new CollectionsPane(m_model, this);
+    connect(m_collections, &CollectionsPane::applyRequested, this, &BinderSidebar::applySavedSearch);
+    layout->addWidget(m_collections);
+
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(PanelStyle::separator(palette()).name(QColor::HexArgb)));
+    layout->addWidget(divider);
+    auto *bar = new QWidget(this);
+    buildToolbar(bar);
+    layout->addWidget(bar);
+
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BinderSidebar::writeSelectionToModel);
+    connect(m_rows.get(), &BinderRowModel::rowsRefreshed, this, &BinderSidebar::showSelectionFromModel);
+    connect(m_delegate, &BinderRowDelegate::renameFinished, this, &BinderSidebar::finishRename);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &BinderSidebar::showContextMenu);
+    connect(&m_model, &ProjectModel::published, this, &BinderSidebar::published);
+    connect(&m_model.preferences(), &Preferences::valueChanged, this, [this](const QString &key) {
+        if (!rowSettings.contains(key))
+            return;
+        readSettings();
+        m_list->reset();
+        showSelectionFromModel();
+    });
+
+    QPointer<BinderListView> list = m_list;
+    m_model.binderOwnsFocus = [list] {
+        if (!list || !list->isVisible())
+            return false;
+        const QWidget *focus = list->window() ? list->window()->focusWidget() : nullptr;
+        return focus == list || (focus && list->isAncestorOf(focus) && !qobject_cast<const QLineEdit *>(focus));
+    };
+    showSelectionFromModel();
+    updateExpandControl();
+}
+
+BinderSidebar::~BinderSidebar()
+{
+    m_model.binderOwnsFocus = nullptr;
+    if (m_renameRequests && m_renamingID) {
+        m_renameRequests->isInlineRenaming = false;
+        emit m_renameRequests->changed();
+    }
+    // The list and its delegate go before the rows they show.
+    delete m_list;
+    m_list = nullptr;
+}
+
+void BinderSidebar::setOperations(BinderOperations *operations)
+{
+    m_operations = operations;
+}
+
+BinderOperations &BinderSidebar::operations()
+{
+    if (m_operations)
+        return *m_operations;
+    if (!m_ownOperations) {
+        m_ownPrompt = std::make_unique<DialogConfirmationPrompt>(this);
+        m_ownOperations = std::make_unique<BinderOperations>(m_model, nullptr, m_ownPrompt.get());
+    }
+    return *m_ownOperations;
+}
+
+void BinderSidebar::setRenameRequests(RenameRequests *requests)
+{
+    if (m_renameRequests)
+        disconnect(m_renameRequests, nullptr, this, nullptr);
+    m_renameRequests = requests;
+    if (!requests)
+        return;
+    connect(requests, &RenameRequests::changed, this, [this] {
+        if (!m_renameRequests || !m_renameRequests->binderRenameID)
+            return;
+        const QUuid id = *m_renameRequests->binderRenameID;
+        const std::optional<BinderItem> item = m_model.itemWithID(id);
+        if (!item)
+            return;
+        m_renameRequests->binderRenameID.reset();
+        startRename(id, item->title);
+    });
+}
+
+void BinderSidebar::readSettings()
+{
+    const Preferences &prefs = m_model.preferences();
+    m_state.metrics = BinderRowMetrics::fromSettings(prefs.stringValue(QStringLiteral("binderDensity"),
+                                                                       QStringLiteral("comfortable")),
+                                                     prefs.stringValue(QStringLiteral("panelTextSize"),
+                                                                       QStringLiteral("medium")));
+    m_state.showFileExtensions = prefs.boolValue(QStringLiteral("showFileExtensions"), false);
+}
+
+void BinderSidebar::buildToolbar(QWidget *bar)
+{
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(12);
+
+    auto *newButton = toolButton(bar, QStringLiteral("plus"),
+                                 tr("New document (Ctrl+N) — click the arrow for child documents, folders, and "
+                                    "templates"));
+    newButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *newMenu = new QMenu(newButton);
+    connect(newMenu, &QMenu::aboutToShow, this, [this, newMenu] {
+        newMenu->clear();
+        m_menus->fillNewMenu(*newMenu);
+    });
+    newButton->setMenu(newMenu);
+    connect(newButton, &QToolButton::clicked, this,
+            [this] { createThenRename([this] { m_menus->newDocument(QStringLiteral("md")); }); });
+    row->addWidget(newButton);
+
+    auto *importButton = toolButton(bar, QStringLiteral("tray.and.arrow.down"),
+                                    tr("Import research files (figures, PDFs, data…)"));
+    connect(importButton, &QToolButton::clicked, this, [this] {
+        importResearchFiles(BinderDropRules::anchorOf(m_model.root(), m_model.editorSelection()));
+    });
+    row->addWidget(importButton);
+
+    m_expandButton = toolButton(bar, QStringLiteral("rectangle.expand.vertical"), QString());
+    m_expandButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *expandMenu = new QMenu(m_expandButton);
+    connect(expandMenu->addAction(tr("Expand All")), &QAction::triggered, this, [this] { m_model.expandAllFolders(); });
+    connect(expandMenu->addAction(tr("Collapse All")), &QAction::triggered, this,
+            [this] { m_model.collapseAllFolders(); });
+    m_expandButton->setMenu(expandMenu);
+    connect(m_expandButton, &QToolButton::clicked, this, [this] {
+        if (BinderRows::allOpen(m_model.root(), m_model.expandedFolders()))
+            m_model.collapseAllFolders();
+        else
+            m_model.expandAllFolders();
+    });
+    row->addWidget(m_expandButton);
+
+    m_corkboardButton = toolButton(bar, QStringLiteral("rectangle.split.2x1"), tr("Show the corkboard beside the editor"));
+    m_corkboardButton->setCheckable(true);
+    m_corkboardButton->setChecked(m_model.groupViewMode() == u"corkboardEditor");
+    connect(m_corkboardButton, &QToolButton::toggled, this, [this](bool on) {
+        const QString mode = on ? QStringLiteral("corkboardEditor") : QStringLiteral("editor");
+        if (m_model.groupViewMode() != mode)
+            m_model.setGroupViewMode(mode);
+    });
+    row->addWidget(m_corkboardButton);
+    row->addStretch(1);
+}
+
+void BinderSidebar::updateExpandControl()
+{
+    if (!m_expandButton)
+        return;
+    const bool expanded = BinderRows::allOpen(m_model.root(), m_model.expandedFolders());
+    m_expandButton->setIcon(ToolbarIcons::icon(expanded ? QStringLiteral("rectangle.compress.vertical")
+                                                        : QStringLiteral("rectangle.expand.vertical"),
+                                               PanelStyle::secondary(palette())));
+    m_expandButton->setToolTip(expanded ? tr("Collapse all (Ctrl+Alt+←)")
+                                        : tr("Expand all draft sections (Ctrl+Alt+→) — special folders stay closed"));
+}
+
+void BinderSidebar::published(const QString &name)
+{
+    if (name == u"editorSelection") {
+        showSelectionFromModel();
+    } else if (name == u"groupViewMode") {
+        const QSignalBlocker blocker(m_corkboardButton);
+        m_corkboardButton->setChecked(m_model.groupViewMode() == u"corkboardEditor");
+    } else if (name == u"expandedFolders" || name == u"root") {
+        updateExpandControl();
+    }
+}
+
+void BinderSidebar::showSelectionFromModel()
+{
+    if (!m_list)
+        return;
+    const QSet<QUuid> &selection = m_model.editorSelection();
+    QItemSelection rows;
+    for (const QUuid &id : selection) {
+        const QModelIndex index = m_rows->indexOf(id);
+        if (index.isValid())
+            rows.select(index, index);
+    }
+    m_syncingSelection = true;
+    QItemSelectionModel *model = m_list->selectionModel();
+    if (QItemSelection(model->selection()) != rows)
+        model->select(rows, QItemSelectionModel::ClearAndSelect);
+    const std::optional<QUuid> anchor = BinderDropRules::anchorOf(m_model.root(), selection);
+    if (anchor) {
+        const QModelIndex index = m_rows->indexOf(*anchor);
+        if (index.isValid() && model->currentIndex() != index)
+            model->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        // A selection made elsewhere (the editor, the outline, a key) is
+        // brought into view; the list's own clicks are left where they are.
+        if (index.isValid() && !m_listWroteSelection)
+            m_list->scrollTo(index, QAbstractItemView::EnsureVisible);
+    }
+    m_syncingSelection = false;
+}
+
+void BinderSidebar::writeSelectionToModel()
+{
+    if (m_syncingSelection)
+        return;
+    QSet<QUuid> ids;
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : selected)
+        ids.insert(m_rows->flatRow(index.row()).item.id);
+    if (BinderTrace::enabled())
+        BinderTrace::line(QStringLiteral("listWrite sel=") + BinderTrace::ids(ids) + QStringLiteral(" model=") +
+                          BinderTrace::ids(m_model.editorSelection()) + QStringLiteral(" dragSel=") +
+                          BinderTrace::ids(m_dragDrop->dragSelection()));
+    if (ids == m_model.editorSelection())
+        return;
+    m_listWroteSelection = true;
+    m_model.setEditorSelection(ids);
+    m_listWroteSelection = false;
+}
+
+bool BinderSidebar::isRenaming() const
+{
+    return m_renamingID.has_value() && m_list && m_list->isRenaming();
+}
+
+void BinderSidebar::startRename(const QUuid &id, const QString &text)
+{
+    m_rows->refresh();
+    const QModelIndex index = m_rows->indexOf(id);
+    if (!index.isValid())
+        return;
+    if (isRenaming())
+        m_list->setFocus(); // the open field ends with what was typed
+    qCDebug(BinderTrace::events()).noquote() << "opening rename field for" << BinderTrace::shortID(id);
+    m_renamingID = id;
+    m_delegate->setRenameText(text);
+    m_list->scrollTo(index);
+    m_list->edit(index);
+    m_delegate->setRenameText(QString());
+    if (m_renameRequests) {
+        m_renameRequests->isInlineRenaming = true;
+        emit m_renameRequests->changed();
+    }
+}
+
+void BinderSidebar::createThenRename(const std::function<void()> &create)
+{
+    const std::optional<QUuid> before = BinderDropRules::anchorOf(m_model.root(), m_model.editorSelection());
+    create();
+    const std::optional<QUuid> after = BinderDropRules::anchorOf(m_model.root(), m_model.editorSelection());
+    if (!after || after == before)
+        return;
+    const std::optional<BinderItem> item = m_model.itemWithID(*after);
+    if (!item)
+        return;
+    // One turn later, so that the list first shows the new row.
+    const QUuid id = *after;
+    const QString title = item->title;
+    QTimer::singleShot(0, this, [this, id, title] { startRename(id, title); });
+}
+
+void BinderSidebar::finishRename(const QUuid &id, const QString &text, bool changed)
+{
+    qCDebug(BinderTrace::events()).noquote() << "field closed (changed:" << (changed ? "yes)" : "no)");
+    if (changed)
+        operations().renameItem(id, text);
+    m_renamingID.reset();
+    if (m_renameRequests) {
+        m_renameRequests->isInlineRenaming = false;
+        emit m_renameRequests->changed();
+    }
+    m_model.setEditorSelection({id});
+}
+
+bool BinderSidebar::handleKey(QKeyEvent *event)
+{
+    const BinderKeys::Outcome outcome =
+        BinderKeys::handle(m_model, operations(), event->key(), event->modifiers(), isRenaming());
+    switch (outcome.action) {
+    case BinderKeys::Action::ignored:
+        return false;
+    case BinderKeys::Action::handled:
+        return true;
+    case BinderKeys::Action::rename:
+        if (const std::optional<BinderItem> item = m_model.itemWithID(*outcome.item))
+            startRename(item->id, item->title);
+        return true;
+    case BinderKeys::Action::newDocument: {
+        const std::optional<QUuid> anchor = outcome.item;
+        createThenRename([this, anchor] { operations().addNewDocument(anchor, QStringLiteral("md")); });
+        return true;
+    }
+    case BinderKeys::Action::newChildDocument: {
+        const QUuid anchor = *outcome.item;
+        createThenRename([this, anchor] { operations().addItem(anchor, false, QStringLiteral("md")); });
+        return true;
+    }
+    case BinderKeys::Action::focusGroupView:
+        return focusGroupView && focusGroupView();
+    }
+    return false;
+}
+
+void BinderSidebar::showContextMenu(const QPoint &at)
+{
+    const QModelIndex index = m_list->indexAt(at);
+    if (!index.isValid())
+        return;
+    const BinderItem item = m_rows->flatRow(index.row()).item;
+    QMenu menu(this);
+    m_menus->fillContextMenu(menu, item);
+    menu.exec(m_list->viewport()->mapToGlobal(at));
+}
+
+void BinderSidebar::importResearchFiles(const std::optional<QUuid> &anchor)
+{
+    std::optional<QUuid> target = anchor;
+    if (!target || !BinderDropRules::isInResearch(m_model.root(), *target)) {
+        target.reset();
+        for (const BinderItem &top : m_model.root().children) {
+            if (top.isResearchFolder()) {
+                target = top.id;
+                break;
+            }
+        }
+    }
+    if (!target)
+        return;
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Import Research Files"));
+    if (!files.isEmpty())
+        ResearchFileImport::importFiles(m_model, files, *target);
+}
+
+void BinderSidebar::toggleSearch(bool searching)
+{
+    if (searching) {
+        m_model.setSearchQuery(QString());
+        emit searchDismissed();
+    } else {
+        emit searchRequested();
+    }
+}
+
+void BinderSidebar::applySavedSearch(const SavedSearch &search)
+{
+    m_model.setSearchQuery(search.query);
+    emit searchRequested();
+}
+
+void BinderSidebar::fillSearchMenu(QMenu &menu)
+{
+    const QList<SavedSearch> searches = m_model.savedSearches();
+    if (searches.isEmpty()) {
+        menu.addAction(tr("No saved searches"))->setEnabled(false);
+    } else {
+        for (const SavedSearch &search : searches)
+            connect(menu.addAction(search.name), &QAction::triggered, this, [this, search] { applySavedSearch(search); });
+    }
+    menu.addSeparator();
+    QAction *save = menu.addAction(tr("Save Current Search"));
+    save->setEnabled(!trimSpaces(m_model.searchQuery()).isEmpty());
+    connect(save, &QAction::triggered, this, [this] { m_model.saveCurrentSearch(); });
+    if (searches.isEmpty())
+        return;
+    QMenu *rename = menu.addMenu(tr("Rename"));
+    QMenu *remove = menu.addMenu(tr("Remove"));
+    for (const SavedSearch &search : searches) {
+        connect(rename->addAction(search.name), &QAction::triggered, this, [this, search] {
+            if (const std::optional<QString> name = BinderDialogs::askCollectionName(this, search.name))
+                m_model.renameSavedSearch(search.id, *name);
+        });
+        const QUuid id = search.id;
+        connect(remove->addAction(search.name), &QAction::triggered, this, [this, id] { m_model.deleteSavedSearch(id); });
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/binder/BinderViewState.h"
+
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMenu;
+class QToolButton;
+
+namespace velto {
+
+class BinderDragDrop;
+class BinderListView;
+class BinderMenus;
+class BinderOperations;
+class BinderRowDelegate;
+class BinderRowModel;
+class CollectionsPane;
+class ConfirmationPrompt;
+class ProjectModel;
+class RenameRequests;
+struct SavedSearch;
+
+// The binder column of a project window: the binder tree as indented rows
+// with the toolbar below it and the project's collections. It owns no
+// project data: it shows the window's ProjectModel and changes it through
+// the binder operations. The selection of its list is the model's editor
+// selection, both ways.
+class BinderSidebar final : public QWidget {
+    Q_OBJECT
+public:
+    explicit BinderSidebar(ProjectModel &model, QWidget *parent = nullptr);
+    ~BinderSidebar() override;
+
+    // The window's binder operations (its undo stack and prompts). Without
+    // them the sidebar makes its own on first use, with a dialog prompt.
+    void setOperations(BinderOperations *operations);
+    BinderOperations &operations();
+    // The window's rename requests: a request for the binder's row opens
+    // its rename field, and the sidebar reports whether one is open.
+    void setRenameRequests(RenameRequests *requests);
+    // Called by Tab: hands the keyboard to the view beside the binder;
+    // answers whether it took it.
+    std::function<bool()> focusGroupView;
+
+    // Opens the rename field of the item's row (showing the row first).
+    void startRename(const QUuid &id, const QString &text);
+    // Runs a creating command, then renames the item it selected when that
+    // differs from the first selected item before.
+    void createThenRename(const std::function<void()> &create);
+    bool isRenaming() const;
+
+    // The window toolbar's search button: its click and its menu.
+    void toggleSearch(bool searching);
+    void fillSearchMenu(QMenu &menu);
+    void applySavedSearch(const SavedSearch &search);
+
+    BinderListView *listView() const { return m_list; }
+    BinderRowModel *rowModel() const { return m_rows.get(); }
+    BinderMenus &menus() { return *m_menus; }
+    const BinderViewState &viewState() const { return m_state; }
+
+signals:
+    // The window shows the binder and switches its search on.
+    void searchRequested();
+    // The search was switched off (its query emptied).
+    void searchDismissed();
+
+private:
+    void buildToolbar(QWidget *bar);
+    void readSettings();
+    void published(const QString &name);
+    void showSelectionFromModel();
+    void writeSelectionToModel();
+    void finishRename(const QUuid &id, const QString &text, bool changed);
+    void showContextMenu(const QPoint &at);
+    void importResearchFiles(const std::optional<QUuid> &anchor);
+    void updateExpandControl();
+    bool handleKey(QKeyEvent *event);
+
+    ProjectModel &m_model;
+    BinderViewState m_state;
+    std::unique_ptr<BinderRowModel> m_rows;
+    std::unique_ptr<BinderDragDrop> m_dragDrop;
+    std::unique_ptr<BinderMenus> m_menus;
+    BinderRowDelegate *m_delegate = nullptr;
+    BinderListView *m_list = nullptr;
+    CollectionsPane *m_collections = nullptr;
+    QToolButton *m_expandButton = nullptr;
+    QToolButton *m_corkboardButton = nullptr;
+    QPointer<BinderOperations> m_operations;
+    std::unique_ptr<ConfirmationPrompt> m_ownPrompt;
+    std::unique_ptr<BinderOperations> m_ownOperations;
+    QPointer<RenameRequests> m_renameRequests;
+    std::optional<QUuid> m_renamingID;
+    bool m_syncingSelection = false;
+    bool m_listWroteSelection = false;
+};
+
+} // namespace velto

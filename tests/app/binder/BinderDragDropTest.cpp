@@ -1,0 +1,149 @@
+// Drops on the binder driven with constructed drag data: own rows move and
+// copy in binder order, a payload naming one row of a selection carries
+// the whole selection, and files from outside are copied into Research
+// without following links out of what was dropped.
+#include "BinderTestSupport.h"
+
+#include "app/binder/BinderDragDrop.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class BinderDragDropTest : public BinderFixture {
+protected:
+    void SetUp() override
+    {
+        BinderFixture::SetUp();
+        dragDrop = std::make_unique<BinderDragDrop>(*model, [this]() -> BinderOperations & { return *operations; });
+    }
+
+    std::unique_ptr<QMimeData> rowsData(const QStringList &titles)
+    {
+        auto data = std::make_unique<QMimeData>();
+        QStringList lines;
+        for (const QString &title : titles)
+            lines.append(id(title).toString(QUuid::WithoutBraces).toUpper());
+        data->setData(BinderDragDrop::rowsMimeType(), lines.join(u'\n').toUtf8());
+        return data;
+    }
+
+    std::unique_ptr<BinderDragDrop> dragDrop;
+};
+
+} // namespace
+
+TEST_F(BinderDragDropTest, OwnDropMovesTheWholeSelectionInBinderOrder)
+{
+    openStandard();
+    model->setEditorSelection(ids({QStringLiteral("Notes"), QStringLiteral("One")}));
+    // The drag was picked up on Notes; the selection travels with it.
+    std::unique_ptr<QMimeData> data(dragDrop->beginDrag(id(QStringLiteral("Notes"))));
+    EXPECT_EQ(BinderDragDrop::rowsIn(*data).size(), 2);
+    ASSERT_TRUE(dragDrop->drop(*data, item(QStringLiteral("Part")), {}, false));
+    EXPECT_EQ(tree(), QStringLiteral("Draft(Two,Part(Three,One,Notes)),Research(Data),Bibliography,Templates,Trash"));
+    EXPECT_FALSE(dragDrop->ownDragActive());
+}
+
+TEST_F(BinderDragDropTest, APayloadNamingOneSelectedRowCarriesTheSelection)
+{
+    openStandard();
+    model->setEditorSelection(ids({QStringLiteral("Two"), QStringLiteral("Notes")}));
+    const std::unique_ptr<QMimeData> picked(dragDrop->beginDrag(id(QStringLiteral("Notes"))));
+    // The drag state was lost (as when the drag began elsewhere in this
+    // binder); the payload names one row only.
+    const std::unique_ptr<QMimeData> data = rowsData({QStringLiteral("Notes")});
+    ASSERT_TRUE(dragDrop->drop(*data, item(QStringLiteral("One")), {true, false, false}, false));
+    EXPECT_EQ(tree(), QStringLiteral("Draft(Two,Notes,One,Part(Three)),Research(Data),Bibliography,Templates,Trash"));
+}
+
+TEST_F(BinderDragDropTest, AfterADocumentRowsLandInOrderBeforeTheNextRowThatStays)
+{
+    openStandard();
+    model->setEditorSelection(ids({QStringLiteral("Three"), QStringLiteral("Notes")}));
+    std::unique_ptr<QMimeData> data(dragDrop->beginDrag(id(QStringLiteral("Three"))));
+    ASSERT_TRUE(dragDrop->drop(*data, item(QStringLiteral("One")), {false, false, true}, false));
+    EXPECT_EQ(tree(), QStringLiteral("Draft(One,Three,Notes,Two,Part),Research(Data),Bibliography,Templates,Trash"));
+}
+
+TEST_F(BinderDragDropTest, AltDropCopiesBelowADocumentKeepingOrder)
+{
+    openStandard();
+    writeFile(QStringLiteral("Draft/One.md"), "one");
+    writeFile(QStringLiteral("Draft/Two.md"), "two");
+    model->setEditorSelection(ids({QStringLiteral("One"), QStringLiteral("Two")}));
+    std::unique_ptr<QMimeData> data(dragDrop->beginDrag(id(QStringLiteral("Two"))));
+    ASSERT_TRUE(dragDrop->drop(*data, item(QStringLiteral("Notes")), {}, true));
+    const QString shape = tree();
+    EXPECT_TRUE(shape.startsWith(QStringLiteral("Draft(One,Two,Part(Three)),Research(Data),Notes,One"))) << shape.toStdString();
+    // Two copies right below Notes, in binder order, and the originals stay.
+    const auto top = model->root().children;
+    ASSERT_GE(top.size(), 6);
+    EXPECT_EQ(top.at(3).title, QStringLiteral("One"));
+    EXPECT_TRUE(top.at(4).title.startsWith(QStringLiteral("Two")));
+    EXPECT_NE(top.at(3).id, id(QStringLiteral("One")));
+}
+
+TEST_F(BinderDragDropTest, DropsFromAnotherBinderAndOutsideResearchAreRefused)
+{
+    openStandard();
+    const std::unique_ptr<QMimeData> rows = rowsData({QStringLiteral("One")});
+    EXPECT_FALSE(dragDrop->drop(*rows, item(QStringLiteral("Part")), {}, false)); // no drag of ours
+    EXPECT_EQ(tree(), QStringLiteral("Draft(One,Two,Part(Three)),Research(Data),Notes,Trash"));
+
+    QTemporaryDir outside;
+    QFile file(outside.filePath(QStringLiteral("figure.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.close();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(file.fileName())});
+    EXPECT_FALSE(dragDrop->drop(files, item(QStringLiteral("One")), {}, false));
+}
+
+TEST_F(BinderDragDropTest, FilesFromOutsideAreCopiedIntoResearchWithoutFollowingLinks)
+{
+    openStandard();
+    QTemporaryDir outside;
+    QTemporaryDir secret;
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(outside.filePath(QStringLiteral("chart.png")), "chart");
+    write(outside.filePath(QStringLiteral("Data set/table.csv")), "a,b");
+    write(secret.filePath(QStringLiteral("private.txt")), "keys");
+    // A link inside the dropped folder leads out of it: it stays behind.
+    ASSERT_TRUE(QFile::link(secret.filePath(QStringLiteral("private.txt")),
+                            outside.filePath(QStringLiteral("Data set/private.txt"))));
+    // A link that is itself dropped brings the file it names, as a file.
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("chart.png")), outside.filePath(QStringLiteral("alias.png"))));
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(outside.filePath(QStringLiteral("chart.png"))),
+                   QUrl::fromLocalFile(outside.filePath(QStringLiteral("Data set"))),
+                   QUrl::fromLocalFile(outside.filePath(QStringLiteral("alias.png")))});
+    files.setText(QStringLiteral("ignored when files come along"));
+    ASSERT_TRUE(dragDrop->drop(files, item(QStringLiteral("Research")), {}, false));
+
+    EXPECT_EQ(tree(), QStringLiteral("Draft(One,Two,Part(Three)),Research(Data,chart,Data set(table),alias),Notes,Trash"));
+    EXPECT_EQ(readFile(QStringLiteral("Research/chart.png")), QByteArray("chart"));
+    EXPECT_EQ(readFile(QStringLiteral("Research/Data set/table.csv")), QByteArray("a,b"));
+    EXPECT_FALSE(QFileInfo::exists(projectFolder + QStringLiteral("/Research/Data set/private.txt")));
+    const QFileInfo alias(projectFolder + QStringLiteral("/Research/alias.png"));
+    EXPECT_TRUE(alias.isFile());
+    EXPECT_FALSE(alias.isSymLink());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("chart"))});
+
+    // The same file again gets a free name.
+    QMimeData again;
+    again.setUrls({QUrl::fromLocalFile(outside.filePath(QStringLiteral("chart.png")))});
+    ASSERT_TRUE(dragDrop->drop(again, item(QStringLiteral("Data")), {}, false));
+    EXPECT_EQ(readFile(QStringLiteral("Research/chart 2.png")), QByteArray("chart"));
+}

@@ -1,0 +1,144 @@
+// The visible rows of the binder (hidden journal folders, open folders,
+// documents with children), the cache that spares repaints a walk of the
+// tree, the row sizes of the two settings and the trace's form of ids.
+#include "BinderTestSupport.h"
+
+#include "app/binder/BinderRowMetrics.h"
+#include "app/binder/BinderRows.h"
+#include "app/binder/BinderTrace.h"
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+QString shown(const QList<FlatRow> &rows)
+{
+    QStringList parts;
+    for (const FlatRow &row : rows)
+        parts.append(QString(row.depth * 2, u' ') + row.item.title);
+    return parts.join(u'|');
+}
+
+BinderItem journal(const QString &title, bool compiled)
+{
+    BinderItem item = folder(title, {document(QStringLiteral("Entry"))});
+    item.includeInCompile = compiled;
+    return item;
+}
+
+} // namespace
+
+TEST(BinderRowsTest, FlatteningHidesJournalFoldersAndFollowsOpenFolders)
+{
+    BinderItem nested = folder(QStringLiteral("Deep"), {journal(QStringLiteral("Journal"), false), document(QStringLiteral("Kept"))});
+    BinderItem docWithChildren = document(QStringLiteral("Parent"), std::nullopt, {document(QStringLiteral("Child"))});
+    BinderItem closed = folder(QStringLiteral("Closed"), {folder(QStringLiteral("Inner"), {document(QStringLiteral("Hidden"))})});
+    BinderItem marked = folder(QStringLiteral("Diary"), {document(QStringLiteral("Day"))});
+    BinderItem root = folder(QStringLiteral("root"),
+                             {journal(QStringLiteral("Journal"), false), journal(QStringLiteral("journal"), false),
+                              [] {
+                                  BinderItem compiled = journal(QStringLiteral("Journal"), true);
+                                  compiled.title = QStringLiteral("Journal");
+                                  return compiled;
+                              }(),
+                              document(QStringLiteral("Journal")), nested, docWithChildren, closed, marked});
+    // Every folder is open except "Closed"; its inner folder is open but
+    // stays out of sight.
+    QSet<QUuid> expanded;
+    for (const auto &entry : root.flattened(0)) {
+        if (entry.first.title != u"Closed")
+            expanded.insert(entry.first.id);
+    }
+
+    struct Case {
+        const char *name;
+        std::optional<QUuid> journalID;
+        QString rows;
+    };
+    const QString common = QStringLiteral("journal|  Entry|Journal|  Entry|Journal|Deep|  Kept|Parent|  Child|Closed");
+    const Case cases[] = {
+        {"no journal id", std::nullopt, common + QStringLiteral("|Diary|  Day")},
+        {"journal id hides its folder whatever its title", marked.id, common},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shown(BinderRows::flatten(root, expanded, c.journalID)), c.rows) << c.name;
+
+    EXPECT_TRUE(BinderRows::flatten(folder(QStringLiteral("root")), expanded).isEmpty());
+}
+
+TEST(BinderRowsTest, CacheWalksTheTreeOnlyWhenVersionOrOpenFoldersChange)
+{
+    const BinderItem root = folder(QStringLiteral("root"), {folder(QStringLiteral("A"), {document(QStringLiteral("B"))})});
+    FlatRowCache cache;
+    EXPECT_EQ(cache.rows(1, {}, root, std::nullopt).size(), 1);
+    EXPECT_EQ(cache.rows(1, {}, root, std::nullopt).size(), 1);
+    EXPECT_EQ(cache.flattenCount(), 1);
+    // Opening a folder flattens again with the same version.
+    EXPECT_EQ(cache.rows(1, {root.children.first().id}, root, std::nullopt).size(), 2);
+    EXPECT_EQ(cache.flattenCount(), 2);
+    EXPECT_EQ(cache.rows(2, {root.children.first().id}, root, std::nullopt).size(), 2);
+    EXPECT_EQ(cache.flattenCount(), 3);
+}
+
+TEST(BinderRowsTest, RowMetricsFollowDensityAndTextSize)
+{
+    struct Case {
+        const char *density;
+        const char *size;
+        int font;
+        std::optional<int> height;
+        int minimum;
+        std::optional<QMargins> insets;
+        int indent;
+        int reach;
+    };
+    const Case cases[] = {
+        {"compact", "xlarge", 17, 23, 16, QMargins(6, 0, 6, 0), 10, 0},
+        {"standard", "small", 12, 23, 20, QMargins(7, 1, 6, 1), 12, 0},
+        {"comfortable", "medium", 13, std::nullopt, 24, std::nullopt, 14, 6},
+        {"roomy", "huge", 13, std::nullopt, 24, std::nullopt, 14, 0},
+        {"standard", "large", 15, 25, 20, QMargins(7, 1, 6, 1), 12, 0},
+    };
+    for (const Case &c : cases) {
+        const BinderRowMetrics m = BinderRowMetrics::fromSettings(QString::fromLatin1(c.density), QString::fromLatin1(c.size));
+        SCOPED_TRACE(std::string(c.density) + "/" + c.size);
+        EXPECT_EQ(m.fontSize(), c.font);
+        EXPECT_EQ(m.fixedRowHeight(), c.height);
+        EXPECT_EQ(m.minimumRowHeight(), c.minimum);
+        EXPECT_EQ(m.rowInsets(), c.insets);
+        EXPECT_EQ(m.indentStep(), c.indent);
+        EXPECT_EQ(m.dropReach(), c.reach);
+    }
+    EXPECT_EQ(BinderRowMetrics::fromSettings(QStringLiteral("standard"), {}).indentation(3), 36);
+    EXPECT_EQ(BinderRowMetrics::fromSettings(QStringLiteral("comfortable"), {}).titleThreshold(2), 62);
+    EXPECT_EQ(BinderRowMetrics::fromSettings(QStringLiteral("compact"), {}).titleThreshold(2), 54);
+}
+
+TEST(BinderRowsTest, TraceWritesSetsOfShortIdsInOrder)
+{
+    const QUuid a(QStringLiteral("C3D4A000-0000-0000-0000-000000000000"));
+    const QUuid b(QStringLiteral("1a2b0000-0000-0000-0000-000000000000"));
+    EXPECT_EQ(BinderTrace::ids(std::nullopt), QStringLiteral("nil"));
+    EXPECT_EQ(BinderTrace::ids(QSet<QUuid>{}), QStringLiteral("[]"));
+    EXPECT_EQ(BinderTrace::ids(QSet<QUuid>{a, b}), QStringLiteral("[1A2B,C3D4]"));
+}
+
+class BinderRowsModelTest : public BinderFixture {};
+
+TEST_F(BinderRowsModelTest, AllOpenAgreesWithTheModelsExpandAllState)
+{
+    openStandard();
+    const QList<QSet<QUuid>> cases = {
+        {},
+        ids({QStringLiteral("Draft")}),
+        ids({QStringLiteral("Draft"), QStringLiteral("Part")}),
+        ids({QStringLiteral("Part"), QStringLiteral("Research")}),
+        ids({QStringLiteral("Research"), QStringLiteral("Trash")}),
+    };
+    for (const QSet<QUuid> &expanded : cases) {
+        model->setExpandedFolders(expanded);
+        EXPECT_EQ(BinderRows::allOpen(model->root(), expanded), model->allFoldersExpanded()) << expanded.size();
+    }
+    EXPECT_TRUE(BinderRows::allOpen(model->root(), ids({QStringLiteral("Draft"), QStringLiteral("Part")})));
+}

@@ -1,0 +1,189 @@
+// The sidebar on the offscreen platform: rows follow the model without
+// being rebuilt, the list's selection and the model's are one, the keys
+// open, close, rename and clear, and a title is renamed in place. With
+// VELTO_BINDER_SCREENSHOTS naming a folder, light and dark pictures of the
+// sidebar are kept there to be looked at.
+#include "BinderTestSupport.h"
+
+#include "app/binder/BinderListView.h"
+#include "app/binder/BinderRowModel.h"
+#include "app/binder/BinderSidebar.h"
+#include "app/model/commands/DocumentCommands.h"
+#include "app/panels/rename/RenameField.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class BinderSidebarTest : public BinderFixture {
+protected:
+    void SetUp() override
+    {
+        BinderFixture::SetUp();
+        openStandard();
+        model->setExpandedFolders({id(QStringLiteral("Draft"))});
+        sidebar = std::make_unique<BinderSidebar>(*model);
+        sidebar->setOperations(operations.get());
+        sidebar->resize(260, 420);
+        sidebar->show();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        sidebar.reset();
+        BinderFixture::TearDown();
+    }
+
+    QStringList rows() const
+    {
+        QStringList titles;
+        for (const FlatRow &row : sidebar->rowModel()->flatRows())
+            titles.append(QString(row.depth, u'.') + row.item.title);
+        return titles;
+    }
+
+    void settle()
+    {
+        sidebar->rowModel()->refresh();
+        QApplication::processEvents();
+    }
+
+    void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(sidebar->listView(), Qt::Key(code), modifiers);
+        settle();
+    }
+
+    std::unique_ptr<BinderSidebar> sidebar;
+};
+
+} // namespace
+
+TEST_F(BinderSidebarTest, RowsFollowTheModelByInsertingAndRemovingOnlyWhatChanged)
+{
+    QAbstractItemModelTester tester(sidebar->rowModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(rows(), (QStringList{"Draft", ".One", ".Two", ".Part", "Research", "Notes", "Trash"}));
+    QSignalSpy inserted(sidebar->rowModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(sidebar->rowModel(), &QAbstractItemModel::modelReset);
+
+    model->setExpandedFolders(ids({QStringLiteral("Draft"), QStringLiteral("Part")}));
+    settle();
+    EXPECT_EQ(rows(), (QStringList{"Draft", ".One", ".Two", ".Part", "..Three", "Research", "Notes", "Trash"}));
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.first().at(1).toInt(), 4);
+    EXPECT_EQ(inserted.first().at(2).toInt(), 4);
+
+    operations->renameItem(id(QStringLiteral("Notes")), QStringLiteral("Ideas"));
+    settle();
+    EXPECT_EQ(rows().at(6), QStringLiteral("Ideas"));
+    EXPECT_EQ(reset.size(), 0);
+
+    // A repaint with nothing changed walks no tree.
+    const int walks = sidebar->rowModel()->cache().flattenCount();
+    sidebar->listView()->viewport()->repaint();
+    sidebar->rowModel()->refresh();
+    EXPECT_EQ(sidebar->rowModel()->cache().flattenCount(), walks);
+}
+
+TEST_F(BinderSidebarTest, ListSelectionAndModelSelectionAreOne)
+{
+    BinderListView *list = sidebar->listView();
+    const QModelIndex two = sidebar->rowModel()->indexOf(id(QStringLiteral("Two")));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(two).center());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Two"))});
+
+    const QModelIndex notes = sidebar->rowModel()->indexOf(id(QStringLiteral("Notes")));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualRect(notes).center());
+    EXPECT_EQ(model->editorSelection(), ids({QStringLiteral("Two"), QStringLiteral("Notes")}));
+
+    model->setEditorSelection({id(QStringLiteral("One"))});
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first(), sidebar->rowModel()->indexOf(id(QStringLiteral("One"))));
+
+    // The chevron opens a folder without selecting it.
+    const QModelIndex part = sidebar->rowModel()->indexOf(id(QStringLiteral("Part")));
+    const QRect chevron = BinderRowGeometry::disclosureRect(list->visualRect(part), 1, sidebar->viewState().metrics);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, chevron.center());
+    settle();
+    EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Part"))));
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("One"))});
+
+    // Alt+click shows a document in the split editor and keeps the selection.
+    const QModelIndex notesNow = sidebar->rowModel()->indexOf(id(QStringLiteral("Notes")));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::AltModifier, list->visualRect(notesNow).center());
+    EXPECT_EQ(model->splitDocID(), id(QStringLiteral("Notes")));
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("One"))});
+}
+
+TEST_F(BinderSidebarTest, ArrowsOpenCloseAndClimbReturnRenamesEscapeClears)
+{
+    sidebar->listView()->setFocus();
+    model->setEditorSelection({id(QStringLiteral("Part"))});
+    key(Qt::Key_Right);
+    EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Part"))));
+    key(Qt::Key_Left);
+    EXPECT_FALSE(model->expandedFolders().contains(id(QStringLiteral("Part"))));
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Part"))});
+    key(Qt::Key_Left); // closed and nested: the parent is selected
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Draft"))});
+    key(Qt::Key_Left); // open: it closes
+    EXPECT_FALSE(model->expandedFolders().contains(id(QStringLiteral("Draft"))));
+    key(Qt::Key_Left); // closed at the top level: nothing
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Draft"))});
+
+    model->setEditorSelection({id(QStringLiteral("Trash"))});
+    key(Qt::Key_Return); // the Trash keeps its title
+    EXPECT_FALSE(sidebar->isRenaming());
+
+    model->setEditorSelection({id(QStringLiteral("Notes"))});
+    key(Qt::Key_Return);
+    ASSERT_TRUE(sidebar->isRenaming());
+    auto *field = sidebar->listView()->findChild<RenameField *>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Notes"));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Ideas"));
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(sidebar->isRenaming());
+    EXPECT_EQ(item(QStringLiteral("Ideas")).id, model->editorSelection().values().value(0));
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(model->editorSelection().isEmpty());
+    key(Qt::Key_Escape); // nothing selected: the key goes on
+    EXPECT_TRUE(model->editorSelection().isEmpty());
+}
+
+TEST_F(BinderSidebarTest, CtrlReturnCreatesADocumentAndRenamesIt)
+{
+    sidebar->listView()->setFocus();
+    model->setEditorSelection({id(QStringLiteral("One"))});
+    key(Qt::Key_Return, Qt::ControlModifier);
+    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(tree().left(22), QStringLiteral("Draft(One,Untitled,Two"));
+    EXPECT_TRUE(sidebar->isRenaming());
+}
+
+TEST_F(BinderSidebarTest, RenameRequestsFromTheWindowOpenTheRowsField)
+{
+    RenameRequests requests;
+    sidebar->setRenameRequests(&requests);
+    requests.binderRenameID = QUuid::createUuid(); // names nothing: stays
+    emit requests.changed();
+    EXPECT_FALSE(sidebar->isRenaming());
+    EXPECT_TRUE(requests.binderRenameID.has_value());
+
+    requests.binderRenameID = id(QStringLiteral("Two"));
+    emit requests.changed();
+    EXPECT_TRUE(sidebar->isRenaming());
+    EXPECT_FALSE(requests.binderRenameID.has_value());
+    EXPECT_TRUE(requests.isInlineRenaming);
+}
