@@ -5,7 +5,11 @@
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/ConcealGeometry.h"
+#include "app/editor/format/EditorCommands.h"
+#include "app/editor/keys/StructureKeys.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedEditing.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/Palette.h"
 #include "app/editor/view/CitationTextView.h"
@@ -118,6 +122,9 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
 
     m_spelling = std::make_unique<SpellCheckController>(*this);
     m_substitutions = std::make_unique<SmartSubstitutionHandler>(*this);
+    m_tracked = std::make_unique<TrackedEditing>(*this);
+    m_commands = std::make_unique<EditorCommands>(*this);
+    m_structureKeys = std::make_unique<StructureKeys>(*this, *m_commands);
     applySpellingSettings(inputs.isMetadata);
 
     applyAppearance();
@@ -207,7 +214,7 @@ void MarkdownEditor::dismantle()
     if (!c.currentDocID)
         return;
     m_view->commitMarkedText();
-    const QString text = m_bridge->publish(m_view->editorText());
+    const QString text = m_bridge->publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
     bool changed = false;
     if (!c.lastPublishedText || *c.lastPublishedText != text) {
         c.lastPublishedText = text;
@@ -279,7 +286,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     if (!sameDocument) {
         view.commitMarkedText();
         if (c.currentDocID) {
-            const QString text = m_bridge->publish(view.editorText());
+            const QString text = m_bridge->publish(TrackedDocument::markedUpText(view.document(), view.editorText()));
             bool changed = false;
             if (!c.lastPublishedText || *c.lastPublishedText != text) {
                 c.lastPublishedText = text;
@@ -464,7 +471,7 @@ void MarkdownEditor::completeDocumentSwitch(const EditorInputs &inputs, std::opt
 QString MarkdownEditor::publishedText() const
 {
     BufferBridge preview = *m_bridge;
-    return preview.publish(m_view->editorText());
+    return preview.publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
 }
 
 QString MarkdownEditor::exactText() const

@@ -21,6 +21,9 @@ class FindBar;
 class MarkupConcealer;
 class SpellCheckController;
 class SmartSubstitutionHandler;
+class TrackedEditing;
+class EditorCommands;
+class StructureKeys;
 
 // The Markdown editor: one text view bound to one document at a time. It
 // loads the document's exact text, publishes its buffer to the document's
@@ -56,6 +59,10 @@ public:
     EditorPassRegistry &passes() { return m_passes; }
     FindBar *findBar() const { return m_findBar; }
     SpellCheckController *spelling() const { return m_spelling.get(); }
+    // Tracked changes: typing recorded as suggestions, and their resolution.
+    TrackedEditing &tracked() const { return *m_tracked; }
+    // The format, line and review commands for menus and toolbars.
+    EditorCommands &commands() const { return *m_commands; }
 
     // Seams for features.
     void addOverlay(EditorOverlay *overlay);
@@ -104,6 +111,9 @@ private:
     bool m_dismantled = false;
     double m_appliedFontSize = 0;
     QString m_appliedFontFamily;
+    std::unique_ptr<TrackedEditing> m_tracked; // last: these unhook themselves from the members above
+    std::unique_ptr<EditorCommands> m_commands;
+    std::unique_ptr<StructureKeys> m_structureKeys;
 };
 
 } // namespace velto
