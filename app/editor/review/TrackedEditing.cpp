@@ -39,6 +39,33 @@ bool isTypedText(const QKeyEvent *event)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
 }
 
+// Highlights a deletion emptied ("{====}"), with the comments right after
+// them: the comment markup has nothing left to point at.
+QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph)
+{
+    static const QString empty = QStringLiteral("{====}");
+    QList<TextRange> out;
+    qsizetype at = text.indexOf(empty, paragraph.location);
+    if (at < 0 || at >= paragraph.end())
+        return out;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    for (; at >= 0 && at < paragraph.end(); at = text.indexOf(empty, at + 1)) {
+        qint64 end = at + empty.size();
+        for (bool more = true; more;) {
+            more = false;
+            for (const CriticMarkup::Span &span : spans) {
+                if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location == end) {
+                    end = span.nsRange.end();
+                    more = true;
+                    break;
+                }
+            }
+        }
+        out.append(TextRange::fromBounds(at, end));
+    }
+    return out;
+}
+
 } // namespace
 
 TrackedEditing::TrackedEditing(MarkdownEditor &editor) : m_editor(editor)
@@ -393,7 +420,11 @@ bool TrackedEditing::removeOrphanedMarkup()
             break;
         const QTextBlock block = view.document()->findBlock(int(std::min<qint64>(text.size(), view.state().lastRemovalLocation)));
         const TextRange paragraph(block.position(), block.length() - 1);
-        const QList<TextRange> stale = InlineComments::staleRangesAfterDeletion(text, paragraph);
+        QList<TextRange> stale = emptiedHighlights(text, paragraph);
+        if (stale.isEmpty())
+            stale = InlineComments::staleRangesAfterDeletion(text, paragraph);
+        std::sort(stale.begin(), stale.end(),
+                  [](const TextRange &a, const TextRange &b) { return a.location > b.location; });
         if (stale.isEmpty())
             break;
         QTextCursor cursor(view.document());

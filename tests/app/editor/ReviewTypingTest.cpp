@@ -1,5 +1,6 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/format/EditorCommands.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
@@ -275,4 +276,46 @@ TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
         EXPECT_FALSE(message.contains(QStringLiteral("first")) || message.contains(QStringLiteral("second")))
             << message.toStdString();
     }
+}
+
+// The commands and keys write through the insertion route: tracked when
+// the writer tracks changes, one undo step each.
+TEST_F(ReviewTypingTest, CommandsAndStructureKeysAreTrackedEdits)
+{
+    open(QStringLiteral("- first"), true);
+    caret(7);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(view->editorText(), QStringLiteral("- first\n- "));
+    EXPECT_EQ(text(), tagged(QStringLiteral("- first\n{++- ++}{>>@Ann<<}")));
+    QTest::keyClicks(view, QStringLiteral("("));
+    EXPECT_EQ(view->editorText(), QStringLiteral("- first\n- ()"));
+    EXPECT_EQ(view->textCursor().position(), 11);
+    view->document()->undo();
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("- first"));
+
+    editor->commands().setHeadingLevel(2);
+    EXPECT_EQ(view->editorText(), QStringLiteral("- first## first"));
+    EXPECT_EQ(text(), tagged(QStringLiteral("{~~- first~>## first~~}{>>@Ann<<}")));
+    EXPECT_TRUE(editor->commands().acceptAllChanges());
+    EXPECT_EQ(text(), QStringLiteral("## first"));
+
+    caret(8);
+    editor->commands().insertCitation(QStringLiteral("doe2020; roe"));
+    EXPECT_TRUE(text().endsWith(tagged(QStringLiteral("{++[@doe2020; @roe]++}{>>@Ann<<}"))));
+}
+
+TEST_F(ReviewTypingTest, LineCommandsKeepTheSelectionOnItsText)
+{
+    open(QStringLiteral("one\ntwo"), false);
+    caret(5);
+    editor->commands().moveLinesUp();
+    EXPECT_EQ(text(), QStringLiteral("two\none"));
+    EXPECT_EQ(view->textCursor().position(), 1);
+    editor->commands().duplicateLines();
+    EXPECT_EQ(text(), QStringLiteral("two\ntwo\none"));
+    editor->commands().toggleCheckboxes();
+    EXPECT_EQ(text(), QStringLiteral("two\n- [ ] two\none"));
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("two\ntwo\none"));
 }
