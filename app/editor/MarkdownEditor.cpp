@@ -6,6 +6,7 @@
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/ConcealGeometry.h"
 #include "app/editor/format/EditorCommands.h"
+#include "app/editor/format/EditorNotifications.h"
 #include "app/editor/keys/StructureKeys.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
@@ -125,6 +126,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_tracked = std::make_unique<TrackedEditing>(*this);
     m_commands = std::make_unique<EditorCommands>(*this);
     m_structureKeys = std::make_unique<StructureKeys>(*this, *m_commands);
+    new EditorNotifications(*this, *m_commands); // a child: goes with the editor
     applySpellingSettings(inputs.isMetadata);
 
     applyAppearance();

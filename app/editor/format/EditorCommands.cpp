@@ -6,6 +6,9 @@
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
 
+#include <QHash>
+#include <functional>
+
 namespace velto {
 
 EditorCommands::EditorCommands(MarkdownEditor &editor) : m_editor(editor)
@@ -57,34 +60,98 @@ TextRange selectionOf(const MarkdownEditor &editor)
 
 } // namespace
 
+std::optional<std::pair<QString, QString>> EditorCommands::inlineMarkers(const QString &action) const
+{
+    struct Markers {
+        const char *action;
+        const char *open;
+        const char *close;
+        const char *typstOpen;
+        const char *typstClose;
+    };
+    static const Markers table[] = {
+        {"bold", "**", "**", "*", "*"},
+        {"italic", "*", "*", "_", "_"},
+        {"underline", "[", "]{.underline}", "#underline[", "]"},
+        {"strikethrough", "~~", "~~", "#strike[", "]"},
+        {"subscript", "~", "~", "#sub[", "]"},
+        {"superscript", "^", "^", "#super[", "]"},
+        {"highlight", "==", "==", "#highlight[", "]"},
+        {"code", "`", "`", "`", "`"},
+        {"wikilink", "[[", "]]", "[[", "]]"},
+    };
+    for (const Markers &m : table) {
+        if (action == QLatin1String(m.action))
+            return isTypst() ? std::pair{QString::fromLatin1(m.typstOpen), QString::fromLatin1(m.typstClose)}
+                             : std::pair{QString::fromLatin1(m.open), QString::fromLatin1(m.close)};
+    }
+    return std::nullopt;
+}
+
+bool EditorCommands::applyFormat(const QString &action)
+{
+    if (const auto markers = inlineMarkers(action)) {
+        apply(FormatOperations::toggleInlineMarkers(bufferOf(m_editor), selectionOf(m_editor), markers->first,
+                                                    markers->second));
+        return true;
+    }
+    if (action.size() == 2 && action.front() == u'h' && action.back() >= u'1' && action.back() <= u'6') {
+        setHeadingLevel(action.back().unicode() - u'0');
+        return true;
+    }
+    static const QHash<QString, std::function<void(EditorCommands &)>> commands{
+        {QStringLiteral("body"), [](EditorCommands &c) { c.setHeadingLevel(0); }},
+        {QStringLiteral("bullet"), [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::bullet); }},
+        {QStringLiteral("numbered"), [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::numbered); }},
+        {QStringLiteral("task"), [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::task); }},
+        {QStringLiteral("blockquote"), &EditorCommands::toggleBlockQuote},
+        {QStringLiteral("codeblock"), &EditorCommands::insertCodeBlock},
+        {QStringLiteral("comment"), &EditorCommands::toggleComment},
+        {QStringLiteral("link"), &EditorCommands::insertLink},
+        {QStringLiteral("footnote"), &EditorCommands::insertFootnote},
+        {QStringLiteral("clearstyles"), &EditorCommands::clearInlineStyles},
+        {QStringLiteral("toggleCheckbox"), &EditorCommands::toggleCheckboxes},
+        {QStringLiteral("moveLineUp"), &EditorCommands::moveLinesUp},
+        {QStringLiteral("moveLineDown"), &EditorCommands::moveLinesDown},
+        {QStringLiteral("duplicateLines"), &EditorCommands::duplicateLines},
+    };
+    const auto command = commands.constFind(action);
+    if (command == commands.constEnd())
+        return false;
+    (*command)(*this);
+    return true;
+}
+
 void EditorCommands::bold()
 {
-    apply(FormatOperations::toggleInlineMarkers(bufferOf(m_editor), selectionOf(m_editor), QStringLiteral("**"),
-                                                QStringLiteral("**")));
+    applyFormat(QStringLiteral("bold"));
 }
 
 void EditorCommands::italic()
 {
-    apply(FormatOperations::toggleInlineMarkers(bufferOf(m_editor), selectionOf(m_editor), QStringLiteral("*"),
-                                                QStringLiteral("*")));
+    applyFormat(QStringLiteral("italic"));
 }
 
 void EditorCommands::strikethrough()
 {
-    apply(FormatOperations::toggleInlineMarkers(bufferOf(m_editor), selectionOf(m_editor), QStringLiteral("~~"),
-                                                QStringLiteral("~~")));
+    applyFormat(QStringLiteral("strikethrough"));
 }
 
 void EditorCommands::highlight()
 {
-    apply(FormatOperations::toggleInlineMarkers(bufferOf(m_editor), selectionOf(m_editor), QStringLiteral("=="),
-                                                QStringLiteral("==")));
+    applyFormat(QStringLiteral("highlight"));
 }
 
 void EditorCommands::inlineCode()
 {
-    apply(FormatOperations::toggleInlineMarkers(bufferOf(m_editor), selectionOf(m_editor), QStringLiteral("`"),
-                                                QStringLiteral("`")));
+    applyFormat(QStringLiteral("code"));
+}
+
+void EditorCommands::insertFootnote()
+{
+    const TextRange selection = selectionOf(m_editor);
+    const QString footnote = isTypst() ? QStringLiteral("#footnote[]") : QStringLiteral("^[]");
+    apply({selection, footnote, TextRange(selection.location + footnote.size() - 1, 0)});
 }
 
 void EditorCommands::clearInlineStyles()

@@ -26,6 +26,7 @@ public:
     void inlineCode();
     void clearInlineStyles();
     void insertLink();
+    void insertFootnote();
     // Paragraph formatting.
     void setHeadingLevel(int level); // 0 is body text
     void applyListStyle(FormatOperations::ListKind kind);
@@ -51,6 +52,13 @@ public:
 
     // A citation of the keys ("a; b") at the caret, replacing a selection.
     void insertCitation(const QString &keys);
+
+    // The format command named by an action word ("bold", "h2", "task",
+    // "moveLineUp"…); false for a word this editor does not handle.
+    bool applyFormat(const QString &action);
+    // Paired markers for the action words of inline formatting, in the
+    // document's own syntax (Markdown or Typst).
+    std::optional<std::pair<QString, QString>> inlineMarkers(const QString &action) const;
 
     // Applies one rewriting through the insertion route and sets its selection.
     void apply(const FormatOperations::LineEdit &edit);

@@ -3,6 +3,7 @@
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/core/NotificationBus.h"
 #include "support/EditorTestSupport.h"
 
 #include <QAction>
@@ -318,4 +319,27 @@ TEST_F(ReviewTypingTest, LineCommandsKeepTheSelectionOnItsText)
     EXPECT_EQ(text(), QStringLiteral("two\n- [ ] two\none"));
     view->document()->undo();
     EXPECT_EQ(text(), QStringLiteral("two\ntwo\none"));
+}
+
+// Requests on the notification bus reach only the editor of their document.
+TEST_F(ReviewTypingTest, BusRequestsResolveChangesOfTheirDocumentOnly)
+{
+    open(QStringLiteral("a{++b++}{>>@Bo<<}c{--d--}{>>@Cy<<}"), false);
+    const QString doc = id.toString(QUuid::WithoutBraces);
+    NotificationBus &bus = NotificationBus::instance();
+    bus.post(NotificationBus::Name::ResolveChangesByAuthor, {},
+             {{QStringLiteral("doc"), doc.toLower()}, {QStringLiteral("accept"), true}});
+    EXPECT_EQ(text(), QStringLiteral("a{++b++}{>>@Bo<<}c{--d--}{>>@Cy<<}"));
+    bus.post(NotificationBus::Name::ResolveChangesByAuthor, {},
+             {{QStringLiteral("doc"), doc.toUpper()}, {QStringLiteral("accept"), true}, {QStringLiteral("author"), QStringLiteral("Cy")}});
+    EXPECT_EQ(text(), QStringLiteral("a{++b++}{>>@Bo<<}c"));
+    bus.post(NotificationBus::Name::ResolveChange, {},
+             {{QStringLiteral("doc"), doc.toUpper()}, {QStringLiteral("location"), 3}, {QStringLiteral("accept"), false}});
+    EXPECT_EQ(text(), QStringLiteral("ac"));
+
+    // Text for this document goes in at the caret, focused or not.
+    caret(1);
+    bus.post(NotificationBus::Name::InsertText, QVariantMap{{QStringLiteral("text"), QStringLiteral("b")},
+                                                            {QStringLiteral("docID"), doc}});
+    EXPECT_EQ(text(), QStringLiteral("abc"));
 }
