@@ -3,6 +3,7 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/EditorCommands.h"
+#include "app/editor/review/PassageReveal.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
@@ -33,10 +34,17 @@ std::optional<QUuid> parsedId(const QString &text)
 EditorNotifications::EditorNotifications(MarkdownEditor &editor, EditorCommands &commands)
     : QObject(&editor), m_editor(editor), m_commands(commands)
 {
+    // Typewriter scrolling: the caret's line stays in the middle while typing.
+    editor.passes().add({QStringLiteral("typewriterScrolling"), EditorPassRegistry::Moment::afterTextChange,
+                         [](MarkdownEditor &e) {
+                             if (e.textView()->state().typewriterEnabled)
+                                 PassageReveal::centerCaretLine(*e.textView());
+                         }});
     NotificationBus &bus = NotificationBus::instance();
     connect(&bus, &NotificationBus::format, this, &EditorNotifications::format);
     connect(&bus, &NotificationBus::insertText, this, &EditorNotifications::insertText);
     connect(&bus, &NotificationBus::insertCitation, this, &EditorNotifications::insertCitation);
+    connect(&bus, &NotificationBus::revealInEditor, this, &EditorNotifications::revealInEditor);
     connect(&bus, &NotificationBus::resolveChange, this, &EditorNotifications::resolveChange);
     connect(&bus, &NotificationBus::resolveAllChanges, this, [this](const QVariantMap &u) { resolveAll(u, false); });
     connect(&bus, &NotificationBus::resolveChangesByAuthor, this,
@@ -115,6 +123,31 @@ void EditorNotifications::insertCitation(const QVariant &object)
         return;
     }
     m_commands.insertCitation(keys);
+}
+
+void EditorNotifications::revealInEditor(const QVariant &object)
+{
+    if (object.typeId() != QMetaType::QVariantMap || !m_editor.textView()->window())
+        return;
+    const QVariantMap map = object.toMap();
+    if (map.contains(QStringLiteral("doc")) && map.value(QStringLiteral("doc")).toString() != currentDocText())
+        return;
+    const QString word = map.value(QStringLiteral("word")).toString();
+    const QString context = map.value(QStringLiteral("context")).toString();
+    // The preview may send one click twice: a repeat within 2 s is ignored.
+    const QString key = map.value(QStringLiteral("doc")).toString() + u'|' + word + u'|' + context;
+    if (key == m_lastRevealKey && m_lastReveal.isValid() && m_lastReveal.elapsed() < 2000)
+        return;
+    m_lastRevealKey = key;
+    m_lastReveal.start();
+    CitationTextView &view = *m_editor.textView();
+    const auto found = PassageReveal::target(view.editorText(), word, context);
+    if (!found)
+        return;
+    view.setSelectedRange(TextRange(found->location, 0));
+    view.ensureCursorVisible();
+    view.setFocus();
+    PassageReveal::centerCaretLine(view);
 }
 
 void EditorNotifications::resolveChange(const QVariantMap &userInfo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
@@ -28,12 +29,15 @@ private:
     void format(const QVariant &object);
     void insertText(const QVariant &object);
     void insertCitation(const QVariant &object);
+    void revealInEditor(const QVariant &object);
     void resolveChange(const QVariantMap &userInfo);
     void resolveAll(const QVariantMap &userInfo, bool byAuthor);
     bool isFocused() const;
 
     MarkdownEditor &m_editor;
     EditorCommands &m_commands;
+    QString m_lastRevealKey;
+    QElapsedTimer m_lastReveal;
 };
 
 } // namespace velto

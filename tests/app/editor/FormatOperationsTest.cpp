@@ -1,4 +1,5 @@
 #include "app/editor/format/FormatOperations.h"
+#include "app/editor/review/PassageReveal.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +110,18 @@ TEST(FormatOperations, CommentsCodeLinksStylesAndCitations)
     EXPECT_EQ(citationText(QStringLiteral(" a ;b;; "), false), QStringLiteral("[@a; @b]"));
     EXPECT_EQ(citationText(QStringLiteral("a; b"), true), QStringLiteral("#cite(<a>) #cite(<b>)"));
     EXPECT_FALSE(citationText(QStringLiteral(" ; "), false));
+}
+
+TEST(FormatOperations, PassagesAreFoundByWordInContext)
+{
+    const QString text = QStringLiteral("First line.\nShe said \u201Chello there\u201D and left. Hello again.");
+    // The word inside its context, quotes straightened, case ignored.
+    EXPECT_EQ(PassageReveal::target(text, QStringLiteral("HELLO"), QStringLiteral(" said \"hello there\" ")),
+              TextRange(22, 5));
+    // A context without the word reveals the context.
+    EXPECT_EQ(PassageReveal::target(text, QStringLiteral("zzz"), QStringLiteral("and left")), TextRange(35, 8));
+    // A short or missing context falls back to the word.
+    EXPECT_EQ(PassageReveal::target(text, QStringLiteral("again"), QStringLiteral("xy")), TextRange(51, 5));
+    EXPECT_FALSE(PassageReveal::target(text, QStringLiteral("ab"), QString()));
+    EXPECT_FALSE(PassageReveal::target(text, QStringLiteral("absent"), QStringLiteral("nowhere")));
 }
