@@ -8,6 +8,9 @@ namespace velto::FormatOperations {
 
 namespace {
 
+using LineOperations::leadingBlanks;
+using LineOperations::trimmedBlanks;
+
 const QRegularExpression &linePrefix()
 {
     static const QRegularExpression re(QStringLiteral(
@@ -20,25 +23,6 @@ std::pair<QString, QString> indentAndRest(const QString &line)
 {
     const auto m = linePrefix().match(line);
     return {m.captured(1), line.mid(m.capturedEnd(0))};
-}
-
-QString trimmedBlanks(const QString &s)
-{
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && (s.at(start) == u' ' || s.at(start) == u'\t'))
-        ++start;
-    while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
-        --end;
-    return s.mid(start, end - start);
-}
-
-QString leadingBlanks(const QString &s)
-{
-    qsizetype n = 0;
-    while (n < s.size() && (s.at(n) == u' ' || s.at(n) == u'\t'))
-        ++n;
-    return s.left(n);
 }
 
 QStringList blockLines(const QString &blockText)

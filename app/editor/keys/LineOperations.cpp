@@ -10,6 +10,25 @@ bool isLineBreak(QChar c)
     return u == 0x0A || u == 0x0B || u == 0x0C || u == 0x0D || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
+QString trimmedBlanks(const QString &s)
+{
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && (s.at(start) == u' ' || s.at(start) == u'\t'))
+        ++start;
+    while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
+        --end;
+    return s.mid(start, end - start);
+}
+
+QString leadingBlanks(const QString &s)
+{
+    qsizetype n = 0;
+    while (n < s.size() && (s.at(n) == u' ' || s.at(n) == u'\t'))
+        ++n;
+    return s.left(n);
+}
+
 namespace {
 
 qint64 lineStart(const QString &text, qint64 position)

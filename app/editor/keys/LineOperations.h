@@ -30,5 +30,8 @@ std::optional<LineEdit> toggleCheckboxes(const QString &text, TextRange selectio
 QString toggledCheckboxLine(const QString &line);
 
 bool isLineBreak(QChar c);
+// A line without the spaces and tabs at its ends, and its leading run of them.
+QString trimmedBlanks(const QString &s);
+QString leadingBlanks(const QString &s);
 
 } // namespace velto::LineOperations

@@ -8,6 +8,9 @@ namespace velto::ReturnAndTab {
 
 namespace {
 
+using LineOperations::leadingBlanks;
+using LineOperations::trimmedBlanks;
+
 const QRegularExpression &listItem()
 {
     static const QRegularExpression re(QStringLiteral("^(\\s*)([-*+]|\\d+[.)])(\\s+)(\\[[ xX]\\]\\s*)?(.*)$"));
@@ -30,25 +33,6 @@ const QRegularExpression &orderedItem()
 {
     static const QRegularExpression re(QStringLiteral("^(\\s*)(\\d+)([.)])(\\s+)(.*)$"));
     return re;
-}
-
-QString trimmedBlanks(const QString &s)
-{
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && (s.at(start) == u' ' || s.at(start) == u'\t'))
-        ++start;
-    while (end > start && (s.at(end - 1) == u' ' || s.at(end - 1) == u'\t'))
-        --end;
-    return s.mid(start, end - start);
-}
-
-QString leadingBlanks(const QString &s)
-{
-    qsizetype n = 0;
-    while (n < s.size() && (s.at(n) == u' ' || s.at(n) == u'\t'))
-        ++n;
-    return s.left(n);
 }
 
 // The line holding a position: its range without the line feed.

@@ -1,21 +1,13 @@
 #include "app/editor/format/FormatOperations.h"
 #include "app/editor/review/PassageReveal.h"
 
+#include "support/LineEditSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace velto;
+using velto::test::applied;
 using namespace velto::FormatOperations;
-
-namespace {
-
-std::pair<QString, TextRange> applied(const QString &text, const std::optional<LineEdit> &edit)
-{
-    if (!edit)
-        return {text, TextRange()};
-    return {QString(text).replace(edit->range.location, edit->range.length, edit->replacement), edit->selection};
-}
-
-} // namespace
 
 TEST(FormatOperations, EachBlockCommandRewritesTheSelectedLines)
 {

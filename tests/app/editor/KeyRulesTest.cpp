@@ -1,18 +1,12 @@
 #include "app/editor/keys/ReturnAndTab.h"
 #include "app/editor/keys/TypedPairs.h"
 
+#include "support/LineEditSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace velto;
-
-namespace {
-
-std::pair<QString, TextRange> applied(const QString &text, const LineOperations::LineEdit &edit)
-{
-    return {QString(text).replace(edit.range.location, edit.range.length, edit.replacement), edit.selection};
-}
-
-} // namespace
+using velto::test::applied;
 
 TEST(KeyRules, ReturnContinuesListsQuotesAndIndentation)
 {

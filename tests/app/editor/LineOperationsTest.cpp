@@ -1,21 +1,12 @@
 #include "app/editor/keys/LineOperations.h"
 
+#include "support/LineEditSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace velto;
+using velto::test::applied;
 using namespace velto::LineOperations;
-
-namespace {
-
-// Applies an edit to a text: the new text and the selection after it.
-std::pair<QString, TextRange> applied(const QString &text, const std::optional<LineEdit> &edit)
-{
-    if (!edit)
-        return {text, TextRange()};
-    return {QString(text).replace(edit->range.location, edit->range.length, edit->replacement), edit->selection};
-}
-
-} // namespace
 
 TEST(LineOperations, MovesLinesWithAndWithoutAFinalLineBreak)
 {
