@@ -3,6 +3,7 @@
 #include "VeltoCore/text/editor/MarkupScanner.h"
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/review/TrackedDocument.h"
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
@@ -48,22 +49,7 @@ private:
 // The tracked insertions and deletions in [from, to) of the buffer.
 QList<MarkdownHighlighter::TrackedRun> trackedRuns(QTextDocument *document, qint64 from, qint64 to)
 {
-    QList<MarkdownHighlighter::TrackedRun> runs;
-    for (QTextBlock block = document->findBlock(int(from)); block.isValid() && block.position() < to; block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            for (const auto &[property, deletion] : {std::pair{EditorFormatProperty::trackInsert, false},
-                                                     std::pair{EditorFormatProperty::trackDelete, true}}) {
-                if (!format.hasProperty(property))
-                    continue;
-                const QVariant value = format.property(property);
-                runs.append({TextRange(fragment.position(), fragment.length()), deletion,
-                             value.typeId() == QMetaType::QString ? value.toString() : QString()});
-            }
-        }
-    }
-    return runs;
+    return TrackedDocument::marks(document, from, to);
 }
 
 } // namespace
@@ -207,7 +193,10 @@ void EditorCoordinator::loadText(const QString &storedText)
     const QString editorText = m_editor.m_bridge->load(storedText);
     m_formatter.clearHighlight();
     m_formatter.marks() = ConcealMarks{};
-    m_view->loadEditorText(editorText);
+    // Tracked changes load as plain text with marks, not as markup.
+    const TrackedMarks::Materialized buffer = TrackedMarks::materialize(editorText);
+    m_view->loadEditorText(buffer.text);
+    TrackedDocument::loadMarks(m_view->document(), buffer.marks);
     m_concealer.forgetText();
     trackEditInProgress = false;
     lastPublishedText = storedText;
@@ -217,7 +206,8 @@ std::optional<QString> EditorCoordinator::publish()
 {
     if (!m_view)
         return std::nullopt;
-    const QString published = m_editor.m_bridge->publish(m_view->editorText());
+    const QString published =
+        m_editor.m_bridge->publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
     // A change of formats alone (another feature's marks) leaves the text
     // as the binding already has it.
     if (lastPublishedText && *lastPublishedText == published)

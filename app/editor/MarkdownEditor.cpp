@@ -7,7 +7,12 @@
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/ConcealGeometry.h"
+#include "app/editor/format/EditorCommands.h"
+#include "app/editor/format/EditorNotifications.h"
+#include "app/editor/keys/StructureKeys.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedEditing.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/Palette.h"
 #include "app/editor/view/CitationTextView.h"
@@ -124,6 +129,10 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
 
     m_spelling = std::make_unique<SpellCheckController>(*this);
     m_substitutions = std::make_unique<SmartSubstitutionHandler>(*this);
+    m_tracked = std::make_unique<TrackedEditing>(*this);
+    m_commands = std::make_unique<EditorCommands>(*this);
+    m_structureKeys = std::make_unique<StructureKeys>(*this, *m_commands);
+    new EditorNotifications(*this, *m_commands); // a child: goes with the editor
     applySpellingSettings(inputs.isMetadata);
 
     applyAppearance();
@@ -214,7 +223,7 @@ void MarkdownEditor::dismantle()
     if (!c.currentDocID)
         return;
     m_view->commitMarkedText();
-    const QString text = m_bridge->publish(m_view->editorText());
+    const QString text = m_bridge->publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
     bool changed = false;
     if (!c.lastPublishedText || *c.lastPublishedText != text) {
         c.lastPublishedText = text;
@@ -286,7 +295,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     if (!sameDocument) {
         view.commitMarkedText();
         if (c.currentDocID) {
-            const QString text = m_bridge->publish(view.editorText());
+            const QString text = m_bridge->publish(TrackedDocument::markedUpText(view.document(), view.editorText()));
             bool changed = false;
             if (!c.lastPublishedText || *c.lastPublishedText != text) {
                 c.lastPublishedText = text;
@@ -471,7 +480,7 @@ void MarkdownEditor::completeDocumentSwitch(const EditorInputs &inputs, std::opt
 QString MarkdownEditor::publishedText() const
 {
     BufferBridge preview = *m_bridge;
-    return preview.publish(m_view->editorText());
+    return preview.publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
 }
 
 QString MarkdownEditor::exactText() const

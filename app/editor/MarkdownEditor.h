@@ -22,6 +22,9 @@ class FindBar;
 class MarkupConcealer;
 class SpellCheckController;
 class SmartSubstitutionHandler;
+class TrackedEditing;
+class EditorCommands;
+class StructureKeys;
 
 // The Markdown editor: one text view bound to one document at a time. It
 // loads the document's exact text, publishes its buffer to the document's
@@ -59,6 +62,10 @@ public:
     SpellCheckController *spelling() const { return m_spelling.get(); }
     // Paste, tables, lint, comments, suggestions and rewrite requests.
     EditorAssist *assist() const { return m_assist; }
+    // Tracked changes: typing recorded as suggestions, and their resolution.
+    TrackedEditing &tracked() const { return *m_tracked; }
+    // The format, line and review commands for menus and toolbars.
+    EditorCommands &commands() const { return *m_commands; }
 
     // Seams for features.
     void addOverlay(EditorOverlay *overlay);
@@ -108,6 +115,9 @@ private:
     EditorAssist *m_assist = nullptr;
     double m_appliedFontSize = 0;
     QString m_appliedFontFamily;
+    std::unique_ptr<TrackedEditing> m_tracked; // last: these unhook themselves from the members above
+    std::unique_ptr<EditorCommands> m_commands;
+    std::unique_ptr<StructureKeys> m_structureKeys;
 };
 
 } // namespace velto

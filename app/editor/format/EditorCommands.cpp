@@ -1,0 +1,270 @@
+#include "app/editor/format/EditorCommands.h"
+
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/keys/LineOperations.h"
+#include "app/editor/keys/ReturnAndTab.h"
+#include "app/editor/review/TrackedEditing.h"
+#include "app/editor/view/CitationTextView.h"
+
+#include <QHash>
+#include <functional>
+
+namespace velto {
+
+EditorCommands::EditorCommands(MarkdownEditor &editor) : m_editor(editor)
+{
+}
+
+TrackedEditing &EditorCommands::tracked() const
+{
+    return m_editor.tracked();
+}
+
+bool EditorCommands::isTypst() const
+{
+    return m_editor.textView()->state().isTypstDocument;
+}
+
+bool EditorCommands::isEditable() const
+{
+    return !m_editor.textView()->isReadOnly();
+}
+
+void EditorCommands::apply(const FormatOperations::LineEdit &edit)
+{
+    if (!isEditable())
+        return;
+    CitationTextView &view = *m_editor.textView();
+    const qint64 before = view.editorText().size();
+    tracked().replaceRange(edit.range, edit.replacement);
+    // With tracking on the replaced text stays, struck out, before the new
+    // text: the selection moves by what stayed.
+    const qint64 kept = view.editorText().size() - before - (edit.replacement.size() - edit.range.length);
+    const qint64 shift = edit.selection.location >= edit.range.location ? kept : 0;
+    const qint64 length = view.editorText().size();
+    const qint64 start = std::clamp<qint64>(edit.selection.location + shift, 0, length);
+    view.setSelectedRange(TextRange(start, std::min<qint64>(edit.selection.length, length - start)));
+}
+
+namespace {
+
+QString bufferOf(const MarkdownEditor &editor)
+{
+    return editor.textView()->editorText();
+}
+
+TextRange selectionOf(const MarkdownEditor &editor)
+{
+    return editor.textView()->selectedRange();
+}
+
+} // namespace
+
+std::optional<std::pair<QString, QString>> EditorCommands::inlineMarkers(const QString &action) const
+{
+    struct Markers {
+        const char *action;
+        const char *open;
+        const char *close;
+        const char *typstOpen;
+        const char *typstClose;
+    };
+    static const Markers table[] = {
+        {"bold", "**", "**", "*", "*"},
+        {"italic", "*", "*", "_", "_"},
+        {"underline", "[", "]{.underline}", "#underline[", "]"},
+        {"strikethrough", "~~", "~~", "#strike[", "]"},
+        {"subscript", "~", "~", "#sub[", "]"},
+        {"superscript", "^", "^", "#super[", "]"},
+        {"highlight", "==", "==", "#highlight[", "]"},
+        {"code", "`", "`", "`", "`"},
+        {"wikilink", "[[", "]]", "[[", "]]"},
+    };
+    for (const Markers &m : table) {
+        if (action == QLatin1String(m.action))
+            return isTypst() ? std::pair{QString::fromLatin1(m.typstOpen), QString::fromLatin1(m.typstClose)}
+                             : std::pair{QString::fromLatin1(m.open), QString::fromLatin1(m.close)};
+    }
+    return std::nullopt;
+}
+
+bool EditorCommands::applyFormat(const QString &action)
+{
+    if (const auto markers = inlineMarkers(action)) {
+        apply(FormatOperations::toggleInlineMarkers(bufferOf(m_editor), selectionOf(m_editor), markers->first,
+                                                    markers->second));
+        return true;
+    }
+    if (action.size() == 2 && action.front() == u'h' && action.back() >= u'1' && action.back() <= u'6') {
+        setHeadingLevel(action.back().unicode() - u'0');
+        return true;
+    }
+    static const QHash<QString, std::function<void(EditorCommands &)>> commands{
+        {QStringLiteral("body"), [](EditorCommands &c) { c.setHeadingLevel(0); }},
+        {QStringLiteral("bullet"), [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::bullet); }},
+        {QStringLiteral("numbered"), [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::numbered); }},
+        {QStringLiteral("task"), [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::task); }},
+        {QStringLiteral("blockquote"), &EditorCommands::toggleBlockQuote},
+        {QStringLiteral("codeblock"), &EditorCommands::insertCodeBlock},
+        {QStringLiteral("comment"), &EditorCommands::toggleComment},
+        {QStringLiteral("link"), &EditorCommands::insertLink},
+        {QStringLiteral("footnote"), &EditorCommands::insertFootnote},
+        {QStringLiteral("clearstyles"), &EditorCommands::clearInlineStyles},
+        {QStringLiteral("toggleCheckbox"), &EditorCommands::toggleCheckboxes},
+        {QStringLiteral("moveLineUp"), &EditorCommands::moveLinesUp},
+        {QStringLiteral("moveLineDown"), &EditorCommands::moveLinesDown},
+        {QStringLiteral("duplicateLines"), &EditorCommands::duplicateLines},
+    };
+    const auto command = commands.constFind(action);
+    if (command == commands.constEnd())
+        return false;
+    (*command)(*this);
+    return true;
+}
+
+void EditorCommands::bold()
+{
+    applyFormat(QStringLiteral("bold"));
+}
+
+void EditorCommands::italic()
+{
+    applyFormat(QStringLiteral("italic"));
+}
+
+void EditorCommands::strikethrough()
+{
+    applyFormat(QStringLiteral("strikethrough"));
+}
+
+void EditorCommands::highlight()
+{
+    applyFormat(QStringLiteral("highlight"));
+}
+
+void EditorCommands::inlineCode()
+{
+    applyFormat(QStringLiteral("code"));
+}
+
+void EditorCommands::insertFootnote()
+{
+    const TextRange selection = selectionOf(m_editor);
+    const QString footnote = isTypst() ? QStringLiteral("#footnote[]") : QStringLiteral("^[]");
+    apply({selection, footnote, TextRange(selection.location + footnote.size() - 1, 0)});
+}
+
+void EditorCommands::clearInlineStyles()
+{
+    if (const auto edit = FormatOperations::clearInlineStyles(bufferOf(m_editor), selectionOf(m_editor)))
+        apply(*edit);
+}
+
+void EditorCommands::insertLink()
+{
+    apply(FormatOperations::insertLink(bufferOf(m_editor), selectionOf(m_editor), isTypst()));
+}
+
+void EditorCommands::setHeadingLevel(int level)
+{
+    apply(FormatOperations::setHeadingLevel(bufferOf(m_editor), selectionOf(m_editor), std::clamp(level, 0, 6),
+                                            isTypst()));
+}
+
+void EditorCommands::applyListStyle(FormatOperations::ListKind kind)
+{
+    apply(FormatOperations::applyListStyle(bufferOf(m_editor), selectionOf(m_editor), kind, isTypst()));
+}
+
+void EditorCommands::toggleBlockQuote()
+{
+    apply(FormatOperations::toggleBlockQuote(bufferOf(m_editor), selectionOf(m_editor), isTypst()));
+}
+
+void EditorCommands::insertCodeBlock()
+{
+    apply(FormatOperations::insertCodeBlock(bufferOf(m_editor), selectionOf(m_editor)));
+}
+
+void EditorCommands::toggleComment()
+{
+    const CitationTextView::State &state = m_editor.textView()->state();
+    if (state.isMetadataDocument || state.isTypstDocument) {
+        apply(FormatOperations::toggleLineComment(bufferOf(m_editor), selectionOf(m_editor),
+                                                  state.isTypstDocument ? QStringLiteral("//") : QStringLiteral("#")));
+        return;
+    }
+    if (const auto edit = FormatOperations::toggleHtmlComment(bufferOf(m_editor), selectionOf(m_editor)))
+        apply(*edit);
+}
+
+void EditorCommands::moveLinesUp()
+{
+    if (const auto edit = LineOperations::moveLines(bufferOf(m_editor), selectionOf(m_editor), true))
+        apply(*edit);
+}
+
+void EditorCommands::moveLinesDown()
+{
+    if (const auto edit = LineOperations::moveLines(bufferOf(m_editor), selectionOf(m_editor), false))
+        apply(*edit);
+}
+
+void EditorCommands::duplicateLines()
+{
+    if (const auto edit = LineOperations::duplicateLines(bufferOf(m_editor), selectionOf(m_editor)))
+        apply(*edit);
+}
+
+void EditorCommands::toggleCheckboxes()
+{
+    if (const auto edit = LineOperations::toggleCheckboxes(bufferOf(m_editor), selectionOf(m_editor)))
+        apply(*edit);
+}
+
+void EditorCommands::indentLines()
+{
+    apply(ReturnAndTab::shiftedLines(bufferOf(m_editor), selectionOf(m_editor), true));
+}
+
+void EditorCommands::outdentLines()
+{
+    apply(ReturnAndTab::shiftedLines(bufferOf(m_editor), selectionOf(m_editor), false));
+}
+
+bool EditorCommands::acceptChangeAtCaret()
+{
+    return tracked().resolveChangeAt(selectionOf(m_editor).location, true);
+}
+
+bool EditorCommands::rejectChangeAtCaret()
+{
+    return tracked().resolveChangeAt(selectionOf(m_editor).location, false);
+}
+
+bool EditorCommands::acceptAllChanges()
+{
+    return tracked().resolveAll(std::nullopt, true);
+}
+
+bool EditorCommands::rejectAllChanges()
+{
+    return tracked().resolveAll(std::nullopt, false);
+}
+
+bool EditorCommands::hasChanges() const
+{
+    return tracked().hasChanges();
+}
+
+void EditorCommands::insertCitation(const QString &keys)
+{
+    if (!isEditable())
+        return;
+    if (const auto citation = FormatOperations::citationText(keys, isTypst())) {
+        tracked().insertText(*citation);
+        m_editor.textView()->setFocus();
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,86 @@
+#include "app/editor/keys/StructureKeys.h"
+
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/format/EditorCommands.h"
+#include "app/editor/keys/ReturnAndTab.h"
+#include "app/editor/keys/TypedPairs.h"
+#include "app/editor/review/TrackedEditing.h"
+#include "app/editor/view/CitationTextView.h"
+
+#include <QKeyEvent>
+
+namespace velto {
+
+StructureKeys::StructureKeys(MarkdownEditor &editor, EditorCommands &commands) : m_editor(editor), m_commands(commands)
+{
+    m_editor.addKeyHandler(this);
+}
+
+StructureKeys::~StructureKeys()
+{
+    m_editor.removeKeyHandler(this);
+}
+
+bool StructureKeys::handleKeyPress(CitationTextView &view, QKeyEvent *event)
+{
+    if (view.isReadOnly() || view.hasMarkedText())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        insertNewline();
+        return true;
+    }
+    if (event->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) {
+        insertTab(true);
+        return true;
+    }
+    if (event->key() == Qt::Key_Backtab) {
+        insertTab(false);
+        return true;
+    }
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
+        return false;
+    const QString text = event->text();
+    return text.size() == 1 && typePair(text.front());
+}
+
+void StructureKeys::insertNewline()
+{
+    CitationTextView &view = *m_editor.textView();
+    m_editor.coordinator().justInsertedNewline = true;
+    const ReturnAndTab::ReturnEdit result = ReturnAndTab::onReturn(view.editorText(), view.selectedRange());
+    if (result.endedBlock)
+        m_editor.coordinator().justInsertedNewline = false;
+    m_commands.apply(result.edit);
+    if (result.ordered) {
+        if (const auto renumbered = ReturnAndTab::renumberedList(view.editorText(), view.selectedRange().location))
+            m_commands.apply(*renumbered);
+    }
+}
+
+void StructureKeys::insertTab(bool indent)
+{
+    CitationTextView &view = *m_editor.textView();
+    m_commands.apply(ReturnAndTab::onTab(view.editorText(), view.selectedRange(), indent));
+}
+
+bool StructureKeys::typePair(QChar typed)
+{
+    CitationTextView &view = *m_editor.textView();
+    const TextRange selection = view.selectedRange();
+    // Tracked typing over a selection strikes it first; no wrapping then.
+    if (selection.length > 0 && m_editor.tracked().isTracking())
+        return false;
+    const auto outcome = TypedPairs::onTyped(view.editorText(), selection, typed);
+    if (!outcome)
+        return false;
+    if (outcome->text.isEmpty() && outcome->range.length == 0) {
+        view.setSelectedRange(outcome->selection);
+        return true;
+    }
+    m_commands.apply({outcome->range, outcome->text, outcome->selection});
+    return true;
+}
+
+} // namespace velto

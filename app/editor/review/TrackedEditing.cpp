@@ -1,0 +1,445 @@
+#include "app/editor/review/TrackedEditing.h"
+
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/review/TrackedDocument.h"
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/core/PreferenceDefaults.h"
+#include "app/model/core/Preferences.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace velto {
+
+namespace {
+
+Q_LOGGING_CATEGORY(editorLog, "app.velto.writer.editor")
+
+using TrackedMarks::Action;
+using TrackedMarks::Fix;
+
+const QString typingFormatPass = QStringLiteral("trackedTypingFormat");
+
+bool isTypedText(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
+}
+
+// Highlights a deletion emptied ("{====}"), with the comments right after
+// them: the comment markup has nothing left to point at.
+QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph)
+{
+    static const QString empty = QStringLiteral("{====}");
+    QList<TextRange> out;
+    qsizetype at = text.indexOf(empty, paragraph.location);
+    if (at < 0 || at >= paragraph.end())
+        return out;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    for (; at >= 0 && at < paragraph.end(); at = text.indexOf(empty, at + 1)) {
+        qint64 end = at + empty.size();
+        for (bool more = true; more;) {
+            more = false;
+            for (const CriticMarkup::Span &span : spans) {
+                if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location == end) {
+                    end = span.nsRange.end();
+                    more = true;
+                    break;
+                }
+            }
+        }
+        out.append(TextRange::fromBounds(at, end));
+    }
+    return out;
+}
+
+} // namespace
+
+TrackedEditing::TrackedEditing(MarkdownEditor &editor) : m_editor(editor)
+{
+    m_editor.addKeyHandler(this);
+    m_editor.textView()->addContextMenuProvider([this](QMenu &menu, qint64 position) { addMenuItems(menu, position); });
+    const auto typingFormat = [this](MarkdownEditor &) { applyTypingFormat(); };
+    for (const auto moment : {EditorPassRegistry::Moment::afterSelectionChange, EditorPassRegistry::Moment::afterTextChange,
+                              EditorPassRegistry::Moment::inputsApplied, EditorPassRegistry::Moment::documentSwitched})
+        m_editor.passes().add({typingFormatPass, moment, typingFormat});
+    m_editor.passes().addRepair(QStringLiteral("orphanedCommentMarkup"),
+                                [this](MarkdownEditor &) { return removeOrphanedMarkup(); });
+}
+
+TrackedEditing::~TrackedEditing()
+{
+    m_editor.removeKeyHandler(this);
+    m_editor.passes().remove(typingFormatPass);
+}
+
+bool TrackedEditing::isTracking() const
+{
+    const EditorCoordinator &c = m_editor.coordinator();
+    return c.parent.trackChangesWhileTyping && !c.trackEditInProgress && !c.isMaterializingTracked
+        && !m_editor.textView()->hasMarkedText() && !m_editor.textView()->isReadOnly();
+}
+
+QString TrackedEditing::author()
+{
+    return EditorPreferences::defaultStore().stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName),
+                                                         QStringLiteral("Me"));
+}
+
+QList<TextRange> TrackedEditing::hiddenMarkup() const
+{
+    CitationTextView &view = *m_editor.textView();
+    std::optional<QList<TextRange>> &cache = view.state().cachedCommentProtected;
+    if (!cache) {
+        const QString &text = view.editorText();
+        cache = text.contains(QLatin1String("{==")) || text.contains(QLatin1String("{>>"))
+            ? CriticMarkup::protectedRanges(text)
+            : QList<TextRange>();
+    }
+    return *cache;
+}
+
+// Typed text, pasted text and an input method's committed text take the
+// cursor's insertion format: without it they would inherit the mark of the
+// character before them (typing after a deletion would be deleted text).
+void TrackedEditing::applyTypingFormat()
+{
+    CitationTextView &view = *m_editor.textView();
+    if (view.textCursor().hasSelection())
+        return; // setting the format would restyle the selection
+    const QTextCharFormat current = view.currentCharFormat();
+    const QTextCharFormat wanted = TrackedDocument::stamped(
+        current, isTracking() ? std::optional(TrackedDocument::Stamp{false, author()}) : std::nullopt);
+    if (wanted != current)
+        view.setCurrentCharFormat(wanted);
+}
+
+void TrackedEditing::insertText(const QString &text)
+{
+    replaceRange(m_editor.textView()->selectedRange(), text);
+}
+
+void TrackedEditing::replaceRange(TextRange range, const QString &text)
+{
+    CitationTextView &view = *m_editor.textView();
+    const bool tracking = isTracking();
+    QTextCursor cursor(view.document());
+    cursor.beginEditBlock();
+    qint64 at = range.location;
+    if (tracking && range.length > 0) {
+        at = trackDeletion(range, false);
+        cursor.setPosition(int(at));
+    } else {
+        cursor.setPosition(int(range.location));
+        cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+    }
+    const QTextCharFormat format = TrackedDocument::stamped(
+        cursor.charFormat(), tracking ? std::optional(TrackedDocument::Stamp{false, author()}) : std::nullopt);
+    cursor.insertText(text, format);
+    cursor.endEditBlock();
+    view.setTextCursor(cursor);
+    view.ensureCursorVisible();
+}
+
+qint64 TrackedEditing::trackDeletion(TextRange range, bool caretAtStart)
+{
+    CitationTextView &view = *m_editor.textView();
+    QTextDocument *document = view.document();
+    const qint64 length = view.editorText().size();
+    if (range.length < 1 || range.location < 0 || range.end() > length)
+        return range.location;
+    const QList<TrackedMarks::Segment> segments = TrackedMarks::deletionSegments(
+        range, TrackedDocument::marks(document, range.location, range.end()), hiddenMarkup());
+    qint64 removed = 0;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (auto it = segments.crbegin(); it != segments.crend(); ++it) {
+        if (it->action == Action::mark) {
+            TrackedDocument::setMark(document, it->range, TrackedDocument::Stamp{true, author()});
+        } else if (it->action == Action::remove) {
+            cursor.setPosition(int(it->range.location));
+            cursor.setPosition(int(it->range.end()), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            removed += it->range.length;
+        }
+    }
+    cursor.endEditBlock();
+    if (removed > 0) {
+        view.state().lastEditRemovedText = true;
+        view.state().lastRemovalLocation = range.location;
+    }
+    return caretAtStart ? range.location : range.end() - removed;
+}
+
+void TrackedEditing::deleteBackward()
+{
+    CitationTextView &view = *m_editor.textView();
+    QTextCursor cursor = view.textCursor();
+    if (cursor.hasSelection()) {
+        view.setSelectedRange(TextRange(trackDeletion(view.selectedRange(), false), 0));
+        return;
+    }
+    if (cursor.position() == 0)
+        return;
+    const int caret = cursor.position();
+    cursor.movePosition(QTextCursor::PreviousCharacter); // a whole grapheme
+    view.setSelectedRange(TextRange(trackDeletion(TextRange::fromBounds(cursor.position(), caret), true), 0));
+}
+
+void TrackedEditing::deleteForward()
+{
+    CitationTextView &view = *m_editor.textView();
+    QTextCursor cursor = view.textCursor();
+    if (cursor.hasSelection()) {
+        view.setSelectedRange(TextRange(trackDeletion(view.selectedRange(), false), 0));
+        return;
+    }
+    const int caret = cursor.position();
+    if (caret >= view.editorText().size())
+        return;
+    cursor.movePosition(QTextCursor::NextCharacter);
+    view.setSelectedRange(TextRange(trackDeletion(TextRange::fromBounds(caret, cursor.position()), false), 0));
+}
+
+void TrackedEditing::deleteWordBackward()
+{
+    CitationTextView &view = *m_editor.textView();
+    QTextCursor cursor = view.textCursor();
+    if (cursor.hasSelection()) {
+        deleteBackward();
+        return;
+    }
+    const int caret = cursor.position();
+    if (caret <= 0)
+        return;
+    cursor.movePosition(QTextCursor::PreviousWord);
+    const qint64 start = std::min<qint64>(caret - 1, cursor.position());
+    view.setSelectedRange(TextRange(trackDeletion(TextRange::fromBounds(start, caret), true), 0));
+}
+
+void TrackedEditing::deleteWordForward()
+{
+    CitationTextView &view = *m_editor.textView();
+    QTextCursor cursor = view.textCursor();
+    if (cursor.hasSelection()) {
+        deleteForward();
+        return;
+    }
+    const int caret = cursor.position();
+    const qint64 length = view.editorText().size();
+    if (caret >= length)
+        return;
+    cursor.movePosition(QTextCursor::EndOfWord);
+    if (cursor.position() <= caret) {
+        cursor.movePosition(QTextCursor::NextWord);
+        cursor.movePosition(QTextCursor::EndOfWord);
+    }
+    const qint64 end = std::min<qint64>(length, std::max<qint64>(caret + 1, cursor.position()));
+    view.setSelectedRange(TextRange(trackDeletion(TextRange::fromBounds(caret, end), false), 0));
+}
+
+bool TrackedEditing::handleKeyPress(CitationTextView &view, QKeyEvent *event)
+{
+    if (view.isReadOnly() || view.hasMarkedText())
+        return false;
+    const bool backward = event->matches(QKeySequence::DeleteStartOfWord) || event->key() == Qt::Key_Backspace;
+    const bool forward = event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::Delete);
+    if (backward || forward) {
+        // A caret next to hidden comment markup hops over it, deleting nothing.
+        if (!view.textCursor().hasSelection()) {
+            if (const auto moved = InlineComments::caretSteppingOverUnits(view.textCursor().position(), backward,
+                                                                         hiddenMarkup())) {
+                view.setSelectedRange(TextRange(*moved, 0));
+                return true;
+            }
+        }
+        if (!isTracking())
+            return false;
+        if (event->matches(QKeySequence::DeleteStartOfWord))
+            deleteWordBackward();
+        else if (event->matches(QKeySequence::DeleteEndOfWord))
+            deleteWordForward();
+        else if (backward)
+            deleteBackward();
+        else
+            deleteForward();
+        return true;
+    }
+    if (!isTypedText(event))
+        return false;
+    // Typed over a selection while tracking, or next to marked text: the
+    // insertion gets its format explicitly, in one undo step.
+    if (isTracking() || TrackedDocument::mayHoldMarks(view.document())) {
+        if (!isTracking() && !view.textCursor().hasSelection())
+            return false; // the typing format already fits
+        insertText(event->text());
+        return true;
+    }
+    return false;
+}
+
+bool TrackedEditing::hasChanges() const
+{
+    return !TrackedDocument::marks(m_editor.textView()->document()).isEmpty();
+}
+
+bool TrackedEditing::applyResolution(TextRange within, const std::optional<QString> &author, bool accept)
+{
+    CitationTextView &view = *m_editor.textView();
+    QTextDocument *document = view.document();
+    const QList<TrackedMarks::Resolution> edits =
+        TrackedMarks::resolution(TrackedDocument::marks(document, within.location, within.end()), within, author, accept);
+    if (edits.isEmpty())
+        return false;
+    if (view.isReadOnly()) {
+        qCWarning(editorLog, "Track Changes: resolution refused (editor not editable?)");
+        return false;
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const TrackedMarks::Resolution &edit : edits) {
+        if (edit.fix == Fix::makePlain) {
+            TrackedDocument::setMark(document, edit.range, std::nullopt);
+            continue;
+        }
+        cursor.setPosition(int(edit.range.location));
+        cursor.setPosition(int(edit.range.end()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+    return true;
+}
+
+bool TrackedEditing::resolveChange(TextRange bufferRange, bool accept)
+{
+    CitationTextView &view = *m_editor.textView();
+    if (bufferRange.length <= 0 || bufferRange.end() > view.editorText().size())
+        return false;
+    if (!applyResolution(bufferRange, std::nullopt, accept))
+        return false;
+    view.setSelectedRange(TextRange(std::min<qint64>(view.editorText().size(), bufferRange.location), 0));
+    view.ensureCursorVisible();
+    view.setFocus();
+    return true;
+}
+
+bool TrackedEditing::resolveChangeAt(qint64 bufferOffset, bool accept)
+{
+    CitationTextView &view = *m_editor.textView();
+    const auto change =
+        TrackedMarks::changeAt(view.editorText(), TrackedDocument::marks(view.document()), bufferOffset);
+    return change && resolveChange(*change, accept);
+}
+
+bool TrackedEditing::resolveChangeAtPublished(qint64 location, bool accept)
+{
+    CitationTextView &view = *m_editor.textView();
+    const QList<TrackedMarks::Mark> marks = TrackedDocument::marks(view.document());
+    const std::optional<QString> &last = m_editor.coordinator().lastPublishedText;
+    const QString published = last ? *last : TrackedMarks::markedUp(view.editorText(), marks);
+    if (location < 0 || location > published.size()) {
+        qCWarning(editorLog, "Track Changes: location %lld beyond published text (%lld)", qlonglong(location),
+                  qlonglong(published.size()));
+        return false;
+    }
+    // A location inside a change's markup (its author tag included) means
+    // that change: count the buffer text before the markup's start.
+    const auto span = CriticMarkup::span(location, published);
+    const qint64 anchor = span && location < span->nsRange.end() ? span->nsRange.location : location;
+    const QList<TrackedText::Run> runs = TrackedMarks::runs(view.editorText(), marks);
+    const qint64 first = TrackedText::bufferText(TrackedText::parse(published.left(anchor))).size();
+    const qint64 second = TrackedText::bufferOffset(runs, location);
+    for (const qint64 offset : {first, second}) {
+        if (const auto change = TrackedMarks::changeAt(view.editorText(), marks, offset))
+            return resolveChange(*change, accept);
+    }
+    qCWarning(editorLog, "Track Changes: no change at published location %lld (buffer offsets tried: %lld, %lld; "
+                         "%lld change(s) in buffer)",
+              qlonglong(location), qlonglong(first), qlonglong(second),
+              qlonglong(TrackedMarks::changeCount(view.editorText(), marks)));
+    QApplication::beep();
+    return false;
+}
+
+bool TrackedEditing::resolveAll(const std::optional<QString> &author, bool accept)
+{
+    CitationTextView &view = *m_editor.textView();
+    const qint64 caret = view.selectedRange().location;
+    if (!applyResolution(TextRange(0, view.editorText().size()), author, accept))
+        return false;
+    view.setSelectedRange(TextRange(std::min<qint64>(view.editorText().size(), caret), 0));
+    return true;
+}
+
+void TrackedEditing::addMenuItems(QMenu &menu, qint64 position)
+{
+    CitationTextView &view = *m_editor.textView();
+    const QList<TrackedMarks::Mark> marks = TrackedDocument::marks(view.document());
+    if (marks.isEmpty())
+        return;
+    if (TrackedMarks::changeAt(view.editorText(), marks, position)) {
+        QObject::connect(menu.addAction(QObject::tr("Accept Change")), &QAction::triggered, &view,
+                         [this, position] { resolveChangeAt(position, true); });
+        QObject::connect(menu.addAction(QObject::tr("Reject Change")), &QAction::triggered, &view,
+                         [this, position] { resolveChangeAt(position, false); });
+    }
+    QObject::connect(menu.addAction(QObject::tr("Accept All Changes")), &QAction::triggered, &view,
+                     [this] { resolveAll(std::nullopt, true); });
+    QObject::connect(menu.addAction(QObject::tr("Reject All Changes")), &QAction::triggered, &view,
+                     [this] { resolveAll(std::nullopt, false); });
+}
+
+bool TrackedEditing::removeOrphanedMarkup()
+{
+    CitationTextView &view = *m_editor.textView();
+    if (!view.state().lastEditRemovedText)
+        return false;
+    view.state().lastEditRemovedText = false;
+    if (view.isReadOnly())
+        return false;
+    const qint64 caret = view.selectedRange().location;
+    bool changed = false;
+    // A removal can orphan the partner of a removed mark: look again.
+    for (int pass = 0; pass < 8; ++pass) {
+        const QString &text = view.editorText();
+        if (!text.contains(QLatin1String("{==")) && !text.contains(QLatin1String("==}"))
+            && !text.contains(QLatin1String("{>>")) && !text.contains(QLatin1String("<<}")))
+            break;
+        const QTextBlock block = view.document()->findBlock(int(std::min<qint64>(text.size(), view.state().lastRemovalLocation)));
+        const TextRange paragraph(block.position(), block.length() - 1);
+        QList<TextRange> stale = emptiedHighlights(text, paragraph);
+        if (stale.isEmpty())
+            stale = InlineComments::staleRangesAfterDeletion(text, paragraph);
+        std::sort(stale.begin(), stale.end(),
+                  [](const TextRange &a, const TextRange &b) { return a.location > b.location; });
+        if (stale.isEmpty())
+            break;
+        QTextCursor cursor(view.document());
+        cursor.joinPreviousEditBlock(); // one undo with the deletion
+        for (const TextRange &range : stale) {
+            cursor.setPosition(int(range.location));
+            cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        cursor.endEditBlock();
+        changed = true;
+    }
+    if (changed)
+        view.setSelectedRange(TextRange(std::min<qint64>(view.editorText().size(), caret), 0));
+    return changed;
+}
+
+} // namespace velto

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+#include "app/editor/view/EditorKeyHandler.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QMenu;
+
+namespace velto {
+
+class MarkdownEditor;
+
+// Tracked changes in the editor. With the input trackChangesWhileTyping on,
+// typed text becomes a pending insertion of the current author and deleted
+// text stays as a pending deletion; the marks live on the characters' formats
+// and reach the document as review markup when the editor publishes. Every
+// edit here is one undo step, text and marks together. It also keeps hidden
+// comment markup whole: the deletion keys hop over it, tracked deletions
+// leave it, and delimiters a deletion orphaned are removed right after it.
+class TrackedEditing final : public EditorKeyHandler {
+public:
+    explicit TrackedEditing(MarkdownEditor &editor);
+    ~TrackedEditing() override;
+    TrackedEditing(const TrackedEditing &) = delete;
+    TrackedEditing &operator=(const TrackedEditing &) = delete;
+
+    // Whether the writer's edits are recorded now (not while the editor
+    // rewrites its own buffer, nor over an input method's composition).
+    bool isTracking() const;
+    // The name tracked edits carry.
+    static QString author();
+
+    // The one insertion route for typing and the editor's commands: the
+    // text replaces the selection, or (tracking) follows it struck out.
+    void insertText(const QString &text);
+    // Replaces a range the way typing over it would.
+    void replaceRange(TextRange range, const QString &text);
+    // Records a deletion of `range` (tracking) and answers the new caret.
+    qint64 trackDeletion(TextRange range, bool caretAtStart);
+
+    // The deletion keys with tracking on.
+    void deleteBackward();
+    void deleteForward();
+    void deleteWordBackward();
+    void deleteWordForward();
+
+    // Resolution: each is one undo step; false when nothing changed.
+    bool resolveChange(TextRange bufferRange, bool accept);
+    bool resolveChangeAt(qint64 bufferOffset, bool accept);
+    // A location in the published document text (review markup included).
+    bool resolveChangeAtPublished(qint64 location, bool accept);
+    bool resolveAll(const std::optional<QString> &author, bool accept);
+    bool hasChanges() const;
+
+    // The tracked-change items of the context menu at a buffer position.
+    void addMenuItems(QMenu &menu, qint64 position);
+
+    int priority() const override { return -10; }
+    bool handleKeyPress(CitationTextView &view, QKeyEvent *event) override;
+
+private:
+    QList<TextRange> hiddenMarkup() const;
+    void applyTypingFormat();
+    bool removeOrphanedMarkup();
+    bool applyResolution(TextRange within, const std::optional<QString> &author, bool accept);
+
+    MarkdownEditor &m_editor;
+};
+
+} // namespace velto

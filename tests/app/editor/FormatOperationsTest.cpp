@@ -1,0 +1,119 @@
+#include "app/editor/format/FormatOperations.h"
+#include "app/editor/review/PassageReveal.h"
+
+#include "support/LineEditSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using velto::test::applied;
+using namespace velto::FormatOperations;
+
+TEST(FormatOperations, EachBlockCommandRewritesTheSelectedLines)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        TextRange selection;
+        std::function<LineEdit(const QString &, TextRange)> command;
+        QString result;
+    };
+    const auto heading = [](int level, bool typst = false) {
+        return [=](const QString &t, TextRange s) { return setHeadingLevel(t, s, level, typst); };
+    };
+    const auto list = [](ListKind kind, bool typst = false) {
+        return [=](const QString &t, TextRange s) { return applyListStyle(t, s, kind, typst); };
+    };
+    const auto quote = [](const QString &t, TextRange s) { return toggleBlockQuote(t, s, false); };
+    const auto comment = [](const QString &t, TextRange s) { return toggleLineComment(t, s, QStringLiteral("#")); };
+    const QList<Case> cases = {
+        {"h2 replaces a list marker", QStringLiteral("1. Intro"), TextRange(3, 0), heading(2), QStringLiteral("## Intro")},
+        {"h2 keeps the indent of a quote", QStringLiteral("  > quoted"), TextRange(0, 0), heading(2), QStringLiteral("  ## quoted")},
+        {"body text", QStringLiteral("### Title"), TextRange(0, 0), heading(0), QStringLiteral("Title")},
+        {"Typst heading", QStringLiteral("Title"), TextRange(0, 0), heading(2, true), QStringLiteral("== Title")},
+        {"h1 over three lines, one empty", QStringLiteral("a\n\nb"), TextRange(0, 4), heading(1), QStringLiteral("# a\n# \n# b")},
+        {"a marker without a space is text", QStringLiteral("#Title"), TextRange(0, 0), heading(2), QStringLiteral("## #Title")},
+        {"numbered renumbers every line", QStringLiteral("a\n\nb\n"), TextRange(0, 4), list(ListKind::numbered),
+         QStringLiteral("1. a\n2. \n3. b\n")},
+        {"task replaces a checked box", QStringLiteral("- [x] done"), TextRange(0, 0), list(ListKind::task), QStringLiteral("- [ ] done")},
+        {"Typst numbered", QStringLiteral("a"), TextRange(0, 0), list(ListKind::numbered, true), QStringLiteral("+ a")},
+        {"quoted lines lose a marker", QStringLiteral("> a\n\n> b"), TextRange(0, 8), quote, QStringLiteral("a\n\nb")},
+        {"a mixed block is quoted again", QStringLiteral("> a\nb"), TextRange(0, 5), quote, QStringLiteral("> > a\n> b")},
+        {"line comments on", QStringLiteral("  key: v\n\nx"), TextRange(0, 11), comment, QStringLiteral("  # key: v\n\n# x")},
+        {"line comments off", QStringLiteral("  # key: v\n#x"), TextRange(0, 12), comment, QStringLiteral("  key: v\nx")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [text, selection] = applied(c.text, c.command(c.text, c.selection));
+        EXPECT_EQ(text, c.result);
+    }
+}
+
+TEST(FormatOperations, InlineMarkersWrapAndUnwrap)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        TextRange selection;
+        QString marker;
+        QString result;
+        TextRange after;
+    };
+    const QList<Case> cases = {
+        {"empty selection: caret between the markers", QStringLiteral("ab"), TextRange(1, 0), QStringLiteral("**"),
+         QStringLiteral("a****b"), TextRange(3, 0)},
+        {"wrap", QStringLiteral("a word"), TextRange(2, 4), QStringLiteral("**"), QStringLiteral("a **word**"), TextRange(4, 4)},
+        {"unwrap inside", QStringLiteral("**word**"), TextRange(0, 8), QStringLiteral("**"), QStringLiteral("word"), TextRange(0, 4)},
+        {"unwrap around", QStringLiteral("a `code` b"), TextRange(3, 4), QStringLiteral("`"), QStringLiteral("a code b"), TextRange(2, 4)},
+        {"italic inside bold is added, not removed", QStringLiteral("**bold**"), TextRange(2, 4), QStringLiteral("*"),
+         QStringLiteral("***bold***"), TextRange(3, 4)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [text, selection] = applied(c.text, toggleInlineMarkers(c.text, c.selection, c.marker, c.marker));
+        EXPECT_EQ(text, c.result);
+        EXPECT_EQ(selection, c.after);
+    }
+}
+
+TEST(FormatOperations, CommentsCodeLinksStylesAndCitations)
+{
+    EXPECT_EQ(applied(QStringLiteral("  note  \nx"), toggleHtmlComment(QStringLiteral("  note  \nx"), TextRange(3, 0))).first,
+              QStringLiteral("  <!-- note -->\nx"));
+    EXPECT_EQ(applied(QStringLiteral("<!-- note -->"), toggleHtmlComment(QStringLiteral("<!-- note -->"), TextRange(0, 0))).first,
+              QStringLiteral("note"));
+    EXPECT_FALSE(toggleHtmlComment(QStringLiteral("  \nx"), TextRange(0, 0)));
+
+    auto [text, selection] = applied(QStringLiteral("ab"), insertCodeBlock(QStringLiteral("ab"), TextRange(1, 0)));
+    EXPECT_EQ(text, QStringLiteral("a```\n\n```b"));
+    EXPECT_EQ(selection, TextRange(5, 0));
+
+    std::tie(text, selection) = applied(QStringLiteral("see this"), insertLink(QStringLiteral("see this"), TextRange(4, 4), false));
+    EXPECT_EQ(text, QStringLiteral("see [this](url)"));
+    EXPECT_EQ(text.mid(selection.location, selection.length), QStringLiteral("url"));
+    std::tie(text, selection) = applied(QStringLiteral("x"), insertLink(QStringLiteral("x"), TextRange(0, 1), true));
+    EXPECT_EQ(text, QStringLiteral("#link(\"url\")[x]"));
+    EXPECT_EQ(text.mid(selection.location, selection.length), QStringLiteral("url"));
+
+    EXPECT_EQ(applied(QStringLiteral("**b** _i_ ~~s~~ ==h== `c` ^x^"), clearInlineStyles(QStringLiteral("**b** _i_ ~~s~~ ==h== `c` ^x^"), TextRange(0, 0))).first,
+              QStringLiteral("b i s h c ^x^"));
+    EXPECT_FALSE(clearInlineStyles(QStringLiteral("plain"), TextRange(0, 0)));
+
+    EXPECT_EQ(citationText(QStringLiteral(" a ;b;; "), false), QStringLiteral("[@a; @b]"));
+    EXPECT_EQ(citationText(QStringLiteral("a; b"), true), QStringLiteral("#cite(<a>) #cite(<b>)"));
+    EXPECT_FALSE(citationText(QStringLiteral(" ; "), false));
+}
+
+TEST(FormatOperations, PassagesAreFoundByWordInContext)
+{
+    const QString text = QStringLiteral("First line.\nShe said \u201Chello there\u201D and left. Hello again.");
+    // The word inside its context, quotes straightened, case ignored.
+    EXPECT_EQ(PassageReveal::target(text, QStringLiteral("HELLO"), QStringLiteral(" said \"hello there\" ")),
+              TextRange(22, 5));
+    // A context without the word reveals the context.
+    EXPECT_EQ(PassageReveal::target(text, QStringLiteral("zzz"), QStringLiteral("and left")), TextRange(35, 8));
+    // A short or missing context falls back to the word.
+    EXPECT_EQ(PassageReveal::target(text, QStringLiteral("again"), QStringLiteral("xy")), TextRange(51, 5));
+    EXPECT_FALSE(PassageReveal::target(text, QStringLiteral("ab"), QString()));
+    EXPECT_FALSE(PassageReveal::target(text, QStringLiteral("absent"), QStringLiteral("nowhere")));
+}

@@ -1,0 +1,345 @@
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/format/EditorCommands.h"
+#include "app/editor/review/TrackedEditing.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/core/NotificationBus.h"
+#include "support/EditorTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using velto::test::DocumentStore;
+using velto::test::drainEvents;
+
+namespace {
+
+class ReviewTypingTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        editor.reset();
+        drainEvents();
+    }
+    MarkdownEditor &open(const QString &text, bool tracking)
+    {
+        id = store.add(text);
+        EditorInputs inputs = store.inputs(id);
+        inputs.trackChangesWhileTyping = tracking;
+        editor = std::make_unique<MarkdownEditor>(inputs);
+        editor->resize(700, 500);
+        editor->show();
+        view = editor->textView();
+        return *editor;
+    }
+    void caret(int position, int anchor = -1)
+    {
+        QTextCursor cursor = view->textCursor();
+        cursor.setPosition(anchor < 0 ? position : anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+    }
+    QString text() const { return store.texts.value(id); }
+    // "Ann" stands for the current author in expectations.
+    static QString tagged(QString markup) { return markup.replace(QStringLiteral("@Ann"), u'@' + TrackedEditing::author()); }
+    void trigger(qint64 position, const QString &title)
+    {
+        QMenu menu;
+        editor->tracked().addMenuItems(menu, position);
+        for (QAction *action : menu.actions())
+            if (action->text() == title) {
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu item " << title.toStdString();
+    }
+    QStringList titles(qint64 position)
+    {
+        QMenu menu;
+        editor->tracked().addMenuItems(menu, position);
+        QStringList out;
+        for (QAction *action : menu.actions())
+            out.append(action->text());
+        return out;
+    }
+
+    DocumentStore store;
+    QUuid id;
+    std::unique_ptr<MarkdownEditor> editor;
+    CitationTextView *view = nullptr;
+};
+
+} // namespace
+
+TEST_F(ReviewTypingTest, TypingAndDeletingAreRecordedAndOneUndoTakesEachBack)
+{
+    open(QStringLiteral("Hello world"), true);
+    caret(5);
+    QTest::keyClicks(view, QStringLiteral("xy"));
+    EXPECT_EQ(text(), tagged(QStringLiteral("Hello{++xy++}{>>@Ann<<} world")));
+    EXPECT_EQ(view->editorText(), QStringLiteral("Helloxy world"));
+
+    // Backspace over the own insertion removes it outright.
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(text(), QStringLiteral("Hello world"));
+
+    // Backspace over plain text strikes it; two strikes publish as one.
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(text(), tagged(QStringLiteral("Hel{--lo--}{>>@Ann<<} world")));
+    EXPECT_EQ(view->textCursor().position(), 3);
+    // Over text already struck: nothing changes, the caret moves past it.
+    caret(5);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(view->textCursor().position(), 4);
+    EXPECT_EQ(text(), tagged(QStringLiteral("Hel{--lo--}{>>@Ann<<} world")));
+
+    // Typed after a deletion, text is an insertion, never deleted text.
+    caret(5);
+    QTest::keyClicks(view, QStringLiteral("p"));
+    EXPECT_EQ(text(), tagged(QStringLiteral("Hel{~~lo~>p~~}{>>@Ann<<} world")));
+
+    // One undo takes back the typing, the next the second strike.
+    view->document()->undo();
+    EXPECT_EQ(text(), tagged(QStringLiteral("Hel{--lo--}{>>@Ann<<} world")));
+    view->document()->undo();
+    EXPECT_EQ(text(), tagged(QStringLiteral("Hell{--o--}{>>@Ann<<} world")));
+    view->document()->redo();
+    EXPECT_EQ(text(), tagged(QStringLiteral("Hel{--lo--}{>>@Ann<<} world")));
+}
+
+TEST_F(ReviewTypingTest, TypingOverASelectionStrikesItAndFollowsIt)
+{
+    open(QStringLiteral("one two three"), true);
+    caret(7, 4);
+    QTest::keyClicks(view, QStringLiteral("2"));
+    EXPECT_EQ(text(), tagged(QStringLiteral("one {~~two~>2~~}{>>@Ann<<} three")));
+    EXPECT_EQ(view->textCursor().position(), 8);
+    // One undo step: the strike and the typing together.
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("one two three"));
+
+    // A word deletion leaves the caret at the word's start.
+    caret(13);
+    QTest::keyClick(view, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(text(), tagged(QStringLiteral("one two {--three--}{>>@Ann<<}")));
+    EXPECT_EQ(view->textCursor().position(), 8);
+}
+
+TEST_F(ReviewTypingTest, MarkupLoadsAsMarksAndSurvivesEditsAndSwitches)
+{
+    const QString markup = QStringLiteral("A{++b++}{>>@Bo<<}c{--d--}{>>@Bo<<}e");
+    open(markup, false);
+    EXPECT_EQ(view->editorText(), QStringLiteral("Abcde"));
+    EXPECT_TRUE(store.writes.isEmpty());
+    EXPECT_EQ(editor->publishedText(), markup);
+
+    // Tracking off: text typed inside an insertion or after a deletion is plain.
+    caret(2);
+    QTest::keyClicks(view, QStringLiteral("x"));
+    EXPECT_EQ(text(), QStringLiteral("A{++b++}{>>@Bo<<}xc{--d--}{>>@Bo<<}e"));
+    caret(5);
+    QTest::keyClicks(view, QStringLiteral("y"));
+    EXPECT_EQ(text(), QStringLiteral("A{++b++}{>>@Bo<<}xc{--d--}{>>@Bo<<}ye"));
+
+    // Leaving the document writes its markup, not its bare buffer.
+    const QUuid other = store.add(QStringLiteral("Other"));
+    editor->applyInputs(store.inputs(other));
+    drainEvents();
+    EXPECT_EQ(store.texts.value(id), QStringLiteral("A{++b++}{>>@Bo<<}xc{--d--}{>>@Bo<<}ye"));
+    EXPECT_EQ(view->editorText(), QStringLiteral("Other"));
+    // The next document does not inherit marks.
+    caret(0);
+    QTest::keyClicks(view, QStringLiteral("z"));
+    EXPECT_EQ(store.texts.value(other), QStringLiteral("zOther"));
+}
+
+TEST_F(ReviewTypingTest, ChangesAreResolvedFromTheContextMenu)
+{
+    open(QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and {++more++}{>>@Cy<<} text"), false);
+    ASSERT_EQ(view->editorText(), QStringLiteral("Keep oldnew and more text"));
+    EXPECT_EQ(titles(0), (QStringList{QStringLiteral("Accept All Changes"), QStringLiteral("Reject All Changes")}));
+    EXPECT_EQ(titles(6), (QStringList{QStringLiteral("Accept Change"), QStringLiteral("Reject Change"),
+                                      QStringLiteral("Accept All Changes"), QStringLiteral("Reject All Changes")}));
+
+    trigger(6, QStringLiteral("Accept Change"));
+    EXPECT_EQ(text(), QStringLiteral("Keep new and {++more++}{>>@Cy<<} text"));
+    EXPECT_EQ(view->textCursor().position(), 5);
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and {++more++}{>>@Cy<<} text"));
+
+    trigger(6, QStringLiteral("Reject Change"));
+    EXPECT_EQ(text(), QStringLiteral("Keep old and {++more++}{>>@Cy<<} text"));
+    view->document()->undo();
+
+    // All of one author: the other's change stays.
+    EXPECT_TRUE(editor->tracked().resolveAll(QStringLiteral("Cy"), false));
+    EXPECT_EQ(text(), QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and  text"));
+    view->document()->undo();
+
+    trigger(0, QStringLiteral("Reject All Changes"));
+    EXPECT_EQ(text(), QStringLiteral("Keep old and  text"));
+    EXPECT_TRUE(titles(0).isEmpty());
+    // Nothing left to resolve: no undo step is added.
+    EXPECT_FALSE(editor->tracked().resolveAll(std::nullopt, true));
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and {++more++}{>>@Cy<<} text"));
+
+    // Addressed by a location in the document text: inside the author tag.
+    const qint64 inTag = text().indexOf(QStringLiteral("@Cy"));
+    EXPECT_TRUE(editor->tracked().resolveChangeAtPublished(inTag, true));
+    EXPECT_EQ(text(), QStringLiteral("Keep {~~old~>new~~}{>>@Bo<<} and more text"));
+    EXPECT_FALSE(editor->tracked().resolveChangeAtPublished(text().size() + 1, true));
+
+    view->setReadOnly(true);
+    EXPECT_FALSE(editor->tracked().resolveAll(std::nullopt, true));
+}
+
+TEST_F(ReviewTypingTest, HiddenCommentMarkupIsHoppedAndNeverBroken)
+{
+    const QString text0 = QStringLiteral("ab{>>note<<}cd");
+    open(text0, true);
+    // Backspace right after the hidden comment hops over it.
+    caret(12);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    EXPECT_EQ(view->textCursor().position(), 2);
+    EXPECT_EQ(text(), text0);
+    // A tracked deletion across the comment strikes both sides only.
+    caret(13, 1);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(text(), tagged(QStringLiteral("a{--b--}{>>@Ann<<}{>>note<<}{--c--}{>>@Ann<<}d")));
+}
+
+TEST_F(ReviewTypingTest, OrphanedCommentDelimitersGoWithTheDeletionThatLeftThem)
+{
+    open(QStringLiteral("x {==passage==}{>>@Bo (2024-01-01 10:00): note<<} y"), false);
+    // Deleting the whole highlighted passage leaves an emptied highlight:
+    // its marks and its comment go in the same undo step.
+    caret(12, 5);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(text(), QStringLiteral("x  y"));
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("x {==passage==}{>>@Bo (2024-01-01 10:00): note<<} y"));
+}
+
+namespace {
+
+QStringList *capturedMessages = nullptr;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (capturedMessages)
+        capturedMessages->append(message);
+}
+
+} // namespace
+
+// Every keystroke reaches the document it was typed in, right up to and
+// right after a switch: the editor's cross-document guard never fires.
+TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
+{
+    QStringList messages;
+    capturedMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+
+    open(QStringLiteral("first"), true);
+    const QUuid a = id;
+    const QUuid b = store.add(QStringLiteral("second"));
+    EditorInputs inputsA = store.inputs(a);
+    inputsA.trackChangesWhileTyping = true;
+    caret(5);
+    QTest::keyClicks(view, QStringLiteral("1"));
+    editor->applyInputs(store.inputs(b));
+    // Typed before the switch's deferred work ran.
+    QTest::keyClicks(view, QStringLiteral("2"));
+    editor->applyInputs(inputsA);
+    caret(0);
+    QTest::keyClicks(view, QStringLiteral("3"));
+    drainEvents();
+    editor->applyInputs(store.inputs(b));
+    QTest::keyClicks(view, QStringLiteral("4"));
+    editor.reset();
+    drainEvents();
+
+    qInstallMessageHandler(previous);
+    capturedMessages = nullptr;
+    EXPECT_EQ(store.texts.value(a), tagged(QStringLiteral("{++3++}{>>@Ann<<}first{++1++}{>>@Ann<<}")));
+    EXPECT_EQ(store.texts.value(b), QStringLiteral("42second"));
+    for (const QString &message : std::as_const(messages)) {
+        EXPECT_FALSE(message.contains(QStringLiteral("DROPPED"))) << message.toStdString();
+        // Log lines name documents by identifier, never by their text.
+        EXPECT_FALSE(message.contains(QStringLiteral("first")) || message.contains(QStringLiteral("second")))
+            << message.toStdString();
+    }
+}
+
+// The commands and keys write through the insertion route: tracked when
+// the writer tracks changes, one undo step each.
+TEST_F(ReviewTypingTest, CommandsAndStructureKeysAreTrackedEdits)
+{
+    open(QStringLiteral("- first"), true);
+    caret(7);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(view->editorText(), QStringLiteral("- first\n- "));
+    EXPECT_EQ(text(), tagged(QStringLiteral("- first\n{++- ++}{>>@Ann<<}")));
+    QTest::keyClicks(view, QStringLiteral("("));
+    EXPECT_EQ(view->editorText(), QStringLiteral("- first\n- ()"));
+    EXPECT_EQ(view->textCursor().position(), 11);
+    view->document()->undo();
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("- first"));
+
+    editor->commands().setHeadingLevel(2);
+    EXPECT_EQ(view->editorText(), QStringLiteral("- first## first"));
+    EXPECT_EQ(text(), tagged(QStringLiteral("{~~- first~>## first~~}{>>@Ann<<}")));
+    EXPECT_TRUE(editor->commands().acceptAllChanges());
+    EXPECT_EQ(text(), QStringLiteral("## first"));
+
+    caret(8);
+    editor->commands().insertCitation(QStringLiteral("doe2020; roe"));
+    EXPECT_TRUE(text().endsWith(tagged(QStringLiteral("{++[@doe2020; @roe]++}{>>@Ann<<}"))));
+}
+
+TEST_F(ReviewTypingTest, LineCommandsKeepTheSelectionOnItsText)
+{
+    open(QStringLiteral("one\ntwo"), false);
+    caret(5);
+    editor->commands().moveLinesUp();
+    EXPECT_EQ(text(), QStringLiteral("two\none"));
+    EXPECT_EQ(view->textCursor().position(), 1);
+    editor->commands().duplicateLines();
+    EXPECT_EQ(text(), QStringLiteral("two\ntwo\none"));
+    editor->commands().toggleCheckboxes();
+    EXPECT_EQ(text(), QStringLiteral("two\n- [ ] two\none"));
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("two\ntwo\none"));
+}
+
+// Requests on the notification bus reach only the editor of their document.
+TEST_F(ReviewTypingTest, BusRequestsResolveChangesOfTheirDocumentOnly)
+{
+    open(QStringLiteral("a{++b++}{>>@Bo<<}c{--d--}{>>@Cy<<}"), false);
+    const QString doc = id.toString(QUuid::WithoutBraces);
+    NotificationBus &bus = NotificationBus::instance();
+    bus.post(NotificationBus::Name::ResolveChangesByAuthor, {},
+             {{QStringLiteral("doc"), doc.toLower()}, {QStringLiteral("accept"), true}});
+    EXPECT_EQ(text(), QStringLiteral("a{++b++}{>>@Bo<<}c{--d--}{>>@Cy<<}"));
+    bus.post(NotificationBus::Name::ResolveChangesByAuthor, {},
+             {{QStringLiteral("doc"), doc.toUpper()}, {QStringLiteral("accept"), true}, {QStringLiteral("author"), QStringLiteral("Cy")}});
+    EXPECT_EQ(text(), QStringLiteral("a{++b++}{>>@Bo<<}c"));
+    bus.post(NotificationBus::Name::ResolveChange, {},
+             {{QStringLiteral("doc"), doc.toUpper()}, {QStringLiteral("location"), 3}, {QStringLiteral("accept"), false}});
+    EXPECT_EQ(text(), QStringLiteral("ac"));
+
+    // Text for this document goes in at the caret, focused or not.
+    caret(1);
+    bus.post(NotificationBus::Name::InsertText, QVariantMap{{QStringLiteral("text"), QStringLiteral("b")},
+                                                            {QStringLiteral("docID"), doc}});
+    EXPECT_EQ(text(), QStringLiteral("abc"));
+}
