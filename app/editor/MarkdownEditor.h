@@ -18,6 +18,9 @@ class EditorFormatter;
 class EditorKeyHandler;
 class EditorOverlay;
 class FindBar;
+class InlinePictures;
+class OutlineMode;
+class RemoteCaretOverlay;
 class MarkupConcealer;
 class SpellCheckController;
 class SmartSubstitutionHandler;
@@ -56,6 +59,10 @@ public:
     EditorPassRegistry &passes() { return m_passes; }
     FindBar *findBar() const { return m_findBar; }
     SpellCheckController *spelling() const { return m_spelling.get(); }
+    InlinePictures *inlinePictures() const { return m_inlinePictures.get(); }
+    // Outline mode: its toggle is the View menu's "Outliner Mode".
+    OutlineMode *outlineMode() const { return m_outlineMode.get(); }
+    RemoteCaretOverlay *remoteCarets() const { return m_remoteCarets.get(); }
 
     // Seams for features.
     void addOverlay(EditorOverlay *overlay);
@@ -104,6 +111,9 @@ private:
     bool m_dismantled = false;
     double m_appliedFontSize = 0;
     QString m_appliedFontFamily;
+    std::unique_ptr<InlinePictures> m_inlinePictures;
+    std::unique_ptr<OutlineMode> m_outlineMode;
+    std::unique_ptr<RemoteCaretOverlay> m_remoteCarets;
 };
 
 } // namespace velto
