@@ -108,6 +108,7 @@ TEST(EditorLayoutTest, HiddenCharactersTakeNoWidth)
     const int hit = layout->hitTest(QPointF(caret.x(), caret.center().y()), Qt::FuzzyHit);
     EXPECT_TRUE(hit <= open + 1 || hit >= close - 1);
     editor.dismantle();
+    test::drainEvents(); // the queued flush writes to the store, which goes first
 }
 
 TEST(EditorLayoutTest, EditsKeepHeightsAndPositionsInStep)

@@ -47,10 +47,10 @@ TEST(RemoteCaretTest, MarksFollowTheLayout)
     test::DocumentStore store;
     const QString text = QStringLiteral("The first line of text here.\nA second line.");
     const QUuid id = store.add(text);
-    MarkdownEditor editor(store.inputs(id));
-    editor.resize(600, 300);
-    editor.show();
-    const EditorDocumentLayout &layout = *editor.textView()->editorLayout();
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+    editor->resize(600, 300);
+    editor->show();
+    const EditorDocumentLayout &layout = *editor->textView()->editorLayout();
     RemoteCaretOverlay overlay;
     overlay.setCarets({caret(10, 4), caret(4, 10), caret(0, 999)});
     const QList<RemoteCaretOverlay::Mark> marks = overlay.marks(layout, text.size());
@@ -67,4 +67,7 @@ TEST(RemoteCaretTest, MarksFollowTheLayout)
         EXPECT_TRUE(mark.caret.isNull());
         EXPECT_TRUE(mark.selection.isEmpty());
     }
+    // The editor's last flush runs before the store goes.
+    editor.reset();
+    test::drainEvents();
 }
