@@ -13,6 +13,10 @@
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
+#include "app/editor/display/RemoteCaretOverlay.h"
+#include "app/editor/math/InlinePictures.h"
+#include "app/editor/math/MathTypesetter.h"
+#include "app/editor/outline/OutlineMode.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/Palette.h"
 #include "app/editor/view/CitationTextView.h"
@@ -148,6 +152,12 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_coordinator->highlightAll();
     state.appliedHeadingLevelScaling = EP::showHeadingLevelsInGutterSetting();
 
+    // Typeset formulas and image lines drawn in place of their source.
+    m_inlinePictures = std::make_unique<InlinePictures>(*this, MathTypesetter::shared());
+    m_outlineMode = std::make_unique<OutlineMode>(*this, Preferences::shared());
+    m_remoteCarets = std::make_unique<RemoteCaretOverlay>();
+    m_view->editorLayout()->addOverlay(m_remoteCarets.get());
+
     MarkupConcealer &concealer = *m_concealer;
     concealer.reveal = inputs.reveal;
     concealer.isEnabled = inputs.hideMarkup;
@@ -198,6 +208,9 @@ MarkdownEditor::~MarkdownEditor()
 {
     dismantle();
     m_assist->detach();
+    m_view->editorLayout()->removeOverlay(m_remoteCarets.get());
+    m_outlineMode.reset();
+    m_inlinePictures.reset();
     delete m_findBar;
     m_view->editorLayout()->setGeometryHook(nullptr);
     m_view->editorLayout()->removeOverlay(m_concealGeometry.get());
@@ -460,6 +473,14 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         wanted.reset();
     if (state.searchHighlightTerm != (wanted ? std::optional<QString>(wanted->trimmed()) : std::nullopt))
         view.applySearchHighlight(inputs.searchHighlight, false);
+    // Collaborators' carets: redrawn only when one moved or a switch changed.
+    if (m_remoteCarets) {
+        bool redraw = m_remoteCarets->setCarets(inputs.remoteCursors);
+        redraw = m_remoteCarets->setShowsCarets(inputs.showRemoteCursors) || redraw;
+        redraw = m_remoteCarets->setShowsSelections(inputs.showRemoteSelections) || redraw;
+        if (redraw)
+            view.viewport()->update();
+    }
     m_passes.run(EditorPassRegistry::Moment::inputsApplied, *this);
 }
 

@@ -19,6 +19,9 @@ class EditorFormatter;
 class EditorKeyHandler;
 class EditorOverlay;
 class FindBar;
+class InlinePictures;
+class OutlineMode;
+class RemoteCaretOverlay;
 class MarkupConcealer;
 class SpellCheckController;
 class SmartSubstitutionHandler;
@@ -60,6 +63,10 @@ public:
     EditorPassRegistry &passes() { return m_passes; }
     FindBar *findBar() const { return m_findBar; }
     SpellCheckController *spelling() const { return m_spelling.get(); }
+    InlinePictures *inlinePictures() const { return m_inlinePictures.get(); }
+    // Outline mode: its toggle is the View menu's "Outliner Mode".
+    OutlineMode *outlineMode() const { return m_outlineMode.get(); }
+    RemoteCaretOverlay *remoteCarets() const { return m_remoteCarets.get(); }
     // Paste, tables, lint, comments, suggestions and rewrite requests.
     EditorAssist *assist() const { return m_assist; }
     // Tracked changes: typing recorded as suggestions, and their resolution.
@@ -115,6 +122,9 @@ private:
     EditorAssist *m_assist = nullptr;
     double m_appliedFontSize = 0;
     QString m_appliedFontFamily;
+    std::unique_ptr<InlinePictures> m_inlinePictures;
+    std::unique_ptr<OutlineMode> m_outlineMode;
+    std::unique_ptr<RemoteCaretOverlay> m_remoteCarets;
     std::unique_ptr<TrackedEditing> m_tracked; // last: these unhook themselves from the members above
     std::unique_ptr<EditorCommands> m_commands;
     std::unique_ptr<StructureKeys> m_structureKeys;

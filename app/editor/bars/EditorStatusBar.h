@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QUuid>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QToolButton;
+
+namespace velto {
+
+class CompactSwitch;
+class Preferences;
+class ProjectModel;
+class ZoomControl;
+
+// The strip under an editor pane: the Editing/Suggesting switch, the markup
+// menu (while suggesting), the word count with its reading time (the button
+// that opens the writing targets) and the zoom control. It keeps nothing of
+// its own: every showing reads the model and the preferences afresh.
+class EditorStatusBar final : public QWidget {
+    Q_OBJECT
+public:
+    using CountedItems = std::function<QList<QUuid>()>;
+    EditorStatusBar(ProjectModel &model, Preferences &preferences, CountedItems counted, QWidget *parent = nullptr);
+
+    // Reads the model again (the window calls it on the edit ticker).
+    void refresh();
+    qint64 wordTotal() const;
+    QString wordLabel() const;
+    bool showsMarkupMenu() const;
+    ZoomControl *zoomControl() const { return m_zoom; }
+    CompactSwitch *suggestingSwitch() const { return m_switch; }
+
+signals:
+    // The targets button was pressed.
+    void targetsRequested();
+
+private:
+    ProjectModel &m_model;
+    Preferences &m_preferences;
+    CountedItems m_counted;
+    CompactSwitch *m_switch = nullptr;
+    QLabel *m_mode = nullptr;
+    QToolButton *m_markup = nullptr;
+    QToolButton *m_targets = nullptr;
+    ZoomControl *m_zoom = nullptr;
+};
+
+} // namespace velto

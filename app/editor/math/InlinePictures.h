@@ -1,0 +1,54 @@
+#pragma once
+
+#include "VeltoCore/text/editor/MarkupScanner.h"
+#include "app/editor/layout/ConcealMarks.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+namespace velto {
+
+class ImageReferenceLoader;
+class MarkdownEditor;
+class MathTypesetter;
+
+// Shows typeset formulas and the pictures of image lines in an editor in
+// place of their source: it gives the concealer the runs to draw (with their
+// sizes, so lines grow to hold them) and paints the pictures over the room
+// made for them. Pictures arrive asynchronously (the typesetter's worker,
+// the image loader's pool); each arrival runs the concealment pass again.
+class InlinePictures final : public QObject, public EditorOverlay {
+    Q_OBJECT
+public:
+    InlinePictures(MarkdownEditor &editor, MathTypesetter &typesetter);
+    ~InlinePictures() override;
+
+    // The picture drawn for a run's source text, if any (tests).
+    std::optional<QImage> pictureFor(const QString &source) const;
+
+    Layer layer() const override { return Layer::aboveText; }
+    void paint(QPainter &painter, const OverlayContext &context) override;
+
+private:
+    QList<PictureRun> mathRuns(const QString &text, TextRange selection, MarkupScanner::Reveal reveal);
+    QList<PictureRun> imageRuns(const QString &text, TextRange selection, MarkupScanner::Reveal reveal,
+                               double columnWidth);
+    void scheduleRefresh();
+    void syncProviders();
+    QImage captioned(const QImage &picture, const QString &caption) const;
+
+    MarkdownEditor &m_editor;
+    MathTypesetter &m_typesetter;
+    ImageReferenceLoader *m_loader = nullptr;
+    QHash<QString, QImage> m_mathShown;  // source text -> picture of the last pass
+    QHash<QString, QImage> m_imageShown;
+    QSet<QString> m_loading;
+    QTimer m_refresh;
+};
+
+} // namespace velto

@@ -1,0 +1,163 @@
+#include "app/editor/math/MathWorker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace velto {
+
+namespace {
+
+constexpr int maxFailedStarts = 3;
+constexpr qsizetype maxAnswerBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+MathWorker::MathWorker(Launch launch, QObject *parent) : QObject(parent), m_launch(std::move(launch))
+{
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(15000);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        // A formula that keeps it busy this long ends the process; the next
+        // request starts a fresh one.
+        stop();
+        failPending(QStringLiteral("The formula took too long to typeset."));
+    });
+}
+
+MathWorker::~MathWorker()
+{
+    stop();
+}
+
+std::optional<MathWorker::Launch> MathWorker::mathJaxLaunch()
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty())
+        return std::nullopt;
+    QStringList candidates;
+    const QString named = qEnvironmentVariable("VELTO_MATH_WORKER");
+    if (!named.isEmpty())
+        candidates << named;
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    candidates << appFolder + QStringLiteral("/../share/velto/math/mathjax-worker.js")
+               << appFolder + QStringLiteral("/math/mathjax-worker.js");
+#ifdef VELTO_MATH_WORKER_SOURCE
+    candidates << QStringLiteral(VELTO_MATH_WORKER_SOURCE);
+#endif
+    for (const QString &candidate : std::as_const(candidates)) {
+        if (QFileInfo(candidate).isFile())
+            return Launch{node, {QDir::cleanPath(candidate)}};
+    }
+    return std::nullopt;
+}
+
+bool MathWorker::isRunning() const
+{
+    return m_process && m_process->state() != QProcess::NotRunning;
+}
+
+bool MathWorker::ensureStarted()
+{
+    if (isRunning())
+        return true;
+    if (m_failedStarts >= maxFailedStarts)
+        return false;
+    if (!m_answeredSinceStart && m_starts > 0)
+        ++m_failedStarts;
+    if (m_failedStarts >= maxFailedStarts)
+        return false;
+    delete m_process;
+    m_process = new QProcess(this);
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &MathWorker::readAnswers);
+    QProcess *started = m_process;
+    connect(m_process, &QProcess::finished, this, [this, started] {
+        if (started == m_process)
+            failPending(QStringLiteral("The formula typesetter stopped."));
+    });
+    connect(m_process, &QProcess::errorOccurred, this, [this, started](QProcess::ProcessError error) {
+        if (started == m_process && error == QProcess::FailedToStart)
+            failPending(QStringLiteral("The formula typesetter could not be started."));
+    });
+    m_buffer.clear();
+    m_answeredSinceStart = false;
+    ++m_starts;
+    m_process->start(m_launch.program, m_launch.arguments);
+    return true;
+}
+
+void MathWorker::send(QJsonObject request, Reply reply)
+{
+    if (!ensureStarted()) {
+        reply(QJsonObject{{QStringLiteral("error"), QStringLiteral("The formula typesetter is not available.")}});
+        return;
+    }
+    const qint64 id = m_nextID++;
+    request.insert(QStringLiteral("id"), id);
+    m_pending.insert(id, std::move(reply));
+    QByteArray line = QJsonDocument(request).toJson(QJsonDocument::Compact);
+    line.append('\n');
+    m_process->write(line);
+    if (!m_timeout.isActive())
+        m_timeout.start();
+}
+
+void MathWorker::readAnswers()
+{
+    m_buffer.append(m_process->readAllStandardOutput());
+    qsizetype newline;
+    while ((newline = m_buffer.indexOf('\n')) >= 0) {
+        const QByteArray line = m_buffer.left(newline);
+        m_buffer.remove(0, newline + 1);
+        const QJsonObject answer = QJsonDocument::fromJson(line).object();
+        const qint64 id = answer.value(QStringLiteral("id")).toInteger(-1);
+        const auto found = m_pending.find(id);
+        if (found == m_pending.end())
+            continue;
+        const Reply reply = std::move(found.value());
+        m_pending.erase(found);
+        m_answeredSinceStart = true;
+        m_failedStarts = 0;
+        if (m_pending.isEmpty())
+            m_timeout.stop();
+        else
+            m_timeout.start();
+        reply(answer);
+    }
+    if (m_buffer.size() > maxAnswerBytes) {
+        stop();
+        failPending(QStringLiteral("The formula typesetter answered too much."));
+    }
+}
+
+void MathWorker::failPending(const QString &reason)
+{
+    m_timeout.stop();
+    const QHash<qint64, Reply> pending = std::exchange(m_pending, {});
+    const QJsonObject answer{{QStringLiteral("error"), reason}};
+    for (const Reply &reply : pending)
+        reply(answer);
+}
+
+void MathWorker::stop()
+{
+    if (!m_process)
+        return;
+    QProcess *process = std::exchange(m_process, nullptr);
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        process->closeWriteChannel();
+        if (!process->waitForFinished(500)) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+    delete process;
+}
+
+} // namespace velto

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class QProcess;
+
+namespace velto {
+
+// One long-lived helper process spoken to in line-delimited JSON: each
+// request gets an "id", each answer carries it back. The process starts with
+// the first request and again with the next request after it dies; requests
+// in flight when it dies, or that it leaves unanswered too long, fail. After
+// a few starts in a row that never answer, it stops trying.
+class MathWorker final : public QObject {
+    Q_OBJECT
+public:
+    struct Launch {
+        QString program;
+        QStringList arguments;
+    };
+    using Reply = std::function<void(const QJsonObject &answer)>; // {"error"} on failure
+
+    explicit MathWorker(Launch launch, QObject *parent = nullptr);
+    ~MathWorker() override;
+
+    // The Node.js typesetter: the worker script named by VELTO_MATH_WORKER,
+    // installed beside the program, or in the source tree; nothing when Node
+    // or the script is missing.
+    static std::optional<Launch> mathJaxLaunch();
+
+    void send(QJsonObject request, Reply reply);
+    void setAnswerTimeout(int milliseconds) { m_timeout.setInterval(milliseconds); }
+    bool isRunning() const;
+    int starts() const { return m_starts; }
+    // Ends the process now (tests; closing).
+    void stop();
+
+private:
+    bool ensureStarted();
+    void readAnswers();
+    void failPending(const QString &reason);
+
+    Launch m_launch;
+    QProcess *m_process = nullptr;
+    QByteArray m_buffer;
+    QHash<qint64, Reply> m_pending;
+    qint64 m_nextID = 1;
+    int m_starts = 0;
+    int m_failedStarts = 0; // starts in a row that never answered
+    bool m_answeredSinceStart = false;
+    QTimer m_timeout;
+};
+
+} // namespace velto

@@ -1,0 +1,87 @@
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/math/InlinePictures.h"
+#include "app/editor/math/MathTypesetter.h"
+#include "app/editor/math/MathWorker.h"
+#include "app/editor/view/CitationTextView.h"
+#include "support/EditorTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// The worker needs Node and the MathJax package (scripts/install-node-deps).
+std::optional<MathWorker::Launch> realWorker()
+{
+    const std::optional<MathWorker::Launch> launch = MathWorker::mathJaxLaunch();
+    if (!launch || !QFileInfo(QFileInfo(launch->arguments.value(0)).dir(), QStringLiteral("node_modules/mathjax-full")).isDir())
+        return std::nullopt;
+    return launch;
+}
+
+} // namespace
+
+TEST(MathRenderTest, AFormulaIsDrawnInPlaceThroughTheWorker)
+{
+    if (!realWorker())
+        GTEST_SKIP() << "Node.js or MathJax is not installed (scripts/install-node-deps)";
+    test::DocumentStore store;
+    const QUuid id = store.add(QStringLiteral("Opening line.\n\nArea $x^{2}$ and $\\frac{a}{b$ here.\n"));
+    EditorInputs inputs = store.inputs(id);
+    inputs.hideMarkup = true;
+    inputs.renderMath = true;
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->resize(700, 400);
+    editor->show();
+    const QString source = QStringLiteral("$x^{2}$");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->inlinePictures()->pictureFor(source).has_value(); }, 30000));
+    const QImage picture = *editor->inlinePictures()->pictureFor(source);
+    EXPECT_GT(picture.deviceIndependentSize().width(), 4);
+    EXPECT_GT(picture.deviceIndependentSize().height(), 4);
+    // The run is drawn as one picture: its source is hidden behind it.
+    const qint64 at = editor->textView()->editorText().indexOf(source);
+    const QList<PictureRun> &runs = editor->formatter().marks().pictures;
+    ASSERT_EQ(runs.size(), 1); // the broken formula stays source
+    EXPECT_EQ(runs[0].range, TextRange(at, source.size()));
+    EXPECT_TRUE(editor->formatter().marks().hiddenRunAt(at + 2).has_value());
+    // The formula is inked.
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            inked += qAlpha(picture.pixel(x, y)) > 128;
+    EXPECT_GT(inked, 10);
+    editor.reset();
+    test::drainEvents();
+}
+
+TEST(MathRenderTest, TheWorkerRestartsAfterItDies)
+{
+    const std::optional<MathWorker::Launch> launch = realWorker();
+    if (!launch)
+        GTEST_SKIP() << "Node.js or MathJax is not installed (scripts/install-node-deps)";
+    MathWorker worker(*launch);
+    QJsonObject answer;
+    const auto ask = [&](const QString &tex) {
+        answer = {};
+        worker.send({{QStringLiteral("tex"), tex}, {QStringLiteral("size"), 16}},
+                    [&](const QJsonObject &reply) { answer = reply; });
+        return QTest::qWaitFor([&] { return !answer.isEmpty(); }, 30000);
+    };
+    ASSERT_TRUE(ask(QStringLiteral("x")));
+    EXPECT_TRUE(answer.contains(QStringLiteral("svg")));
+    // A recursive macro and an unknown command fail instead of running away.
+    ASSERT_TRUE(ask(QStringLiteral("\\def\\a{\\a\\a}\\a")));
+    EXPECT_TRUE(answer.contains(QStringLiteral("error")));
+    ASSERT_TRUE(ask(QStringLiteral("\\nosuchcommand")));
+    EXPECT_TRUE(answer.contains(QStringLiteral("error")));
+    worker.stop();
+    ASSERT_TRUE(ask(QStringLiteral("y")));
+    EXPECT_TRUE(answer.contains(QStringLiteral("svg")));
+    EXPECT_EQ(worker.starts(), 2);
+}
