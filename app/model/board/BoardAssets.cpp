@@ -1,5 +1,6 @@
 #include "app/model/board/BoardAssets.h"
 
+#include "VeltoCore/foundation/PathGuard.h"
 #include "app/model/rename/FileMoves.h"
 
 #include <QDir>
@@ -30,14 +31,7 @@ QSet<QString> assetPaths(const BoardSidecar::BoardMap &boards)
 
 bool isSafePath(const QString &relativePath)
 {
-    if (relativePath.isEmpty() || relativePath.startsWith(u'/') || relativePath.contains(u'\\')
-        || relativePath.contains(QChar(0)))
-        return false;
-    const QStringList parts = relativePath.split(u'/');
-    for (const QString &part : parts)
-        if (part == QLatin1String("..") || part == QLatin1String("."))
-            return false;
-    return true;
+    return PathGuard::isSafeRelativePath(relativePath) && !relativePath.contains(u'\\');
 }
 
 QString freeName(const QString &folder, const QString &name)

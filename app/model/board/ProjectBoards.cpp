@@ -194,6 +194,60 @@ void ProjectBoards::migrateBoardAssets()
     }
 }
 
+void ProjectBoards::changeObjects(const std::function<bool(QList<BoardItem> &list)> &change)
+{
+    bool changed = false;
+    for (auto it = m_boards.begin(); it != m_boards.end();) {
+        changed = change(*it) || changed;
+        it = it->isEmpty() ? m_boards.erase(it) : std::next(it);
+    }
+    if (!changed)
+        return;
+    emit boardsChanged();
+    saveBoard();
+}
+
+void ProjectBoards::relinkFiles(const QList<std::pair<QString, QString>> &pairs)
+{
+    if (pairs.isEmpty())
+        return;
+    changeObjects([&pairs](QList<BoardItem> &list) {
+        bool changed = false;
+        for (BoardItem &item : list)
+            for (const auto &[from, to] : pairs)
+                if (item.fileName && BoardAssets::projectRelativePath(*item.fileName) == from) {
+                    item.fileName = to;
+                    changed = true;
+                    break;
+                }
+        return changed;
+    });
+}
+
+void ProjectBoards::retitleCards(const QUuid &itemID, const QString &title)
+{
+    changeObjects([&](QList<BoardItem> &list) {
+        bool changed = false;
+        for (BoardItem &item : list)
+            if (item.representsID == itemID && item.text != title) {
+                item.text = title;
+                changed = true;
+            }
+        return changed;
+    });
+}
+
+void ProjectBoards::dropFileObjects(const QSet<QString> &fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    changeObjects([&fileNames](QList<BoardItem> &list) {
+        return list.removeIf([&fileNames](const BoardItem &item) {
+                   return item.fileName && fileNames.contains(BoardAssets::projectRelativePath(*item.fileName));
+               }) > 0;
+    });
+}
+
 void ProjectBoards::syncBoardWithServer()
 {
     if (!m_server)

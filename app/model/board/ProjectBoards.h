@@ -7,7 +7,9 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace velto {
 
@@ -53,6 +55,15 @@ public:
     void migrateBoardAssets();
     void syncBoardWithServer();
 
+    // What the rest of the project tells the boards; each saves the board
+    // once when an object changed. Files moved (project-relative old and
+    // new paths): objects follow them.
+    void relinkFiles(const QList<std::pair<QString, QString>> &pairs);
+    // Objects standing for the item take its new title.
+    void retitleCards(const QUuid &item, const QString &title);
+    // Objects whose file is one of the project-relative names go.
+    void dropFileObjects(const QSet<QString> &fileNames);
+
     // True while a board change has not reached the server (an upload
     // failed or is on its way); the next save or sync start repeats it.
     bool hasUnsentBoard() const { return m_unsentBoard; }
@@ -63,6 +74,8 @@ signals:
 private:
     std::optional<QString> baseFilePath() const;
     void writeBase(const QByteArray &bytes) const;
+    // Applies `change` to every object; saves when it returned true once.
+    void changeObjects(const std::function<bool(QList<BoardItem> &list)> &change);
 
     ProjectModel &m_model;
     BoardServer *m_server = nullptr;

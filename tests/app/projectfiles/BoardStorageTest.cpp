@@ -239,3 +239,20 @@ TEST(BoardMerge, DeletedObjectsStayDeleted)
     EXPECT_EQ(BoardMerge::reconcile(server, local, local).kind, Kind::Adopt);
     EXPECT_EQ(BoardMerge::reconcile(server, local, server).kind, Kind::Push);
 }
+
+TEST_F(BoardStorageTest, ObjectsFollowMovedRenamedAndRemovedItems)
+{
+    BoardItem moved = fileObject("Research/a.png");
+    BoardItem old = fileObject("b.png"); // "Board Assets/b.png"
+    BoardItem card = note("Old title");
+    card.representsID = QUuid::createUuid();
+    boards->setBoardList(board, {moved, old, card});
+
+    boards->relinkFiles({{"Research/a.png", "Research/Figures/a.png"}});
+    EXPECT_EQ(boards->boardItemsForBoard(board)[0].fileName, "Research/Figures/a.png");
+    boards->retitleCards(*card.representsID, "New title");
+    EXPECT_EQ(boards->boardItemsForBoard(board)[2].text, "New title");
+    boards->dropFileObjects({"Board Assets/b.png"});
+    EXPECT_EQ(boards->boardItemsForBoard(board).size(), 2);
+    EXPECT_EQ(BoardSidecar::decode(readFile(".velto-board.json"))->value(board), boards->boardItemsForBoard(board));
+}
