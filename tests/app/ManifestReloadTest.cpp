@@ -110,6 +110,24 @@ TEST_F(ManifestReloadTest, StaleCopyIsOverwrittenAtMostOncePerThirtySeconds)
 
 }
 
+TEST_F(ManifestReloadTest, ReadThatBeganBeforeOurWriteIsNotTakenAsTheLatest)
+{
+    // The read takes the copy on disk now; its answer arrives after our write.
+    persistence->checkManifestForOutsideChange();
+    host.settings.title = "Written meanwhile";
+    persistence->writeManifest();
+    const QByteArray ours = readFile(manifestPath());
+    runtime.runDue();
+    EXPECT_EQ(persistence->lastManifestHash(), storageDigest(ours));
+    EXPECT_FALSE(persistence->checkInFlight());
+
+    host.settings.title = "Next edit";
+    persistence->writeManifest();
+    runtime.advance(5000);
+    EXPECT_TRUE(recorder.preserved.isEmpty()); // no conflict copy of our own write
+    EXPECT_EQ(onDisk().title, "Next edit");
+}
+
 TEST_F(ManifestReloadTest, SameOldCopyFromTheServerIsMergedLikeANewOne)
 {
     const QByteArray opened = readFile(manifestPath());

@@ -3,9 +3,13 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
 #include "app/model/storage/StorageLog.h"
+#include "app/model/storage/StorageRuntime.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+
+#include <memory>
 
 namespace velto::ManifestFileMoves {
 
@@ -28,13 +32,13 @@ bool linked(const ManifestMoveHooks &hooks) { return hooks.isServerLinked && hoo
 
 } // namespace
 
-int recoverMovedResearchResources(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
-                                  const ManifestMoveHooks &hooks)
+QList<ResearchMove> planResearchMoves(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+                                     const ManifestMoveHooks &hooks)
 {
     const QString folder = model.projectURL();
     if (linked(hooks) || folder.isEmpty() || priorNames.isEmpty())
-        return 0;
-    int moved = 0;
+        return {};
+    QList<ResearchMove> moves;
     forEachInTreeOrder(model.root(), [&](const BinderItem &item) {
         if (!item.isResource || !item.fileName || !priorNames.contains(item.id))
             return;
@@ -58,23 +62,68 @@ int recoverMovedResearchResources(ProjectModel &model, const QHash<QUuid, QStrin
                 hooks.startDownloading(newPath);
             return;
         }
-        if (!QFileInfo::exists(oldPath))
+        const QFileInfo old(oldPath);
+        if (!old.exists())
             return;
         if (needsDownload(oldPath)) {
             if (hooks.startDownloading)
                 hooks.startDownloading(oldPath);
             return;
         }
-        if (const Status status = FileMoves::stagedMove(folder, prior, current); status) {
+        moves.append({prior, current, old.size()});
+    });
+    return moves;
+}
+
+int runResearchMoves(const QString &projectFolder, const QList<ResearchMove> &moves)
+{
+    int moved = 0;
+    for (const ResearchMove &move : moves) {
+        // stagedMove checks containment again on the canonical paths, right
+        // before it touches anything.
+        if (const Status status = FileMoves::stagedMove(projectFolder, move.from, move.to); status) {
             ++moved;
-            qCInfo(storagelog::cloud()).noquote() << "Recovered moved Research resource at" << current
+            qCInfo(storagelog::cloud()).noquote() << "Recovered moved Research resource at" << move.to
                                                   << "from its prior path";
         } else {
             qCWarning(storagelog::cloud()).noquote()
-                << "Could not recover moved Research resource" << current << ":" << status.error();
+                << "Could not recover moved Research resource" << move.to << ":" << status.error();
         }
-    });
+    }
     return moved;
+}
+
+int recoverMovedResearchResources(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+                                  const ManifestMoveHooks &hooks)
+{
+    return runResearchMoves(model.projectURL(), planResearchMoves(model, priorNames, hooks));
+}
+
+void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+                                        const ManifestMoveHooks &hooks, StorageRuntime &runtime,
+                                        std::function<void(int moved)> done)
+{
+    const QString folder = model.projectURL();
+    const QList<ResearchMove> moves = planResearchMoves(model, priorNames, hooks);
+    qint64 bytes = 0;
+    for (const ResearchMove &move : moves)
+        bytes += move.bytes;
+    if (bytes <= inlineMoveBytes) {
+        const int moved = runResearchMoves(folder, moves);
+        if (done)
+            done(moved);
+        return;
+    }
+    // A copy this large would hold the window still: the copies run off the
+    // main thread, and the answer is dropped once the window shows another
+    // project.
+    auto moved = std::make_shared<int>(0);
+    QPointer<ProjectModel> guard(&model);
+    runtime.runInBackground([folder, moves, moved] { *moved = runResearchMoves(folder, moves); },
+                            [guard, folder, moved, done] {
+                                if (done && guard && guard->projectURL() == folder)
+                                    done(*moved);
+                            });
 }
 
 int applyManifestFileMoves(ProjectModel &model, const QHash<QUuid, QString> &priorNames,

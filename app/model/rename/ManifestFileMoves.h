@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QUuid>
 
@@ -9,6 +10,7 @@
 namespace velto {
 
 class ProjectModel;
+class StorageRuntime;
 
 // What the moves ask of the rest of the application; each is optional.
 struct ManifestMoveHooks {
@@ -35,6 +37,28 @@ namespace ManifestFileMoves {
 // the number of files moved.
 int recoverMovedResearchResources(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
                                   const ManifestMoveHooks &hooks);
+
+// One Research file to move, with its size.
+struct ResearchMove {
+    QString from;
+    QString to;
+    qint64 bytes = 0;
+};
+// The checks of the moves, on the main thread (placeholders start
+// downloading here); the moves themselves touch only files, any thread.
+QList<ResearchMove> planResearchMoves(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+                                      const ManifestMoveHooks &hooks);
+int runResearchMoves(const QString &projectFolder, const QList<ResearchMove> &moves);
+
+// Moves up to this many bytes copy in well under 50 ms and run at once;
+// larger ones run off the main thread.
+inline constexpr qint64 inlineMoveBytes = 8 * 1024 * 1024;
+// As recoverMovedResearchResources, but large copies run in the background;
+// `done` gets the number moved on the main thread (not at all when the
+// model shows another project by then).
+void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+                                        const ManifestMoveHooks &hooks, StorageRuntime &runtime,
+                                        std::function<void(int moved)> done);
 
 // A linked project: the file of every item whose name changed moves in
 // place (a bare name is a file of the Draft folder), never over an existing

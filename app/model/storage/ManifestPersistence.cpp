@@ -184,6 +184,7 @@ void ManifestPersistence::writeManifest()
     }
 
     m_retryAttempt = 0;
+    ++m_writeSerial;
     if (m_host.errorMessage().startsWith(failurePrefix))
         m_host.dismissError();
     const QByteArray digest = storageDigest(bytes);
@@ -323,17 +324,22 @@ void ManifestPersistence::checkManifestForOutsideChange()
     }
     m_checkInFlight = true;
     const quint64 generation = m_generation;
+    const quint64 writeSerial = m_writeSerial;
     const QString standardizedFolder = QDir::cleanPath(folder);
     auto bytes = std::make_shared<std::optional<QByteArray>>();
     QPointer<ManifestPersistence> self(this);
     m_runtime->runInBackground([path, bytes]() { *bytes = StorageFiles::readRegularFile(path); },
-                               [self, generation, standardizedFolder, path, bytes]() {
+                               [self, generation, writeSerial, standardizedFolder, path, bytes]() {
                                    if (!self || self->m_generation != generation
                                        || QDir::cleanPath(self->m_host.projectFolder()) != standardizedFolder
                                        || self->manifestPath() != path)
                                        return;
                                    self->m_checkInFlight = false;
-                                   if (*bytes)
+                                   // A read that began before our newest write may hold the copy that
+                                   // write replaced: taking it as the latest would make our own next
+                                   // write look like a conflict. Any outside copy older than our write
+                                   // was already merged by it.
+                                   if (*bytes && self->m_writeSerial == writeSerial)
                                        self->applyManifestFromDisk(**bytes, false);
                                    self->reloadHandOver();
                                });

@@ -106,6 +106,9 @@ private:
     bool m_checkInFlight = false;
     bool m_didPruneOrphans = false;
     quint64 m_generation = 0;
+    // Counts our own writes, so a check whose read began before the newest
+    // one knows that what it read is already out of date.
+    quint64 m_writeSerial = 0;
     std::optional<QByteArray> m_lastManifestHash;
     QList<QByteArray> m_seenHashes;
     std::optional<QByteArray> m_metadataBase;

@@ -2,6 +2,7 @@
 
 #include "app/model/rename/FileMoves.h"
 #include "app/model/rename/ManifestFileMoves.h"
+#include "app/model/storage/StorageRuntime.h"
 
 using namespace velto;
 using namespace velto::testing;
@@ -110,6 +111,39 @@ TEST_F(FileMovesTest, ResearchResourcesFollowAMergedManifest)
     // A linked project leaves this to the linked moves.
     hooks.isServerLinked = [] { return true; };
     EXPECT_EQ(ManifestFileMoves::recoverMovedResearchResources(*model, {{already.id, "Research/A/already.pdf"}}, hooks), 0);
+}
+
+TEST_F(FileMovesTest, LargeResearchMovesRunOffTheMainThread)
+{
+    BinderItem small = resource("Small", "Research/B/small.pdf");
+    BinderItem large = resource("Large", "Research/B/large.pdf");
+    writeFile("Research/A/small.pdf", "s");
+    open({folder("Research", {small})});
+    ManualStorageRuntime runtime;
+    runtime.holdBackground(true);
+    std::optional<int> moved;
+    const auto record = [&](int count) { moved = count; };
+
+    // A small move is done before the call returns.
+    ManifestFileMoves::recoverMovedResearchResourcesAsync(*model, {{small.id, "Research/A/small.pdf"}}, {}, runtime,
+                                                          record);
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(runtime.heldBackgroundCount(), 0);
+
+    moved.reset();
+    writeFile("Research/A/large.pdf", QByteArray(ManifestFileMoves::inlineMoveBytes + 1, 'x'));
+    open({folder("Research", {large})});
+    ManifestFileMoves::recoverMovedResearchResourcesAsync(*model, {{large.id, "Research/A/large.pdf"}}, {}, runtime,
+                                                          record);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(runtime.heldBackgroundCount(), 1);
+    EXPECT_TRUE(QFile::exists(path("Research/A/large.pdf")));
+    runtime.releaseBackground();
+    runtime.runDue();
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(QFileInfo(path("Research/B/large.pdf")).size(), ManifestFileMoves::inlineMoveBytes + 1);
+    EXPECT_FALSE(QFile::exists(path("Research/A/large.pdf")));
+    EXPECT_TRUE(stagingEntries().isEmpty());
 }
 
 TEST_F(FileMovesTest, ALinkedProjectMovesDocumentsAndTheirEditorsFollow)

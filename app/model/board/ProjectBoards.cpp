@@ -1,0 +1,289 @@
+#include "app/model/board/ProjectBoards.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "app/model/board/BoardAssets.h"
+#include "app/model/board/BoardMerge.h"
+#include "app/model/board/BoardServer.h"
+#include "app/model/project/ProjectModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace velto {
+
+namespace {
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+ProjectBoards::ProjectBoards(ProjectModel &model, QObject *parent) : QObject(parent), m_model(model) {}
+
+ProjectBoards::~ProjectBoards() = default;
+
+QString ProjectBoards::baseFileName()
+{
+    return QStringLiteral("board-base.json");
+}
+
+void ProjectBoards::setServer(BoardServer *server)
+{
+    m_server = server;
+    ++m_serverGeneration;
+}
+
+void ProjectBoards::setBoardList(const QUuid &board, const QList<BoardItem> &items)
+{
+    if (items.isEmpty())
+        m_boards.remove(board);
+    else
+        m_boards.insert(board, items);
+    emit boardsChanged();
+}
+
+std::optional<QString> ProjectBoards::boardFilePath() const
+{
+    const QString folder = m_model.projectURL();
+    if (folder.isEmpty())
+        return std::nullopt;
+    return QDir(folder).filePath(BoardSidecar::fileName());
+}
+
+std::optional<QString> ProjectBoards::projectSubfolderPath(const QString &name) const
+{
+    const QString folder = m_model.projectURL();
+    if (folder.isEmpty())
+        return std::nullopt;
+    return QDir(folder).filePath(name);
+}
+
+QSet<QString> ProjectBoards::boardAssetPaths() const
+{
+    return BoardAssets::assetPaths(m_boards);
+}
+
+std::optional<QString> ProjectBoards::baseFilePath() const
+{
+    if (!m_server || m_server->syncFolder().isEmpty())
+        return std::nullopt;
+    return QDir(m_server->syncFolder()).filePath(baseFileName());
+}
+
+void ProjectBoards::writeBase(const QByteArray &bytes) const
+{
+    if (const std::optional<QString> path = baseFilePath())
+        (void)AtomicFile::write(*path, bytes);
+}
+
+void ProjectBoards::load()
+{
+    m_boards.clear();
+    if (const std::optional<QString> path = boardFilePath())
+        if (const std::optional<QByteArray> bytes = readFile(*path))
+            if (std::optional<BoardSidecar::BoardMap> boards = BoardSidecar::decode(*bytes)) {
+                m_boards = std::move(*boards);
+                migrateBoardAssets();
+            }
+    emit boardsChanged();
+}
+
+void ProjectBoards::saveBoard()
+{
+    const std::optional<QString> path = boardFilePath();
+    if (!path)
+        return;
+    const std::optional<QByteArray> bytes = BoardSidecar::encode(m_boards);
+    if (!bytes)
+        return;
+    (void)AtomicFile::write(*path, *bytes);
+    pushBoard(*bytes);
+}
+
+void ProjectBoards::pushBoard(const QByteArray &bytes)
+{
+    if (!m_server)
+        return;
+    m_unsentBoard = true;
+    QPointer<ProjectBoards> self(this);
+    const quint64 generation = m_serverGeneration;
+    auto current = [self, generation]() { return self && self->m_serverGeneration == generation && self->m_server; };
+    m_server->queueResourceWrite(BoardSidecar::serverPath(), bytes, [self, current, bytes](bool uploaded) {
+        if (!current())
+            return;
+        if (!uploaded)
+            return; // the base stays; the flag tells the next save to repeat it
+        // Only the newest board clears the flag: an older upload finishing
+        // late leaves a newer change still unsent.
+        if (const std::optional<QByteArray> now = BoardSidecar::encode(self->m_boards); now && *now == bytes)
+            self->m_unsentBoard = false;
+        self->writeBase(bytes);
+    });
+
+    const QString folder = m_model.projectURL();
+    if (folder.isEmpty())
+        return;
+    for (const QString &path : boardAssetPaths()) {
+        if (!BoardAssets::isSafePath(path))
+            continue;
+        const QString filePath = QDir(folder).filePath(path);
+        const QFileInfo info(filePath);
+        if (!info.isFile())
+            continue;
+        const QDateTime modified = info.lastModified().toUTC();
+        if (!modified.isValid() || m_server->uploadedModification(path) == modified)
+            continue;
+        const std::optional<QByteArray> contents = readFile(filePath);
+        if (!contents)
+            continue;
+        m_server->queueResourceWrite(path, *contents, [self, current, path, filePath, modified](bool uploaded) {
+            if (uploaded && current())
+                self->m_server->initializeResourceBaseline(path, filePath, modified);
+        });
+    }
+}
+
+void ProjectBoards::applyBoardFromServer(const QByteArray &bytes, bool fromServer)
+{
+    if (!BoardSidecar::decode(bytes))
+        return;
+    const std::optional<QString> path = boardFilePath();
+    if (!path)
+        return;
+    if (fromServer && m_server)
+        m_server->noteResourceHash(BoardSidecar::serverPath(), bytes);
+    (void)AtomicFile::write(*path, bytes);
+    if (fromServer)
+        writeBase(bytes);
+    // What is in memory is what the file holds.
+    const std::optional<QByteArray> written = readFile(*path);
+    const std::optional<BoardSidecar::BoardMap> boards =
+        written ? BoardSidecar::decode(*written) : std::optional<BoardSidecar::BoardMap>();
+    m_boards = boards.value_or(BoardSidecar::BoardMap());
+    if (boards)
+        migrateBoardAssets();
+    emit boardsChanged();
+    pullMissingBoardAssets();
+}
+
+void ProjectBoards::pullMissingBoardAssets()
+{
+    const QString folder = m_model.projectURL();
+    if (!m_server || folder.isEmpty())
+        return;
+    for (const QString &path : boardAssetPaths()) {
+        if (!BoardAssets::isSafePath(path))
+            continue;
+        if (!QFileInfo::exists(QDir(folder).filePath(path)))
+            m_server->pullResource(path);
+    }
+}
+
+void ProjectBoards::migrateBoardAssets()
+{
+    if (BoardAssets::migrate(m_model.projectURL(), m_boards)) {
+        emit boardsChanged();
+        saveBoard();
+    }
+}
+
+void ProjectBoards::changeObjects(const std::function<bool(QList<BoardItem> &list)> &change)
+{
+    bool changed = false;
+    for (auto it = m_boards.begin(); it != m_boards.end();) {
+        changed = change(*it) || changed;
+        it = it->isEmpty() ? m_boards.erase(it) : std::next(it);
+    }
+    if (!changed)
+        return;
+    emit boardsChanged();
+    saveBoard();
+}
+
+void ProjectBoards::relinkFiles(const QList<std::pair<QString, QString>> &pairs)
+{
+    if (pairs.isEmpty())
+        return;
+    changeObjects([&pairs](QList<BoardItem> &list) {
+        bool changed = false;
+        for (BoardItem &item : list)
+            for (const auto &[from, to] : pairs)
+                if (item.fileName && BoardAssets::projectRelativePath(*item.fileName) == from) {
+                    item.fileName = to;
+                    changed = true;
+                    break;
+                }
+        return changed;
+    });
+}
+
+void ProjectBoards::retitleCards(const QUuid &itemID, const QString &title)
+{
+    changeObjects([&](QList<BoardItem> &list) {
+        bool changed = false;
+        for (BoardItem &item : list)
+            if (item.representsID == itemID && item.text != title) {
+                item.text = title;
+                changed = true;
+            }
+        return changed;
+    });
+}
+
+void ProjectBoards::dropFileObjects(const QSet<QString> &fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    changeObjects([&fileNames](QList<BoardItem> &list) {
+        return list.removeIf([&fileNames](const BoardItem &item) {
+                   return item.fileName && fileNames.contains(BoardAssets::projectRelativePath(*item.fileName));
+               }) > 0;
+    });
+}
+
+void ProjectBoards::syncBoardWithServer()
+{
+    if (!m_server)
+        return;
+    std::optional<QByteArray> local;
+    if (const std::optional<QString> path = boardFilePath())
+        local = readFile(*path);
+    std::optional<QByteArray> base;
+    if (const std::optional<QString> path = baseFilePath())
+        base = readFile(*path);
+
+    QPointer<ProjectBoards> self(this);
+    const quint64 generation = m_serverGeneration;
+    m_server->downloadResource(
+        BoardSidecar::serverPath(), [self, generation, local, base](std::optional<QByteArray> remote) {
+            if (!self || !self->m_server || self->m_serverGeneration != generation)
+                return; // the link was stopped or replaced meanwhile
+            using Kind = BoardSidecar::Reconciliation::Kind;
+            const BoardSidecar::Reconciliation outcome = BoardMerge::reconcile(remote, local, base);
+            switch (outcome.kind) {
+            case Kind::Adopt:
+                self->applyBoardFromServer(outcome.bytes, true);
+                break;
+            case Kind::Push:
+                self->pushBoard(outcome.bytes);
+                break;
+            case Kind::AdoptAndPush:
+                self->applyBoardFromServer(outcome.bytes, false);
+                self->pushBoard(outcome.bytes);
+                break;
+            case Kind::Nothing:
+                if (remote)
+                    self->writeBase(*remote);
+                break;
+            }
+        });
+}
+
+} // namespace velto

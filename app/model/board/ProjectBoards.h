@@ -1,0 +1,87 @@
+#pragma once
+
+#include "VeltoCore/model/BoardSidecar.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace velto {
+
+class BoardServer;
+class ProjectModel;
+
+// The free objects of every board of a project (notes, shapes, files,
+// frames, connectors…) and their file ".velto-board.json": loaded when the
+// project opens, written whole after every change, and, while the project
+// is linked, uploaded with the files the objects point at and settled
+// against the server's copy when synchronisation starts. File errors are
+// dropped: the next change writes the whole board again. Main thread.
+class ProjectBoards final : public QObject {
+    Q_OBJECT
+public:
+    explicit ProjectBoards(ProjectModel &model, QObject *parent = nullptr);
+    ~ProjectBoards() override;
+
+    static QString baseFileName(); // "board-base.json", in the sync folder
+
+    // The server while the project is linked (none: not linked). Answers to
+    // requests made with an earlier server are dropped.
+    void setServer(BoardServer *server);
+    BoardServer *server() const { return m_server; }
+
+    const BoardSidecar::BoardMap &boardItems() const { return m_boards; }
+    QList<BoardItem> boardItemsForBoard(const QUuid &board) const { return m_boards.value(board); }
+    // Replaces one board's list (an empty list removes the board) without
+    // saving; callers save once after their edit.
+    void setBoardList(const QUuid &board, const QList<BoardItem> &items);
+
+    std::optional<QString> boardFilePath() const;
+    std::optional<QString> projectSubfolderPath(const QString &name) const;
+    QSet<QString> boardAssetPaths() const;
+
+    // Reads the board file of the opened project (an unreadable or missing
+    // file gives empty boards) and moves old-layout asset files.
+    void load();
+    void saveBoard();
+    void pushBoard(const QByteArray &bytes);
+    void applyBoardFromServer(const QByteArray &bytes, bool fromServer);
+    void pullMissingBoardAssets();
+    void migrateBoardAssets();
+    void syncBoardWithServer();
+
+    // What the rest of the project tells the boards; each saves the board
+    // once when an object changed. Files moved (project-relative old and
+    // new paths): objects follow them.
+    void relinkFiles(const QList<std::pair<QString, QString>> &pairs);
+    // Objects standing for the item take its new title.
+    void retitleCards(const QUuid &item, const QString &title);
+    // Objects whose file is one of the project-relative names go.
+    void dropFileObjects(const QSet<QString> &fileNames);
+
+    // True while a board change has not reached the server (an upload
+    // failed or is on its way); the next save or sync start repeats it.
+    bool hasUnsentBoard() const { return m_unsentBoard; }
+
+signals:
+    void boardsChanged();
+
+private:
+    std::optional<QString> baseFilePath() const;
+    void writeBase(const QByteArray &bytes) const;
+    // Applies `change` to every object; saves when it returned true once.
+    void changeObjects(const std::function<bool(QList<BoardItem> &list)> &change);
+
+    ProjectModel &m_model;
+    BoardServer *m_server = nullptr;
+    quint64 m_serverGeneration = 0;
+    BoardSidecar::BoardMap m_boards;
+    bool m_unsentBoard = false;
+};
+
+} // namespace velto
