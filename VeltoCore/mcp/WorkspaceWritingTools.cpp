@@ -10,6 +10,7 @@
 #include "VeltoCore/mcp/WorkspaceSaving.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 
 namespace velto {
 
@@ -135,20 +136,24 @@ SharedEnds sharedEnds(const QString &find, const QString &replace)
 // third copy of the document.
 bool acceptedAs(const QString &updated, const QString &text, TextRange range, const QString &replace)
 {
-    const QString accepted = S::acceptedText(updated);
     if (!S::hasReviewMarkup(text)) {
-        const QStringView view(accepted);
-        const qsizetype tail = text.size() - range.end();
-        const bool same = view.size() == range.location + replace.size() + tail &&
-                          view.first(range.location) == QStringView(text).first(range.location) &&
-                          view.sliced(range.location, replace.size()) == replace &&
-                          view.last(tail) == QStringView(text).last(tail);
-        if (same)
+        const QList<QStringView> expected{QStringView(text).first(range.location), QStringView(replace),
+                                          QStringView(text).sliced(range.end())};
+        if (CriticMarkup::sameText(CriticMarkup::viewPieces(updated, true), expected))
             return true;
     }
     QString expected = text;
     expected.replace(range.location, range.length, replace);
-    return Unicode::canonicallyEqual(accepted, S::acceptedText(expected));
+    return Unicode::canonicallyEqual(S::acceptedText(updated), S::acceptedText(expected));
+}
+
+// True when both texts have the same original view, up to canonical
+// equivalence. The views are built only when they differ unit for unit.
+bool sameOriginal(const QString &updated, const QString &text)
+{
+    if (CriticMarkup::sameText(CriticMarkup::viewPieces(updated, false), CriticMarkup::viewPieces(text, false)))
+        return true;
+    return Unicode::canonicallyEqual(S::originalText(updated), S::originalText(text));
 }
 
 } // namespace
@@ -220,9 +225,7 @@ QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
         .append(markup)
         .append(QStringView(target.text).sliced(coreStart + oldCore.size()));
 
-    // One view pair at a time: a large document costs two views at most.
-    const bool safe = Unicode::canonicallyEqual(S::originalText(updated), S::originalText(target.text));
-    if (!safe || !acceptedAs(updated, target.text, range, *replace))
+    if (!sameOriginal(updated, target.text) || !acceptedAs(updated, target.text, range, *replace))
         throw ToolError{QStringLiteral("The suggestion could not be recorded safely, so nothing was written.")};
 
     save(*this, target, updated);

@@ -138,7 +138,21 @@ std::optional<std::pair<QUuid, qsizetype>> BinderItem::locate(const QUuid &ident
 
 QList<std::pair<BinderItem, int>> BinderItem::flattened(int startDepth) const
 {
+    // Counted first: a binder of thousands of items is listed without the
+    // list growing (and copying its items) again and again.
+    qsizetype count = 1;
+    std::vector<const QList<BinderItem> *> lists{&children};
+    while (!lists.empty()) {
+        const QList<BinderItem> *list = lists.back();
+        lists.pop_back();
+        count += list->size();
+        for (const BinderItem &item : *list) {
+            if (!item.children.isEmpty())
+                lists.push_back(&item.children);
+        }
+    }
     QList<std::pair<BinderItem, int>> result;
+    result.reserve(count);
     if (startDepth > 0)
         result.append({*this, startDepth});
     std::vector<Frame> stack;

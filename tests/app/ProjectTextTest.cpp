@@ -75,6 +75,21 @@ TEST_F(ProjectTextTest, FileNamesCannotLeaveTheProject)
     EXPECT_TRUE(model->documentText(viaLink.id).isEmpty());
 }
 
+TEST_F(ProjectTextTest, BareNamesAreLookedForInDraftThenContent)
+{
+    writeFile("Content/older.md", "kept in Content");
+    writeFile("Draft/both.md", "draft copy");
+    writeFile("Content/both.md", "content copy");
+    BinderItem older = document("Older", "older.md");
+    BinderItem both = document("Both", "both.md");
+    BinderItem missing = document("Missing", "missing.md");
+    open({older, both, missing});
+    EXPECT_EQ(model->fileURL(older), projectFolder + "/Content/older.md");
+    EXPECT_EQ(model->fileURL(both), projectFolder + "/Draft/both.md");
+    // A document not written yet goes to the draft folder.
+    EXPECT_EQ(model->fileURL(missing), projectFolder + "/Draft/missing.md");
+}
+
 TEST_F(ProjectTextTest, UnchangedTextChangesNothing)
 {
     model->documentText(doc.id);

@@ -115,6 +115,58 @@ void checkParse(const QString &text)
     CriticMarkup::orphanDelimiterRanges(text);
 }
 
+// Highlights and comments without tracked changes, the texts the comment
+// writer takes its direct path on.
+const QStringList &commentPieces()
+{
+    static const QStringList pieces{"{==", "==}", "{>>", "<<}", "{", "}", "=", ">", "<", "a", "b", " ", "\n",
+                                    "Ann (2024-05-01 09:30): ", "\U0001F600", "{++", "--}"};
+    return pieces;
+}
+
+// The comment writer as first written: every text through tracked-text runs,
+// both views built and compared. The faster writer must agree with it.
+std::optional<std::pair<QString, qint64>> addByRuns(const QString &text, TextRange range, const QString &author,
+                                                    const QDateTime &date, const QString &body)
+{
+    const auto widened = InlineComments::widenedPassageRange(range, text);
+    if (!widened)
+        return std::nullopt;
+    const QString comment = InlineComments::insertion(TextRange(0, 0), author, date, body).at(0).replacement;
+    if (const auto offset = InlineComments::chainedCommentLocation(*widened, text)) {
+        QString result = text;
+        result.insert(*offset, comment);
+        if (views(result) != views(text))
+            return std::nullopt;
+        return std::make_pair(result, *offset);
+    }
+    QList<TrackedText::Run> runs = TrackedText::parse(text);
+    const qsizetype start = TrackedText::bufferOffsetInContent(runs, widened->location);
+    const qsizetype end = TrackedText::bufferOffsetInContent(runs, widened->end());
+    qsizetype displayLocation = start;
+    if (widened->length > 0) {
+        runs = TrackedText::insertText(runs, end, QStringLiteral("==}") + comment, QString(), false);
+        runs = TrackedText::insertText(runs, start, QStringLiteral("{=="), QString(), false);
+        displayLocation = end + 6;
+    } else {
+        runs = TrackedText::insertText(runs, start, comment, QString(), false);
+    }
+    const auto [newText, map] = TrackedText::serializeWithMap(runs);
+    if (views(newText) != views(text))
+        return std::nullopt;
+    qint64 previousTextEnd = 0;
+    qint64 previousDisplayEnd = 0;
+    for (const TrackedText::SpanMap &entry : map) {
+        if (displayLocation < entry.bStart)
+            return std::make_pair(newText, displayLocation - previousDisplayEnd + previousTextEnd);
+        if (displayLocation < entry.bEnd)
+            return std::make_pair(newText, qint64(entry.sStart));
+        previousTextEnd = entry.sEnd;
+        previousDisplayEnd = entry.bEnd;
+    }
+    return std::make_pair(newText, displayLocation - previousDisplayEnd + previousTextEnd);
+}
+
 } // namespace
 
 TEST(TextReadersFuzz, ReviewMarkupParserAndViews)
@@ -178,6 +230,27 @@ TEST(TextReadersFuzz, CommentWriterCannotBeForged)
         const QList<CriticMarkup::Span> spans = CriticMarkup::spans(markup);
         ASSERT_EQ(spans.size(), 1);
         ASSERT_EQ(spans[0].nsRange, TextRange(0, markup.size()));
+    }
+}
+
+TEST(TextReadersFuzz, CommentWriterMatchesTheRunWalk)
+{
+    const QDateTime date(QDate(2024, 5, 1), QTime(9, 30), QTimeZone::systemTimeZone());
+    for (quint32 seed = 1; seed <= rounds; ++seed) {
+        TextMaker maker(seed);
+        const QString text = maker.make(seed % 2 ? commentPieces() : markupPieces(), 40);
+        const int location = maker.bounded(int(text.size()) + 1);
+        const TextRange range(location, maker.bounded(int(text.size()) - location + 1));
+        const QString body = maker.make(markupPieces(), 6);
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << text.toStdString() << " at "
+                                        << range.location << "+" << range.length);
+        ASSERT_EQ(InlineComments::addToDocument(text, range, QStringLiteral("Ann"), date, body),
+                  addByRuns(text, range, QStringLiteral("Ann"), date, body));
+
+        // Views compared slice by slice agree with the views built.
+        const QString other = maker.make(seed % 2 ? commentPieces() : markupPieces(), 40);
+        for (const QString &b : {other, text + QStringLiteral("{>>x<<}"), QString(text).insert(location, QStringLiteral("{=="))})
+            ASSERT_EQ(CriticMarkup::sameViews(text, b), views(text) == views(b)) << b.toStdString();
     }
 }
 

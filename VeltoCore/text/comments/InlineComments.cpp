@@ -53,6 +53,23 @@ QList<Span> flatSpans(const QString &text)
     return CriticMarkup::hasMarkup(text) ? CriticMarkup::spans(text) : QList<Span>();
 }
 
+// `text` with each piece inserted at its offset (offsets ascending), built in
+// one allocation: a large document is copied once.
+QString spliced(const QString &text, std::initializer_list<std::pair<qint64, QString>> pieces)
+{
+    qsizetype size = text.size();
+    for (const auto &piece : pieces)
+        size += piece.second.size();
+    QString result;
+    result.reserve(size);
+    qint64 cursor = 0;
+    for (const auto &[at, piece] : pieces) {
+        result.append(QStringView(text).sliced(cursor, at - cursor)).append(piece);
+        cursor = at;
+    }
+    return result.append(QStringView(text).sliced(cursor));
+}
+
 // Lookups over a flattened span list. The list is sorted by location (every
 // construct starts at its own "{", parents before children), and no two
 // constructs end at the same position either, so "the span starting (or
@@ -712,12 +729,24 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, Tex
         return std::nullopt;
     const QString comment = newCommentText(author, date, body);
     if (const auto offset = chainedCommentLocation(*widened, text)) {
-        QString result = text;
-        result.insert(*offset, comment);
-        if (CriticMarkup::accept(result) != CriticMarkup::accept(text)
-            || CriticMarkup::reject(result) != CriticMarkup::reject(text))
+        QString result = spliced(text, {{*offset, comment}});
+        if (!CriticMarkup::sameViews(result, text))
             return std::nullopt;
-        return std::make_pair(result, *offset);
+        return std::make_pair(std::move(result), *offset);
+    }
+
+    // Without tracked changes the text is all plain runs: display offsets are
+    // text offsets and the new marks go straight in, the document copied once.
+    const QList<Span> spans = flatSpans(text);
+    if (std::none_of(spans.cbegin(), spans.cend(), isChange)) {
+        const qint64 start = widened->location;
+        const qint64 end = widened->end();
+        QString result = widened->length > 0
+            ? spliced(text, {{start, QStringLiteral("{==")}, {end, QStringLiteral("==}") + comment}})
+            : spliced(text, {{start, comment}});
+        if (!CriticMarkup::sameViews(result, text))
+            return std::nullopt;
+        return std::make_pair(std::move(result), widened->length > 0 ? end + 6 : start);
     }
 
     QList<TrackedText::Run> runs = TrackedText::parse(text);
@@ -735,8 +764,7 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, Tex
     // The new marks can meet an opener the text left unclosed (a lone "{>>"
     // before the passage takes the new comment's "<<}" as its end): a comment
     // that would change what the writer reads is not added.
-    if (CriticMarkup::accept(newText) != CriticMarkup::accept(text)
-        || CriticMarkup::reject(newText) != CriticMarkup::reject(text))
+    if (!CriticMarkup::sameViews(newText, text))
         return std::nullopt;
 
     qint64 previousTextEnd = 0;

@@ -137,6 +137,14 @@ struct Projection {
 QString accept(const QString &text);   // every change accepted, comments and highlight marks gone
 QString reject(const QString &text);   // every change rejected, comments and highlight marks gone
 Projection projection(const QString &text, bool accept);
+// A view as the slices of the text it keeps, in order: for comparing a view
+// of a large text without building it. The slices point into `text`.
+QList<QStringView> viewPieces(const QString &text, bool accept);
+// True when the two lists of slices spell the same text.
+bool sameText(const QList<QStringView> &a, const QList<QStringView> &b);
+// True when both texts have the same accepted and the same original view
+// (accept(a) == accept(b) && reject(a) == reject(b)), neither view built.
+bool sameViews(const QString &a, const QString &b);
 // The accepted view of `range` of the text, rendering those of `nodes` that lie
 // wholly inside the range.
 QString renderAccepted(const QString &text, const QList<Node> &nodes, TextRange range);

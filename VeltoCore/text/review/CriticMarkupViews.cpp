@@ -90,6 +90,34 @@ QString cutOut(const QString &text, qint64 from, qint64 to, const std::vector<Te
     return result;
 }
 
+// The slices of `text` that a view keeps, given the dropped ranges.
+QList<QStringView> keptPieces(const QString &text, const std::vector<TextRange> &dropped)
+{
+    QList<QStringView> pieces;
+    pieces.reserve(qsizetype(dropped.size()) + 1);
+    qint64 cursor = 0;
+    for (const TextRange &r : dropped) {
+        if (r.location > cursor)
+            pieces.append(QStringView(text).sliced(cursor, r.location - cursor));
+        cursor = std::max(cursor, r.end());
+    }
+    if (cursor < text.size())
+        pieces.append(QStringView(text).sliced(cursor));
+    return pieces;
+}
+
+QList<QStringView> keptPieces(const QString &text, const QList<Span> &all, bool accepted)
+{
+    if (all.isEmpty())
+        return text.isEmpty() ? QList<QStringView>() : QList<QStringView>{QStringView(text)};
+    return keptPieces(text, droppedRanges(all, accepted));
+}
+
+QList<Span> spansIfMarked(const QString &text)
+{
+    return hasMarkup(text) ? spans(text) : QList<Span>();
+}
+
 QString view(const QString &text, bool accepted)
 {
     if (!hasMarkup(text))
@@ -116,6 +144,49 @@ QString accept(const QString &text)
 QString reject(const QString &text)
 {
     return view(text, false);
+}
+
+QList<QStringView> viewPieces(const QString &text, bool accepted)
+{
+    return keptPieces(text, spansIfMarked(text), accepted);
+}
+
+bool sameText(const QList<QStringView> &a, const QList<QStringView> &b)
+{
+    qsizetype lengthA = 0;
+    qsizetype lengthB = 0;
+    for (const QStringView piece : a)
+        lengthA += piece.size();
+    for (const QStringView piece : b)
+        lengthB += piece.size();
+    if (lengthA != lengthB)
+        return false;
+    // Walk both lists at once, comparing the overlap of the current pieces.
+    qsizetype i = 0, j = 0, inA = 0, inB = 0;
+    while (i < a.size() && j < b.size()) {
+        const qsizetype n = std::min(a[i].size() - inA, b[j].size() - inB);
+        if (a[i].sliced(inA, n) != b[j].sliced(inB, n))
+            return false;
+        inA += n;
+        inB += n;
+        if (inA == a[i].size()) {
+            ++i;
+            inA = 0;
+        }
+        if (inB == b[j].size()) {
+            ++j;
+            inB = 0;
+        }
+    }
+    return true;
+}
+
+bool sameViews(const QString &a, const QString &b)
+{
+    const QList<Span> spansA = spansIfMarked(a);
+    const QList<Span> spansB = spansIfMarked(b);
+    return sameText(keptPieces(a, spansA, true), keptPieces(b, spansB, true))
+        && sameText(keptPieces(a, spansA, false), keptPieces(b, spansB, false));
 }
 
 Projection projection(const QString &text, bool accepted)

@@ -7,7 +7,6 @@
 #include "app/model/project/ProjectPaths.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
-#include <QFileInfo>
 
 namespace velto {
 
@@ -48,13 +47,13 @@ QString ProjectModel::fileURL(const BinderItem &item) const
         if (name.startsWith(prefix))
             return ProjectPaths::confinedFile(m_projectURL, name);
     }
-    const QString draft = ProjectPaths::confinedFile(m_projectURL, QStringLiteral("Draft/") + name);
-    if (!draft.isEmpty() && QFileInfo::exists(draft))
-        return draft;
-    const QString content = ProjectPaths::confinedFile(m_projectURL, QStringLiteral("Content/") + name);
-    if (!content.isEmpty() && QFileInfo::exists(content))
-        return content;
-    return draft;
+    const QString draft = QStringLiteral("Draft/") + name;
+    if (QString existing = ProjectPaths::confinedExistingFile(m_projectURL, draft); !existing.isEmpty())
+        return existing;
+    if (QString existing = ProjectPaths::confinedExistingFile(m_projectURL, QStringLiteral("Content/") + name);
+        !existing.isEmpty())
+        return existing;
+    return ProjectPaths::confinedFile(m_projectURL, draft);
 }
 
 std::optional<BinderItem> ProjectModel::trashFolder() const

@@ -69,12 +69,16 @@ Beneath openBeneath(const QString &root, const QString &relative)
     return error == ENOENT ? Beneath::Absent : Beneath::Undecided;
 }
 
-} // namespace
+struct Confined {
+    QString path;          // empty when the name leaves the project
+    bool knownToExist = false;
+    bool knownAbsent = false;
+};
 
-QString confinedFile(const QString &projectFolder, const QString &fileName)
+Confined confine(const QString &projectFolder, const QString &fileName)
 {
     if (projectFolder.isEmpty() || fileName.isEmpty())
-        return QString();
+        return {};
     const QString root = standardized(projectFolder);
     QString candidate;
     if (fileName.startsWith(u'/')) {
@@ -82,14 +86,15 @@ QString confinedFile(const QString &projectFolder, const QString &fileName)
     } else {
         for (const QString &part : fileName.split(u'/')) {
             if (part == QLatin1String(".."))
-                return QString();
+                return {};
         }
         candidate = standardized(root + u'/' + fileName);
     }
     if (!candidate.startsWith(root + u'/'))
-        return QString();
-    if (openBeneath(root, candidate.mid(root.size() + 1)) == Beneath::Inside)
-        return candidate;
+        return {};
+    const Beneath beneath = openBeneath(root, candidate.mid(root.size() + 1));
+    if (beneath == Beneath::Inside)
+        return {candidate, true, false};
     // A link on the way may point anywhere: judge where it really leads.
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     QString existing = candidate;
@@ -98,8 +103,24 @@ QString confinedFile(const QString &projectFolder, const QString &fileName)
     const QString canonical = QFileInfo(existing).canonicalFilePath();
     if (!canonicalRoot.isEmpty() && !canonical.isEmpty() && canonical != canonicalRoot
         && !canonical.startsWith(canonicalRoot + u'/'))
+        return {};
+    return {candidate, false, beneath == Beneath::Absent};
+}
+
+} // namespace
+
+QString confinedFile(const QString &projectFolder, const QString &fileName)
+{
+    return confine(projectFolder, fileName).path;
+}
+
+QString confinedExistingFile(const QString &projectFolder, const QString &fileName)
+{
+    const Confined confined = confine(projectFolder, fileName);
+    if (confined.path.isEmpty() || confined.knownAbsent)
         return QString();
-    return candidate;
+    // The kernel's walk beneath the root found the file already: no second look.
+    return confined.knownToExist || QFileInfo::exists(confined.path) ? confined.path : QString();
 }
 
 } // namespace velto::ProjectPaths

@@ -23,5 +23,8 @@ namespace velto::ProjectPaths {
 // empty when the name could leave the folder: an absolute name outside it,
 // a ".." component, or a symbolic link that resolves outside.
 QString confinedFile(const QString &projectFolder, const QString &fileName);
+// The same file when it exists, else empty; the kernel's confined walk
+// answers both questions at once for a file inside the folder.
+QString confinedExistingFile(const QString &projectFolder, const QString &fileName);
 
 } // namespace velto::ProjectPaths
