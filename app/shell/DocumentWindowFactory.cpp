@@ -10,8 +10,10 @@
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/AlertConfirmationPrompt.h"
 #include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/ContentCommands.h"
 #include "app/shell/menus/ModelCommands.h"
 #include "app/window/RootWindow.h"
+#include "app/window/content/ProjectContentView.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -127,6 +129,15 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
             storage->windowServices().syncNow();
     };
     registerModelCommands(*commands, context);
+    // The layout and its editor are made when a project opens in the
+    // window; their commands follow each time the content is replaced.
+    QPointer<RootWindow> root(&window);
+    connect(&window, &RootWindow::contentReady, commands, [commands, root] {
+        if (!root)
+            return;
+        if (auto *content = qobject_cast<ProjectContentView *>(root->content()))
+            ContentCommands::registerAll(*commands, *content);
+    });
 }
 
 QList<RootWindow *> DocumentWindowFactory::rootWindows() const

@@ -1,9 +1,13 @@
 // The desktop program: one running instance per session; a later launch
 // hands its paths to it.
+#include "app/binder/BinderSidebar.h"
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/project/ProjectStorage.h"
 #include "app/shell/LaunchRequest.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
+#include "app/window/RootWindow.h"
 #include "app/window/content/ProjectLayoutFactory.h"
 
 #include <QApplication>
@@ -77,7 +81,16 @@ int main(int argc, char **argv)
     velto::TerminationSignals termination;
     velto::VeltoApplication velto;
     // Project and single-file windows show the window floor's layout.
-    velto::ProjectLayoutFactory projectLayout;
+    velto::ProjectLayoutFactory projectLayout([](velto::ProjectModel &model, QWidget *parent) {
+        auto *sidebar = new velto::BinderSidebar(model, parent);
+        // The window's own binder edits, so the sidebar and the menus share
+        // one undo stack and one confirmation for deletions.
+        if (auto *root = qobject_cast<velto::RootWindow *>(parent ? parent->window() : nullptr)) {
+            if (auto *operations = root->storage().findChild<velto::BinderOperations *>())
+                sidebar->setOperations(operations);
+        }
+        return sidebar;
+    });
     velto.setProjectContentFactory(&projectLayout);
     QObject::connect(&instance, &velto::SingleInstance::requestReceived, &velto,
                      &velto::VeltoApplication::handleRequest);

@@ -35,6 +35,11 @@ RootWindow::~RootWindow()
     // The storage flushes and stops its services while the model and the
     // content are still here.
     m_storage.reset();
+    // The content's views read the model to their last moment; the model is
+    // an earlier child of the window and would otherwise go first.
+    delete m_contentArea;
+    m_contentArea = nullptr;
+    m_content = nullptr;
 }
 
 void RootWindow::showEvent(QShowEvent *event)

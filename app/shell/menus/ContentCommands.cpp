@@ -1,0 +1,110 @@
+#include "app/shell/menus/ContentCommands.h"
+
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
+#include "app/editor/format/EditorCommands.h"
+#include "app/editor/format/FormatOperations.h"
+#include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/CommandId.h"
+#include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/ProjectContentView.h"
+
+#include <QPointer>
+
+namespace velto::ContentCommands {
+
+namespace {
+
+using C = CommandId;
+
+MarkdownEditor *editorOf(const QPointer<ProjectContentView> &content)
+{
+    return content ? content->panes().editor() : nullptr;
+}
+
+} // namespace
+
+void registerAll(CommandController &commands, ProjectContentView &content)
+{
+    QPointer<ProjectContentView> view(&content);
+
+    commands.registerHandler(
+        C::ViewEditor, [view] {
+            if (view)
+                view->switchViewMode(GroupViewMode::editor);
+        },
+        [view] { return !view.isNull(); });
+    commands.registerHandler(
+        C::SplitEditor, [view] {
+            if (view)
+                view->toggleSplitEditor();
+        },
+        [view] { return view && view->canSplitEditor(); });
+
+    // Edits of the text: only while the editor shows a document it may change.
+    const auto editing = [&commands, view](CommandId id, std::function<void(EditorCommands &)> run) {
+        commands.registerHandler(
+            id,
+            [view, run] {
+                if (MarkdownEditor *editor = editorOf(view))
+                    run(editor->commands());
+            },
+            [view] {
+                MarkdownEditor *editor = editorOf(view);
+                return editor && editor->commands().isEditable();
+            });
+    };
+    editing(C::Bold, [](EditorCommands &c) { c.bold(); });
+    editing(C::Italic, [](EditorCommands &c) { c.italic(); });
+    editing(C::Strikethrough, [](EditorCommands &c) { c.strikethrough(); });
+    editing(C::Highlight, [](EditorCommands &c) { c.highlight(); });
+    editing(C::Code, [](EditorCommands &c) { c.inlineCode(); });
+    editing(C::ClearStyles, [](EditorCommands &c) { c.clearInlineStyles(); });
+    editing(C::AddLink, [](EditorCommands &c) { c.insertLink(); });
+    editing(C::AddFootnote, [](EditorCommands &c) { c.insertFootnote(); });
+    editing(C::Body, [](EditorCommands &c) { c.setHeadingLevel(0); });
+    const CommandId headings[] = {C::Heading1, C::Heading2, C::Heading3, C::Heading4, C::Heading5, C::Heading6};
+    for (int level = 1; level <= 6; ++level)
+        editing(headings[level - 1], [level](EditorCommands &c) { c.setHeadingLevel(level); });
+    editing(C::BulletedList, [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::bullet); });
+    editing(C::NumberedList, [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::numbered); });
+    editing(C::TaskList, [](EditorCommands &c) { c.applyListStyle(FormatOperations::ListKind::task); });
+    editing(C::Blockquote, [](EditorCommands &c) { c.toggleBlockQuote(); });
+    editing(C::CodeBlock, [](EditorCommands &c) { c.insertCodeBlock(); });
+    editing(C::ToggleComment, [](EditorCommands &c) { c.toggleComment(); });
+    editing(C::MoveLineUp, [](EditorCommands &c) { c.moveLinesUp(); });
+    editing(C::MoveLineDown, [](EditorCommands &c) { c.moveLinesDown(); });
+    editing(C::DuplicateLine, [](EditorCommands &c) { c.duplicateLines(); });
+    editing(C::ToggleCheckbox, [](EditorCommands &c) { c.toggleCheckboxes(); });
+    editing(C::AcceptChange, [](EditorCommands &c) { c.acceptChangeAtCaret(); });
+    editing(C::RejectChange, [](EditorCommands &c) { c.rejectChangeAtCaret(); });
+
+    // Tables, comments and suggestions work through the editor's assistance.
+    const auto assisting = [&commands, view](CommandId id, std::function<void(EditorAssist &)> run) {
+        commands.registerHandler(
+            id,
+            [view, run] {
+                MarkdownEditor *editor = editorOf(view);
+                if (editor && editor->assist())
+                    run(*editor->assist());
+            },
+            [view] {
+                MarkdownEditor *editor = editorOf(view);
+                return editor && editor->assist() && editor->commands().isEditable();
+            });
+    };
+    assisting(C::FormatTable, [](EditorAssist &a) { a.formatTableAtCaret(); });
+    assisting(C::FormatAllTables, [](EditorAssist &a) { a.formatAllTables(); });
+    assisting(C::PasteTable, [](EditorAssist &a) { a.pasteTable(); });
+    assisting(C::AddComment, [](EditorAssist &a) { a.addComment(); });
+    assisting(C::SuggestEdit, [](EditorAssist &a) { a.addSuggestion(); });
+    commands.registerHandler(
+        C::CopyAsRichText, [view] {
+            MarkdownEditor *editor = editorOf(view);
+            if (editor && editor->assist())
+                editor->assist()->copyRichText();
+        },
+        [view] { return editorOf(view) != nullptr; });
+}
+
+} // namespace velto::ContentCommands

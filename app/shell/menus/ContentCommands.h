@@ -1,0 +1,18 @@
+#pragma once
+
+namespace velto {
+
+class CommandController;
+class ProjectContentView;
+
+namespace ContentCommands {
+
+// Hands the menu items whose work belongs to a project window's layout and
+// its editor (view modes, the split editor, formatting, lines, tracked
+// changes, tables) to that content. The handlers hold the content weakly:
+// once it is gone their items turn off instead of acting on nothing.
+void registerAll(CommandController &commands, ProjectContentView &content);
+
+} // namespace ContentCommands
+
+} // namespace velto
