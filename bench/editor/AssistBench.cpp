@@ -9,6 +9,7 @@
 // Prints the median of each over the rounds. VELTO_BENCH_ROUNDS sets the
 // number of rounds (default 5).
 #include "BenchDocuments.h"
+#include "BenchEnvironment.h"
 
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/assist/EditorAssist.h"
@@ -69,14 +70,7 @@ double timed(const std::function<void()> &work)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Preferences preferences{QString()};
-    Preferences::setShared(&preferences);
+    BenchEnvironment environment(argc, argv);
     const int rounds = std::max(1, qEnvironmentVariableIntValue("VELTO_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("VELTO_BENCH_ROUNDS") : 5);
 
     const QString html = clipboardHtml(1024 * 1024);
@@ -126,7 +120,7 @@ int main(int argc, char **argv)
         editor->textView()->state().styleCategories = {"fillers", "cliches", "redundancies", "echoes", "custom"};
         editor->textView()->state().styleCustomTerms = QStringLiteral("manuscript, chapter\nsection");
         for (int i = 0; i < 20; ++i)
-            app.processEvents();
+            QCoreApplication::processEvents();
     }
 
     std::map<std::string, std::vector<double>> results;

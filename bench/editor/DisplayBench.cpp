@@ -5,6 +5,7 @@
 // in place, side by side with the same document shown as source.
 // Runs on the offscreen platform; the machine may be shared, so candidates
 // alternate round by round.
+#include "BenchEnvironment.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/math/InlinePictures.h"
 #include "app/editor/math/MathTypesetter.h"
@@ -173,15 +174,8 @@ Scrolled scroll(const QString &folder, const QString &initial, bool pictures, in
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Preferences preferences{QString()};
-    Preferences::setShared(&preferences);
-    const int rounds = app.arguments().size() > 1 ? app.arguments().at(1).toInt() : 3;
+    BenchEnvironment environment(argc, argv);
+    const int rounds = environment.rounds(3);
     const int count = 200;
     QTemporaryDir work;
 

@@ -4,6 +4,7 @@
 // Runs on the offscreen platform; candidates are interleaved round by round
 // because the machine is shared.
 #include "BenchDocuments.h"
+#include "BenchEnvironment.h"
 
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/EditorFormatter.h"
@@ -393,15 +394,8 @@ void candidates(int rounds)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Preferences preferences{QString()};
-    Preferences::setShared(&preferences);
-    const QStringList args = app.arguments();
+    BenchEnvironment environment(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
     const int rounds = args.size() > 1 ? args.at(1).toInt() : 10;
     // "keys", "pass" or "open" as a second argument runs that part alone
     // (for a profiler).

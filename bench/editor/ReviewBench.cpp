@@ -4,6 +4,7 @@
 // reject of the same markup. Runs on the offscreen platform; candidates are
 // interleaved round by round because the machine is shared.
 #include "BenchDocuments.h"
+#include "BenchEnvironment.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/EditorCoordinator.h"
@@ -149,15 +150,8 @@ void resolving(int count, int rounds)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Preferences preferences{QString()};
-    Preferences::setShared(&preferences);
-    const int rounds = app.arguments().size() > 1 ? app.arguments().at(1).toInt() : 5;
+    BenchEnvironment environment(argc, argv);
+    const int rounds = environment.rounds(5);
     for (const qsizetype units : {10000, 100000, 199999})
         keystrokes(units, rounds);
     resolving(1000, rounds);
