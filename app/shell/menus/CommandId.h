@@ -75,6 +75,7 @@ enum class CommandId {
     ViewCanvas,
     ArrangeByLabel,
     ArrangeByStatus,
+    OutlinerMode,
     CommandPalette,
     SplitEditor,
     ThirdPane,

@@ -62,6 +62,7 @@ bool isEnabled(CommandId id, const CommandState &s)
     case C::ViewCanvas:
     case C::ArrangeByLabel:
     case C::ArrangeByStatus:
+    case C::OutlinerMode:
     case C::CommandPalette:
     case C::SplitEditor:
     case C::ThirdPane:

@@ -103,6 +103,7 @@ const std::vector<MenuEntry> table = {
     {Item, C::ViewCanvas, "Canvas", "Ctrl+4"},
     {Item, C::ArrangeByLabel, "Arrange by Label", "Ctrl+5"},
     {Item, C::ArrangeByStatus, "Arrange by Status", "Ctrl+6"},
+    {Check, C::OutlinerMode, "Outliner Mode", "Ctrl+8"},
     separator(),
     {Item, C::CommandPalette, "Command Palette…", "Ctrl+Shift+P"},
     {Item, C::SplitEditor, "Split Editor", "Ctrl+Alt+\\"},

@@ -4,6 +4,7 @@
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/format/FormatOperations.h"
+#include "app/editor/outline/OutlineMode.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/window/content/EditorPaneRow.h"
@@ -40,6 +41,26 @@ void registerAll(CommandController &commands, ProjectContentView &content)
                 view->toggleSplitEditor();
         },
         [view] { return view && view->canSplitEditor(); });
+
+    // Outline mode folds the editor's document by its headings and lists.
+    commands.registerToggle(
+        C::OutlinerMode,
+        [view](bool) {
+            if (MarkdownEditor *editor = editorOf(view); editor && editor->outlineMode())
+                editor->outlineMode()->toggle();
+        },
+        [view] {
+            MarkdownEditor *editor = editorOf(view);
+            return editor && editor->outlineMode() && editor->outlineMode()->isOn();
+        },
+        [view] {
+            MarkdownEditor *editor = editorOf(view);
+            return editor && editor->outlineMode() && editor->outlineMode()->canToggle();
+        });
+
+    if (MarkdownEditor *editor = editorOf(view); editor && editor->outlineMode())
+        QObject::connect(editor->outlineMode(), &OutlineMode::modeChanged, &commands,
+                         &CommandController::scheduleRefresh);
 
     // Edits of the text: only while the editor shows a document it may change.
     const auto editing = [&commands, view](CommandId id, std::function<void(EditorCommands &)> run) {

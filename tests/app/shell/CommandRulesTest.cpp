@@ -112,7 +112,7 @@ const std::map<C, Needs> &needsTable()
              C::ImportScript, C::ImportWebPage, C::ExportProjectAsTemplate, C::SaveAs, C::SaveACopy,
              C::ReplaceInProject, C::CollectionsMenu, C::MoveToTrash, C::MoveItemUp, C::MoveItemDown, C::IndentItem,
              C::OutdentItem, C::ViewEditor, C::ViewCorkboard, C::ViewCorkboardEditor, C::ViewOutline, C::ViewCanvas,
-             C::ArrangeByLabel, C::ArrangeByStatus, C::CommandPalette, C::SplitEditor, C::ThirdPane, C::ExpandAll,
+             C::ArrangeByLabel, C::ArrangeByStatus, C::OutlinerMode, C::CommandPalette, C::SplitEditor, C::ThirdPane, C::ExpandAll,
              C::CollapseAll, C::ShowFormatBar, C::ShowPreview, C::ShowInspector, C::ToggleBinderAndInspector,
              C::QuickOpen, C::GoToNavigator, C::GoToMenu, C::NavigateBack, C::NavigateForward, C::PreviousDocument,
              C::NextDocument, C::Bookmarks, C::BookmarkThisDocument, C::GraphView, C::TodaysJournalEntry,
