@@ -122,14 +122,6 @@ std::optional<QString> decodeOwn(const QJsonObject &object, BinderItem &item, QJ
     return std::nullopt;
 }
 
-template <typename T>
-bool optionalEqual(const std::optional<T> &a, const std::optional<T> &b)
-{
-    if (a.has_value() != b.has_value())
-        return false;
-    return !a || *a == *b;
-}
-
 bool optionalNumberEqual(const std::optional<double> &a, const std::optional<double> &b)
 {
     if (a.has_value() != b.has_value())
@@ -475,17 +467,17 @@ bool BinderItem::ownFieldsEqual(const BinderItem &b) const
 {
     const BinderItem &a = *this;
     return a.id == b.id && a.title == b.title && a.isFolder == b.isFolder
-        && optionalEqual(a.fileName, b.fileName) && a.includeInCompile == b.includeInCompile
+        && a.fileName == b.fileName && a.includeInCompile == b.includeInCompile
         && a.unnumberedHeading == b.unnumberedHeading && a.unlistedHeading == b.unlistedHeading
         && a.synopsis == b.synopsis && a.notes == b.notes && a.status == b.status
         && a.label == b.label && a.sectionType == b.sectionType && a.isResource == b.isResource
         && a.target == b.target && a.pageBreakBefore == b.pageBreakBefore
         && a.pageBreakAfter == b.pageBreakAfter && a.sectionPrefix == b.sectionPrefix
         && a.sectionSuffix == b.sectionSuffix && a.onBoard == b.onBoard
-        && a.noteAsCaption == b.noteAsCaption && optionalEqual(a.originParentID, b.originParentID)
-        && optionalEqual(a.originIndex, b.originIndex) && optionalNumberEqual(a.boardX, b.boardX)
-        && optionalNumberEqual(a.boardY, b.boardY) && optionalEqual(a.boardBackdrop, b.boardBackdrop)
-        && optionalEqual(a.keywords, b.keywords) && optionalEqual(a.reviewedBy, b.reviewedBy);
+        && a.noteAsCaption == b.noteAsCaption && a.originParentID == b.originParentID
+        && a.originIndex == b.originIndex && optionalNumberEqual(a.boardX, b.boardX)
+        && optionalNumberEqual(a.boardY, b.boardY) && a.boardBackdrop == b.boardBackdrop
+        && a.keywords == b.keywords && a.reviewedBy == b.reviewedBy;
 }
 
 bool operator==(const BinderItem &a, const BinderItem &b)

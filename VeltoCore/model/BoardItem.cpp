@@ -47,14 +47,6 @@ bool optionalTextEqual(const std::optional<QString> &a, const std::optional<QStr
     return !a || textEqual(*a, *b);
 }
 
-template <typename T>
-bool optionalEqual(const std::optional<T> &a, const std::optional<T> &b)
-{
-    if (a.has_value() != b.has_value())
-        return false;
-    return !a || *a == *b;
-}
-
 template <typename T, typename Reader>
 bool readOptional(const QJsonObject &object, QLatin1StringView key, std::optional<T> &out, Reader reader)
 {
@@ -138,13 +130,13 @@ bool operator==(const BoardItem &a, const BoardItem &b)
 {
     return a.id == b.id && a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width
         && a.height == b.height && textEqual(a.text, b.text) && optionalTextEqual(a.fileName, b.fileName)
-        && optionalTextEqual(a.color, b.color) && optionalEqual(a.fromID, b.fromID)
-        && optionalEqual(a.toID, b.toID) && optionalEqual(a.directed, b.directed)
+        && optionalTextEqual(a.color, b.color) && a.fromID == b.fromID
+        && a.toID == b.toID && a.directed == b.directed
         && optionalTextEqual(a.fromSide, b.fromSide) && optionalTextEqual(a.toSide, b.toSide)
         && optionalTextEqual(a.linkURL, b.linkURL) && optionalTextEqual(a.note, b.note)
-        && optionalEqual(a.autoWidth, b.autoWidth) && optionalEqual(a.locked, b.locked)
-        && optionalEqual(a.representsID, b.representsID) && optionalEqual(a.cropX, b.cropX)
-        && optionalEqual(a.cropY, b.cropY) && optionalEqual(a.cropW, b.cropW) && optionalEqual(a.cropH, b.cropH);
+        && a.autoWidth == b.autoWidth && a.locked == b.locked
+        && a.representsID == b.representsID && a.cropX == b.cropX
+        && a.cropY == b.cropY && a.cropW == b.cropW && a.cropH == b.cropH;
 }
 
 Result<BoardItem> BoardItem::decode(const QJsonObject &o)

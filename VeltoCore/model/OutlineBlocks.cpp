@@ -9,11 +9,6 @@ namespace velto::OutlineText {
 
 namespace {
 
-QString textOf(const QString &text, const Line &line)
-{
-    return text.mid(line.start, line.end - line.start);
-}
-
 qint64 widthOf(QStringView prefix)
 {
     qint64 width = 0;
@@ -178,7 +173,7 @@ std::optional<Edit> moveBlock(const QString &text, qsizetype a, qsizetype g, Dro
     const qint64 width = widthOf(p);
     QStringList moved;
     for (qsizetype k = a; k <= d; ++k) {
-        const QString line = textOf(text, raw.at(k));
+        const QString line = raw.at(k).textIn(text);
         if (trimmedSpacesAndTabs(line).isEmpty()) {
             moved.append(QString());
         } else if (line.startsWith(p)) {
@@ -196,7 +191,7 @@ std::optional<Edit> moveBlock(const QString &text, qsizetype a, qsizetype g, Dro
     QStringList all;
     all.reserve(raw.size());
     for (const Line &line : raw)
-        all.append(textOf(text, line));
+        all.append(line.textIn(text));
     all.remove(a, d - a + 1);
     const qsizetype c = w > d ? w - (d - a + 1) : w;
     const qsizetype dropAt = std::min(c, all.size());

@@ -6,15 +6,6 @@
 
 namespace velto::OutlineText {
 
-namespace {
-
-QString textOf(const QString &text, const Line &line)
-{
-    return text.mid(line.start, line.end - line.start);
-}
-
-} // namespace
-
 std::optional<Edit> cycleTask(const QString &text, qint64 caret)
 {
     caret = clampPosition(caret, text);
@@ -83,7 +74,7 @@ std::optional<Edit> shiftBlocks(const QString &text, qsizetype first, qsizetype 
     QStringList newLines;
     for (qsizetype k = first; k <= e; ++k) {
         const Line &line = raw.at(k);
-        QString lineText = textOf(text, line);
+        QString lineText = line.textIn(text);
         qint64 change = 0;
         if (!line.isBlank) {
             if (indent) {

@@ -19,11 +19,6 @@ struct OutputLine {
     bool continuation = false;
 };
 
-QString textOf(const QString &text, const Line &line)
-{
-    return text.mid(line.start, line.end - line.start);
-}
-
 // Marks the lines of front matter and fenced blocks, which no restore touches.
 QList<bool> protectedLines(const QList<Line> &raw, const QString &text)
 {
@@ -82,7 +77,7 @@ std::optional<Edit> markedRestore(const QString &text, QStringList converted, co
     QList<OutputLine> output;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const Line &line = raw.at(i);
-        const QString lineText = textOf(text, line);
+        const QString lineText = line.textIn(text);
         if (isProtected.at(i)) {
             output.append({lineText});
             continue;
@@ -163,7 +158,7 @@ std::optional<Edit> unmarkedRestore(const QString &text, QStringList bullets, QS
     QList<OutputLine> output;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const Line &line = raw.at(i);
-        const QString lineText = textOf(text, line);
+        const QString lineText = line.textIn(text);
         if (isProtected.at(i)) {
             output.append({lineText});
             continue;

@@ -31,6 +31,8 @@ struct Line {
     bool isBlock = false;
 
     bool hasMarker() const { return !markerRange.isAbsent(); }
+    // The line's characters in `text`, without its line break.
+    QString textIn(const QString &text) const { return text.mid(start, end - start); }
     friend bool operator==(const Line &, const Line &) = default;
 };
 
