@@ -1,5 +1,6 @@
 #include "app/model/links/WikiLinks.h"
 
+#include "VeltoCore/text/frontmatter/LineText.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -11,17 +12,6 @@ namespace {
 bool titlesMatch(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
 }
 
 void selectAlone(ProjectModel &model, const QUuid &id)
@@ -108,7 +98,7 @@ QStringList pathParts(const QString &title)
 {
     QStringList parts;
     for (const QString &part : title.split(u'/')) {
-        const QString trimmed = trimSpacesAndTabs(part);
+        const QString trimmed = LineText::trimmedSpacesAndTabs(part);
         if (!trimmed.isEmpty())
             parts.append(trimmed);
     }

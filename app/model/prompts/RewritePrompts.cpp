@@ -1,5 +1,6 @@
 #include "app/model/prompts/RewritePrompts.h"
 
+#include "VeltoCore/text/frontmatter/LineText.h"
 #include "app/model/core/Preferences.h"
 
 #include <QRegularExpression>
@@ -40,17 +41,6 @@ QString leadingCharacters(const QString &text, qsizetype count)
         end = next;
     }
     return text.left(end);
-}
-
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
 }
 
 } // namespace
@@ -191,7 +181,7 @@ QList<CritiqueItem> parseCritiqueItems(const QString &reply, const QString &sect
     QList<CritiqueItem> items;
     const QStringList lines = reply.split(QRegularExpression(QStringLiteral("\r\n|[\n\r\u2028\u2029\v\f\u0085]")));
     for (const QString &raw : lines) {
-        const QString line = trimSpacesAndTabs(raw);
+        const QString line = LineText::trimmedSpacesAndTabs(raw);
         if (line.isEmpty())
             continue;
         const QChar first = line.front();
@@ -203,9 +193,9 @@ QList<CritiqueItem> parseCritiqueItems(const QString &reply, const QString &sect
             continue;
         CritiqueItem item;
         item.quote = line.mid(open + 1, close - open - 1);
-        item.note = trimSpacesAndTabs(line.mid(close + 1));
+        item.note = LineText::trimmedSpacesAndTabs(line.mid(close + 1));
         while (!item.note.isEmpty() && dashes.contains(item.note.front()))
-            item.note = trimSpacesAndTabs(item.note.mid(1));
+            item.note = LineText::trimmedSpacesAndTabs(item.note.mid(1));
         if (!item.quote.isEmpty() && !item.note.isEmpty() && sectionText.contains(item.quote, Qt::CaseSensitive))
             items.append(item);
     }
