@@ -46,6 +46,7 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"arrow.uturn.backward"_qs, {"edit-undo", "↶"}},
         {u"doc.on.doc"_qs, {"edit-copy", "⧉"}},
         {u"x"_qs, {"dialog-close", "✕"}},
+        {u"xmark.circle.fill"_qs, {"edit-clear", "✕"}},
         {u"book.closed"_qs, {"bookmarks", "▥"}},
         {u"tag"_qs, {"tag", "#"}},
     };
@@ -76,6 +77,13 @@ QColor accent(const QPalette &palette) { return palette.color(QPalette::Highligh
 QColor link(const QPalette &palette) { return isDark(palette) ? QColor(41, 170, 247) : QColor(29, 160, 242); }
 
 QColor separator(const QPalette &palette) { return withAlpha(palette.color(QPalette::WindowText), 0.16); }
+
+QColor purple(const QPalette &palette) { return isDark(palette) ? QColor(191, 90, 242) : QColor(150, 60, 200); }
+
+QColor editorBar(const QPalette &palette)
+{
+    return isDark(palette) ? QColor(0x1A, 0x1A, 0x1A) : QColor(0xFC, 0xFC, 0xFC);
+}
 
 QColor color(const QPalette &palette, Tone tone)
 {

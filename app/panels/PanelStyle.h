@@ -27,6 +27,9 @@ QColor accent(const QPalette &palette);
 QColor link(const QPalette &palette);
 // The separator line between sections.
 QColor separator(const QPalette &palette);
+QColor purple(const QPalette &palette);
+// The background of the bars above editors: 0xFCFCFC light, 0x1A1A1A dark.
+QColor editorBar(const QPalette &palette);
 
 // The colours a panel's text and symbols take; each is computed from the
 // current palette whenever it changes.

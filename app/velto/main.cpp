@@ -7,7 +7,9 @@
 #include "app/shell/SingleInstance.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
+#include "app/window/RenameProjectAlert.h"
 #include "app/window/RootWindow.h"
+#include "app/window/RootWindowSheets.h"
 #include "app/window/content/ProjectLayoutFactory.h"
 
 #include <QApplication>
@@ -92,6 +94,7 @@ int main(int argc, char **argv)
         return sidebar;
     });
     velto.setProjectContentFactory(&projectLayout);
+    velto.sheets().add(velto::ProjectSheet::RenameProject, &velto::RenameProjectAlert::create);
     QObject::connect(&instance, &velto::SingleInstance::requestReceived, &velto,
                      &velto::VeltoApplication::handleRequest);
     QObject::connect(&termination, &velto::TerminationSignals::terminationRequested, &velto,

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/core/NotificationBus.h"
@@ -22,15 +23,23 @@
 
 namespace velto {
 
-EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, QWidget *parent)
-    : QWidget(parent), m_model(model), m_prefs(prefs), m_main(new QStackedWidget(this)),
-      m_editor(new MarkdownEditor(EditorInputs{}, m_main)),
+EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLocks *locks,
+                             DocumentHeader::Rename rename, QWidget *parent)
+    : QWidget(parent), m_model(model), m_prefs(prefs), m_main(new QStackedWidget(this)), m_page(new QWidget(m_main)),
+      m_header(new DocumentHeader(model, locks, std::move(rename), m_page)),
+      m_editor(new MarkdownEditor(EditorInputs{}, m_page)),
       m_empty(new QLabel(tr("Select a document in the binder to write in it."), m_main))
 {
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_empty->setEnabled(false);
-    m_main->addWidget(m_editor);
+    auto *page = new QVBoxLayout(m_page);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(m_header);
+    page->addWidget(m_editor, 1);
+    m_header->setTitleSize(DocumentHeaderRules::titleSize(EditorPreferences::editorFontSize(prefs)));
+    m_main->addWidget(m_page);
     m_main->addWidget(m_empty);
     m_main->setCurrentWidget(m_empty);
     m_main->setMinimumWidth(int(PaneWidths::editorMin));
@@ -60,6 +69,7 @@ void EditorPaneRow::showSelection()
     if (shown == m_shownDocument)
         return;
     m_shownDocument = shown;
+    m_header->showDocument(shown);
     if (!writable) {
         // The editor writes its document's last keystrokes and rests.
         m_editor->applyInputs(EditorInputs{});
@@ -67,8 +77,13 @@ void EditorPaneRow::showSelection()
         return;
     }
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
-    m_main->setCurrentWidget(m_editor);
+    m_main->setCurrentWidget(m_page);
     focusEditorIfNothingHasFocus();
+}
+
+void EditorPaneRow::refreshHeader()
+{
+    m_header->refresh();
 }
 
 void EditorPaneRow::focusEditorIfNothingHasFocus()
@@ -80,6 +95,7 @@ void EditorPaneRow::focusEditorIfNothingHasFocus()
 
 void EditorPaneRow::applySettings()
 {
+    m_header->setTitleSize(DocumentHeaderRules::titleSize(EditorPreferences::editorFontSize(m_prefs)));
     if (m_shownDocument) {
         if (const std::optional<BinderItem> item = m_model.itemWithID(*m_shownDocument))
             m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/content/DocumentHeader.h"
 #include "app/window/state/EditorPaneSet.h"
 
 #include <QUuid>
@@ -26,10 +27,13 @@ class SecondaryEditorPane;
 class EditorPaneRow final : public QWidget {
     Q_OBJECT
 public:
-    EditorPaneRow(ProjectModel &model, Preferences &prefs, QWidget *parent = nullptr);
+    // `locks` and `rename` serve the document header (see DocumentHeader).
+    EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLocks *locks = nullptr,
+                  DocumentHeader::Rename rename = {}, QWidget *parent = nullptr);
     ~EditorPaneRow() override;
 
     MarkdownEditor *editor() const { return m_editor; }
+    DocumentHeader *header() const { return m_header; }
     // The document the main editor shows (none while the selection holds no
     // text document).
     std::optional<QUuid> shownDocument() const { return m_shownDocument; }
@@ -38,6 +42,8 @@ public:
     SecondaryEditorPane *splitPane() const { return m_splitPane; }
     SecondaryEditorPane *thirdPane() const { return m_thirdPane; }
 
+    // The binder changed (titles, section types): the header follows.
+    void refreshHeader();
     // Follows the model's primary selection (a selection change, never a
     // layout pass or a paint).
     void showSelection();
@@ -65,6 +71,8 @@ private:
     ProjectModel &m_model;
     Preferences &m_prefs;
     QStackedWidget *m_main;
+    QWidget *m_page;
+    DocumentHeader *m_header;
     MarkdownEditor *m_editor;
     QLabel *m_empty;
     SecondaryEditorPane *m_splitPane = nullptr;

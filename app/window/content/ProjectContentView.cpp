@@ -5,8 +5,13 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/binder/BinderSidebar.h"
+#include "app/panels/PanelWidgets.h"
 #include "app/panels/search/SearchResultsView.h"
+#include "app/panels/search/ToolbarSearchField.h"
+#include "app/panels/sync/SyncStatusBar.h"
 #include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/FloatingReferences.h"
 #include "app/window/content/WindowToolbar.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/TypingFocusLayout.h"
@@ -154,16 +159,31 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     m_sidebar->setMinimumWidth(int(WindowWidths::binderMin));
     m_sidebar->setMaximumWidth(int(WindowWidths::binderMax));
     m_sidebarStack = new QStackedWidget(m_sidebar);
-    auto *sidebarLayout = new QVBoxLayout(m_sidebar);
-    sidebarLayout->setContentsMargins(0, 0, 0, 0);
-    sidebarLayout->addWidget(m_sidebarStack);
+    auto *sidebarLayout = tightColumn(m_sidebar);
+    // The project search: a field over the binder while the writer searches.
+    if (!model.isSingleFile())
+        buildSearchHeader(m_sidebar);
+    sidebarLayout->addWidget(m_sidebarStack, 1);
     if (m_options.binder)
         m_binder = m_options.binder(model, m_sidebarStack);
     if (m_binder)
         m_sidebarStack->addWidget(m_binder);
+    if (auto *binder = qobject_cast<BinderSidebar *>(m_binder)) {
+        connect(binder, &BinderSidebar::searchRequested, this, &ProjectContentView::beginSearch);
+        connect(binder, &BinderSidebar::searchDismissed, this, &ProjectContentView::endSearch);
+    }
+    // Whether the edits are saved and synced, at the foot of the binder.
+    if (m_options.syncStatus && !model.isSingleFile()) {
+        m_syncBar = new SyncStatusBar(*m_options.syncStatus, m_sidebar);
+        connect(m_syncBar, &SyncStatusBar::clicked, this, [this] {
+            if (m_options.syncNow)
+                m_options.syncNow();
+        });
+        sidebarLayout->addWidget(m_syncBar);
+    }
 
     auto *detail = new QWidget(m_columns);
-    m_panes = new EditorPaneRow(model, m_prefs, detail);
+    m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, detail);
     m_right = new RightPanelColumn(model, m_options.panels, m_options.availablePanels, detail);
     auto *detailLayout = new QHBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
@@ -220,6 +240,7 @@ void ProjectContentView::published(const QString &name)
         selectionChanged();
     } else if (name == u"root") {
         m_panes->showSelection();
+        m_panes->refreshHeader();
         m_panes->updatePanes();
     } else if (name == u"splitDocID" || name == u"thirdDocID" || name == u"showPreview") {
         m_panes->updatePanes();
@@ -315,6 +336,66 @@ void ProjectContentView::setModeRaw(const QString &raw)
     updateToolbar();
 }
 
+void ProjectContentView::buildSearchHeader(QWidget *column)
+{
+    m_searchHeader = new QWidget(column);
+    auto *header = tightColumn(m_searchHeader);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(4);
+    row->addWidget(new SymbolLabel(QStringLiteral("magnifyingglass"), PanelStyle::Tone::secondary, 14, m_searchHeader));
+    m_searchField = new ToolbarSearchField(m_searchHeader);
+    m_searchField->bind(m_model);
+    connect(m_searchField, &ToolbarSearchField::cancelled, this, &ProjectContentView::endSearch);
+    row->addWidget(m_searchField, 1);
+    auto *end = new SymbolButton(QStringLiteral("xmark.circle.fill"), PanelStyle::Tone::secondary, m_searchHeader);
+    end->setToolTip(tr("End search"));
+    end->setAccessibleName(tr("End search"));
+    connect(end, &QToolButton::clicked, this, &ProjectContentView::endSearch);
+    row->addWidget(end);
+    header->addLayout(row);
+    header->addWidget(new Divider(m_searchHeader));
+    m_searchHeader->hide();
+    column->layout()->addWidget(m_searchHeader);
+}
+
+void ProjectContentView::beginSearch()
+{
+    if (!m_searchHeader)
+        return;
+    if (!m_sidebarShown)
+        setColumnShown(true);
+    m_searching = true;
+    m_searchHeader->show();
+    // Asked again even while searching: the field takes the keyboard back.
+    focusFieldWhenInWindow(m_searchField, ToolbarSearchField::focusAttempts);
+}
+
+void ProjectContentView::endSearch()
+{
+    m_searching = false;
+    if (!m_model.searchQuery().isEmpty())
+        m_model.setSearchQuery(QString());
+    if (!m_searchHeader)
+        return;
+    const bool hadFocus = m_searchField->hasFocus();
+    m_searchHeader->hide();
+    if (hadFocus)
+        m_panes->focusEditorIfNothingHasFocus();
+}
+
+QWidget *ProjectContentView::referencesWindow() const
+{
+    return m_references ? m_references->window() : nullptr;
+}
+
+void ProjectContentView::toggleReferencesWindow()
+{
+    if (!m_references)
+        m_references = new FloatingReferences(m_model, window(), this);
+    m_references->toggle();
+}
+
 void ProjectContentView::updateSidebarContent()
 {
     const bool results = SidebarRules::showsSearchResults(m_model.searchQuery());
@@ -394,6 +475,22 @@ void ProjectContentView::closeSplitEditor()
 void ProjectContentView::closeThirdPane()
 {
     m_panes->closeThird();
+}
+
+void ProjectContentView::toggleThirdPane()
+{
+    if (m_model.thirdDocID()) {
+        closeThirdPane();
+        return;
+    }
+    const std::optional<QUuid> shown = m_panes->shownDocument();
+    if (!shown)
+        return;
+    // Both panes start on the shown document when the split was closed.
+    if (!m_model.splitDocID())
+        m_model.setSplitDocID(shown);
+    m_model.setThirdDocID(shown);
+    fitWindowToPanes();
 }
 
 void ProjectContentView::beginTypingFocus()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/project/ProjectTypes.h"
+#include "app/window/content/DocumentHeader.h"
 #include "app/window/content/RightPanelColumn.h"
 #include "app/window/state/DeferredStep.h"
 #include "app/window/state/GroupViewMode.h"
@@ -18,9 +19,14 @@ class QStackedWidget;
 
 namespace velto {
 
+class EditingLocks;
 class EditorPaneRow;
+class FloatingReferences;
 class Preferences;
 class ProjectModel;
+class SyncStatusBar;
+class SyncStatusStore;
+class ToolbarSearchField;
 class TypingFocusLayout;
 class WindowToolbar;
 
@@ -37,6 +43,12 @@ struct ProjectContentOptions {
     QList<RightPanel> availablePanels = builtRightPanels();
     // The detail views this build has.
     QList<GroupViewMode> availableModes{GroupViewMode::editor};
+    // The window's own services; each may be missing (tests, a window
+    // without storage), and what needs it is then left out.
+    EditingLocks *locks = nullptr;
+    SyncStatusStore *syncStatus = nullptr;
+    std::function<void()> syncNow;
+    DocumentHeader::Rename rename;
 };
 
 // The content of a project or single-file window: the toolbar; the binder
@@ -57,6 +69,12 @@ public:
     RightPanelColumn &rightColumn() const { return *m_right; }
     WindowToolbar &toolbar() const { return *m_toolbar; }
     QWidget *sidebar() const { return m_sidebar; }
+    QWidget *searchHeader() const { return m_searchHeader; }
+    ToolbarSearchField *searchField() const { return m_searchField; }
+    SyncStatusBar *syncStatusBar() const { return m_syncBar; }
+    // The floating references window, once it was asked for.
+    QWidget *referencesWindow() const;
+    bool isSearching() const { return m_searching; }
     bool sidebarShown() const { return m_sidebarShown; }
     const NarrowWindowState &narrowState() const { return m_narrow; }
     QString modeRaw() const { return m_modeRaw; }
@@ -76,6 +94,17 @@ public slots:
     void toggleSplitEditor();
     void closeSplitEditor();
     void closeThirdPane();
+    // Closes the third pane when it is open; else opens it on the selected
+    // document (opening the split editor on it too when that is closed).
+    void toggleThirdPane();
+    // Shows the search field above the binder (showing the binder column)
+    // and gives it the keyboard.
+    void beginSearch();
+    // Empties the search and hides the field: the binder comes back.
+    void endSearch();
+    // Shows the project's references in a small window of their own above
+    // the others, or hides it.
+    void toggleReferencesWindow();
     // The typing-focus layout (also driven by the model's quiet typing).
     void beginTypingFocus();
     void endTypingFocus();
@@ -94,6 +123,7 @@ private:
     void primarySelectionChanged(const std::optional<QUuid> &primary);
     void setModeRaw(const QString &raw);
     void updateSidebarContent();
+    void buildSearchHeader(QWidget *column);
     void setColumnShown(bool shown);
     void syncSidebarVisibility();
     NarrowWindowInputs narrowInputs() const;
@@ -111,6 +141,10 @@ private:
     QSplitter *m_columns;
     QWidget *m_sidebar;
     QStackedWidget *m_sidebarStack;
+    QWidget *m_searchHeader = nullptr;
+    ToolbarSearchField *m_searchField = nullptr;
+    SyncStatusBar *m_syncBar = nullptr;
+    FloatingReferences *m_references = nullptr;
     QWidget *m_binder = nullptr;
     QWidget *m_searchResults = nullptr;
     EditorPaneRow *m_panes;
@@ -123,6 +157,7 @@ private:
     QString m_modeRaw = QStringLiteral("editor");
     std::optional<QUuid> m_primary;
     bool m_sidebarShown = true;
+    bool m_searching = false;
     bool m_windowSized = false;
 };
 

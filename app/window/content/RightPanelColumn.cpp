@@ -64,6 +64,18 @@ void RightPanelColumn::update()
     show();
 }
 
+QWidget *makeReferencesView(ProjectModel &model, QWidget *parent)
+{
+    // The view owns the bibliography it reads, and drops it with itself.
+    auto *holder = new QWidget(parent);
+    auto *bibliography = new ProjectBibliography(model, holder);
+    bibliography->scheduleReload();
+    auto *layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ReferencesPanel(model, *bibliography, holder));
+    return holder;
+}
+
 QList<RightPanel> builtRightPanels()
 {
     return {RightPanel::bibliography};
@@ -72,16 +84,7 @@ QList<RightPanel> builtRightPanels()
 RightPanelColumn::PanelFactory builtRightPanelFactory()
 {
     return [](RightPanel panel, ProjectModel &model, QWidget *parent) -> QWidget * {
-        if (panel != RightPanel::bibliography)
-            return nullptr;
-        // The panel owns the bibliography it reads, and drops it with itself.
-        auto *holder = new QWidget(parent);
-        auto *bibliography = new ProjectBibliography(model, holder);
-        bibliography->scheduleReload();
-        auto *layout = new QHBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new ReferencesPanel(model, *bibliography, holder));
-        return holder;
+        return panel == RightPanel::bibliography ? makeReferencesView(model, parent) : nullptr;
     };
 }
 

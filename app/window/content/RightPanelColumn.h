@@ -41,6 +41,10 @@ private:
     ResizablePanel *m_panel = nullptr;
 };
 
+// The project's references (search, cite, paste BibTeX) with the
+// bibliography they read, which goes with the view.
+QWidget *makeReferencesView(ProjectModel &model, QWidget *parent);
+
 // The panels this build has views for, and the factory that makes them.
 QList<RightPanel> builtRightPanels();
 RightPanelColumn::PanelFactory builtRightPanelFactory();

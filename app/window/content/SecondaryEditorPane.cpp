@@ -88,7 +88,7 @@ void SecondaryEditorPane::updateHeaderColour()
 {
     // The pane's own palette tells the appearance; the header's holds the bar colour.
     const QPalette &appearance = palette();
-    const QColor bar = PanelStyle::isDark(appearance) ? QColor(0x1A, 0x1A, 0x1A) : QColor(0xFC, 0xFC, 0xFC);
+    const QColor bar = PanelStyle::editorBar(appearance);
     QPalette header = m_header->palette();
     if (header.color(QPalette::Window) != bar) {
         header.setColor(QPalette::Window, bar);

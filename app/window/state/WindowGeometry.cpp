@@ -64,4 +64,9 @@ std::optional<QRectF> fittedFrame(const QRectF &frame, const QRectF &visibleArea
     return QRectF(x, frame.top(), width, frame.height());
 }
 
+QPointF floatingPanelOrigin(const QRectF &frame, const QSizeF &size)
+{
+    return {frame.left() + frame.width() - size.width() - 24, frame.top() + 64};
+}
+
 } // namespace velto::WindowGeometry

@@ -52,6 +52,10 @@ QRectF typingFocusFrame(const QRectF &frame, const std::optional<QRectF> &visibl
 std::optional<QRectF> fittedFrame(const QRectF &frame, const QRectF &visibleArea, const PanelFlags &panels,
                                   const LayoutWidths &widths);
 
+// Where a floating panel of `size` goes beside the window `frame`: its top
+// right corner 24 left of the window's right edge and 64 below its top.
+QPointF floatingPanelOrigin(const QRectF &frame, const QSizeF &size);
+
 } // namespace WindowGeometry
 
 } // namespace velto

@@ -8,7 +8,14 @@
 
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/sync/SyncStatusStore.h"
+#include "app/panels/PanelWidgets.h"
+#include "app/panels/rename/RenameField.h"
+#include "app/panels/search/SearchResultsView.h"
+#include "app/panels/search/ToolbarSearchField.h"
 #include "app/panels/split/ResizableSplitView.h"
+#include "app/panels/sync/SyncStatusBar.h"
+#include "app/window/content/DocumentHeader.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 #include "app/window/content/SecondaryEditorPane.h"
@@ -65,6 +72,9 @@ protected:
         options.prefs = &prefs;
         options.steps = steps.factory();
         options.binder = [](ProjectModel &, QWidget *parent) { return new QWidget(parent); };
+        options.syncStatus = &syncStatus;
+        options.syncNow = [this] { ++syncRequests; };
+        options.rename = [this](const QUuid &id, const QString &title) { renames.append({id, title}); };
         view = std::make_unique<ProjectContentView>(*model, std::move(options));
         view->resize(width, 800);
         view->show();
@@ -85,7 +95,12 @@ protected:
 
     QString shownText() const { return view->panes().editor()->textView()->editorText(); }
 
+    DocumentHeader &header() const { return *view->panes().header(); }
+
     BinderItem one, two, part;
+    SyncStatusStore syncStatus;
+    int syncRequests = 0;
+    QList<std::pair<QUuid, QString>> renames;
     ManualSteps steps;
     std::unique_ptr<ProjectContentView> view;
 };
@@ -180,6 +195,167 @@ TEST_F(ProjectContentViewTest, AKeystrokeRecreatesNoWidget)
     QCoreApplication::processEvents();
     EXPECT_EQ(births.count, 0);
     EXPECT_TRUE(shownText().contains(QStringLiteral("warm and more words")));
+}
+
+TEST_F(ProjectContentViewTest, TheHeaderShowsTheDocumentAndRenamesItInPlace)
+{
+    makeView();
+    model->selectItem(one.id);
+    EXPECT_EQ(header().title(), QStringLiteral("One"));
+    EXPECT_TRUE(header().badgeTexts().isEmpty());
+    EXPECT_FALSE(header().titleHelp().isEmpty());
+    EXPECT_FALSE(header().metadataStrip());
+
+    // A section type without a heading shows as soon as the binder changes.
+    model->mutateItem(one.id, [](BinderItem &item) {
+        item.sectionType = QStringLiteral("Text");
+        item.unnumberedHeading = true;
+    });
+    EXPECT_EQ(header().badgeTexts(), (QStringList{QStringLiteral("TEXT · NO HEADING"), QStringLiteral("UNNUMBERED")}));
+
+    header().beginRename();
+    RenameField *field = header().renameField();
+    ASSERT_TRUE(field);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("Opening"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !header().isRenaming(); }));
+    EXPECT_EQ(renames, (QList<std::pair<QUuid, QString>>{{one.id, QStringLiteral("Opening")}}));
+
+    // Escape keeps the title.
+    header().beginRename();
+    ASSERT_TRUE(header().renameField());
+    QTest::keyClicks(header().renameField(), QStringLiteral("x"));
+    QTest::keyClick(header().renameField(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !header().isRenaming(); }));
+    EXPECT_EQ(renames.size(), 1);
+
+    // The settings button opens the document's details under it.
+    QWidget *details = header().showDetails();
+    ASSERT_TRUE(details);
+    EXPECT_TRUE(details->isVisible());
+    details->close();
+}
+
+TEST_F(ProjectContentViewTest, TrashedDocumentsKeepTheirTitleAndMetadataShowsItsNotice)
+{
+    writeFile(QStringLiteral("Draft/old.md"), "Old text.\n");
+    writeFile(QStringLiteral("Draft/metadata.md"), "---\ntitle: [\n---\n");
+    BinderItem old = document(QStringLiteral("Old"), QStringLiteral("old.md"));
+    BinderItem metadata = document(QStringLiteral("Metadata"), QStringLiteral("metadata.md"));
+    open({one, two, part, metadata, folder(QStringLiteral("Trash"), {old})});
+    makeView();
+
+    model->selectItem(old.id);
+    EXPECT_EQ(header().title(), QStringLiteral("Old"));
+    EXPECT_TRUE(header().titleHelp().isEmpty());
+    header().beginRename();
+    EXPECT_FALSE(header().isRenaming());
+
+    model->selectItem(metadata.id);
+    ASSERT_TRUE(header().metadataStrip());
+    model->selectItem(one.id);
+    EXPECT_FALSE(header().metadataStrip());
+}
+
+TEST_F(ProjectContentViewTest, TheSearchFieldSwapsTheBinderForResultsAndEscapeBringsItBack)
+{
+    ProjectContentView &content = makeView();
+    content.setBinderVisible(false);
+    ASSERT_FALSE(content.searchHeader()->isVisible());
+
+    content.beginSearch();
+    EXPECT_TRUE(content.sidebarShown());
+    EXPECT_TRUE(content.searchHeader()->isVisible());
+    ToolbarSearchField *field = content.searchField();
+    ASSERT_TRUE(waitUntil([&] { return content.window()->focusWidget() == field; }));
+
+    const auto resultsShown = [&] {
+        auto *results = content.sidebar()->findChild<SearchResultsView *>();
+        return results && results->isVisible();
+    };
+    QTest::keyClicks(field, QStringLiteral("c"));
+    EXPECT_EQ(model->searchQuery(), QStringLiteral("c"));
+    EXPECT_FALSE(resultsShown());
+    QTest::keyClicks(field, QStringLiteral("h"));
+    EXPECT_EQ(model->searchQuery(), QStringLiteral("ch"));
+    EXPECT_TRUE(resultsShown());
+
+    // A search text set elsewhere shows in the field.
+    model->setSearchQuery(QStringLiteral("chapter"));
+    EXPECT_EQ(field->text(), QStringLiteral("chapter"));
+
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(model->searchQuery().isEmpty());
+    EXPECT_FALSE(content.isSearching());
+    EXPECT_FALSE(content.searchHeader()->isVisible());
+    EXPECT_FALSE(resultsShown());
+}
+
+TEST_F(ProjectContentViewTest, TheSyncBarSitsUnderTheBinderAndAClickSyncs)
+{
+    ProjectContentView &content = makeView();
+    SyncStatusBar *bar = content.syncStatusBar();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(content.sidebar()->isAncestorOf(bar));
+    EXPECT_EQ(bar->presentation().label, QStringLiteral("Synced"));
+    syncStatus.setPhase(SyncPhase::saving());
+    EXPECT_EQ(bar->presentation().label, QStringLiteral("Saving…"));
+
+    // Anywhere on the bar, also right of the label.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+    EXPECT_EQ(syncRequests, 1);
+}
+
+TEST_F(ProjectContentViewTest, TheThirdPaneOpensBesideTheSplitAndClosesAlone)
+{
+    ProjectContentView &content = makeView(1600);
+    const struct {
+        const char *step;
+        std::function<void()> before;
+        std::optional<QUuid> split;
+        std::optional<QUuid> third;
+    } steps[] = {
+        // With the split closed both panes start on the shown document.
+        {"open from nothing", [&] { model->selectItem(one.id); }, one.id, one.id},
+        // Closing the third pane leaves the split editor open.
+        {"close", [] {}, one.id, std::nullopt},
+        // A split on one and two shown: the third pane takes two.
+        {"open beside a split", [&] { model->selectItem(two.id); }, one.id, two.id},
+        {"close again", [] {}, one.id, std::nullopt},
+        // Nothing to write in: nothing opens.
+        {"folder selected", [&] {
+             content.closeSplitEditor();
+             model->selectItem(part.id);
+         },
+         std::nullopt, std::nullopt},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        step.before();
+        content.toggleThirdPane();
+        EXPECT_EQ(model->splitDocID(), step.split);
+        EXPECT_EQ(model->thirdDocID(), step.third);
+    }
+}
+
+TEST_F(ProjectContentViewTest, TheReferencesWindowTogglesAboveTheProjectWindow)
+{
+    ProjectContentView &content = makeView();
+    EXPECT_FALSE(content.referencesWindow());
+    content.toggleReferencesWindow();
+    QWidget *references = content.referencesWindow();
+    ASSERT_TRUE(references);
+    EXPECT_TRUE(references->isVisible());
+    EXPECT_EQ(references->windowType(), Qt::Tool);
+    EXPECT_EQ(references->windowTitle(), QStringLiteral("References"));
+    content.toggleReferencesWindow();
+    EXPECT_FALSE(references->isVisible());
+    // The same window comes back, keeping what was typed in it.
+    content.toggleReferencesWindow();
+    EXPECT_EQ(content.referencesWindow(), references);
+    EXPECT_TRUE(references->isVisible());
 }
 
 // Renders the window in the light and dark palettes, wide and narrow. With

@@ -5,6 +5,7 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/window/RenameProjectAlert.h"
 #include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
 
@@ -16,6 +17,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
@@ -210,6 +213,43 @@ TEST_F(RootWindowTest, TheModelsErrorIsAWindowModalAlert)
     alert->button(QMessageBox::Ok)->click();
     EXPECT_FALSE(window->model().isErrorPresented());
     EXPECT_EQ(window->sheets().errorAlert(), nullptr);
+}
+
+// The rename alert opens on the current name; a bad name is refused in the
+// error alert and touches nothing; a good one moves the folder and the
+// window goes on with the project from its new place.
+TEST_F(RootWindowTest, RenamingTheProjectMovesItsFolderAndReopensIt)
+{
+    sheets.add(ProjectSheet::RenameProject, &RenameProjectAlert::create);
+    auto window = makeWindow(project);
+    window->show();
+    const auto openAlert = [&]() -> RenameProjectAlert * {
+        window->model().sheets().present(ProjectSheet::RenameProject);
+        if (!waitUntil([&] { return window->sheets().currentDialog() != nullptr; }))
+            return nullptr;
+        return qobject_cast<RenameProjectAlert *>(window->sheets().currentDialog());
+    };
+
+    RenameProjectAlert *alert = openAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->nameField()->text(), QStringLiteral("Sample"));
+    alert->nameField()->setText(QStringLiteral("Act/One"));
+    alert->renameButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->model().isErrorPresented(); }));
+    EXPECT_EQ(window->model().errorMessage(), QStringLiteral("A project name can’t contain “/” or “:”."));
+    EXPECT_TRUE(QFileInfo::exists(project));
+    window->model().setErrorPresented(false);
+
+    alert = openAlert();
+    ASSERT_TRUE(alert);
+    alert->nameField()->setText(QStringLiteral("  Second Draft  "));
+    alert->renameButton()->click();
+    const QString moved = temp.filePath(QStringLiteral("Second Draft.velto"));
+    ASSERT_TRUE(waitUntil([&] { return window->model().projectURL() == moved; }));
+    EXPECT_FALSE(QFileInfo::exists(project));
+    EXPECT_TRUE(QFileInfo::exists(moved + QStringLiteral("/velto.json")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Second Draft"));
+    EXPECT_FALSE(window->model().root().children.isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/model/core/Preferences.h"
+#include "app/window/state/DocumentHeaderRules.h"
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/EditorRequests.h"
@@ -322,6 +323,62 @@ TEST(WindowGeometryTest, OpeningPanesWidensTheWindowOnlyWhenNeeded)
     EXPECT_EQ(WindowGeometry::fittedFrame(QRectF(900, 0, 700, 600), screen, none, widths), QRectF(600, 0, 1000, 600));
     EXPECT_EQ(WindowGeometry::fittedFrame(QRectF(0, 0, 700, 600), QRectF(0, 0, 900, 1000), none, widths),
               QRectF(0, 0, 900, 600));
+}
+
+TEST(WindowGeometryTest, TheFloatingReferencesSitAtTheWindowsTopRight)
+{
+    EXPECT_EQ(WindowGeometry::floatingPanelOrigin(QRectF(100, 50, 1200, 800), QSizeF(330, 480)), QPointF(946, 114));
+    // A window narrower than the panel puts it further left, never clamped.
+    EXPECT_EQ(WindowGeometry::floatingPanelOrigin(QRectF(0, 0, 300, 400), QSizeF(330, 480)), QPointF(-54, 64));
+}
+
+TEST(DocumentHeaderRulesTest, SectionTypesAndHeadingFlagsGiveTheBadges)
+{
+    using DocumentHeaderRules::BadgeTone;
+    const auto item = [](const QString &title, const QString &sectionType, bool unnumbered, bool unlisted) {
+        BinderItem made;
+        made.title = title;
+        made.fileName = QStringLiteral("a.md");
+        made.sectionType = sectionType;
+        made.unnumberedHeading = unnumbered;
+        made.unlistedHeading = unlisted;
+        return made;
+    };
+    const struct {
+        BinderItem item;
+        bool noHeading;
+        QString title;
+        QList<DocumentHeaderRules::Badge> badges;
+    } cases[] = {
+        {item(QStringLiteral("Opening"), QString(), false, false), false, QStringLiteral("Opening"), {}},
+        {item(QStringLiteral("Opening"), QStringLiteral("Heading"), false, false), false, QStringLiteral("Opening"), {}},
+        {item(QStringLiteral("Body"), QStringLiteral("Text"), false, false), true, QStringLiteral("Body"),
+         {{QStringLiteral("TEXT · NO HEADING"), BadgeTone::secondary}}},
+        {item(QStringLiteral("Part"), QStringLiteral("container"), true, true), true, QStringLiteral("Part"),
+         {{QStringLiteral("CONTAINER · NO HEADING"), BadgeTone::secondary},
+          {QStringLiteral("UNNUMBERED"), BadgeTone::orange},
+          {QStringLiteral("UNLISTED"), BadgeTone::purple}}},
+        {item(QStringLiteral("Preface"), QString(), false, true), false, QStringLiteral("Preface"),
+         {{QStringLiteral("UNLISTED"), BadgeTone::purple}}},
+        // Untitled documents keep a blank line to double-click.
+        {item(QStringLiteral("Untitled"), QString(), false, false), false, QStringLiteral(" "), {}},
+        {item(QStringLiteral("  "), QString(), false, false), false, QStringLiteral(" "), {}},
+        {item(QString(), QString(), false, false), false, QStringLiteral(" "), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.item.title + u'/' + c.item.sectionType).toStdString());
+        EXPECT_EQ(DocumentHeaderRules::hasNoHeading(c.item), c.noHeading);
+        EXPECT_EQ(DocumentHeaderRules::shownTitle(c.item), c.title);
+        EXPECT_EQ(DocumentHeaderRules::badges(c.item), c.badges);
+    }
+    EXPECT_DOUBLE_EQ(DocumentHeaderRules::titleSize(10), 14);
+    EXPECT_DOUBLE_EQ(DocumentHeaderRules::titleSize(20), 23);
+    EXPECT_EQ(DocumentHeaderRules::titleHelp(false), QString());
+    EXPECT_FALSE(DocumentHeaderRules::titleHelp(true).isEmpty());
+
+    EXPECT_TRUE(DocumentHeaderRules::showsMetadataStrip(item(QStringLiteral("Metadata"), QString(), false, false)));
+    EXPECT_TRUE(DocumentHeaderRules::showsMetadataStrip(item(QStringLiteral("Front"), QStringLiteral("Metadata"), false, false)));
+    EXPECT_FALSE(DocumentHeaderRules::showsMetadataStrip(item(QStringLiteral("Prose"), QString(), false, false)));
 }
 
 TEST(EditorRequestsTest, LocationsFromOutsideAreCheckedBeforeTheyTouchTheText)

@@ -1,0 +1,100 @@
+#include "app/window/RenameProjectAlert.h"
+
+#include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/model/rename/ProjectRename.h"
+#include "app/model/storage/DocumentStore.h"
+#include "app/window/RootWindow.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velto {
+
+namespace {
+
+void renameNow(ProjectModel &model, ProjectStorage *storage, const QString &name)
+{
+    QPointer<ProjectStorage> weakStorage(storage);
+    RenameHooks hooks;
+    hooks.writeManifest = [&model] {
+        if (model.services().writeManifest)
+            model.services().writeManifest();
+    };
+    hooks.saveAll = [&model] { model.saveAll(); };
+    hooks.closeAllDocuments = [&model, weakStorage] {
+        // Every keystroke goes to disk before the folder moves.
+        model.saveAll();
+        if (weakStorage)
+            weakStorage->documentStore().closeAll();
+    };
+    hooks.openProject = [weakStorage](const QString &folder) {
+        if (weakStorage)
+            weakStorage->openProject(folder);
+    };
+    hooks.openSingleFile = [weakStorage](const QString &file) {
+        if (weakStorage)
+            weakStorage->openSingleFile(file);
+    };
+    if (model.isSingleFile())
+        ProjectRename::renameFile(model, name, hooks);
+    else
+        ProjectRename::renameProject(model, name, hooks);
+}
+
+} // namespace
+
+RenameProjectAlert::RenameProjectAlert(ProjectModel &model, ProjectStorage *storage, QWidget *parent)
+    : QDialog(parent), m_model(&model), m_storage(storage)
+{
+    setWindowTitle(tr("Rename Project"));
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(tr("Rename Project"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    auto *note = new QLabel(tr("This renames the project file itself, so the window title and the file always agree."),
+                            this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    m_name = new QLineEdit(model.projectName(), this);
+    m_name->setPlaceholderText(tr("Project name"));
+    m_name->setAccessibleName(tr("Project name"));
+    m_name->selectAll();
+    layout->addWidget(m_name);
+    auto *buttons = new QDialogButtonBox(this);
+    m_rename = buttons->addButton(tr("Rename"), QDialogButtonBox::AcceptRole);
+    m_rename->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &RenameProjectAlert::submit);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+}
+
+void RenameProjectAlert::submit()
+{
+    // The folder moves after the alert has gone: reopening the project
+    // must not happen under an open dialog.
+    QPointer<ProjectModel> model = m_model;
+    QPointer<ProjectStorage> storage = m_storage;
+    const QString name = m_name->text();
+    QTimer::singleShot(0, model, [model, storage, name] {
+        if (model)
+            renameNow(*model, storage, name);
+    });
+    accept();
+}
+
+QDialog *RenameProjectAlert::create(ProjectModel &model, QWidget *window)
+{
+    auto *root = qobject_cast<RootWindow *>(window ? window->window() : nullptr);
+    return new RenameProjectAlert(model, root ? &root->storage() : nullptr, window);
+}
+
+} // namespace velto

@@ -1,0 +1,47 @@
+#include "app/window/state/DocumentHeaderRules.h"
+
+#include "app/model/binder/BinderRowPreview.h"
+
+#include <algorithm>
+
+namespace velto::DocumentHeaderRules {
+
+bool hasNoHeading(const BinderItem &item)
+{
+    const QString type = item.sectionType.toLower();
+    return type == u"text" || type == u"container";
+}
+
+double titleSize(double editorFontSize)
+{
+    return std::max(editorFontSize * 1.15, 14.0);
+}
+
+QString shownTitle(const BinderItem &item)
+{
+    return BinderRowPreview::isUntitledDocument(item) ? QStringLiteral(" ") : item.title;
+}
+
+QString titleHelp(bool canRename)
+{
+    return canRename ? QStringLiteral("Double-click to rename (Ctrl+R)") : QString();
+}
+
+QList<Badge> badges(const BinderItem &item)
+{
+    QList<Badge> list;
+    if (hasNoHeading(item))
+        list.append({(item.sectionType + QStringLiteral(" · no heading")).toUpper(), BadgeTone::secondary});
+    if (item.unnumberedHeading)
+        list.append({QStringLiteral("UNNUMBERED"), BadgeTone::orange});
+    if (item.unlistedHeading)
+        list.append({QStringLiteral("UNLISTED"), BadgeTone::purple});
+    return list;
+}
+
+bool showsMetadataStrip(const BinderItem &item)
+{
+    return item.isMetadata();
+}
+
+} // namespace velto::DocumentHeaderRules
