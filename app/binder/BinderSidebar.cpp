@@ -1,6 +1,7 @@
 #include "app/binder/BinderSidebar.h"
 
 #include "app/binder/BibliographyMenu.h"
+#include "app/binder/BinderArrowRouting.h"
 #include "app/binder/BinderDialogs.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/BinderDropRules.h"
@@ -110,6 +111,7 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
         });
     };
     layout->addWidget(m_list, 1);
+    new BinderArrowRouting(*this, *m_list);
 
     m_collections = new CollectionsPane(m_model, this);
     connect(m_collections, &CollectionsPane::applyRequested, this, &BinderSidebar::applySavedSearch);

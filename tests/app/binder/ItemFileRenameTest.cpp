@@ -2,6 +2,7 @@
 // never replaces, the links and the manifest that follow, and the undo of
 // every step when a write fails.
 #include "BinderTestSupport.h"
+#include "tests/app/OpenedProjectSupport.h"
 
 #include "app/model/binder/ItemFileRename.h"
 #include "app/model/rename/FileMoves.h"
@@ -179,6 +180,19 @@ TEST_F(ItemFileRenameTest, EndsQuietlyOrExplainsWhenThereIsNothingToRename)
     EXPECT_EQ(rename(QStringLiteral("Here")), ItemFileRename::Outcome::Failed);
     EXPECT_EQ(model->errorMessage(), QStringLiteral("“Sales chart” hasn’t finished downloading — try again in a moment."));
     EXPECT_EQ(manifestWrites, 0);
+}
+
+// The window's manifest write tells a copy on disk from a failed write.
+class CheckedManifestWriteTest : public OpenedProjectFixture {};
+
+TEST_F(CheckedManifestWriteTest, AnswersWhetherTheManifestReachedTheDisk)
+{
+    const std::function<bool()> write = ItemFileRename::checkedManifestWrite(storage->manifestPersistence());
+    EXPECT_TRUE(write());
+    // A folder where the manifest belongs cannot be replaced by a file.
+    ASSERT_TRUE(QFile::remove(project + QStringLiteral("/velto.json")));
+    ASSERT_TRUE(QDir().mkdir(project + QStringLiteral("/velto.json")));
+    EXPECT_FALSE(write());
 }
 
 } // namespace
