@@ -40,9 +40,55 @@ QString BibliographyMenu::helpText(qsizetype references)
     return QObject::tr("Bibliography — %1 reference%2").arg(references).arg(references == 1 ? "" : "s");
 }
 
-QString BibliographyMenu::faceSymbol(qsizetype references)
+QString BibliographyMenu::faceSymbol(qsizetype references, qsizetype attachedFiles)
 {
-    return references > 0 ? QStringLiteral("books.vertical.fill") : QStringLiteral("books.vertical");
+    return references > 0 || attachedFiles > 0 ? QStringLiteral("books.vertical.fill")
+                                               : QStringLiteral("books.vertical");
+}
+
+QStringList BibliographyMenu::attachedFiles(const ProjectModel &model)
+{
+    return model.currentManifest().bibliographyPaths();
+}
+
+namespace {
+
+bool storeAttachedFiles(ProjectModel &model, const QStringList &files)
+{
+    ProjectManifest manifest = model.currentManifest();
+    if (manifest.bibliographyPaths() == files)
+        return false;
+    // The list replaces the older single entry for good.
+    manifest.externalBibliographies = files;
+    manifest.bibliography.reset();
+    model.applyManifestSettings(manifest);
+    if (model.services().writeManifest)
+        model.services().writeManifest();
+    if (model.services().scheduleBibliographyReload)
+        model.services().scheduleBibliographyReload();
+    return true;
+}
+
+} // namespace
+
+bool BibliographyMenu::attachFiles(ProjectModel &model, const QStringList &paths)
+{
+    QStringList files = attachedFiles(model);
+    for (const QString &path : paths) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        // Only what the bibliography reads can be attached.
+        if (QFileInfo(path).isAbsolute() && (suffix == u"bib" || suffix == u"json") && !files.contains(path))
+            files.append(path);
+    }
+    return storeAttachedFiles(model, files);
+}
+
+bool BibliographyMenu::detachFiles(ProjectModel &model, const QStringList &storedPaths)
+{
+    QStringList files = attachedFiles(model);
+    for (const QString &path : storedPaths)
+        files.removeAll(path);
+    return storeAttachedFiles(model, files);
 }
 
 std::optional<QUuid> BibliographyMenu::newBibliographyFile(ProjectModel &model, ProjectBibliography *bibliography)

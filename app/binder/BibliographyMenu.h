@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <optional>
 
@@ -21,8 +22,18 @@ namespace BibliographyMenu {
 
 // "Bibliography — 1 reference", "Bibliography — 0 references".
 QString helpText(qsizetype references);
-// "books.vertical.fill" with references, else "books.vertical".
-QString faceSymbol(qsizetype references);
+// "books.vertical.fill" with references or attached files, else
+// "books.vertical".
+QString faceSymbol(qsizetype references, qsizetype attachedFiles = 0);
+
+// The bibliography files outside the project that the manifest attaches,
+// as stored.
+QStringList attachedFiles(const ProjectModel &model);
+// Attaches the files (absolute paths) not attached yet, or detaches the
+// stored paths given; the manifest is written when the list changed.
+// Answers whether it did.
+bool attachFiles(ProjectModel &model, const QStringList &paths);
+bool detachFiles(ProjectModel &model, const QStringList &storedPaths);
 
 // Opens the top-level Bibliography folder in the binder (made when there is
 // none) and selects its first bibliography document, or makes one.

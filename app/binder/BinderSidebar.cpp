@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -305,8 +306,9 @@ void BinderSidebar::buildToolbar(QWidget *bar)
 void BinderSidebar::updateBibliographyFace()
 {
     const qsizetype count = m_references->count().value_or(0);
+    const qsizetype attached = BibliographyMenu::attachedFiles(m_model).size();
     m_bibliographyButton->setIcon(
-        ToolbarIcons::icon(BibliographyMenu::faceSymbol(count), PanelStyle::secondary(palette())));
+        ToolbarIcons::icon(BibliographyMenu::faceSymbol(count, attached), PanelStyle::secondary(palette())));
     m_bibliographyButton->setToolTip(BibliographyMenu::helpText(count));
     m_bibliographyButton->setAccessibleName(BibliographyMenu::helpText(count));
 }
@@ -337,15 +339,45 @@ void BinderSidebar::fillBibliographyMenu(QMenu &menu)
     connect(menu.addAction(tr("Open Bibliography Folder")), &QAction::triggered, this,
             [this] { BibliographyMenu::openBibliographyFolder(m_model, windowBibliography()); });
     menu.addSeparator();
-    connect(menu.addAction(tr("Refresh Reference List")), &QAction::triggered, this, [this] {
-        if (ProjectBibliography *bibliography = windowBibliography())
-            bibliography->reloadNow();
-        m_references->recount();
-    });
+    connect(menu.addAction(tr("Refresh Reference List")), &QAction::triggered, this, [this] { referencesChanged(); });
     menu.addSeparator();
     connect(menu.addAction(tr("Reference from DOI…")), &QAction::triggered, this, [this] { presentReferenceSearch(true); });
     connect(menu.addAction(tr("Reference from Zotero…")), &QAction::triggered, this,
             [this] { presentReferenceSearch(false); });
+    menu.addSeparator();
+    connect(menu.addAction(tr("Add External Bibliography Files…")), &QAction::triggered, this, [this] {
+        const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add External Bibliography Files"), QString(),
+                                                                tr("Bibliographies (*.bib *.json)"));
+        if (!files.isEmpty() && BibliographyMenu::attachFiles(m_model, files))
+            referencesChanged();
+    });
+    const QStringList attached = BibliographyMenu::attachedFiles(m_model);
+    if (!attached.isEmpty())
+        menu.addSection(tr("Attached external files"));
+    for (const QString &path : attached) {
+        const QString name = QFileInfo(path).fileName();
+        QAction *label = menu.addAction(name);
+        label->setIcon(ToolbarIcons::icon(QStringLiteral("checkmark.circle.fill"), PanelStyle::accent(palette())));
+        label->setEnabled(false);
+        connect(menu.addAction(tr("Detach ") + name), &QAction::triggered, this, [this, path] {
+            if (BibliographyMenu::detachFiles(m_model, {path}))
+                referencesChanged();
+        });
+    }
+    QAction *detachAll = menu.addAction(tr("Detach All External Files"));
+    detachAll->setEnabled(!attached.isEmpty());
+    connect(detachAll, &QAction::triggered, this, [this, attached] {
+        if (BibliographyMenu::detachFiles(m_model, attached))
+            referencesChanged();
+    });
+}
+
+void BinderSidebar::referencesChanged()
+{
+    if (ProjectBibliography *bibliography = windowBibliography())
+        bibliography->reloadNow();
+    m_references->recount();
+    updateBibliographyFace();
 }
 
 void BinderSidebar::updateExpandControl()

@@ -97,6 +97,8 @@ private:
     void updateBibliographyFace();
     ProjectBibliography *windowBibliography() const;
     void presentReferenceSearch(bool doi);
+    // The bibliography's sources changed: reload and count again.
+    void referencesChanged();
     bool handleKey(QKeyEvent *event);
 
     ProjectModel &m_model;

@@ -66,6 +66,16 @@ QIcon icon(const QString &name, const QColor &color, int size)
         p.rotate(-14);
         p.drawRoundedRect(QRectF(0, 0, w, r.height() - 1.5), 1, 1);
         p.restore();
+    } else if (name == u"checkmark.circle.fill") {
+        p.setBrush(color);
+        p.drawEllipse(r);
+        p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(r.left() + r.width() * 0.28, r.center().y());
+        tick.lineTo(r.left() + r.width() * 0.44, r.top() + r.height() * 0.66);
+        tick.lineTo(r.left() + r.width() * 0.72, r.top() + r.height() * 0.34);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
     } else if (name == u"magnifyingglass") {
         const QRectF lens(r.left(), r.top(), r.width() * 0.62, r.height() * 0.62);
         p.drawEllipse(lens);

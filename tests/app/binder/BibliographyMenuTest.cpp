@@ -29,6 +29,7 @@ TEST(BibliographyMenuFace, CountsReferencesInWords)
         EXPECT_EQ(BibliographyMenu::helpText(c.count), QString::fromUtf8(c.help));
         EXPECT_EQ(BibliographyMenu::faceSymbol(c.count), QString::fromUtf8(c.symbol));
     }
+    EXPECT_EQ(BibliographyMenu::faceSymbol(0, 1), QStringLiteral("books.vertical.fill"));
 }
 
 class BibliographyMenuTest : public BinderFixture {
@@ -58,6 +59,19 @@ protected:
     }
 
     QString help() const { return sidebar->bibliographyButton()->toolTip(); }
+
+    // The menu's entries: "-" for a divider, "[x]" for a disabled one.
+    QStringList entries()
+    {
+        QMenu menu;
+        sidebar->fillBibliographyMenu(menu);
+        QStringList texts;
+        for (const QAction *action : menu.actions())
+            texts << (action->isSeparator() && action->text().isEmpty() ? QStringLiteral("-")
+                      : action->isEnabled()                              ? action->text()
+                                                                         : u'[' + action->text() + u']');
+        return texts;
+    }
 
     std::unique_ptr<BinderSidebar> sidebar;
 };
@@ -89,6 +103,32 @@ TEST_F(BibliographyMenuTest, OpeningTheFolderSelectsItsFirstBibliographyDocument
     EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Bibliography"))));
     choose(QStringLiteral("Open Bibliography Folder"));
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{first});
+}
+
+TEST_F(BibliographyMenuTest, AttachedFilesAreListedEachWithItsDetachAndDetachAllEmptiesTheList)
+{
+    const QStringList fixed{QStringLiteral("New Bibliography File"), QStringLiteral("Open Bibliography Folder"),
+                            QStringLiteral("-"), QStringLiteral("Refresh Reference List"), QStringLiteral("-"),
+                            QStringLiteral("Reference from DOI…"), QStringLiteral("Reference from Zotero…"),
+                            QStringLiteral("-"), QStringLiteral("Add External Bibliography Files…")};
+    EXPECT_EQ(entries(), fixed + QStringList{QStringLiteral("[Detach All External Files]")});
+
+    const QString shared = temp.filePath(QStringLiteral("shared.bib"));
+    const QString zotero = temp.filePath(QStringLiteral("zotero.json"));
+    EXPECT_TRUE(BibliographyMenu::attachFiles(*model, {shared, zotero, QStringLiteral("relative.bib"),
+                                                       temp.filePath(QStringLiteral("notes.txt")), shared}));
+    EXPECT_EQ(BibliographyMenu::attachedFiles(*model), (QStringList{shared, zotero}));
+    const QStringList listed{QStringLiteral("Attached external files"), QStringLiteral("[shared.bib]"),
+                             QStringLiteral("Detach shared.bib"), QStringLiteral("[zotero.json]"),
+                             QStringLiteral("Detach zotero.json"), QStringLiteral("Detach All External Files")};
+    EXPECT_EQ(entries(), fixed + listed);
+
+    writes = 0;
+    QMenu menu;
+    sidebar->fillBibliographyMenu(menu);
+    menu.actions().constLast()->trigger();
+    EXPECT_TRUE(BibliographyMenu::attachedFiles(*model).isEmpty());
+    EXPECT_EQ(writes, 1);
 }
 
 } // namespace
