@@ -13,7 +13,7 @@ namespace velto {
 namespace {
 
 std::optional<QString> askText(QWidget *parent, const QString &title, const QString &placeholder,
-                               const QString &current, int fieldWidth)
+                               const QString &current, int fieldWidth, const QString &note = QString())
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -23,6 +23,11 @@ std::optional<QString> askText(QWidget *parent, const QString &title, const QStr
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
+    if (!note.isEmpty()) {
+        auto *explanation = new QLabel(note, &dialog);
+        explanation->setWordWrap(true);
+        layout->addWidget(explanation);
+    }
     auto *field = new QLineEdit(current, &dialog);
     field->setPlaceholderText(placeholder);
     field->setMinimumWidth(fieldWidth);
@@ -45,6 +50,13 @@ std::optional<QString> askText(QWidget *parent, const QString &title, const QStr
 std::optional<QString> BinderDialogs::askCollectionName(QWidget *parent, const QString &current)
 {
     return askText(parent, QObject::tr("Rename Collection"), QObject::tr("Name"), current, 240);
+}
+
+std::optional<QString> BinderDialogs::askDiskFileName(QWidget *parent, const QString &current)
+{
+    return askText(parent, QObject::tr("Rename File on Disk"), QObject::tr("File name"), current, 280,
+                   QObject::tr("The binder title stays as it is. Markdown links and board references update "
+                               "automatically. Spaces and characters that break LaTeX or links become underscores."));
 }
 
 bool DialogConfirmationPrompt::confirm(const ConfirmationAlert &alert)

@@ -17,6 +17,11 @@ namespace BinderDialogs {
 // name, or none when cancelled.
 std::optional<QString> askCollectionName(QWidget *parent, const QString &current);
 
+// "Rename File on Disk": a file name field (focused, holding `current`)
+// under a note on what the rename keeps and changes, with "Rename" and
+// "Cancel"; the text as typed, or none when cancelled.
+std::optional<QString> askDiskFileName(QWidget *parent, const QString &current);
+
 } // namespace BinderDialogs
 
 // Confirms permanent deletions with a modal warning whose first button is

@@ -6,6 +6,7 @@
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/binder/ItemLocations.h"
 #include "app/model/colours/NamedColours.h"
+#include "app/model/links/DocumentLinks.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/templates/ProjectTemplates.h"
 #include "app/panels/PanelStyle.h"
@@ -67,6 +68,15 @@ QString BinderTargets::countSuffix(ProjectModel &model, const QUuid &row)
     if (selection.size() < 2 || !selection.contains(row))
         return {};
     return u' ' + QObject::tr("(%1 items)").arg(selection.size());
+}
+
+std::optional<QString> BinderTargets::markdownLink(const ProjectModel &model, const BinderItem &item)
+{
+    if (item.isFolder || !item.fileName || item.fileName->isEmpty())
+        return std::nullopt;
+    const QString target = DocumentLinks::encodedPath(DocumentLinks::relativePath(model, item));
+    return (item.isImage() ? QStringLiteral("![") : QStringLiteral("[")) + item.title + QStringLiteral("](") + target +
+           u')';
 }
 
 BinderMenus::BinderMenus(ProjectModel &model, Hooks hooks) : m_model(model), m_hooks(std::move(hooks)) {}
@@ -242,6 +252,12 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
     }
     const qsizetype targets = BinderTargets::menuTargetIDs(m_model, id).size();
 
+    if (item.isBibliographyFolder() && m_hooks.newBibliographyFile) {
+        QObject::connect(menu.addAction(QObject::tr("New Bibliography File")), &QAction::triggered, &menu,
+                         [this] { m_hooks.newBibliographyFile(); });
+        menu.addSeparator();
+    }
+
     if (!item.isFolder) {
         QObject::connect(menu.addAction(item.isResource ? QObject::tr("Open in Reading Pane")
                                                         : QObject::tr("Open in Split Editor")),
@@ -308,8 +324,29 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
         fillMetaMenus(menu, item);
     }
     menu.addSeparator();
+    if (const std::optional<QString> link = BinderTargets::markdownLink(m_model, item); link && m_hooks.copyText) {
+        const QList<QUuid> linkTargets = BinderTargets::menuTargetIDs(m_model, id);
+        const QString label = linkTargets.size() < 2 ? QObject::tr("Copy Markdown Link")
+                                                     : QObject::tr("Copy %1 Markdown Links").arg(linkTargets.size());
+        const QString single = *link;
+        QObject::connect(menu.addAction(label), &QAction::triggered, &menu, [this, linkTargets, single] {
+            if (linkTargets.size() < 2)
+                return m_hooks.copyText(single);
+            QStringList lines;
+            for (const QUuid &target : linkTargets)
+                if (const std::optional<BinderItem> found = m_model.itemWithID(target))
+                    if (const std::optional<QString> line = BinderTargets::markdownLink(m_model, *found))
+                        lines << *line;
+            m_hooks.copyText(lines.join(u'\n'));
+        });
+    }
     QObject::connect(menu.addAction(QObject::tr("Show in File Manager")), &QAction::triggered, &menu,
                      [this, id] { ItemLocations::revealInFinder(m_model, id); });
+    if (item.isResource && item.fileName && m_hooks.renameFileOnDisk) {
+        const QString fileName = *item.fileName;
+        QObject::connect(menu.addAction(QObject::tr("Rename File on Disk…")), &QAction::triggered, &menu,
+                         [this, id, fileName] { m_hooks.renameFileOnDisk(id, fileName); });
+    }
     menu.addSeparator();
 
     const auto creating = [this](const std::function<void()> &create) {

@@ -22,6 +22,9 @@ namespace BinderTargets {
 QList<QUuid> menuTargetIDs(ProjectModel &model, const QUuid &row);
 // " (3 items)" when the row belongs to a selection of several; else "".
 QString countSuffix(ProjectModel &model, const QUuid &row);
+// The Markdown link to the item's file ("[Title](Draft/Chapter%201.md)",
+// an image embed for an image); none when it has no file.
+std::optional<QString> markdownLink(const ProjectModel &model, const BinderItem &item);
 } // namespace BinderTargets
 
 // The binder's menus: the New menu of the toolbar, the context menu of a
@@ -36,6 +39,12 @@ public:
         std::function<void(const QUuid &id, const QString &text)> startRename;
         // Asks for files to copy into Research next to `anchor`.
         std::function<void(const std::optional<QUuid> &anchor)> importResearchFiles;
+        // Asks for a new name of the resource's file on disk and renames it.
+        std::function<void(const QUuid &id, const QString &fileName)> renameFileOnDisk;
+        // A new bibliography document in the Bibliography folder.
+        std::function<void()> newBibliographyFile;
+        // Puts text on the clipboard.
+        std::function<void(const QString &text)> copyText;
         // Opens a file with the desktop's application for it.
         std::function<void(const QString &path)> openExternally;
     };

@@ -53,8 +53,22 @@ QRect badgeRect(const QRect &row, const BinderRowMetrics &metrics, int position)
 } // namespace
 
 BinderRowDelegate::BinderRowDelegate(ProjectModel &model, const BinderViewState &state, QObject *parent)
-    : PanelRowDelegate(parent), m_model(model), m_state(state)
+    : PanelRowDelegate(parent), m_model(model), m_state(state), m_reviewCounts(model)
 {
+}
+
+QRect BinderRowDelegate::capsuleRect(const QStyleOptionViewItem &option, int count, qsizetype badges) const
+{
+    if (count <= 0)
+        return {};
+    QFont font = rowFont(option.font);
+    font.setPixelSize(std::max(8, font.pixelSize() - 3));
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QString::number(count)) + 10;
+    const int height = metrics.height() + 2;
+    const int right = badges > 0 ? badgeRect(option.rect, m_state.metrics, int(badges) - 1).left() - 4
+                                 : badgeRect(option.rect, m_state.metrics, 0).right();
+    return QRect(right - width + 1, option.rect.center().y() - height / 2 + 1, width, height);
 }
 
 QFont BinderRowDelegate::rowFont(const QFont &base) const
@@ -114,14 +128,32 @@ void BinderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         BinderSymbols::paint(*painter, icon, item.systemImage(), tint);
 
     // Marks at the right edge, rightmost last in the row's order.
-    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item);
+    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id));
     for (qsizetype i = 0; i < badges.size(); ++i) {
         const BinderRowFace::Badge &badge = badges.at(badges.size() - 1 - i);
-        QColor color = badge.tone == BinderRowFace::Badge::Tone::green ? QColor(52, 168, 83)
-                                                                       : PanelStyle::tertiary(option.palette);
+        QColor color = badge.tone == BinderRowFace::Badge::Tone::green       ? QColor(52, 168, 83)
+                       : badge.tone == BinderRowFace::Badge::Tone::secondary ? PanelStyle::secondary(option.palette)
+                                                                             : PanelStyle::tertiary(option.palette);
         if (colors.selected)
             color = colors.dimmed;
         BinderSymbols::paint(*painter, badgeRect(option.rect, metrics, int(i)), badge.symbol, color);
+    }
+
+    // The number of open comments, in a capsule left of the marks.
+    const int reviewCount = m_reviewCounts.count(item);
+    const QRect capsule = capsuleRect(option, reviewCount, badges.size());
+    if (!capsule.isEmpty()) {
+        QFont font = rowFont(option.font);
+        font.setPixelSize(std::max(8, font.pixelSize() - 3));
+        QColor fill = colors.selected ? colors.dimmed : PanelStyle::secondary(option.palette);
+        fill.setAlphaF(0.18f);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(QRectF(capsule), capsule.height() / 2.0, capsule.height() / 2.0);
+        painter->setFont(font);
+        painter->setPen(colors.selected ? colors.text : PanelStyle::secondary(option.palette));
+        painter->drawText(capsule, Qt::AlignCenter, QString::number(reviewCount));
     }
 
     const bool editing = option.state.testFlag(QStyle::State_Editing);
@@ -134,7 +166,9 @@ void BinderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->setFont(font);
         painter->setPen(text.isPreview && !colors.selected ? PanelStyle::secondary(option.palette) : colors.text);
         QRect title = BinderRowGeometry::titleRect(option.rect, row->depth, metrics);
-        if (!badges.isEmpty())
+        if (!capsule.isEmpty())
+            title.setRight(capsule.left() - 4);
+        else if (!badges.isEmpty())
             title.setRight(badgeRect(option.rect, metrics, int(badges.size()) - 1).left() - 4);
         const QString shown = text.isPreview ? text.text
                                              : item.title + BinderRowFace::extensionSuffix(item, m_state.showFileExtensions);
@@ -228,10 +262,15 @@ bool BinderRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
         return PanelRowDelegate::helpEvent(event, view, option, index);
     const BinderItem &item = row->item;
     QString tip;
-    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item);
+    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id));
     for (qsizetype i = 0; i < badges.size(); ++i) {
         if (badgeRect(option.rect, m_state.metrics, int(i)).contains(event->pos()))
             tip = badges.at(badges.size() - 1 - i).help;
+    }
+    if (tip.isEmpty()) {
+        const int reviewCount = m_reviewCounts.count(item);
+        if (capsuleRect(option, reviewCount, badges.size()).contains(event->pos()))
+            tip = BinderReviewCounts::help(reviewCount);
     }
     if (tip.isEmpty() && item.isFolder && isDraftFolder(item.id) &&
         BinderRowGeometry::iconRect(option.rect, row->depth, m_state.metrics).contains(event->pos()))

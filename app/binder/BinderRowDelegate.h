@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/binder/BinderReviewCounts.h"
 #include "app/panels/PanelRowDelegate.h"
 
 #include <QUuid>
@@ -42,10 +43,14 @@ signals:
 private:
     QColor iconColor(const QStyleOptionViewItem &option, const BinderItem &item, bool selected) const;
     bool isDraftFolder(const QUuid &id) const;
+    // Where the row's review-count capsule stands left of its marks, and
+    // its count (an empty rect when there is nothing to count).
+    QRect capsuleRect(const QStyleOptionViewItem &option, int count, qsizetype badges) const;
 
     ProjectModel &m_model;
     const BinderViewState &m_state;
     QString m_renameText;
+    mutable BinderReviewCounts m_reviewCounts;
 };
 
 } // namespace velto

@@ -32,9 +32,20 @@ std::optional<Badge> reviewedBadge(const BinderItem &item)
     return Badge{QStringLiteral("checkmark.seal"), reviewedSummary(*item.reviewedBy), Badge::Tone::green};
 }
 
-QList<Badge> badges(const BinderItem &item)
+std::optional<Badge> cloudBadge(const BinderItem &item, bool notDownloaded)
+{
+    if (item.isFolder || !notDownloaded)
+        return std::nullopt;
+    return Badge{QStringLiteral("icloud.and.arrow.down"),
+                 QObject::tr("In the cloud — not downloaded to this computer yet. It downloads when you open it."),
+                 Badge::Tone::secondary};
+}
+
+QList<Badge> badges(const BinderItem &item, bool notDownloaded)
 {
     QList<Badge> result;
+    if (std::optional<Badge> badge = cloudBadge(item, notDownloaded))
+        result.append(*badge);
     if (std::optional<Badge> badge = exclusionBadge(item))
         result.append(*badge);
     if (std::optional<Badge> badge = reviewedBadge(item))

@@ -15,7 +15,7 @@ namespace BinderRowFace {
 struct Badge {
     QString symbol;
     QString help;
-    enum class Tone { tertiary, green } tone = Tone::tertiary;
+    enum class Tone { tertiary, secondary, green } tone = Tone::tertiary;
     friend bool operator==(const Badge &, const Badge &) = default;
 };
 
@@ -25,7 +25,10 @@ struct Badge {
 std::optional<Badge> exclusionBadge(const BinderItem &item);
 // A seal when someone has reviewed the item.
 std::optional<Badge> reviewedBadge(const BinderItem &item);
-QList<Badge> badges(const BinderItem &item);
+// A cloud when the item's file is a placeholder not yet on this computer.
+std::optional<Badge> cloudBadge(const BinderItem &item, bool notDownloaded);
+// The marks of the row, left to right.
+QList<Badge> badges(const BinderItem &item, bool notDownloaded = false);
 
 // ".md" after the title when extensions are shown, for anything but a folder.
 QString extensionSuffix(const BinderItem &item, bool showFileExtensions);

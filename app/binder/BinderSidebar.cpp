@@ -1,5 +1,7 @@
 #include "app/binder/BinderSidebar.h"
 
+#include "app/binder/BibliographyMenu.h"
+#include "app/binder/BinderArrowRouting.h"
 #include "app/binder/BinderDialogs.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/BinderDropRules.h"
@@ -13,14 +15,21 @@
 #include "app/binder/CollectionsPane.h"
 #include "app/binder/ResearchFileImport.h"
 #include "app/binder/ToolbarIcons.h"
+#include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/binder/ItemFileRename.h"
+#include "app/model/cloud/NotDownloadedFiles.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectStorage.h"
+#include "app/model/project/ProjectWindowServices.h"
 #include "app/panels/PanelStyle.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -75,6 +84,9 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
     hooks.createThenRename = [this](const std::function<void()> &create) { createThenRename(create); };
     hooks.startRename = [this](const QUuid &id, const QString &text) { startRename(id, text); };
     hooks.importResearchFiles = [this](const std::optional<QUuid> &anchor) { importResearchFiles(anchor); };
+    hooks.renameFileOnDisk = [this](const QUuid &id, const QString &fileName) { renameFileOnDisk(id, fileName); };
+    hooks.newBibliographyFile = [this] { BibliographyMenu::newBibliographyFile(m_model, windowBibliography()); };
+    hooks.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
     hooks.openExternally = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     m_menus = std::make_unique<BinderMenus>(m_model, std::move(hooks));
 
@@ -100,6 +112,7 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
         });
     };
     layout->addWidget(m_list, 1);
+    new BinderArrowRouting(*this, *m_list);
 
     m_collections = new CollectionsPane(m_model, this);
     connect(m_collections, &CollectionsPane::applyRequested, this, &BinderSidebar::applySavedSearch);
@@ -155,6 +168,29 @@ BinderSidebar::~BinderSidebar()
 void BinderSidebar::setOperations(BinderOperations *operations)
 {
     m_operations = operations;
+    followCloudPlaceholders();
+}
+
+ProjectStorage *BinderSidebar::windowStorage() const
+{
+    // The window's binder operations belong to its storage.
+    return m_operations ? qobject_cast<ProjectStorage *>(m_operations->parent()) : nullptr;
+}
+
+void BinderSidebar::followCloudPlaceholders()
+{
+    ProjectStorage *storage = windowStorage();
+    if (!storage)
+        return;
+    QPointer<NotDownloadedFiles> files = &storage->windowServices().notDownloadedFiles();
+    const auto take = [this, files] {
+        if (!files || !m_list)
+            return;
+        m_state.notDownloaded = files->notDownloadedIDs();
+        m_list->viewport()->update();
+    };
+    take();
+    connect(files, &NotDownloadedFiles::notDownloadedIDsChanged, this, take);
 }
 
 BinderOperations &BinderSidebar::operations()
@@ -249,6 +285,99 @@ void BinderSidebar::buildToolbar(QWidget *bar)
     });
     row->addWidget(m_corkboardButton);
     row->addStretch(1);
+
+    m_references = new ReferenceCount(m_model, this);
+    m_bibliographyButton = toolButton(bar, BibliographyMenu::faceSymbol(0), BibliographyMenu::helpText(0));
+    m_bibliographyButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *bibliographyMenu = new QMenu(m_bibliographyButton);
+    connect(bibliographyMenu, &QMenu::aboutToShow, this, [this, bibliographyMenu] {
+        bibliographyMenu->clear();
+        fillBibliographyMenu(*bibliographyMenu);
+    });
+    m_bibliographyButton->setMenu(bibliographyMenu);
+    connect(m_bibliographyButton, &QToolButton::clicked, this,
+            [this] { BibliographyMenu::openBibliographyFolder(m_model, windowBibliography()); });
+    row->addWidget(m_bibliographyButton);
+    connect(m_references, &ReferenceCount::countChanged, this, &BinderSidebar::updateBibliographyFace);
+    connect(&m_model.editTicker(), &EditTicker::tickChanged, m_references, &ReferenceCount::refresh);
+    m_references->refresh();
+}
+
+void BinderSidebar::updateBibliographyFace()
+{
+    const qsizetype count = m_references->count().value_or(0);
+    const qsizetype attached = BibliographyMenu::attachedFiles(m_model).size();
+    m_bibliographyButton->setIcon(
+        ToolbarIcons::icon(BibliographyMenu::faceSymbol(count, attached), PanelStyle::secondary(palette())));
+    m_bibliographyButton->setToolTip(BibliographyMenu::helpText(count));
+    m_bibliographyButton->setAccessibleName(BibliographyMenu::helpText(count));
+}
+
+ProjectBibliography *BinderSidebar::windowBibliography() const
+{
+    // The references panel owns the window's bibliography while it is shown.
+    return window() ? window()->findChild<ProjectBibliography *>() : nullptr;
+}
+
+void BinderSidebar::presentReferenceSearch(bool doi)
+{
+    // The searches are sheets of the references panel: it opens first.
+    m_model.setShowBibliography(true);
+    ProjectBibliography *bibliography = windowBibliography();
+    if (!bibliography)
+        return;
+    if (doi)
+        bibliography->setDOILookupPresented(true);
+    else
+        bibliography->setZoteroSearchPresented(true);
+}
+
+void BinderSidebar::fillBibliographyMenu(QMenu &menu)
+{
+    connect(menu.addAction(tr("New Bibliography File")), &QAction::triggered, this,
+            [this] { BibliographyMenu::newBibliographyFile(m_model, windowBibliography()); });
+    connect(menu.addAction(tr("Open Bibliography Folder")), &QAction::triggered, this,
+            [this] { BibliographyMenu::openBibliographyFolder(m_model, windowBibliography()); });
+    menu.addSeparator();
+    connect(menu.addAction(tr("Refresh Reference List")), &QAction::triggered, this, [this] { referencesChanged(); });
+    menu.addSeparator();
+    connect(menu.addAction(tr("Reference from DOI…")), &QAction::triggered, this, [this] { presentReferenceSearch(true); });
+    connect(menu.addAction(tr("Reference from Zotero…")), &QAction::triggered, this,
+            [this] { presentReferenceSearch(false); });
+    menu.addSeparator();
+    connect(menu.addAction(tr("Add External Bibliography Files…")), &QAction::triggered, this, [this] {
+        const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add External Bibliography Files"), QString(),
+                                                                tr("Bibliographies (*.bib *.json)"));
+        if (!files.isEmpty() && BibliographyMenu::attachFiles(m_model, files))
+            referencesChanged();
+    });
+    const QStringList attached = BibliographyMenu::attachedFiles(m_model);
+    if (!attached.isEmpty())
+        menu.addSection(tr("Attached external files"));
+    for (const QString &path : attached) {
+        const QString name = QFileInfo(path).fileName();
+        QAction *label = menu.addAction(name);
+        label->setIcon(ToolbarIcons::icon(QStringLiteral("checkmark.circle.fill"), PanelStyle::accent(palette())));
+        label->setEnabled(false);
+        connect(menu.addAction(tr("Detach ") + name), &QAction::triggered, this, [this, path] {
+            if (BibliographyMenu::detachFiles(m_model, {path}))
+                referencesChanged();
+        });
+    }
+    QAction *detachAll = menu.addAction(tr("Detach All External Files"));
+    detachAll->setEnabled(!attached.isEmpty());
+    connect(detachAll, &QAction::triggered, this, [this, attached] {
+        if (BibliographyMenu::detachFiles(m_model, attached))
+            referencesChanged();
+    });
+}
+
+void BinderSidebar::referencesChanged()
+{
+    if (ProjectBibliography *bibliography = windowBibliography())
+        bibliography->reloadNow();
+    m_references->recount();
+    updateBibliographyFace();
 }
 
 void BinderSidebar::updateExpandControl()
@@ -273,6 +402,8 @@ void BinderSidebar::published(const QString &name)
     } else if (name == u"expandedFolders" || name == u"root") {
         updateExpandControl();
     }
+    if (name == u"root" || name == u"projectURL")
+        m_references->refresh();
 }
 
 void BinderSidebar::showSelectionFromModel()
@@ -361,6 +492,25 @@ void BinderSidebar::createThenRename(const std::function<void()> &create)
     const QUuid id = *after;
     const QString title = item->title;
     QTimer::singleShot(0, this, [this, id, title] { startRename(id, title); });
+}
+
+void BinderSidebar::renameFileOnDisk(const QUuid &id, const QString &fileName)
+{
+    const QString current = fileName.mid(fileName.lastIndexOf(u'/') + 1);
+    // The item is found again by its id when the writer answers: the row
+    // may be gone by then, and so may the item.
+    QTimer::singleShot(0, this, [this, id, current] {
+        const std::optional<QString> typed =
+            askDiskFileName ? askDiskFileName(current) : BinderDialogs::askDiskFileName(this, current);
+        if (!typed)
+            return;
+        ItemFileRename::Hooks hooks;
+        // The window's manifest persistence tells whether the write reached
+        // the disk, so a failed one undoes the rename.
+        if (ProjectStorage *storage = windowStorage())
+            hooks.writeManifest = ItemFileRename::checkedManifestWrite(storage->manifestPersistence());
+        ItemFileRename::renameItemFile(m_model, id, *typed, hooks);
+    });
 }
 
 void BinderSidebar::finishRename(const QUuid &id, const QString &text, bool changed)

@@ -22,7 +22,10 @@ class BinderRowDelegate;
 class BinderRowModel;
 class CollectionsPane;
 class ConfirmationPrompt;
+class ProjectBibliography;
 class ProjectModel;
+class ProjectStorage;
+class ReferenceCount;
 class RenameRequests;
 struct SavedSearch;
 
@@ -54,6 +57,11 @@ public:
     // differs from the first selected item before.
     void createThenRename(const std::function<void()> &create);
     bool isRenaming() const;
+    // Asks for a new name of a resource's file, once the menu that chose
+    // this has closed, and renames the file on disk (the title stays).
+    void renameFileOnDisk(const QUuid &id, const QString &fileName);
+    // The question asked; a dialog of the window unless replaced (tests).
+    std::function<std::optional<QString>(const QString &current)> askDiskFileName;
 
     // The window toolbar's search button: its click and its menu.
     void toggleSearch(bool searching);
@@ -63,6 +71,9 @@ public:
     BinderListView *listView() const { return m_list; }
     BinderRowModel *rowModel() const { return m_rows.get(); }
     BinderMenus &menus() { return *m_menus; }
+    // The bibliography menu of the toolbar: its entries, and its button.
+    void fillBibliographyMenu(QMenu &menu);
+    QToolButton *bibliographyButton() const { return m_bibliographyButton; }
     const BinderViewState &viewState() const { return m_state; }
 
 signals:
@@ -73,6 +84,8 @@ signals:
 
 private:
     void buildToolbar(QWidget *bar);
+    ProjectStorage *windowStorage() const;
+    void followCloudPlaceholders();
     void readSettings();
     void published(const QString &name);
     void showSelectionFromModel();
@@ -81,6 +94,11 @@ private:
     void showContextMenu(const QPoint &at);
     void importResearchFiles(const std::optional<QUuid> &anchor);
     void updateExpandControl();
+    void updateBibliographyFace();
+    ProjectBibliography *windowBibliography() const;
+    void presentReferenceSearch(bool doi);
+    // The bibliography's sources changed: reload and count again.
+    void referencesChanged();
     bool handleKey(QKeyEvent *event);
 
     ProjectModel &m_model;
@@ -93,6 +111,8 @@ private:
     CollectionsPane *m_collections = nullptr;
     QToolButton *m_expandButton = nullptr;
     QToolButton *m_corkboardButton = nullptr;
+    QToolButton *m_bibliographyButton = nullptr;
+    ReferenceCount *m_references = nullptr;
     QPointer<BinderOperations> m_operations;
     std::unique_ptr<ConfirmationPrompt> m_ownPrompt;
     std::unique_ptr<BinderOperations> m_ownOperations;

@@ -110,6 +110,21 @@ void paint(QPainter &p, const QRectF &box, const QString &symbol, const QColor &
         p.setPen(QPen(Qt::white, std::max(1.2, r.width() / 8.0), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(r.center().x(), r.top() + r.height() * 0.28), QPointF(r.center().x(), r.bottom() - r.height() * 0.28));
         p.drawLine(QPointF(r.left() + r.width() * 0.28, r.center().y()), QPointF(r.right() - r.width() * 0.28, r.center().y()));
+    } else if (symbol == u"icloud.and.arrow.down") {
+        QPainterPath cloud;
+        const qreal base = r.top() + r.height() * 0.72;
+        cloud.moveTo(r.left() + r.width() * 0.22, base);
+        cloud.arcTo(QRectF(r.left(), r.top() + r.height() * 0.4, r.width() * 0.44, r.height() * 0.32), 270, -180);
+        cloud.arcTo(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.16, r.width() * 0.5, r.height() * 0.44),
+                    160, -150);
+        cloud.arcTo(QRectF(r.right() - r.width() * 0.4, r.top() + r.height() * 0.36, r.width() * 0.4, r.height() * 0.36),
+                    90, -180);
+        cloud.closeSubpath();
+        p.drawPath(cloud);
+        const qreal x = r.center().x();
+        p.drawLine(QPointF(x, r.top() + r.height() * 0.42), QPointF(x, r.bottom()));
+        p.drawLine(QPointF(x, r.bottom()), QPointF(x - r.width() * 0.14, r.bottom() - r.height() * 0.14));
+        p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.width() * 0.14, r.bottom() - r.height() * 0.14));
     } else if (symbol == u"t.square.fill") {
         p.drawRoundedRect(r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1), 2, 2);
         p.drawLine(QPointF(r.left() + r.width() * 0.32, r.top() + r.height() * 0.32),

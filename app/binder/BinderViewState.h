@@ -3,6 +3,7 @@
 #include "app/binder/BinderRowMetrics.h"
 
 #include <QRect>
+#include <QSet>
 #include <QUuid>
 #include <optional>
 
@@ -30,6 +31,9 @@ struct BinderViewState {
     BinderRowMetrics metrics;
     bool showFileExtensions = false;
     DropIndicator drop;
+    // Items whose files are cloud placeholders, as the window's scan last
+    // found them.
+    QSet<QUuid> notDownloaded;
 };
 
 // The parts of one row, in the row's own coordinates, left to right.

@@ -54,6 +54,28 @@ QIcon icon(const QString &name, const QColor &color, int size)
     } else if (name == u"rectangle.split.2x1") {
         p.drawRoundedRect(r.adjusted(0, 2, 0, -2), 1.5, 1.5);
         p.drawLine(QPointF(r.center().x(), r.top() + 2), QPointF(r.center().x(), r.bottom() - 2));
+    } else if (name == u"books.vertical" || name == u"books.vertical.fill") {
+        // Three volumes standing side by side; filled when the project has references.
+        if (name.endsWith(u".fill"))
+            p.setBrush(color);
+        const qreal w = r.width() / 3.6;
+        p.drawRoundedRect(QRectF(r.left(), r.top() + 2, w, r.height() - 2), 1, 1);
+        p.drawRoundedRect(QRectF(r.left() + w * 1.25, r.top(), w, r.height()), 1, 1);
+        p.save();
+        p.translate(r.left() + w * 2.6, r.top() + 1.5);
+        p.rotate(-14);
+        p.drawRoundedRect(QRectF(0, 0, w, r.height() - 1.5), 1, 1);
+        p.restore();
+    } else if (name == u"checkmark.circle.fill") {
+        p.setBrush(color);
+        p.drawEllipse(r);
+        p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(r.left() + r.width() * 0.28, r.center().y());
+        tick.lineTo(r.left() + r.width() * 0.44, r.top() + r.height() * 0.66);
+        tick.lineTo(r.left() + r.width() * 0.72, r.top() + r.height() * 0.34);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
     } else if (name == u"magnifyingglass") {
         const QRectF lens(r.left(), r.top(), r.width() * 0.62, r.height() * 0.62);
         p.drawEllipse(lens);

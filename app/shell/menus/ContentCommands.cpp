@@ -5,6 +5,7 @@
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/format/FormatOperations.h"
 #include "app/editor/outline/OutlineMode.h"
+#include "app/shell/menus/BinderCommands.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/shell/menus/WindowCommands.h"
@@ -29,6 +30,7 @@ MarkdownEditor *editorOf(const QPointer<ProjectContentView> &content)
 void registerAll(CommandController &commands, ProjectContentView &content)
 {
     QPointer<ProjectContentView> view(&content);
+    BinderCommands::registerAll(commands, content);
 
     commands.registerHandler(
         C::ViewEditor, [view] {

@@ -3,6 +3,9 @@
 // tree, the row sizes of the two settings and the trace's form of ids.
 #include "BinderTestSupport.h"
 
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "app/binder/BinderReviewCounts.h"
+#include "app/binder/BinderRowFace.h"
 #include "app/binder/BinderRowMetrics.h"
 #include "app/binder/BinderRows.h"
 #include "app/binder/BinderTrace.h"
@@ -81,6 +84,30 @@ TEST(BinderRowsTest, CacheWalksTheTreeOnlyWhenVersionOrOpenFoldersChange)
     EXPECT_EQ(cache.flattenCount(), 3);
 }
 
+TEST(BinderRowsTest, RowMarksStandInTheirOrderAndACloudOnlyForFiles)
+{
+    BinderItem reviewed = document(QStringLiteral("Reviewed"), QStringLiteral("Draft/r.md"));
+    reviewed.reviewedBy = QMap<QString, QString>{{QStringLiteral("Ann"), QStringLiteral("2024-05-06")}};
+    BinderItem excluded = document(QStringLiteral("Aside"), QStringLiteral("Draft/a.md"));
+    excluded.includeInCompile = false;
+    const struct {
+        BinderItem item;
+        bool notDownloaded;
+        QStringList symbols;
+    } cases[] = {
+        {document(QStringLiteral("Plain"), QStringLiteral("Draft/p.md")), false, {}},
+        {reviewed, true, {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("checkmark.seal")}},
+        {excluded, true, {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("nosign")}},
+        {folder(QStringLiteral("Part")), true, {}},
+    };
+    for (const auto &c : cases) {
+        QStringList symbols;
+        for (const BinderRowFace::Badge &badge : BinderRowFace::badges(c.item, c.notDownloaded))
+            symbols << badge.symbol;
+        EXPECT_EQ(symbols, c.symbols) << c.item.title.toStdString();
+    }
+}
+
 TEST(BinderRowsTest, RowMetricsFollowDensityAndTextSize)
 {
     struct Case {
@@ -141,4 +168,31 @@ TEST_F(BinderRowsModelTest, AllOpenAgreesWithTheModelsExpandAllState)
         EXPECT_EQ(BinderRows::allOpen(model->root(), expanded), model->allFoldersExpanded()) << expanded.size();
     }
     EXPECT_TRUE(BinderRows::allOpen(model->root(), ids({QStringLiteral("Draft"), QStringLiteral("Part")})));
+}
+
+TEST_F(BinderRowsModelTest, ReviewCountsOpenCommentsAndFollowsTheText)
+{
+    const QDateTime date(QDate(2024, 5, 6), QTime(9, 0), QTimeZone::utc());
+    const QString open = InlineComments::commentMarkup(QStringLiteral("Ann"), date, QStringLiteral("Check"), false);
+    const QString done = InlineComments::commentMarkup(QStringLiteral("Bo"), date, QStringLiteral("Fixed"), true);
+    const struct {
+        QString text;
+        int count;
+    } texts[] = {
+        {QString(), 0},
+        {QStringLiteral("Plain prose, {++an insertion++}."), 0},
+        {QStringLiteral("{==Seen==}") + open + QStringLiteral(" and ") + open, 2},
+        {open + done, 1},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(BinderReviewCounts::openComments(t.text), t.count) << t.text.toStdString();
+
+    openStandard();
+    BinderReviewCounts counts(*model);
+    writeFile(QStringLiteral("Draft/One.md"), (QStringLiteral("Text ") + open).toUtf8());
+    EXPECT_EQ(counts.count(item(QStringLiteral("One"))), 1);
+    writeFile(QStringLiteral("Draft/One.md"), (QStringLiteral("Longer text ") + open + open).toUtf8());
+    EXPECT_EQ(counts.count(item(QStringLiteral("One"))), 2);
+    EXPECT_EQ(counts.count(item(QStringLiteral("Draft"))), 0);
+    EXPECT_EQ(BinderReviewCounts::help(2), QStringLiteral("Comments: 2"));
 }

@@ -5,6 +5,7 @@
 // sidebar are kept there to be looked at.
 #include "BinderTestSupport.h"
 
+#include "app/binder/BinderArrowRouting.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderRowModel.h"
 #include "app/binder/BinderSidebar.h"
@@ -12,6 +13,8 @@
 #include "app/panels/rename/RenameField.h"
 
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -159,6 +162,32 @@ TEST_F(BinderSidebarTest, ArrowsOpenCloseAndClimbReturnRenamesEscapeClears)
     EXPECT_TRUE(model->editorSelection().isEmpty());
     key(Qt::Key_Escape); // nothing selected: the key goes on
     EXPECT_TRUE(model->editorSelection().isEmpty());
+}
+
+TEST_F(BinderSidebarTest, ArrowsWithNothingToTakeThemWalkTheRowsAfterAClickInTheBinder)
+{
+    const struct {
+        QWidget *focus;
+        bool takes;
+    } widgets[] = {{nullptr, false}, {sidebar->bibliographyButton(), false}, {sidebar->listView(), true}};
+    for (const auto &w : widgets)
+        EXPECT_EQ(BinderArrowRouting::takesArrows(w.focus), w.takes);
+    QLineEdit field;
+    EXPECT_TRUE(BinderArrowRouting::takesArrows(&field));
+
+    sidebar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sidebar.get()));
+    model->setEditorSelection({id(QStringLiteral("One"))});
+    settle();
+    // A click on the toolbar's background leaves the keyboard with no widget.
+    QWidget *toolbar = sidebar->bibliographyButton()->parentWidget();
+    QTest::mouseClick(toolbar, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+    QTest::keyClick(sidebar.get(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("Two"))});
+    EXPECT_EQ(QApplication::focusWidget(), sidebar->listView());
 }
 
 TEST_F(BinderSidebarTest, CtrlReturnCreatesADocumentAndRenamesIt)

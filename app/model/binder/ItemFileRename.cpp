@@ -1,0 +1,280 @@
+#include "app/model/binder/ItemFileRename.h"
+
+#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/history/ResearchNaming.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/rename/FileMoves.h"
+#include "app/model/rename/ProjectRename.h"
+#include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/FolderLayout.h"
+#include "app/model/storage/TextFileWriters.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace velto::ItemFileRename {
+
+namespace {
+
+// The longest name one folder entry may have, in bytes (NAME_MAX).
+constexpr qsizetype longestName = 255;
+
+const QString failurePrefix = QStringLiteral("Could not rename the file: ");
+
+bool isShortAlphanumeric(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 5)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+    });
+}
+
+// The extension of the last path component, as a name's own extension: not
+// for a name that only starts with a dot.
+QString pathExtension(const QString &name)
+{
+    const qsizetype componentStart = name.lastIndexOf(u'/') + 1;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > componentStart ? name.mid(dot + 1) : QString();
+}
+
+// One document whose links were rewritten, to put back when a later step fails.
+struct Rewrite {
+    QUuid id;
+    QString path; // empty for an open document, changed in memory
+    QString before;
+    QString after;
+};
+
+struct Journal {
+    QList<Rewrite> rewrites;
+    QStringList failures;
+};
+
+// Every binder document that names the old path takes the new one: open
+// documents in memory (unsaved edits kept), the others in their files.
+void rewriteLinks(ProjectModel &model, const QList<MovedPair> &pairs, Journal &journal)
+{
+    const auto transform = [&pairs](const QString &text) { return FolderLayout::rewriteMovedPaths(text, pairs); };
+    for (const auto &[item, depth] : model.root().flattened(0)) {
+        Q_UNUSED(depth);
+        if (item.isFolder || item.isResource)
+            continue;
+        if (const std::optional<QString> open = model.documents().text(item.id)) {
+            if (const std::optional<QString> rewritten = transform(*open)) {
+                model.setDocumentText(*rewritten, item.id);
+                journal.rewrites.append({item.id, QString(), *open, *rewritten});
+            }
+            continue;
+        }
+        const QString path = model.fileURL(item);
+        if (path.isEmpty())
+            continue;
+        // Most files hold no link to the file: a plain read passes them over.
+        const std::optional<QString> text = readTextFile(path);
+        if (!text || !transform(*text))
+            continue;
+        QString before;
+        QString after;
+        const RewriteResult result = rewriteTextFile(path, [&](const QString &current) {
+            const std::optional<QString> rewritten = transform(current);
+            if (rewritten) {
+                before = current;
+                after = *rewritten;
+            }
+            return rewritten;
+        });
+        if (result.written())
+            journal.rewrites.append({item.id, path, before, after});
+        else if (result.failed() && result.outcome != RewriteOutcome::NotReadable)
+            journal.failures.append(result.message);
+    }
+}
+
+// Puts back each rewrite while the document still holds what was written,
+// so a change made since by someone else is kept.
+void restoreLinks(ProjectModel &model, const Journal &journal)
+{
+    for (auto it = journal.rewrites.crbegin(); it != journal.rewrites.crend(); ++it) {
+        const Rewrite &rewrite = *it;
+        if (rewrite.path.isEmpty()) {
+            if (model.documents().text(rewrite.id) == rewrite.after)
+                model.setDocumentText(rewrite.before, rewrite.id);
+            continue;
+        }
+        (void)rewriteTextFile(rewrite.path, [&](const QString &text) {
+            return text == rewrite.after ? std::optional<QString>(rewrite.before) : std::nullopt;
+        });
+    }
+}
+
+void setFileName(ProjectModel &model, const QUuid &id, const QString &fileName)
+{
+    model.mutateItem(id, [&](BinderItem &item) { item.fileName = fileName; });
+}
+
+QStringList folderEntries(const QString &folder, const QString &ownName)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(ownName);
+    return names;
+}
+
+bool writeManifest(ProjectModel &model, const Hooks &hooks)
+{
+    if (hooks.writeManifest)
+        return hooks.writeManifest();
+    if (model.services().writeManifest)
+        model.services().writeManifest();
+    return true;
+}
+
+} // namespace
+
+std::function<bool()> checkedManifestWrite(ManifestPersistence &persistence)
+{
+    QPointer<ManifestPersistence> target(&persistence);
+    return [target] {
+        if (!target)
+            return false;
+        bool written = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(target, &ManifestPersistence::manifestWritten, target, [&written] { written = true; });
+        target->writeManifest();
+        QObject::disconnect(watch);
+        return written;
+    };
+}
+
+std::optional<QString> cleanedFileName(const QString &typed, const QString &currentName,
+                                       const QStringList &entries)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    QString stem = trimmed;
+    QString extension;
+    const QString own = pathExtension(trimmed).toLower();
+    if (isShortAlphanumeric(own)) {
+        stem = trimmed.left(trimmed.size() - own.size() - 1);
+        extension = own;
+    } else {
+        extension = ResearchNaming::safeExtension(pathExtension(currentName));
+    }
+    return ResearchNaming::versioned(ResearchNaming::safeStem(stem), extension,
+                                     ResearchNaming::caseInsensitive(entries));
+}
+
+std::optional<QString> nameProblem(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return QStringLiteral("A file name can’t be empty.");
+    if (fileName.contains(QChar(u'\0')))
+        return QStringLiteral("A file name can’t contain control characters.");
+    if (const std::optional<QString> problem = ProjectRename::nameProblem(fileName, false))
+        return problem;
+    if (fileName.toUtf8().size() > longestName)
+        return QStringLiteral("The name is too long for a file name.");
+    return std::nullopt;
+}
+
+Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &typed, const Hooks &hooks)
+{
+    const QString project = model.projectURL();
+    const std::optional<BinderItem> item = model.itemWithID(id);
+    if (project.isEmpty() || !item || !item->isResource || !item->fileName)
+        return Outcome::Unchanged;
+    const QString oldName = *item->fileName;
+    // A name from the manifest that could reach outside the project is
+    // never acted on.
+    if (!PathGuard::isSafeRelativePath(oldName))
+        return Outcome::Unchanged;
+    if (typed.trimmed().isEmpty())
+        return Outcome::Unchanged;
+
+    const qsizetype slash = oldName.lastIndexOf(u'/');
+    const QString folderPart = slash < 0 ? QString() : oldName.left(slash);
+    const QString ownName = oldName.mid(slash + 1);
+    const QString source = QDir(project).filePath(oldName);
+    if (!QFileInfo(source).exists() && !QFileInfo(source).isSymLink()) {
+        model.presentError(QStringLiteral("“%1” hasn’t finished downloading — try again in a moment.").arg(item->title));
+        return Outcome::Failed;
+    }
+    const Result<QString> confinedSource = PathGuard::confine(project, oldName, PathGuard::Access::ReadFile);
+    if (!confinedSource) {
+        model.presentError(failurePrefix + confinedSource.error());
+        return Outcome::Failed;
+    }
+
+    const QString folder = folderPart.isEmpty() ? project : QDir(project).filePath(folderPart);
+    const std::optional<QString> newFileName = cleanedFileName(typed, ownName, folderEntries(folder, ownName));
+    if (!newFileName)
+        return Outcome::Unchanged;
+    if (const std::optional<QString> problem = nameProblem(*newFileName)) {
+        model.presentError(failurePrefix + *problem);
+        return Outcome::Failed;
+    }
+    const QString newName = folderPart.isEmpty() ? *newFileName : folderPart + u'/' + *newFileName;
+    if (newName == oldName)
+        return Outcome::Unchanged;
+    const Result<QString> destination = PathGuard::confine(project, newName, PathGuard::Access::WriteFile);
+    if (!destination) {
+        model.presentError(failurePrefix + destination.error());
+        return Outcome::Failed;
+    }
+
+    const auto move = [&hooks](const QString &from, const QString &to) {
+        return hooks.move ? hooks.move(from, to) : FileMoves::moveNoReplace(from, to);
+    };
+    if (const Status moved = move(source, *destination); !moved) {
+        model.presentError(failurePrefix + moved.error());
+        return Outcome::Failed;
+    }
+
+    // The binder, the boards and the documents follow the file.
+    setFileName(model, id, newName);
+    model.forgetItemCaches(id);
+    model.documents().setFileURL(id, *destination);
+    const QList<MovedPair> pairs{{oldName, newName}};
+    if (hooks.relinkBoards)
+        hooks.relinkBoards(pairs);
+    Journal journal;
+    rewriteLinks(model, FolderLayout::linkPairs(pairs), journal);
+
+    QString failure;
+    if (!journal.failures.isEmpty())
+        failure = QStringLiteral("links to it could not be updated in every document. ") + journal.failures.join(u' ');
+    else if (!writeManifest(model, hooks))
+        failure = QStringLiteral("the project manifest could not be saved.");
+    if (failure.isEmpty()) {
+        if (!journal.rewrites.isEmpty())
+            model.editTicker().bump();
+        model.showNotice(QStringLiteral("File renamed to ") + *newFileName, QStringLiteral("pencil"));
+        return Outcome::Renamed;
+    }
+
+    // Undo every step, newest first, so the file keeps its name. When the
+    // file cannot go back, the item, the links and the boards stay with it
+    // where it is: nothing is lost, and the next manifest write records it.
+    if (const Status back = move(*destination, source); !back) {
+        model.presentError(failurePrefix + failure + QStringLiteral(" The file is now “%1”.").arg(*newFileName));
+        return Outcome::Failed;
+    }
+    restoreLinks(model, journal);
+    if (hooks.relinkBoards)
+        hooks.relinkBoards({{newName, oldName}});
+    setFileName(model, id, oldName);
+    model.forgetItemCaches(id);
+    model.documents().setFileURL(id, source);
+    if (!journal.rewrites.isEmpty())
+        model.editTicker().bump();
+    model.presentError(failurePrefix + failure + QStringLiteral(" “%1” keeps its name.").arg(ownName));
+    return Outcome::Failed;
+}
+
+} // namespace velto::ItemFileRename
