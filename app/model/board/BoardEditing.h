@@ -26,11 +26,13 @@ struct FrameContents {
 // True when `item` is a connector between `a` and `b`, either way round.
 bool boardConnectorJoins(const BoardItem &item, const QUuid &a, const QUuid &b);
 
-// The edits of the board views: card positions (kept in the binder items,
-// so they travel with the manifest), object moves with frames, object order,
-// copies and removal, backdrops. Object edits save the board file at once;
-// card and backdrop edits write the manifest. Unknown boards and ids are
-// ignored. Main thread.
+// The edits of the board views: cards on and off a board and their
+// positions (kept in the binder items, so they travel with the manifest),
+// object moves with frames, object order, copies and removal, backdrops and
+// the canvas picture, notes turned into documents and back, and files, data
+// and web links put on a board. Object edits save the board file at once;
+// card, backdrop and binder edits write the manifest. Unknown boards and ids
+// are ignored. Main thread.
 class BoardEditing final {
 public:
     BoardEditing(ProjectModel &model, ProjectBoards &boards);

@@ -3,6 +3,7 @@
 
 #include "../ProjectModelTestSupport.h"
 
+#include "app/model/binder/BinderOperations.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
@@ -127,4 +128,30 @@ TEST_F(BoardSessionTest, AChangeWhoseWriteFailedIsMergedWithTheOutsideOne)
     EXPECT_EQ(inMemory(), both);
     EXPECT_EQ(onDisk(), both);
     EXPECT_FALSE(session().boards().lastWriteFailed());
+}
+
+TEST_F(BoardSessionTest, TheWindowsBinderEditsReachTheBoards)
+{
+    BinderItem arrival = document("Arrival", "Draft/Arrival.md");
+    BinderItem photo = document("p", "Research/p.png");
+    photo.isResource = true;
+    open({folder("Draft", {arrival}), folder("Research", {photo})});
+    BoardItem standsFor = note("Arrival");
+    standsFor.representsID = arrival.id;
+    session().boards().setBoardList(board, {standsFor});
+    {
+        BinderOperations binder(*model, nullptr, nullptr);
+        session().attachBinder(binder);
+        binder.renameItem(arrival.id, "Departure");
+        EXPECT_EQ(inMemory(), QStringList{"Departure"});
+        EXPECT_EQ(onDisk(), QStringList{"Departure"});
+    }
+    // The binder went before the model: removing a file object reaches it no more.
+    BoardItem picture = note(QString());
+    picture.kind = BoardItem::Kind::Image;
+    picture.fileName = "Research/p.png";
+    session().boards().setBoardList(board, {picture});
+    session().editing().removeBoardItems(picture.id, board, true);
+    EXPECT_TRUE(inMemory().isEmpty());
+    EXPECT_FALSE(model->isInTrash(photo.id));
 }
