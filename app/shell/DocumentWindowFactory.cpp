@@ -1,6 +1,7 @@
 #include "app/shell/DocumentWindowFactory.h"
 
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/board/ProjectBoardSession.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
@@ -115,6 +116,7 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
     auto *prompt = new AlertConfirmationPrompt(&window);
     auto *binder = new BinderOperations(window.model(), new QUndoStack(&window.storage()), prompt, &window.storage());
     connect(binder, &QObject::destroyed, [prompt] { delete prompt; });
+    ProjectBoardSession::of(window.model()).attachBinder(*binder);
 
     auto *commands = new CommandController(window, &window.model(), preferences, {m_settings.quit});
     ModelCommandContext context;

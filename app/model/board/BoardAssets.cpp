@@ -14,6 +14,18 @@ const QString oldAssetsFolder = QStringLiteral("Board Assets");
 const QString researchFolder = QStringLiteral("Research");
 } // namespace
 
+std::optional<BinderItem> binderItemForFile(const BinderItem &root, const BoardItem &object, bool resourcesOnly)
+{
+    if (!object.fileName || !object.fileName->contains(u'/'))
+        return std::nullopt;
+    for (const auto &[item, depth] : root.flattened(0)) {
+        Q_UNUSED(depth);
+        if (item.fileName == object.fileName && (item.isResource || !resourcesOnly))
+            return item;
+    }
+    return std::nullopt;
+}
+
 QString projectRelativePath(const QString &fileName)
 {
     return fileName.contains(u'/') ? fileName : oldAssetsFolder + u'/' + fileName;

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BoardSidecar.h"
 
 #include <QSet>
 #include <QString>
+#include <optional>
 
 // The files that board objects point at: their project-relative paths, the
 // check that keeps a path inside the project, and the move of files from
 // the old "Board Assets" folder into "Research".
 namespace velto::BoardAssets {
+
+// The first binder item (depth first) whose file is the object's
+// project-relative path; none for an object without a file or with an old
+// bare name. With `resourcesOnly`, Research items only.
+std::optional<BinderItem> binderItemForFile(const BinderItem &root, const BoardItem &object, bool resourcesOnly);
 
 // Older projects name a file of "Board Assets" by its bare name.
 QString projectRelativePath(const QString &fileName);

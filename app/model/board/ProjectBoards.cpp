@@ -86,13 +86,16 @@ void ProjectBoards::writeBase(const QByteArray &bytes) const
 void ProjectBoards::load()
 {
     m_boards.clear();
+    m_diskBytes.reset();
+    m_writeFailed = false;
     if (const std::optional<QString> path = boardFilePath())
-        if (const std::optional<QByteArray> bytes = readFile(*path))
-            if (std::optional<BoardSidecar::BoardMap> boards = BoardSidecar::decode(*bytes)) {
-                m_boards = std::move(*boards);
-                migrateBoardAssets();
-            }
+        m_diskBytes = readFile(*path);
+    std::optional<BoardSidecar::BoardMap> boards = m_diskBytes ? BoardSidecar::decode(*m_diskBytes) : std::nullopt;
+    if (boards)
+        m_boards = std::move(*boards);
     emit boardsChanged();
+    if (boards)
+        migrateBoardAssets();
 }
 
 void ProjectBoards::saveBoard()
@@ -103,8 +106,64 @@ void ProjectBoards::saveBoard()
     const std::optional<QByteArray> bytes = BoardSidecar::encode(m_boards);
     if (!bytes)
         return;
-    (void)AtomicFile::write(*path, *bytes);
+    m_writeFailed = !AtomicFile::write(*path, *bytes).ok();
+    if (!m_writeFailed)
+        m_diskBytes = *bytes;
     pushBoard(*bytes);
+}
+
+void ProjectBoards::saveIfWriteFailed()
+{
+    if (m_writeFailed)
+        saveBoard();
+}
+
+void ProjectBoards::adoptFileBytes(const QByteArray &bytes)
+{
+    m_boards = BoardSidecar::decode(bytes).value_or(BoardSidecar::BoardMap());
+    m_diskBytes = bytes;
+    m_writeFailed = false;
+    emit boardsChanged();
+    migrateBoardAssets();
+}
+
+bool ProjectBoards::reloadAfterOutsideChange()
+{
+    const std::optional<QString> path = boardFilePath();
+    if (!path)
+        return false;
+    const std::optional<QByteArray> bytes = readFile(*path);
+    if (!bytes || bytes == m_diskBytes || !BoardSidecar::decode(*bytes))
+        return false;
+    if (!m_writeFailed) {
+        adoptFileBytes(*bytes);
+        // To the server, a change made on this computer by another program
+        // is a local change like any other.
+        if (m_server)
+            pushBoard(*bytes);
+        return true;
+    }
+    // Our last change never reached the file: settle it with the file's
+    // new board against what the file held before.
+    using Kind = BoardSidecar::Reconciliation::Kind;
+    const BoardSidecar::Reconciliation outcome =
+        BoardMerge::reconcile(*bytes, BoardSidecar::encode(m_boards), m_diskBytes);
+    m_diskBytes = *bytes;
+    switch (outcome.kind) {
+    case Kind::Adopt:
+    case Kind::AdoptAndPush:
+        m_boards = BoardSidecar::decode(outcome.bytes).value_or(BoardSidecar::BoardMap());
+        emit boardsChanged();
+        saveBoard();
+        return true;
+    case Kind::Push:
+        saveBoard();
+        return false;
+    case Kind::Nothing:
+        m_writeFailed = false;
+        return false;
+    }
+    return false;
 }
 
 void ProjectBoards::pushBoard(const QByteArray &bytes)
@@ -164,6 +223,8 @@ void ProjectBoards::applyBoardFromServer(const QByteArray &bytes, bool fromServe
         writeBase(bytes);
     // What is in memory is what the file holds.
     const std::optional<QByteArray> written = readFile(*path);
+    m_diskBytes = written;
+    m_writeFailed = false;
     const std::optional<BoardSidecar::BoardMap> boards =
         written ? BoardSidecar::decode(*written) : std::optional<BoardSidecar::BoardMap>();
     m_boards = boards.value_or(BoardSidecar::BoardMap());

@@ -49,6 +49,16 @@ public:
     // file gives empty boards) and moves old-layout asset files.
     void load();
     void saveBoard();
+    // Reads the board file again after it changed on disk. Our own writes,
+    // a vanished file and a half-written one (it does not decode; the next
+    // notice brings the rest) change nothing. Otherwise the file's board is
+    // adopted; when an earlier write of ours had failed, the unwritten
+    // change is merged with it against what the file held before, so
+    // neither side is lost. True when the boards changed.
+    bool reloadAfterOutsideChange();
+    // Writes the board again when the last write failed (closing).
+    void saveIfWriteFailed();
+    bool lastWriteFailed() const { return m_writeFailed; }
     void pushBoard(const QByteArray &bytes);
     void applyBoardFromServer(const QByteArray &bytes, bool fromServer);
     void pullMissingBoardAssets();
@@ -76,12 +86,18 @@ private:
     void writeBase(const QByteArray &bytes) const;
     // Applies `change` to every object; saves when it returned true once.
     void changeObjects(const std::function<bool(QList<BoardItem> &list)> &change);
+    // Takes decodable board-file bytes as the boards (the file holds them).
+    void adoptFileBytes(const QByteArray &bytes);
 
     ProjectModel &m_model;
     BoardServer *m_server = nullptr;
     quint64 m_serverGeneration = 0;
     BoardSidecar::BoardMap m_boards;
     bool m_unsentBoard = false;
+    // What the board file held when we last read or wrote it: an outside
+    // change differs from it, our own write's notice does not.
+    std::optional<QByteArray> m_diskBytes;
+    bool m_writeFailed = false;
 };
 
 } // namespace velto

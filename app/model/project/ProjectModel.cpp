@@ -1,5 +1,6 @@
 #include "app/model/project/ProjectModel.h"
 
+#include "app/model/board/ProjectBoardSession.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
@@ -35,6 +36,8 @@ ProjectModel::ProjectModel(QObject *parent)
       m_sheets(new ProjectSheetsStore(this)),
       m_statsStore(new WritingStatsStore(this))
 {
+    // The project's boards open, reload and close with it.
+    new ProjectBoardSession(*this, this);
     installObservers();
 }
 

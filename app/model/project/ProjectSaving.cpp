@@ -3,6 +3,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 
+#include "app/model/board/ProjectBoardSession.h"
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/WritingStatsStore.h"
@@ -57,6 +58,7 @@ void ProjectModel::windowWillClose(QObject *window)
         return;
     saveDocumentSummaryCache();
     saveAll();
+    ProjectBoardSession::of(*this).close();
     if (m_services.unregisterFromWindowManager)
         m_services.unregisterFromWindowManager();
 }

@@ -4,6 +4,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/model/project/StoreDocuments.h"
+#include "app/model/rename/ManifestFileMoves.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
 
@@ -204,8 +205,9 @@ void ProjectStorage::dismissError()
     model().setErrorPresented(false);
 }
 
-void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &)
+void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &oldFileNames)
 {
+    ManifestFileMoves::followMergedManifest(model(), oldFileNames, {}, m_persistence->runtime());
     // The editor must not keep an item the merge removed: what is typed
     // into it would have nowhere to go.
     const QSet<QUuid> selection = model().editorSelection();

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ProjectTemplate.h"
 #include "app/model/projects/NewProject.h"
+#include "app/model/projects/SampleResearchFiles.h"
 #include "app/model/rename/FileMoves.h"
 #include "app/model/rename/ProjectRename.h"
 #include "app/references/zip/MiniZip.h"
@@ -57,6 +58,25 @@ Status create(const QString &chosenPath, const ProjectTemplate &projectTemplate,
 }
 
 } // namespace NewProjectDialog
+
+NewProjectPanel::NewProjectPanel(ProjectTemplate projectTemplate, std::function<void(const QString &)> openProject)
+    : m_template(std::move(projectTemplate)), m_openProject(std::move(openProject))
+{
+}
+
+std::optional<QString> NewProjectPanel::problem() const
+{
+    if (QFileInfo(m_chosenPath).fileName().isEmpty())
+        return QStringLiteral("A project name can’t be empty.");
+    return NewProjectDialog::nameProblem(m_chosenPath);
+}
+
+std::optional<QString> NewProjectPanel::accept()
+{
+    if (const Status created = NewProjectDialog::create(m_chosenPath, m_template, m_openProject); !created)
+        return created.error();
+    return std::nullopt;
+}
 
 namespace ShowcaseProject {
 
@@ -154,8 +174,22 @@ Status open(const Hooks &hooks)
     }
     const ProjectTemplate projectTemplate =
         ProjectTemplate::builtIn(QStringLiteral("Velto Showcase")).value_or(ProjectTemplate::blank());
-    if (const Status created = NewProject::createProject(package, projectTemplate, hooks.openProject); !created)
+    // The project is made in an empty folder; its sample Research files
+    // follow before it opens.
+    if (const Status created = NewProject::createProject(package, projectTemplate, {}); !created)
         return Failure{prefix + created.error()};
+    const QString research = QDir(package).filePath(QStringLiteral("Research"));
+    if (!QDir().mkpath(research))
+        return Failure{prefix + QStringLiteral("The folder “Research” could not be created.")};
+    for (const SampleResearchFiles::SampleFile &sample : SampleResearchFiles::files()) {
+        const std::optional<QByteArray> bytes = sample.make();
+        if (!bytes)
+            continue;
+        if (const Status written = AtomicFile::write(QDir(research).filePath(sample.name), *bytes); !written)
+            return Failure{prefix + written.error()};
+    }
+    if (hooks.openProject)
+        hooks.openProject(package);
     return Status::success();
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "VeltoCore/foundation/Result.h"
+#include "VeltoCore/history/ProjectTemplate.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace velto {
-
-struct ProjectTemplate;
 
 // The state behind the "New Velto Project" save panel: what it proposes,
 // whether the typed name can be a project, the package path it becomes and
@@ -32,6 +31,39 @@ Status create(const QString &chosenPath, const ProjectTemplate &projectTemplate,
               const std::function<void(const QString &folder)> &openProject);
 
 } // namespace NewProjectDialog
+
+// What the "New Velto Project" save panel shows and does, for the widget
+// that presents it: its texts, the one file type it offers, whether the
+// name typed can become a project (and why not) and the creation once the
+// writer confirmed.
+class NewProjectPanel {
+public:
+    NewProjectPanel(ProjectTemplate projectTemplate, std::function<void(const QString &folder)> openProject);
+
+    QString title() const { return NewProjectDialog::title(); }
+    QString proposedName() const { return NewProjectDialog::proposedName(); }
+    QString buttonTitle() const { return NewProjectDialog::buttonTitle(); }
+    // Only project packages are offered.
+    QString nameFilter() const { return QStringLiteral("Velto Project (*.velto)"); }
+    QString defaultSuffix() const { return QStringLiteral("velto"); }
+
+    // The path the panel holds now (the folder and the name typed).
+    void setChosenPath(const QString &path) { m_chosenPath = path; }
+    QString chosenPath() const { return m_chosenPath; }
+    // The package the name becomes, and why it cannot become one.
+    QString packagePath() const { return NewProjectDialog::packagePath(m_chosenPath); }
+    std::optional<QString> problem() const;
+    bool canCreate() const { return !problem(); }
+
+    // The writer confirmed: creates and opens the project. None, or the
+    // sentence for the window's error alert.
+    std::optional<QString> accept();
+
+private:
+    ProjectTemplate m_template;
+    std::function<void(const QString &)> m_openProject;
+    QString m_chosenPath;
+};
 
 // The example project "Velto Showcase.velto" in the application's data
 // folder, rebuilt from the shipped archive (or the built-in template) each

@@ -99,12 +99,15 @@ int recoverMovedResearchResources(ProjectModel &model, const QHash<QUuid, QStrin
     return runResearchMoves(model.projectURL(), planResearchMoves(model, priorNames, hooks));
 }
 
-void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
-                                        const ManifestMoveHooks &hooks, StorageRuntime &runtime,
-                                        std::function<void(int moved)> done)
+namespace {
+
+// Runs planned moves: at once when small, else off the main thread; `done`
+// gets the number moved on the main thread, unless the model shows another
+// project by then.
+void runMoves(ProjectModel &model, const QList<ResearchMove> &moves, StorageRuntime &runtime,
+              std::function<void(int moved)> done)
 {
     const QString folder = model.projectURL();
-    const QList<ResearchMove> moves = planResearchMoves(model, priorNames, hooks);
     qint64 bytes = 0;
     for (const ResearchMove &move : moves)
         bytes += move.bytes;
@@ -119,11 +122,46 @@ void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, 
     // project.
     auto moved = std::make_shared<int>(0);
     QPointer<ProjectModel> guard(&model);
+    const quint64 generation = model.projectOpenGeneration();
     runtime.runInBackground([folder, moves, moved] { *moved = runResearchMoves(folder, moves); },
-                            [guard, folder, moved, done] {
-                                if (done && guard && guard->projectURL() == folder)
+                            [guard, folder, generation, moved, done] {
+                                if (done && guard && guard->projectURL() == folder
+                                    && guard->projectOpenGeneration() == generation)
                                     done(*moved);
                             });
+}
+
+QString unmovedMessage(qsizetype count)
+{
+    if (count == 1)
+        return QStringLiteral("A Research file could not be moved to its new place in the project folder; "
+                              "it is still at its old place.");
+    return QStringLiteral("%1 Research files could not be moved to their new places in the project folder; "
+                          "they are still at their old places.")
+        .arg(count);
+}
+
+} // namespace
+
+void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+                                        const ManifestMoveHooks &hooks, StorageRuntime &runtime,
+                                        std::function<void(int moved)> done)
+{
+    runMoves(model, planResearchMoves(model, priorNames, hooks), runtime, std::move(done));
+}
+
+void followMergedManifest(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+                          const ManifestMoveHooks &hooks, StorageRuntime &runtime)
+{
+    const QList<ResearchMove> moves = planResearchMoves(model, priorNames, hooks);
+    if (moves.isEmpty())
+        return;
+    const qsizetype planned = moves.size();
+    QPointer<ProjectModel> guard(&model);
+    runMoves(model, moves, runtime, [guard, planned](int moved) {
+        if (guard && moved < planned)
+            guard->presentError(unmovedMessage(planned - moved));
+    });
 }
 
 int applyManifestFileMoves(ProjectModel &model, const QHash<QUuid, QString> &priorNames,

@@ -60,6 +60,14 @@ void recoverMovedResearchResourcesAsync(ProjectModel &model, const QHash<QUuid, 
                                         const ManifestMoveHooks &hooks, StorageRuntime &runtime,
                                         std::function<void(int moved)> done);
 
+// What follows a merged manifest on this disk: an unlinked project's
+// Research files move to their items' new names (large copies in the
+// background, as above). Moves that could not happen are shown in the
+// window's error alert once they are done; a window that shows another
+// project by then hears nothing.
+void followMergedManifest(ProjectModel &model, const QHash<QUuid, QString> &priorNames,
+                          const ManifestMoveHooks &hooks, StorageRuntime &runtime);
+
 // A linked project: the file of every item whose name changed moves in
 // place (a bare name is a file of the Draft folder), never over an existing
 // file; open documents follow and the service is told. Returns the number

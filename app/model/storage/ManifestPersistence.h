@@ -74,6 +74,8 @@ public:
     bool didPruneOrphansThisSession() const { return m_didPruneOrphans; }
     const QMap<QString, MovedDocument> &pendingServerDocumentMoves() const { return m_pendingMoves; }
     QString manifestPath() const;
+    // The timers and background work the persistence runs on.
+    StorageRuntime &runtime() const { return *m_runtime; }
 
 signals:
     // A write reached the disk (the bytes written).

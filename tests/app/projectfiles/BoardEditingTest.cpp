@@ -2,7 +2,9 @@
 
 #include "../ProjectModelTestSupport.h"
 
+#include "app/model/board/BoardAssets.h"
 #include "app/model/board/BoardEditing.h"
+#include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
 
 using namespace velto;
@@ -38,8 +40,8 @@ protected:
         cardA = a.id;
         cardB = b.id;
         model->services().writeManifest = [this] { ++manifestWrites; };
-        boards = std::make_unique<ProjectBoards>(*model);
-        editing = std::make_unique<BoardEditing>(*model, *boards);
+        boards = &ProjectBoardSession::of(*model).boards();
+        editing = &ProjectBoardSession::of(*model).editing();
     }
     BinderItem item(const QUuid &id) const { return *model->root().find(id); }
     QList<BoardItem> onDisk() const
@@ -49,8 +51,8 @@ protected:
 
     QUuid draft, cardA, cardB;
     int manifestWrites = 0;
-    std::unique_ptr<ProjectBoards> boards;
-    std::unique_ptr<BoardEditing> editing;
+    ProjectBoards *boards = nullptr;
+    BoardEditing *editing = nullptr;
 };
 
 } // namespace
@@ -160,6 +162,80 @@ TEST_F(BoardEditingTest, BackdropIsStoredOnTheContainer)
     editing->setBoardBackdrop(QStringLiteral("dots"), model->root().id);
     EXPECT_EQ(model->root().boardBackdrop, "dots");
     EXPECT_EQ(manifestWrites, 2);
+}
+
+TEST_F(BoardEditingTest, CardsGoOnAndOffTheBoardWithOneManifestWrite)
+{
+    editing->setOnBoard(std::nullopt, draft); // both are cards already
+    EXPECT_EQ(manifestWrites, 0);
+    editing->clearOnBoard({cardA});
+    EXPECT_EQ(manifestWrites, 1);
+    EXPECT_EQ(editing->unplacedChildItems(draft).size(), 1);
+    EXPECT_EQ(editing->unplacedChildItems(draft)[0].id, cardA);
+    editing->clearOnBoard({cardA}); // nothing left to change
+    EXPECT_EQ(manifestWrites, 1);
+
+    model->groupSelection().setIds({cardA, cardB});
+    editing->setOnBoard(QSet<QUuid>{cardA}, draft);
+    EXPECT_EQ(manifestWrites, 2);
+    EXPECT_TRUE(editing->unplacedChildItems(draft).isEmpty());
+    editing->clearOnBoard({cardA, cardB});
+    EXPECT_TRUE(model->groupSelection().ids().isEmpty());
+    EXPECT_TRUE(editing->unplacedChildItems(QUuid::createUuid()).isEmpty());
+}
+
+TEST_F(BoardEditingTest, BoardFilesAreFoundInTheBinderAndRevealed)
+{
+    BinderItem chart = document("chart", "Research/chart.png");
+    chart.isResource = true;
+    BinderItem research = folder("Research", {chart});
+    BinderItem root = model->root();
+    root.children.append(research);
+    model->setRoot(root);
+    model->invalidateTreeIndex();
+
+    BoardItem picture = object(BoardItem::Kind::Image, 0, 0);
+    const auto found = [&](const char *fileName, bool resourcesOnly) {
+        picture.fileName = fileName ? std::optional<QString>(QString::fromUtf8(fileName)) : std::nullopt;
+        const std::optional<BinderItem> item = BoardAssets::binderItemForFile(model->root(), picture, resourcesOnly);
+        return item ? item->id : QUuid();
+    };
+    EXPECT_EQ(found("Research/chart.png", true), chart.id);
+    EXPECT_EQ(found("Draft/A.md", false), cardA);
+    EXPECT_TRUE(found("Draft/A.md", true).isNull()); // not a Research item
+    EXPECT_TRUE(found("chart.png", false).isNull()); // an old bare name
+    EXPECT_TRUE(found(nullptr, false).isNull());
+
+    editing->revealItemInBinder(chart.id);
+    EXPECT_TRUE(model->expandedFolders().contains(research.id));
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{chart.id});
+    EXPECT_EQ(model->groupSelection().ids(), QSet<QUuid>{chart.id});
+}
+
+TEST_F(BoardEditingTest, TheCanvasPictureIsCopiedInAndNeverDeletedOutside)
+{
+    const QString jpeg = temp.filePath("photo.JPG");
+    const QString plain = temp.filePath("scan");
+    for (const QString &path : {jpeg, plain}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("picture");
+    }
+    EXPECT_EQ(editing->setCanvasBackground(jpeg), "CanvasBackground.jpg");
+    EXPECT_EQ(model->currentManifest().boardBackgroundImage, "CanvasBackground.jpg");
+    EXPECT_EQ(editing->setCanvasBackground(plain), "CanvasBackground.png");
+    EXPECT_FALSE(QFile::exists(projectFolder + "/CanvasBackground.jpg"));
+    EXPECT_EQ(manifestWrites, 2);
+
+    EXPECT_FALSE(editing->setCanvasBackground(temp.filePath("missing.png")));
+    EXPECT_TRUE(model->errorMessage().startsWith("Couldn't set the canvas background: "));
+
+    // A manifest written elsewhere that names a file outside the project.
+    ProjectManifest manifest = model->currentManifest();
+    manifest.boardBackgroundImage = "../photo.JPG";
+    model->applyManifestSettings(manifest);
+    editing->clearCanvasBackground();
+    EXPECT_TRUE(QFile::exists(jpeg));
 }
 
 TEST(BoardConnectors, JoinEitherWayRound)

@@ -146,6 +146,29 @@ TEST_F(FileMovesTest, LargeResearchMovesRunOffTheMainThread)
     EXPECT_TRUE(stagingEntries().isEmpty());
 }
 
+TEST_F(FileMovesTest, AMergedManifestReportsResearchFilesThatCouldNotMove)
+{
+    BinderItem large = resource("Large", "Research/B/large.pdf");
+    BinderItem linked = resource("Linked", "Research/B/linked.pdf");
+    writeFile("Research/A/large.pdf", QByteArray(ManifestFileMoves::inlineMoveBytes + 1, 'x'));
+    writeFile("elsewhere.pdf", "e");
+    ASSERT_TRUE(QFile::link(path("elsewhere.pdf"), path("Research/A/linked.pdf"))); // a link is never moved
+    open({folder("Research", {large, linked})});
+    ManualStorageRuntime runtime;
+    runtime.holdBackground(true);
+
+    ManifestFileMoves::followMergedManifest(
+        *model, {{large.id, "Research/A/large.pdf"}, {linked.id, "Research/A/linked.pdf"}}, {}, runtime);
+    EXPECT_EQ(runtime.heldBackgroundCount(), 1);
+    EXPECT_FALSE(model->isErrorPresented());
+    runtime.releaseBackground();
+    runtime.runDue();
+    EXPECT_TRUE(QFile::exists(path("Research/B/large.pdf")));
+    EXPECT_TRUE(model->isErrorPresented());
+    EXPECT_EQ(model->errorMessage(), "A Research file could not be moved to its new place in the project folder; "
+                                     "it is still at its old place.");
+}
+
 TEST_F(FileMovesTest, ALinkedProjectMovesDocumentsAndTheirEditorsFollow)
 {
     BinderItem bare = document("Bare", "Part One/chapter.md");

@@ -97,3 +97,27 @@ TEST_F(ShowcaseProjectTest, AnOpenExampleIsOnlyBroughtForward)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(package() + "/velto.json"));
 }
+
+TEST(NewProjectPanel, OffersProjectsOnlyAndCreatesWhatWasConfirmed)
+{
+    QTemporaryDir dir;
+    QStringList opened;
+    NewProjectPanel panel(ProjectTemplate::blank(), [&opened](const QString &folder) { opened << folder; });
+    EXPECT_EQ(panel.title(), "New Velto Project");
+    EXPECT_EQ(panel.proposedName(), "My Manuscript.velto");
+    EXPECT_EQ(panel.buttonTitle(), "Create");
+    EXPECT_EQ(panel.defaultSuffix(), "velto");
+
+    panel.setChosenPath(dir.filePath(".."));
+    EXPECT_FALSE(panel.canCreate());
+    panel.setChosenPath(dir.filePath("Thesis"));
+    EXPECT_TRUE(panel.canCreate());
+    EXPECT_EQ(panel.packagePath(), dir.filePath("Thesis.velto"));
+    EXPECT_FALSE(panel.accept());
+    EXPECT_EQ(opened, QStringList{dir.filePath("Thesis.velto")});
+
+    // The same place again: the package is there and not empty.
+    const std::optional<QString> error = panel.accept();
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->startsWith("Could not create project: ")) << qPrintable(*error);
+}
