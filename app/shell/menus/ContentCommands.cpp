@@ -7,6 +7,7 @@
 #include "app/editor/outline/OutlineMode.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
+#include "app/shell/menus/ReviewCommands.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 
@@ -126,6 +127,7 @@ void registerAll(CommandController &commands, ProjectContentView &content)
                 editor->assist()->copyRichText();
         },
         [view] { return editorOf(view) != nullptr; });
+    ReviewCommands::registerAll(commands, content);
 }
 
 } // namespace velto::ContentCommands
