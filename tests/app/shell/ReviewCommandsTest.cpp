@@ -1,6 +1,7 @@
 // The editor's Format and Review menu items on the offscreen platform: each
 // turns on once its content is registered and acts on the editor shown.
 
+#include "support/ShellTestSupport.h"
 #include "tests/app/ProjectModelTestSupport.h"
 #include "tests/app/window/WindowTestSupport.h"
 
@@ -26,6 +27,7 @@ class ReviewCommandsTest : public ProjectFixture {
 protected:
     void SetUp() override
     {
+        ensureGuiApplication();
         ProjectFixture::SetUp();
         writeFile(QStringLiteral("Draft/one.md"), "First chapter text.\n");
         one = document(QStringLiteral("One"), QStringLiteral("one.md"));
