@@ -3,6 +3,7 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkupConcealer.h"
+#include "app/editor/assist/CompletionPopup.h"
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
@@ -175,6 +176,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     QPointer<CitationTextView> view = m_view;
     const EditorInputs constructionInputs = inputs;
     state.onEscape = inputs.onEscape;
+    state.completeAtCaret = [this] { return m_assist && m_assist->completion().complete(); };
     state.onSetAsTitle = inputs.onSetSelectionAsTitle;
     state.caretRefresh = [this, view] {
         if (!view)
@@ -331,6 +333,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     state.tagNames = inputs.tagNames;
     state.onTagCommitted = inputs.onTagCommitted;
     state.onEscape = inputs.onEscape;
+    state.completeAtCaret = [this] { return m_assist && m_assist->completion().complete(); };
     state.onSetAsTitle = inputs.onSetSelectionAsTitle;
     state.typewriterEnabled = inputs.typewriter;
 

@@ -60,10 +60,14 @@ void MarkupConcealer::forgetText()
 
 void MarkupConcealer::adjustForEdit(qint64 location, qint64 replacedLength, qint64 replacementLength)
 {
-    if (ConcealRanges::adjustForEdit(m_lists, ConcealRanges::Edit{location, replacedLength, replacementLength})) {
+    const ConcealRanges::Edit edit{location, replacedLength, replacementLength};
+    if (ConcealRanges::adjustForEdit(m_lists, edit)) {
+        // What the edit touched goes; the pass around the edit right after
+        // finds what still hides there (or falls back to the whole text
+        // when something spans beyond the edited paragraphs).
         needsImmediateRangeRefresh = true;
-        // The lists were left where they were: only a full pass puts them right.
-        m_hasFullPass = false;
+        ConcealRanges::dropTouched(m_lists, edit);
+        m_touchedAt.append(location);
     }
 }
 
@@ -138,8 +142,11 @@ MarkupConcealer::Found MarkupConcealer::scan(CitationTextView &view, const QStri
     return found;
 }
 
-bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &positions)
+bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &asked)
 {
+    QList<qint64> positions = asked;
+    if (!positions.isEmpty())
+        positions.append(std::exchange(m_touchedAt, {}));
     const QString &text = view.editorText();
     const qint64 length = text.size();
     const bool providers = (rendersMath && mathRuns) || (rendersImages && imageRuns) || outlineHiddenRanges
@@ -236,6 +243,7 @@ void MarkupConcealer::update(CitationTextView &view)
     const TextRange selection = view.selectedRange();
     ConcealMarks &marks = m_formatter.marks();
     m_hasFullPass = true;
+    m_touchedAt.clear();
 
     // Code: nothing in it is hidden, and hard breaks there stay.
     const QList<TextRange> code =

@@ -83,6 +83,9 @@ private:
     void apply(CitationTextView &view, ConcealRanges::Lists next, const QList<PictureRun> &pictures, bool widthChanged,
                bool caretNeedsFix);
     bool m_hasFullPass = false;
+    // Where edits touched hidden ranges since the last pass: the next pass
+    // around the caret covers them too.
+    QList<qint64> m_touchedAt;
 
     EditorFormatter &m_formatter;
     ConcealRanges::Lists m_lists;

@@ -10,6 +10,7 @@
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/MarkupConcealer.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/layout/StyleFormats.h"
 #include "app/editor/rules/MarkdownHighlighter.h"
 #include "app/editor/view/CitationTextView.h"
@@ -211,6 +212,42 @@ void keystrokes(qsizetype units, int rounds, int perRound)
         std::printf("  warning: the editor published nothing\n");
 }
 
+// The first keystrokes right after a long text opens, against later ones:
+// each run opens the text afresh and types at once (the idle layout and
+// every first-time cache still pending), then types on after the idle
+// work has finished.
+void firstKeystrokes(qsizetype units, int runs)
+{
+    const QString text = benchDocument(units);
+    QList<double> refFirst;
+    QList<double> ourFirst;
+    QList<double> ourLater;
+    double ourWorst = 0;
+    for (int r = 0; r < runs; ++r) {
+        {
+            Reference reference(text);
+            for (int k = 0; k < 10; ++k)
+                refFirst.append(keystroke(&reference.edit, k));
+        }
+        Ours ours(text);
+        CitationTextView *view = ours.editor->textView();
+        for (int k = 0; k < 10; ++k) {
+            ourFirst.append(keystroke(view, k));
+            ourWorst = std::max(ourWorst, ourFirst.last());
+        }
+        // Idle: the layout and the deferred passes finish.
+        ours.editor->coordinator().runPendingWork();
+        for (int i = 0; i < 2000 && view->editorLayout()->hasPendingBlocks(); ++i)
+            QApplication::processEvents();
+        for (int k = 10; k < 40; ++k)
+            ourLater.append(keystroke(view, k));
+    }
+    std::printf("first keys %7lld units  reference p50 %6.2f ms | editor first 10: p50 %6.2f ms max %6.2f ms | "
+                "editor later p50 %6.2f ms p99 %6.2f ms  (%d runs)\n",
+                (long long)units, percentile(refFirst, 0.5), percentile(ourFirst, 0.5), ourWorst,
+                percentile(ourLater, 0.5), percentile(ourLater, 0.99), runs);
+}
+
 void fullPass(int runs)
 {
     const QString text = benchDocument(199999);
@@ -404,6 +441,10 @@ int main(int argc, char **argv)
         keystrokes(199999, rounds, 30);
         return 0;
     }
+    if (only == QLatin1String("first")) {
+        firstKeystrokes(199999, rounds);
+        return 0;
+    }
     if (only == QLatin1String("candidates")) {
         candidates(rounds);
         return 0;
@@ -442,6 +483,7 @@ int main(int argc, char **argv)
 
     for (qsizetype units : {10000, 100000, 199999})
         keystrokes(units, rounds, 30);
+    firstKeystrokes(199999, std::max(3, rounds / 2));
     fullPass(rounds);
     opening(199999, 3);
     opening(1000000, 3);

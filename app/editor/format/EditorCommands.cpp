@@ -1,18 +1,51 @@
 #include "app/editor/format/EditorCommands.h"
 
+#include "VeltoCore/foundation/Dates.h"
+#include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/format/DocumentSplit.h"
 #include "app/editor/keys/LineOperations.h"
 #include "app/editor/keys/ReturnAndTab.h"
+#include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/core/NotificationBus.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QHash>
+#include <QMenu>
+#include <QUuid>
 #include <functional>
 
 namespace velto {
 
 EditorCommands::EditorCommands(MarkdownEditor &editor) : m_editor(editor)
 {
+    m_editor.textView()->addContextMenuProvider([this](QMenu &menu, qint64) { addMenuItems(menu); });
+}
+
+void EditorCommands::addMenuItems(QMenu &menu)
+{
+    CitationTextView &view = *m_editor.textView();
+    const CitationTextView::State &state = view.state();
+    if (state.onSetAsTitle) {
+        const QString title = DocumentSplit::titleFromSelection(view.textCursor().selectedText());
+        if (!title.isEmpty()) {
+            QObject::connect(menu.addAction(QObject::tr("Set as Document Title")), &QAction::triggered, &view,
+                             [&view, title] {
+                                 if (view.state().onSetAsTitle)
+                                     view.state().onSetAsTitle(title);
+                             });
+            menu.addSeparator();
+        }
+    }
+    if (state.isTypstDocument || state.isLuaDocument || state.isBibDocument || !isEditable())
+        return;
+    QObject::connect(menu.addAction(QObject::tr("Split at Selection")), &QAction::triggered, &view,
+                     [this] { splitCurrentDocument(false); });
+    QObject::connect(menu.addAction(QObject::tr("Split with Selection as Title")), &QAction::triggered, &view,
+                     [this] { splitCurrentDocument(true); });
 }
 
 TrackedEditing &EditorCommands::tracked() const
@@ -114,6 +147,11 @@ bool EditorCommands::applyFormat(const QString &action)
         {QStringLiteral("moveLineUp"), &EditorCommands::moveLinesUp},
         {QStringLiteral("moveLineDown"), &EditorCommands::moveLinesDown},
         {QStringLiteral("duplicateLines"), &EditorCommands::duplicateLines},
+        {QStringLiteral("date"), [](EditorCommands &c) { c.insertDate(); }},
+        {QStringLiteral("hr"), &EditorCommands::insertHorizontalRule},
+        {QStringLiteral("pagebreak"), &EditorCommands::insertPageBreak},
+        {QStringLiteral("splitAtSelection"), [](EditorCommands &c) { c.splitCurrentDocument(false); }},
+        {QStringLiteral("splitWithTitle"), [](EditorCommands &c) { c.splitCurrentDocument(true); }},
     };
     const auto command = commands.constFind(action);
     if (command == commands.constEnd())
@@ -152,6 +190,27 @@ void EditorCommands::insertFootnote()
     const TextRange selection = selectionOf(m_editor);
     const QString footnote = isTypst() ? QStringLiteral("#footnote[]") : QStringLiteral("^[]");
     apply({selection, footnote, TextRange(selection.location + footnote.size() - 1, 0)});
+}
+
+void EditorCommands::insertDate(const Clock &clock)
+{
+    insertAtSelection(Dates::formatStyled(clock.now().toLocalTime(), Dates::Style::Medium, Dates::Style::None));
+}
+
+void EditorCommands::insertHorizontalRule()
+{
+    insertAtSelection(isTypst() ? QStringLiteral("\n#line(length: 100%)\n\n") : QStringLiteral("\n---\n\n"));
+}
+
+void EditorCommands::insertPageBreak()
+{
+    insertAtSelection(isTypst() ? QStringLiteral("\n#pagebreak()\n\n") : QStringLiteral("\n\\newpage\n\n"));
+}
+
+void EditorCommands::insertAtSelection(const QString &text)
+{
+    const TextRange selection = selectionOf(m_editor);
+    apply({selection, text, TextRange(selection.location + text.size(), 0)});
 }
 
 void EditorCommands::clearInlineStyles()
@@ -255,6 +314,52 @@ bool EditorCommands::rejectAllChanges()
 bool EditorCommands::hasChanges() const
 {
     return tracked().hasChanges();
+}
+
+bool EditorCommands::selectAdjacentChange(bool forward)
+{
+    CitationTextView &view = *m_editor.textView();
+    const QList<TextRange> changes =
+        TrackedMarks::changeRanges(view.editorText(), TrackedDocument::marks(view.document()));
+    const auto change = TrackedMarks::adjacentChange(changes, view.selectedRange().location, forward);
+    if (!change)
+        return false;
+    view.setSelectedRange(*change);
+    view.ensureCursorVisible();
+    return true;
+}
+
+bool EditorCommands::splitCurrentDocument(bool withTitle)
+{
+    CitationTextView &view = *m_editor.textView();
+    const std::optional<QUuid> document = m_editor.coordinator().currentDocID;
+    const CitationTextView::State &state = view.state();
+    const auto cut = document && isEditable() && !state.isTypstDocument && !state.isBibDocument
+        ? DocumentSplit::cut(view.editorText(), view.selectedRange(), withTitle)
+        : std::nullopt;
+    if (!cut) {
+        QApplication::beep();
+        return false;
+    }
+    // The tail leaves with its tracked changes written as review markup;
+    // the head is a prefix of the buffer, so its marks stay where they are.
+    const QString &buffer = view.editorText();
+    const qint64 tailStart = buffer.size() - cut->tail.size();
+    QList<TrackedMarks::Mark> tailMarks = TrackedDocument::marks(view.document(), tailStart, buffer.size());
+    for (TrackedMarks::Mark &mark : tailMarks)
+        mark.range.location -= tailStart;
+    const QString suffix = TrackedMarks::markedUp(cut->tail, tailMarks);
+    // A refused cut posts nothing: the tail would exist twice.
+    const TextRange removed = TextRange::fromBounds(cut->head.size(), buffer.size());
+    if (removed.length > 0 && !view.replaceText(removed, QString())) {
+        QApplication::beep();
+        return false;
+    }
+    view.setSelectedRange(TextRange(std::min<qint64>(cut->head.size(), view.editorText().size()), 0));
+    NotificationBus::instance().post(NotificationBus::Name::SplitDocument,
+                                     document->toString(QUuid::WithoutBraces).toUpper(),
+                                     QVariantMap{{QStringLiteral("suffix"), suffix}, {QStringLiteral("title"), cut->title}});
+    return true;
 }
 
 void EditorCommands::insertCitation(const QString &keys)

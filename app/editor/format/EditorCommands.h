@@ -1,9 +1,12 @@
 #pragma once
 
+#include "VeltoCore/foundation/Clock.h"
 #include "app/editor/format/FormatOperations.h"
 
 #include <QString>
 #include <optional>
+
+class QMenu;
 
 namespace velto {
 
@@ -27,6 +30,10 @@ public:
     void clearInlineStyles();
     void insertLink();
     void insertFootnote();
+    // Today's date in the writer's locale (abbreviated, no time).
+    void insertDate(const Clock &clock = Clock::system());
+    void insertHorizontalRule();
+    void insertPageBreak();
     // Paragraph formatting.
     void setHeadingLevel(int level); // 0 is body text
     void applyListStyle(FormatOperations::ListKind kind);
@@ -49,6 +56,15 @@ public:
     bool acceptAllChanges();
     bool rejectAllChanges();
     bool hasChanges() const;
+    // Selects the next (or previous) tracked change, wrapping around;
+    // false when there is none.
+    bool selectAdjacentChange(bool forward);
+
+    // Splits the document at the caret: the editor keeps the text before,
+    // the text after becomes a new document (titled by the selection or
+    // the caret's line when asked). Beeps and answers false when there is
+    // nothing to split off or the document cannot be split.
+    bool splitCurrentDocument(bool withTitle);
 
     // A citation of the keys ("a; b") at the caret, replacing a selection.
     void insertCitation(const QString &keys);
@@ -60,12 +76,17 @@ public:
     // document's own syntax (Markdown or Typst).
     std::optional<std::pair<QString, QString>> inlineMarkers(const QString &action) const;
 
+    // The context menu's document items: "Set as Document Title" for a
+    // selection when the host takes titles, and the two splits.
+    void addMenuItems(QMenu &menu);
+
     // Applies one rewriting through the insertion route and sets its selection.
     void apply(const FormatOperations::LineEdit &edit);
     bool isEditable() const;
 
 private:
     bool isTypst() const;
+    void insertAtSelection(const QString &text);
     TrackedEditing &tracked() const;
 
     MarkdownEditor &m_editor;

@@ -1,5 +1,6 @@
 #include "app/editor/format/EditorNotifications.h"
 
+#include "VeltoCore/text/comments/InlineComments.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/EditorCommands.h"
@@ -27,6 +28,20 @@ std::optional<QUuid> parsedId(const QString &text)
 {
     const QUuid id(text);
     return id.isNull() ? std::nullopt : std::optional(id);
+}
+
+// A decimal integer with an optional sign, nothing else.
+std::optional<qint64> decimal(const QString &text)
+{
+    const qsizetype digits = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    if (text.size() <= digits)
+        return std::nullopt;
+    for (qsizetype i = digits; i < text.size(); ++i)
+        if (text.at(i) < u'0' || text.at(i) > u'9')
+            return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -135,12 +150,27 @@ void EditorNotifications::revealInEditor(const QVariant &object)
     const QString word = map.value(QStringLiteral("word")).toString();
     const QString context = map.value(QStringLiteral("context")).toString();
     // The preview may send one click twice: a repeat within 2 s is ignored.
-    const QString key = map.value(QStringLiteral("doc")).toString() + u'|' + word + u'|' + context;
+    const QString commentLocation = map.value(QStringLiteral("commentLocation")).toString();
+    const QString key =
+        map.value(QStringLiteral("doc")).toString() + u'|' + word + u'|' + context + u'|' + commentLocation;
     if (key == m_lastRevealKey && m_lastReveal.isValid() && m_lastReveal.elapsed() < 2000)
         return;
     m_lastRevealKey = key;
     m_lastReveal.start();
     CitationTextView &view = *m_editor.textView();
+    if (const auto location = decimal(commentLocation)) {
+        // A comment picked in a review pane: its passage, else its place.
+        const auto comment = m_editor.tracked().commentAtPublished(*location);
+        if (!comment) {
+            QApplication::beep();
+            return;
+        }
+        view.setSelectedRange(comment->passageRange.isAbsent() || comment->passageRange.length == 0
+                                  ? TextRange(comment->commentRange.location, 0)
+                                  : comment->passageRange);
+        view.ensureCursorVisible();
+        return;
+    }
     const auto found = PassageReveal::target(view.editorText(), word, context);
     if (!found)
         return;

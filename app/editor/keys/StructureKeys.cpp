@@ -36,7 +36,8 @@ bool StructureKeys::handleKeyPress(CitationTextView &view, QKeyEvent *event)
         return true;
     }
     if (event->key() == Qt::Key_Backtab) {
-        insertTab(false);
+        if (!moveFocusToBinder(view))
+            insertTab(false);
         return true;
     }
     if (modifiers & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
@@ -63,6 +64,25 @@ void StructureKeys::insertTab(bool indent)
 {
     CitationTextView &view = *m_editor.textView();
     m_commands.apply(ReturnAndTab::onTab(view.editorText(), view.selectedRange(), indent));
+}
+
+bool StructureKeys::moveFocusToBinder(CitationTextView &view)
+{
+    // Only from an empty selection on a line that does not begin with a
+    // blank: there Shift-Tab has nothing to outdent.
+    const TextRange selection = view.selectedRange();
+    if (selection.length > 0)
+        return false;
+    const QString &text = view.editorText();
+    qint64 lineStart = std::min<qint64>(selection.location, text.size());
+    while (lineStart > 0 && text.at(lineStart - 1) != u'\n')
+        --lineStart;
+    if (lineStart < text.size() && (text.at(lineStart) == u' ' || text.at(lineStart) == u'\t'))
+        return false;
+    QWidget *window = view.window();
+    QWidget *before = window->focusWidget();
+    emit view.focusBinderRequested();
+    return window->focusWidget() != before;
 }
 
 bool StructureKeys::typePair(QChar typed)

@@ -25,6 +25,7 @@ public:
 
 private:
     bool typePair(QChar typed);
+    bool moveFocusToBinder(CitationTextView &view);
 
     MarkdownEditor &m_editor;
     EditorCommands &m_commands;

@@ -154,6 +154,29 @@ void TrackedEditing::replaceRange(TextRange range, const QString &text)
     view.ensureCursorVisible();
 }
 
+bool TrackedEditing::insertReviewMarkup(const QString &markup, std::optional<TextRange> range)
+{
+    CitationTextView &view = *m_editor.textView();
+    const TextRange target = range.value_or(view.selectedRange());
+    if (view.isReadOnly() || target.location < 0 || target.length < 0 || target.end() > view.editorText().size()) {
+        QApplication::beep();
+        return false;
+    }
+    const TrackedMarks::Materialized buffer = TrackedMarks::materialize(markup);
+    QTextDocument *document = view.document();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.setPosition(int(target.location));
+    cursor.setPosition(int(target.end()), QTextCursor::KeepAnchor);
+    cursor.insertText(buffer.text, TrackedDocument::stamped(cursor.charFormat(), std::nullopt));
+    for (const TrackedMarks::Mark &mark : buffer.marks)
+        TrackedDocument::setMark(document, TextRange(target.location + mark.range.location, mark.range.length),
+                                 TrackedDocument::Stamp{mark.deletion, mark.author});
+    cursor.endEditBlock();
+    view.setSelectedRange(TextRange(std::min<qint64>(view.editorText().size(), target.location + buffer.text.size()), 0));
+    return true;
+}
+
 qint64 TrackedEditing::trackDeletion(TextRange range, bool caretAtStart)
 {
     CitationTextView &view = *m_editor.textView();
@@ -384,6 +407,28 @@ bool TrackedEditing::resolveAll(const std::optional<QString> &author, bool accep
     return true;
 }
 
+std::optional<InlineComment> TrackedEditing::commentAtPublished(qint64 location) const
+{
+    CitationTextView &view = *m_editor.textView();
+    const QString &buffer = view.editorText();
+    const QList<InlineComment> comments = InlineComments::parse(buffer);
+    if (comments.isEmpty() || location < 0)
+        return std::nullopt;
+    // The published text in the buffer's line endings, and the buffer offset there.
+    const qint64 marked = m_editor.editorPosition(location);
+    const QList<TrackedMarks::Mark> marks = TrackedDocument::marks(view.document());
+    const qint64 offset = TrackedText::bufferOffset(TrackedMarks::runs(buffer, marks), marked);
+    for (const InlineComment &comment : comments)
+        if (comment.commentRange.location == offset)
+            return comment;
+    // Tracked changes inside comments shift offsets: match by order.
+    const QList<InlineComment> published = InlineComments::parse(TrackedMarks::markedUp(buffer, marks));
+    for (qsizetype i = 0; i < published.size(); ++i)
+        if (published.at(i).commentRange.location == marked)
+            return i < comments.size() ? std::optional(comments.at(i)) : std::nullopt;
+    return std::nullopt;
+}
+
 void TrackedEditing::addMenuItems(QMenu &menu, qint64 position)
 {
     CitationTextView &view = *m_editor.textView();
@@ -400,6 +445,7 @@ void TrackedEditing::addMenuItems(QMenu &menu, qint64 position)
                      [this] { resolveAll(std::nullopt, true); });
     QObject::connect(menu.addAction(QObject::tr("Reject All Changes")), &QAction::triggered, &view,
                      [this] { resolveAll(std::nullopt, false); });
+    menu.addSeparator();
 }
 
 bool TrackedEditing::removeOrphanedMarkup()

@@ -11,6 +11,7 @@ class QMenu;
 
 namespace velto {
 
+struct InlineComment;
 class MarkdownEditor;
 
 // Tracked changes in the editor. With the input trackChangesWhileTyping on,
@@ -38,6 +39,10 @@ public:
     void insertText(const QString &text);
     // Replaces a range the way typing over it would.
     void replaceRange(TextRange range, const QString &text);
+    // Puts review markup in place of a range (nothing: the selection) as
+    // text with its tracked marks, in one undo step, and places the caret
+    // after it. Beeps and answers false on a read-only view or a bad range.
+    bool insertReviewMarkup(const QString &markup, std::optional<TextRange> range = std::nullopt);
     // Records a deletion of `range` (tracking) and answers the new caret.
     qint64 trackDeletion(TextRange range, bool caretAtStart);
 
@@ -54,6 +59,10 @@ public:
     bool resolveChangeAtPublished(qint64 location, bool accept);
     bool resolveAll(const std::optional<QString> &author, bool accept);
     bool hasChanges() const;
+
+    // The inline comment whose markup starts at a location of the published
+    // document text, as it lies in the buffer.
+    std::optional<InlineComment> commentAtPublished(qint64 location) const;
 
     // The tracked-change items of the context menu at a buffer position.
     void addMenuItems(QMenu &menu, qint64 position);

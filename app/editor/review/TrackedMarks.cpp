@@ -146,4 +146,30 @@ qsizetype changeCount(const QString &buffer, const QList<Mark> &marks)
     return marks.isEmpty() ? 0 : TrackedText::changes(runs(buffer, marks)).size();
 }
 
+QList<TextRange> changeRanges(const QString &buffer, const QList<Mark> &marks)
+{
+    QList<TextRange> ranges;
+    if (marks.isEmpty())
+        return ranges;
+    for (const TrackedText::Change &change : TrackedText::changes(runs(buffer, marks)))
+        ranges.append(change.range());
+    return ranges;
+}
+
+std::optional<TextRange> adjacentChange(const QList<TextRange> &changes, qint64 caret, bool forward)
+{
+    if (changes.isEmpty())
+        return std::nullopt;
+    if (forward) {
+        for (const TextRange &change : changes)
+            if (change.location > caret)
+                return change;
+        return changes.first();
+    }
+    for (auto it = changes.crbegin(); it != changes.crend(); ++it)
+        if (it->location < caret)
+            return *it;
+    return changes.last();
+}
+
 } // namespace velto::TrackedMarks

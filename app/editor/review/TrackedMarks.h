@@ -65,5 +65,10 @@ QList<Resolution> resolution(const QList<Mark> &marks, TextRange within, const s
 // buffer is found from its end too.
 std::optional<TextRange> changeAt(const QString &buffer, const QList<Mark> &marks, qint64 offset);
 qsizetype changeCount(const QString &buffer, const QList<Mark> &marks);
+// The buffer ranges of every change, first to last.
+QList<TextRange> changeRanges(const QString &buffer, const QList<Mark> &marks);
+// The change after the caret (forward) or before it, wrapping around at
+// the ends; nothing without changes.
+std::optional<TextRange> adjacentChange(const QList<TextRange> &changes, qint64 caret, bool forward);
 
 } // namespace velto::TrackedMarks

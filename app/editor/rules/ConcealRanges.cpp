@@ -82,26 +82,21 @@ QList<TextRange> literalCodeUnion(QList<TextRange> ranges, qint64 textLength)
     return result;
 }
 
-bool adjustForEdit(Lists &lists, const Edit &edit)
+namespace {
+
+// Whether an edit replaced text inside a range or inserted strictly inside it.
+bool touches(const TextRange &r, const Edit &edit)
 {
-    if (lists.allEmpty())
-        return false;
-    const auto touched = [&](const QList<TextRange> &ranges) {
-        for (const TextRange &r : ranges) {
-            if (edit.replacedLength > 0) {
-                if (r.intersects(TextRange(edit.location, edit.replacedLength)))
-                    return true;
-            } else if (r.location < edit.location && edit.location < r.end()) {
-                return true;
-            }
-        }
-        return false;
-    };
-    if (touched(lists.concealed) || touched(lists.citations) || touched(lists.math) || touched(lists.outlineHidden))
-        return true;
+    if (edit.replacedLength > 0)
+        return r.intersects(TextRange(edit.location, edit.replacedLength));
+    return r.location < edit.location && edit.location < r.end();
+}
+
+void shiftPast(Lists &lists, const Edit &edit)
+{
     const qint64 delta = edit.delta();
     if (delta == 0)
-        return false;
+        return;
     const qint64 threshold = edit.location + edit.replacedLength;
     const auto shift = [&](TextRange &r) {
         if (r.location >= threshold)
@@ -117,7 +112,32 @@ bool adjustForEdit(Lists &lists, const Edit &edit)
         shift(r);
     for (TextRange &r : lists.outlineHidden)
         shift(r);
+}
+
+} // namespace
+
+bool adjustForEdit(Lists &lists, const Edit &edit)
+{
+    if (lists.allEmpty())
+        return false;
+    const auto touched = [&](const QList<TextRange> &ranges) {
+        return std::any_of(ranges.cbegin(), ranges.cend(), [&](const TextRange &r) { return touches(r, edit); });
+    };
+    if (touched(lists.concealed) || touched(lists.citations) || touched(lists.math) || touched(lists.outlineHidden))
+        return true;
+    shiftPast(lists, edit);
     return false;
+}
+
+void dropTouched(Lists &lists, const Edit &edit)
+{
+    const auto drop = [&](QList<TextRange> &ranges) { ranges.removeIf([&](const TextRange &r) { return touches(r, edit); }); };
+    drop(lists.concealed);
+    drop(lists.citations);
+    drop(lists.math);
+    drop(lists.outlineHidden);
+    lists.citationGlyphRuns.removeIf([&](const LabelRun &run) { return touches(run.range, edit); });
+    shiftPast(lists, edit);
 }
 
 QList<TextRange> shiftMarks(const QList<TextRange> &marks, const Edit &edit)

@@ -57,6 +57,10 @@ struct Edit {
 // text inside a range or inserted strictly inside one: the caller must
 // conceal again at once.
 bool adjustForEdit(Lists &lists, const Edit &edit);
+// After adjustForEdit answered true: drops the ranges the edit touched and
+// shifts the others past it, so a pass over the edited paragraphs can put
+// back what still hides there instead of concealing the whole text again.
+void dropTouched(Lists &lists, const Edit &edit);
 
 // What an edit does to marks carried by the characters (as attributes move
 // with text): marks on replaced characters vanish, inserted characters are

@@ -1,6 +1,7 @@
 #include "app/editor/view/CitationTextView.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/rules/EditorGeometry.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -323,8 +324,11 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    if (event->key() == Qt::Key_Escape && m_state.onEscape) {
-        m_state.onEscape();
+    if (event->key() == Qt::Key_Escape && (m_state.onEscape || m_state.completeAtCaret)) {
+        if (m_state.onEscape)
+            m_state.onEscape();
+        else
+            m_state.completeAtCaret();
         event->accept();
         return;
     }
@@ -332,6 +336,9 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
     const int before = textCursor().position();
     QTextEdit::keyPressEvent(event);
     if (move == Move::none || !m_hiddenRunAt)
+        return;
+    if ((event->matches(QKeySequence::MoveToNextLine) || event->matches(QKeySequence::MoveToPreviousLine))
+        && keepCaretOutOfHeadingMarker(event->matches(QKeySequence::MoveToNextLine), before))
         return;
     QTextCursor cursor = textCursor();
     const int after = cursor.position();
@@ -368,6 +375,46 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     snapCaretOutOfHiddenText(move == Move::up ? -1 : 1);
+}
+
+std::optional<TextRange> CitationTextView::concealedHeadingMarker(qint64 location) const
+{
+    return HeadingMarker::concealedAt(m_text, location, [this](qint64 p) { return m_hiddenRunAt && m_hiddenRunAt(p); });
+}
+
+bool CitationTextView::keepCaretOutOfHeadingMarker(bool down, int from)
+{
+    if (m_state.isTypstDocument || m_state.isLuaDocument || m_state.isBibDocument || m_state.isMetadataDocument
+        || hasMarkedText() || textCursor().hasSelection())
+        return false;
+    auto marker = concealedHeadingMarker(textCursor().position());
+    if (!marker)
+        return false;
+    // Arriving on a heading's line: at the start of its text, where the
+    // writer sees the caret (typing there goes into the heading).
+    if (down || document()->findBlock(from) != textCursor().block()) {
+        setSelectedRange(TextRange(marker->end(), 0));
+        return true;
+    }
+    // Up inside the heading's own hidden markers: on to the line above.
+    for (int extra = 0; extra < 12; ++extra) {
+        const int at = textCursor().position();
+        moveCursor(QTextCursor::Up);
+        if (textCursor().position() == at)
+            break;
+        marker = concealedHeadingMarker(textCursor().position());
+        if (!marker)
+            return true;
+    }
+    if (marker->location == 0)
+        return true;
+    qint64 lineStart = marker->location - 1;
+    while (lineStart > 0 && m_text.at(lineStart - 1) != u'\n')
+        --lineStart;
+    const auto above = concealedHeadingMarker(lineStart);
+    setSelectedRange(TextRange(above ? above->end() : lineStart, 0));
+    ensureCursorVisible();
+    return true;
 }
 
 void CitationTextView::mousePressEvent(QMouseEvent *event)

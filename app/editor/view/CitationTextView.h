@@ -71,6 +71,9 @@ public:
     // Moves a position out of hidden text: past the run in the direction
     // of travel (+1 right, -1 left).
     qint64 visiblePosition(qint64 position, int direction) const;
+    // The hidden markers of a heading holding a position (its line start
+    // included), when the concealer hides them.
+    std::optional<TextRange> concealedHeadingMarker(qint64 location) const;
 
     // Adds items to the context menu for a position (spelling suggestions,
     // tracked-change commands); providers run in the order added, their
@@ -125,6 +128,9 @@ public:
                                       QStringLiteral("redundancies")};
         QString styleCustomTerms;
         std::function<void()> onEscape;
+        // Escape without a host callback: opens the completion list (true
+        // when it opened).
+        std::function<bool()> completeAtCaret;
         bool outlineMode = false;
         std::optional<QUuid> outlineDocID;
         bool isMouseTracking = false;
@@ -159,6 +165,9 @@ public:
     void setRewriteQuery(std::function<bool()> query) { m_isRewriting = std::move(query); }
 
 signals:
+    // Shift-Tab at a line without leading blanks: the window may move the
+    // keyboard focus to its binder (the key outdents when focus stays).
+    void focusBinderRequested();
     // A character edit was recorded (after the buffer changed, before the
     // text change pipeline runs).
     void characterEdited(velto::TextRange editedRange, qint64 changeInLength);
@@ -180,6 +189,7 @@ private:
     void layoutPendingParagraphs();
     void storageDidEdit(TextRange editedRange, qint64 changeInLength, const QString &oldText, const QString &newText);
     void snapCaretOutOfHiddenText(int direction);
+    bool keepCaretOutOfHeadingMarker(bool down, int from);
     void updateCaretMetrics();
 
     EditorDocumentLayout *m_layout = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/review/TrackedEditing.h"
 #include "app/editor/rules/ConcealRanges.h"
 #include "app/editor/rules/SmartSubstitutions.h"
 #include "app/editor/view/CitationTextView.h"
@@ -48,6 +49,12 @@ bool SmartSubstitutionHandler::handleKeyPress(CitationTextView &view, QKeyEvent 
                                                            m_dashes, m_replacements);
     if (!replacement)
         return false;
+    // Tracking: the substitution is the writer's change like any typing,
+    // recorded with what it replaced.
+    if (m_editor.tracked().isTracking()) {
+        m_editor.tracked().replaceRange(replacement->range, replacement->text);
+        return true;
+    }
     if (!view.replaceText(replacement->range, replacement->text))
         return false;
     QTextCursor cursor = view.textCursor();

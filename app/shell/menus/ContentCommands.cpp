@@ -9,6 +9,7 @@
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/shell/menus/WindowCommands.h"
+#include "app/shell/menus/ReviewCommands.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 
@@ -131,6 +132,7 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         [view] { return editorOf(view) != nullptr; });
 
     WindowCommands::registerAll(commands, content);
+    ReviewCommands::registerAll(commands, content);
 }
 
 } // namespace velto::ContentCommands

@@ -56,6 +56,19 @@ TEST(ConcealRangesTest, EditsAtInsideAndBeforeARange)
     }
     Lists empty;
     EXPECT_FALSE(adjustForEdit(empty, {0, 5, 0}));
+
+    // A touching edit drops what it touched and moves the rest, for a pass
+    // over the edited paragraphs to fill in.
+    for (const auto &[edit, after] : {std::pair{Edit{11, 1, 0}, r({{19, 2}})}, std::pair{Edit{11, 0, 1}, r({{21, 2}})},
+                                      std::pair{Edit{9, 13, 0}, r({})}}) {
+        Lists lists;
+        lists.concealed = r({{10, 2}, {20, 2}});
+        lists.citations = r({{10, 2}});
+        lists.citationGlyphRuns = {LabelRun{TextRange(10, 2), QStringLiteral("Doe")}};
+        dropTouched(lists, edit);
+        EXPECT_EQ(lists.concealed, after) << edit.location;
+        EXPECT_TRUE(lists.citations.isEmpty() && lists.citationGlyphRuns.isEmpty());
+    }
 }
 
 TEST(ConcealRangesTest, MarksMoveWithTheTextLikeAttributes)

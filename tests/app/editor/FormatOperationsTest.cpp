@@ -1,3 +1,4 @@
+#include "app/editor/format/DocumentSplit.h"
 #include "app/editor/format/FormatOperations.h"
 #include "app/editor/review/PassageReveal.h"
 
@@ -116,4 +117,28 @@ TEST(FormatOperations, PassagesAreFoundByWordInContext)
     EXPECT_EQ(PassageReveal::target(text, QStringLiteral("again"), QStringLiteral("xy")), TextRange(51, 5));
     EXPECT_FALSE(PassageReveal::target(text, QStringLiteral("ab"), QString()));
     EXPECT_FALSE(PassageReveal::target(text, QStringLiteral("absent"), QStringLiteral("nowhere")));
+}
+
+// Splitting a document: what stays, what leaves and the new document's title.
+TEST(FormatOperations, DocumentSplitCutsAtTheCaretOrTakesATitle)
+{
+    struct Case {
+        const char *text;
+        TextRange selection;
+        bool withTitle;
+        std::optional<DocumentSplit::Cut> expected;
+    } cases[] = {
+        {"one  \n\n\ntwo", TextRange(8, 0), false, DocumentSplit::Cut{"one", "two", ""}},
+        {"one two", TextRange(4, 3), false, DocumentSplit::Cut{"one", "two", ""}}, // the selection stays
+        {"Intro\n\n## Part Two\n\nBody", TextRange(9, 0), true, DocumentSplit::Cut{"Intro", "Body", "Part Two"}},
+        {"abc Title\n\ndef", TextRange(4, 5), true, DocumentSplit::Cut{"abc", "def", "Title"}},
+        {"a\n# End", TextRange(7, 0), true, DocumentSplit::Cut{"a", "", "End"}}, // caret past the end
+        {"all of it", TextRange(9, 0), false, std::nullopt},                     // nothing after the caret
+        {"text\n\n  \n", TextRange(4, 0), false, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DocumentSplit::cut(QString::fromUtf8(c.text), c.selection, c.withTitle), c.expected) << c.text;
+
+    EXPECT_EQ(DocumentSplit::titleFromSelection(QStringLiteral(" one\ntwo\r\n")), QStringLiteral("one two"));
+    EXPECT_TRUE(DocumentSplit::titleFromSelection(QStringLiteral(" \n\t ")).isEmpty());
 }

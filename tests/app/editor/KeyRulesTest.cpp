@@ -1,3 +1,4 @@
+#include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/keys/ReturnAndTab.h"
 #include "app/editor/keys/TypedPairs.h"
 
@@ -111,4 +112,30 @@ TEST(KeyRules, TypedPairsCloseWrapAndStepOver)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TypedPairs::onTyped(c.text, c.selection, c.typed), c.outcome);
     }
+}
+
+// The hidden markers of a heading that the vertical arrows keep the caret out of.
+TEST(KeyRules, ConcealedHeadingMarkersAreFoundOnlyWhereHidden)
+{
+    const auto hidden = [](qint64) { return true; };
+    struct Case {
+        const char *text;
+        qint64 at;
+        std::optional<TextRange> expected;
+    } cases[] = {
+        {"## Head", 0, TextRange(0, 3)},
+        {"## Head", 2, TextRange(0, 3)},
+        {"## Head", 3, std::nullopt}, // the heading's text
+        {"x\n   ###  \tHead", 4, TextRange(2, 9)},
+        {"##", 1, TextRange(0, 2)},
+        {"    # four spaces", 5, std::nullopt},
+        {"####### seven", 2, std::nullopt},
+        {"#tag", 0, std::nullopt},
+        {"   ", 1, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(HeadingMarker::concealedAt(QString::fromUtf8(c.text), c.at, hidden), c.expected) << c.text;
+    // Markers the concealer shows are no obstacle.
+    EXPECT_FALSE(HeadingMarker::concealedAt(QStringLiteral("## Head"), 1, [](qint64) { return false; }));
+    EXPECT_FALSE(HeadingMarker::concealedAt(QString(), 0, hidden));
 }

@@ -116,3 +116,24 @@ TEST(ReviewMarks, ResolutionPlansAcceptAndRejectLastFirst)
     EXPECT_EQ(changeAt(buffer, marks, 10), TextRange(8, 2));
     EXPECT_EQ(changeCount(buffer, marks), 2);
 }
+
+// Next and previous change from the caret, wrapping at the ends.
+TEST(ReviewMarks, StepsToTheAdjacentChangeAndWraps)
+{
+    const QString buffer = QStringLiteral("aXbcYdeZ");
+    const QList<TextRange> changes = changeRanges(buffer, {ins(1, 1), del(4, 1, QStringLiteral("Bo")), ins(7, 1)});
+    ASSERT_EQ(changes, (QList<TextRange>{TextRange(1, 1), TextRange(4, 1), TextRange(7, 1)}));
+    struct Case {
+        qint64 caret;
+        bool forward;
+        qint64 expected;
+    } cases[] = {
+        {0, true, 1}, {1, true, 4}, {5, true, 7}, {7, true, 1}, // past the last: the first
+        {8, false, 7}, {7, false, 4}, {1, false, 7}, {0, false, 7}, // before the first: the last
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(adjacentChange(changes, c.caret, c.forward)->location, c.expected)
+            << c.caret << (c.forward ? " forward" : " backward");
+    EXPECT_FALSE(adjacentChange({}, 0, true));
+    EXPECT_TRUE(changeRanges(buffer, {}).isEmpty());
+}

@@ -2,8 +2,10 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/review/TrackedEditing.h"
+#include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
 
 #include <QAction>
@@ -64,7 +66,8 @@ protected:
         editor->tracked().addMenuItems(menu, position);
         QStringList out;
         for (QAction *action : menu.actions())
-            out.append(action->text());
+            if (!action->isSeparator())
+                out.append(action->text());
         return out;
     }
 
@@ -342,4 +345,71 @@ TEST_F(ReviewTypingTest, BusRequestsResolveChangesOfTheirDocumentOnly)
     bus.post(NotificationBus::Name::InsertText, QVariantMap{{QStringLiteral("text"), QStringLiteral("b")},
                                                             {QStringLiteral("docID"), doc}});
     EXPECT_EQ(text(), QStringLiteral("abc"));
+}
+
+// A smart substitution is the writer's change like any typing.
+TEST_F(ReviewTypingTest, SmartSubstitutionsAreTrackedWhileTracking)
+{
+    const QString key = QString::fromLatin1(EditorPreferences::Keys::smartSubstitutions);
+    Preferences::shared().setBool(key, true);
+    open(QStringLiteral("a-"), true);
+    caret(2);
+    QTest::keyClicks(view, QStringLiteral("-"));
+    EXPECT_EQ(text(), tagged(QStringLiteral("a{~~-~>\u2014~~}{>>@Ann<<}")));
+    EXPECT_EQ(view->textCursor().position(), 3);
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("a-"));
+    Preferences::shared().remove(key);
+}
+
+// Review markup from a suggestion goes in as marks, one undo step.
+TEST_F(ReviewTypingTest, ReviewMarkupIsInsertedAsMarks)
+{
+    open(QStringLiteral("one two"), false);
+    caret(7, 4);
+    ASSERT_TRUE(editor->tracked().insertReviewMarkup(QStringLiteral("{~~two~>three~~}{>>@Bo<<}")));
+    EXPECT_EQ(view->editorText(), QStringLiteral("one twothree"));
+    EXPECT_EQ(text(), QStringLiteral("one {~~two~>three~~}{>>@Bo<<}"));
+    EXPECT_EQ(view->textCursor().position(), 12);
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("one two"));
+    EXPECT_FALSE(editor->tracked().insertReviewMarkup(QStringLiteral("x"), TextRange(5, 10)));
+    view->setReadOnly(true);
+    EXPECT_FALSE(editor->tracked().insertReviewMarkup(QStringLiteral("x")));
+    EXPECT_EQ(text(), QStringLiteral("one two"));
+}
+
+// Next and Previous Change select each change in turn, wrapping around.
+TEST_F(ReviewTypingTest, NextAndPreviousChangeSelectTheChanges)
+{
+    open(QStringLiteral("a{++b++}{>>@Bo<<}c d{--e--}{>>@Cy<<}f"), false);
+    caret(0);
+    ASSERT_TRUE(editor->commands().selectAdjacentChange(true));
+    EXPECT_EQ(view->selectedRange(), TextRange(1, 1));
+    editor->commands().selectAdjacentChange(true);
+    EXPECT_EQ(view->selectedRange(), TextRange(5, 1));
+    editor->commands().selectAdjacentChange(true);
+    EXPECT_EQ(view->selectedRange(), TextRange(1, 1));
+    editor->commands().selectAdjacentChange(false);
+    EXPECT_EQ(view->selectedRange(), TextRange(5, 1));
+    EXPECT_TRUE(editor->commands().acceptAllChanges());
+    EXPECT_FALSE(editor->commands().selectAdjacentChange(true));
+}
+
+// A comment chosen in a review pane is shown by its place in the document.
+TEST_F(ReviewTypingTest, RevealByCommentLocationSelectsItsPassage)
+{
+    const QString document = QStringLiteral("a{++b++}{>>@Cy<<} {==passage==}{>>note<<} end");
+    open(document, false);
+    caret(0);
+    const auto reveal = [&](const QString &location) {
+        NotificationBus::instance().post(NotificationBus::Name::RevealInEditor,
+                                         QVariantMap{{QStringLiteral("doc"), id.toString(QUuid::WithoutBraces).toUpper()},
+                                                     {QStringLiteral("commentLocation"), location}});
+    };
+    reveal(QString::number(document.indexOf(QStringLiteral("{>>note"))));
+    EXPECT_EQ(view->selectedRange(), TextRange(view->editorText().indexOf(QStringLiteral("passage")), 7));
+    caret(0);
+    reveal(QStringLiteral("3")); // no comment there: the selection stays
+    EXPECT_EQ(view->selectedRange(), TextRange(0, 0));
 }

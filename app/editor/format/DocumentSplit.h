@@ -1,0 +1,30 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+
+#include <QString>
+#include <optional>
+
+// Splitting a document in two at the caret: the editor keeps the head, the
+// tail becomes a new document after it, optionally titled by the selection
+// or by the caret's line.
+namespace velto::DocumentSplit {
+
+struct Cut {
+    QString head;  // what the document keeps, trailing blanks removed
+    QString tail;  // the new document's text, leading line breaks removed
+    QString title; // empty for a split without a title
+    friend bool operator==(const Cut &, const Cut &) = default;
+};
+
+// Without a title the cut is at the selection's start. With a title, a
+// selection leaves the document as the title; an empty selection takes
+// the caret's line as the title (a heading's "#" markers dropped). Nothing
+// when there is nothing to split off.
+std::optional<Cut> cut(const QString &text, TextRange selection, bool withTitle);
+
+// A selection as a document title: line breaks become spaces and the ends
+// are trimmed; empty when nothing is left.
+QString titleFromSelection(const QString &selected);
+
+} // namespace velto::DocumentSplit

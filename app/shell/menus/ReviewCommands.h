@@ -1,0 +1,19 @@
+#pragma once
+
+namespace velto {
+
+class CommandController;
+class ProjectContentView;
+
+namespace ReviewCommands {
+
+// The menu items the editor serves beyond the basic formats: the inline
+// formats and insertions of the Format menu, splitting a document, and
+// stepping through tracked changes, showing the writer's own edits as
+// suggestions and marking a document reviewed from the Review menu.
+// Handlers hold the content weakly.
+void registerAll(CommandController &commands, ProjectContentView &content);
+
+} // namespace ReviewCommands
+
+} // namespace velto

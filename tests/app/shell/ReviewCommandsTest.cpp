@@ -1,0 +1,129 @@
+// The editor's Format and Review menu items on the offscreen platform: each
+// turns on once its content is registered and acts on the editor shown.
+
+#include "support/ShellTestSupport.h"
+#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/window/WindowTestSupport.h"
+
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/review/TrackedEditing.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/project/ProjectServices.h"
+#include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/ReviewCommands.h"
+#include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/ProjectContentView.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTest>
+
+namespace velto::testing {
+namespace {
+
+using C = CommandId;
+
+class ReviewCommandsTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ensureGuiApplication();
+        ProjectFixture::SetUp();
+        writeFile(QStringLiteral("Draft/one.md"), "First chapter text.\n");
+        one = document(QStringLiteral("One"), QStringLiteral("one.md"));
+        open({one});
+        ProjectContentOptions options;
+        options.prefs = &prefs;
+        options.steps = steps.factory();
+        options.binder = [](ProjectModel &, QWidget *parent) { return new QWidget(parent); };
+        window = std::make_unique<QMainWindow>();
+        content = new ProjectContentView(*model, std::move(options), window.get());
+        window->setCentralWidget(content);
+        window->resize(1200, 800);
+        window->show();
+        commands = new CommandController(*window, model.get(), prefs, {});
+        model->selectItem(one.id);
+        editor = content->panes().editor();
+        view = editor->textView();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ProjectFixture::TearDown();
+    }
+
+    bool enabled(C id)
+    {
+        commands->refresh();
+        return commands->action(id)->isEnabled();
+    }
+
+    BinderItem one;
+    ManualSteps steps;
+    std::unique_ptr<QMainWindow> window;
+    ProjectContentView *content = nullptr;
+    CommandController *commands = nullptr;
+    MarkdownEditor *editor = nullptr;
+    CitationTextView *view = nullptr;
+};
+
+TEST_F(ReviewCommandsTest, FormatItemsTurnOnAndEditTheShownDocument)
+{
+    const C items[] = {C::Underline,         C::Subscript,     C::Superscript,      C::AddWikilink,
+                       C::AddDate,           C::AddHorizontalRule, C::AddPageBreak, C::SplitAtSelection,
+                       C::SplitWithSelectionAsTitle};
+    for (C id : items)
+        EXPECT_FALSE(enabled(id)) << int(id);
+    ReviewCommands::registerAll(*commands, *content);
+    for (C id : items)
+        EXPECT_TRUE(enabled(id)) << int(id);
+
+    view->setSelectedRange(TextRange(0, 5));
+    commands->action(C::Underline)->trigger();
+    EXPECT_EQ(view->editorText(), QStringLiteral("[First]{.underline} chapter text.\n"));
+    view->setSelectedRange(TextRange(view->editorText().size(), 0));
+    commands->action(C::AddHorizontalRule)->trigger();
+    EXPECT_TRUE(view->editorText().endsWith(QStringLiteral("text.\n\n---\n\n")));
+
+    // Splitting hands the text after the caret to a new document after this one.
+    view->setSelectedRange(TextRange(20, 0));
+    commands->action(C::SplitAtSelection)->trigger();
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("[First]{.underline}"));
+    ASSERT_EQ(model->root().children.size(), 2);
+    EXPECT_EQ(model->documentText(model->root().children.at(1).id), QStringLiteral("chapter text.\n\n---\n\n"));
+
+    editor->textView()->setReadOnly(true);
+    EXPECT_FALSE(enabled(C::Underline));
+}
+
+TEST_F(ReviewCommandsTest, ReviewItemsStepThroughChangesAndShowMyEdits)
+{
+    ReviewCommands::registerAll(*commands, *content);
+    EXPECT_FALSE(enabled(C::NextChange));
+    ASSERT_TRUE(editor->tracked().insertReviewMarkup(QStringLiteral("{++New ++}{>>@Bo<<}"), TextRange(0, 0)));
+    ASSERT_TRUE(editor->tracked().insertReviewMarkup(QStringLiteral("{--old--}{>>@Bo<<}"), TextRange(10, 0)));
+    EXPECT_TRUE(enabled(C::NextChange));
+    EXPECT_TRUE(enabled(C::PreviousChange));
+    view->setSelectedRange(TextRange(0, 0));
+    commands->action(C::NextChange)->trigger();
+    EXPECT_EQ(view->selectedRange(), TextRange(10, 3));
+    commands->action(C::PreviousChange)->trigger();
+    EXPECT_EQ(view->selectedRange(), TextRange(0, 4));
+
+    EXPECT_FALSE(enabled(C::ShowMyEdits));
+    model->setTrackingChanges(true);
+    EXPECT_TRUE(enabled(C::ShowMyEdits));
+    model->setTrackingChanges(false);
+    EXPECT_FALSE(enabled(C::ShowMyEdits));
+
+    model->services().collaboratorName = [] { return QStringLiteral("Ann"); };
+    ASSERT_TRUE(enabled(C::MarkAsReviewed));
+    commands->action(C::MarkAsReviewed)->trigger();
+    const std::optional<BinderItem> item = model->itemWithID(one.id);
+    ASSERT_TRUE(item && item->reviewedBy);
+    EXPECT_EQ(item->reviewedBy->value(QStringLiteral("Ann")), QStringLiteral("2024-05-06"));
+}
+
+} // namespace
+} // namespace velto::testing
