@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,9 +33,9 @@ mode_t currentUmask()
     return mask;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool writeAll(int fd, QByteArrayView bytes)
 {
-    const char *data = bytes.constData();
+    const char *data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
@@ -48,6 +50,25 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// Writes the text as UTF-8 a piece at a time, so a large document never
+// has a second, encoded copy in memory. A piece never ends between the two
+// halves of a surrogate pair, so the bytes are exactly those of toUtf8().
+bool writeUtf8(int fd, QStringView text)
+{
+    constexpr qsizetype piece = 1 << 20;
+    while (!text.isEmpty()) {
+        qsizetype length = std::min(piece, text.size());
+        if (length < text.size() && text[length - 1].isHighSurrogate())
+            --length;
+        if (!writeAll(fd, text.first(length).toUtf8()))
+            return false;
+        text = text.sliced(length);
+    }
+    return true;
+}
+
+Status writeWith(const QString &path, const std::function<bool(int)> &writeContent, const Options &options);
+
 } // namespace
 
 Status write(const QString &path, const QByteArray &bytes)
@@ -56,6 +77,18 @@ Status write(const QString &path, const QByteArray &bytes)
 }
 
 Status write(const QString &path, const QByteArray &bytes, const Options &options)
+{
+    return writeWith(path, [&bytes](int fd) { return writeAll(fd, bytes); }, options);
+}
+
+Status writeText(const QString &path, QStringView text, const Options &options)
+{
+    return writeWith(path, [text](int fd) { return writeUtf8(fd, text); }, options);
+}
+
+namespace {
+
+Status writeWith(const QString &path, const std::function<bool(int)> &writeContent, const Options &options)
 {
     if (path.isEmpty())
         return Failure{QStringLiteral("Could not save the file: it has no name.")};
@@ -90,7 +123,7 @@ Status write(const QString &path, const QByteArray &bytes, const Options &option
     else
         mode = 0666 & ~currentUmask();
 
-    const bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool ok = writeContent(fd) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const int writeError = errno;
     ::close(fd);
     if (!ok) {
@@ -123,5 +156,7 @@ Status write(const QString &path, const QByteArray &bytes, const Options &option
     }
     return Status::success();
 }
+
+} // namespace
 
 } // namespace velto::AtomicFile

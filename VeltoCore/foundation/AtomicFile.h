@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Writes a whole file at once: the bytes go to a temporary file in the same
 // folder, are flushed to disk and renamed over the old file, so a reader
@@ -23,5 +24,8 @@ struct Options {
 
 Status write(const QString &path, const QByteArray &bytes, const Options &options);
 Status write(const QString &path, const QByteArray &bytes);
+// The text as UTF-8 (the bytes of toUtf8()), encoded a piece at a time as
+// it is written rather than as one more copy of a large document.
+Status writeText(const QString &path, QStringView text, const Options &options = {});
 
 } // namespace velto::AtomicFile

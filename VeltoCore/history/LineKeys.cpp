@@ -2,25 +2,60 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velto::LineKeys {
 
 namespace {
 
 constexpr quint64 multiplier = 0x9E3779B97F4A7C15ull;
 
-// Hashes the line four code units at a time and tells, in the same pass,
-// whether any code unit is U+0300 or above (a lane whose high byte is 3 or
-// more: bits 10–15 set, or bits 8 and 9 both set).
+// Hashes the line eight code units at a time (two independent lanes, so the
+// multiplications overlap) and tells, in the same pass, whether any code
+// unit is U+0300 or above.
 quint64 hashAndCheck(QStringView line, bool &trivial)
 {
     const char16_t *p = line.utf16();
     qsizetype left = line.size();
     quint64 h = quint64(left) * multiplier;
-    quint64 high = 0;
-    while (left >= 4) {
+    quint64 g = ~h;
+    // A code unit is U+0300 or above when its high byte is 3 or more:
+    // bits 10–15 set, or bits 8 and 9 both set.
+    auto high = [](quint64 chunk) {
+        return (chunk & 0xFC00FC00FC00FC00ull) | (chunk & (chunk >> 1) & 0x0100010001000100ull);
+    };
+    quint64 above = 0;
+#if defined(__SSE2__)
+    // Units above U+02FF survive a saturating subtraction of 0x02FF.
+    const __m128i limit = _mm_set1_epi16(0x02FF);
+    __m128i aboveLimit = _mm_setzero_si128();
+#endif
+    while (left >= 8) {
+        quint64 first;
+        quint64 second;
+#if defined(__SSE2__)
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        aboveLimit = _mm_or_si128(aboveLimit, _mm_subs_epu16(units, limit));
+        first = quint64(_mm_cvtsi128_si64(units));
+        second = quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(units, units)));
+#else
+        memcpy(&first, p, 8);
+        memcpy(&second, p + 4, 8);
+        above |= high(first) | high(second);
+#endif
+        h = (h ^ first) * multiplier;
+        g = (g ^ second) * multiplier;
+        h ^= h >> 29;
+        g ^= g >> 29;
+        p += 8;
+        left -= 8;
+    }
+    if (left >= 4) {
         quint64 chunk;
         memcpy(&chunk, p, 8);
-        high |= (chunk & 0xFC00FC00FC00FC00ull) | (chunk & (chunk >> 1) & 0x0100010001000100ull);
+        above |= high(chunk);
         h = (h ^ chunk) * multiplier;
         h ^= h >> 29;
         p += 4;
@@ -29,10 +64,14 @@ quint64 hashAndCheck(QStringView line, bool &trivial)
     quint64 chunk = 0;
     if (left > 0)
         memcpy(&chunk, p, size_t(left) * 2);
-    high |= (chunk & 0xFC00FC00FC00FC00ull) | (chunk & (chunk >> 1) & 0x0100010001000100ull);
-    h = (h ^ chunk) * multiplier;
+    above |= high(chunk);
+#if defined(__SSE2__)
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(aboveLimit, _mm_setzero_si128())) != 0xFFFF)
+        above = 1;
+#endif
+    h = (h ^ chunk ^ (g * 0xC2B2AE3D27D4EB4Full)) * multiplier;
     h ^= h >> 32;
-    trivial = high == 0;
+    trivial = above == 0;
     return h;
 }
 

@@ -49,7 +49,7 @@ void writeLocked(const QString &newText, const QString &fileURL, const QString &
     const Result<QString> target = PathGuard::confine(root, relative, PathGuard::Access::WriteFile);
     if (!target)
         throw ToolError{QStringLiteral("Couldn't save the document: ") + target.error()};
-    const Status written = AtomicFile::write(fileURL, newText.toUtf8());
+    const Status written = AtomicFile::writeText(fileURL, newText);
     if (!written)
         throw ToolError{QStringLiteral("Couldn't save the document: ") + written.error()};
 }

@@ -3,6 +3,10 @@
 
   bench/history/compare.py <folder with CoreSpeedTool> [rows...] [--runs N]
 
+diff and merge run CoreSpeedTool, the manifest row CoreSpeedManifestTool
+(both the core alone), open and backup CoreSpeedProjectTool (the app's
+project model).
+
 Rows: diff, merge, manifest, open, backup (all by default). Every case is a
 whole process on both sides, start-up included, run in pairs (ours, theirs,
 then theirs, ours in the next pair) so a drifting machine load hits both
@@ -147,10 +151,10 @@ def manifest_row(tool, work, runs):
         source, out = os.path.join(work, "velto.json"), os.path.join(work, "out.json")
         with open(os.path.join(work, "seed.json"), "w") as f:
             json.dump(manifest_json(items, rng), f)
-        subprocess.run([tool, "manifest", os.path.join(work, "seed.json"), source], check=True)
-        subprocess.run([tool, "manifest", source, out], check=True)
+        subprocess.run([tool, os.path.join(work, "seed.json"), source], check=True)
+        subprocess.run([tool, source, out], check=True)
         same = open(source, "rb").read() == open(out, "rb").read()
-        ours_cmd = [tool, "manifest", source, out]
+        ours_cmd = [tool, source, out]
         for peer_name, peer_cmd in (("jq .", ["sh", "-c", f"jq . '{source}' > '{out}.jq'"]),
                                     ("python json", [sys.executable, "-c", py, source, out + ".py"])):
             ratio, mine, peer = paired(ours_cmd, peer_cmd, runs)
@@ -239,10 +243,18 @@ def main():
         del args[at:at + 2]
     folder = args[0] if args else "build/release/bench"
     rows = args[1:] or ["diff", "merge", "manifest", "open", "backup"]
-    tool = os.path.abspath(os.path.join(folder, "CoreSpeedTool"))
+    load = os.getloadavg()
+    print(f"{os.cpu_count()} processors, load average {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} at the start")
     for row in rows:
+        # Each piece of work runs in a program that loads only the libraries
+        # it needs; opening and backups need the app's project model.
+        program = {"manifest": "CoreSpeedManifestTool", "open": "CoreSpeedProjectTool",
+                   "backup": "CoreSpeedProjectTool"}.get(row, "CoreSpeedTool")
+        tool = os.path.abspath(os.path.join(folder, program))
         with tempfile.TemporaryDirectory() as work:
             globals()[f"{row}_row"](tool, work, runs)
+    load = os.getloadavg()
+    print(f"load average {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} at the end")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,9 @@
 #include "ProjectModelTestSupport.h"
 
+#include "app/model/project/ProjectPaths.h"
+
+#include <optional>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -73,6 +77,11 @@ TEST_F(ProjectTextTest, FileNamesCannotLeaveTheProject)
     BinderItem viaLink = document("Via link", "Draft/linked/secret.md");
     open({viaLink});
     EXPECT_TRUE(model->documentText(viaLink.id).isEmpty());
+    // The same answers through one open handle of the project folder.
+    const ProjectPaths::OpenFolderScope scope(projectFolder);
+    EXPECT_TRUE(model->fileURL(viaLink).isEmpty());
+    EXPECT_TRUE(model->fileURL(escape).isEmpty());
+    EXPECT_TRUE(model->fileURL(absolute).isEmpty());
 }
 
 TEST_F(ProjectTextTest, BareNamesAreLookedForInDraftThenContent)
@@ -84,10 +93,16 @@ TEST_F(ProjectTextTest, BareNamesAreLookedForInDraftThenContent)
     BinderItem both = document("Both", "both.md");
     BinderItem missing = document("Missing", "missing.md");
     open({older, both, missing});
-    EXPECT_EQ(model->fileURL(older), projectFolder + "/Content/older.md");
-    EXPECT_EQ(model->fileURL(both), projectFolder + "/Draft/both.md");
-    // A document not written yet goes to the draft folder.
-    EXPECT_EQ(model->fileURL(missing), projectFolder + "/Draft/missing.md");
+    for (const bool scoped : {false, true}) {
+        // Answered alike through one open handle of the project folder.
+        std::optional<ProjectPaths::OpenFolderScope> scope;
+        if (scoped)
+            scope.emplace(projectFolder);
+        EXPECT_EQ(model->fileURL(older), projectFolder + "/Content/older.md");
+        EXPECT_EQ(model->fileURL(both), projectFolder + "/Draft/both.md");
+        // A document not written yet goes to the draft folder.
+        EXPECT_EQ(model->fileURL(missing), projectFolder + "/Draft/missing.md");
+    }
 }
 
 TEST_F(ProjectTextTest, UnchangedTextChangesNothing)

@@ -101,6 +101,42 @@ TEST_F(SummaryCacheTest, WarmPassFillsCountsAndAWarmOpenReadsNoFile)
     ProjectModel::waitForBackgroundWrites();
 }
 
+TEST_F(SummaryCacheTest, AnUnchangedCacheIsNotWrittenAgain)
+{
+    BinderItem a = document("A", "a.md"), b = document("B", "b.md");
+    writeFile("Draft/a.md", "one");
+    writeFile("Draft/b.md", "two words");
+    openAndWarm({a, b});
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-2);
+    {
+        QFile f(cacheFile());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+
+    // A later opening, by a model of its own.
+    auto reopen = [&](const QList<BinderItem> &items, ProjectModel &later) {
+        later.setPreferences(&prefs);
+        later.setCachesFolder(temp.filePath("caches"));
+        later.adoptProject(projectFolder, items);
+        later.loadDocumentSummaryCache();
+        later.scheduleWordCountWarm({}, 0);
+        ASSERT_TRUE(waitUntil([&] { return !later.wordCountWarmScheduled(); }, 10000));
+        ProjectModel::waitForBackgroundWrites();
+    };
+    // Every summary still holds: the file stays as it is.
+    ProjectModel same;
+    reopen({a, b}, same);
+    EXPECT_EQ(QFileInfo(cacheFile()).lastModified().toUTC(), past);
+    EXPECT_EQ(same.wordCountCache().value(b.id), 2);
+
+    // An item gone from the binder: the file is written without it.
+    ProjectModel fewer;
+    reopen({a}, fewer);
+    EXPECT_NE(QFileInfo(cacheFile()).lastModified().toUTC(), past);
+    EXPECT_EQ(DocumentSummaryCache::read(cacheFile()).keys(), QList<QUuid>{a.id});
+}
+
 TEST_F(SummaryCacheTest, OpenDocumentsFoldersAndDeletedItemsAreLeftOut)
 {
     BinderItem a = document("A", "a.md"), b = document("B", "b.md"), dirDoc = document("Dir", "dir.md");

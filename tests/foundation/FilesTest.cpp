@@ -59,6 +59,27 @@ TEST(AtomicFile, WritesKeepsPermissionsAndRefusesLinks)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+TEST(AtomicFile, TextIsWrittenAsItsUtf8AcrossPieces)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.md"));
+    // A pair split by the 1 MiB piece boundary, a lone surrogate, and text
+    // on both sides of them.
+    QString text = QString(QChar(u'a')).repeated((1 << 20) - 1);
+    text += QString::fromUtf8("\xF0\x9F\x93\x9D caf\xC3\xA9 ") + QChar(0xD800) + QStringLiteral(" end");
+    for (const QString &written : {text, QString(), QStringLiteral("short")}) {
+        ASSERT_TRUE(AtomicFile::writeText(path, written).ok());
+        EXPECT_EQ(readAll(path), written.toUtf8());
+    }
+    const Status throughLink = [&] {
+        const QString link = dir.filePath(QStringLiteral("link.md"));
+        EXPECT_EQ(::symlink(path.toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+        return AtomicFile::writeText(link, QStringLiteral("overwritten"));
+    }();
+    EXPECT_FALSE(throughLink.ok());
+    EXPECT_EQ(readAll(path), QByteArray("short"));
+}
+
 TEST(PathGuard, ConfinesOutsidePaths)
 {
     QTemporaryDir outer;

@@ -56,12 +56,18 @@ TEST(TextDiff, Alignments)
 
 TEST(TextDiff, CanonicalEquivalenceKeepsOldText)
 {
-    const QString precomposed = QString::fromUtf8("caf\xC3\xA9");
-    const QString decomposed = QString::fromUtf8("cafe\xCC\x81");
-    const auto result = TextDiff::lines(precomposed, decomposed, 3000);
-    ASSERT_EQ(result.size(), 1);
-    EXPECT_EQ(result[0].kind, Kind::Same);
-    EXPECT_EQ(result[0].text, precomposed);
+    // The combining accent among the eight code units read at a time, in
+    // the four after them and in the last few.
+    const std::pair<QString, QString> around[] = {
+        {"", ""}, {"ab", " au lait, please"}, {"the caf", ""}, {"a long line about a caf", ""}};
+    for (const auto &[before, after] : around) {
+        const QString precomposed = before + QString::fromUtf8("caf\xC3\xA9") + after;
+        const QString decomposed = before + QString::fromUtf8("cafe\xCC\x81") + after;
+        const auto result = TextDiff::lines(precomposed, decomposed, 3000);
+        ASSERT_EQ(result.size(), 1) << before.toStdString();
+        EXPECT_EQ(result[0].kind, Kind::Same);
+        EXPECT_EQ(result[0].text, precomposed);
+    }
 }
 
 TEST(TextDiff, LimitFallsBackToRemovedThenAdded)
@@ -165,10 +171,15 @@ TEST(TextDiff, MatchesThePlainTableOnRandomTexts)
     for (int round = 0; round < 150; ++round) {
         QStringList a, b;
         const int n = 1 + int(random.bounded(140)), m = 1 + int(random.bounded(140));
+        // Five distinct lines of 1 to 17 characters.
+        auto line = [&random] {
+            const int k = int(random.bounded(5));
+            return QString(QChar('a' + k)).repeated(1 + 4 * k);
+        };
         for (int i = 0; i < n; ++i)
-            a.append(QString(QChar('a' + random.bounded(5))));
+            a.append(line());
         for (int i = 0; i < m; ++i)
-            b.append(QString(QChar('a' + random.bounded(5))));
+            b.append(line());
         EXPECT_EQ(shape(TextDiff::lines(a.join('\n'), b.join('\n'), 3000)), referenceDiff(a, b)) << "round " << round;
     }
 }

@@ -45,6 +45,19 @@ namespace {
 
 enum class Beneath { Inside, Absent, Undecided };
 
+thread_local OpenFolderScope *currentScope = nullptr;
+
+// A handle of the folder: the scope's when it holds this folder (closed by
+// the scope), else a fresh one the caller closes.
+int folderHandle(const QString &root, bool &borrowed)
+{
+    const int held = OpenFolderScope::handleOf(root);
+    borrowed = held >= 0;
+    if (borrowed)
+        return held;
+    return ::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 // Asks the kernel to walk `relative` from the root without ever leaving it
 // (no "..", no absolute or escaping link): two path walks in the kernel
 // instead of resolving every component of two paths by hand. A link the
@@ -52,7 +65,8 @@ enum class Beneath { Inside, Absent, Undecided };
 // back inside) is left to the resolved-path judgement.
 Beneath openBeneath(const QString &root, const QString &relative)
 {
-    const int rootFd = ::open(QFile::encodeName(root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    bool borrowed = false;
+    const int rootFd = folderHandle(root, borrowed);
     if (rootFd < 0)
         return Beneath::Undecided;
     open_how how{};
@@ -61,7 +75,8 @@ Beneath openBeneath(const QString &root, const QString &relative)
     const QByteArray name = QFile::encodeName(relative);
     const long fd = ::syscall(SYS_openat2, rootFd, name.constData(), &how, sizeof how);
     const int error = errno;
-    ::close(rootFd);
+    if (!borrowed)
+        ::close(rootFd);
     if (fd >= 0) {
         ::close(int(fd));
         return Beneath::Inside;
@@ -112,6 +127,26 @@ Confined confine(const QString &projectFolder, const QString &fileName)
 QString confinedFile(const QString &projectFolder, const QString &fileName)
 {
     return confine(projectFolder, fileName).path;
+}
+
+OpenFolderScope::OpenFolderScope(const QString &projectFolder)
+    : m_root(standardized(projectFolder)), m_outer(currentScope)
+{
+    if (!m_root.isEmpty())
+        m_fd = ::open(QFile::encodeName(m_root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    currentScope = this;
+}
+
+OpenFolderScope::~OpenFolderScope()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    currentScope = m_outer;
+}
+
+int OpenFolderScope::handleOf(const QString &root)
+{
+    return currentScope && currentScope->m_fd >= 0 && currentScope->m_root == root ? currentScope->m_fd : -1;
 }
 
 QString confinedExistingFile(const QString &projectFolder, const QString &fileName)

@@ -27,4 +27,25 @@ QString confinedFile(const QString &projectFolder, const QString &fileName);
 // answers both questions at once for a file inside the folder.
 QString confinedExistingFile(const QString &projectFolder, const QString &fileName);
 
+// While one lives, the two calls above on this thread reuse one open handle
+// of its project folder instead of opening the folder for every file: for a
+// pass over every document of a binder. Keep it no longer than that pass (a
+// folder moved meanwhile is still the one it opened).
+class OpenFolderScope {
+public:
+    explicit OpenFolderScope(const QString &projectFolder);
+    ~OpenFolderScope();
+    OpenFolderScope(const OpenFolderScope &) = delete;
+    OpenFolderScope &operator=(const OpenFolderScope &) = delete;
+
+    // The open handle of `root` held by the innermost scope of this thread,
+    // or -1.
+    static int handleOf(const QString &root);
+
+private:
+    QString m_root;
+    int m_fd = -1;
+    OpenFolderScope *m_outer;
+};
+
 } // namespace velto::ProjectPaths

@@ -2,6 +2,7 @@
 #include "app/model/project/ProjectModel.h"
 
 #include "app/model/project/DocumentSummaryCache.h"
+#include "app/model/project/ProjectPaths.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,7 +35,23 @@ public:
     std::shared_ptr<std::atomic_bool> cancelled = std::make_shared<std::atomic_bool>(false);
     ~WarmTask() override { cancelled->store(true); }
     QElapsedTimer elapsed;
+    // Whether the pass changed the cache: when it did not, the file on disk
+    // already says what it would write, and is left alone.
+    bool cacheChanged = false;
 };
+
+// Visits every item below `items` in binder order (an item, then its
+// children), in place: a list of copies of thousands of items cost more
+// than the pass over them.
+template <typename Visit>
+void forEachItem(const QList<BinderItem> &items, const Visit &visit)
+{
+    for (const BinderItem &item : items) {
+        visit(item);
+        if (!item.children.isEmpty())
+            forEachItem(item.children, visit);
+    }
+}
 
 } // namespace
 
@@ -133,31 +150,39 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
     }
     QSet<QUuid> live;
     QList<DocumentSummaryTarget> targets;
-    for (const auto &entry : m_root.flattened(0)) {
-        const BinderItem &item = entry.first;
+    // Every document's path is confined beneath the project folder, opened once.
+    const ProjectPaths::OpenFolderScope folder(projectURL);
+    forEachItem(m_root.children, [&](const BinderItem &item) {
         if (item.isFolder || item.isResource)
-            continue;
+            return;
         live.insert(item.id);
         if (m_documents->isOpen(item.id))
-            continue;
+            return;
         const QString path = fileURL(item);
         if (path.isEmpty())
-            continue;
+            return;
         const auto cached = m_documentSummaryCache.constFind(item.id);
         targets.append(DocumentSummaryTarget{
             item.id, path,
             cached != m_documentSummaryCache.constEnd() ? std::optional(*cached) : std::nullopt});
-    }
-    m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
+    });
+    auto *task = static_cast<WarmTask *>(m_wordCountWarmTask.data());
+    if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key()); }) > 0 && task)
+        task->cacheChanged = true;
     m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
     if (targets.isEmpty()) {
-        saveDocumentSummaryCache();
+        if (task && task->cacheChanged)
+            saveDocumentSummaryCache();
         finishWordCountWarm(generation);
         return;
     }
     runWarmBatches(generation, projectURL, std::move(targets), 0);
 }
 
+// One worker summarises the documents from `start` on, batch after batch,
+// and posts each batch's results to the main thread as it goes: it never
+// waits for the main thread, which takes each batch in its own event, so
+// other main-thread work still runs between two of them.
 void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL, QList<DocumentSummaryTarget> targets,
                                   qsizetype start)
 {
@@ -166,49 +191,48 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
         finishWordCountWarm(generation);
         return;
     }
-    const QList<DocumentSummaryTarget> batch = targets.mid(start, batchSize);
     QPointer<ProjectModel> model(this);
     const auto cancelled = task->cancelled;
-    QThreadPool::globalInstance()->start([model, batch, cancelled, generation, projectURL, targets, start] {
-        QList<DocumentSummaryResult> results;
-        if (!cancelled->load())
-            results = DocumentSummaryCache::summarizeBatch(batch);
-        // Back to the main thread; the model is checked there.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [model, results, cancelled, generation, projectURL, targets, start]() mutable {
-                if (!model || cancelled->load())
-                    return;
-                ProjectModel &self = *model;
-                if (self.m_projectOpenGeneration != generation || self.m_projectURL != projectURL) {
-                    self.finishWordCountWarm(generation);
-                    return;
-                }
-                bool changed = false;
-                for (const DocumentSummaryResult &result : results) {
-                    if (self.m_documents->isOpen(result.id))
-                        continue;
-                    const auto held = self.m_documentSummaryCache.constFind(result.id);
-                    if (held == self.m_documentSummaryCache.constEnd() || !(*held == result.summary))
-                        changed = true;
-                    self.m_documentSummaryCache.insert(result.id, result.summary);
-                    self.m_wordCountCache.insert(result.id, result.summary.wordCount);
-                }
-                if (changed)
-                    self.m_editTicker->bump();
-                const qsizetype next = start + batchSize;
-                if (next >= targets.size()) {
-                    self.saveDocumentSummaryCache();
-                    self.finishWordCountWarm(generation);
-                    return;
-                }
-                // Yield to other main-thread work before the next batch.
-                QTimer::singleShot(0, &self, [model, generation, projectURL, targets = std::move(targets), next] {
-                    if (model)
-                        model->runWarmBatches(generation, projectURL, targets, next);
-                });
-            },
-            Qt::QueuedConnection);
+    QThreadPool::globalInstance()->start([model, cancelled, generation, projectURL, targets, start] {
+        for (qsizetype from = start; from < targets.size() && !cancelled->load(); from += batchSize) {
+            const QList<DocumentSummaryResult> results =
+                DocumentSummaryCache::summarizeBatch(targets.mid(from, batchSize));
+            const bool last = from + batchSize >= targets.size();
+            // Back to the main thread; the model is checked there.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [model, results, cancelled, generation, projectURL, last] {
+                    if (!model || cancelled->load())
+                        return;
+                    ProjectModel &self = *model;
+                    if (self.m_projectOpenGeneration != generation || self.m_projectURL != projectURL) {
+                        self.finishWordCountWarm(generation);
+                        return;
+                    }
+                    auto *task = static_cast<WarmTask *>(self.m_wordCountWarmTask.data());
+                    bool changed = false;
+                    for (const DocumentSummaryResult &result : results) {
+                        if (self.m_documents->isOpen(result.id))
+                            continue;
+                        const auto held = self.m_documentSummaryCache.constFind(result.id);
+                        if (held == self.m_documentSummaryCache.constEnd() || !(*held == result.summary))
+                            changed = true;
+                        self.m_documentSummaryCache.insert(result.id, result.summary);
+                        self.m_wordCountCache.insert(result.id, result.summary.wordCount);
+                    }
+                    if (changed) {
+                        self.m_editTicker->bump();
+                        if (task)
+                            task->cacheChanged = true;
+                    }
+                    if (last) {
+                        if (task && task->cacheChanged)
+                            self.saveDocumentSummaryCache();
+                        self.finishWordCountWarm(generation);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
     });
 }
 
