@@ -5,6 +5,7 @@
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/format/FormatOperations.h"
 #include "app/editor/outline/OutlineMode.h"
+#include "app/shell/menus/AssistCommands.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/window/content/EditorPaneRow.h"
@@ -126,6 +127,7 @@ void registerAll(CommandController &commands, ProjectContentView &content)
                 editor->assist()->copyRichText();
         },
         [view] { return editorOf(view) != nullptr; });
+    AssistCommands::registerAll(commands, content);
 }
 
 } // namespace velto::ContentCommands

@@ -196,10 +196,12 @@ TEST(SpeechMarksTest, LongTextsAndMalformedAnswersGiveNoWords)
     test::DocumentStore store;
     EditorInputs inputs = store.inputs(store.add(QString(POS::maximumLength, u'a')));
     inputs.posClasses = allClasses;
-    MarkdownEditor editor(inputs);
-    editor.assist()->partsOfSpeech().recompute();
-    EXPECT_FALSE(editor.assist()->partsOfSpeech().isWaiting());
-    EXPECT_TRUE(editor.assist()->partsOfSpeech().words().isEmpty());
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->assist()->partsOfSpeech().recompute();
+    EXPECT_FALSE(editor->assist()->partsOfSpeech().isWaiting());
+    EXPECT_TRUE(editor->assist()->partsOfSpeech().words().isEmpty());
+    editor.reset();
+    test::drainEvents();
 
     const QJsonArray answer{QJsonArray{0, 3, "nouns"}, QJsonArray{2, 9, "verbs"}, QJsonArray{1, 1, "pronouns"},
                             QJsonArray{-1, 2, "nouns"}, QJsonArray{4, 1, "adverbs"}, QJsonArray{"x"}};
