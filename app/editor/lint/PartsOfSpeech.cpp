@@ -1,6 +1,6 @@
 #include "app/editor/lint/PartsOfSpeech.h"
 
-#include "app/editor/tables/SourceLines.h"
+#include "app/editor/lint/RawValueSets.h"
 
 #include <QJsonArray>
 #include <array>
@@ -40,29 +40,17 @@ std::optional<Class> classFromRaw(const QString &raw)
 
 QSet<Class> setFromRaw(const QString &raw)
 {
-    QSet<Class> set;
-    for (const QString &piece : raw.split(u',', Qt::SkipEmptyParts))
-        if (const auto c = classFromRaw(SourceLines::trimmedBlanks(piece).toString()))
-            set.insert(*c);
-    return set;
+    return RawValueSets::fromRaw<Class>(raw, classFromRaw);
 }
 
 QSet<Class> setFromRawValues(const QSet<QString> &rawValues)
 {
-    QSet<Class> set;
-    for (const QString &raw : rawValues)
-        if (const auto c = classFromRaw(raw))
-            set.insert(*c);
-    return set;
+    return RawValueSets::fromRawValues<Class>(rawValues, classFromRaw);
 }
 
 QString rawFromSet(const QSet<Class> &set)
 {
-    QStringList names;
-    for (Class c : allClasses)
-        if (set.contains(c))
-            names.append(rawValue(c));
-    return names.join(u',');
+    return RawValueSets::toRaw(set, allClasses, rawValue);
 }
 
 QColor color(Class wordClass)

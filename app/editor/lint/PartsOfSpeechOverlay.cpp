@@ -3,14 +3,11 @@
 #include "app/editor/view/CitationTextView.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTextLayout>
 
 namespace velto {
@@ -71,9 +68,6 @@ PartsOfSpeechOverlay::~PartsOfSpeechOverlay() = default;
 
 std::optional<MathWorker::Launch> PartsOfSpeechOverlay::taggerLaunch()
 {
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty())
-        return std::nullopt;
     QStringList candidates;
     const QString named = qEnvironmentVariable("VELTO_SPEECH_WORKER");
     if (!named.isEmpty())
@@ -84,11 +78,7 @@ std::optional<MathWorker::Launch> PartsOfSpeechOverlay::taggerLaunch()
 #ifdef VELTO_SPEECH_WORKER_SOURCE
     candidates << QStringLiteral(VELTO_SPEECH_WORKER_SOURCE);
 #endif
-    for (const QString &candidate : std::as_const(candidates)) {
-        if (QFileInfo(candidate).isFile())
-            return MathWorker::Launch{node, {QDir::cleanPath(candidate)}};
-    }
-    return std::nullopt;
+    return MathWorker::nodeScriptLaunch(candidates);
 }
 
 QSet<PartsOfSpeech::Class> PartsOfSpeechOverlay::chosenClasses() const
