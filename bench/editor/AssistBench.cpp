@@ -152,9 +152,15 @@ int main(int argc, char **argv)
     }
     const QString referenceScript = QStringLiteral(
         "const nlp = require('compromise'); const fs = require('fs');"
-        "const t = fs.readFileSync(process.argv[1], 'utf8'); let n = 0;"
+        "const t = fs.readFileSync(process.argv[2], 'utf8'); let n = 0;"
         "for (const s of nlp(t).json({offset: true, terms: {offset: true}})) n += s.terms.length;"
         "console.log(n);");
+    const QString referenceFile = scratch.filePath(QStringLiteral("reference.js"));
+    {
+        QFile file(referenceFile);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(referenceScript.toUtf8());
+    }
     for (int round = 0; round < rounds; ++round) {
         results["html 1 MB: toolkit reader + rules"].push_back(timed([&] { RichTextMarkdown::markdownFromHtml(html); }));
         if (!pandoc.isEmpty()) {
@@ -199,11 +205,16 @@ int main(int argc, char **argv)
             cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 17);
             cursor.removeSelectedText();
             QProcess process;
-            process.setWorkingDirectory(QFileInfo(launch->arguments.value(0)).absolutePath());
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("NODE_PATH"),
+                               QFileInfo(launch->arguments.value(0)).absolutePath() + QStringLiteral("/node_modules"));
+            process.setProcessEnvironment(environment);
             results["pos 149,999: reference compromise, one node call"].push_back(timed([&] {
-                process.start(launch->program, {QStringLiteral("-e"), referenceScript, textFile});
+                process.start(launch->program, {referenceFile, textFile});
                 process.waitForFinished(120000);
             }));
+            if (process.exitCode() != 0)
+                std::fprintf(stderr, "reference failed: %s\n", process.readAllStandardError().constData());
             PartsOfSpeechOverlay &painted = editor->assist()->partsOfSpeech();
             tagAll(painted);
             results["pos 149,999: paint with colours"].push_back(timed([&] { view.viewport()->grab(); }));
