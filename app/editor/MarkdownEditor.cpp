@@ -5,6 +5,7 @@
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/assist/CompletionPopup.h"
 #include "app/editor/assist/EditorAssist.h"
+#include "app/editor/lint/PartsOfSpeechOverlay.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/ConcealGeometry.h"
@@ -78,6 +79,8 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_assist->isRewriting = [this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; };
     m_passes.add({QStringLiteral("styleCheck"), EditorPassRegistry::Moment::overlayRefresh,
                   [](MarkdownEditor &editor) { editor.assist()->styleCheck().recompute(); }});
+    m_passes.add({QStringLiteral("partsOfSpeech"), EditorPassRegistry::Moment::overlayRefresh,
+                  [](MarkdownEditor &editor) { editor.assist()->partsOfSpeech().recompute(); }});
 
     m_findBar = new FindBar(m_view, this);
     m_findBar->hide();

@@ -5,7 +5,12 @@
 //      data-URL extraction and link clean-up), and plain `pandoc -f html -t gfm`;
 //   2. the style check on 149,999 units: the editor's marks (ICU patterns,
 //      echo scan), the same four patterns through QRegularExpression, and
-//      one paint of the editor with and without the style tints.
+//      one paint of the editor with and without the style tints;
+//   3. parts-of-speech marks on 149,999 units: the tagger worker on the
+//      whole text from a fresh start, again after one paragraph changed, and
+//      one paint with and without the class colours; the reference is the
+//      same tagger library run once over the whole text in a plain node
+//      process.
 // Prints the median of each over the rounds. VELTO_BENCH_ROUNDS sets the
 // number of rounds (default 5).
 #include "BenchDocuments.h"
@@ -14,6 +19,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/lint/StyleCheck.h"
+#include "app/editor/lint/PartsOfSpeechOverlay.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/paste/PandocPaste.h"
 #include "app/editor/paste/PastedMarkdown.h"
@@ -23,6 +29,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCursor>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -125,6 +134,33 @@ int main(int argc, char **argv)
 
     std::map<std::string, std::vector<double>> results;
     qsizetype marks = 0;
+    qsizetype words = 0;
+    const auto launch = PartsOfSpeechOverlay::taggerLaunch();
+    const auto tagAll = [&](PartsOfSpeechOverlay &overlay) {
+        overlay.recompute();
+        while (overlay.isWaiting())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        words = overlay.words().size();
+    };
+    // The reference reads the text from a file and tags it in one call.
+    QTemporaryDir scratch;
+    const QString textFile = scratch.filePath(QStringLiteral("text.txt"));
+    {
+        QFile file(textFile);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+    const QString referenceScript = QStringLiteral(
+        "const nlp = require('compromise'); const fs = require('fs');"
+        "const t = fs.readFileSync(process.argv[2], 'utf8'); let n = 0;"
+        "for (const s of nlp(t).json({offset: true, terms: {offset: true}})) n += s.terms.length;"
+        "console.log(n);");
+    const QString referenceFile = scratch.filePath(QStringLiteral("reference.js"));
+    {
+        QFile file(referenceFile);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(referenceScript.toUtf8());
+    }
     for (int round = 0; round < rounds; ++round) {
         results["html 1 MB: toolkit reader + rules"].push_back(timed([&] { RichTextMarkdown::markdownFromHtml(html); }));
         if (!pandoc.isEmpty()) {
@@ -156,11 +192,42 @@ int main(int argc, char **argv)
         editor->textView()->state().styleCheckEnabled = false;
         results["style 149,999: paint without tints"].push_back(timed([&] { editor->textView()->viewport()->grab(); }));
         editor->textView()->state().styleCheckEnabled = true;
+
+        if (launch) {
+            CitationTextView &view = *editor->textView();
+            view.state().posClasses = {"nouns", "verbs", "adjectives", "adverbs", "conjunctions"};
+            PartsOfSpeechOverlay fresh(view, launch);
+            results["pos 149,999: worker, whole text from a fresh start"].push_back(timed([&] { tagAll(fresh); }));
+            QTextCursor cursor(view.document());
+            cursor.setPosition(int(view.editorText().size() / 2));
+            cursor.insertText(QStringLiteral("The quiet editor "));
+            results["pos 149,999: worker, after one paragraph changed"].push_back(timed([&] { tagAll(fresh); }));
+            cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 17);
+            cursor.removeSelectedText();
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("NODE_PATH"),
+                               QFileInfo(launch->arguments.value(0)).absolutePath() + QStringLiteral("/node_modules"));
+            process.setProcessEnvironment(environment);
+            results["pos 149,999: reference compromise, one node call"].push_back(timed([&] {
+                process.start(launch->program, {referenceFile, textFile});
+                process.waitForFinished(120000);
+            }));
+            if (process.exitCode() != 0)
+                std::fprintf(stderr, "reference failed: %s\n", process.readAllStandardError().constData());
+            PartsOfSpeechOverlay &painted = editor->assist()->partsOfSpeech();
+            tagAll(painted);
+            results["pos 149,999: paint with colours"].push_back(timed([&] { view.viewport()->grab(); }));
+            view.state().posClasses = {};
+            results["pos 149,999: paint without colours"].push_back(timed([&] { view.viewport()->grab(); }));
+        }
     }
     std::printf("%d rounds, median ms (machine shared with other builds)\n", rounds);
     for (const auto &[name, values] : results)
         std::printf("%-50s %10.1f\n", name.c_str(), median(values));
     std::printf("style marks on the 149,999-unit text: %lld\n", static_cast<long long>(marks));
+    std::printf("tagged words on the 149,999-unit text: %lld%s\n", static_cast<long long>(words),
+                launch ? "" : " (no tagger: Node.js or the worker is missing)");
     delete editor;
     Preferences::setShared(nullptr);
     return 0;

@@ -7,14 +7,19 @@
 #include "app/editor/assist/CompletionPopup.h"
 #include "app/editor/assist/ReviewRequests.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/lint/FocusDimOverlay.h"
 #include "app/editor/lint/LintFixes.h"
+#include "app/editor/lint/PartsOfSpeechOverlay.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/paste/EditorPaste.h"
+#include "app/editor/paste/PandocPaste.h"
+#include "app/editor/review/TrackedDocument.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/tables/MarkdownTables.h"
 #include "app/editor/tables/SourceLines.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/assist/RewriteSession.h"
+#include "app/model/compile/tools/ToolContext.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
@@ -58,9 +63,15 @@ std::pair<TextRange, QString> minimalReplacement(const QString &before, const QS
 } // namespace
 
 EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view), m_paste(new EditorPaste(view)), m_completion(new CompletionPopup(view)),
-      m_hover(new CitationHover(view)), m_styleCheck(std::make_unique<StyleCheckOverlay>(view))
+      m_hover(new CitationHover(view)), m_styleCheck(std::make_unique<StyleCheckOverlay>(view)),
+      m_partsOfSpeech(std::make_unique<PartsOfSpeechOverlay>(view, PartsOfSpeechOverlay::taggerLaunch())),
+      m_focusDim(std::make_unique<FocusDimOverlay>(view))
 {
+    // Painted in this order: tints under the text, class colours over it,
+    // and the focus dimming over both.
     view.editorLayout()->addOverlay(m_styleCheck.get());
+    view.editorLayout()->addOverlay(m_partsOfSpeech.get());
+    view.editorLayout()->addOverlay(m_focusDim.get());
     QWidget *window = &view;
     askCommentBody = [window](const QString &quote) -> std::optional<QString> {
         bool ok = false;
@@ -93,6 +104,11 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
     });
     view.setMimeAcceptor([this](const QMimeData &data) { return m_paste->canAcceptImageDrop(data); });
     connect(&view, &QTextEdit::cursorPositionChanged, this, &EditorAssist::reformatTableOnLeave);
+    // The focus follows the caret.
+    connect(&view, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (m_view.state().focusMode != FocusMode::off)
+            m_view.viewport()->update();
+    });
 }
 
 // The view's document, and the layout with it, go before its children: the
@@ -107,8 +123,11 @@ void EditorAssist::detach()
     m_view.removeKeyHandler(m_completion);
     m_completion->detach();
     m_hover->detach();
-    if (EditorDocumentLayout *layout = m_view.editorLayout())
+    if (EditorDocumentLayout *layout = m_view.editorLayout()) {
         layout->removeOverlay(m_styleCheck.get());
+        layout->removeOverlay(m_partsOfSpeech.get());
+        layout->removeOverlay(m_focusDim.get());
+    }
 }
 
 bool EditorAssist::replaceRange(TextRange range, const QString &text)
@@ -239,21 +258,46 @@ void EditorAssist::pasteTable(const QMimeData *data)
 void EditorAssist::copyRichText()
 {
     const TextRange selection = m_view.selectedRange();
-    QString source = selection.length > 0 ? m_view.editorText().mid(selection.location, selection.length)
-                                          : m_view.editorText();
+    const TextRange range = selection.length > 0 ? selection : TextRange(0, m_view.editorText().size());
+    QString source = m_view.editorText().mid(range.location, range.length);
     if (source.isEmpty()) {
         QApplication::beep();
         return;
     }
+    // The buffer holds tracked changes as marked text: every change is
+    // accepted, so deleted stretches go (last first, so offsets hold).
+    const QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_view.document(), range.location, range.end());
+    for (auto mark = marks.crbegin(); mark != marks.crend(); ++mark)
+        if (mark->deletion)
+            source.remove(mark->range.location - range.location, mark->range.length);
     if (CriticMarkup::containsMarkup(source))
         source = CriticMarkup::acceptedText(source);
     const QString html = MarkdownHTML::render(source, false, {}, MarkdownPreviewStyle::classic);
     QTextDocument document;
     document.setHtml(html);
+    const QString plain = document.toPlainText();
     auto *mime = new QMimeData;
     mime->setHtml(html);
-    mime->setText(document.toPlainText());
+    mime->setText(plain);
     QApplication::clipboard()->setMimeData(mime);
+    // The toolkit writes no RTF: pandoc does, in the background, so the copy
+    // never waits for it. The RTF joins the copy only while the clipboard
+    // still holds it; the clipboard drops its data when anything else is copied.
+    QPointer<QMimeData> copied(mime);
+    PandocPaste::convertInBackground(
+        this, ToolSettings::read(EditorPreferences::defaultStore()), html.toUtf8(), QStringLiteral("html"),
+        [copied, html, plain](const PandocPaste::Outcome &outcome) {
+            QClipboard *clipboard = QApplication::clipboard();
+            if (!outcome.markdown || !copied || clipboard->mimeData() != copied.data())
+                return;
+            auto *withRtf = new QMimeData;
+            for (const QString &type : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")})
+                withRtf->setData(type, outcome.markdown->toUtf8());
+            withRtf->setHtml(html);
+            withRtf->setText(plain);
+            clipboard->setMimeData(withRtf);
+        },
+        QStringLiteral("rtf"));
 }
 
 void EditorAssist::addComment()

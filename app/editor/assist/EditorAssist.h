@@ -17,6 +17,8 @@ class CitationHover;
 class CompletionPopup;
 class EditorPaste;
 class StyleCheckOverlay;
+class PartsOfSpeechOverlay;
+class FocusDimOverlay;
 
 // The editor's assistance commands, one public function each, for the
 // menus and format actions to call: table formatting, lint fixes, "Paste as
@@ -34,6 +36,8 @@ public:
     CitationHover &hover() { return *m_hover; }
     // The style check's tints; recompute() at the writing-aid refresh.
     StyleCheckOverlay &styleCheck() { return *m_styleCheck; }
+    // The parts-of-speech colours; recompute() at the writing-aid refresh.
+    PartsOfSpeechOverlay &partsOfSpeech() { return *m_partsOfSpeech; }
 
     // ---- Commands ------------------------------------------------------
     // The table at the caret, aligned; false (and a beep) when there is none
@@ -83,6 +87,8 @@ private:
     CompletionPopup *m_completion = nullptr;
     CitationHover *m_hover = nullptr;
     std::unique_ptr<StyleCheckOverlay> m_styleCheck;
+    std::unique_ptr<PartsOfSpeechOverlay> m_partsOfSpeech;
+    std::unique_ptr<FocusDimOverlay> m_focusDim;
 };
 
 } // namespace velto

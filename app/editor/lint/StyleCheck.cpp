@@ -1,17 +1,21 @@
 #include "app/editor/lint/StyleCheck.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "app/editor/lint/RawValueSets.h"
 #include "app/editor/tables/SourceLines.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QTextBoundaryFinder>
+#include <array>
 
 namespace velto::StyleCheck {
 
 namespace {
 
 constexpr int echoWindow = 50;
+constexpr std::array allCategories{Category::fillers, Category::cliches, Category::redundancies, Category::echoes,
+                                   Category::custom};
 
 const Regex &fillers()
 {
@@ -100,7 +104,7 @@ QString rawValue(Category category)
 
 std::optional<Category> categoryFromRaw(const QString &raw)
 {
-    for (Category c : {Category::fillers, Category::cliches, Category::redundancies, Category::echoes, Category::custom})
+    for (Category c : allCategories)
         if (rawValue(c) == raw)
             return c;
     return std::nullopt;
@@ -108,29 +112,17 @@ std::optional<Category> categoryFromRaw(const QString &raw)
 
 QSet<Category> setFromRaw(const QString &raw)
 {
-    QSet<Category> set;
-    for (const QString &piece : raw.split(u',', Qt::SkipEmptyParts))
-        if (const auto category = categoryFromRaw(SourceLines::trimmedBlanks(piece).toString()))
-            set.insert(*category);
-    return set;
+    return RawValueSets::fromRaw<Category>(raw, categoryFromRaw);
 }
 
 QSet<Category> setFromRawValues(const QSet<QString> &rawValues)
 {
-    QSet<Category> set;
-    for (const QString &raw : rawValues)
-        if (const auto category = categoryFromRaw(raw))
-            set.insert(*category);
-    return set;
+    return RawValueSets::fromRawValues<Category>(rawValues, categoryFromRaw);
 }
 
 QString rawFromSet(const QSet<Category> &set)
 {
-    QStringList names;
-    for (Category c : {Category::fillers, Category::cliches, Category::redundancies, Category::echoes, Category::custom})
-        if (set.contains(c))
-            names.append(rawValue(c));
-    return names.join(u',');
+    return RawValueSets::toRaw(set, allCategories, rawValue);
 }
 
 QStringList customTerms(const QString &list)

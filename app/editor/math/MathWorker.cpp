@@ -35,9 +35,6 @@ MathWorker::~MathWorker()
 
 std::optional<MathWorker::Launch> MathWorker::mathJaxLaunch()
 {
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty())
-        return std::nullopt;
     QStringList candidates;
     const QString named = qEnvironmentVariable("VELTO_MATH_WORKER");
     if (!named.isEmpty())
@@ -48,7 +45,15 @@ std::optional<MathWorker::Launch> MathWorker::mathJaxLaunch()
 #ifdef VELTO_MATH_WORKER_SOURCE
     candidates << QStringLiteral(VELTO_MATH_WORKER_SOURCE);
 #endif
-    for (const QString &candidate : std::as_const(candidates)) {
+    return nodeScriptLaunch(candidates);
+}
+
+std::optional<MathWorker::Launch> MathWorker::nodeScriptLaunch(const QStringList &scripts)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty())
+        return std::nullopt;
+    for (const QString &candidate : scripts) {
         if (QFileInfo(candidate).isFile())
             return Launch{node, {QDir::cleanPath(candidate)}};
     }

@@ -34,6 +34,9 @@ public:
     // installed beside the program, or in the source tree; nothing when Node
     // or the script is missing.
     static std::optional<Launch> mathJaxLaunch();
+    // Node.js with the first of `scripts` that is a file; nothing when Node
+    // or every script is missing.
+    static std::optional<Launch> nodeScriptLaunch(const QStringList &scripts);
 
     void send(QJsonObject request, Reply reply);
     void setAnswerTimeout(int milliseconds) { m_timeout.setInterval(milliseconds); }

@@ -11,20 +11,25 @@
 
 namespace velto::PandocPaste {
 
-QStringList arguments(const QString &fromFormat)
+QStringList arguments(const QString &fromFormat, const QString &toFormat)
 {
-    return {QStringLiteral("-f"), fromFormat, QStringLiteral("-t"), QStringLiteral("gfm-raw_html"),
-            QStringLiteral("--wrap=none"), QStringLiteral("--sandbox")};
+    QStringList list{QStringLiteral("-f"), fromFormat, QStringLiteral("-t"), toFormat, QStringLiteral("--wrap=none"),
+                     QStringLiteral("--sandbox")};
+    // RTF is only readable as a whole document.
+    if (toFormat == QLatin1String("rtf"))
+        list << QStringLiteral("--standalone");
+    return list;
 }
 
-Outcome convert(const QString &pandocPath, const QByteArray &input, const QString &fromFormat, int timeout)
+Outcome convert(const QString &pandocPath, const QByteArray &input, const QString &fromFormat, int timeout,
+                const QString &toFormat)
 {
     if (input.size() > maximumInputBytes)
         return {std::nullopt, QStringLiteral("The pasted text is too large to convert.")};
     ChildProcess process;
     ChildProcess::Request request;
     request.program = pandocPath;
-    request.arguments = arguments(fromFormat);
+    request.arguments = arguments(fromFormat, toFormat);
     request.environment = QProcessEnvironment::systemEnvironment();
     request.input = input;
     if (const QString failure = process.start(request); !failure.isEmpty())
@@ -41,16 +46,16 @@ Outcome convert(const QString &pandocPath, const QByteArray &input, const QStrin
 }
 
 void convertInBackground(QObject *context, const ToolSettings &settings, const QByteArray &input,
-                         const QString &fromFormat, std::function<void(const Outcome &)> done)
+                         const QString &fromFormat, std::function<void(const Outcome &)> done, const QString &toFormat)
 {
     QPointer<QObject> guard(context);
-    QThreadPool::globalInstance()->start([guard, settings, input, fromFormat, done = std::move(done)] {
+    QThreadPool::globalInstance()->start([guard, settings, input, fromFormat, toFormat, done = std::move(done)] {
         Outcome outcome;
         const auto pandoc = PandocService::pandocPath(ToolContext::current(settings));
         if (!pandoc)
             outcome.error = QStringLiteral("pandoc was not found.");
         else
-            outcome = convert(*pandoc, input, fromFormat);
+            outcome = convert(*pandoc, input, fromFormat, timeoutMilliseconds, toFormat);
         // Delivered through the application object: the context may go away
         // on its own thread at any moment, so it is only looked at there.
         QMetaObject::invokeMethod(

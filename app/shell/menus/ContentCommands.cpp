@@ -6,6 +6,7 @@
 #include "app/editor/format/FormatOperations.h"
 #include "app/editor/outline/OutlineMode.h"
 #include "app/shell/menus/BinderCommands.h"
+#include "app/shell/menus/AssistCommands.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/shell/menus/WindowCommands.h"
@@ -133,6 +134,7 @@ void registerAll(CommandController &commands, ProjectContentView &content)
 
     WindowCommands::registerAll(commands, content);
     ReviewCommands::registerAll(commands, content);
+    AssistCommands::registerAll(commands, content);
 }
 
 } // namespace velto::ContentCommands

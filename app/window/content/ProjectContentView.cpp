@@ -44,7 +44,7 @@ bool concernsWindow(const QString &key)
               EK::editorMonoFontFamily, EK::editorMonoFontSize, EK::editorLineHeight, EK::editorParagraphSpacing,
               EK::lineLengthLimit, EK::markupMode, EK::highlightColor, EK::showHeadingLevelsInGutter,
               EK::spellCheckWhileTyping, EK::autoCorrectSpelling, EK::smartSubstitutions, EK::taskFade,
-              EK::taskStrikethrough, EK::editorSpanStyles, WK::previewInWindow, WK::typewriter, WK::focusMode,
+              EK::taskStrikethrough, EK::editorSpanStyles, WK::previewInWindow, WK::typewriter, WK::focusMode, WK::posHighlight,
               WK::hideMarkup, WK::markupReveal, WK::renderImages, WK::renderCitations, WK::renderMath, WK::styleCheck,
               WK::styleCheckCategories, WK::styleCheckCustomTerms, WK::showRemoteCursors, WK::showRemoteSelections})
             set.insert(QString::fromLatin1(key));

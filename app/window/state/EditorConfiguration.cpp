@@ -42,6 +42,8 @@ void applySettings(const Preferences &prefs, EditorInputs &inputs)
     inputs.spanStylesRaw = text(prefs, EP::Keys::editorSpanStyles, QString());
     inputs.typewriter = flag(prefs, K::typewriter, false);
     inputs.focusMode = focusModeFromRaw(text(prefs, K::focusMode, QStringLiteral("off")));
+    // "off" names no class: nothing is coloured.
+    inputs.posClasses = styleCategoriesFromRaw(text(prefs, K::posHighlight, QStringLiteral("off")));
     inputs.styleCategories = styleCategoriesFromRaw(
         text(prefs, K::styleCheckCategories, QStringLiteral("fillers,cliches,redundancies")));
     inputs.styleCustomTerms = text(prefs, K::styleCheckCustomTerms, QString());

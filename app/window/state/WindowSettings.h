@@ -17,6 +17,7 @@ inline constexpr auto autoHidePanels = "autoHidePanels";
 inline constexpr auto focusEditorLayoutWhileTyping = "focusEditorLayoutWhileTyping";
 inline constexpr auto typewriter = "typewriterScrolling";
 inline constexpr auto focusMode = "focusMode";
+inline constexpr auto posHighlight = "posHighlight";
 inline constexpr auto hideMarkup = "hideMarkup";
 inline constexpr auto markupReveal = "markupReveal";
 inline constexpr auto renderImages = "renderImages";

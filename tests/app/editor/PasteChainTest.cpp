@@ -6,7 +6,10 @@
 #include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -66,6 +69,25 @@ TEST(PasteChainTest, CopiesCarryTheExactTextWithoutRichText)
     const std::unique_ptr<QMimeData> copied(fixture.view->createMimeDataFromSelection());
     EXPECT_FALSE(copied->hasHtml()); // pasting it back is no rich-text conversion
     EXPECT_EQ(copied->text(), QStringLiteral("**b**\u00A0c\nne"));
+}
+
+TEST(PasteChainTest, RichTextCopyGivesTheAcceptedTextAsHtmlAndRtf)
+{
+    PasteFixture fixture(QStringLiteral("Plain {++added ++}{--gone--}and *emphasis*{>>note<<}."));
+    fixture.editor->assist()->copyRichText();
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->html().contains(QStringLiteral("<em>emphasis</em>"))) << copied->html().toStdString();
+    EXPECT_EQ(copied->text().trimmed(), QStringLiteral("Plain added and emphasis."));
+    // pandoc adds the RTF once it has written it, without holding up the copy.
+    if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
+        return;
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::clipboard()->mimeData()->hasFormat("text/rtf"); }, 30000));
+    const QMimeData *withRtf = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(withRtf->data("text/rtf").startsWith("{\\rtf1"));
+    EXPECT_TRUE(withRtf->data("text/rtf").contains("emphasis"));
+    EXPECT_FALSE(withRtf->data("text/rtf").contains("gone"));
+    EXPECT_TRUE(withRtf->html().contains(QStringLiteral("<em>emphasis</em>")));
 }
 
 TEST(PasteChainTest, AWebAddressOverASelectionBecomesALink)

@@ -1,0 +1,38 @@
+#include "app/shell/menus/AssistCommands.h"
+
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
+#include "app/editor/format/EditorCommands.h"
+#include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/CommandId.h"
+#include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/ProjectContentView.h"
+
+#include <QPointer>
+
+namespace velto::AssistCommands {
+
+void registerAll(CommandController &commands, ProjectContentView &content)
+{
+    QPointer<ProjectContentView> view(&content);
+    registerFor(commands, [view]() -> MarkdownEditor * { return view ? view->panes().editor() : nullptr; });
+}
+
+void registerFor(CommandController &commands, std::function<MarkdownEditor *()> editor)
+{
+    // The selection, or after asking the whole document, goes to the
+    // writing assistant; its answer comes back as an edit or suggestions.
+    commands.registerHandler(
+        CommandId::RewriteSelection,
+        [editor] {
+            MarkdownEditor *current = editor();
+            if (current && current->assist())
+                current->assist()->requestRewrite();
+        },
+        [editor] {
+            MarkdownEditor *current = editor();
+            return current && current->assist() && current->commands().isEditable();
+        });
+}
+
+} // namespace velto::AssistCommands

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+namespace velto {
+
+class CommandController;
+class MarkdownEditor;
+class ProjectContentView;
+
+namespace AssistCommands {
+
+// Hands the menu items served by the editor's assistance (rewrite requests)
+// to the editor of a project window's content, held weakly.
+void registerAll(CommandController &commands, ProjectContentView &content);
+
+// The same items for whatever editor `editor` gives at the moment (none:
+// the items turn off).
+void registerFor(CommandController &commands, std::function<MarkdownEditor *()> editor);
+
+} // namespace AssistCommands
+
+} // namespace velto

@@ -1,0 +1,211 @@
+// Parts-of-speech colours and focus dimming: the class sets as raw strings,
+// the focus around the caret, and the tagger's words on a hand-tagged sample.
+
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
+#include "app/editor/lint/FocusDimming.h"
+#include "app/editor/lint/PartsOfSpeech.h"
+#include "app/editor/lint/PartsOfSpeechOverlay.h"
+#include "app/editor/view/CitationTextView.h"
+#include "support/EditorTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velto;
+namespace POS = velto::PartsOfSpeech;
+
+namespace {
+
+// The tagger needs Node and its package (scripts/install-node-deps).
+bool taggerInstalled()
+{
+    const auto launch = PartsOfSpeechOverlay::taggerLaunch();
+    return launch
+           && QFileInfo(QFileInfo(launch->arguments.value(0)).dir(), QStringLiteral("node_modules/compromise")).isDir();
+}
+
+const QSet<QString> allClasses{QStringLiteral("nouns"), QStringLiteral("verbs"), QStringLiteral("adjectives"),
+                               QStringLiteral("adverbs"), QStringLiteral("conjunctions")};
+
+// "word:class" for every tagged word of `text`.
+QStringList tagged(const QString &text, const QList<POS::Word> &words)
+{
+    QStringList out;
+    for (const POS::Word &word : words)
+        out.append(text.mid(word.range.location, word.range.length) + u':' + POS::rawValue(word.wordClass));
+    return out;
+}
+
+struct Sample {
+    QString text;
+    // Start, length and hand-given class of each word; "O" is none of the five.
+    QList<std::tuple<qint64, qint64, QString>> words;
+};
+
+// tests/fixtures/parts-of-speech-sample.txt: one sentence a line, word/CLASS.
+Sample loadSample()
+{
+    QFile file(QStringLiteral(VELTO_SOURCE_DIR "/tests/fixtures/parts-of-speech-sample.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QHash<QString, QString> classes{{"N", "nouns"}, {"V", "verbs"}, {"J", "adjectives"},
+                                                 {"R", "adverbs"}, {"C", "conjunctions"}, {"O", "O"}};
+    Sample sample;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        for (const QString &token : line.split(u' ')) {
+            const qsizetype slash = token.lastIndexOf(u'/');
+            const QString word = token.left(slash);
+            const QString mark = token.mid(slash + 1);
+            if (mark != QLatin1String("P") && !sample.text.isEmpty() && !sample.text.endsWith(u'\n'))
+                sample.text += u' ';
+            if (mark != QLatin1String("P"))
+                sample.words.append({sample.text.size(), word.size(), classes.value(mark)});
+            sample.text += word;
+        }
+        sample.text += u'\n';
+    }
+    return sample;
+}
+
+} // namespace
+
+TEST(SpeechMarksTest, ClassSetsTravelAsRawStrings)
+{
+    using C = POS::Class;
+    const struct {
+        const char *raw;
+        QSet<C> set;
+    } cases[] = {
+        {"off", {}},
+        {"", {}},
+        {"nouns,bogus, verbs", {C::nouns, C::verbs}},
+        {" \tadverbs\t,,conjunctions ", {C::adverbs, C::conjunctions}},
+        {"Nouns,verbs\n", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(POS::setFromRaw(QString::fromUtf8(c.raw)), c.set) << c.raw;
+    EXPECT_EQ(POS::rawFromSet({C::conjunctions, C::nouns, C::adjectives}), QStringLiteral("nouns,adjectives,conjunctions"));
+    EXPECT_EQ(POS::rawFromSet({}), QString());
+    EXPECT_EQ(POS::setFromRaw(POS::rawFromSet({C::verbs, C::adverbs})), (QSet<C>{C::verbs, C::adverbs}));
+}
+
+TEST(SpeechMarksTest, TheFocusFollowsTheCaret)
+{
+    // "^" marks the caret, "[" and "]" the focus; both are taken out of the text.
+    const struct {
+        FocusMode mode;
+        const char *marked;
+    } cases[] = {
+        {FocusMode::paragraph, "First one.\n[Sec^ond line. More.\n]Third."},
+        {FocusMode::paragraph, "[Only^]"},
+        {FocusMode::paragraph, "One.\n[^\n]Two."},
+        {FocusMode::paragraph, "One.\n[^]"},
+        {FocusMode::sentence, "Para one.\n[Second^ line. ]More here.\n"},
+        {FocusMode::sentence, "[It ends.^ ]Next one."},
+        {FocusMode::sentence, "It ends. [N^ext one.]"},
+        {FocusMode::sentence, "First.\n[^\n]Last."},
+        {FocusMode::off, "[One.\nTw^o.]"},
+    };
+    for (const auto &c : cases) {
+        QString text = QString::fromUtf8(c.marked);
+        const qint64 caret = QString(text).remove(u'[').remove(u']').indexOf(u'^');
+        text.remove(u'^');
+        const qint64 start = text.indexOf(u'[');
+        const qint64 end = text.indexOf(u']') - 1;
+        text.remove(u'[').remove(u']');
+        const TextRange focus = FocusDimming::focusRange(text, caret, c.mode);
+        EXPECT_EQ(focus, TextRange::fromBounds(start, end)) << c.marked;
+        QList<TextRange> expected;
+        if (start > 0)
+            expected.append(TextRange(0, start));
+        if (end < text.size())
+            expected.append(TextRange::fromBounds(end, text.size()));
+        EXPECT_EQ(FocusDimming::dimmedRanges(text.size(), focus), expected) << c.marked;
+    }
+    // A caret past the end counts as at the end.
+    EXPECT_EQ(FocusDimming::focusRange(QStringLiteral("a\nb"), 99, FocusMode::paragraph), TextRange(2, 1));
+}
+
+TEST(SpeechMarksTest, TheTaggerMarksTheWordsOfTheChosenClasses)
+{
+    if (!taggerInstalled())
+        GTEST_SKIP() << "Node.js or the tagger's package is not installed (scripts/install-node-deps)";
+    const Sample sample = loadSample();
+    ASSERT_GE(sample.words.size(), 200);
+    const QString opening = QStringLiteral("The old harbour town woke slowly, and the gulls circled.\n\n");
+    test::DocumentStore store;
+    EditorInputs inputs = store.inputs(store.add(opening + sample.text));
+    inputs.posClasses = {QStringLiteral("nouns")};
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->resize(700, 500);
+    editor->show();
+    PartsOfSpeechOverlay &overlay = editor->assist()->partsOfSpeech();
+    overlay.recompute();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay.isWaiting() && !overlay.words().isEmpty(); }, 60000));
+    const QString text = editor->textView()->editorText();
+
+    // Every class is kept; the chosen ones are picked when painting.
+    EXPECT_EQ(tagged(text, overlay.words()).mid(0, 8),
+              (QStringList{"old:adjectives", "harbour:nouns", "town:nouns", "woke:verbs", "slowly:adverbs",
+                           "and:conjunctions", "gulls:nouns", "circled:verbs"}));
+
+    // Measured against the hand-tagged sample (each word counts, those of
+    // none of the five classes too).
+    QHash<qint64, POS::Word> byStart;
+    for (const POS::Word &word : overlay.words())
+        byStart.insert(word.range.location, word);
+    int right = 0;
+    for (const auto &[start, length, wordClass] : sample.words) {
+        const auto found = byStart.constFind(opening.size() + start);
+        const QString got = found != byStart.cend() && found->range.length == length ? POS::rawValue(found->wordClass)
+                                                                                      : QStringLiteral("O");
+        right += got == wordClass;
+    }
+    EXPECT_GE(double(right) / double(sample.words.size()), 0.95) << right << " of " << sample.words.size();
+
+    // The nouns are painted in their colour; without a class nothing is.
+    const auto reddish = [&] {
+        const QImage image = editor->textView()->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 180 && c.green() < 110 && c.blue() < 110;
+            }
+        return count;
+    };
+    const int painted = reddish();
+    inputs.posClasses = {};
+    editor->applyInputs(inputs);
+    test::drainEvents();
+    EXPECT_TRUE(overlay.words().isEmpty());
+    EXPECT_GT(painted, reddish() + 50);
+    editor.reset();
+    test::drainEvents();
+}
+
+TEST(SpeechMarksTest, LongTextsAndMalformedAnswersGiveNoWords)
+{
+    test::DocumentStore store;
+    EditorInputs inputs = store.inputs(store.add(QString(POS::maximumLength, u'a')));
+    inputs.posClasses = allClasses;
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->assist()->partsOfSpeech().recompute();
+    EXPECT_FALSE(editor->assist()->partsOfSpeech().isWaiting());
+    EXPECT_TRUE(editor->assist()->partsOfSpeech().words().isEmpty());
+    editor.reset();
+    test::drainEvents();
+
+    const QJsonArray answer{QJsonArray{0, 3, "nouns"}, QJsonArray{2, 9, "verbs"}, QJsonArray{1, 1, "pronouns"},
+                            QJsonArray{-1, 2, "nouns"}, QJsonArray{4, 1, "adverbs"}, QJsonArray{"x"}};
+    EXPECT_EQ(POS::wordsFromAnswer(answer, 5),
+              (QList<POS::Word>{{TextRange(0, 3), POS::Class::nouns}, {TextRange(4, 1), POS::Class::adverbs}}));
+    EXPECT_EQ(POS::paragraphs(QStringLiteral("ab\n\nc")), (QList<TextRange>{{0, 2}, {3, 0}, {4, 1}}));
+}
