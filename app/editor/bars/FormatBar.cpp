@@ -43,7 +43,7 @@ const QList<FormatBar::Control> &FormatBar::controls()
         {"block", "format-list-ordered", "1.", "Numbered list (⇧⌘9)", "numbered"},
         {"block", "checkbox", "☑", "Task list (⇧⌘8)", "task"},
         {"block", "format-text-blockquote", "❝", "Blockquote (⇧⌘.)", "blockquote"},
-        {"insert", "insert-link", "🔗", "Add link (⌘K)", "link"},
+        {"insert", "insert-link", "↗", "Add link (⌘K)", "link"},
         {"insert", "format-text-footnote", "¹", "Add footnote (⌃⇧⌘K)", "footnote"},
         {"insert", "format-text-code", "</>", "Code (⌘J)", "code"},
     };

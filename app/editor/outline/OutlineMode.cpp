@@ -307,8 +307,10 @@ void OutlineMode::updateChrome()
         return;
     if (!m_state.isOn() || !isMarkdown()) {
         // Later: the badge's own button may be what asked.
-        if (m_badge)
+        if (m_badge) {
+            m_badge->hide();
             m_badge->deleteLater();
+        }
         m_badge = nullptr;
         m_editor.removeOverlay(m_decorations.get());
         m_decorations->setHoverStart(std::nullopt);

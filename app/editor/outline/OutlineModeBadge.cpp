@@ -32,21 +32,19 @@ OutlineModeBadge::OutlineModeBadge(QWidget &scrollArea, std::function<void()> on
     row->setContentsMargins(9, 3, 5, 3);
     row->setSpacing(5);
 
-    QPalette labelColors = palette();
-    labelColors.setColor(QPalette::WindowText, secondaryLabel(palette()));
     const QIcon icon = QIcon::fromTheme(QStringLiteral("format-indent-more"));
     if (!icon.isNull()) {
         auto *image = new QLabel(this);
         image->setPixmap(icon.pixmap(11, 11));
         row->addWidget(image);
     }
-    auto *title = new QLabel(tr("Outliner"), this);
-    QFont font = title->font();
+    m_title = new QLabel(tr("Outliner"), this);
+    QFont font = m_title->font();
     font.setPixelSize(11);
     font.setWeight(QFont::Medium);
-    title->setFont(font);
-    title->setPalette(labelColors);
-    row->addWidget(title);
+    m_title->setFont(font);
+    applyColors();
+    row->addWidget(m_title);
 
     m_close = new QToolButton(this);
     const QIcon closeIcon = QIcon::fromTheme(QStringLiteral("window-close"));
@@ -78,6 +76,22 @@ void OutlineModeBadge::place()
     const QWidget *area = parentWidget();
     adjustSize();
     move(area->width() - 22 - width(), 8);
+}
+
+void OutlineModeBadge::applyColors()
+{
+    // The label follows light and dark; the badge's own palette is the
+    // application's.
+    QPalette colors = m_title->palette();
+    colors.setColor(QPalette::WindowText, secondaryLabel(palette()));
+    m_title->setPalette(colors);
+}
+
+void OutlineModeBadge::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange && m_title)
+        applyColors();
+    QWidget::changeEvent(event);
 }
 
 void OutlineModeBadge::paintEvent(QPaintEvent *event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QToolButton;
 
 namespace velto {
@@ -22,11 +23,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::function<void()> m_onClose;
+    void applyColors();
+
     QToolButton *m_close = nullptr;
+    QLabel *m_title = nullptr;
 };
 
 } // namespace velto
