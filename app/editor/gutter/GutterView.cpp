@@ -113,29 +113,35 @@ void GutterView::rescan()
         m_bars = GutterRules::changeBars(TrackedDocument::marks(m_view->document()), m_settings.localAuthor);
 }
 
-QList<GutterView::Row> GutterView::visibleRows()
+void GutterView::forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit)
 {
-    QList<Row> rows;
     if (!m_view)
-        return rows;
+        return;
     rescan();
     const EditorDocumentLayout &layout = *m_view->editorLayout();
-    const QPointF offset = scrollOffset();
-    const double top = offset.y();
+    const double top = scrollOffset().y();
     const double bottom = top + height();
     QTextBlock block = m_view->document()->findBlockByNumber(std::max(0, layout.blockNumberAt(top)));
     for (; block.isValid(); block = block.next()) {
         const QRectF bounds = layout.blockBoundingRect(block);
         if (bounds.top() > bottom)
             break;
-        if (bounds.height() <= 0)
-            continue;
+        if (bounds.height() > 0) // folded away: nothing to show
+            visit(block, bounds);
+    }
+}
+
+QList<GutterView::Row> GutterView::visibleRows()
+{
+    QList<Row> rows;
+    const QPointF offset = m_view ? scrollOffset() : QPointF();
+    forEachShownBlock([&](const QTextBlock &block, const QRectF &) {
         const QTextLayout *lines = block.layout();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             Row row;
             row.start = block.position() + line.textStart();
-            row.rect = layout.lineRectAt(int(row.start)).translated(-offset);
+            row.rect = m_view->editorLayout()->lineRectAt(int(row.start)).translated(-offset);
             if (row.rect.bottom() < 0 || row.rect.top() > height())
                 continue;
             if (m_settings.lineNumbers)
@@ -144,33 +150,23 @@ QList<GutterView::Row> GutterView::visibleRows()
                 row.bar = GutterRules::changeBarColor(m_bars, TextRange(row.start, line.textLength()));
             rows.append(row);
         }
-    }
+    });
     return rows;
 }
 
 QList<GutterView::Cue> GutterView::visibleCues()
 {
     QList<Cue> cues;
-    if (!m_view)
-        return cues;
-    rescan();
-    const EditorDocumentLayout &layout = *m_view->editorLayout();
-    const qint64 length = m_view->editorText().size();
-    const QPointF offset = scrollOffset();
-    const double top = offset.y();
-    const double bottom = top + height();
-    QTextBlock block = m_view->document()->findBlockByNumber(std::max(0, layout.blockNumberAt(top)));
-    for (; block.isValid(); block = block.next()) {
-        const QRectF bounds = layout.blockBoundingRect(block);
-        if (bounds.top() > bottom)
-            break;
+    const QPointF offset = m_view ? scrollOffset() : QPointF();
+    const qint64 length = m_view ? m_view->editorText().size() : 0;
+    forEachShownBlock([&](const QTextBlock &block, const QRectF &bounds) {
         const auto found = m_cues.constFind(block.position());
-        if (bounds.height() <= 0 || found == m_cues.cend() || found->titleIndex >= length)
-            continue;
+        if (found == m_cues.cend() || found->titleIndex >= length)
+            return;
         const int relative = int(found->titleIndex - block.position());
         const QTextLine line = block.layout()->lineForTextPosition(relative);
         if (!line.isValid())
-            continue;
+            return;
         const QFontMetricsF metrics(GutterRules::headingCueFont(m_settings.body, found->level, m_settings.levelsShown));
         const double width = metrics.horizontalAdvance(found->label);
         const double baseline = bounds.top() + line.y() + line.ascent() - offset.y();
@@ -180,7 +176,7 @@ QList<GutterView::Cue> GutterView::visibleCues()
         cue.baseline = baseline;
         cue.label = QRectF(right - width, baseline - metrics.ascent(), width, metrics.height());
         cues.append(cue);
-    }
+    });
     return cues;
 }
 

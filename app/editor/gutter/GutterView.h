@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
+
+class QTextBlock;
 
 namespace velto {
 
@@ -64,6 +67,8 @@ protected:
 
 private:
     void rescan();
+    // The laid-out paragraphs on screen that take room, with their bounds.
+    void forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit);
     QPointF scrollOffset() const;
     bool isDark() const;
 
