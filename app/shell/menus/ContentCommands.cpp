@@ -7,6 +7,7 @@
 #include "app/editor/outline/OutlineMode.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
+#include "app/shell/menus/DisplayCommands.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 
@@ -57,6 +58,8 @@ void registerAll(CommandController &commands, ProjectContentView &content)
             MarkdownEditor *editor = editorOf(view);
             return editor && editor->outlineMode() && editor->outlineMode()->canToggle();
         });
+
+    DisplayCommands::registerAll(commands, [view] { return editorOf(view); });
 
     if (MarkdownEditor *editor = editorOf(view); editor && editor->outlineMode())
         QObject::connect(editor->outlineMode(), &OutlineMode::modeChanged, &commands,
