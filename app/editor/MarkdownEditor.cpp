@@ -16,6 +16,7 @@
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/display/RemoteCaretOverlay.h"
+#include "app/editor/gutter/EditorGutter.h"
 #include "app/editor/math/InlinePictures.h"
 #include "app/editor/math/MathTypesetter.h"
 #include "app/editor/outline/OutlineMode.h"
@@ -161,6 +162,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_outlineMode = std::make_unique<OutlineMode>(*this, Preferences::shared());
     m_remoteCarets = std::make_unique<RemoteCaretOverlay>();
     m_view->editorLayout()->addOverlay(m_remoteCarets.get());
+    m_gutter = std::make_unique<EditorGutter>(*this, EP::defaultStore());
 
     MarkupConcealer &concealer = *m_concealer;
     concealer.reveal = inputs.reveal;
@@ -214,6 +216,7 @@ MarkdownEditor::~MarkdownEditor()
     dismantle();
     m_assist->detach();
     m_view->editorLayout()->removeOverlay(m_remoteCarets.get());
+    m_gutter.reset();
     m_outlineMode.reset();
     m_inlinePictures.reset();
     delete m_findBar;

@@ -16,6 +16,7 @@ class CitationTextView;
 class EditorAssist;
 class EditorCoordinator;
 class EditorFormatter;
+class EditorGutter;
 class EditorKeyHandler;
 class EditorOverlay;
 class FindBar;
@@ -67,6 +68,8 @@ public:
     // Outline mode: its toggle is the View menu's "Outliner Mode".
     OutlineMode *outlineMode() const { return m_outlineMode.get(); }
     RemoteCaretOverlay *remoteCarets() const { return m_remoteCarets.get(); }
+    // Row numbers, heading cues and change bars at the left of the text.
+    EditorGutter *gutter() const { return m_gutter.get(); }
     // Paste, tables, lint, comments, suggestions and rewrite requests.
     EditorAssist *assist() const { return m_assist; }
     // Tracked changes: typing recorded as suggestions, and their resolution.
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<InlinePictures> m_inlinePictures;
     std::unique_ptr<OutlineMode> m_outlineMode;
     std::unique_ptr<RemoteCaretOverlay> m_remoteCarets;
+    std::unique_ptr<EditorGutter> m_gutter;
     std::unique_ptr<TrackedEditing> m_tracked; // last: these unhook themselves from the members above
     std::unique_ptr<EditorCommands> m_commands;
     std::unique_ptr<StructureKeys> m_structureKeys;

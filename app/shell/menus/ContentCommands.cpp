@@ -11,6 +11,7 @@
 #include "app/shell/menus/CommandId.h"
 #include "app/shell/menus/WindowCommands.h"
 #include "app/shell/menus/ReviewCommands.h"
+#include "app/shell/menus/DisplayCommands.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 
@@ -62,6 +63,8 @@ void registerAll(CommandController &commands, ProjectContentView &content)
             MarkdownEditor *editor = editorOf(view);
             return editor && editor->outlineMode() && editor->outlineMode()->canToggle();
         });
+
+    DisplayCommands::registerAll(commands, [view] { return editorOf(view); });
 
     if (MarkdownEditor *editor = editorOf(view); editor && editor->outlineMode())
         QObject::connect(editor->outlineMode(), &OutlineMode::modeChanged, &commands,

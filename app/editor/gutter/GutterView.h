@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/editor/gutter/GutterRules.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QRectF>
+#include <QWidget>
+#include <functional>
+
+class QTextBlock;
+
+namespace velto {
+
+class CitationTextView;
+
+// The strip at the left of the editor's text: row numbers, heading cues and
+// change bars for the rows on screen. It lies over the text view's viewport
+// at its top-left corner, has no background of its own and takes no mouse
+// event (the editor's gutter finds cue clicks on the viewport), so every
+// click, drag and scroll reaches the text underneath.
+//
+// Rows, cues and bars are rebuilt lazily, at most once per change: when
+// marked stale (any text change, a restyle, new settings) or when the text
+// length or the width changed since the last rebuild.
+class GutterView final : public QWidget {
+    Q_OBJECT
+public:
+    struct Settings {
+        bool lineNumbers = false;
+        bool levelsShown = true;   // heading cues sized by level
+        bool markdown = true;      // only Markdown gets heading cues
+        bool simpleMarkup = false; // change bars are shown
+        QString localAuthor;       // the author of unnamed tracked runs
+        QFont body;
+        friend bool operator==(const Settings &, const Settings &) = default;
+    };
+
+    explicit GutterView(CitationTextView &view);
+
+    void setSettings(const Settings &settings);
+    const Settings &settings() const { return m_settings; }
+    void markStale();
+
+    // What is drawn for one row on screen, in the gutter's coordinates.
+    struct Row {
+        qint64 start = 0;
+        QRectF rect; // the row's slot (x is the text's)
+        int number = 0; // 0 when row numbers are off
+        std::optional<QColor> bar;
+    };
+    struct Cue {
+        GutterRules::HeadingCue cue;
+        QRectF label; // the label's box
+        double baseline = 0;
+    };
+    QList<Row> visibleRows();
+    QList<Cue> visibleCues();
+    // The cue whose label (grown by 4 left and right, 3 above and below)
+    // holds the point.
+    std::optional<GutterRules::HeadingCue> headingCueAt(QPointF point);
+
+    static QColor headingCueColor(bool dark);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rescan();
+    // The laid-out paragraphs on screen that take room, with their bounds.
+    void forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit);
+    QPointF scrollOffset() const;
+    bool isDark() const;
+
+    QPointer<CitationTextView> m_view;
+    Settings m_settings;
+    QList<qint64> m_rowStarts; // only while row numbers are shown
+    QMap<qint64, GutterRules::HeadingCue> m_cues;
+    QList<GutterRules::ChangeBar> m_bars;
+    bool m_stale = true;
+    qint64 m_scannedLength = -1;
+    double m_scannedWidth = -1;
+};
+
+} // namespace velto

@@ -1,0 +1,194 @@
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/outline/OutlineDecorations.h"
+#include "app/editor/outline/OutlineKeys.h"
+#include "app/editor/outline/OutlineMode.h"
+#include "app/editor/outline/OutlineModeBadge.h"
+#include "app/editor/view/CitationTextView.h"
+#include "support/EditorTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr auto shiftAlt = Qt::ShiftModifier | Qt::AltModifier;
+
+// "|" marks the caret.
+struct Marked {
+    QString text;
+    qint64 caret = 0;
+};
+Marked marked(const char *withCaret)
+{
+    QString text = QString::fromUtf8(withCaret);
+    const qint64 caret = text.indexOf(u'|');
+    text.remove(caret, 1);
+    return {text, caret};
+}
+
+std::unique_ptr<MarkdownEditor> outlineEditor(test::DocumentStore &store, const Marked &start)
+{
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(store.add(start.text)));
+    editor->resize(500, 300);
+    editor->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->outlineMode()->toggle());
+    editor->textView()->setSelectedRange(TextRange(start.caret, 0));
+    return editor;
+}
+
+QString withCaret(const MarkdownEditor &editor)
+{
+    QString text = editor.textView()->editorText();
+    text.insert(editor.textView()->textCursor().position(), u'|');
+    return text;
+}
+
+} // namespace
+
+TEST(OutlineKeysTest, KeysMapToOutlineActions)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        OutlineKey action;
+    };
+    const QList<Case> cases{
+        {Qt::Key_Up, shiftAlt, OutlineKey::moveUp},
+        {Qt::Key_Down, shiftAlt | Qt::KeypadModifier, OutlineKey::moveDown},
+        {Qt::Key_Up, Qt::ControlModifier, OutlineKey::fold},
+        {Qt::Key_Down, Qt::ControlModifier, OutlineKey::unfold},
+        {Qt::Key_Up, Qt::NoModifier, OutlineKey::none},
+        {Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, OutlineKey::none},
+        {Qt::Key_Return, Qt::ControlModifier, OutlineKey::toggleTask},
+        {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, OutlineKey::toggleTask},
+        {Qt::Key_Return, Qt::NoModifier, OutlineKey::none},
+        {Qt::Key_Tab, Qt::NoModifier, OutlineKey::indent},
+        {Qt::Key_Backtab, Qt::ShiftModifier, OutlineKey::outdent},
+        {Qt::Key_Tab, Qt::ControlModifier, OutlineKey::none},
+        {Qt::Key_Backspace, Qt::NoModifier, OutlineKey::joinPrevious},
+        {Qt::Key_Backspace, Qt::AltModifier, OutlineKey::none},
+        {Qt::Key_Delete, Qt::NoModifier, OutlineKey::joinNext},
+        {Qt::Key_A, Qt::NoModifier, OutlineKey::none},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(outlineKeyFor(c.key, c.modifiers), c.action) << c.key << " " << c.modifiers.toInt();
+}
+
+TEST(OutlineKeysTest, KeysEditItems)
+{
+    struct Case {
+        const char *before;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *after;
+    };
+    const QList<Case> cases{
+        // Items move with their subtrees past a sibling; none there: nothing.
+        {"- a\n- b|\n", Qt::Key_Up, shiftAlt, "- b\n- a\n"},
+        {"|- a\n- b\n", Qt::Key_Down, shiftAlt, "- b\n- a\n"},
+        {"- a\n  - a1\n- b|\n", Qt::Key_Up, shiftAlt, "- b\n- a\n  - a1\n"},
+        {"- a|\n", Qt::Key_Up, shiftAlt, "- a\n"},
+        // Tab and Shift-Tab indent items by two spaces; Tab on plain text
+        // is taken and does nothing.
+        {"- a\n- b|\n", Qt::Key_Tab, Qt::NoModifier, "- a\n  - b\n"},
+        {"- a\n  - b|\n", Qt::Key_Backtab, Qt::ShiftModifier, "- a\n- b\n"},
+        {"plain| text\n", Qt::Key_Tab, Qt::NoModifier, "plain text\n"},
+        // Joins at an item's edges.
+        {"- a\n- |b", Qt::Key_Backspace, Qt::NoModifier, "- a|b"},
+        {"- a|\n- b", Qt::Key_Delete, Qt::NoModifier, "- a|b"},
+        {"- a|", Qt::Key_Return, Qt::ControlModifier, "- [ ] a"},
+    };
+    test::DocumentStore store;
+    for (const Case &c : cases) {
+        auto editor = outlineEditor(store, marked(c.before));
+        QTest::keyClick(editor->textView(), Qt::Key(c.key), c.modifiers);
+        const QString after = QString::fromUtf8(c.after);
+        const QString shown = after.contains(u'|') ? withCaret(*editor) : editor->textView()->editorText();
+        EXPECT_EQ(shown, after) << c.before;
+        editor.reset();
+        test::drainEvents(); // the teardown's write reaches the store
+    }
+}
+
+TEST(OutlineKeysTest, FoldKeysAndTheModeOff)
+{
+    test::DocumentStore store;
+    auto editor = outlineEditor(store, marked("- a|\n  - a1\n    - a2\n- b\n"));
+    OutlineMode &mode = *editor->outlineMode();
+    QTest::keyClick(editor->textView(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(mode.state().foldStarts(), QSet<qint64>({0}));
+    QTest::keyClick(editor->textView(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_TRUE(mode.state().foldStarts().isEmpty());
+
+    // Unfolding an open item opens every fold below it.
+    editor->textView()->setSelectedRange(TextRange(8, 0)); // in "a1"
+    QTest::keyClick(editor->textView(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(mode.state().foldStarts(), QSet<qint64>({4}));
+    editor->textView()->setSelectedRange(TextRange(1, 0));
+    QTest::keyClick(editor->textView(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_TRUE(mode.state().foldStarts().isEmpty());
+
+    // The badge's button leaves the mode; outside it the keys are the
+    // editor's own.
+    ASSERT_NE(mode.badge(), nullptr);
+    EXPECT_TRUE(mode.badge()->isVisible());
+    QTest::mouseClick(mode.badge()->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(mode.isOn());
+    test::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mode.badge(), nullptr);
+    editor->textView()->setSelectedRange(TextRange(3, 0));
+    QTest::keyClick(editor->textView(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(editor->textView()->editorText().contains(u"[ ]"));
+    editor.reset();
+    test::drainEvents();
+}
+
+TEST(OutlineKeysTest, DecorationsFoldAndZoomOnClick)
+{
+    struct Case {
+        double fontSize;
+        OutlineDecorations::Sizes sizes;
+    };
+    const QList<Case> cases{
+        {14, {5.04, 9.8, 7, 11.9, QSizeF(17.04, 18)}},
+        {10, {5, 9, 7, 10, QSizeF(17, 14)}},
+        {20, {7.2, 14, 10, 17, QSizeF(19.2, 24)}},
+    };
+    for (const Case &c : cases) {
+        const OutlineDecorations::Sizes sizes = OutlineDecorations::sizesFor(c.fontSize);
+        EXPECT_NEAR(sizes.bullet, c.sizes.bullet, 1e-9) << c.fontSize;
+        EXPECT_NEAR(sizes.gap, c.sizes.gap, 1e-9) << c.fontSize;
+        EXPECT_NEAR(sizes.triangle, c.sizes.triangle, 1e-9) << c.fontSize;
+        EXPECT_NEAR(sizes.ring, c.sizes.ring, 1e-9) << c.fontSize;
+        EXPECT_NEAR(sizes.bulletTarget.width(), c.sizes.bulletTarget.width(), 1e-9) << c.fontSize;
+    }
+
+    test::DocumentStore store;
+    auto editor = outlineEditor(store, marked("|- a\n  - a1\n- b\n"));
+    OutlineMode &mode = *editor->outlineMode();
+    const QRectF all(0, 0, 2000, 2000);
+    const QList<OutlineDecorations::Item> items = mode.decorations().items(all);
+    ASSERT_EQ(items.size(), 3);
+    ASSERT_TRUE(items[0].triangle.has_value()); // only "a" has children
+    EXPECT_FALSE(items[1].triangle || items[2].triangle);
+    EXPECT_LT(items[0].centre.x(), editor->textView()->editorLayout()->caretRect(0).left());
+    editor->grab(); // a drawing pass records the targets
+
+    QWidget *viewport = editor->textView()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, items[0].triangle->center().toPoint());
+    EXPECT_EQ(mode.state().foldStarts(), QSet<qint64>({0}));
+    editor->grab();
+    EXPECT_EQ(mode.decorations().items(all).size(), 2); // "a1" is folded away
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, items[2].centre.toPoint());
+    EXPECT_EQ(mode.state().zoomStart(), std::optional<qint64>(items[2].start));
+    editor.reset();
+    test::drainEvents();
+}
