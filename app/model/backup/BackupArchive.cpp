@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -53,6 +54,12 @@ double entropy(QByteArrayView bytes)
 }
 
 constexpr qsizetype headBytes = 64 * 1024;
+
+bool goneSinceTheWalk(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENOENT;
+}
 
 // One file being prepared on a worker; the writer waits for it in order.
 struct Job {
@@ -202,8 +209,10 @@ bool write(const QString &projectFolder, const QString &partial, const QSet<QStr
             break;
         case Step::File:
             preparation.wait(*step.job);
-            ok = step.job->result->ok()
-                 && writer.addPrepared(step.name, step.job->result->value(), step.modified, step.mode).ok();
+            if (step.job->result->ok())
+                ok = writer.addPrepared(step.name, step.job->result->value(), step.modified, step.mode).ok();
+            else
+                ok = goneSinceTheWalk(step.path); // a save's temporary file, renamed away meanwhile
             step.job.reset();
             break;
         }
