@@ -14,7 +14,7 @@ deps:
 	@if [ -x scripts/install-node-deps ]; then scripts/install-node-deps; fi
 
 configure-release: deps
-	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVELTO_TESTS=OFF
+	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVELTO_TESTS=OFF -DVELTO_UNITY_BUILD=ON
 
 build-release: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
@@ -40,7 +40,7 @@ run-mcp: configure-release sample-copy
 
 build-asan: deps
 	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELTO_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELTO_UNITY_BUILD=ON
 	@scripts/ccache-report start $(ASAN_DIR)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	@scripts/ccache-report end $(ASAN_DIR)

@@ -62,6 +62,22 @@ function(velto_precompile target)
   endif()
 endfunction()
 
+# Source files, relative to the source folder, that a unity build (see
+# VELTO_UNITY_BUILD) compiles on their own rather than in a batch: for a file
+# whose macros or `using namespace` would leak into the files after it.
+set(VELTO_UNITY_SKIP
+)
+
+function(velto_unity_skip)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(absolute "${source}" ABSOLUTE)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${absolute}")
+    if(relative IN_LIST VELTO_UNITY_SKIP)
+      set_source_files_properties("${absolute}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # velto_area(<target> <folder> [DEPENDS libs...])
 function(velto_area target folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -71,6 +87,7 @@ function(velto_area target folder)
   if(sources)
     file(GLOB_RECURSE all_files CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h" "${folder}/*.qrc")
     add_library(${target} STATIC ${all_files})
+    velto_unity_skip(${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
     velto_precompile(${target})
@@ -99,6 +116,7 @@ function(velto_tests folder)
   string(REGEX REPLACE "/.*" "" top "${folder}")
   set(target "test_${area}")
   add_executable(${target} ${test_sources} ${support_sources} "${PROJECT_SOURCE_DIR}/tests/SanitizerDefaults.cpp")
+  velto_unity_skip(${test_sources} ${support_sources})
   # Meta-object code only where a test declares its own QObject: it saves a
   # generator step and a compile for the areas that need none.
   set(declares "")

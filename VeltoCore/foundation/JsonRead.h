@@ -7,6 +7,9 @@
 #include <QString>
 #include <QUuid>
 
+#include <optional>
+#include <utility>
+
 // Strict typed reads of one member of a JSON object, for lenient decoders:
 // a missing or null member is Absent and leaves `out` untouched (the caller
 // keeps its default); a member of another type is WrongType. A boolean is
@@ -28,6 +31,20 @@ Outcome uuid(const QJsonObject &object, QLatin1StringView key, QUuid &out);
 // A number of seconds since 2001-01-01 00:00:00 UTC (see Dates.h); a
 // number outside the years 1 to 9999 is WrongType.
 Outcome date(const QJsonObject &object, QLatin1StringView key, QDateTime &out);
+
+// An optional member read with one of the readers above: false when it is
+// present with the wrong type; absent leaves `out` untouched.
+template <typename T, typename Reader>
+bool optionalMember(const QJsonObject &object, QLatin1StringView key, std::optional<T> &out, Reader reader)
+{
+    T value{};
+    switch (reader(object, key, value)) {
+    case Outcome::WrongType: return false;
+    case Outcome::Ok: out = std::move(value); return true;
+    case Outcome::Absent: return true;
+    }
+    return true;
+}
 
 // The same checks on a bare value.
 bool isInteger(const QJsonValue &value);

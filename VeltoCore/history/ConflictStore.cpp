@@ -18,7 +18,7 @@ namespace velto {
 
 namespace {
 
-const QString namePattern = QStringLiteral("yyyy-MM-dd HHmmss");
+const QString conflictDatePattern = QStringLiteral("yyyy-MM-dd HHmmss");
 const QLatin1StringView marker(" (conflict ");
 
 } // namespace
@@ -45,7 +45,7 @@ QString ConflictStore::conflictName(const QString &fileName, const QDateTime &da
     QString extension = HistoryFolder::extension(fileName);
     if (extension.isEmpty())
         extension = QStringLiteral("md");
-    QString name = HistoryFolder::withoutExtension(fileName) + marker + Dates::formatFixed(date, namePattern);
+    QString name = HistoryFolder::withoutExtension(fileName) + marker + Dates::formatFixed(date, conflictDatePattern);
     if (!hash.isEmpty())
         name += QLatin1Char(' ') + hash;
     return name + QStringLiteral(").") + extension;
@@ -65,7 +65,7 @@ std::optional<ConflictStore::ParsedName> ConflictStore::parse(const QString &nam
     const QString inner = stem.mid(innerStart, stem.size() - 1 - innerStart);
     const QStringList pieces = inner.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ParsedName parsed;
-    parsed.date = Dates::parseFixed(pieces.mid(0, 2).join(QLatin1Char(' ')), namePattern);
+    parsed.date = Dates::parseFixed(pieces.mid(0, 2).join(QLatin1Char(' ')), conflictDatePattern);
     parsed.sourceFileName = extension.isEmpty() ? base : base + QLatin1Char('.') + extension;
     return parsed;
 }

@@ -18,14 +18,14 @@ namespace {
 
 using JsonRead::Outcome;
 
-QString tr(const char *text)
+QString templateTr(const char *text)
 {
     return QCoreApplication::translate("ProjectTemplate", text);
 }
 
 Failure wrongType(const char *key)
 {
-    return Failure{tr("The template description has a value of the wrong type for “%1”.").arg(QLatin1String(key))};
+    return Failure{templateTr("The template description has a value of the wrong type for “%1”.").arg(QLatin1String(key))};
 }
 
 bool isSpaceOrTab(QChar c)
@@ -218,7 +218,7 @@ Result<TemplateFile> TemplateFile::fromJson(const QJsonObject &object)
             TemplateProjectFile projectFile;
             if (JsonRead::string(value.toObject(), QLatin1StringView("path"), projectFile.path) != Outcome::Ok ||
                 JsonRead::string(value.toObject(), QLatin1StringView("content"), projectFile.content) != Outcome::Ok)
-                return Failure{tr("A project file of the template lacks its path or content.")};
+                return Failure{templateTr("A project file of the template lacks its path or content.")};
             list.append(projectFile);
         }
         file.projectFiles = list;
@@ -249,7 +249,7 @@ Result<TemplateFile> TemplateFile::decode(const QByteArray &bytes)
     if (error.error != QJsonParseError::NoError)
         return Failure{error.errorString()};
     if (!document.isObject())
-        return Failure{tr("The template description is not a JSON object.")};
+        return Failure{templateTr("The template description is not a JSON object.")};
     return fromJson(document.object());
 }
 
@@ -389,7 +389,7 @@ Status ProjectTemplate::writeProjectFiles(const QString &projectFolder) const
             continue;
         const QString folder = QFileInfo(*confined).path();
         if (!QDir().mkpath(folder))
-            return Failure{tr("The folder “%1” could not be created.").arg(QDir::toNativeSeparators(folder))};
+            return Failure{templateTr("The folder “%1” could not be created.").arg(QDir::toNativeSeparators(folder))};
         const Status written = AtomicFile::write(*confined, file.content.toUtf8());
         if (!written.ok())
             return written;
@@ -463,7 +463,7 @@ Result<TemplateFile> read(const QString &location)
     const QString path = descriptionPath(location);
     const QFileInfo info(path);
     if (!info.isFile())
-        return Failure{tr("The template description could not be read.")};
+        return Failure{templateTr("The template description could not be read.")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{file.errorString()};

@@ -16,11 +16,6 @@ namespace S = WorkspaceServices;
 
 namespace {
 
-QString shortID(const BinderItem &item)
-{
-    return UuidText::format(S::itemID(item)).left(8).toLower();
-}
-
 QString lastComponent(const QString &fileName)
 {
     return fileName.section(QLatin1Char('/'), -1, -1, QString::SectionSkipEmpty);
@@ -89,7 +84,7 @@ QString VeltoMCPWorkspace::getBinder(const QJsonObject &arguments) const
             line += QStringLiteral("[folder] ") + S::itemTitle(item);
         } else {
             line += resource ? QStringLiteral("[file] ") : QStringLiteral("[doc] ");
-            line += S::itemTitle(item) + QStringLiteral("  (id ") + shortID(item);
+            line += S::itemTitle(item) + QStringLiteral("  (id ") + S::itemShortID(item);
             if (resource) {
                 if (fileName)
                     line += QStringLiteral(", ") + lastComponent(*fileName);

@@ -19,11 +19,6 @@ namespace S = WorkspaceServices;
 
 namespace {
 
-QString shortID(const BinderItem &item)
-{
-    return UuidText::format(S::itemID(item)).left(8).toLower();
-}
-
 QString trimmedQuery(const QString &query)
 {
     // Horizontal white space only: line breaks at the ends are kept.
@@ -70,7 +65,7 @@ QString VeltoMCPWorkspace::searchProject(const QJsonObject &arguments) const
         },
         [&](qsizetype i, ProjectSearch::Found &&found) {
             const Searched &entry = searched[size_t(i)];
-            const QString label = entry.path + QStringLiteral(" (id ") + shortID(*entry.item);
+            const QString label = entry.path + QStringLiteral(" (id ") + S::itemShortID(*entry.item);
             if (found.tooLargeBytes >= 0)
                 skipped.append({label, found.tooLargeBytes});
             if (found.hits.isEmpty())
@@ -114,7 +109,7 @@ QString VeltoMCPWorkspace::searchBibliography(const QJsonObject &arguments) cons
             continue;
         const DocumentReader::Text read = reader.text(item, !S::itemIsResource(item));
         if (read.isTooLarge())
-            skipped.append({entry.path + QStringLiteral(" (id ") + shortID(item), read.tooLargeBytes});
+            skipped.append({entry.path + QStringLiteral(" (id ") + S::itemShortID(item), read.tooLargeBytes});
         if (!read.text)
             continue;
         for (S::Reference &reference : S::parseBibTeX(*read.text)) {

@@ -1,5 +1,6 @@
 #include "VeltoCore/mcp/WorkspaceServices.h"
 
+#include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -20,6 +21,7 @@ QString manifestAuthors(const ProjectManifest &manifest) { return manifest.autho
 QList<BinderItem> manifestItems(const ProjectManifest &manifest) { return manifest.items; }
 
 QUuid itemID(const BinderItem &item) { return item.id; }
+QString itemShortID(const BinderItem &item) { return UuidText::format(item.id).left(8).toLower(); }
 QString itemTitle(const BinderItem &item) { return item.title; }
 bool itemIsFolder(const BinderItem &item) { return item.isFolder; }
 bool itemIsResource(const BinderItem &item) { return item.isResource; }

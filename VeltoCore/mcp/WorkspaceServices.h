@@ -25,6 +25,9 @@ QString manifestAuthors(const ProjectManifest &manifest);
 QList<BinderItem> manifestItems(const ProjectManifest &manifest);
 
 QUuid itemID(const BinderItem &item);
+// The first eight hex digits of the ID in lower case: how a tool's answer
+// names an item briefly.
+QString itemShortID(const BinderItem &item);
 QString itemTitle(const BinderItem &item);
 bool itemIsFolder(const BinderItem &item);
 bool itemIsResource(const BinderItem &item);

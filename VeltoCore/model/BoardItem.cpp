@@ -47,18 +47,6 @@ bool optionalTextEqual(const std::optional<QString> &a, const std::optional<QStr
     return !a || textEqual(*a, *b);
 }
 
-template <typename T, typename Reader>
-bool readOptional(const QJsonObject &object, QLatin1StringView key, std::optional<T> &out, Reader reader)
-{
-    T value{};
-    switch (reader(object, key, value)) {
-    case Outcome::WrongType: return false;
-    case Outcome::Ok: out = value; return true;
-    case Outcome::Absent: return true;
-    }
-    return true;
-}
-
 } // namespace
 
 BoardItem::BoardItem(QUuid id_, Kind kind_, double x_, double y_, double width_, double height_, QString text_,
@@ -167,7 +155,7 @@ Result<BoardItem> BoardItem::decode(const QJsonObject &o)
     auto boolean = [](const QJsonObject &obj, QLatin1StringView k, bool &v) { return JsonRead::boolean(obj, k, v); };
     auto number = [](const QJsonObject &obj, QLatin1StringView k, double &v) { return JsonRead::number(obj, k, v); };
 #define VELTO_OPT(reader, key, field)                                                              \
-    if (!readOptional(o, key##_L1, item.field, reader))                                            \
+    if (!JsonRead::optionalMember(o, key##_L1, item.field, reader))                                \
         return invalid(key##_L1);
     VELTO_OPT(str, "fileName", fileName)
     VELTO_OPT(str, "color", color)

@@ -26,19 +26,6 @@ Failure wrongType(const char *record, QLatin1StringView key)
                        .arg(QLatin1StringView(record), key)};
 }
 
-// Reads an optional member; false when it is present with the wrong type.
-template <typename T, typename Reader>
-bool readOptional(const QJsonObject &object, QLatin1StringView key, std::optional<T> &out, Reader reader)
-{
-    T value{};
-    switch (reader(object, key, value)) {
-    case Outcome::WrongType: return false;
-    case Outcome::Ok: out = std::move(value); return true;
-    case Outcome::Absent: return true;
-    }
-    return true;
-}
-
 bool readStringMap(const QJsonObject &object, QLatin1StringView key, std::optional<QMap<QString, QString>> &out)
 {
     QJsonObject map;
@@ -106,10 +93,10 @@ Result<ProjectBookmark> ProjectBookmark::decode(const QJsonObject &object)
     case Outcome::Absent: bookmark.id = QUuid::createUuid(); break;
     case Outcome::Ok: break;
     }
-    if (!readOptional(object, "itemID"_L1, bookmark.itemID,
+    if (!JsonRead::optionalMember(object, "itemID"_L1, bookmark.itemID,
                       [](const QJsonObject &o, QLatin1StringView k, QUuid &v) { return JsonRead::uuid(o, k, v); }))
         return wrongType("bookmark", "itemID"_L1);
-    if (!readOptional(object, "urlString"_L1, bookmark.urlString,
+    if (!JsonRead::optionalMember(object, "urlString"_L1, bookmark.urlString,
                       [](const QJsonObject &o, QLatin1StringView k, QString &v) { return JsonRead::string(o, k, v); }))
         return wrongType("bookmark", "urlString"_L1);
     if (JsonRead::string(object, "title"_L1, bookmark.title) == Outcome::WrongType)
@@ -206,7 +193,7 @@ Result<ProjectManifest> ProjectManifest::decode(const QJsonObject &o)
     if (JsonRead::fn(o, key##_L1, m.field) == Outcome::WrongType)                              \
         return wrongType(rec, key##_L1);
 #define VELTO_OPT(reader, key, field)                                                          \
-    if (!readOptional(o, key##_L1, m.field, reader))                                           \
+    if (!JsonRead::optionalMember(o, key##_L1, m.field, reader))                               \
         return wrongType(rec, key##_L1);
 
     VELTO_REQ(integer, "formatVersion", formatVersion)

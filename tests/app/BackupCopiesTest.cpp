@@ -17,7 +17,7 @@ using namespace velto;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = {})
+void writeDatedFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = {})
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -28,7 +28,7 @@ void writeFile(const QString &path, const QByteArray &bytes, const QDateTime &mo
         file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
-void setModified(const QString &path, const QDateTime &modified)
+void setLinkModified(const QString &path, const QDateTime &modified)
 {
     struct timespec times[2] = {{modified.toSecsSinceEpoch(), 0}, {modified.toSecsSinceEpoch(), 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
@@ -54,7 +54,7 @@ TEST(BackupCopies, MirrorCopiesOnlyWhatChangedAndLeavesNoTemporaries)
     const QString source = QDir(project).filePath(relative);
     const QString target = QDir(mirror).filePath(relative);
 
-    writeFile(source, "version one", base);
+    writeDatedFile(source, "version one", base);
     BackupCopies::mirrorLargeFiles({relative}, project, mirror);
     EXPECT_EQ(readFile(target), QByteArray("version one"));
     EXPECT_EQ(QFileInfo(target).lastModified(), base);
@@ -70,8 +70,8 @@ TEST(BackupCopies, MirrorCopiesOnlyWhatChangedAndLeavesNoTemporaries)
         {"size changed, same date", "version three!", 0, true},
     };
     for (const Case &c : cases) {
-        writeFile(target, "stale copy!", base.addMSecs(c.targetDateOffsetMs));
-        writeFile(source, c.sourceBytes, base);
+        writeDatedFile(target, "stale copy!", base.addMSecs(c.targetDateOffsetMs));
+        writeDatedFile(source, c.sourceBytes, base);
         BackupCopies::mirrorLargeFiles({relative}, project, mirror);
         EXPECT_EQ(readFile(target) == c.sourceBytes, c.copied) << c.name;
     }
@@ -89,11 +89,11 @@ TEST(BackupCopies, StagedCopyLeavesOutFilesKeepsFoldersHiddenFilesAndLinks)
 {
     QTemporaryDir dir;
     const QString project = dir.filePath(QStringLiteral("Novel.velto"));
-    writeFile(project + QStringLiteral("/velto.json"), "{}");
-    writeFile(project + QStringLiteral("/.velto-locks.json"), "[]");
-    writeFile(project + QStringLiteral("/Draft/One.md"), "one");
-    writeFile(project + QStringLiteral("/Research/big.mov"), "big");
-    writeFile(dir.filePath(QStringLiteral("outside/secret.txt")), "secret");
+    writeDatedFile(project + QStringLiteral("/velto.json"), "{}");
+    writeDatedFile(project + QStringLiteral("/.velto-locks.json"), "[]");
+    writeDatedFile(project + QStringLiteral("/Draft/One.md"), "one");
+    writeDatedFile(project + QStringLiteral("/Research/big.mov"), "big");
+    writeDatedFile(dir.filePath(QStringLiteral("outside/secret.txt")), "secret");
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("outside")), project + QStringLiteral("/Draft/outside-link")));
 
     const QString copy = dir.filePath(QStringLiteral("staging/Novel.velto"));
@@ -114,7 +114,7 @@ protected:
     QString archive(const QString &name, const QDateTime &modified)
     {
         const QString path = dir.filePath(name);
-        writeFile(path, "zip", modified);
+        writeDatedFile(path, "zip", modified);
         return path;
     }
     QStringList remaining() const
@@ -171,7 +171,7 @@ TEST_F(BackupRetentionTest, OnlyThisProjectsArchivesAndOldLeftoversGo)
     QDir().mkpath(staleStaging + QStringLiteral("/Novel.velto"));
     QDir().mkpath(busyStaging + QStringLiteral("/Novel.velto"));
     for (const QString &folder : {staleStaging, busyStaging})
-        setModified(folder, clock.now().addSecs(-2 * 3600));
+        setLinkModified(folder, clock.now().addSecs(-2 * 3600));
     BackupRetention::InUse::add(busyStaging);
 
     BackupRetention::pruneProjectBackups(QStringLiteral("Novel"), 1, dir.path(), clock);

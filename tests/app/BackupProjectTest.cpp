@@ -4,6 +4,7 @@
 #include "app/references/zip/MiniZip.h"
 
 #include "VeltoCore/foundation/Clock.h"
+#include "tests/QStringPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,13 +19,9 @@
 
 using namespace velto;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeProjectFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -67,11 +64,11 @@ protected:
     {
         project = dir.filePath(QStringLiteral("Novel.velto"));
         backups = dir.filePath(QStringLiteral("Backups"));
-        writeFile(project + QStringLiteral("/velto.json"), "{\"items\":[]}");
-        writeFile(project + QStringLiteral("/.velto-locks.json"), "[]");
-        writeFile(project + QStringLiteral("/.velto-server-link.json"), "{\"key\":\"secret\"}");
-        writeFile(project + QStringLiteral("/Draft/One.md"), QByteArray("Once upon a time.\n").repeated(50));
-        writeFile(dir.filePath(QStringLiteral("outside/private.txt")), "not part of the project");
+        writeProjectFile(project + QStringLiteral("/velto.json"), "{\"items\":[]}");
+        writeProjectFile(project + QStringLiteral("/.velto-locks.json"), "[]");
+        writeProjectFile(project + QStringLiteral("/.velto-server-link.json"), "{\"key\":\"secret\"}");
+        writeProjectFile(project + QStringLiteral("/Draft/One.md"), QByteArray("Once upon a time.\n").repeated(50));
+        writeProjectFile(dir.filePath(QStringLiteral("outside/private.txt")), "not part of the project");
         QFile::link(dir.filePath(QStringLiteral("outside")), project + QStringLiteral("/Draft/outside"));
         environment.backupsFolder = backups;
         environment.clock = &clock;
@@ -113,7 +110,7 @@ TEST_F(BackupProjectTest, ArchiveHoldsTheProjectFolderPrivatelyWithLinksAsLinksA
 
     // Same second again: the name is taken, nothing is replaced, no partial stays.
     const QByteArray before = [&] { QFile f(*archive); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    writeFile(project + QStringLiteral("/Draft/Two.md"), "two");
+    writeProjectFile(project + QStringLiteral("/Draft/Two.md"), "two");
     EXPECT_FALSE(ProjectBackup::performBackup(project, 0, environment).has_value());
     const QByteArray after = [&] { QFile f(*archive); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     EXPECT_EQ(before, after);
@@ -125,7 +122,7 @@ TEST_F(BackupProjectTest, LargeAndUndownloadedFilesStayOutAndAreListed)
     makeSizedFile(project + QStringLiteral("/Research/just-below.bin"), BackupCopies::largeFileThreshold - 1);
     makeSizedFile(project + QStringLiteral("/Research/scan.pdf"), BackupCopies::largeFileThreshold);
     makeSizedFile(project + QStringLiteral("/Research/cloud.mov"), BackupCopies::largeFileThreshold);
-    writeFile(project + QStringLiteral("/Draft/Away.md"), "placeholder");
+    writeProjectFile(project + QStringLiteral("/Draft/Away.md"), "placeholder");
     probe->placeholders = {QDir::cleanPath(project + QStringLiteral("/Draft/Away.md")),
                            QDir::cleanPath(project + QStringLiteral("/Research/cloud.mov"))};
 

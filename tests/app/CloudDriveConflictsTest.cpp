@@ -4,6 +4,7 @@
 #include "app/model/cloud/CloudFileProbe.h"
 
 #include "VeltoCore/history/ConflictStore.h"
+#include "tests/QStringPrinting.h"
 
 #include <QCryptographicHash>
 
@@ -12,10 +13,6 @@
 
 using namespace velto;
 using namespace velto::testing;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -3,16 +3,13 @@
 #include "app/model/cloud/CloudDownloads.h"
 #include "app/model/cloud/CloudFileProbe.h"
 #include "app/model/cloud/NotDownloadedFiles.h"
+#include "tests/QStringPrinting.h"
 
 #include <QMutex>
 #include <QSet>
 
 using namespace velto;
 using namespace velto::testing;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,13 +1,10 @@
 #include "ProjectModelTestSupport.h"
 
 #include "app/model/commands/CopyItems.h"
+#include "tests/QStringPrinting.h"
 
 using namespace velto;
 using namespace velto::testing;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentHooks.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "tests/QStringPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,12 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace velto::testing {
 

@@ -1,6 +1,7 @@
 #include "app/model/locks/EditingLocks.h"
 
 #include "VeltoCore/foundation/Clock.h"
+#include "tests/QStringPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +16,6 @@
 #include <gtest/gtest.h>
 
 using namespace velto;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

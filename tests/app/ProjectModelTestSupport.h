@@ -70,6 +70,13 @@ inline BinderItem document(const QString &title, std::optional<QString> fileName
     return item;
 }
 
+inline BinderItem resource(const QString &title, const QString &fileName)
+{
+    BinderItem item = document(title, fileName);
+    item.isResource = true;
+    return item;
+}
+
 class ProjectFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -2,13 +2,10 @@
 
 #include "app/model/core/NotificationBus.h"
 #include "app/model/templates/ProjectTemplates.h"
+#include "tests/QStringPrinting.h"
 
 using namespace velto;
 using namespace velto::testing;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/history/ContentHash.h"
+#include "FileTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace velto;
+using namespace velto::testing;
 
 namespace {
 
@@ -18,20 +20,6 @@ protected:
     ManualClock clock{QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0), Qt::UTC)};
     ConflictStore store{dir.path(), clock};
 };
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-void setModified(const QString &path, const QDateTime &date)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
-}
 
 } // namespace
 

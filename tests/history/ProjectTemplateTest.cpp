@@ -1,4 +1,5 @@
 #include "VeltoCore/history/ProjectTemplate.h"
+#include "FileTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,16 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace velto;
+using namespace velto::testing;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray readFile(const QString &path)
 {

@@ -1,6 +1,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/history/ContentHash.h"
 #include "VeltoCore/history/VersionVault.h"
+#include "FileTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace velto;
+using namespace velto::testing;
 
 namespace {
 
@@ -23,20 +25,6 @@ protected:
         return QDir(*vault.directory(fileName)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 };
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-void setModified(const QString &path, const QDateTime &date)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
-}
 
 } // namespace
 

@@ -28,7 +28,7 @@ BinderItem folder(const char *title, bool compile = true, QList<BinderItem> kids
     return item;
 }
 
-QStringList titles(const QList<BinderItem> &items)
+QStringList titlesOf(const QList<BinderItem> &items)
 {
     QStringList list;
     for (const auto &i : items)
@@ -132,7 +132,7 @@ TEST(BinderFolders, MakeDraftContainerAndPromotion)
     EXPECT_FALSE(BinderItem::draftPromotionIndex(0, root.children));
     EXPECT_FALSE(BinderItem::draftPromotionIndex(2, root.children));
     EXPECT_TRUE(BinderItem::makeDraftContainer(root, second));
-    EXPECT_EQ(titles(root.children), (QStringList{u"Research"_qs, u"Second"_qs, u"Draft"_qs, u"doc"_qs}));
+    EXPECT_EQ(titlesOf(root.children), (QStringList{u"Research"_qs, u"Second"_qs, u"Draft"_qs, u"doc"_qs}));
     const BinderItem before = root;
     EXPECT_FALSE(BinderItem::makeDraftContainer(root, second));
     EXPECT_FALSE(BinderItem::makeDraftContainer(root, root.children[0].id));

@@ -23,7 +23,7 @@ BoardItem note(const char *id, const char *text)
                      QString::fromUtf8(text), std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
 
-const QUuid key = QUuid::fromString(u"11111111-2222-4333-8444-555555555555");
+const QUuid boardKey = QUuid::fromString(u"11111111-2222-4333-8444-555555555555");
 const char *idA = "AAAAAAAA-0000-4000-8000-000000000001";
 const char *idB = "BBBBBBBB-0000-4000-8000-000000000002";
 const char *idC = "CCCCCCCC-0000-4000-8000-000000000003";
@@ -104,20 +104,20 @@ TEST(BoardSidecar, FileFormat)
 
     BoardItem link = note(idA, "see");
     link.linkURL = u"https://example.org/x"_qs;
-    const QByteArray bytes = bytesOf({{key, {link}}});
+    const QByteArray bytes = bytesOf({{boardKey, {link}}});
     EXPECT_TRUE(bytes.contains("https:\\/\\/example.org\\/x"));
     EXPECT_FALSE(bytes.contains(' '));
-    EXPECT_EQ(BoardSidecar::decode(bytes)->value(key), QList<BoardItem>{link});
+    EXPECT_EQ(BoardSidecar::decode(bytes)->value(boardKey), QList<BoardItem>{link});
 
     BoardItem nan = note(idB, "n");
     nan.x = qQNaN();
-    EXPECT_FALSE(BoardSidecar::encode({{key, {nan}}}));
+    EXPECT_FALSE(BoardSidecar::encode({{boardKey, {nan}}}));
 }
 
 TEST(BoardSidecar, Reconcile)
 {
-    const QByteArray one = bytesOf({{key, {note(idA, "a")}}});
-    const QByteArray two = bytesOf({{key, {note(idA, "a2")}}});
+    const QByteArray one = bytesOf({{boardKey, {note(idA, "a")}}});
+    const QByteArray two = bytesOf({{boardKey, {note(idA, "a2")}}});
     using R = BoardSidecar::Reconciliation;
     EXPECT_EQ(BoardSidecar::reconcile(std::nullopt, std::nullopt, one), (R{Kind::Nothing, {}}));
     EXPECT_EQ(BoardSidecar::reconcile(std::nullopt, one, std::nullopt), (R{Kind::Push, one}));
@@ -128,7 +128,7 @@ TEST(BoardSidecar, Reconcile)
 
     // The same two boards written in swapped order: different bytes, same boards.
     const QUuid other = QUuid::fromString(u"99999999-2222-4333-8444-555555555555");
-    const QByteArray a = bytesOf({{key, {note(idA, "a")}}});
+    const QByteArray a = bytesOf({{boardKey, {note(idA, "a")}}});
     const QByteArray b = bytesOf({{other, {note(idB, "b")}}});
     const QByteArray forward = "[" + a.mid(1, a.size() - 2) + "," + b.mid(1, b.size() - 2) + "]";
     const QByteArray backward = "[" + b.mid(1, b.size() - 2) + "," + a.mid(1, a.size() - 2) + "]";
@@ -137,13 +137,13 @@ TEST(BoardSidecar, Reconcile)
     // Both changed without a base: the union, the server's version first.
     BoardItem moved = note(idA, "a");
     moved.x = 500;
-    const QByteArray server = bytesOf({{key, {note(idA, "a"), note(idC, "c")}}});
-    const QByteArray local = bytesOf({{key, {moved, note(idB, "b")}}, {other, {note(idB, "only local")}}});
+    const QByteArray server = bytesOf({{boardKey, {note(idA, "a"), note(idC, "c")}}});
+    const QByteArray local = bytesOf({{boardKey, {moved, note(idB, "b")}}, {other, {note(idB, "only local")}}});
     const R result = BoardSidecar::reconcile(server, local, std::nullopt);
     ASSERT_EQ(result.kind, Kind::AdoptAndPush);
     const auto united = BoardSidecar::decode(result.bytes);
     ASSERT_TRUE(united);
-    const QList<BoardItem> list = united->value(key);
+    const QList<BoardItem> list = united->value(boardKey);
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].x, 0);
     EXPECT_EQ(list[1].text, u"c");

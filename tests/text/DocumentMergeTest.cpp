@@ -7,14 +7,14 @@ using namespace velto;
 
 namespace {
 
-QString entry(const QString &key, const QString &title)
+QString bibRecord(const QString &key, const QString &title)
 {
     return "@article{" + key + ",\n  title = {" + title + "}\n}";
 }
 
-const QString a = entry("a", "A");
-const QString b = entry("b", "B");
-const QString c = entry("c", "C");
+const QString a = bibRecord("a", "A");
+const QString b = bibRecord("b", "B");
+const QString c = bibRecord("c", "C");
 
 } // namespace
 
@@ -54,13 +54,13 @@ TEST(BibMerge, MergesEntryByEntry)
         std::optional<QString> expected;
     };
     const Case cases[] = {
-        {"both add at the end", base + "\n" + c + "\n", base + "\n" + entry("d", "D") + "\n",
-         base + "\n" + c + "\n\n" + entry("d", "D") + "\n"},
-        {"edits of two entries", entry("a", "A2") + "\n\n" + b + "\n", a + "\n\n" + entry("b", "B2") + "\n",
-         entry("a", "A2") + "\n\n" + entry("b", "B2") + "\n"},
-        {"edit against delete", entry("a", "A2") + "\n\n" + b + "\n", b + "\n", std::nullopt},
+        {"both add at the end", base + "\n" + c + "\n", base + "\n" + bibRecord("d", "D") + "\n",
+         base + "\n" + c + "\n\n" + bibRecord("d", "D") + "\n"},
+        {"edits of two entries", bibRecord("a", "A2") + "\n\n" + b + "\n", a + "\n\n" + bibRecord("b", "B2") + "\n",
+         bibRecord("a", "A2") + "\n\n" + bibRecord("b", "B2") + "\n"},
+        {"edit against delete", bibRecord("a", "A2") + "\n\n" + b + "\n", b + "\n", std::nullopt},
         {"both delete", b + "\n" + "% x\n", b + "\n" + "% x\n", b + "\n% x\n"},
-        {"both add one key differently", base + c, base + entry("c", "other"), std::nullopt},
+        {"both add one key differently", base + c, base + bibRecord("c", "other"), std::nullopt},
         {"duplicate key", base + a, base + c, std::nullopt},
         {"unterminated side", base + "@misc{z,", base + c, std::nullopt},
     };
@@ -73,8 +73,8 @@ TEST(BibMerge, LayoutAndSurroundingText)
     const QString base = "% head\n" + a + "\n\n" + b + "\n";
     // Only remote changed the comment: remote's layout, with local's edit in it.
     const QString remote = "% new head\n" + a + "\n\n" + b + "\n";
-    const QString local = "% head\n" + entry("a", "A2") + "\n\n" + b + "\n";
-    EXPECT_EQ(BibMerge::merge(base, local, remote), "% new head\n" + entry("a", "A2") + "\n\n" + b + "\n");
+    const QString local = "% head\n" + bibRecord("a", "A2") + "\n\n" + b + "\n";
+    EXPECT_EQ(BibMerge::merge(base, local, remote), "% new head\n" + bibRecord("a", "A2") + "\n\n" + b + "\n");
     // Both changed the surrounding text differently.
     EXPECT_EQ(BibMerge::merge(base, "% one\n" + a + "\n\n" + b + "\n", "% two\n" + a + "\n\n" + b + "\n"),
               std::nullopt);
@@ -83,8 +83,8 @@ TEST(BibMerge, LayoutAndSurroundingText)
               "% new head\n" + a + "\n\n" + b + "\n");
     // A dropped entry takes the whitespace gap after it along.
     const QString three = a + "\n\n" + b + "\n\n" + c + "\n";
-    EXPECT_EQ(BibMerge::merge(three, a + "\n\n" + c + "\n", a + "\n\n" + b + "\n\n" + entry("c", "C2") + "\n"),
-              a + "\n\n" + entry("c", "C2") + "\n");
+    EXPECT_EQ(BibMerge::merge(three, a + "\n\n" + c + "\n", a + "\n\n" + b + "\n\n" + bibRecord("c", "C2") + "\n"),
+              a + "\n\n" + bibRecord("c", "C2") + "\n");
     // Equal sides short-cut before any splitting.
     EXPECT_EQ(BibMerge::merge("x", "@misc{", "@misc{"), "@misc{");
 }

@@ -1,12 +1,7 @@
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
+#include "tests/QStringPrinting.h"
 
 #include <gtest/gtest.h>
-
-// Readable failure messages for texts.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace velto;
 using FM = FrontMatter;

@@ -1,12 +1,8 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/comments/InlineComments.h"
+#include "tests/QStringPrinting.h"
 
 #include <gtest/gtest.h>
-
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace velto;
 namespace IC = InlineComments;

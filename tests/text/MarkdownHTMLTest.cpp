@@ -1,13 +1,8 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/html/MarkdownHTML.h"
+#include "tests/QStringPrinting.h"
 
 #include <gtest/gtest.h>
-
-// Readable failure messages for texts.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace velto;
 using namespace velto::MarkdownHTML;

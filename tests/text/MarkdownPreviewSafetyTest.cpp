@@ -5,6 +5,7 @@
 #include "support/HostileHTML.h"
 
 #include "VeltoCore/text/html/MarkdownHTML.h"
+#include "tests/QStringPrinting.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,11 +13,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace velto;
 using namespace velto::MarkdownHTML;

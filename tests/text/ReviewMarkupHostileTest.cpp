@@ -82,7 +82,7 @@ QList<HostileCase> hostileCases()
 }
 
 // The accepted and original views of a text, as one string for comparisons.
-QString views(const QString &text)
+QString bothViews(const QString &text)
 {
     return CriticMarkup::accept(text) + QChar(0) + CriticMarkup::reject(text);
 }
@@ -127,7 +127,7 @@ TEST_P(ReviewMarkupHostileCase, ResolutionAndAttribution)
     const QString &text = c.text;
     EXPECT_EQ(CriticMarkup::accept(CriticMarkup::resolve(text, std::nullopt, true)), c.accepted);
     EXPECT_EQ(CriticMarkup::reject(CriticMarkup::resolve(text, std::nullopt, false)), c.rejected);
-    EXPECT_EQ(views(CriticMarkup::attribute(text, QStringLiteral("Eve"))), views(text));
+    EXPECT_EQ(bothViews(CriticMarkup::attribute(text, QStringLiteral("Eve"))), bothViews(text));
     CriticMarkup::resolveAt(text.size() / 2, text, true);
 }
 
@@ -151,7 +151,7 @@ TEST_P(ReviewMarkupHostileCase, TrackedTextAndComments)
 
     // Tracked text keeps both views through a round trip.
     const QList<TrackedText::Run> runs = TrackedText::parse(text);
-    EXPECT_EQ(views(TrackedText::serialize(runs)), views(text));
+    EXPECT_EQ(bothViews(TrackedText::serialize(runs)), bothViews(text));
     EXPECT_GE(TrackedText::bufferText(runs).size(), c.accepted.size());
     TrackedText::bufferOffsetInContent(runs, text.size() / 2);
     TrackedText::changes(runs);
@@ -168,7 +168,7 @@ TEST_P(ReviewMarkupHostileCase, TrackedTextAndComments)
     const auto added = InlineComments::addToDocument(text, TextRange(text.size() - 1, 1), QStringLiteral("Eve"), date,
                                                      QStringLiteral("note"));
     if (added) {
-        EXPECT_EQ(views(added->first), views(text));
+        EXPECT_EQ(bothViews(added->first), bothViews(text));
     }
 
     // A tracked diff of an edit made in the accepted view (paragraph-sized
@@ -190,7 +190,7 @@ TEST(ReviewMarkupHostile, ForgedAuthorsAndBodiesStayText)
     const auto commented = InlineComments::addToDocument(text, TextRange(4, 7), forgedAuthor, date,
                                                          QStringLiteral("body<<}{--x--}"));
     ASSERT_TRUE(commented.has_value());
-    EXPECT_EQ(views(commented->first), views(text));
+    EXPECT_EQ(bothViews(commented->first), bothViews(text));
     const QList<InlineComment> comments = InlineComments::parse(commented->first);
     ASSERT_EQ(comments.size(), 1);
     EXPECT_EQ(comments[0].author, QStringLiteral("Eve<< }{++forged++}"));
@@ -199,9 +199,9 @@ TEST(ReviewMarkupHostile, ForgedAuthorsAndBodiesStayText)
     // Nor a reply author, a reply, or an attribution tag.
     const QString replied = InlineComments::apply(
         {InlineComments::addReply(comments[0], forgedAuthor, date, QStringLiteral("ok<<}{++y++}"))}, commented->first);
-    EXPECT_EQ(views(replied), views(text));
-    EXPECT_EQ(views(CriticMarkup::attribute(QStringLiteral("a{++b++}c"), forgedAuthor)),
-              views(QStringLiteral("a{++b++}c")));
+    EXPECT_EQ(bothViews(replied), bothViews(text));
+    EXPECT_EQ(bothViews(CriticMarkup::attribute(QStringLiteral("a{++b++}c"), forgedAuthor)),
+              bothViews(QStringLiteral("a{++b++}c")));
     const QList<CriticMarkup::Span> attributed = CriticMarkup::spans(CriticMarkup::attribute(QStringLiteral("{++b++}"),
                                                                                              forgedAuthor));
     ASSERT_EQ(attributed.size(), 2);
@@ -228,7 +228,7 @@ TEST(ReviewMarkupHostile, ChangedTextThatHoldsClosingMarksRoundTrips)
     const QString text = QStringLiteral("{~~a~>b++}c~~}{>>@Ann<<} {--x~>y--}{>>@Ann<<}{++z++}{>>@Ann<<}");
     const QList<TrackedText::Run> runs = TrackedText::parse(text);
     const QString written = TrackedText::serialize(runs);
-    EXPECT_EQ(views(written), views(text));
+    EXPECT_EQ(bothViews(written), bothViews(text));
     EXPECT_EQ(TrackedText::parse(written), runs);
     for (const TrackedText::Change &change : TrackedText::changes(TrackedText::parse(written)))
         EXPECT_EQ(change.author, QStringLiteral("Ann"));

@@ -23,7 +23,7 @@ namespace velto {
 
 namespace {
 
-const QString passName = QStringLiteral("inlinePictures");
+const QString picturePassName = QStringLiteral("inlinePictures");
 
 // Where a reference points on disk, or nothing: web addresses stay source,
 // a relative reference needs the document's image folder, and the file must
@@ -61,7 +61,7 @@ InlinePictures::InlinePictures(MarkdownEditor &editor, MathTypesetter &typesette
     connect(&m_typesetter, &MathTypesetter::typeset, this, &InlinePictures::scheduleRefresh);
     for (const auto moment : {EditorPassRegistry::Moment::afterTextChange, EditorPassRegistry::Moment::documentSwitched,
                               EditorPassRegistry::Moment::inputsApplied})
-        m_editor.passes().add({passName, moment, [this](MarkdownEditor &) { syncProviders(); }});
+        m_editor.passes().add({picturePassName, moment, [this](MarkdownEditor &) { syncProviders(); }});
     syncProviders();
     m_editor.addOverlay(this);
 }
@@ -102,7 +102,7 @@ void InlinePictures::syncProviders()
 InlinePictures::~InlinePictures()
 {
     m_editor.removeOverlay(this);
-    m_editor.passes().remove(passName);
+    m_editor.passes().remove(picturePassName);
     m_editor.concealer().mathRuns = nullptr;
     m_editor.concealer().imageRuns = nullptr;
 }

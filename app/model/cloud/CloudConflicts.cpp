@@ -29,7 +29,7 @@ QThreadPool &scanPool()
     return *pool;
 }
 
-QString standardized(const QString &path)
+QString absoluteStandardized(const QString &path)
 {
     return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
@@ -176,11 +176,11 @@ void CloudConflictScanner::scan(bool force)
     QSet<QString> open;
     if (m_hooks.openFilePaths) {
         for (const QString &path : m_hooks.openFilePaths())
-            open.insert(standardized(path));
+            open.insert(absoluteStandardized(path));
     }
     QStringList closed;
     for (const QString &relative : std::as_const(documentPaths)) {
-        if (!open.contains(standardized(QDir(folder).filePath(relative))))
+        if (!open.contains(absoluteStandardized(QDir(folder).filePath(relative))))
             closed.append(relative);
     }
     const quint64 generation = m_model.projectOpenGeneration();
@@ -201,7 +201,7 @@ void CloudConflictScanner::scan(bool force)
                     return;
                 self->m_inFlight = false;
                 if (model->projectOpenGeneration() == generation
-                    && standardized(model->projectURL()) == standardized(folder))
+                    && absoluteStandardized(model->projectURL()) == absoluteStandardized(folder))
                     self->apply(result, folder);
                 emit self->scanFinished();
             },

@@ -43,7 +43,7 @@ std::optional<qint64> toInteger(const QJsonValue &value)
 Preferences *g_shared = nullptr;
 bool g_sharedOwned = false;
 
-QJsonObject readFile(const QString &path)
+QJsonObject readJsonFile(const QString &path)
 {
     if (path.isEmpty())
         return {};
@@ -62,7 +62,7 @@ QJsonObject readFile(const QString &path)
 } // namespace
 
 Preferences::Preferences(QString filePath, QObject *parent)
-    : QObject(parent), m_filePath(std::move(filePath)), m_values(readFile(m_filePath))
+    : QObject(parent), m_filePath(std::move(filePath)), m_values(readJsonFile(m_filePath))
 {
 }
 

@@ -31,7 +31,7 @@ QThreadPool &lockQueue()
     return *pool;
 }
 
-QString standardized(const QString &path)
+QString standardizedFolder(const QString &path)
 {
     return path.isEmpty() ? QString() : QDir::cleanPath(QDir(path).absolutePath());
 }
@@ -177,7 +177,7 @@ void EditingLocks::refresh(const std::optional<QUuid> &documentID)
             [self, path, next, generation] {
                 if (!self || self->m_generation != generation)
                     return;
-                if (standardized(self->locksFilePath()) != standardized(path))
+                if (standardizedFolder(self->locksFilePath()) != standardizedFolder(path))
                     return;
                 self->publish(next);
             },

@@ -1,6 +1,7 @@
 #include "app/model/project/FirstLinesExcerpt.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -8,17 +9,6 @@
 namespace velto {
 
 namespace {
-
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
-        ++start;
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // The first `limit` grapheme clusters, or nothing when the text is not
 // longer than that.
@@ -50,17 +40,17 @@ QString firstLinesExcerpt(const QString &text, int limit)
 
     const QStringList lines = text.split(u'\n');
     qsizetype i = 0;
-    if (!lines.isEmpty() && trimSpacesAndTabs(QString(lines.first()).remove(u'\r')) == QLatin1String("---")) {
+    if (!lines.isEmpty() && LineText::trimmedSpacesAndTabs(QString(lines.first()).remove(u'\r')) == QLatin1String("---")) {
         i = 1;
         while (i < lines.size()) {
-            const QString line = trimSpacesAndTabs(QString(lines.at(i)).remove(u'\r'));
+            const QString line = LineText::trimmedSpacesAndTabs(QString(lines.at(i)).remove(u'\r'));
             ++i;
             if (line == QLatin1String("---") || line == QLatin1String("..."))
                 break;
         }
     }
     for (; i < lines.size(); ++i) {
-        QString line = trimSpacesAndTabs(QString(lines.at(i)).remove(u'\r'));
+        QString line = LineText::trimmedSpacesAndTabs(QString(lines.at(i)).remove(u'\r'));
         if (line.isEmpty() || line.startsWith(QLatin1String("```")) || line.startsWith(QLatin1String("~~~"))
             || line.startsWith(QLatin1String(":::")) || line.startsWith(QLatin1String("<!--")))
             continue;
@@ -69,7 +59,7 @@ QString firstLinesExcerpt(const QString &text, int limit)
         line = attributeBlock.replace(line, QString());
         line = link.replace(line, QStringLiteral("$1"));
         line = emphasis.replace(line, QString());
-        line = trimSpacesAndTabs(line);
+        line = LineText::trimmedSpacesAndTabs(line);
         if (line.isEmpty())
             continue;
         return shortenedExcerpt(line, limit);
@@ -80,7 +70,7 @@ QString firstLinesExcerpt(const QString &text, int limit)
 QString shortenedExcerpt(const QString &text, int limit)
 {
     if (const auto cut = cutToCharacters(text, limit))
-        return trimSpacesAndTabs(*cut) + QStringLiteral("…");
+        return LineText::trimmedSpacesAndTabs(*cut) + QStringLiteral("…");
     return text;
 }
 

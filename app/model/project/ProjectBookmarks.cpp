@@ -1,5 +1,6 @@
 // Bookmarks of documents and addresses, transient notices and error alerts.
 #include "app/model/project/ProjectModel.h"
+#include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,18 +12,6 @@ namespace velto {
 namespace {
 
 constexpr int noticeMilliseconds = 1600;
-
-// Spaces and tabs only; line breaks stay.
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
-        ++start;
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
@@ -69,7 +58,7 @@ void ProjectModel::addBookmark(const QString &address, const QString &title)
     const QString trimmedAddress = address.trimmed();
     if (trimmedAddress.isEmpty())
         return;
-    QString trimmedTitle = trimSpacesAndTabs(title);
+    QString trimmedTitle = LineText::trimmedSpacesAndTabs(title);
     if (trimmedTitle.isEmpty())
         trimmedTitle = trimmedAddress;
     ProjectBookmark bookmark;
@@ -89,7 +78,7 @@ void ProjectModel::renameBookmark(const QUuid &bookmarkID, const QString &text)
                                  [&](const ProjectBookmark &b) { return b.id == bookmarkID; });
     if (it == list.end() || it->itemID)
         return;
-    const QString trimmed = trimSpacesAndTabs(text);
+    const QString trimmed = LineText::trimmedSpacesAndTabs(text);
     if (trimmed.isEmpty())
         return;
     it->title = trimmed;

@@ -1,5 +1,6 @@
 // Saved searches, proper-name lists, status names and label names.
 #include "app/model/project/ProjectModel.h"
+#include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QTextBoundaryFinder>
 
@@ -15,17 +16,6 @@ qsizetype characterCount(const QString &text)
     while (finder.toNextBoundary() > 0)
         ++count;
     return count;
-}
-
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
-        ++start;
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
-        --end;
-    return text.mid(start, end - start);
 }
 
 // Names are equal under canonical equivalence; case and accents count.
@@ -104,7 +94,7 @@ static void writeManifestNow(const ProjectServices &services)
 
 void ProjectModel::saveCurrentSearch()
 {
-    const QString query = trimSpacesAndTabs(m_searchQuery);
+    const QString query = LineText::trimmedSpacesAndTabs(m_searchQuery);
     if (query.isEmpty())
         return;
     for (const SavedSearch &search : m_savedSearches) {
@@ -131,7 +121,7 @@ void ProjectModel::deleteSavedSearch(const QUuid &id)
 
 void ProjectModel::renameSavedSearch(const QUuid &id, const QString &name)
 {
-    const QString trimmed = trimSpacesAndTabs(name);
+    const QString trimmed = LineText::trimmedSpacesAndTabs(name);
     if (trimmed.isEmpty())
         return;
     QList<SavedSearch> list = m_savedSearches;
@@ -147,10 +137,10 @@ void ProjectModel::renameSavedSearch(const QUuid &id, const QString &name)
 
 std::optional<QString> ProjectModel::searchHighlightText() const
 {
-    const QString trimmed = trimSpacesAndTabs(m_searchQuery);
+    const QString trimmed = LineText::trimmedSpacesAndTabs(m_searchQuery);
     if (characterCount(trimmed) < 2)
         return std::nullopt;
-    const QString phrase = trimSpacesAndTabs(plainSearchPhrase(trimmed));
+    const QString phrase = LineText::trimmedSpacesAndTabs(plainSearchPhrase(trimmed));
     if (characterCount(phrase) < 2)
         return std::nullopt;
     return phrase;
@@ -203,7 +193,7 @@ QString ProjectModel::labelName(const QString &color) const
 {
     const auto it = m_labelNames.constFind(color);
     if (it != m_labelNames.constEnd()) {
-        const QString trimmed = trimSpacesAndTabs(*it);
+        const QString trimmed = LineText::trimmedSpacesAndTabs(*it);
         if (!trimmed.isEmpty())
             return trimmed;
     }

@@ -15,7 +15,7 @@
 namespace velto {
 
 namespace {
-const QString manifestFileName = QStringLiteral("velto.json");
+const QString storedManifestName = QStringLiteral("velto.json");
 } // namespace
 
 ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, CloudDriveProbe *cloud,
@@ -116,7 +116,7 @@ void ProjectStorage::manifestMayHaveChanged()
     const QString folder = projectFolder();
     if (folder.isEmpty())
         return;
-    const QString path = QDir(folder).filePath(manifestFileName);
+    const QString path = QDir(folder).filePath(storedManifestName);
     const QStringList watched = m_manifestWatcher->files();
     if (!watched.contains(path) && QFileInfo::exists(path))
         m_manifestWatcher->addPath(path);
@@ -245,7 +245,7 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
     for (const QString &path : m_manifestWatcher->files() + m_manifestWatcher->directories())
         m_manifestWatcher->removePath(path);
     m_manifestWatcher->addPath(folder);
-    m_manifestWatcher->addPath(QDir(folder).filePath(manifestFileName));
+    m_manifestWatcher->addPath(QDir(folder).filePath(storedManifestName));
     m_closed = false;
     m_windowServices->projectOpened();
 }

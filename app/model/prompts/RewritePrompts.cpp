@@ -20,7 +20,7 @@ QString trimmed(const QString &text)
 }
 
 // Extended grapheme clusters: the characters a writer counts.
-qsizetype characterCount(const QString &text)
+qsizetype promptCharacterCount(const QString &text)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype count = 0;
@@ -159,7 +159,7 @@ PromptExcerpt trimmedPromptExcerpt(const QList<std::pair<QString, QString>> &sec
     qsizetype length = 0;
     for (const auto &[title, text] : sections) {
         const QString chunk = QStringLiteral("\n\n## ") + title + QStringLiteral("\n\n") + text;
-        const qsizetype chunkLength = characterCount(chunk);
+        const qsizetype chunkLength = promptCharacterCount(chunk);
         if (length + chunkLength <= promptExcerptLimit) {
             excerpt.text += chunk;
             length += chunkLength;

@@ -11,7 +11,7 @@ namespace velto {
 
 namespace {
 
-bool isDocument(const BinderItem &item) { return !item.isFolder && !item.isResource; }
+bool isSearchedDocument(const BinderItem &item) { return !item.isFolder && !item.isResource; }
 
 // Typst, metadata and bibliography documents keep no inline tags.
 bool hasTextTags(const BinderItem &item) { return !item.isTypst() && !item.isMetadata() && !item.isBib(); }
@@ -23,7 +23,7 @@ QHash<QUuid, QString> SearchSnapshot::documentFiles(ProjectModel &model)
     QHash<QUuid, QString> files;
     for (const auto &[item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
-        if (isDocument(item))
+        if (isSearchedDocument(item))
             files.insert(item.id, model.fileURL(item));
     }
     return files;
@@ -44,7 +44,7 @@ SearchSnapshot SearchSnapshot::take(ProjectModel &model, const QHash<QUuid, QStr
     for (auto [item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
         item.children.clear();
-        if (isDocument(item)) {
+        if (isSearchedDocument(item)) {
             if (auto open = documents.text(item.id))
                 snapshot.openTexts.insert(item.id, *open);
             else if (const QString path = files.value(item.id); !path.isEmpty())
@@ -125,7 +125,7 @@ void SearchCorpus::buildTagIndex() const
     QHash<QString, QSet<QUuid>> index;
     for (const SearchSnapshot::Entry &entry : m_snapshot.entries) {
         const BinderItem &item = entry.item;
-        if (entry.inTrash || !isDocument(item))
+        if (entry.inTrash || !isSearchedDocument(item))
             continue;
         QStringList tags = item.keywords.value_or(QStringList());
         if (hasTextTags(item))

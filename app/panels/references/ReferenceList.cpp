@@ -19,7 +19,7 @@ namespace {
 constexpr int padding = 6;
 constexpr int buttonSize = 18;
 constexpr int keyGap = 6;
-constexpr int lineGap = 2;
+constexpr int referenceLineGap = 2;
 constexpr int descriptionLines = 3;
 
 QFont keyFont(const QFont &base)
@@ -125,7 +125,7 @@ QSize ReferenceRowDelegate::sizeHint(const QStyleOptionViewItem &option, const Q
     const qreal textWidth = width - 3 * padding - buttonSize;
     qreal height = 2 * padding + QFontMetricsF(keyFont(option.font)).height();
     const QString line = index.data(ReferenceListModel::DisplayLineRole).toString();
-    height += lineGap + WrappedText::height(line, descriptionFont(option.font), textWidth, descriptionLines);
+    height += referenceLineGap + WrappedText::height(line, descriptionFont(option.font), textWidth, descriptionLines);
     return QSize(int(width), int(std::ceil(std::max<qreal>(height, 2 * padding + buttonSize))));
 }
 
@@ -162,7 +162,7 @@ void ReferenceRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     }
 
     const QRect button = insertButtonRect(option.rect);
-    const QRectF description(parts.key.left(), parts.key.bottom() + lineGap,
+    const QRectF description(parts.key.left(), parts.key.bottom() + referenceLineGap,
                              button.left() - padding - parts.key.left(), option.rect.bottom() - parts.key.bottom());
     painter->setPen(colors.dimmed);
     WrappedText::draw(*painter, description, index.data(ReferenceListModel::DisplayLineRole).toString(),

@@ -5,15 +5,10 @@
 // `document`, and trees are read back as outlines ("Draft(One,Two),Research").
 
 #include "tests/app/operations/support/OperationsTestSupport.h"
+#include "tests/QStringPrinting.h"
 
 #include <QApplication>
 #include <ostream>
-
-// Strings in failure messages as text.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace velto::testing {
 

@@ -9,13 +9,6 @@ using namespace velto::testing;
 
 namespace {
 
-BinderItem resource(const QString &title, const QString &fileName)
-{
-    BinderItem item = document(title, fileName);
-    item.isResource = true;
-    return item;
-}
-
 class FileMovesTest : public ProjectFixture {
 protected:
     QStringList stagingEntries() const

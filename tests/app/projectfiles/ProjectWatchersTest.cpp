@@ -7,13 +7,6 @@ using namespace velto::testing;
 
 namespace {
 
-BinderItem resource(const QString &title, const QString &fileName)
-{
-    BinderItem item = document(title, fileName);
-    item.isResource = true;
-    return item;
-}
-
 class ProjectWatchersTest : public ProjectFixture {
 protected:
     void SetUp() override

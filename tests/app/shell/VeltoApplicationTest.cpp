@@ -19,7 +19,7 @@
 namespace velto::testing {
 namespace {
 
-const QUuid arrivalID(QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9"));
+const QUuid arrivalUuid(QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9"));
 
 // Everything the application writes outside the project goes here.
 class PrivateHome : public ::testing::Environment {
@@ -77,7 +77,7 @@ protected:
     void editArrival(const QString &text)
     {
         ASSERT_EQ(windows().size(), 1);
-        windows().first()->model().setDocumentText(text, arrivalID);
+        windows().first()->model().setDocumentText(text, arrivalUuid);
     }
 
     QTemporaryDir temp;

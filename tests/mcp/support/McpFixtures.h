@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
+#include "tests/QStringPrinting.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -9,12 +10,6 @@
 #include <QTemporaryDir>
 
 #include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Small builders for project folders on disk and for calling tools through
 // the protocol, shared by the MCP workspace tests.

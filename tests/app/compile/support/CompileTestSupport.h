@@ -11,6 +11,7 @@
 #include "app/model/project/ProjectModel.h"
 
 #include "VeltoCore/foundation/Clock.h"
+#include "tests/QStringPrinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,6 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList &list, std::ostream *out)
 {
     *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';

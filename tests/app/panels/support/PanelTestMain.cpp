@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
     velto::Preferences preferences{QString()};
     velto::Preferences::setShared(&preferences);
-    testing::InitGoogleTest(&argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     velto::Preferences::setShared(nullptr);
     return result;
