@@ -7,10 +7,10 @@ using namespace velto::StyleCheck;
 
 namespace {
 
-QStringList marked(const QString &text, const QList<Mark> &marks)
+QStringList marked(const QString &text, const QList<StyleCheck::Mark> &marks)
 {
     QStringList out;
-    for (const Mark &mark : marks)
+    for (const StyleCheck::Mark &mark : marks)
         out.append(rawValue(mark.category) + u':' + text.mid(mark.range.location, mark.range.length));
     return out;
 }

@@ -2,6 +2,7 @@
 // with the project model that owns them.
 
 #include "../ProjectModelTestSupport.h"
+#include "BoardTestSupport.h"
 
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/BoardEditing.h"
@@ -13,12 +14,6 @@ using namespace velto;
 using namespace velto::testing;
 
 namespace {
-
-BoardItem note(const QString &text)
-{
-    return BoardItem(QUuid::createUuid(), BoardItem::Kind::Text, 10, 10, 120, 80, text, std::nullopt, std::nullopt,
-                     std::nullopt, std::nullopt);
-}
 
 QStringList texts(const QList<BoardItem> &items)
 {
@@ -44,7 +39,7 @@ protected:
     QStringList inMemory() const { return texts(session().boards().boardItemsForBoard(board)); }
 
     QUuid board = QUuid::createUuid();
-    BoardItem first = note("first");
+    BoardItem first = boardNote("first");
 };
 
 } // namespace
@@ -91,7 +86,7 @@ TEST_F(BoardSessionTest, AnOutsideChangeIsReadBackButOwnAndHalfWrittenFilesAreNo
     session().boardFileMayHaveChanged();
     EXPECT_EQ(changes, 0);
 
-    writeFile(".velto-board.json", encoded({first, note("second")}).chopped(10)); // the writer is not done
+    writeFile(".velto-board.json", encoded({first, boardNote("second")}).chopped(10)); // the writer is not done
     session().boardFileMayHaveChanged();
     EXPECT_EQ(inMemory(), QStringList({"first"}));
 
@@ -99,7 +94,7 @@ TEST_F(BoardSessionTest, AnOutsideChangeIsReadBackButOwnAndHalfWrittenFilesAreNo
     const QString replacement = projectFolder + "/.velto-board.json.tmp";
     QFile file(replacement);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(encoded({first, note("second")}));
+    file.write(encoded({first, boardNote("second")}));
     file.close();
     ASSERT_TRUE(QFile::remove(projectFolder + "/.velto-board.json"));
     ASSERT_TRUE(QFile::rename(replacement, projectFolder + "/.velto-board.json"));
@@ -121,7 +116,7 @@ TEST_F(BoardSessionTest, AChangeWhoseWriteFailedIsMergedWithTheOutsideOne)
 
     // Another program puts a real file in its place with its own addition.
     ASSERT_TRUE(QFile::remove(projectFolder + "/.velto-board.json"));
-    writeFile(".velto-board.json", encoded({first, note("theirs")}));
+    writeFile(".velto-board.json", encoded({first, boardNote("theirs")}));
     session().boardFileMayHaveChanged();
 
     const QStringList both{"first", "first", "theirs"};
@@ -136,7 +131,7 @@ TEST_F(BoardSessionTest, TheWindowsBinderEditsReachTheBoards)
     BinderItem photo = document("p", "Research/p.png");
     photo.isResource = true;
     open({folder("Draft", {arrival}), folder("Research", {photo})});
-    BoardItem standsFor = note("Arrival");
+    BoardItem standsFor = boardNote("Arrival");
     standsFor.representsID = arrival.id;
     session().boards().setBoardList(board, {standsFor});
     {
@@ -147,7 +142,7 @@ TEST_F(BoardSessionTest, TheWindowsBinderEditsReachTheBoards)
         EXPECT_EQ(onDisk(), QStringList{"Departure"});
     }
     // The binder went before the model: removing a file object reaches it no more.
-    BoardItem picture = note(QString());
+    BoardItem picture = boardNote(QString());
     picture.kind = BoardItem::Kind::Image;
     picture.fileName = "Research/p.png";
     session().boards().setBoardList(board, {picture});

@@ -1,6 +1,7 @@
 // The board file, old asset folders and the settling with the server's copy.
 
 #include "../ProjectModelTestSupport.h"
+#include "BoardTestSupport.h"
 
 #include "app/model/board/BoardAssets.h"
 #include "app/model/board/BoardMerge.h"
@@ -13,15 +14,9 @@ using Kind = BoardSidecar::Reconciliation::Kind;
 
 namespace {
 
-BoardItem note(const QString &text, double x = 10, double y = 10)
-{
-    return BoardItem(QUuid::createUuid(), BoardItem::Kind::Text, x, y, 120, 80, text, std::nullopt, std::nullopt,
-                     std::nullopt, std::nullopt);
-}
-
 BoardItem fileObject(const QString &fileName)
 {
-    BoardItem item = note(QString());
+    BoardItem item = boardNote(QString());
     item.kind = BoardItem::Kind::Image;
     item.fileName = fileName;
     return item;
@@ -103,7 +98,7 @@ TEST_F(BoardStorageTest, MissingFileOpensEmptyAndFirstChangeWritesIt)
 {
     boards->load();
     EXPECT_TRUE(boards->boardItems().isEmpty());
-    const BoardItem item = note("first");
+    const BoardItem item = boardNote("first");
     boards->setBoardList(board, {item});
     boards->saveBoard();
     const auto onDisk = BoardSidecar::decode(readFile(".velto-board.json"));
@@ -135,7 +130,7 @@ TEST_F(BoardStorageTest, OldAssetFolderMovesIntoResearch)
 TEST_F(BoardStorageTest, UploadsAdvanceTheBaseOnlyWhenTheyLand)
 {
     boards->setServer(&server);
-    boards->setBoardList(board, {note("a")});
+    boards->setBoardList(board, {boardNote("a")});
     server.uploadsSucceed = false;
     boards->saveBoard();
     server.answerAll();
@@ -152,7 +147,7 @@ TEST_F(BoardStorageTest, UploadsAdvanceTheBaseOnlyWhenTheyLand)
 TEST_F(BoardStorageTest, AnswerForAReplacedServerIsDropped)
 {
     boards->setServer(&server);
-    boards->setBoardList(board, {note("a")});
+    boards->setBoardList(board, {boardNote("a")});
     boards->saveBoard();
     FakeBoardServer other;
     other.folder = server.folder;
@@ -183,8 +178,8 @@ TEST_F(BoardStorageTest, AssetsUploadOnceAndUnsafeOnesNeverTravel)
 
 TEST_F(BoardStorageTest, SyncStartSettlesBothCopies)
 {
-    const BoardItem local = note("local");
-    const BoardItem remote = note("remote");
+    const BoardItem local = boardNote("local");
+    const BoardItem remote = boardNote("remote");
     boards->setServer(&server);
     boards->setBoardList(board, {local});
     writeFile(".velto-board.json", encoded(boards->boardItems()));
@@ -218,11 +213,11 @@ TEST_F(BoardStorageTest, SyncStartSettlesBothCopies)
 TEST(BoardMerge, DeletedObjectsStayDeleted)
 {
     const QUuid board = QUuid::createUuid();
-    const BoardItem kept = note("kept");
-    const BoardItem deletedHere = note("deleted here");
-    const BoardItem deletedThere = note("deleted there");
-    const BoardItem newHere = note("new here");
-    const BoardItem newThere = note("new there");
+    const BoardItem kept = boardNote("kept");
+    const BoardItem deletedHere = boardNote("deleted here");
+    const BoardItem deletedThere = boardNote("deleted there");
+    const BoardItem newHere = boardNote("new here");
+    const BoardItem newThere = boardNote("new there");
     const auto bytes = [](const BoardSidecar::BoardMap &map) { return BoardSidecar::encode(map).value(); };
     const QByteArray base = bytes({{board, {kept, deletedHere, deletedThere}}});
     const QByteArray local = bytes({{board, {kept, deletedThere, newHere}}});
@@ -244,7 +239,7 @@ TEST_F(BoardStorageTest, ObjectsFollowMovedRenamedAndRemovedItems)
 {
     BoardItem moved = fileObject("Research/a.png");
     BoardItem old = fileObject("b.png"); // "Board Assets/b.png"
-    BoardItem card = note("Old title");
+    BoardItem card = boardNote("Old title");
     card.representsID = QUuid::createUuid();
     boards->setBoardList(board, {moved, old, card});
 
