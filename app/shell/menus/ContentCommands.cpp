@@ -23,12 +23,12 @@ namespace {
 
 using C = CommandId;
 
-MarkdownEditor *editorOf(const QPointer<ProjectContentView> &content)
+} // namespace
+
+MarkdownEditor *editorOf(const ProjectContentView *content)
 {
     return content ? content->panes().editor() : nullptr;
 }
-
-} // namespace
 
 void registerAll(CommandController &commands, ProjectContentView &content)
 {

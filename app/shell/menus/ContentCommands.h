@@ -3,6 +3,7 @@
 namespace velto {
 
 class CommandController;
+class MarkdownEditor;
 class ProjectContentView;
 
 namespace ContentCommands {
@@ -12,6 +13,9 @@ namespace ContentCommands {
 // changes, tables) to that content. The handlers hold the content weakly:
 // once it is gone their items turn off instead of acting on nothing.
 void registerAll(CommandController &commands, ProjectContentView &content);
+
+// The editor of the content's main pane, or none once the content is gone.
+MarkdownEditor *editorOf(const ProjectContentView *content);
 
 } // namespace ContentCommands
 

@@ -1,5 +1,7 @@
 #include "app/shell/menus/ReviewCommands.h"
 
+#include "app/shell/menus/ContentCommands.h"
+
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/model/project/ProjectModel.h"
@@ -19,10 +21,7 @@ namespace {
 
 using C = CommandId;
 
-MarkdownEditor *editorOf(const QPointer<ProjectContentView> &content)
-{
-    return content ? content->panes().editor() : nullptr;
-}
+using ContentCommands::editorOf;
 
 } // namespace
 
