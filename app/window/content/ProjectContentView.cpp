@@ -1,10 +1,13 @@
 #include "app/window/content/ProjectContentView.h"
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/editor/MarkdownEditor.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/search/SearchResultsView.h"
@@ -184,6 +187,9 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
 
     auto *detail = new QWidget(m_columns);
     m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, detail);
+    // Shift-Tab at the start of a line hands the keyboard to the binder.
+    if (MarkdownEditor *editor = m_panes->editor())
+        connect(editor->textView(), &CitationTextView::focusBinderRequested, this, &ProjectContentView::focusBinder);
     m_right = new RightPanelColumn(model, m_options.panels, m_options.availablePanels, detail);
     auto *detailLayout = new QHBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
@@ -382,6 +388,15 @@ void ProjectContentView::endSearch()
     m_searchHeader->hide();
     if (hadFocus)
         m_panes->focusEditorIfNothingHasFocus();
+}
+
+void ProjectContentView::focusBinder()
+{
+    if (!m_binder || !m_sidebar->isVisible() || m_sidebarStack->currentWidget() != m_binder)
+        return;
+    auto *binder = qobject_cast<BinderSidebar *>(m_binder);
+    QWidget *target = binder ? static_cast<QWidget *>(binder->listView()) : m_binder;
+    target->setFocus(Qt::BacktabFocusReason);
 }
 
 QWidget *ProjectContentView::referencesWindow() const

@@ -102,6 +102,8 @@ public slots:
     void beginSearch();
     // Empties the search and hides the field: the binder comes back.
     void endSearch();
+    // Gives the keyboard to the binder's rows when the binder is shown.
+    void focusBinder();
     // Shows the project's references in a small window of their own above
     // the others, or hides it.
     void toggleReferencesWindow();

@@ -4,7 +4,11 @@
 #include "support/ShellTestSupport.h"
 #include "tests/app/ProjectModelTestSupport.h"
 
+#include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/window/content/EditorPaneRow.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/DeletionConfirmation.h"
 #include "app/shell/menus/BinderCommands.h"
@@ -13,6 +17,7 @@
 #include "app/window/content/ProjectContentView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QTest>
 
@@ -87,6 +92,19 @@ TEST_F(BinderCommandsTest, RenameOpensTheSelectedRowsTitleInPlace)
     EXPECT_FALSE(sidebar()->isRenaming());
     EXPECT_TRUE(commands->trigger(CommandId::Rename));
     EXPECT_TRUE(sidebar()->isRenaming());
+}
+
+TEST_F(BinderCommandsTest, ShiftTabAtALineStartHandsTheKeyboardToTheBinder)
+{
+    model->selectItem(oneID);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget *text = content->panes().editor()->textView();
+    text->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }));
+
+    QTest::keyClick(text, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar()->listView()->hasFocus(); }));
 }
 
 } // namespace
