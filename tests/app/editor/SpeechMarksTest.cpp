@@ -171,13 +171,15 @@ TEST(SpeechMarksTest, TheTaggerMarksTheWordsOfTheChosenClasses)
     EXPECT_GE(double(right) / double(sample.words.size()), 0.95) << right << " of " << sample.words.size();
 
     // The nouns are painted in their colour; without a class nothing is.
+    // Full red only: the spelling underline (224, 62, 62), which may arrive
+    // between the two pictures, never reaches it.
     const auto reddish = [&] {
         const QImage image = editor->textView()->viewport()->grab().toImage();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                count += c.red() > 180 && c.green() < 110 && c.blue() < 110;
+                count += c.red() >= 245 && c.green() < 110 && c.blue() < 110;
             }
         return count;
     };
