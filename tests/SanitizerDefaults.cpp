@@ -4,3 +4,11 @@ extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";
 }
+
+// The leak checker's walk over thread-local storage of libraries loaded at
+// run time (Qt's image-format plugins among them) crashes its tracer on this
+// toolchain, which fails a test that passed. Those blocks are not followed.
+extern "C" const char *__asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
