@@ -239,7 +239,7 @@ std::optional<BoardItem> BoardEditing::addWebLinkToBoard(const QString &text, co
     const QString trimmed = text.trimmed();
     const QString address = trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed;
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()) {
+    if (!url.isValid() || url.host().isEmpty() || !isOpenableWebAddress(address)) {
         m_model.presentError(QStringLiteral("“%1” doesn't look like a web address.").arg(trimmed));
         return std::nullopt;
     }
@@ -249,6 +249,26 @@ std::optional<BoardItem> BoardEditing::addWebLinkToBoard(const QString &text, co
     item.linkURL = address;
     updateBoardItem(item, board);
     return item;
+}
+
+bool BoardEditing::isOpenableWebAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+bool BoardEditing::openBoardLink(const QUuid &objectID, const QUuid &board)
+{
+    const std::optional<BoardItem> object = findObject(objectID, board);
+    if (!object || object->kind != BoardItem::Kind::Link || !object->linkURL)
+        return false;
+    const QString address = object->linkURL->trimmed();
+    if (!isOpenableWebAddress(address) || !m_model.services().openAddress)
+        return false;
+    m_model.services().openAddress(QUrl(address, QUrl::StrictMode).toString(QUrl::FullyEncoded));
+    return true;
 }
 
 std::optional<BoardItem> BoardEditing::addResearchFileToBoard(const QUuid &itemID, const QUuid &board)

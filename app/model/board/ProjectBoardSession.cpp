@@ -5,10 +5,8 @@
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/watch/ProjectWatchSession.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QPointer>
 
 namespace velto {
@@ -38,29 +36,6 @@ void ProjectBoardSession::projectOpened()
     // A server linked to the previous project must not get this one's board.
     m_boards->setServer(nullptr);
     m_boards->load();
-    watch(m_model.projectURL());
-}
-
-void ProjectBoardSession::watch(const QString &projectFolder)
-{
-    delete m_watcher;
-    m_watcher = nullptr;
-    if (projectFolder.isEmpty())
-        return;
-    m_watcher = new QFileSystemWatcher(this);
-    const QString boardFile = QDir(projectFolder).filePath(BoardSidecar::fileName());
-    // The folder's notices tell when an atomic replace (or a first write)
-    // put a new file in place; the file's own tell of writes in place.
-    m_watcher->addPath(projectFolder);
-    if (QFileInfo::exists(boardFile))
-        m_watcher->addPath(boardFile);
-    const auto changed = [this, boardFile] {
-        if (!m_watcher->files().contains(boardFile) && QFileInfo::exists(boardFile))
-            m_watcher->addPath(boardFile);
-        boardFileMayHaveChanged();
-    };
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
 }
 
 void ProjectBoardSession::attachBinder(BinderOperations &binder)
@@ -86,7 +61,8 @@ void ProjectBoardSession::attachBinder(BinderOperations &binder)
 
 bool ProjectBoardSession::isWatching() const
 {
-    return m_watcher && !m_watcher->directories().isEmpty();
+    // The board file is watched with the rest of the project folder.
+    return ProjectWatchSession::of(m_model).isWatching();
 }
 
 void ProjectBoardSession::boardFileMayHaveChanged()
@@ -98,8 +74,6 @@ void ProjectBoardSession::boardFileMayHaveChanged()
 void ProjectBoardSession::close()
 {
     m_boards->saveIfWriteFailed();
-    delete m_watcher;
-    m_watcher = nullptr;
     m_boards->setServer(nullptr);
 }
 

@@ -4,8 +4,6 @@
 #include <QString>
 #include <memory>
 
-class QFileSystemWatcher;
-
 namespace velto {
 
 class BinderOperations;
@@ -38,22 +36,20 @@ public:
     // and removing a file object may move its Research item to the Trash.
     void attachBinder(BinderOperations &binder);
 
-    // Reads the board file again when it changed on disk (the watcher calls
-    // it; our own writes change nothing).
+    // Reads the board file again when it changed on disk (the project's
+    // folder watching calls it; our own writes change nothing).
     void boardFileMayHaveChanged();
-    // The window closes: a write that failed is tried again, the watching
-    // stops and the server link goes. A later opening starts afresh.
+    // The window closes: a write that failed is tried again and the server
+    // link goes. A later opening starts afresh.
     void close();
     bool isWatching() const;
 
 private:
     void projectOpened();
-    void watch(const QString &projectFolder);
 
     ProjectModel &m_model;
     ProjectBoards *m_boards = nullptr;
     std::unique_ptr<BoardEditing> m_editing;
-    QFileSystemWatcher *m_watcher = nullptr;
     quint64 m_openGeneration = 0;
 };
 
