@@ -8,6 +8,7 @@ namespace velto {
 
 class BinderOperations;
 class BoardEditing;
+class BoardPdfPictures;
 class ProjectBoards;
 class ProjectModel;
 
@@ -30,6 +31,9 @@ public:
 
     ProjectBoards &boards() const { return *m_boards; }
     BoardEditing &editing() const { return *m_editing; }
+    // The first pages of the PDFs the boards show, rendered off the main
+    // thread; emptied when another project opens.
+    BoardPdfPictures &pdfPictures() const { return *m_pdfPictures; }
 
     // The window's binder edits and the boards follow each other: renamed
     // items retitle their objects, deleted files take their objects along,
@@ -50,6 +54,7 @@ private:
     ProjectModel &m_model;
     ProjectBoards *m_boards = nullptr;
     std::unique_ptr<BoardEditing> m_editing;
+    BoardPdfPictures *m_pdfPictures = nullptr;
     quint64 m_openGeneration = 0;
 };
 
