@@ -62,6 +62,8 @@ void ProjectWatchers::stop()
 {
     delete m_watcher;
     m_watcher = nullptr;
+    // A reconciliation still waiting belongs to the watching that stops.
+    m_reconcileTimer->stop();
 }
 
 void ProjectWatchers::start()

@@ -118,7 +118,9 @@ Outcome run(ProjectModel &model)
         Q_UNUSED(depth);
         if (!item.fileName || item.fileName->isEmpty())
             continue;
-        named.insert(*item.fileName);
+        // A name written on another system may be decomposed where the
+        // disk's is composed, or the other way round.
+        named.insert(item.fileName->normalized(QString::NormalizationForm_C));
         if (!item.isResource || !item.fileName->startsWith(prefix))
             continue;
         const QString file = model.fileURL(item);
@@ -133,7 +135,7 @@ Outcome run(ProjectModel &model)
     QStringList unnamed;
     QHash<QString, QStringList> unnamedByName;
     for (const QString &path : onDisk) {
-        if (named.contains(path))
+        if (named.contains(path.normalized(QString::NormalizationForm_C)))
             continue;
         unnamed.append(path);
         unnamedByName[lastPathComponent(path).toLower()].append(path);

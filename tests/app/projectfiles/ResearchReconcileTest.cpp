@@ -94,10 +94,14 @@ TEST_F(ResearchReconcileTest, AMissingFileIsRelinkedOnlyWhenThePairingIsCertain)
     const BinderItem first = resource(QStringLiteral("First"), QStringLiteral("Research/One/data.csv"));
     const BinderItem second = resource(QStringLiteral("Second"), QStringLiteral("Research/Two/data.csv"));
     writeFile(QStringLiteral("Research/Three/data.csv"), "1,2");
+    // A name stored composed finds its file written decomposed.
+    const BinderItem accented = resource(QStringLiteral("Café"), QStringLiteral("Research/caf\u00e9.txt"));
+    writeFile(QStringLiteral("Research/cafe\u0301.txt"), "x");
     // A trashed item keeps its file out of Research.
     const BinderItem trashed = resource(QStringLiteral("Old"), QStringLiteral("Research/old.txt"));
     writeFile(QStringLiteral("Research/old.txt"), "old");
-    open({folder(QStringLiteral("Research"), {moved, twin, first, second}), folder(QStringLiteral("Trash"), {trashed})});
+    open({folder(QStringLiteral("Research"), {moved, twin, first, second, accented}),
+          folder(QStringLiteral("Trash"), {trashed})});
 
     const ResearchReconcile::Outcome outcome = ResearchReconcile::run(*model);
     EXPECT_EQ(outcome.relinked, 1);
