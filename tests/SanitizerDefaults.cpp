@@ -1,8 +1,10 @@
 // Linked into every test program. Leak reports no test can act on: the font
-// library keeps caches for the whole process, and Qt never shuts it down.
+// library keeps caches for the whole process, and Qt never shuts it down;
+// the PDF library keeps parts of a document it failed to read.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:libQt6Pdf.so\n";
 }
 
 // The leak checker's walk over thread-local storage of libraries loaded at

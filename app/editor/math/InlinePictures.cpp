@@ -40,8 +40,8 @@ std::optional<QString> imagePath(const QString &reference, const std::optional<Q
     if (!path || !QFileInfo(*path).isFile())
         return std::nullopt;
     const QString suffix = QFileInfo(*path).suffix().toLower();
-    if (suffix == u"eps" || suffix == u"pdf")
-        return std::nullopt; // no page renderer here: the source stays
+    if (suffix == u"eps")
+        return std::nullopt; // no PostScript renderer: the source stays
     return path;
 }
 
@@ -156,16 +156,26 @@ QList<PictureRun> InlinePictures::imageRuns(const QString &text, TextRange selec
             std::min(columnWidth, std::max(1.0, MathRuns::requestedWidth(line.attributes, columnWidth)
                                                     .value_or(columnWidth)));
         const QString key = ImagePictureCache::key(*path, width);
-        const QDateTime modified = QFileInfo(*path).lastModified();
+        const QFileInfo info(*path);
+        const QDateTime modified = info.lastModified();
         const std::optional<QImage> picture = ImagePictureCache::shared().find(key, modified);
         if (!picture) {
-            if (!m_loading.contains(key)) {
+            const FailedRead stamp{modified, info.size()};
+            const auto failed = m_failed.constFind(key);
+            // A file that could not be shown is read again only once it changed.
+            if (!m_loading.contains(key) && (failed == m_failed.cend() || !(*failed == stamp))) {
                 m_loading.insert(key);
+                ++m_readsStarted;
                 m_loader->load(*path, int(std::ceil(width * ratio)),
-                               [this, key, modified, width, ratio](const ImageReferenceLoader::Result &result) {
+                               [this, key, stamp, modified, width, ratio](const ImageReferenceLoader::Result &result) {
                                    m_loading.remove(key);
-                                   if (result.image.isNull())
+                                   if (result.image.isNull()) {
+                                       if (m_failed.size() >= maxFailedReads)
+                                           m_failed.clear();
+                                       m_failed.insert(key, stamp);
                                        return;
+                                   }
+                                   m_failed.remove(key);
                                    QImage scaled = result.image.scaledToWidth(
                                        std::max(1, int(std::lround(width * ratio))), Qt::SmoothTransformation);
                                    scaled.setDevicePixelRatio(ratio);

@@ -4,6 +4,7 @@
 #include "app/editor/layout/ConcealMarks.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -30,6 +31,8 @@ public:
 
     // The picture drawn for a run's source text, if any (tests).
     std::optional<QImage> pictureFor(const QString &source) const;
+    // How many files were handed to the loader (tests).
+    int readsStarted() const { return m_readsStarted; }
 
     Layer layer() const override { return Layer::aboveText; }
     void paint(QPainter &painter, const OverlayContext &context) override;
@@ -48,6 +51,17 @@ private:
     QHash<QString, QImage> m_mathShown;  // source text -> picture of the last pass
     QHash<QString, QImage> m_imageShown;
     QSet<QString> m_loading;
+    // Files whose last read gave no picture, by cache key, with the
+    // modification time and size they had: a broken image is not read again
+    // on every keystroke, only after it changed.
+    struct FailedRead {
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(const FailedRead &) const = default;
+    };
+    static constexpr qsizetype maxFailedReads = 256;
+    QHash<QString, FailedRead> m_failed;
+    int m_readsStarted = 0;
     QTimer m_refresh;
 };
 

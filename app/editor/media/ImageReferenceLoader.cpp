@@ -1,5 +1,7 @@
 #include "app/editor/media/ImageReferenceLoader.h"
 
+#include "app/model/media/PdfFirstPage.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +96,14 @@ ImageReferenceLoader::Result ImageReferenceLoader::readNow(const QString &path, 
     ::close(fd);
     if (done != bytes.size())
         return Result{QImage(), Refusal::unreadable};
+
+    if (PdfFirstPage::isPdf(path)) {
+        // A PDF shows its first page, drawn at the width asked for.
+        QImage page = PdfFirstPage::render(bytes, maxWidth > 0 ? maxWidth : defaultPdfWidth, limits.maxDecodedMegabytes);
+        if (page.isNull())
+            return Result{QImage(), Refusal::notAnImage};
+        return Result{page, std::nullopt};
+    }
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -41,8 +41,12 @@ public:
     // opening it.
     static std::optional<Refusal> check(const QString &path, const Limits &limits);
 
+    // The width a PDF's first page is drawn at when no width is asked for.
+    static constexpr int defaultPdfWidth = 1024;
+
     // Reads and decodes the file here (the pool's work), scaled down to
-    // `maxWidth` pixels when wider (0: as is).
+    // `maxWidth` pixels when wider (0: as is). A file named ".pdf" gives
+    // its first page, `maxWidth` pixels wide (0: defaultPdfWidth).
     static Result readNow(const QString &path, int maxWidth, const Limits &limits);
 
     using Done = std::function<void(const Result &)>;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+namespace velto {
+
+// The program's one renderer of a PDF's first page, used wherever a PDF is
+// shown as a picture (images in the text, pictures on boards). Every call is
+// safe on a worker thread; a file that is missing, not a regular file, too
+// large or not a readable PDF gives a null image or an empty size, never a
+// crash. Pictures are drawn on white so a page without a background does not
+// show through to whatever is behind it.
+namespace PdfFirstPage {
+
+// The largest PDF file read from disk, in bytes.
+inline constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
+
+// True when the path names a PDF by its extension (any letter case).
+bool isPdf(const QString &path);
+
+// The first page's size in points (1/72 inch), or an empty size when the
+// file cannot be read as a PDF with at least one page.
+QSizeF pageSize(const QString &file);
+
+// The first page of the PDF held in `bytes`, `width` pixels wide and as high
+// as the page's proportions give. When that picture would take more than
+// `maxMegabytes` of memory it is drawn smaller, keeping the proportions.
+QImage render(const QByteArray &bytes, int width, int maxMegabytes);
+
+// The first page of the PDF file scaled so its longer side is `longerSide`
+// pixels.
+QImage renderFitting(const QString &file, int longerSide);
+
+} // namespace PdfFirstPage
+} // namespace velto
