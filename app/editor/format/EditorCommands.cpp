@@ -6,6 +6,7 @@
 #include "app/editor/format/DocumentSplit.h"
 #include "app/editor/keys/LineOperations.h"
 #include "app/editor/keys/ReturnAndTab.h"
+#include "app/editor/outline/OutlineMode.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
@@ -152,6 +153,13 @@ bool EditorCommands::applyFormat(const QString &action)
         {QStringLiteral("pagebreak"), &EditorCommands::insertPageBreak},
         {QStringLiteral("splitAtSelection"), [](EditorCommands &c) { c.splitCurrentDocument(false); }},
         {QStringLiteral("splitWithTitle"), [](EditorCommands &c) { c.splitCurrentDocument(true); }},
+        {QStringLiteral("outlineMode"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineMode")); }},
+        {QStringLiteral("outlineFold"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineFold")); }},
+        {QStringLiteral("outlineFoldAll"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineFoldAll")); }},
+        {QStringLiteral("outlineUnfoldAll"),
+         [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineUnfoldAll")); }},
+        {QStringLiteral("outlineZoomIn"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineZoomIn")); }},
+        {QStringLiteral("outlineZoomOut"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineZoomOut")); }},
     };
     const auto command = commands.constFind(action);
     if (command == commands.constEnd())
@@ -257,14 +265,26 @@ void EditorCommands::toggleComment()
         apply(*edit);
 }
 
+void EditorCommands::outlineAction(const QString &action)
+{
+    OutlineMode *mode = m_editor.outlineMode();
+    if (!mode || !mode->performAction(action))
+        QApplication::beep();
+}
+
 void EditorCommands::moveLinesUp()
 {
+    // In outline mode the caret's item moves with its subtree.
+    if (m_editor.outlineMode() && m_editor.outlineMode()->moveItemCommand(true))
+        return;
     if (const auto edit = LineOperations::moveLines(bufferOf(m_editor), selectionOf(m_editor), true))
         apply(*edit);
 }
 
 void EditorCommands::moveLinesDown()
 {
+    if (m_editor.outlineMode() && m_editor.outlineMode()->moveItemCommand(false))
+        return;
     if (const auto edit = LineOperations::moveLines(bufferOf(m_editor), selectionOf(m_editor), false))
         apply(*edit);
 }

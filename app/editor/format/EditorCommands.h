@@ -80,6 +80,10 @@ public:
     // selection when the host takes titles, and the two splits.
     void addMenuItems(QMenu &menu);
 
+    // The outline mode's action words ("outlineFold", "outlineZoomIn"…);
+    // a refused one beeps.
+    void outlineAction(const QString &action);
+
     // Applies one rewriting through the insertion route and sets its selection.
     void apply(const FormatOperations::LineEdit &edit);
     bool isEditable() const;

@@ -149,7 +149,7 @@ void EditorGutter::updateInsets()
     const double left = insets.width() + GutterRules::fragmentMargin;
     EditorDocumentLayout &layout = *m_view->editorLayout();
     EditorDocumentLayout::Metrics metrics = layout.metrics();
-    const QMarginsF wanted(left, insets.height(), left, insets.height());
+    const QMarginsF wanted(left, insets.height() + m_extraTopInset, left, insets.height());
     if (metrics.insets != wanted) {
         metrics.insets = wanted;
         layout.setMetrics(metrics);

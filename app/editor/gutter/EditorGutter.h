@@ -33,6 +33,15 @@ public:
     void update();
     // The text's insets and the gutter's frame.
     void updateInsets();
+    // Room kept above the text on top of the insets (outline mode's
+    // breadcrumb while zoomed).
+    void setExtraTopInset(double extra)
+    {
+        if (extra != m_extraTopInset) {
+            m_extraTopInset = extra;
+            updateInsets();
+        }
+    }
 
     // The heading menu of a cue: "Body Text" and one item per level, the
     // cue's own level checked. Choosing an item changes that line's level.
@@ -45,6 +54,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    double m_extraTopInset = 0;
     bool isMarkdown() const;
     bool wantsGutter() const;
 

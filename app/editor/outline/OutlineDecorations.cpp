@@ -1,6 +1,7 @@
 #include "app/editor/outline/OutlineDecorations.h"
 
 #include "VeltoCore/model/OutlineText.h"
+#include "app/editor/outline/OutlinePointer.h"
 #include "app/editor/outline/OutlineState.h"
 #include "app/editor/view/CitationTextView.h"
 
@@ -149,7 +150,55 @@ void OutlineDecorations::paint(QPainter &painter, const OverlayContext &context)
             painter.fillPath(triangle, open);
         }
     }
+    paintBreadcrumb(painter, context);
+    if (m_dropIndicator) {
+        const QColor accent = context.palette.color(QPalette::Highlight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accent);
+        painter.drawRoundedRect(*m_dropIndicator, 1, 1);
+        painter.drawEllipse(QPointF(m_dropIndicator->left(), m_dropIndicator->center().y()), 3.5, 3.5);
+    }
     painter.restore();
+}
+
+void OutlineDecorations::paintBreadcrumb(QPainter &painter, const OverlayContext &context)
+{
+    const std::optional<qint64> zoom = m_state.zoomStart();
+    if (!zoom)
+        return;
+    const QList<OutlinePointer::Crumb> crumbs = OutlinePointer::breadcrumb(m_view.editorText(), *zoom);
+    if (crumbs.isEmpty())
+        return;
+    const QMarginsF insets = m_view.editorLayout()->metrics().insets;
+    QFont font = m_view.font();
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    QFont current = font;
+    current.setWeight(QFont::DemiBold);
+    QColor link = context.palette.color(QPalette::Link);
+    QColor label = context.palette.color(QPalette::Text);
+    QColor tertiary = label;
+    tertiary.setAlphaF(0.3);
+    const QString separator = QStringLiteral("  \u203A  ");
+    // Inside the extra room kept above the text while zoomed.
+    QPointF pen(insets.left(), insets.top() - 26);
+    for (qsizetype i = 0; i < crumbs.size(); ++i) {
+        const bool last = i == crumbs.size() - 1;
+        const QFontMetricsF metrics(last ? current : font);
+        const QRectF box(pen, QSizeF(metrics.horizontalAdvance(crumbs[i].label), metrics.height()));
+        painter.setFont(last ? current : font);
+        painter.setPen(last ? label : link);
+        painter.drawText(QPointF(pen.x(), pen.y() + metrics.ascent()), crumbs[i].label);
+        pen.rx() += box.width();
+        if (last)
+            break;
+        m_targets.append(Target{box.adjusted(-3, -3, 3, 3), Hit::crumb, crumbs[i].start});
+        const QFontMetricsF plain(font);
+        painter.setFont(font);
+        painter.setPen(tertiary);
+        painter.drawText(QPointF(pen.x(), pen.y() + plain.ascent()), separator);
+        pen.rx() += plain.horizontalAdvance(separator);
+    }
 }
 
 } // namespace velto

@@ -44,11 +44,13 @@ public:
     static QRectF triangleBox(QPointF centre, const Sizes &sizes);
     static QRectF bulletTargetAt(QPointF centre, const Sizes &sizes, double fontSize);
 
-    enum class Hit { fold, bullet };
+    enum class Hit { fold, bullet, crumb };
     struct Target {
         QRectF rect;
         Hit hit = Hit::fold;
-        qint64 start = 0;
+        // The item line's start; for a crumb the line it zooms to, none
+        // for "Document" (leaves the zoom).
+        std::optional<qint64> start;
     };
 
     OutlineDecorations(CitationTextView &view, const OutlineState &state);
@@ -61,17 +63,25 @@ public:
     // The start of the item line the pointer is over, whose triangle shows.
     void setHoverStart(std::optional<qint64> start) { m_hoverStart = start; }
     std::optional<qint64> hoverStart() const { return m_hoverStart; }
+    // Where a dragged item would land (document coordinates), while a
+    // bullet is dragged over a place that takes it.
+    void setDropIndicator(std::optional<QRectF> indicator) { m_dropIndicator = indicator; }
+    std::optional<QRectF> dropIndicator() const { return m_dropIndicator; }
+    // Extra room above the text while zoomed, where the breadcrumb is drawn.
+    static constexpr double breadcrumbRoom = 30;
 
     Layer layer() const override { return Layer::aboveText; }
     void paint(QPainter &painter, const OverlayContext &context) override;
 
 private:
     double fontSize() const;
+    void paintBreadcrumb(QPainter &painter, const OverlayContext &context);
 
     CitationTextView &m_view;
     const OutlineState &m_state;
     std::optional<qint64> m_hoverStart;
     QList<Target> m_targets;
+    std::optional<QRectF> m_dropIndicator;
 };
 
 } // namespace velto

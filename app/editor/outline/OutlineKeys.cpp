@@ -39,6 +39,17 @@ bool OutlineKeys::handleKeyPress(CitationTextView &view, QKeyEvent *event)
 {
     if (!m_mode.isOn() || view.hasMarkedText())
         return false;
+    if (m_mode.blockSelection() && m_mode.handleBlockKey(event->key(), event->modifiers()))
+        return true;
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_A && held == Qt::ControlModifier)
+        return m_mode.selectAllStep();
+    if (event->key() == Qt::Key_Escape && held == Qt::NoModifier)
+        return m_mode.escape();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (held == Qt::NoModifier || held == Qt::ShiftModifier) && !view.isReadOnly())
+        return m_mode.insertNewline(held == Qt::ShiftModifier);
     const OutlineKey key = outlineKeyFor(event->key(), event->modifiers());
     return key != OutlineKey::none && m_mode.perform(key);
 }

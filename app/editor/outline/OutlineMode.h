@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/editor/outline/OutlineBlockSelection.h"
 #include "app/editor/outline/OutlineKeys.h"
 #include "app/editor/outline/OutlineState.h"
 
+#include <QEvent>
 #include <QObject>
+#include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <memory>
 
@@ -11,6 +15,7 @@ namespace velto {
 
 namespace OutlineText {
 struct Edit;
+enum class DropPlace;
 }
 
 class CitationTextView;
@@ -50,6 +55,40 @@ public:
 
     OutlineDecorations &decorations() const { return *m_decorations; }
 
+    // Whole items selected as a block; any selection change the block did
+    // not make itself ends it.
+    std::optional<OutlineBlockSelection> blockSelection() const { return m_block; }
+    // Selects the items from `anchor` to `head` (line indices) with their
+    // subtrees; false when either index is no line.
+    bool setBlockSelection(qsizetype anchor, qsizetype head);
+    // Ends the block, the caret at the end of the head item's own text.
+    void clearBlockSelection();
+    // The caret's item as a block; false when the caret is in no item.
+    bool selectItemBlock();
+    // A key while a block exists; false when it takes its ordinary course.
+    bool handleBlockKey(int key, Qt::KeyboardModifiers modifiers);
+    // Ctrl-A, a progression: the item's text, the item, all visible items,
+    // then (false) the whole text.
+    bool selectAllStep();
+    // Escape: ends a block, or selects the caret's item, or leaves a zoom.
+    bool escape();
+    // Return (Shift: a continuation line) as outline items; false when it
+    // takes its ordinary course.
+    bool insertNewline(bool shift);
+    // Pasted lines become items at the selection; false when the ordinary
+    // paste should go on.
+    bool pasteItems(const QString &pasted);
+    // The format actions "outlineMode" (leaves the mode), "outlineFold",
+    // "outlineFoldAll", "outlineUnfoldAll", "outlineZoomIn" and
+    // "outlineZoomOut"; false when refused.
+    bool performAction(const QString &action);
+    // "moveLineUp" and "moveLineDown" while the mode is on: the caret's item
+    // moves with its subtree (a beep when no sibling is there).
+    bool moveItemCommand(bool up);
+    // The items visible now (not folded away, inside the zoom), as line
+    // indices of OutlineText::outline, in text order.
+    QList<qsizetype> visibleItemLines() const;
+
 signals:
     void modeChanged(bool on);
 
@@ -69,6 +108,10 @@ private:
     bool join(bool previous);
     // The badge and the decorations, while the mode is on.
     void updateChrome();
+    // A press on a bullet: a click zooms, a drag moves the item.
+    bool bulletPointer(QEvent::Type type, qint64 start, QPointF point);
+    std::optional<std::pair<qsizetype, OutlineText::DropPlace>> dropTargetAt(qsizetype dragged, QPointF point,
+                                                                             QRectF *indicator) const;
 
     MarkdownEditor &m_editor;
     QPointer<CitationTextView> m_view;
@@ -76,6 +119,15 @@ private:
     std::unique_ptr<OutlineKeys> m_keys;
     QPointer<OutlineModeBadge> m_badge;
     std::unique_ptr<OutlineDecorations> m_decorations;
+    std::optional<OutlineBlockSelection> m_block;
+    bool m_settingBlock = false;
+    struct BulletPress {
+        qint64 start = 0;
+        QPointF point;
+        bool dragging = false;
+        std::optional<std::pair<qsizetype, OutlineText::DropPlace>> target;
+    };
+    std::optional<BulletPress> m_press;
 };
 
 } // namespace velto

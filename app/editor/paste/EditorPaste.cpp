@@ -87,7 +87,8 @@ bool EditorPaste::convertsRichText() const
 
 bool EditorPaste::paste(const QMimeData &data)
 {
-    return pasteImageIfPresent(data) || pasteLinkOverSelection(data) || pasteTabularText(data)
+    return pasteImageIfPresent(data) || (pasteAsItems && pasteAsItems(data)) || pasteLinkOverSelection(data)
+           || pasteTabularText(data)
            || pasteRichTextAsMarkdown(data);
 }
 

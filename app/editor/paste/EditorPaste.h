@@ -33,6 +33,8 @@ public:
     bool canAcceptImageDrop(const QMimeData &data) const;
 
     bool pasteImageIfPresent(const QMimeData &data);
+    // Tried right after images: outline mode turns pasted lines into items.
+    std::function<bool(const QMimeData &data)> pasteAsItems;
     bool pasteLinkOverSelection(const QMimeData &data);
     bool pasteTabularText(const QMimeData &data);
     bool pasteRichTextAsMarkdown(const QMimeData &data);
