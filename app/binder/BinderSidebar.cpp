@@ -28,6 +28,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/watch/ResearchReconcile.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QClipboard>
@@ -48,6 +49,37 @@
 namespace velto {
 
 namespace {
+
+// The items of the top-level Research folder's tree, in binder order.
+QList<QUuid> researchItemsInOrder(const BinderItem &root)
+{
+    QList<QUuid> ids;
+    for (const BinderItem &child : root.children) {
+        if (child.isFolder && child.isResearchFolder()) {
+            for (const auto &[item, depth] : child.flattened(0)) {
+                Q_UNUSED(depth);
+                ids.append(item.id);
+            }
+            break;
+        }
+    }
+    return ids;
+}
+
+QSet<QUuid> researchItemIDsForReconcile(const BinderItem &root)
+{
+    const QList<QUuid> ids = researchItemsInOrder(root);
+    return QSet<QUuid>(ids.cbegin(), ids.cend());
+}
+
+std::optional<QUuid> firstNewResearchItem(const BinderItem &root, const QSet<QUuid> &before)
+{
+    for (const QUuid &id : researchItemsInOrder(root))
+        if (!before.contains(id))
+            if (const std::optional<BinderItem> item = root.find(id); item && !item->isFolder)
+                return id;
+    return std::nullopt;
+}
 
 const QStringList rowSettings = {QStringLiteral("binderDensity"), QStringLiteral("panelTextSize"),
                                  QStringLiteral("showFileExtensions")};
@@ -100,6 +132,7 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
     hooks.nameByCitationKey = [this](const QUuid &id) { nameByCitationKey(id); };
     hooks.convertToPNG = [this](const QUuid &id) { convertToPNG(id); };
     hooks.recognizeText = [this](const QUuid &id) { TextRecognition::start(m_model, id); };
+    hooks.showNewResearchFiles = [this] { showNewResearchFiles(); };
     m_menus = std::make_unique<BinderMenus>(m_model, std::move(hooks));
 
     auto *layout = new QVBoxLayout(this);
@@ -554,6 +587,19 @@ void BinderSidebar::nameByCitationKey(const QUuid &id)
             hooks.writeManifest = ItemFileRename::checkedManifestWrite(storage->manifestPersistence());
         ItemFileRename::renameItemFile(m_model, id, *name, hooks);
     });
+}
+
+void BinderSidebar::showNewResearchFiles()
+{
+    const QSet<QUuid> before = researchItemIDsForReconcile(m_model.root());
+    const ResearchReconcile::Outcome outcome = ResearchReconcile::run(m_model);
+    if (outcome.added == 0) {
+        m_model.presentError(tr("Research is already up to date — every file on disk is listed in the binder."));
+        return;
+    }
+    // The first file it listed, in binder order, becomes the selection.
+    if (const std::optional<QUuid> first = firstNewResearchItem(m_model.root(), before))
+        m_model.setEditorSelection({*first});
 }
 
 void BinderSidebar::convertToPNG(const QUuid &id)

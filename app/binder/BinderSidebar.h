@@ -74,6 +74,9 @@ public:
     // Converts a resource image to PNG beside it; the old file goes to the
     // desktop's trash.
     void convertToPNG(const QUuid &id);
+    // Lists the files of the Research folder on disk that the binder does
+    // not show yet and selects the first; says so when there are none.
+    void showNewResearchFiles();
 
     // The window toolbar's search button: its click and its menu.
     void toggleSearch(bool searching);

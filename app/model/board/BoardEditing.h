@@ -112,7 +112,15 @@ public:
                                                    const QUuid &board, double x, double y);
     // Files, PDF data or a picture from the clipboard; whether it was used.
     bool pasteOntoBoard(const QMimeData &pasted, const QUuid &board, double x, double y);
+    // A web link object for typed text ("https://" put in front when it
+    // names no scheme); only http and https addresses with a host are taken.
     std::optional<BoardItem> addWebLinkToBoard(const QString &text, const QUuid &board, double x, double y);
+    // Opens a link object's address in the browser through the model's
+    // openAddress service. A board file can come from anywhere, so only an
+    // http or https address with a host is opened (never a file, a script
+    // or another program's scheme); false when nothing was opened.
+    bool openBoardLink(const QUuid &object, const QUuid &board);
+    static bool isOpenableWebAddress(const QString &address);
     std::optional<BoardItem> addResearchFileToBoard(const QUuid &item, const QUuid &board);
     // "Add to Research Folder": a Research item for the object's file (a
     // "Board Assets" file moves into Research first); its id, or none.

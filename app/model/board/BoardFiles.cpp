@@ -10,6 +10,15 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
 
+// PDFs are measured by the renderer shared with the editor's pictures;
+// without it they go on boards as file objects.
+#if __has_include("app/model/media/PdfFirstPage.h")
+#include "app/model/media/PdfFirstPage.h"
+#define VELTO_BOARD_FILES_MEASURE_PDF 1
+#else
+#define VELTO_BOARD_FILES_MEASURE_PDF 0
+#endif
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -158,7 +167,14 @@ BoardItem BoardEditing::addBoardItemForFile(const QString &relativePath, const Q
                                             const QString &displayName, const QUuid &board, double x, double y)
 {
     QSizeF measured;
-    if (QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+    if (QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+#if VELTO_BOARD_FILES_MEASURE_PDF
+        // The first page's size; a PDF that does not open stays a file.
+        const QSizeF page = PdfFirstPage::pageSize(file);
+        if (page.isValid())
+            measured = QSizeF(std::max(page.width(), 1.0), std::max(page.height(), 1.0));
+#endif
+    } else {
         QImageReader reader(file);
         measured = reader.size();
         if (measured.isEmpty())
@@ -239,7 +255,7 @@ std::optional<BoardItem> BoardEditing::addWebLinkToBoard(const QString &text, co
     const QString trimmed = text.trimmed();
     const QString address = trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed;
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()) {
+    if (!url.isValid() || url.host().isEmpty() || !isOpenableWebAddress(address)) {
         m_model.presentError(QStringLiteral("“%1” doesn't look like a web address.").arg(trimmed));
         return std::nullopt;
     }
@@ -249,6 +265,26 @@ std::optional<BoardItem> BoardEditing::addWebLinkToBoard(const QString &text, co
     item.linkURL = address;
     updateBoardItem(item, board);
     return item;
+}
+
+bool BoardEditing::isOpenableWebAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+bool BoardEditing::openBoardLink(const QUuid &objectID, const QUuid &board)
+{
+    const std::optional<BoardItem> object = findObject(objectID, board);
+    if (!object || object->kind != BoardItem::Kind::Link || !object->linkURL)
+        return false;
+    const QString address = object->linkURL->trimmed();
+    if (!isOpenableWebAddress(address) || !m_model.services().openAddress)
+        return false;
+    m_model.services().openAddress(QUrl(address, QUrl::StrictMode).toString(QUrl::FullyEncoded));
+    return true;
 }
 
 std::optional<BoardItem> BoardEditing::addResearchFileToBoard(const QUuid &itemID, const QUuid &board)

@@ -4,12 +4,11 @@
 #include <QString>
 #include <memory>
 
-class QFileSystemWatcher;
-
 namespace velto {
 
 class BinderOperations;
 class BoardEditing;
+class BoardPdfPictures;
 class ProjectBoards;
 class ProjectModel;
 
@@ -32,28 +31,30 @@ public:
 
     ProjectBoards &boards() const { return *m_boards; }
     BoardEditing &editing() const { return *m_editing; }
+    // The first pages of the PDFs the boards show, rendered off the main
+    // thread; emptied when another project opens.
+    BoardPdfPictures &pdfPictures() const { return *m_pdfPictures; }
 
     // The window's binder edits and the boards follow each other: renamed
     // items retitle their objects, deleted files take their objects along,
     // and removing a file object may move its Research item to the Trash.
     void attachBinder(BinderOperations &binder);
 
-    // Reads the board file again when it changed on disk (the watcher calls
-    // it; our own writes change nothing).
+    // Reads the board file again when it changed on disk (the project's
+    // folder watching calls it; our own writes change nothing).
     void boardFileMayHaveChanged();
-    // The window closes: a write that failed is tried again, the watching
-    // stops and the server link goes. A later opening starts afresh.
+    // The window closes: a write that failed is tried again and the server
+    // link goes. A later opening starts afresh.
     void close();
     bool isWatching() const;
 
 private:
     void projectOpened();
-    void watch(const QString &projectFolder);
 
     ProjectModel &m_model;
     ProjectBoards *m_boards = nullptr;
     std::unique_ptr<BoardEditing> m_editing;
-    QFileSystemWatcher *m_watcher = nullptr;
+    BoardPdfPictures *m_pdfPictures = nullptr;
     quint64 m_openGeneration = 0;
 };
 

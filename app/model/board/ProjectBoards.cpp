@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -25,7 +28,12 @@ std::optional<QByteArray> readFile(const QString &path)
 
 } // namespace
 
-ProjectBoards::ProjectBoards(ProjectModel &model, QObject *parent) : QObject(parent), m_model(model) {}
+ProjectBoards::ProjectBoards(ProjectModel &model, QObject *parent) : QObject(parent), m_model(model)
+{
+    m_retryTimer = new QTimer(this);
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, &ProjectBoards::retryFailedUploads);
+}
 
 ProjectBoards::~ProjectBoards() = default;
 
@@ -38,6 +46,54 @@ void ProjectBoards::setServer(BoardServer *server)
 {
     m_server = server;
     ++m_serverGeneration;
+    // Answers of the old link are dropped; what it never took stays marked
+    // unsent and is settled when a link starts again.
+    m_retryTimer->stop();
+    m_failedUploads.clear();
+    m_retryAttempts = 0;
+}
+
+void ProjectBoards::noteUploadResult(const QString &path, bool uploaded)
+{
+    if (uploaded) {
+        if (m_failedUploads.remove(path) && m_failedUploads.isEmpty()) {
+            m_retryAttempts = 0;
+            m_retryTimer->stop();
+            emit uploadsRecovered();
+        }
+        return;
+    }
+    m_failedUploads.insert(path);
+    emit uploadFailed(path);
+    if (!m_retryTimer->isActive()) {
+        const qint64 delay = qint64(m_firstRetryDelayMs) << std::min(m_retryAttempts, 16);
+        m_retryTimer->start(int(std::min<qint64>(delay, longestRetryDelayMs)));
+    }
+}
+
+void ProjectBoards::retryFailedUploads()
+{
+    m_retryTimer->stop();
+    if (!m_server || m_failedUploads.isEmpty())
+        return;
+    ++m_retryAttempts;
+    // A file the board no longer shows, or that is gone, has nothing left
+    // to send.
+    const QSet<QString> shown = boardAssetPaths();
+    const QString folder = m_model.projectURL();
+    m_failedUploads.removeIf([&](const QString &path) {
+        return path != BoardSidecar::serverPath()
+               && (!shown.contains(path) || folder.isEmpty() || !QFileInfo(QDir(folder).filePath(path)).isFile());
+    });
+    if (m_failedUploads.isEmpty()) {
+        m_retryAttempts = 0;
+        emit uploadsRecovered();
+        return;
+    }
+    // The board as it is now, and every file it shows that the server has
+    // not recorded since its last change (the failed ones among them).
+    if (const std::optional<QByteArray> bytes = BoardSidecar::encode(m_boards))
+        pushBoard(*bytes);
 }
 
 void ProjectBoards::setBoardList(const QUuid &board, const QList<BoardItem> &items)
@@ -177,12 +233,16 @@ void ProjectBoards::pushBoard(const QByteArray &bytes)
     m_server->queueResourceWrite(BoardSidecar::serverPath(), bytes, [self, current, bytes](bool uploaded) {
         if (!current())
             return;
-        if (!uploaded)
-            return; // the base stays; the flag tells the next save to repeat it
+        if (!uploaded) {
+            self->noteUploadResult(BoardSidecar::serverPath(), false);
+            return; // the base stays; the flag and the retry repeat it
+        }
         // Only the newest board clears the flag: an older upload finishing
         // late leaves a newer change still unsent.
-        if (const std::optional<QByteArray> now = BoardSidecar::encode(self->m_boards); now && *now == bytes)
+        if (const std::optional<QByteArray> now = BoardSidecar::encode(self->m_boards); now && *now == bytes) {
             self->m_unsentBoard = false;
+            self->noteUploadResult(BoardSidecar::serverPath(), true);
+        }
         self->writeBase(bytes);
     });
 
@@ -203,7 +263,10 @@ void ProjectBoards::pushBoard(const QByteArray &bytes)
         if (!contents)
             continue;
         m_server->queueResourceWrite(path, *contents, [self, current, path, filePath, modified](bool uploaded) {
-            if (uploaded && current())
+            if (!current())
+                return;
+            self->noteUploadResult(path, uploaded);
+            if (uploaded)
                 self->m_server->initializeResourceBaseline(path, filePath, modified);
         });
     }

@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+class QTimer;
+
 namespace velto {
 
 class BoardServer;
@@ -78,8 +80,25 @@ public:
     // failed or is on its way); the next save or sync start repeats it.
     bool hasUnsentBoard() const { return m_unsentBoard; }
 
+    // Uploads the server refused are tried again, first after
+    // `firstRetryDelayMs`, then twice as long each time (at most
+    // `longestRetryDelayMs`), until the server takes them or the link goes.
+    static constexpr int firstRetryDelayMs = 5000;
+    static constexpr int longestRetryDelayMs = 5 * 60 * 1000;
+    // Server paths whose last upload failed and waits to be tried again.
+    const QSet<QString> &failedUploads() const { return m_failedUploads; }
+    // Tries the failed uploads again now (the window's "Sync Now").
+    void retryFailedUploads();
+    // Tests shorten the first wait.
+    void setFirstRetryDelay(int milliseconds) { m_firstRetryDelayMs = milliseconds; }
+
 signals:
     void boardsChanged();
+    // An upload of the board ("_velto/board.veltoboard") or of a file it
+    // shows failed; it will be tried again. The window shows it.
+    void uploadFailed(const QString &serverPath);
+    // Every failed upload has gone through since.
+    void uploadsRecovered();
 
 private:
     std::optional<QString> baseFilePath() const;
@@ -88,6 +107,12 @@ private:
     void changeObjects(const std::function<bool(QList<BoardItem> &list)> &change);
     // Takes decodable board-file bytes as the boards (the file holds them).
     void adoptFileBytes(const QByteArray &bytes);
+    void noteUploadResult(const QString &path, bool uploaded);
+
+    QTimer *m_retryTimer = nullptr;
+    QSet<QString> m_failedUploads;
+    int m_retryAttempts = 0;
+    int m_firstRetryDelayMs = firstRetryDelayMs;
 
     ProjectModel &m_model;
     BoardServer *m_server = nullptr;

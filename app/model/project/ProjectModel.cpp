@@ -5,6 +5,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/WritingStatsStore.h"
+#include "app/model/watch/ProjectWatchSession.h"
 #include "VeltoCore/foundation/Clock.h"
 
 #include <QFileInfo>
@@ -38,6 +39,8 @@ ProjectModel::ProjectModel(QObject *parent)
 {
     // The project's boards open, reload and close with it.
     new ProjectBoardSession(*this, this);
+    // So is the watching of its folder.
+    new ProjectWatchSession(*this, this);
     installObservers();
 }
 

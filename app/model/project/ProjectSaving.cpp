@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 
 #include "app/model/board/ProjectBoardSession.h"
+#include "app/model/watch/ProjectWatchSession.h"
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/WritingStatsStore.h"
@@ -58,6 +59,7 @@ void ProjectModel::windowWillClose(QObject *window)
         return;
     saveDocumentSummaryCache();
     saveAll();
+    ProjectWatchSession::of(*this).stop();
     ProjectBoardSession::of(*this).close();
     if (m_services.unregisterFromWindowManager)
         m_services.unregisterFromWindowManager();

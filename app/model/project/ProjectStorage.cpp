@@ -7,16 +7,11 @@
 #include "app/model/rename/ManifestFileMoves.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
+#include "app/model/watch/ProjectWatchSession.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 
 namespace velto {
-
-namespace {
-const QString storedManifestName = QStringLiteral("velto.json");
-} // namespace
 
 ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, CloudDriveProbe *cloud,
                                const DocumentHooks *hooks, QObject *parent)
@@ -39,15 +34,9 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
     model.services().writeManifest = [persistence] { persistence->writeManifest(); };
     model.services().scheduleManifestSave = [persistence] { persistence->scheduleManifestSave(); };
 
-    m_manifestWatcher = new QFileSystemWatcher(this);
-    connect(m_manifestWatcher, &QFileSystemWatcher::fileChanged, this, [this] { manifestMayHaveChanged(); });
-    // An atomic replace takes the watched file away; the folder's notice
-    // tells when the new one is there.
-    connect(m_manifestWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
-        if (!m_manifestWatcher->files().isEmpty())
-            return;
-        manifestMayHaveChanged();
-    });
+    // The model's folder watching reads "velto.json" again when another
+    // program changed it.
+    ProjectWatchSession::of(model).setManifestCheck([persistence] { persistence->checkManifestForOutsideChange(); });
 }
 
 ProjectStorage::~ProjectStorage()
@@ -59,6 +48,7 @@ ProjectStorage::~ProjectStorage()
     // The model may live on; its manifest services must not reach a
     // persistence that is gone.
     if (m_model) {
+        ProjectWatchSession::of(*m_model).setManifestCheck(nullptr);
         m_model->services().writeManifest = nullptr;
         m_model->services().scheduleManifestSave = nullptr;
     }
@@ -109,18 +99,6 @@ bool ProjectStorage::flushForClosing()
     }
     // What still could not be saved is kept where the writer finds it.
     return m_store->keepUnsavedText();
-}
-
-void ProjectStorage::manifestMayHaveChanged()
-{
-    const QString folder = projectFolder();
-    if (folder.isEmpty())
-        return;
-    const QString path = QDir(folder).filePath(storedManifestName);
-    const QStringList watched = m_manifestWatcher->files();
-    if (!watched.contains(path) && QFileInfo::exists(path))
-        m_manifestWatcher->addPath(path);
-    m_persistence->checkManifestForOutsideChange();
 }
 
 // ---- ManifestHost --------------------------------------------------------------
@@ -242,10 +220,6 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
     setRoot(root);
     model().finishOpening();
 
-    for (const QString &path : m_manifestWatcher->files() + m_manifestWatcher->directories())
-        m_manifestWatcher->removePath(path);
-    m_manifestWatcher->addPath(folder);
-    m_manifestWatcher->addPath(QDir(folder).filePath(storedManifestName));
     m_closed = false;
     m_windowServices->projectOpened();
 }

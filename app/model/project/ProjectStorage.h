@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <memory>
 
-class QFileSystemWatcher;
-
 namespace velto {
 
 class CloudDriveProbe;
@@ -75,8 +73,6 @@ public:
     void showNotice(const QString &text, const QString &systemImage) override;
 
 private:
-    void manifestMayHaveChanged();
-
     ProjectModel &model() const;
     bool flushForClosing();
     bool close(bool atQuit, bool mayRefuse);
@@ -89,7 +85,6 @@ private:
     std::unique_ptr<ManifestPersistence> m_persistence;
     std::unique_ptr<ProjectOpener> m_opener;
     std::unique_ptr<ProjectWindowServices> m_windowServices;
-    QFileSystemWatcher *m_manifestWatcher = nullptr;
 };
 
 } // namespace velto

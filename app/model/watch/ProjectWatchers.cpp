@@ -1,5 +1,6 @@
 #include "app/model/watch/ProjectWatchers.h"
 
+#include "VeltoCore/model/BoardSidecar.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QDir>
@@ -184,6 +185,8 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
         model.editTicker().bump();
         if (m_hooks.scheduleBibliographyReload)
             m_hooks.scheduleBibliographyReload();
+        if (m_hooks.boardFileChanged)
+            m_hooks.boardFileChanged();
         return;
     }
 
@@ -199,6 +202,8 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
     bool researchMayHaveMoved = false;
     bool contentChanged = false;
     bool bibliographySeen = false;
+    bool boardChanged = false;
+    const QString boardFile = standardized(folder) + u'/' + BoardSidecar::fileName();
     std::optional<QHash<QString, BinderItem>> table;
     const bool linked = m_hooks.isServerLinked && m_hooks.isServerLinked();
     for (const FolderEvent &event : events) {
@@ -210,9 +215,15 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
             manifestChanged = true;
             continue;
         }
+        // The board file is hidden but is the project's own.
+        if (event.path == boardFile) {
+            boardChanged = true;
+            continue;
+        }
         if (name.startsWith(QLatin1Char('.')))
             continue;
-        if (name.endsWith(QLatin1String(".bib"), Qt::CaseInsensitive))
+        if (name.endsWith(QLatin1String(".bib"), Qt::CaseInsensitive)
+            || name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
             bibliographySeen = true;
         if (const auto item = itemForFilePath(event.path, table)) {
             model.dropCachedDocumentValues(item->id, false);
@@ -230,6 +241,8 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
 
     if (manifestChanged && m_hooks.checkManifestForOutsideChange)
         m_hooks.checkManifestForOutsideChange();
+    if (boardChanged && m_hooks.boardFileChanged)
+        m_hooks.boardFileChanged();
     if (researchMayHaveMoved)
         debounceResearchReconcile();
     if (contentChanged) {

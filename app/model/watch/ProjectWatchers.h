@@ -26,8 +26,11 @@ struct ProjectWatcherHooks {
     std::function<void()> checkManifestForOutsideChange;
     // Brings the binder's Research tree in line with the Research folder.
     std::function<void()> reconcileResearch;
-    // A ".bib" file changed somewhere in the project.
+    // A bibliography file (".bib", CSL ".json") changed somewhere in the
+    // project.
     std::function<void()> scheduleBibliographyReload;
+    // The project's board file changed (written by us or another program).
+    std::function<void()> boardFileChanged;
     // Cloud service: whether the project is linked, and a resource upload.
     std::function<bool()> isServerLinked;
     std::function<void(const QUuid &item)> queueServerResourcePush;

@@ -137,6 +137,36 @@ TEST_F(BoardFilesTest, WebLinks)
 
     EXPECT_FALSE(editing().addWebLinkToBoard(" not an address ", draft, 0, 0));
     EXPECT_EQ(model->errorMessage(), "“not an address” doesn't look like a web address.");
+    for (const char *other : {"javascript://x.org/%0Aalert(1)", "file://host/etc/passwd", "ftp://x.org/a"})
+        EXPECT_FALSE(editing().addWebLinkToBoard(other, draft, 0, 0)) << other;
+}
+
+TEST_F(BoardFilesTest, OnlyWebAddressesWithAHostOpen)
+{
+    QStringList opened;
+    model->services().openAddress = [&opened](const QString &address) { opened << address; };
+    const auto link = editing().addWebLinkToBoard("example.com/page?q=1", draft, 0, 0);
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(editing().openBoardLink(link->id, draft));
+    EXPECT_EQ(opened, QStringList{"https://example.com/page?q=1"});
+
+    // A board file written elsewhere may carry anything in a link object.
+    opened.clear();
+    const QStringList refused{"file:///etc/passwd", "javascript:alert(1)", "smb://server/share", "https:///no-host",
+                              "HTTPS//missing-colon", "", "mailto:someone@example.com"};
+    for (const QString &address : refused) {
+        BoardItem forged = object(BoardItem::Kind::Link);
+        forged.linkURL = address;
+        QList<BoardItem> list = boards().boardItemsForBoard(draft);
+        list.append(forged);
+        boards().setBoardList(draft, list);
+        EXPECT_FALSE(editing().openBoardLink(forged.id, draft)) << address.toStdString();
+    }
+    BoardItem note = object(BoardItem::Kind::Text);
+    note.linkURL = QStringLiteral("https://example.com");
+    boards().setBoardList(draft, boards().boardItemsForBoard(draft) << note);
+    EXPECT_FALSE(editing().openBoardLink(note.id, draft));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(BoardFilesTest, BoardFilesGoInAndOutOfTheResearchFolder)

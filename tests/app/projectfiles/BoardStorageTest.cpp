@@ -144,6 +144,62 @@ TEST_F(BoardStorageTest, UploadsAdvanceTheBaseOnlyWhenTheyLand)
     EXPECT_FALSE(boards->hasUnsentBoard());
 }
 
+TEST_F(BoardStorageTest, FailedUploadsAreShownAndTriedAgainUntilTheyLand)
+{
+    writeFile("Research/a.png", "png");
+    boards->setFirstRetryDelay(30);
+    QStringList failed;
+    int recovered = 0;
+    QObject::connect(boards.get(), &ProjectBoards::uploadFailed, boards.get(),
+                     [&failed](const QString &path) { failed << path; });
+    QObject::connect(boards.get(), &ProjectBoards::uploadsRecovered, boards.get(), [&recovered] { ++recovered; });
+    boards->setServer(&server);
+    boards->setBoardList(board, {fileObject("Research/a.png")});
+    server.uploadsSucceed = false;
+    boards->saveBoard();
+    server.answerAll();
+    failed.sort();
+    EXPECT_EQ(failed, QStringList({"Research/a.png", BoardSidecar::serverPath()}));
+    EXPECT_EQ(boards->failedUploads().size(), 2);
+
+    // The retry sends both again by itself; a failing server is tried
+    // again, later each time.
+    server.uploads.clear();
+    ASSERT_TRUE(waitUntil([&] { return server.uploads.size() == 2; }));
+    server.answerAll();
+    EXPECT_EQ(boards->failedUploads().size(), 2);
+    EXPECT_EQ(recovered, 0);
+
+    server.uploadsSucceed = true;
+    server.uploads.clear();
+    ASSERT_TRUE(waitUntil([&] { return server.uploads.size() == 2; }, 5000));
+    server.answerAll();
+    EXPECT_TRUE(boards->failedUploads().isEmpty());
+    EXPECT_EQ(recovered, 1);
+    EXPECT_FALSE(boards->hasUnsentBoard());
+    EXPECT_EQ(baseOnDisk(), readFile(".velto-board.json"));
+}
+
+TEST_F(BoardStorageTest, AFailedFileThatIsGoneIsNotRetriedForever)
+{
+    writeFile("Research/a.png", "png");
+    boards->setServer(&server);
+    boards->setBoardList(board, {fileObject("Research/a.png")});
+    server.uploadsSucceed = false;
+    boards->saveBoard();
+    server.answerAll();
+    ASSERT_TRUE(boards->failedUploads().contains("Research/a.png"));
+    // The board stops showing the file; only the board is sent again.
+    boards->setBoardList(board, {boardNote("plain")});
+    server.uploadsSucceed = true;
+    server.uploads.clear();
+    boards->retryFailedUploads();
+    server.answerAll();
+    ASSERT_EQ(server.uploads.size(), 1);
+    EXPECT_EQ(server.uploads.first().first, BoardSidecar::serverPath());
+    EXPECT_TRUE(boards->failedUploads().isEmpty());
+}
+
 TEST_F(BoardStorageTest, AnswerForAReplacedServerIsDropped)
 {
     boards->setServer(&server);

@@ -1,0 +1,72 @@
+#include "app/model/watch/ProjectWatchSession.h"
+
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/project/ProjectModel.h"
+
+#include <QPointer>
+
+namespace velto {
+
+ProjectWatchSession::ProjectWatchSession(ProjectModel &model, QObject *parent)
+    : QObject(parent), m_model(model)
+{
+    m_watchers = new ProjectWatchers(model, hooks(), this);
+    connect(&model, &ProjectModel::published, this, [this](const QString &name) {
+        if (name == QLatin1String("projectURL") && m_model.projectOpenGeneration() != m_openGeneration)
+            start();
+    });
+}
+
+ProjectWatchSession::~ProjectWatchSession() = default;
+
+ProjectWatchSession &ProjectWatchSession::of(const ProjectModel &model)
+{
+    auto *session = model.findChild<ProjectWatchSession *>(QString(), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(session);
+    return *session;
+}
+
+ProjectWatcherHooks ProjectWatchSession::hooks()
+{
+    // The hooks reach the session through a guarded pointer: the watchers
+    // are its child, but a hook may be copied into a pending callback.
+    QPointer<ProjectWatchSession> self(this);
+    ProjectWatcherHooks hooks;
+    hooks.checkManifestForOutsideChange = [self] {
+        if (self && self->m_manifestCheck)
+            self->m_manifestCheck();
+    };
+    hooks.reconcileResearch = [self] {
+        if (!self)
+            return;
+        const ResearchReconcile::Outcome outcome = ResearchReconcile::run(self->m_model);
+        if (outcome.changed())
+            emit self->researchReconciled(outcome.added, outcome.relinked);
+    };
+    hooks.scheduleBibliographyReload = [self] {
+        if (self && self->m_model.services().scheduleBibliographyReload)
+            self->m_model.services().scheduleBibliographyReload();
+    };
+    hooks.boardFileChanged = [self] {
+        if (self)
+            ProjectBoardSession::of(self->m_model).boardFileMayHaveChanged();
+    };
+    return hooks;
+}
+
+void ProjectWatchSession::setManifestCheck(std::function<void()> check) { m_manifestCheck = std::move(check); }
+
+void ProjectWatchSession::start()
+{
+    m_openGeneration = m_model.projectOpenGeneration();
+    m_watchers->start();
+}
+
+void ProjectWatchSession::stop() { m_watchers->stop(); }
+
+void ProjectWatchSession::setLatencies(int eventLatencyMs, int reconcileDelayMs)
+{
+    m_watchers->setLatencies(eventLatencyMs, reconcileDelayMs);
+}
+
+} // namespace velto
