@@ -25,6 +25,19 @@ namespace {
 // What tesseract may print before the rest is dropped: far beyond any page.
 constexpr qsizetype longestOutput = 16 * 1024 * 1024;
 
+// Recognitions wait for the program for up to two minutes each: they run
+// on threads of their own, so they never hold up the shared pool's short
+// background work. Two run at once; more wait their turn.
+QThreadPool &recognitionPool()
+{
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool(QCoreApplication::instance());
+        created->setMaxThreadCount(2);
+        return created;
+    }();
+    return *pool;
+}
+
 QString recognitionFailed(const QString &reason)
 {
     return QStringLiteral("Text recognition failed: ") + reason;
@@ -205,7 +218,7 @@ void start(ProjectModel &model, const QUuid &id, const Options &options, const s
     model.showNotice(QStringLiteral("Reading text in “%1”…").arg(title), QStringLiteral("text.viewfinder"));
     const QPointer<ProjectModel> guard(&model);
     const QString file = *path;
-    QThreadPool::globalInstance()->start([guard, id, title, file, options, finished] {
+    recognitionPool().start([guard, id, title, file, options, finished] {
         const Reading reading = read(file, options);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

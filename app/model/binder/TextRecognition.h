@@ -50,10 +50,11 @@ Reading read(const QString &path, const Options &options = {});
 std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageID, const QStringList &lines,
                                         const QDateTime &now = QDateTime::currentDateTime());
 
-// Starts reading item `id`'s picture on the thread pool, shows "Reading text
-// in “<title>”…", and files or reports the result on the main thread while
-// the model lives; a closed window drops it. `finished`, when given, runs
-// after that on the main thread (for tests). Main thread.
+// Starts reading item `id`'s picture off the main thread, shows "Reading
+// text in “<title>”…", and files or reports the result on the main thread
+// while the model lives; a closed window drops it. At most two run at once,
+// the others wait. `finished`, when given, runs after that on the main
+// thread (for tests). Main thread.
 void start(ProjectModel &model, const QUuid &id, const Options &options = {},
            const std::function<void()> &finished = {});
 
