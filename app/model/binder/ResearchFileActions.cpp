@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
 #include "app/model/bibtex/BibTeXTidy.h"
+#include "app/model/binder/ItemFileRename.h"
 #include "app/model/project/ProjectDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/DesktopTrash.h"
@@ -113,16 +114,29 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
 
     model.mutateItem(id, [&](BinderItem &changed) { changed.fileName = newName; });
     model.forgetItemCaches(id);
-    if (!writeConversionManifest(model, hooks)) {
-        // The manifest still names the old file: it stays, and so does the
-        // item's link to it.
+    // Documents that show the picture show the new file: the old one is
+    // about to leave the project.
+    ItemFileRename::LinkJournal links;
+    ItemFileRename::followLinks(model, {{oldName, newName}}, links);
+    QString failure;
+    if (!links.failures.isEmpty())
+        failure = QStringLiteral("links to it could not be updated in every document. ") + links.failures.join(u' ');
+    else if (!writeConversionManifest(model, hooks))
+        failure = QStringLiteral("the project manifest could not be saved.");
+    if (!failure.isEmpty()) {
+        // Everything goes back: the item, the links and the manifest keep
+        // naming the old file, which stays.
+        ItemFileRename::restoreLinks(model, links);
         model.mutateItem(id, [&](BinderItem &changed) { changed.fileName = oldName; });
         model.forgetItemCaches(id);
         QFile::remove(*destination);
-        model.presentError(convertFailed + QStringLiteral("the project manifest could not be saved. “%1” is unchanged.")
-                                               .arg(ownName));
+        if (!links.rewrites.isEmpty())
+            model.editTicker().bump();
+        model.presentError(convertFailed + failure + QStringLiteral(" “%1” is unchanged.").arg(ownName));
         return Outcome::Failed;
     }
+    if (!links.rewrites.isEmpty())
+        model.editTicker().bump();
     // Nothing is lost when the old file cannot go to the trash: the item
     // points at the new picture and the old one stays where it was.
     if (hooks.trash)

@@ -37,10 +37,12 @@ enum class Outcome { Converted, Failed };
 // "photo.heic" becomes "photo.png" in the same folder ("photo_V2.png"...
 // when a name is taken, ignoring case: an existing file is never
 // replaced); the binder item keeps its id and title and points at the new
-// file, the manifest is written, then the old file goes to the desktop's
-// trash. A file that is a link, or a path that leaves the project, is never
-// read. Failures are shown in the window's alert; when the manifest cannot
-// be written the new file is removed again and the item keeps its file.
+// file, links to the old file in the binder's documents follow it, the
+// manifest is written, then the old file goes to the desktop's trash. A
+// file that is a link, or a path that leaves the project, is never read.
+// Failures are shown in the window's alert; when a link or the manifest
+// cannot be written, every step is undone, the new file removed, and the
+// old one stays in use.
 Outcome convertToPNG(ProjectModel &model, const QUuid &id, const Hooks &hooks = {});
 
 } // namespace ImageConversion

@@ -148,6 +148,7 @@ TEST_F(ResearchFileActionsTest, FormatRewritesTheBibliographyInTheTidyLayoutAndS
 
 TEST_F(ResearchFileActionsTest, ConvertingToPNGWritesBesideTheImageRelinksAndTrashesTheOld)
 {
+    writeFile(QStringLiteral("Draft/One.md"), "See ![scan](Research/scan.bmp) here.\n");
     const QUuid scan = id(QStringLiteral("Scan"));
     ASSERT_EQ(ImageConversion::convertToPNG(*model, scan, conversionHooks), ImageConversion::Outcome::Converted);
     EXPECT_EQ(fileNameOf(QStringLiteral("Scan")), QStringLiteral("Research/scan.png"));
@@ -158,6 +159,8 @@ TEST_F(ResearchFileActionsTest, ConvertingToPNGWritesBesideTheImageRelinksAndTra
     EXPECT_TRUE(trashed[0].endsWith(QStringLiteral("/Research/scan.bmp"))) << trashed[0].toStdString();
     EXPECT_EQ(manifestWrites, 1);
     EXPECT_TRUE(model->errorMessage().isEmpty());
+    // The document that shows the picture shows the new file.
+    EXPECT_EQ(readFile(QStringLiteral("Draft/One.md")), "See ![scan](Research/scan.png) here.\n");
 }
 
 TEST_F(ResearchFileActionsTest, ConvertingToPNGNeverReplacesAFileWhoseNameDiffersOnlyInCase)
@@ -171,7 +174,9 @@ TEST_F(ResearchFileActionsTest, ConvertingToPNGNeverReplacesAFileWhoseNameDiffer
 
 TEST_F(ResearchFileActionsTest, AFailedConversionLeavesTheItemAndTheOldFileAsTheyWere)
 {
-    // The manifest cannot be written: the new file goes again.
+    // The manifest cannot be written: the new file goes again, and the
+    // document's link is put back.
+    writeFile(QStringLiteral("Draft/One.md"), "See ![scan](Research/scan.bmp) here.\n");
     manifestWritable = false;
     EXPECT_EQ(ImageConversion::convertToPNG(*model, id(QStringLiteral("Scan")), conversionHooks),
               ImageConversion::Outcome::Failed);
@@ -179,6 +184,7 @@ TEST_F(ResearchFileActionsTest, AFailedConversionLeavesTheItemAndTheOldFileAsThe
     EXPECT_TRUE(exists(QStringLiteral("Research/scan.bmp")));
     EXPECT_FALSE(exists(QStringLiteral("Research/scan.png")));
     EXPECT_TRUE(trashed.isEmpty());
+    EXPECT_EQ(readFile(QStringLiteral("Draft/One.md")), "See ![scan](Research/scan.bmp) here.\n");
     EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Could not convert to PNG: "))) << model->errorMessage().toStdString();
 
     // Not a picture at all.
