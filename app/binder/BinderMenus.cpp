@@ -5,6 +5,7 @@
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/binder/ItemLocations.h"
+#include "app/model/binder/ResearchFileActions.h"
 #include "app/model/colours/NamedColours.h"
 #include "app/model/links/DocumentLinks.h"
 #include "app/model/project/ProjectModel.h"
@@ -257,6 +258,22 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
                          [this] { m_hooks.newBibliographyFile(); });
         menu.addSeparator();
     }
+    if (item.isResearchFolder()) {
+        // Present but disabled while the window has no way to list them, so
+        // the entry is never a silent no-op.
+        QAction *showNew = menu.addAction(QObject::tr("Show New Files in Binder"));
+        showNew->setEnabled(bool(m_hooks.showNewResearchFiles));
+        QObject::connect(showNew, &QAction::triggered, &menu, [this] {
+            if (m_hooks.showNewResearchFiles)
+                m_hooks.showNewResearchFiles();
+        });
+        menu.addSeparator();
+    }
+    if (!item.isFolder && !item.isResource && item.isBib()) {
+        QObject::connect(menu.addAction(QObject::tr("Format")), &QAction::triggered, &menu,
+                         [this, id] { BibliographyFormat::formatBibliography(m_model, id); });
+        menu.addSeparator();
+    }
 
     if (!item.isFolder) {
         QObject::connect(menu.addAction(item.isResource ? QObject::tr("Open in Reading Pane")
@@ -270,6 +287,9 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
         if (!path.isEmpty() && m_hooks.openExternally)
             QObject::connect(menu.addAction(QObject::tr("Open in Default App")), &QAction::triggered, &menu,
                              [this, path] { m_hooks.openExternally(path); });
+        if (item.isImage() && m_hooks.recognizeText)
+            QObject::connect(menu.addAction(QObject::tr("Extract Text (OCR)")), &QAction::triggered, &menu,
+                             [this, id] { m_hooks.recognizeText(id); });
         menu.addSeparator();
     }
     if (BinderPlacement::canMoveItem(m_model, id)) {
@@ -347,6 +367,13 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
         QObject::connect(menu.addAction(QObject::tr("Rename File on Disk…")), &QAction::triggered, &menu,
                          [this, id, fileName] { m_hooks.renameFileOnDisk(id, fileName); });
     }
+    if (item.isResource && item.fileName && m_hooks.nameByCitationKey && m_hooks.hasReferences &&
+        m_hooks.hasReferences())
+        QObject::connect(menu.addAction(QObject::tr("Name by Citation Key…")), &QAction::triggered, &menu,
+                         [this, id] { m_hooks.nameByCitationKey(id); });
+    if (item.isResource && item.fileName && item.needsPNGConversion() && m_hooks.convertToPNG)
+        QObject::connect(menu.addAction(QObject::tr("Convert to PNG (for PDF compile)")), &QAction::triggered, &menu,
+                         [this, id] { m_hooks.convertToPNG(id); });
     menu.addSeparator();
 
     const auto creating = [this](const std::function<void()> &create) {

@@ -47,6 +47,17 @@ public:
         std::function<void(const QString &text)> copyText;
         // Opens a file with the desktop's application for it.
         std::function<void(const QString &path)> openExternally;
+        // Lists the files of Research on disk that the binder does not
+        // show yet; unset while the window cannot.
+        std::function<void()> showNewResearchFiles;
+        // Whether the project has references to name a file after, and the
+        // question that names a resource's file after one of them.
+        std::function<bool()> hasReferences;
+        std::function<void(const QUuid &id)> nameByCitationKey;
+        // Converts a resource image to PNG.
+        std::function<void(const QUuid &id)> convertToPNG;
+        // Reads the text of a resource image into a new Research note.
+        std::function<void(const QUuid &id)> recognizeText;
     };
 
     BinderMenus(ProjectModel &model, Hooks hooks);

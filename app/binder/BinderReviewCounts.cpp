@@ -18,9 +18,14 @@ int BinderReviewCounts::openComments(const QString &text)
     return int(std::count_if(comments.cbegin(), comments.cend(), [](const InlineComment &c) { return !c.resolved; }));
 }
 
-QString BinderReviewCounts::help(int comments)
+QString BinderReviewCounts::help(int comments, int suggestions)
 {
-    return QObject::tr("Comments: %1").arg(comments);
+    QStringList parts;
+    if (comments > 0)
+        parts << QObject::tr("Comments: %1").arg(comments);
+    if (suggestions > 0)
+        parts << QObject::tr("Suggested edits: %1").arg(suggestions);
+    return parts.join(QStringLiteral(" · "));
 }
 
 QString BinderReviewCounts::stampOf(const BinderItem &item, const QString &path) const
@@ -36,10 +41,23 @@ QString BinderReviewCounts::stampOf(const BinderItem &item, const QString &path)
         .arg(file.lastModified().toMSecsSinceEpoch());
 }
 
-int BinderReviewCounts::count(const BinderItem &item)
+ReviewSideFiles::Counts BinderReviewCounts::breakdown(const BinderItem &item)
 {
     if (item.isFolder || item.isResource)
-        return 0;
+        return {};
+    ReviewSideFiles::Counts counts = m_sideFiles.counts(m_model.projectURL(), item.id);
+    counts.comments += inlineCount(item);
+    return counts;
+}
+
+int BinderReviewCounts::count(const BinderItem &item)
+{
+    const ReviewSideFiles::Counts counts = breakdown(item);
+    return counts.comments + counts.suggestions;
+}
+
+int BinderReviewCounts::inlineCount(const BinderItem &item)
+{
     const QString path = m_model.fileURL(item);
     if (path.isEmpty() && !m_model.documents().isOpen(item.id))
         return 0;

@@ -268,9 +268,9 @@ bool BinderRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
             tip = badges.at(badges.size() - 1 - i).help;
     }
     if (tip.isEmpty()) {
-        const int reviewCount = m_reviewCounts.count(item);
-        if (capsuleRect(option, reviewCount, badges.size()).contains(event->pos()))
-            tip = BinderReviewCounts::help(reviewCount);
+        const ReviewSideFiles::Counts counts = m_reviewCounts.breakdown(item);
+        if (capsuleRect(option, counts.comments + counts.suggestions, badges.size()).contains(event->pos()))
+            tip = BinderReviewCounts::help(counts.comments, counts.suggestions);
     }
     if (tip.isEmpty() && item.isFolder && isDraftFolder(item.id) &&
         BinderRowGeometry::iconRect(option.rect, row->depth, m_state.metrics).contains(event->pos()))

@@ -12,18 +12,23 @@
 #include "app/binder/BinderRowModel.h"
 #include "app/binder/BinderRows.h"
 #include "app/binder/BinderTrace.h"
+#include "app/binder/CiteKeyNamingDialog.h"
 #include "app/binder/CollectionsPane.h"
 #include "app/binder/ResearchFileImport.h"
 #include "app/binder/ToolbarIcons.h"
+#include "app/model/bibliography/BibliographySources.h"
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/ItemFileRename.h"
+#include "app/model/binder/ResearchFileActions.h"
+#include "app/model/binder/TextRecognition.h"
 #include "app/model/cloud/NotDownloadedFiles.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/watch/ResearchReconcile.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QClipboard>
@@ -44,6 +49,37 @@
 namespace velto {
 
 namespace {
+
+// The items of the top-level Research folder's tree, in binder order.
+QList<QUuid> researchItemsInOrder(const BinderItem &root)
+{
+    QList<QUuid> ids;
+    for (const BinderItem &child : root.children) {
+        if (child.isFolder && child.isResearchFolder()) {
+            for (const auto &[item, depth] : child.flattened(0)) {
+                Q_UNUSED(depth);
+                ids.append(item.id);
+            }
+            break;
+        }
+    }
+    return ids;
+}
+
+QSet<QUuid> researchItemIDsForReconcile(const BinderItem &root)
+{
+    const QList<QUuid> ids = researchItemsInOrder(root);
+    return QSet<QUuid>(ids.cbegin(), ids.cend());
+}
+
+std::optional<QUuid> firstNewResearchItem(const BinderItem &root, const QSet<QUuid> &before)
+{
+    for (const QUuid &id : researchItemsInOrder(root))
+        if (!before.contains(id))
+            if (const std::optional<BinderItem> item = root.find(id); item && !item->isFolder)
+                return id;
+    return std::nullopt;
+}
 
 const QStringList rowSettings = {QStringLiteral("binderDensity"), QStringLiteral("panelTextSize"),
                                  QStringLiteral("showFileExtensions")};
@@ -88,6 +124,15 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
     hooks.newBibliographyFile = [this] { BibliographyMenu::newBibliographyFile(m_model, windowBibliography()); };
     hooks.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
     hooks.openExternally = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    hooks.hasReferences = [this] {
+        if (const ProjectBibliography *bibliography = windowBibliography())
+            return !bibliography->entries().isEmpty();
+        return m_references && m_references->count().value_or(0) > 0;
+    };
+    hooks.nameByCitationKey = [this](const QUuid &id) { nameByCitationKey(id); };
+    hooks.convertToPNG = [this](const QUuid &id) { convertToPNG(id); };
+    hooks.recognizeText = [this](const QUuid &id) { TextRecognition::start(m_model, id); };
+    hooks.showNewResearchFiles = [this] { showNewResearchFiles(); };
     m_menus = std::make_unique<BinderMenus>(m_model, std::move(hooks));
 
     auto *layout = new QVBoxLayout(this);
@@ -511,6 +556,60 @@ void BinderSidebar::renameFileOnDisk(const QUuid &id, const QString &fileName)
             hooks.writeManifest = ItemFileRename::checkedManifestWrite(storage->manifestPersistence());
         ItemFileRename::renameItemFile(m_model, id, *typed, hooks);
     });
+}
+
+void BinderSidebar::nameByCitationKey(const QUuid &id)
+{
+    // Asked one turn later, after the menu has closed; the item is found
+    // again by its id when the writer answers.
+    QTimer::singleShot(0, this, [this, id] {
+        const std::optional<BinderItem> item = m_model.itemWithID(id);
+        if (!item)
+            return;
+        // The references as the window holds them, else read now (the same
+        // sources the references view loads).
+        const ProjectBibliography *bibliography = windowBibliography();
+        const QList<BibEntry> references = bibliography
+                                               ? bibliography->entries()
+                                               : BibliographySources::read(BibliographySources::plan(m_model));
+        std::optional<QString> name;
+        if (askCitationKeyName) {
+            name = askCitationKeyName(item->title, item->fileName, references);
+        } else {
+            CiteKeyNamingDialog dialog(item->title, item->fileName, references, this);
+            if (dialog.exec() == QDialog::Accepted && dialog.chosenKey())
+                name = dialog.proposedName();
+        }
+        if (!name)
+            return;
+        ItemFileRename::Hooks hooks;
+        if (ProjectStorage *storage = windowStorage())
+            hooks.writeManifest = ItemFileRename::checkedManifestWrite(storage->manifestPersistence());
+        ItemFileRename::renameItemFile(m_model, id, *name, hooks);
+    });
+}
+
+void BinderSidebar::showNewResearchFiles()
+{
+    const QSet<QUuid> before = researchItemIDsForReconcile(m_model.root());
+    const ResearchReconcile::Outcome outcome = ResearchReconcile::run(m_model);
+    if (outcome.added == 0) {
+        m_model.presentError(tr("Research is already up to date — every file on disk is listed in the binder."));
+        return;
+    }
+    // The first file it listed, in binder order, becomes the selection.
+    if (const std::optional<QUuid> first = firstNewResearchItem(m_model.root(), before))
+        m_model.setEditorSelection({*first});
+}
+
+void BinderSidebar::convertToPNG(const QUuid &id)
+{
+    ImageConversion::Hooks hooks;
+    // The window's manifest persistence tells whether the write reached the
+    // disk, so a failed one leaves the old file in place.
+    if (ProjectStorage *storage = windowStorage())
+        hooks.writeManifest = ItemFileRename::checkedManifestWrite(storage->manifestPersistence());
+    ImageConversion::convertToPNG(m_model, id, hooks);
 }
 
 void BinderSidebar::finishRename(const QUuid &id, const QString &text, bool changed)

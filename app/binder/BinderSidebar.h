@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/text/bibliography/BibEntry.h"
+
 #include "app/binder/BinderViewState.h"
 
 #include <QPointer>
@@ -62,6 +64,19 @@ public:
     void renameFileOnDisk(const QUuid &id, const QString &fileName);
     // The question asked; a dialog of the window unless replaced (tests).
     std::function<std::optional<QString>(const QString &current)> askDiskFileName;
+    // Names a resource's file after a citation key, asked with the
+    // "Name by Citation Key" question (or `askCitationKeyName`: the file
+    // name the chosen key gives, none when cancelled).
+    void nameByCitationKey(const QUuid &id);
+    std::function<std::optional<QString>(const QString &title, const std::optional<QString> &fileName,
+                                         const QList<BibEntry> &references)>
+        askCitationKeyName;
+    // Converts a resource image to PNG beside it; the old file goes to the
+    // desktop's trash.
+    void convertToPNG(const QUuid &id);
+    // Lists the files of the Research folder on disk that the binder does
+    // not show yet and selects the first; says so when there are none.
+    void showNewResearchFiles();
 
     // The window toolbar's search button: its click and its menu.
     void toggleSearch(bool searching);

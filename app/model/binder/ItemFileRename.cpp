@@ -43,22 +43,7 @@ QString pathExtension(const QString &name)
     return dot > componentStart ? name.mid(dot + 1) : QString();
 }
 
-// One document whose links were rewritten, to put back when a later step fails.
-struct Rewrite {
-    QUuid id;
-    QString path; // empty for an open document, changed in memory
-    QString before;
-    QString after;
-};
-
-struct Journal {
-    QList<Rewrite> rewrites;
-    QStringList failures;
-};
-
-// Every binder document that names the old path takes the new one: open
-// documents in memory (unsaved edits kept), the others in their files.
-void rewriteLinks(ProjectModel &model, const QList<MovedPair> &pairs, Journal &journal)
+void rewriteLinks(ProjectModel &model, const QList<MovedPair> &pairs, LinkJournal &journal)
 {
     const auto transform = [&pairs](const QString &text) { return FolderLayout::rewriteMovedPaths(text, pairs); };
     for (const auto &[item, depth] : model.root().flattened(0)) {
@@ -68,7 +53,7 @@ void rewriteLinks(ProjectModel &model, const QList<MovedPair> &pairs, Journal &j
         if (const std::optional<QString> open = model.documents().text(item.id)) {
             if (const std::optional<QString> rewritten = transform(*open)) {
                 model.setDocumentText(*rewritten, item.id);
-                journal.rewrites.append({item.id, QString(), *open, *rewritten});
+                journal.rewrites.append(LinkRewrite{item.id, QString(), *open, *rewritten});
             }
             continue;
         }
@@ -90,18 +75,16 @@ void rewriteLinks(ProjectModel &model, const QList<MovedPair> &pairs, Journal &j
             return rewritten;
         });
         if (result.written())
-            journal.rewrites.append({item.id, path, before, after});
+            journal.rewrites.append(LinkRewrite{item.id, path, before, after});
         else if (result.failed() && result.outcome != RewriteOutcome::NotReadable)
             journal.failures.append(result.message);
     }
 }
 
-// Puts back each rewrite while the document still holds what was written,
-// so a change made since by someone else is kept.
-void restoreLinks(ProjectModel &model, const Journal &journal)
+void restoreRewrites(ProjectModel &model, const LinkJournal &journal)
 {
     for (auto it = journal.rewrites.crbegin(); it != journal.rewrites.crend(); ++it) {
-        const Rewrite &rewrite = *it;
+        const LinkRewrite &rewrite = *it;
         if (rewrite.path.isEmpty()) {
             if (model.documents().text(rewrite.id) == rewrite.after)
                 model.setDocumentText(rewrite.before, rewrite.id);
@@ -135,6 +118,16 @@ bool writeManifest(ProjectModel &model, const Hooks &hooks)
 }
 
 } // namespace
+
+void followLinks(ProjectModel &model, const QList<MovedPair> &pairs, LinkJournal &journal)
+{
+    rewriteLinks(model, FolderLayout::linkPairs(pairs), journal);
+}
+
+void restoreLinks(ProjectModel &model, const LinkJournal &journal)
+{
+    restoreRewrites(model, journal);
+}
 
 std::function<bool()> checkedManifestWrite(ManifestPersistence &persistence)
 {
@@ -243,8 +236,8 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     const QList<MovedPair> pairs{{oldName, newName}};
     if (hooks.relinkBoards)
         hooks.relinkBoards(pairs);
-    Journal journal;
-    rewriteLinks(model, FolderLayout::linkPairs(pairs), journal);
+    LinkJournal journal;
+    followLinks(model, pairs, journal);
 
     QString failure;
     if (!journal.failures.isEmpty())

@@ -38,6 +38,27 @@ std::optional<QString> nameProblem(const QString &fileName);
 
 using MovedPair = std::pair<QString, QString>;
 
+// One document whose links were rewritten, to put back when a later step
+// fails.
+struct LinkRewrite {
+    QUuid id;
+    QString path; // empty for an open document, changed in memory
+    QString before;
+    QString after;
+};
+struct LinkJournal {
+    QList<LinkRewrite> rewrites;
+    QStringList failures; // documents that could not be changed, as sentences
+};
+
+// Every binder document that links to an old project-relative path (plain
+// or percent-encoded) takes the new one: open documents in memory (unsaved
+// edits kept), the others in their files.
+void followLinks(ProjectModel &model, const QList<MovedPair> &pairs, LinkJournal &journal);
+// Puts back each rewrite while the document still holds what was written,
+// so a change made since by someone else is kept.
+void restoreLinks(ProjectModel &model, const LinkJournal &journal);
+
 // What the rename asks of the window; each is optional.
 struct Hooks {
     // Writes the manifest now and answers whether it reached the disk.

@@ -216,3 +216,21 @@ TEST_F(BinderSidebarTest, RenameRequestsFromTheWindowOpenTheRowsField)
     EXPECT_FALSE(requests.binderRenameID.has_value());
     EXPECT_TRUE(requests.isInlineRenaming);
 }
+
+namespace {
+
+TEST_F(BinderSidebarTest, ShowingNewResearchFilesListsAndSelectsThemOrSaysNothingIsNew)
+{
+    writeFile(QStringLiteral("Research/Data.md"), "Data.\n");
+    writeFile(QStringLiteral("Research/scan.pdf"), "%PDF-1.4");
+    sidebar->showNewResearchFiles();
+    const BinderItem scan = item(QStringLiteral("scan"));
+    EXPECT_EQ(scan.fileName, QStringLiteral("Research/scan.pdf"));
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{scan.id});
+    EXPECT_TRUE(model->errorMessage().isEmpty());
+
+    sidebar->showNewResearchFiles();
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("Research is already up to date — every file on disk is listed in the binder."));
+}
+
+} // namespace
