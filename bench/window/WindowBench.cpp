@@ -99,6 +99,8 @@ int main(int argc, char **argv)
 
     velto::Preferences prefs{QString()};
     velto::Preferences::setShared(&prefs);
+    // The window as writers see it: the format bar above the editor.
+    prefs.setString(QStringLiteral("formatBarPlacement"), QStringLiteral("above"));
     const QString project = home.filePath(QStringLiteral("Book.velto"));
     QDir().mkpath(project + QStringLiteral("/Draft"));
     const QString text = chapterText();
