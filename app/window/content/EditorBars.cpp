@@ -5,6 +5,7 @@
 #include "app/editor/bars/FadesWhileTyping.h"
 #include "app/editor/bars/FormatBar.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QEvent>
@@ -30,6 +31,20 @@ EditorBars::EditorBars(ProjectModel &model, Preferences &prefs, const Clock &clo
     m_column.addWidget(m_statusBar);
     m_column.addWidget(m_formatBar);
     m_prefs.observe(QString::fromLatin1(FormatBarPlacements::key), this, [this] { place(); });
+    // The word count follows the edits and the background count, read once
+    // per turn of the event loop however many edits that turn brought.
+    connect(&model.editTicker(), &EditTicker::tickChanged, this, [this] {
+        if (m_refreshQueued || !m_statusBar->isVisible())
+            return;
+        m_refreshQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refreshQueued = false;
+                m_statusBar->refresh();
+            },
+            Qt::QueuedConnection);
+    });
     place();
 }
 

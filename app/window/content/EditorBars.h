@@ -60,6 +60,7 @@ private:
     FadesWhileTyping *m_statusFade;
     FormatBarPlacement m_placement = FormatBarPlacement::none;
     bool m_formatBarAllowed = false;
+    bool m_refreshQueued = false;
 };
 
 } // namespace velto

@@ -73,14 +73,16 @@ void EditorPaneRow::showSelection()
         return;
     m_shownDocument = shown;
     m_header->showDocument(shown);
-    m_bars->showDocument(writable ? item : std::nullopt);
     if (!writable) {
         // The editor writes its document's last keystrokes and rests.
         m_editor->applyInputs(EditorInputs{});
+        m_bars->showDocument(std::nullopt);
         m_main->setCurrentWidget(m_empty);
         return;
     }
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
+    // After the editor opened the document: its words are counted at once.
+    m_bars->showDocument(item);
     m_main->setCurrentWidget(m_page);
     focusEditorIfNothingHasFocus();
 }

@@ -77,8 +77,8 @@ void SecondaryEditorPane::applySettings()
         return;
     }
     m_title->setText(item->title);
-    m_bars->showDocument(item);
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
+    m_bars->showDocument(item);
     m_body->setCurrentIndex(0);
 }
 

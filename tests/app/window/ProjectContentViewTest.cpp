@@ -404,6 +404,11 @@ TEST_F(ProjectContentViewTest, TheFormatBarStandsWhereThePreferenceSaysAndTheSta
     EXPECT_TRUE(bars.statusBar()->isVisible());
     EXPECT_GT(y(bars.statusBar()), y(editor));
     EXPECT_TRUE(split.statusBar()->isVisible());
+    // It counts the shown document and follows the writing.
+    EXPECT_TRUE(waitUntil([&] { return bars.statusBar()->wordTotal() == 3; }));
+    QTest::keyClicks(content.panes().editor()->textView(), QStringLiteral("two more "));
+    EXPECT_TRUE(waitUntil([&] { return bars.statusBar()->wordLabel().startsWith(QStringLiteral("5 words")); }))
+        << bars.statusBar()->wordLabel().toStdString();
 
     const struct {
         const char *raw;
