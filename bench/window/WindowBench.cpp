@@ -96,9 +96,13 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const int keys = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    // "window" or "alone" types into that candidate only (for a profiler).
+    const QByteArray only = argc > 3 ? QByteArray(argv[3]) : QByteArray();
 
     velto::Preferences prefs{QString()};
     velto::Preferences::setShared(&prefs);
+    // The window as writers see it: the format bar above the editor.
+    prefs.setString(QStringLiteral("formatBarPlacement"), QStringLiteral("above"));
     const QString project = home.filePath(QStringLiteral("Book.velto"));
     QDir().mkpath(project + QStringLiteral("/Draft"));
     const QString text = chapterText();
@@ -147,27 +151,52 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     // Warm both up, then interleave.
+    if (!only.isEmpty()) {
+        QWidget *target = only == "window" ? editor : bareText;
+        // What the model announces while the writer types.
+        QMap<QString, int> announced;
+        QObject::connect(&model, &velto::ProjectModel::published, &model,
+                         [&announced](const QString &name) { ++announced[name]; });
+        const Result alone = type(target, keys * rounds);
+        std::printf("%s: %.1f us/key\n", only.constData(), alone.microseconds);
+        for (auto it = announced.cbegin(); it != announced.cend(); ++it)
+            std::printf("  %s announced %.2f times per key\n", qPrintable(it.key()), double(it.value()) / (keys * rounds));
+        return 0;
+    }
     type(editor, 20);
     type(plain, 20);
     type(bareText, 20);
+    // Counts are means over the rounds; times are medians, the order of the
+    // three turned round every other round so none always follows another.
     Result ours, theirs, bareResult;
+    QList<double> oursTimes, theirTimes, bareTimes;
+    const auto add = [rounds](Result &sum, QList<double> &times, const Result &one) {
+        sum.births += one.births / rounds;
+        sum.layouts += one.layouts / rounds;
+        times.append(one.microseconds);
+    };
     for (int round = 0; round < rounds; ++round) {
-        const Result a = type(editor, keys);
-        const Result b = type(plain, keys);
-        const Result c = type(bareText, keys);
-        bareResult.births += c.births / rounds;
-        bareResult.layouts += c.layouts / rounds;
-        bareResult.microseconds += c.microseconds / rounds;
-        ours.births += a.births / rounds;
-        ours.layouts += a.layouts / rounds;
-        ours.microseconds += a.microseconds / rounds;
-        theirs.births += b.births / rounds;
-        theirs.layouts += b.layouts / rounds;
-        theirs.microseconds += b.microseconds / rounds;
+        if (round % 2 == 0) {
+            add(ours, oursTimes, type(editor, keys));
+            add(theirs, theirTimes, type(plain, keys));
+            add(bareResult, bareTimes, type(bareText, keys));
+        } else {
+            add(bareResult, bareTimes, type(bareText, keys));
+            add(theirs, theirTimes, type(plain, keys));
+            add(ours, oursTimes, type(editor, keys));
+        }
     }
+    const auto median = [](QList<double> times) {
+        std::sort(times.begin(), times.end());
+        const qsizetype n = times.size();
+        return n % 2 ? times.at(n / 2) : (times.at(n / 2 - 1) + times.at(n / 2)) / 2;
+    };
+    ours.microseconds = median(oursTimes);
+    theirs.microseconds = median(theirTimes);
+    bareResult.microseconds = median(bareTimes);
     std::printf("keystrokes per round %d, rounds %d, document %lld UTF-16 units\n", keys, rounds,
                 static_cast<long long>(text.size()));
-    std::printf("%-28s %16s %16s %16s\n", "window", "widgets/key", "layouts/key", "us/key");
+    std::printf("%-28s %16s %16s %16s\n", "window", "widgets/key", "layouts/key", "us/key (median)");
     std::printf("%-28s %16.3f %16.3f %16.1f\n", "project window (editor)", ours.births, ours.layouts,
                 ours.microseconds);
     std::printf("%-28s %16.3f %16.3f %16.1f\n", "the editor alone", bareResult.births, bareResult.layouts,

@@ -11,6 +11,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/split/ResizableSplitView.h"
+#include "app/window/content/EditorBars.h"
 #include "app/window/content/SecondaryEditorPane.h"
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/EditorRequests.h"
@@ -24,11 +25,12 @@
 namespace velto {
 
 EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLocks *locks,
-                             DocumentHeader::Rename rename, QWidget *parent)
+                             DocumentHeader::Rename rename, const Clock *clock, QWidget *parent)
     : QWidget(parent), m_model(model), m_prefs(prefs), m_main(new QStackedWidget(this)), m_page(new QWidget(m_main)),
       m_header(new DocumentHeader(model, locks, std::move(rename), m_page)),
       m_editor(new MarkdownEditor(EditorInputs{}, m_page)),
-      m_empty(new QLabel(tr("Select a document in the binder to write in it."), m_main))
+      m_empty(new QLabel(tr("Select a document in the binder to write in it."), m_main)),
+      m_clock(clock ? *clock : model.clock()), m_placementDefault(FormatBarPlacements::stored(prefs))
 {
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
@@ -38,6 +40,7 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     page->setSpacing(0);
     page->addWidget(m_header);
     page->addWidget(m_editor, 1);
+    m_bars = new EditorBars(model, prefs, m_clock, m_placementDefault, *page, *m_editor, *m_page);
     m_header->setTitleSize(DocumentHeaderRules::titleSize(EditorPreferences::editorFontSize(prefs)));
     m_main->addWidget(m_page);
     m_main->addWidget(m_empty);
@@ -73,10 +76,13 @@ void EditorPaneRow::showSelection()
     if (!writable) {
         // The editor writes its document's last keystrokes and rests.
         m_editor->applyInputs(EditorInputs{});
+        m_bars->showDocument(std::nullopt);
         m_main->setCurrentWidget(m_empty);
         return;
     }
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
+    // After the editor opened the document: its words are counted at once.
+    m_bars->showDocument(item);
     m_main->setCurrentWidget(m_page);
     focusEditorIfNothingHasFocus();
 }
@@ -146,7 +152,7 @@ void EditorPaneRow::updatePanes()
             return;
         }
         if (!pane) {
-            pane = new SecondaryEditorPane(m_model, m_prefs, help, this);
+            pane = new SecondaryEditorPane(m_model, m_prefs, m_clock, m_placementDefault, help, this);
             connect(pane, &SecondaryEditorPane::closeRequested, this, close);
         }
         pane->showDocument(*id);

@@ -2,6 +2,7 @@
 
 #include "app/window/content/DocumentHeader.h"
 #include "app/window/state/EditorPaneSet.h"
+#include "app/window/state/FormatBarPlacement.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -12,6 +13,8 @@ class QStackedWidget;
 
 namespace velto {
 
+class Clock;
+class EditorBars;
 class MarkdownEditor;
 class Preferences;
 class ProjectModel;
@@ -28,12 +31,15 @@ class EditorPaneRow final : public QWidget {
     Q_OBJECT
 public:
     // `locks` and `rename` serve the document header (see DocumentHeader).
+    // `clock` times the bars' fades (the model's when null).
     EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLocks *locks = nullptr,
-                  DocumentHeader::Rename rename = {}, QWidget *parent = nullptr);
+                  DocumentHeader::Rename rename = {}, const Clock *clock = nullptr, QWidget *parent = nullptr);
     ~EditorPaneRow() override;
 
     MarkdownEditor *editor() const { return m_editor; }
     DocumentHeader *header() const { return m_header; }
+    // The format bar and the status bar of the main editor.
+    EditorBars &bars() const { return *m_bars; }
     // The document the main editor shows (none while the selection holds no
     // text document).
     std::optional<QUuid> shownDocument() const { return m_shownDocument; }
@@ -75,6 +81,10 @@ private:
     DocumentHeader *m_header;
     MarkdownEditor *m_editor;
     QLabel *m_empty;
+    const Clock &m_clock;
+    // Worked out once for the window, like the setting's own default.
+    FormatBarPlacement m_placementDefault;
+    EditorBars *m_bars = nullptr;
     SecondaryEditorPane *m_splitPane = nullptr;
     SecondaryEditorPane *m_thirdPane = nullptr;
     ResizableSplitView *m_split = nullptr;

@@ -15,6 +15,7 @@
 #include "app/panels/sync/SyncStatusBar.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/FloatingReferences.h"
+#include "app/window/content/ToolbarFade.h"
 #include "app/window/content/WindowToolbar.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/TypingFocusLayout.h"
@@ -155,6 +156,8 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
       m_options(std::move(options)), m_modeMemory(m_prefs)
 {
     m_toolbar = new WindowToolbar(model, m_options.availableModes, m_options.availablePanels, this);
+    m_toolbarFade =
+        new ToolbarFade(*m_toolbar, model, m_prefs, m_options.clock ? *m_options.clock : model.clock());
     m_columns = new QSplitter(Qt::Horizontal, this);
     m_columns->setChildrenCollapsible(false);
 
@@ -186,7 +189,7 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     }
 
     auto *detail = new QWidget(m_columns);
-    m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, detail);
+    m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, m_options.clock, detail);
     // Shift-Tab at the start of a line hands the keyboard to the binder.
     if (MarkdownEditor *editor = m_panes->editor())
         connect(editor->textView(), &CitationTextView::focusBinderRequested, this, &ProjectContentView::focusBinder);
@@ -226,6 +229,8 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     connect(m_toolbar, &WindowToolbar::modeChosen, this, &ProjectContentView::switchViewMode);
 
     updateSidebarContent();
+    // A mode the model brought along is shown only when its view exists.
+    setModeRaw(model.groupViewMode());
     m_sidebarShown = model.showBinder();
     m_sidebar->setVisible(m_sidebarShown && m_sidebarStack->count() > 0);
     m_primary = model.primarySelectionID();
@@ -320,21 +325,29 @@ void ProjectContentView::switchViewMode(GroupViewMode mode)
     setModeRaw(GroupViewModes::rawValue(mode));
 }
 
-void ProjectContentView::setModeRaw(const QString &raw)
+void ProjectContentView::setModeRaw(const QString &requested)
 {
-    if (raw == m_modeRaw)
-        return;
+    // A mode whose view this build lacks shows the editor; the model's copy
+    // says so too, whoever asked for the mode (a menu, the binder).
+    const QString raw = GroupViewModes::offeredRaw(requested, m_options.availableModes);
+    const bool changed = raw != m_modeRaw;
     m_modeRaw = raw;
-    // The model's copy follows after this update has finished.
-    QPointer<ProjectContentView> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, raw] {
-            if (self && self->m_model.groupViewMode() != raw)
-                self->m_model.setGroupViewMode(raw);
-        },
-        Qt::QueuedConnection);
-    if (m_primary) {
+    if (m_model.groupViewMode() != raw) {
+        // The model's copy follows after this update has finished.
+        QPointer<ProjectContentView> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (self && self->m_model.groupViewMode() != self->m_modeRaw)
+                    self->m_model.setGroupViewMode(self->m_modeRaw);
+            },
+            Qt::QueuedConnection);
+    }
+    if (!changed)
+        return;
+    // A fallback is not the writer's choice: what the container remembers
+    // stays for a build that has its view.
+    if (m_primary && raw == requested) {
         if (const std::optional<BinderItem> item = m_model.itemWithID(*m_primary);
             item && (item->isFolder || !item->children.isEmpty()))
             m_modeMemory.remember(item->id, raw);
@@ -596,8 +609,10 @@ void ProjectContentView::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     m_widthSettle->cancel();
     m_sidebarSettle->cancel();
-    // The content goes away: panels and frame come back at once.
+    // The content goes away: panels and frame come back at once, and the
+    // toolbar with them.
     m_typingFocus->end(false);
+    m_toolbarFade->restore();
 }
 
 void ProjectContentView::resizeEvent(QResizeEvent *event)

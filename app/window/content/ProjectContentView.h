@@ -19,6 +19,7 @@ class QStackedWidget;
 
 namespace velto {
 
+class Clock;
 class EditingLocks;
 class EditorPaneRow;
 class FloatingReferences;
@@ -26,6 +27,7 @@ class Preferences;
 class ProjectModel;
 class SyncStatusBar;
 class SyncStatusStore;
+class ToolbarFade;
 class ToolbarSearchField;
 class TypingFocusLayout;
 class WindowToolbar;
@@ -49,6 +51,8 @@ struct ProjectContentOptions {
     SyncStatusStore *syncStatus = nullptr;
     std::function<void()> syncNow;
     DocumentHeader::Rename rename;
+    // Times the fades of the bars and the toolbar (the model's when null).
+    const Clock *clock = nullptr;
 };
 
 // The content of a project or single-file window: the toolbar; the binder
@@ -68,6 +72,7 @@ public:
     EditorPaneRow &panes() const { return *m_panes; }
     RightPanelColumn &rightColumn() const { return *m_right; }
     WindowToolbar &toolbar() const { return *m_toolbar; }
+    ToolbarFade &toolbarFade() const { return *m_toolbarFade; }
     QWidget *sidebar() const { return m_sidebar; }
     QWidget *searchHeader() const { return m_searchHeader; }
     ToolbarSearchField *searchField() const { return m_searchField; }
@@ -140,6 +145,7 @@ private:
     ProjectContentOptions m_options;
     ModeMemory m_modeMemory;
     WindowToolbar *m_toolbar;
+    ToolbarFade *m_toolbarFade;
     QSplitter *m_columns;
     QWidget *m_sidebar;
     QStackedWidget *m_sidebarStack;

@@ -4,6 +4,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
+#include "app/window/content/EditorBars.h"
 #include "app/window/state/EditorConfiguration.h"
 
 #include <QEvent>
@@ -15,7 +16,8 @@
 
 namespace velto {
 
-SecondaryEditorPane::SecondaryEditorPane(ProjectModel &model, Preferences &prefs, const QString &closeHelp,
+SecondaryEditorPane::SecondaryEditorPane(ProjectModel &model, Preferences &prefs, const Clock &clock,
+                                         FormatBarPlacement placementDefault, const QString &closeHelp,
                                          QWidget *parent)
     : QWidget(parent), m_model(model), m_prefs(prefs), m_header(new QWidget(this)), m_title(new QLabel(m_header)),
       m_body(new QStackedWidget(this)), m_editor(new MarkdownEditor(EditorInputs{}, m_body))
@@ -47,6 +49,7 @@ SecondaryEditorPane::SecondaryEditorPane(ProjectModel &model, Preferences &prefs
     layout->setSpacing(0);
     layout->addWidget(m_header);
     layout->addWidget(m_body, 1);
+    m_bars = new EditorBars(model, prefs, clock, placementDefault, *layout, *m_body, *this);
     updateHeaderColour();
 }
 
@@ -67,6 +70,7 @@ void SecondaryEditorPane::applySettings()
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_document);
     if (!item || item->isFolder || item->isResource) {
+        m_bars->showDocument(std::nullopt);
         m_title->setText(item ? item->title : QString());
         m_editor->applyInputs(EditorInputs{});
         m_body->setCurrentIndex(1);
@@ -74,6 +78,7 @@ void SecondaryEditorPane::applySettings()
     }
     m_title->setText(item->title);
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
+    m_bars->showDocument(item);
     m_body->setCurrentIndex(0);
 }
 

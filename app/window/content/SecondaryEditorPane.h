@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window/state/FormatBarPlacement.h"
+
 #include <QUuid>
 #include <QWidget>
 
@@ -8,23 +10,29 @@ class QStackedWidget;
 
 namespace velto {
 
+class Clock;
+class EditorBars;
 class MarkdownEditor;
 class Preferences;
 class ProjectModel;
 
 // The split editor or the third pane: a header with the document's title
-// and a close button over an editor of its own. A document that no longer
+// and a close button over an editor of its own, framed by the format bar
+// and the status bar. A document that no longer
 // exists, or a folder, leaves the pane empty until it is closed.
 class SecondaryEditorPane final : public QWidget {
     Q_OBJECT
 public:
-    SecondaryEditorPane(ProjectModel &model, Preferences &prefs, const QString &closeHelp, QWidget *parent = nullptr);
+    SecondaryEditorPane(ProjectModel &model, Preferences &prefs, const Clock &clock,
+                        FormatBarPlacement placementDefault, const QString &closeHelp, QWidget *parent = nullptr);
 
     // Shows the document (only when it differs from the one shown).
     void showDocument(const QUuid &id);
     void applySettings();
     QUuid document() const { return m_document; }
     MarkdownEditor *editor() const { return m_editor; }
+    // The format bar and the status bar around the editor.
+    EditorBars &bars() const { return *m_bars; }
     QString title() const;
 
 signals:
@@ -42,6 +50,7 @@ private:
     QLabel *m_title;
     QStackedWidget *m_body;
     MarkdownEditor *m_editor;
+    EditorBars *m_bars = nullptr;
     QUuid m_document;
 };
 

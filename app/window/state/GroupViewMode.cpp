@@ -33,6 +33,14 @@ GroupViewMode current(const QString &modeRaw)
     return fromRawValue(modeRaw).value_or(GroupViewMode::editor);
 }
 
+QString offeredRaw(const QString &requested, const QList<GroupViewMode> &available)
+{
+    const std::optional<GroupViewMode> mode = fromRawValue(requested);
+    if (mode && (*mode == GroupViewMode::editor || available.contains(*mode)))
+        return requested;
+    return rawValue(GroupViewMode::editor);
+}
+
 QList<GroupViewMode> all()
 {
     return {GroupViewMode::editor, GroupViewMode::corkboard, GroupViewMode::corkboardEditor, GroupViewMode::outline,

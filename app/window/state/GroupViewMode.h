@@ -16,6 +16,9 @@ QString rawValue(GroupViewMode mode);
 std::optional<GroupViewMode> fromRawValue(const QString &raw);
 // What the window shows for a stored text: anything unknown is the editor.
 GroupViewMode current(const QString &modeRaw);
+// The text the window shows for a requested one: a mode whose view this
+// build does not have reads as the editor (an unknown text too).
+QString offeredRaw(const QString &requested, const QList<GroupViewMode> &available);
 // The modes in declaration order.
 QList<GroupViewMode> all();
 

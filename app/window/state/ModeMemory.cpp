@@ -1,8 +1,7 @@
 #include "app/window/state/ModeMemory.h"
 
 #include "app/model/core/Preferences.h"
-
-#include <QSet>
+#include "app/window/state/BoundedKeys.h"
 
 namespace velto {
 
@@ -20,30 +19,7 @@ void ModeMemory::remember(const QUuid &id, const QString &modeRaw)
 {
     const QString entry = key(id);
     m_prefs.setString(entry, modeRaw);
-
-    QStringList order = m_prefs.stringList(QString::fromLatin1(orderKey)).value_or(QStringList());
-    order.removeAll(entry);
-    order.append(entry);
-
-    QStringList stored = m_prefs.keysWithPrefix(QString::fromLatin1(keyPrefix));
-    if (stored.size() > capacity) {
-        // Entries written before the memory kept its order go first.
-        const QSet<QString> ordered(order.cbegin(), order.cend());
-        for (const QString &old : std::as_const(stored)) {
-            if (stored.size() <= capacity)
-                break;
-            if (!ordered.contains(old)) {
-                m_prefs.remove(old);
-                stored.removeAll(old);
-            }
-        }
-    }
-    while (!order.isEmpty() && (order.size() > capacity || stored.size() > capacity)) {
-        const QString oldest = order.takeFirst();
-        m_prefs.remove(oldest);
-        stored.removeAll(oldest);
-    }
-    m_prefs.setStringList(QString::fromLatin1(orderKey), order);
+    BoundedKeys::touch(m_prefs, QString::fromLatin1(keyPrefix), QString::fromLatin1(orderKey), entry, capacity);
 }
 
 namespace ModeSelection {

@@ -15,7 +15,13 @@
 #include "app/panels/search/ToolbarSearchField.h"
 #include "app/panels/split/ResizableSplitView.h"
 #include "app/panels/sync/SyncStatusBar.h"
+#include "app/editor/bars/EditorStatusBar.h"
+#include "app/editor/bars/FadesWhileTyping.h"
+#include "app/editor/bars/FormatBar.h"
 #include "app/window/content/DocumentHeader.h"
+#include "app/window/content/EditorBars.h"
+#include "app/window/content/ToolbarFade.h"
+#include "app/window/state/ModeMemory.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 #include "app/window/content/SecondaryEditorPane.h"
@@ -27,6 +33,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace velto::testing {
 namespace {
@@ -75,6 +82,7 @@ protected:
         options.syncStatus = &syncStatus;
         options.syncNow = [this] { ++syncRequests; };
         options.rename = [this](const QUuid &id, const QString &title) { renames.append({id, title}); };
+        options.clock = &clock;
         view = std::make_unique<ProjectContentView>(*model, std::move(options));
         view->resize(width, 800);
         view->show();
@@ -102,6 +110,7 @@ protected:
     int syncRequests = 0;
     QList<std::pair<QUuid, QString>> renames;
     ManualSteps steps;
+    ManualClock clock;
     std::unique_ptr<ProjectContentView> view;
 };
 
@@ -356,6 +365,149 @@ TEST_F(ProjectContentViewTest, TheReferencesWindowTogglesAboveTheProjectWindow)
     content.toggleReferencesWindow();
     EXPECT_EQ(content.referencesWindow(), references);
     EXPECT_TRUE(references->isVisible());
+}
+
+TEST_F(ProjectContentViewTest, AModeWithoutItsViewShowsTheEditorAndKeepsWhatTheFolderRemembers)
+{
+    ModeMemory(prefs).remember(part.id, QStringLiteral("corkboard"));
+    ProjectContentView &content = makeView();
+    model->selectItem(part.id);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content.modeRaw(), QStringLiteral("editor"));
+    EXPECT_EQ(model->groupViewMode(), QStringLiteral("editor"));
+    EXPECT_EQ(ModeMemory(prefs).remembered(part.id), QStringLiteral("corkboard"));
+
+    // Asked for from outside (the binder's corkboard button, a menu): the
+    // model is put back to the editor.
+    for (const char *mode : {"corkboardEditor", "outline", "freeform", "nonsense"}) {
+        model->setGroupViewMode(QString::fromLatin1(mode));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(content.modeRaw(), QStringLiteral("editor")) << mode;
+        EXPECT_EQ(model->groupViewMode(), QStringLiteral("editor")) << mode;
+    }
+    EXPECT_FALSE(content.toolbar().modeAction(GroupViewMode::corkboard));
+}
+
+TEST_F(ProjectContentViewTest, TheFormatBarStandsWhereThePreferenceSaysAndTheStatusBarUnderTheEditor)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    content.toggleSplitEditor();
+    QCoreApplication::processEvents();
+    EditorBars &bars = content.panes().bars();
+    EditorBars &split = content.panes().splitPane()->bars();
+    QWidget *editor = content.panes().editor();
+    const auto y = [&](QWidget *widget) { return widget->mapTo(&content, QPoint()).y(); };
+
+    // Nothing stored and the older switch never set: no bar.
+    EXPECT_FALSE(bars.formatBar()->isVisible());
+    EXPECT_TRUE(bars.statusBar()->isVisible());
+    EXPECT_GT(y(bars.statusBar()), y(editor));
+    EXPECT_TRUE(split.statusBar()->isVisible());
+    // It counts the shown document and follows the writing.
+    EXPECT_TRUE(waitUntil([&] { return bars.statusBar()->wordTotal() == 3; }));
+    QTest::keyClicks(content.panes().editor()->textView(), QStringLiteral("two more "));
+    EXPECT_TRUE(waitUntil([&] { return bars.statusBar()->wordLabel().startsWith(QStringLiteral("5 words")); }))
+        << bars.statusBar()->wordLabel().toStdString();
+
+    const struct {
+        const char *raw;
+        FormatBarPlacement placement;
+    } cases[] = {{"above", FormatBarPlacement::above}, {"below", FormatBarPlacement::below},
+                 {"none", FormatBarPlacement::none}, {"left", FormatBarPlacement::none}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.raw);
+        prefs.setString(QStringLiteral("formatBarPlacement"), QString::fromLatin1(c.raw));
+        QCoreApplication::processEvents();
+        for (EditorBars *pane : {&bars, &split}) {
+            EXPECT_EQ(pane->placement(), c.placement);
+            EXPECT_EQ(pane->formatBar()->isVisible(), c.placement != FormatBarPlacement::none);
+        }
+        if (c.placement == FormatBarPlacement::above) {
+            EXPECT_LT(y(bars.formatBar()), y(editor));
+        }
+        if (c.placement == FormatBarPlacement::below) {
+            EXPECT_GT(y(bars.formatBar()), y(editor));
+            EXPECT_LT(y(bars.formatBar()), y(bars.statusBar()));
+        }
+    }
+}
+
+TEST_F(ProjectContentViewTest, TypingFadesTheBarsAndTheToolbarAndThePointerBringsThemBack)
+{
+    prefs.setString(QStringLiteral("formatBarPlacement"), QStringLiteral("above"));
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    EditorBars &bars = content.panes().bars();
+    ToolbarFade &toolbar = content.toolbarFade();
+    CitationTextView *text = content.panes().editor()->textView();
+    text->setFocus();
+    const auto opacities = [&] {
+        bars.formatBarFade()->step();
+        bars.statusBarFade()->step();
+        toolbar.step();
+        return QList<double>{bars.formatBarFade()->opacity(), bars.statusBarFade()->opacity(), toolbar.opacity()};
+    };
+
+    QTest::keyClicks(text, QStringLiteral("a"));
+    EXPECT_TRUE(model->isTypingQuietly());
+    clock.advance(125);
+    for (const double opacity : opacities()) {
+        EXPECT_GT(opacity, 0);
+        EXPECT_LT(opacity, 1);
+    }
+    clock.advance(125);
+    EXPECT_EQ(opacities(), (QList<double>{0, 0, 0}));
+
+    // The pointer over the editor ends quiet typing: everything comes back.
+    QHoverEvent hover(QEvent::HoverMove, QPointF(5, 5), QPointF(5, 5), QPointF(4, 4));
+    QCoreApplication::sendEvent(content.panes().editor(), &hover);
+    EXPECT_FALSE(model->isTypingQuietly());
+    clock.advance(250);
+    EXPECT_EQ(opacities(), (QList<double>{1, 1, 1}));
+
+    // Switched off: keystrokes fade nothing, and switching it off while
+    // faded brings everything back.
+    QTest::keyClicks(text, QStringLiteral("b"));
+    ASSERT_TRUE(model->isTypingQuietly());
+    prefs.setBool(QStringLiteral("fadeBarsWhileTyping"), false);
+    EXPECT_FALSE(model->isTypingQuietly());
+    QTest::keyClicks(text, QStringLiteral("c"));
+    EXPECT_FALSE(model->isTypingQuietly());
+    clock.advance(250);
+    EXPECT_EQ(opacities(), (QList<double>{1, 1, 1}));
+}
+
+TEST_F(ProjectContentViewTest, TypingWithTheFocusLayoutSwitchedOnClearsThePanels)
+{
+    prefs.setBool(QStringLiteral("focusEditorLayoutWhileTyping"), true);
+    QWidget frame;
+    ProjectContentOptions options;
+    options.prefs = &prefs;
+    options.steps = steps.factory();
+    options.binder = [](ProjectModel &, QWidget *parent) { return new QWidget(parent); };
+    options.clock = &clock;
+    auto *content = new ProjectContentView(*model, std::move(options), &frame);
+    (new QVBoxLayout(&frame))->addWidget(content);
+    frame.resize(1200, 800);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    model->selectItem(one.id);
+    model->setShowInspector(true);
+    ASSERT_TRUE(content->sidebarShown());
+
+    // The keystroke makes the window quiet, and the quiet window clears.
+    CitationTextView *text = content->panes().editor()->textView();
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("a"));
+    EXPECT_TRUE(model->isTypingFocusLayoutActive());
+    EXPECT_FALSE(content->sidebarShown());
+    EXPECT_FALSE(model->showInspector());
+
+    // Switched off, the panels come back.
+    prefs.setBool(QStringLiteral("focusEditorLayoutWhileTyping"), false);
+    EXPECT_TRUE(content->sidebarShown());
+    EXPECT_TRUE(model->showInspector());
 }
 
 // Renders the window in the light and dark palettes, wide and narrow. With

@@ -10,6 +10,7 @@
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/EditorRequests.h"
+#include "app/window/state/FormatBarPlacement.h"
 #include "app/window/state/GroupViewMode.h"
 #include "app/window/state/ModeMemory.h"
 #include "app/window/state/NarrowWindowRules.h"
@@ -330,6 +331,32 @@ TEST(WindowGeometryTest, TheFloatingReferencesSitAtTheWindowsTopRight)
     EXPECT_EQ(WindowGeometry::floatingPanelOrigin(QRectF(100, 50, 1200, 800), QSizeF(330, 480)), QPointF(946, 114));
     // A window narrower than the panel puts it further left, never clamped.
     EXPECT_EQ(WindowGeometry::floatingPanelOrigin(QRectF(0, 0, 300, 400), QSizeF(330, 480)), QPointF(-54, 64));
+}
+
+TEST(FormatBarPlacementTest, AStoredPlacementElseTheOlderSwitch)
+{
+    Preferences prefs{QString()};
+    EXPECT_EQ(FormatBarPlacements::stored(prefs), FormatBarPlacement::none);
+    prefs.setBool(QStringLiteral("showFormatBar"), true);
+    EXPECT_EQ(FormatBarPlacements::stored(prefs), FormatBarPlacement::above);
+    EXPECT_EQ(FormatBarPlacements::current(prefs, FormatBarPlacements::stored(prefs)), FormatBarPlacement::above);
+    prefs.setString(QStringLiteral("formatBarPlacement"), QStringLiteral("below"));
+    EXPECT_EQ(FormatBarPlacements::stored(prefs), FormatBarPlacement::below);
+    // A text that names no place: the older switch decides the default, but
+    // the live reading shows no bar.
+    prefs.setString(QStringLiteral("formatBarPlacement"), QStringLiteral("middle"));
+    EXPECT_EQ(FormatBarPlacements::stored(prefs), FormatBarPlacement::above);
+    EXPECT_EQ(FormatBarPlacements::current(prefs, FormatBarPlacement::above), FormatBarPlacement::none);
+
+    const auto item = [](const QString &fileName, bool resource) {
+        BinderItem made;
+        made.fileName = fileName;
+        made.isResource = resource;
+        return made;
+    };
+    EXPECT_TRUE(FormatBarPlacements::showsFor(item(QStringLiteral("a.md"), false)));
+    EXPECT_FALSE(FormatBarPlacements::showsFor(item(QStringLiteral("refs.bib"), false)));
+    EXPECT_FALSE(FormatBarPlacements::showsFor(item(QStringLiteral("a.md"), true)));
 }
 
 TEST(DocumentHeaderRulesTest, SectionTypesAndHeadingFlagsGiveTheBadges)

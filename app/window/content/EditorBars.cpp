@@ -1,0 +1,84 @@
+#include "app/window/content/EditorBars.h"
+
+#include "VeltoCore/model/BinderItem.h"
+#include "app/editor/bars/EditorStatusBar.h"
+#include "app/editor/bars/FadesWhileTyping.h"
+#include "app/editor/bars/FormatBar.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/EditTicker.h"
+#include "app/model/project/ProjectModel.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace velto {
+
+EditorBars::EditorBars(ProjectModel &model, Preferences &prefs, const Clock &clock,
+                       FormatBarPlacement placementDefault, QVBoxLayout &column, QWidget &editor, QWidget &owner)
+    : QObject(&owner), m_model(model), m_prefs(prefs), m_default(placementDefault), m_column(column),
+      m_editor(editor), m_formatBar(new FormatBar(&owner)),
+      m_statusBar(new EditorStatusBar(model, prefs, [this] { return m_document ? QList<QUuid>{*m_document} : QList<QUuid>{}; },
+                                      &owner)),
+      m_formatFade(new FadesWhileTyping(*m_formatBar, model, prefs, clock)),
+      m_statusFade(new FadesWhileTyping(*m_statusBar, model, prefs, clock))
+{
+    // Every hover over the editor, the pointer entering, moving or leaving,
+    // ends quiet typing.
+    m_editor.setAttribute(Qt::WA_Hover);
+    m_editor.installEventFilter(this);
+    m_formatBar->hide();
+    m_statusBar->hide();
+    m_column.addWidget(m_statusBar);
+    m_column.addWidget(m_formatBar);
+    m_prefs.observe(QString::fromLatin1(FormatBarPlacements::key), this, [this] { place(); });
+    // The word count follows the edits and the background count, read once
+    // per turn of the event loop however many edits that turn brought.
+    connect(&model.editTicker(), &EditTicker::tickChanged, this, [this] {
+        if (m_refreshQueued || !m_statusBar->isVisible())
+            return;
+        m_refreshQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refreshQueued = false;
+                m_statusBar->refresh();
+            },
+            Qt::QueuedConnection);
+    });
+    place();
+}
+
+void EditorBars::showDocument(const std::optional<BinderItem> &item)
+{
+    m_document = item ? std::optional<QUuid>(item->id) : std::nullopt;
+    m_formatBarAllowed = item && FormatBarPlacements::showsFor(*item);
+    m_statusBar->setVisible(item && !item->isResource);
+    if (item)
+        m_statusBar->refresh();
+    place();
+}
+
+bool EditorBars::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_editor) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::HoverEnter || type == QEvent::HoverMove || type == QEvent::HoverLeave)
+            m_model.endQuietTyping();
+    }
+    return false;
+}
+
+void EditorBars::place()
+{
+    const FormatBarPlacement placement = FormatBarPlacements::current(m_prefs, m_default);
+    if (placement != m_placement && placement != FormatBarPlacement::none) {
+        // The bar moves to its side of the editor; nothing is rebuilt.
+        m_column.removeWidget(m_formatBar);
+        const int editorAt = m_column.indexOf(&m_editor);
+        m_column.insertWidget(placement == FormatBarPlacement::above ? editorAt : editorAt + 1, m_formatBar);
+    }
+    m_placement = placement;
+    m_formatBar->setVisible(m_formatBarAllowed && placement != FormatBarPlacement::none);
+}
+
+} // namespace velto
