@@ -12,6 +12,8 @@ class QStackedWidget;
 
 namespace velto {
 
+class DownloadOverlay;
+
 class MarkdownEditor;
 class Preferences;
 class ProjectModel;
@@ -63,6 +65,8 @@ public:
     void closeThird();
 
 private:
+    // Covers the editor while its document waits for a cloud download.
+    void updateDownloadOverlay();
     void relayout();
     void storeWeights(const QString &key, const QList<double> &weights);
     void addCommentRequested(const QVariant &object);
@@ -75,6 +79,7 @@ private:
     DocumentHeader *m_header;
     MarkdownEditor *m_editor;
     QLabel *m_empty;
+    DownloadOverlay *m_download = nullptr;
     SecondaryEditorPane *m_splitPane = nullptr;
     SecondaryEditorPane *m_thirdPane = nullptr;
     ResizableSplitView *m_split = nullptr;
