@@ -194,12 +194,11 @@ MultiSelectionInspector::MultiSelectionInspector(ProjectModel &model, QList<QUui
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(14);
 
-    m_header = new QLabel(content);
+    m_header = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, content);
     m_header->setText(QStringLiteral("%1 items selected").arg(m_ids.size()).toUpper());
-    QFont font = PanelStyle::font(m_header->font(), PanelStyle::TextStyle::caption);
+    QFont font = m_header->font();
     font.setWeight(QFont::DemiBold);
     m_header->setFont(font);
-    PanelStyle::setForeground(m_header, PanelStyle::secondary(palette()));
     auto *headerRow = new QHBoxLayout;
     headerRow->setSpacing(6);
     headerRow->addWidget(new SymbolLabel(QStringLiteral("square.on.square"), PanelStyle::Tone::secondary, 14, content));

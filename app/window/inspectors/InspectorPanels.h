@@ -13,6 +13,7 @@ class QLabel;
 namespace velto {
 
 class InspectorView;
+class ToneLabel;
 class ProjectModel;
 
 // A panel of the right-hand column that shows one inspector chosen from
@@ -95,7 +96,7 @@ public:
 private:
     ProjectModel &m_model;
     QList<QUuid> m_ids;
-    QLabel *m_header = nullptr;
+    ToneLabel *m_header = nullptr;
     QFormLayout *m_form = nullptr;
     QComboBox *m_label = nullptr;
     QComboBox *m_status = nullptr;

@@ -3,6 +3,7 @@
 // synopsis and notes once typing pauses, the multi-selection pickers write
 // every item and follow the binder, and the column offers the inspector.
 
+#include "tests/app/DarkPalette.h"
 #include "tests/app/ProjectModelTestSupport.h"
 
 #include "app/model/project/GroupSelectionStore.h"
@@ -17,6 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -194,6 +198,47 @@ TEST_F(InspectorPanelsTest, TheToolbarTogglesTheInspectorAndCarriesThePin)
     ASSERT_NE(toolbar.pin(), nullptr);
     EXPECT_TRUE(toolbar.actions().contains(toolbar.pin()->action()));
     EXPECT_EQ(toolbar.pin()->action()->isVisible(), WindowPin::platformCanPin(QGuiApplication::platformName()));
+}
+
+// The three panels side by side, drawn light and dark. With
+// VELTO_PANEL_SCREENSHOTS naming a folder, the pictures are kept there.
+TEST_F(InspectorPanelsTest, LightAndDark)
+{
+    model->setEditorSelection({one.id});
+    model->mutateItem(one.id, [](BinderItem &item) {
+        item.synopsis = QStringLiteral("The opening scene.");
+        item.label = QStringLiteral("Red");
+    });
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    auto *inspector = new DocumentInspectorPanel(*model, &row);
+    auto *review = new ReviewPanel(*model, &row);
+    auto *multi = new MultiSelectionInspector(*model, {one.id, two.id}, &row);
+    for (QWidget *panel : {static_cast<QWidget *>(inspector), static_cast<QWidget *>(review), static_cast<QWidget *>(multi)}) {
+        panel->setFixedWidth(300);
+        layout->addWidget(panel);
+    }
+    row.resize(940, 640);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    const QString folder = qEnvironmentVariable("VELTO_PANEL_SCREENSHOTS");
+    const auto keep = [&](const QString &name) {
+        QCoreApplication::processEvents();
+        const QImage image = row.grab().toImage();
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            image.save(QDir(folder).filePath(name));
+        }
+        return image;
+    };
+    const QImage light = keep(QStringLiteral("inspectors-light.png"));
+    QApplication::setPalette(darkPalette());
+    const QImage dark = keep(QStringLiteral("inspectors-dark.png"));
+    QApplication::setPalette(QPalette());
+    // Each panel fills its own background with the window colour.
+    const QPoint corner = inspector->inspector()->mapTo(&row, QPoint(2, inspector->inspector()->height() - 3));
+    EXPECT_EQ(dark.pixelColor(corner), darkPalette().color(QPalette::Window));
+    EXPECT_EQ(light.pixelColor(corner), QPalette().color(QPalette::Window));
 }
 
 } // namespace
