@@ -49,6 +49,9 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"xmark.circle.fill"_qs, {"edit-clear", "✕"}},
         {u"book.closed"_qs, {"bookmarks", "▥"}},
         {u"tag"_qs, {"tag", "#"}},
+        {u"text.bubble"_qs, {"dialog-messages", "❝"}},
+        {u"note.text"_qs, {"document-edit", "✎"}},
+        {u"square.on.square"_qs, {nullptr, "▣"}},
     };
     return sources;
 }

@@ -78,6 +78,26 @@ TEST_F(DocumentStoreTest, CloudPlaceholderWaitsForItsDownload)
     EXPECT_EQ(store->currentText(id), QString("arrived"));
 }
 
+TEST_F(DocumentStoreTest, AnOpenPlaceholderTakesTheArrivedFileAndAcceptsEdits)
+{
+    const QString path = draft("cloud.md");
+    cloud.downloading.insert(path);
+    BinderTextDocument *doc = store->openDocument(id, path);
+    QString seen;
+    // What a view reads when told of the change: the open document's text.
+    store->onExternalChange = [&](const QUuid &item) { seen = store->text(item).value_or(QString()); };
+    ASSERT_EQ(cloud.waits.size(), 1);
+
+    ASSERT_TRUE(writeFile(path, "arrived"));
+    cloud.downloading.clear();
+    cloud.waits[0].second(true);
+    EXPECT_EQ(store->document(id), doc);
+    EXPECT_EQ(seen, QString("arrived"));
+    EXPECT_FALSE(doc->isAwaitingDownload());
+    doc->editText("arrived, then edited");
+    EXPECT_EQ(store->currentText(id), QString("arrived, then edited"));
+}
+
 TEST_F(DocumentStoreTest, CurrentTextOfPlaceholders)
 {
     const QString missing = draft("missing.md");

@@ -17,6 +17,8 @@ public:
     // The current text of the item's open document; never reads the disk.
     virtual std::optional<QString> text(const QUuid &id) const = 0;
     virtual bool isOpen(const QUuid &id) const = 0;
+    // The item's open document waits for its file from a cloud drive.
+    virtual bool isAwaitingDownload(const QUuid &) const { return false; }
     // Opens the item's document from the file at `path` when it is not
     // open (an unreadable file gives an empty document) and returns its
     // text.

@@ -64,6 +64,12 @@ bool StoreDocuments::isOpen(const QUuid &id) const
     return m_store && m_store->document(id) != nullptr;
 }
 
+bool StoreDocuments::isAwaitingDownload(const QUuid &id) const
+{
+    const BinderTextDocument *document = m_store ? m_store->document(id) : nullptr;
+    return document && document->isAwaitingDownload();
+}
+
 QString StoreDocuments::openDocumentText(const QUuid &id, const QString &path)
 {
     if (!m_store)

@@ -168,7 +168,16 @@ void DocumentStore::startDownloadWait(const QUuid &id, const QString &path)
         if (!self)
             return;
         self->m_pendingDownloads.remove(path);
-        if (arrived && self->onExternalChange)
+        if (!arrived)
+            return;
+        // The open placeholder takes the arrived file now: the views that
+        // show it read its text again when told of the change below, and
+        // the writer may edit it.
+        if (BinderTextDocument *document = self->m_documents.value(id); document && document->filePath() == path) {
+            document->setAwaitingDownload(false);
+            document->reloadIfDetached();
+        }
+        if (self->onExternalChange)
             self->onExternalChange(id);
     });
 }

@@ -10,6 +10,7 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/panels/download/DownloadOverlay.h"
 #include "app/panels/split/ResizableSplitView.h"
 #include "app/window/content/EditorBars.h"
 #include "app/window/content/SecondaryEditorPane.h"
@@ -46,6 +47,7 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     m_main->addWidget(m_empty);
     m_main->setCurrentWidget(m_empty);
     m_main->setMinimumWidth(int(PaneWidths::editorMin));
+    m_download = new DownloadOverlay(m_editor);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -78,13 +80,24 @@ void EditorPaneRow::showSelection()
         m_editor->applyInputs(EditorInputs{});
         m_bars->showDocument(std::nullopt);
         m_main->setCurrentWidget(m_empty);
+        m_download->setWaiting(false);
         return;
     }
+    // The shown document opens now, on the selection change: a file the
+    // cloud drive still has to deliver starts its download here and is
+    // covered until it arrives.
+    m_model.documents().openDocumentText(item->id, m_model.fileURL(*item));
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
     // After the editor opened the document: its words are counted at once.
     m_bars->showDocument(item);
     m_main->setCurrentWidget(m_page);
+    updateDownloadOverlay();
     focusEditorIfNothingHasFocus();
+}
+
+void EditorPaneRow::updateDownloadOverlay()
+{
+    m_download->setWaiting(m_shownDocument && m_model.documents().isAwaitingDownload(*m_shownDocument));
 }
 
 void EditorPaneRow::refreshHeader()
@@ -117,6 +130,7 @@ void EditorPaneRow::syncTexts()
 {
     if (m_shownDocument)
         m_editor->syncText();
+    updateDownloadOverlay();
     for (SecondaryEditorPane *pane : {m_splitPane, m_thirdPane}) {
         if (pane)
             pane->editor()->syncText();

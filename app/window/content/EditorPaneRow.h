@@ -15,6 +15,8 @@ namespace velto {
 
 class Clock;
 class EditorBars;
+class DownloadOverlay;
+
 class MarkdownEditor;
 class Preferences;
 class ProjectModel;
@@ -69,6 +71,8 @@ public:
     void closeThird();
 
 private:
+    // Covers the editor while its document waits for a cloud download.
+    void updateDownloadOverlay();
     void relayout();
     void storeWeights(const QString &key, const QList<double> &weights);
     void addCommentRequested(const QVariant &object);
@@ -85,6 +89,7 @@ private:
     // Worked out once for the window, like the setting's own default.
     FormatBarPlacement m_placementDefault;
     EditorBars *m_bars = nullptr;
+    DownloadOverlay *m_download = nullptr;
     SecondaryEditorPane *m_splitPane = nullptr;
     SecondaryEditorPane *m_thirdPane = nullptr;
     ResizableSplitView *m_split = nullptr;

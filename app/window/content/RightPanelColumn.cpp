@@ -6,6 +6,7 @@
 #include "app/panels/split/ResizablePanel.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/RightPanelChoice.h"
+#include "app/window/inspectors/InspectorPanels.h"
 
 #include <QHBoxLayout>
 
@@ -78,13 +79,24 @@ QWidget *makeReferencesView(ProjectModel &model, QWidget *parent)
 
 QList<RightPanel> builtRightPanels()
 {
-    return {RightPanel::bibliography};
+    return {RightPanel::inspector, RightPanel::review, RightPanel::bibliography};
 }
 
 RightPanelColumn::PanelFactory builtRightPanelFactory()
 {
     return [](RightPanel panel, ProjectModel &model, QWidget *parent) -> QWidget * {
-        return panel == RightPanel::bibliography ? makeReferencesView(model, parent) : nullptr;
+        switch (panel) {
+        case RightPanel::inspector:
+            return new DocumentInspectorPanel(model, parent);
+        case RightPanel::review:
+            return new ReviewPanel(model, parent);
+        case RightPanel::bibliography:
+            return makeReferencesView(model, parent);
+        case RightPanel::assistant:
+        case RightPanel::journal:
+            break;
+        }
+        return nullptr;
     };
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/content/WindowToolbar.h"
 
 #include "app/model/project/ProjectModel.h"
+#include "app/panels/pin/WindowPin.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -146,6 +147,10 @@ WindowToolbar::WindowToolbar(ProjectModel &model, const QList<GroupViewMode> &mo
         connect(action, &QAction::triggered, this, [this, panel](bool on) { setPanelShown(m_model, panel, on); });
         m_panels.insert(panel, action);
     }
+
+    // The title bar is drawn by the window manager, so the pin sits here.
+    m_pin = new WindowPin(this, this);
+    addAction(m_pin->action());
 }
 
 void WindowToolbar::update(GroupViewMode currentMode)

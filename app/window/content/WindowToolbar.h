@@ -13,6 +13,7 @@ class QActionGroup;
 namespace velto {
 
 class ProjectModel;
+class WindowPin;
 
 // The window's toolbar: Back and Forward, the binder toggle, the "View"
 // picker (an exclusive group offering only the modes whose view exists),
@@ -29,6 +30,8 @@ public:
     QAction *binderAction() const { return m_binder; }
     QAction *modeAction(GroupViewMode mode) const { return m_modes.value(mode); }
     QAction *panelAction(RightPanel panel) const { return m_panels.value(panel); }
+    // Keeps the window on top (X11 only; hidden under Wayland).
+    WindowPin *pin() const { return m_pin; }
 
     // Follows the model (histories, flags) and the window's mode.
     void update(GroupViewMode currentMode);
@@ -45,6 +48,7 @@ private:
     QActionGroup *m_modeGroup = nullptr;
     QMap<GroupViewMode, QAction *> m_modes;
     QMap<RightPanel, QAction *> m_panels;
+    WindowPin *m_pin = nullptr;
 };
 
 } // namespace velto

@@ -109,16 +109,16 @@ TEST_F(PanelWidgetsTest, PinTogglesTheWindowsStayOnTopFlag)
     QWidget window;
     showAt(window, 200, 100);
     WindowPin pin(&window);
-    EXPECT_EQ(pin.action()->toolTip(), u"Keep this window on top (pin)"_qs);
+    EXPECT_EQ(pin.action()->toolTip(), u"Keep this window on top (pin) — works under X11 only"_qs);
     pin.action()->trigger();
     EXPECT_TRUE(WindowPin::isPinned(&window));
     EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(pin.action()->toolTip(), u"Stop keeping this window on top"_qs);
+    EXPECT_EQ(pin.action()->toolTip(), u"Stop keeping this window on top — works under X11 only"_qs);
     EXPECT_EQ(pin.action()->text(), u"Unpin window"_qs);
     pin.action()->trigger();
     EXPECT_FALSE(WindowPin::isPinned(&window));
-    EXPECT_EQ(pin.action()->toolTip(), u"Keep this window on top (pin)"_qs);
+    EXPECT_EQ(pin.action()->toolTip(), u"Keep this window on top (pin) — works under X11 only"_qs);
 
     // Put on top by other code: a new pin starts unpinned-looking, and its
     // first click unpins.

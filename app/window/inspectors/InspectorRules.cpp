@@ -1,0 +1,177 @@
+#include "app/window/inspectors/InspectorRules.h"
+
+#include "app/model/binder/BinderPlacement.h"
+#include "app/model/project/ProjectModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velto {
+
+namespace {
+
+struct TabInfo {
+    InspectorTab tab;
+    const char *raw;
+    const char *title;
+    const char *symbol;
+};
+
+const TabInfo tabInfos[] = {
+    {InspectorTab::notes, "notes", "Synopsis & Notes", "note.text"},
+    {InspectorTab::metadata, "metadata", "Metadata & Compile", "tag"},
+    {InspectorTab::links, "links", "Links", "link"},
+    {InspectorTab::snapshots, "snapshots", "Snapshots", "camera"},
+    {InspectorTab::history, "history", "File History", "clock.arrow.circlepath"},
+    {InspectorTab::review, "review", "Comments & Suggestions", "text.bubble"},
+    {InspectorTab::bibliography, "bibliography", "Bibliography", "books.vertical"},
+};
+
+const TabInfo &infoOf(InspectorTab tab)
+{
+    return tabInfos[static_cast<int>(tab)];
+}
+
+} // namespace
+
+namespace InspectorTabs {
+
+const QList<InspectorTab> &all()
+{
+    static const QList<InspectorTab> tabs = [] {
+        QList<InspectorTab> list;
+        for (const TabInfo &info : tabInfos)
+            list.append(info.tab);
+        return list;
+    }();
+    return tabs;
+}
+
+QString rawValue(InspectorTab tab) { return QString::fromLatin1(infoOf(tab).raw); }
+
+std::optional<InspectorTab> fromRawValue(const QString &raw)
+{
+    for (const TabInfo &info : tabInfos) {
+        if (raw == QLatin1String(info.raw))
+            return info.tab;
+    }
+    return std::nullopt;
+}
+
+QString title(InspectorTab tab) { return QString::fromUtf8(infoOf(tab).title); }
+QString symbol(InspectorTab tab) { return QString::fromLatin1(infoOf(tab).symbol); }
+
+} // namespace InspectorTabs
+
+namespace InspectorRules {
+
+bool isSourceFileItem(const BinderItem &item)
+{
+    if (item.isFolder)
+        return false;
+    if (item.isLua() || item.isMetadata() || item.isBib())
+        return true;
+    static const QStringList sourceExtensions = {
+        QStringLiteral("yaml"), QStringLiteral("yml"), QStringLiteral("csl"), QStringLiteral("tex"),
+        QStringLiteral("latex"), QStringLiteral("json"), QStringLiteral("html"), QStringLiteral("htm"),
+        QStringLiteral("css"), QStringLiteral("sty"), QStringLiteral("cls")};
+    return sourceExtensions.contains(item.fileExtension());
+}
+
+bool isUnderTemplates(const BinderItem &root, const QUuid &id)
+{
+    for (const BinderItem &top : root.children) {
+        if (!top.isFolder || top.title != QLatin1String("Templates"))
+            continue;
+        if (top.id == id || top.find(id))
+            return true;
+    }
+    return false;
+}
+
+InspectorItemFacts factsOf(ProjectModel &model, const BinderItem &item)
+{
+    InspectorItemFacts facts;
+    facts.isFolder = item.isFolder;
+    facts.isResource = item.isResource;
+    facts.isSourceFile = isSourceFileItem(item);
+    facts.isUnderTemplates = isUnderTemplates(model.root(), item.id);
+    facts.isInTemplates = BinderPlacement::isInTemplates(model, item.id);
+    facts.isOutsideSpecialFolders = BinderPlacement::isOutsideSpecialFolders(model.root(), item.id);
+    return facts;
+}
+
+QList<InspectorTab> availableTabs(const InspectorItemFacts &facts)
+{
+    QList<InspectorTab> tabs{InspectorTab::notes};
+    if (!facts.isFolder || facts.isOutsideSpecialFolders || facts.isInTemplates)
+        tabs.append(InspectorTab::metadata);
+    if (!facts.isFolder && !facts.isSourceFile && !facts.isUnderTemplates)
+        tabs.append(InspectorTab::links);
+    if (!facts.isFolder && !facts.isResource) {
+        tabs.append(InspectorTab::snapshots);
+        tabs.append(InspectorTab::history);
+    }
+    return tabs;
+}
+
+InspectorTab activeTab(std::optional<InspectorTab> fixedPane, std::optional<InspectorTab> stored,
+                       const QList<InspectorTab> &available)
+{
+    if (fixedPane)
+        return *fixedPane;
+    if (stored && available.contains(*stored))
+        return *stored;
+    return InspectorTab::notes;
+}
+
+bool showsLabelStatusBar(bool hasFixedPane, const InspectorItemFacts &facts)
+{
+    return !hasFixedPane && !facts.isSourceFile && (!facts.isUnderTemplates || facts.isInTemplates);
+}
+
+QString summaryText(int words, bool isFolder, const QLocale &locale)
+{
+    QString text = words == 1 ? QStringLiteral("1 word") : locale.toString(words) + QStringLiteral(" words");
+    if (isFolder)
+        text += QStringLiteral(" in this folder");
+    if (words >= 1) {
+        const int minutes = std::max(1, static_cast<int>(std::round(words / 230.0)));
+        text += QStringLiteral(" · ") + locale.toString(minutes) + QStringLiteral(" min read");
+    }
+    return text;
+}
+
+std::optional<QUuid> reviewTarget(const QSet<QUuid> &groupSelection, const std::optional<QUuid> &primary,
+                                  const ItemLookup &lookup)
+{
+    const std::optional<QUuid> id =
+        groupSelection.size() == 1 ? std::optional<QUuid>(*groupSelection.constBegin()) : primary;
+    if (!id)
+        return std::nullopt;
+    const std::optional<BinderItem> item = lookup(*id);
+    if (!item || item->isFolder || item->isResource)
+        return std::nullopt;
+    return id;
+}
+
+GroupChoice groupChoice(const QList<QUuid> &groupSelection, const std::optional<QUuid> &primary,
+                        const ItemLookup &lookup)
+{
+    GroupChoice choice;
+    if (groupSelection.size() == 1 && lookup(groupSelection.first())) {
+        choice.kind = GroupChoice::Kind::item;
+        choice.item = groupSelection.first();
+    } else if (groupSelection.size() > 1) {
+        choice.kind = GroupChoice::Kind::multiSelection;
+        choice.ids = groupSelection;
+    } else if (primary && lookup(*primary)) {
+        choice.kind = GroupChoice::Kind::item;
+        choice.item = *primary;
+    }
+    return choice;
+}
+
+} // namespace InspectorRules
+
+} // namespace velto
