@@ -218,7 +218,7 @@ bool EditorAssist::editTableAtCaret()
 {
     const QString text = m_view.editorText();
     const qint64 position = std::min<qint64>(text.size() - 1, m_view.selectedRange().location);
-    const auto block = text.isEmpty() || !m_view.window() || (m_tableSheet && m_tableSheet->isVisible())
+    const auto block = text.isEmpty() || !m_view.window() || m_view.isReadOnly() || (m_tableSheet && m_tableSheet->isVisible())
                            ? std::nullopt
                            : MarkdownTables::tableBlockRange(text, position, m_view.state().protectedRanges);
     const QString blockText = block ? text.mid(block->location, block->length) : QString();
