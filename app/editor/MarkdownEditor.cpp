@@ -5,6 +5,7 @@
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/assist/CompletionPopup.h"
 #include "app/editor/assist/EditorAssist.h"
+#include "app/editor/assist/TableOverlay.h"
 #include "app/editor/lint/PartsOfSpeechOverlay.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
@@ -82,6 +83,10 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
                   [](MarkdownEditor &editor) { editor.assist()->styleCheck().recompute(); }});
     m_passes.add({QStringLiteral("partsOfSpeech"), EditorPassRegistry::Moment::overlayRefresh,
                   [](MarkdownEditor &editor) { editor.assist()->partsOfSpeech().recompute(); }});
+    // A full pass finds the fenced code anew, and no table is drawn inside it.
+    for (const auto moment : {EditorPassRegistry::Moment::afterFullPass, EditorPassRegistry::Moment::documentSwitched})
+        m_passes.add({QStringLiteral("tableOverlay"), moment,
+                      [](MarkdownEditor &editor) { editor.assist()->tableOverlay().updateTableOverlays(); }});
 
     m_findBar = new FindBar(m_view, this);
     m_findBar->hide();

@@ -114,11 +114,12 @@ int main(int argc, char **argv)
         return list;
     }();
 
+    // The editor reads and writes its text here for as long as it lives.
+    QString stored = text;
     MarkdownEditor *editor = nullptr;
     {
         EditorInputs inputs;
         inputs.docID = QUuid::createUuid();
-        QString stored = text;
         inputs.text.get = [&stored] { return stored; };
         inputs.text.set = [&stored](const QString &t) { stored = t; };
         inputs.styleCheck = true;

@@ -6,6 +6,8 @@
 #include "app/editor/assist/CitationHover.h"
 #include "app/editor/assist/CompletionPopup.h"
 #include "app/editor/assist/ReviewRequests.h"
+#include "app/editor/assist/TableEditorSheet.h"
+#include "app/editor/assist/TableOverlay.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/lint/FocusDimOverlay.h"
 #include "app/editor/lint/LintFixes.h"
@@ -17,6 +19,7 @@
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/tables/MarkdownTables.h"
 #include "app/editor/tables/SourceLines.h"
+#include "app/editor/tables/TableModel.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/assist/RewriteSession.h"
 #include "app/model/compile/tools/ToolContext.h"
@@ -65,13 +68,29 @@ std::pair<TextRange, QString> minimalReplacement(const QString &before, const QS
 EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view), m_paste(new EditorPaste(view)), m_completion(new CompletionPopup(view)),
       m_hover(new CitationHover(view)), m_styleCheck(std::make_unique<StyleCheckOverlay>(view)),
       m_partsOfSpeech(std::make_unique<PartsOfSpeechOverlay>(view, PartsOfSpeechOverlay::taggerLaunch())),
-      m_focusDim(std::make_unique<FocusDimOverlay>(view))
+      m_focusDim(std::make_unique<FocusDimOverlay>(view)), m_tableOverlay(new TableOverlay(view))
 {
+    m_tableOverlay->setParent(this);
     // Painted in this order: tints under the text, class colours over it,
-    // and the focus dimming over both.
+    // rendered tables over their source, and the focus dimming over all.
     view.editorLayout()->addOverlay(m_styleCheck.get());
     view.editorLayout()->addOverlay(m_partsOfSpeech.get());
+    view.editorLayout()->addOverlay(m_tableOverlay);
     view.editorLayout()->addOverlay(m_focusDim.get());
+    // The editor adds its own marks (spelling, pictures, carets) after this
+    // object is made; a rendered table covers them all, so it moves to the
+    // top once the editor is built, with only the focus dimming above it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (EditorDocumentLayout *layout = m_detached ? nullptr : m_view.editorLayout()) {
+                for (EditorOverlay *overlay : {static_cast<EditorOverlay *>(m_tableOverlay), static_cast<EditorOverlay *>(m_focusDim.get())}) {
+                    layout->removeOverlay(overlay);
+                    layout->addOverlay(overlay);
+                }
+            }
+        },
+        Qt::QueuedConnection);
     QWidget *window = &view;
     askCommentBody = [window](const QString &quote) -> std::optional<QString> {
         bool ok = false;
@@ -117,13 +136,18 @@ EditorAssist::~EditorAssist() = default;
 
 void EditorAssist::detach()
 {
+    m_detached = true;
     disconnect(&m_view, nullptr, this, nullptr);
     m_view.setMimeHandler({});
     m_view.setMimeAcceptor({});
     m_view.removeKeyHandler(m_completion);
     m_completion->detach();
     m_hover->detach();
+    m_tableOverlay->detach();
+    if (m_tableSheet)
+        m_tableSheet->reject();
     if (EditorDocumentLayout *layout = m_view.editorLayout()) {
+        layout->removeOverlay(m_tableOverlay);
         layout->removeOverlay(m_styleCheck.get());
         layout->removeOverlay(m_partsOfSpeech.get());
         layout->removeOverlay(m_focusDim.get());
@@ -183,6 +207,76 @@ int EditorAssist::formatAllTables()
     if (changed == 0)
         QApplication::beep();
     return changed;
+}
+
+TableEditorSheet *EditorAssist::tableSheet() const
+{
+    return m_tableSheet.data();
+}
+
+bool EditorAssist::editTableAtCaret()
+{
+    const QString text = m_view.editorText();
+    const qint64 position = std::min<qint64>(text.size() - 1, m_view.selectedRange().location);
+    const auto block = text.isEmpty() || !m_view.window() || m_view.isReadOnly() || (m_tableSheet && m_tableSheet->isVisible())
+                           ? std::nullopt
+                           : MarkdownTables::tableBlockRange(text, position, m_view.state().protectedRanges);
+    const QString blockText = block ? text.mid(block->location, block->length) : QString();
+    const bool grid = block && MarkdownTables::isGridBlock(blockText);
+    const auto model = !block ? std::nullopt : grid ? TableModel::parseGridTable(blockText) : TableModel::parse(blockText);
+    if (!model) {
+        QApplication::beep();
+        return false;
+    }
+    auto *sheet = new TableEditorSheet(*model, grid, m_view.window());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_tableSheet = sheet;
+    QPointer<EditorAssist> self(this);
+    const TextRange range = *block;
+    // The sheet holds the text it was opened on: its table is written back
+    // only over that same text, never over lines that moved or changed
+    // under it (an outside reload, a collaborator's edit).
+    sheet->onCommit = [self, text, range, blockText](const QString &written) {
+        if (!self)
+            return true;
+        CitationTextView &view = self->m_view;
+        if (view.editorText() != text) {
+            self->showAlert(tr("The document changed while the table editor was open"),
+                            tr("The table was not replaced, so nothing written meanwhile is overwritten. "
+                               "Cancel, then open the table editor again."));
+            return false;
+        }
+        QString replacement = written;
+        if (blockText.endsWith(u'\n'))
+            replacement += u'\n';
+        if (replacement != blockText) {
+            QTextCursor group(view.document());
+            group.beginEditBlock();
+            if (!self->replaceRange(range, replacement))
+                QApplication::beep();
+            group.endEditBlock();
+        }
+        view.setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    sheet->onCancel = [self] {
+        if (self)
+            self->m_view.setFocus(Qt::OtherFocusReason);
+    };
+    sheet->open();
+    return true;
+}
+
+void EditorAssist::addTable()
+{
+    if (m_view.isReadOnly())
+        return;
+    const QString skeleton = m_view.state().isTypstDocument
+                                 ? QStringLiteral("\n#table(\n  columns: 2,\n  [Column], [Column],\n  [], [],\n)\n")
+                                 : QStringLiteral("\n| Column | Column |\n| --- | --- |\n|   |   |\n");
+    const TextRange selection = m_view.selectedRange();
+    if (m_view.replaceText(selection, skeleton))
+        m_view.setSelectedRange(TextRange(selection.location + skeleton.size(), 0));
 }
 
 void EditorAssist::reformatTableOnLeave()

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/TextRange.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ class EditorPaste;
 class StyleCheckOverlay;
 class PartsOfSpeechOverlay;
 class FocusDimOverlay;
+class TableOverlay;
+class TableEditorSheet;
 
 // The editor's assistance commands, one public function each, for the
 // menus and format actions to call: table formatting, lint fixes, "Paste as
@@ -45,6 +48,16 @@ public:
     bool formatTableAtCaret();
     // Every table of the document, as one undo step; the number changed.
     int formatAllTables();
+    // Opens the table editor sheet on the table at the caret; false (and a
+    // beep) without a window or a readable table there. "Done" replaces the
+    // table as one undo step, unless the document changed meanwhile.
+    bool editTableAtCaret();
+    // "Add Table": a two-column table skeleton in place of the selection.
+    void addTable();
+    // The open table editor, if any.
+    TableEditorSheet *tableSheet() const;
+    // The rendered pictures over pipe tables away from the caret.
+    TableOverlay &tableOverlay() { return *m_tableOverlay; }
     // The lint fixes over the selected lines, or the whole document.
     void applyLintFixes();
     // "Paste CSV/TSV as Table" from the clipboard (or `data`).
@@ -89,6 +102,9 @@ private:
     std::unique_ptr<StyleCheckOverlay> m_styleCheck;
     std::unique_ptr<PartsOfSpeechOverlay> m_partsOfSpeech;
     std::unique_ptr<FocusDimOverlay> m_focusDim;
+    TableOverlay *m_tableOverlay = nullptr;
+    QPointer<TableEditorSheet> m_tableSheet;
+    bool m_detached = false;
 };
 
 } // namespace velto

@@ -3,6 +3,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/EditorCommands.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/window/content/EditorPaneRow.h"
@@ -33,6 +34,24 @@ void registerFor(CommandController &commands, std::function<MarkdownEditor *()> 
             MarkdownEditor *current = editor();
             return current && current->assist() && current->commands().isEditable();
         });
+
+    // The table editor sheet and the table skeleton; both leave a Typst
+    // document alone.
+    const auto tableCommand = [&commands, editor](CommandId id, std::function<void(EditorAssist &)> run) {
+        commands.registerHandler(
+            id,
+            [editor, run] {
+                MarkdownEditor *current = editor();
+                if (current && current->assist() && !current->textView()->state().isTypstDocument)
+                    run(*current->assist());
+            },
+            [editor] {
+                MarkdownEditor *current = editor();
+                return current && current->assist() && current->commands().isEditable();
+            });
+    };
+    tableCommand(CommandId::EditTable, [](EditorAssist &a) { a.editTableAtCaret(); });
+    tableCommand(CommandId::AddTable, [](EditorAssist &a) { a.addTable(); });
 }
 
 } // namespace velto::AssistCommands

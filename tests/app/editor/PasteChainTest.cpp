@@ -78,6 +78,15 @@ TEST(PasteChainTest, RichTextCopyGivesTheAcceptedTextAsHtmlAndRtf)
     const QMimeData *copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->html().contains(QStringLiteral("<em>emphasis</em>"))) << copied->html().toStdString();
+    // The HTML flavour is a whole page: a receiving program reads its
+    // encoding and styles from the page itself.
+    const QString page = copied->html();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<!doctype html><html"), Qt::CaseInsensitive)) << page.left(80).toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<style>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<body>")));
+    EXPECT_TRUE(page.trimmed().endsWith(QStringLiteral("</html>")));
+    EXPECT_FALSE(page.contains(QStringLiteral("katex.min"))) << "no math links in a copy";
     EXPECT_EQ(copied->text().trimmed(), QStringLiteral("Plain added and emphasis."));
     // pandoc adds the RTF once it has written it, without holding up the copy.
     if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())

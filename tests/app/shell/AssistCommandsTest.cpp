@@ -5,6 +5,8 @@
 
 #include "app/editor/EditorInputs.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
+#include "app/editor/assist/TableEditorSheet.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/assist/RewriteSession.h"
 #include "app/model/core/NotificationBus.h"
@@ -75,6 +77,49 @@ TEST(AssistCommandsTest, RewriteSelectionSendsTheSelectionAndTakesTheAnswer)
     editor.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(stored, QStringLiteral("Keep this. A better part. Keep the end."));
+}
+
+TEST(AssistCommandsTest, AddTableAndEditTableReachTheEditor)
+{
+    ensureGuiApplication();
+    QTemporaryDir temp;
+    Preferences prefs{QString()};
+    ProjectModel model;
+    model.setPreferences(&prefs);
+    BinderItem chapter;
+    chapter.id = QUuid::createUuid();
+    chapter.title = QStringLiteral("Chapter");
+    chapter.fileName = QStringLiteral("Chapter.md");
+    model.adoptProject(temp.filePath(QStringLiteral("Book.velto")), {chapter});
+    model.setEditorSelection({chapter.id});
+    QString stored = QStringLiteral("Text");
+    EditorInputs inputs;
+    inputs.docID = chapter.id;
+    inputs.text.get = [&] { return stored; };
+    inputs.text.set = [&](const QString &text) { stored = text; };
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+
+    QMainWindow window;
+    auto *commands = new CommandController(window, &model, prefs, {});
+    MarkdownEditor *current = nullptr;
+    AssistCommands::registerFor(*commands, [&] { return current; });
+    commands->refresh();
+    EXPECT_FALSE(commands->action(CommandId::AddTable)->isEnabled()) << "no editor";
+    EXPECT_FALSE(commands->action(CommandId::EditTable)->isEnabled()) << "no editor";
+    current = editor.get();
+    commands->refresh();
+    editor->textView()->setSelectedRange(TextRange(4, 0));
+    ASSERT_TRUE(commands->trigger(CommandId::AddTable));
+    EXPECT_EQ(editor->textView()->editorText(), QStringLiteral("Text\n| Column | Column |\n| --- | --- |\n|   |   |\n"));
+    editor->textView()->setSelectedRange(TextRange(6, 0));
+    ASSERT_TRUE(commands->trigger(CommandId::EditTable));
+    ASSERT_NE(editor->assist()->tableSheet(), nullptr);
+    EXPECT_TRUE(editor->assist()->tableSheet()->isVisible());
+    editor->assist()->tableSheet()->reject();
+
+    current = nullptr;
+    editor.reset();
+    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -1,0 +1,212 @@
+#include "app/editor/assist/TableOverlay.h"
+
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/view/CitationTextView.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
+#include <cmath>
+
+namespace velto {
+
+namespace {
+
+bool isUsableTableRect(const QRectF &rect)
+{
+    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
+           && std::isfinite(rect.height()) && rect.width() > 20 && rect.width() < 100'000 && rect.height() > 10
+           && rect.height() < 100'000;
+}
+
+QColor tableOverlayAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+} // namespace
+
+TableOverlay::TableOverlay(CitationTextView &view) : m_view(view), m_viewport(view.viewport())
+{
+    m_viewport->installEventFilter(this);
+    connect(view.document(), &QTextDocument::contentsChanged, this, &TableOverlay::updateTableOverlays);
+    connect(&view, &QTextEdit::cursorPositionChanged, this, &TableOverlay::updateTableOverlays);
+    connect(&view, &QTextEdit::selectionChanged, this, &TableOverlay::updateTableOverlays);
+}
+
+TableOverlay::~TableOverlay() = default;
+
+void TableOverlay::detach()
+{
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+    m_viewport = nullptr;
+    disconnect(&m_view, nullptr, this, nullptr);
+    if (m_view.document())
+        disconnect(m_view.document(), nullptr, this, nullptr);
+}
+
+void TableOverlay::updateTableOverlays()
+{
+    m_dirty = true;
+    if (m_viewport)
+        m_viewport->update();
+}
+
+bool TableOverlay::isEnabledForView() const
+{
+    const auto &state = m_view.state();
+    return EditorPreferences::renderTablesInlineSetting() && !state.isTypstDocument && !state.isLuaDocument
+           && !state.isBibDocument;
+}
+
+const QList<TableOverlayRules::RenderedTable> &TableOverlay::renderedTables()
+{
+    if (m_dirty) {
+        m_dirty = false;
+        m_tables = isEnabledForView() ? TableOverlayRules::renderedTables(m_view.editorText(), m_view.selectedRange(),
+                                                                          m_view.state().protectedRanges)
+                                      : QList<TableOverlayRules::RenderedTable>();
+    }
+    return m_tables;
+}
+
+std::optional<QRectF> TableOverlay::tableRect(const TableOverlayRules::RenderedTable &table) const
+{
+    const EditorDocumentLayout *layout = m_view.editorLayout();
+    if (!layout || table.block.end() > m_view.document()->characterCount())
+        return std::nullopt;
+    // The lines' glyphs, without the last line's break.
+    const qint64 length = m_view.editorText().mid(table.block.location, table.block.length).endsWith(u'\n')
+                              ? table.block.length - 1
+                              : table.block.length;
+    QRectF bounds;
+    for (const QRectF &rect : layout->rangeRects(int(table.block.location), int(length)))
+        bounds = bounds.isNull() ? rect : bounds.united(rect);
+    bounds = bounds.toAlignedRect();
+    if (!isUsableTableRect(bounds))
+        return std::nullopt;
+    return bounds;
+}
+
+void TableOverlay::paint(QPainter &painter, const OverlayContext &context)
+{
+    if (!context.firstBlock.isValid())
+        return;
+    const qint64 first = context.firstBlock.position();
+    const qint64 last = context.lastBlock.isValid() ? context.lastBlock.position() + context.lastBlock.length()
+                                                    : m_view.editorText().size();
+    for (const TableOverlayRules::RenderedTable &table : renderedTables()) {
+        if (table.block.end() <= first || table.block.location >= last)
+            continue;
+        if (const auto rect = tableRect(table); rect && rect->intersects(context.clip))
+            paintTable(painter, table, *rect, context.palette);
+    }
+}
+
+void TableOverlay::paintTable(QPainter &painter, const TableOverlayRules::RenderedTable &table, const QRectF &rect,
+                              const QPalette &palette) const
+{
+    const TableModel &model = table.model;
+    const QColor background = palette.color(QPalette::Base);
+    const QColor secondary = palette.color(QPalette::PlaceholderText);
+    const QColor separator = tableOverlayAlpha(palette.color(QPalette::Text), 0.18);
+    const QColor text = palette.color(QPalette::Text);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath outline;
+    outline.addRoundedRect(rect, 6, 6);
+    painter.setClipPath(outline, Qt::IntersectClip);
+    painter.fillRect(rect, background);
+    painter.fillRect(rect, separator); // shows through the gaps as grid lines
+
+    const qsizetype columns = model.columnCount();
+    const qsizetype rows = model.rowCount() + 1;
+    const QList<double> widths = TableOverlayRules::columnWidths(TableOverlayRules::columnWeights(model), rect.width());
+    const double rowHeight = std::max(0.0, (rect.height() - double(rows - 1)) / double(rows));
+    QFont font = QApplication::font();
+    EditorPreferences::setEditorSize(font, TableOverlayRules::fontSize(EditorPreferences::editorFontSize(),
+                                                                       EditorPreferences::editorZoomSetting()));
+    QFont headerFont = font;
+    headerFont.setWeight(QFont::DemiBold);
+
+    for (qsizetype r = 0; r < rows; ++r) {
+        const QStringList &cells = r == 0 ? model.headers : model.rows[r - 1];
+        const double top = rect.top() + double(r) * (rowHeight + 1);
+        QColor tint = Qt::transparent;
+        if (r == 0)
+            tint = tableOverlayAlpha(secondary, 0.14);
+        else if ((r - 1) % 2 == 1)
+            tint = tableOverlayAlpha(secondary, 0.045);
+        painter.setFont(r == 0 ? headerFont : font);
+        double left = rect.left();
+        for (qsizetype c = 0; c < columns; ++c) {
+            const QRectF cell(left, top, widths.value(c), rowHeight);
+            left += widths.value(c) + 1;
+            painter.fillRect(cell, background);
+            if (tint.alpha() > 0)
+                painter.fillRect(cell, tint);
+            const QString shown = c < cells.size() && !cells[c].isEmpty() ? TableOverlayRules::displayText(cells[c])
+                                                                           : QStringLiteral(" ");
+            const QRectF textRect = cell.adjusted(9, 3, -9, -3);
+            Qt::Alignment alignment = Qt::AlignVCenter;
+            switch (model.aligns.value(c)) {
+            case TableModel::ColumnAlign::center: alignment |= Qt::AlignHCenter; break;
+            case TableModel::ColumnAlign::right: alignment |= Qt::AlignRight; break;
+            default: alignment |= Qt::AlignLeft; break;
+            }
+            painter.setPen(text);
+            painter.drawText(textRect, int(alignment),
+                             painter.fontMetrics().elidedText(shown, Qt::ElideRight, int(std::max(0.0, textRect.width()))));
+        }
+    }
+    painter.setClipping(false);
+    painter.setPen(QPen(separator, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    painter.restore();
+}
+
+std::optional<TableOverlayRules::RenderedTable> TableOverlay::tableAt(QPoint viewportPoint)
+{
+    const QPointF point(viewportPoint.x() + m_view.horizontalScrollBar()->value(),
+                        viewportPoint.y() + m_view.verticalScrollBar()->value());
+    for (const TableOverlayRules::RenderedTable &table : renderedTables())
+        if (const auto rect = tableRect(table); rect && rect->contains(point))
+            return table;
+    return std::nullopt;
+}
+
+bool TableOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    // The viewport is compared by its stored address: while the view is
+    // being destroyed it still sends events, and the view is no view then.
+    if (watched != m_viewport || m_viewport.isNull())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton)
+            if (const auto table = tableAt(press->position().toPoint())) {
+                m_view.setSelectedRange(TextRange(table->block.location, 0));
+                m_view.setFocus(Qt::MouseFocusReason);
+                updateTableOverlays();
+                return true;
+            }
+    } else if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (tableAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), toolTip(), m_viewport);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace velto

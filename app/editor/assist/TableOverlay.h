@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/tables/TableOverlayRules.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+namespace velto {
+
+class CitationTextView;
+
+// Covers the source lines of every pipe table the caret is away from with
+// a rendered, read-only picture of the table; a click on the picture puts
+// the caret at the table's start, so its source shows again. Which tables
+// get a picture is decided from the text and selection only when either
+// changed, and only the tables in the painted paragraphs are drawn.
+class TableOverlay final : public QObject, public EditorOverlay {
+    Q_OBJECT
+public:
+    explicit TableOverlay(CitationTextView &view);
+    ~TableOverlay() override;
+
+    Layer layer() const override { return Layer::aboveText; }
+    void paint(QPainter &painter, const OverlayContext &context) override;
+
+    // Marks the pictures for a fresh look at the text, selection and
+    // settings at the next paint.
+    void updateTableOverlays();
+    // The tables drawn now (decided afresh when marked).
+    const QList<TableOverlayRules::RenderedTable> &renderedTables();
+    // The picture's rectangle in document coordinates, or nothing when the
+    // table's lines are not laid out into a usable rectangle.
+    std::optional<QRectF> tableRect(const TableOverlayRules::RenderedTable &table) const;
+    // The table whose picture is at a point of the viewport.
+    std::optional<TableOverlayRules::RenderedTable> tableAt(QPoint viewportPoint);
+
+    static QString toolTip() { return tr("Rendered table — click to edit its markdown"); }
+
+    void detach();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool isEnabledForView() const;
+    void paintTable(QPainter &painter, const TableOverlayRules::RenderedTable &table, const QRectF &rect,
+                    const QPalette &palette) const;
+
+    CitationTextView &m_view;
+    QPointer<QWidget> m_viewport;
+    QList<TableOverlayRules::RenderedTable> m_tables;
+    bool m_dirty = true;
+};
+
+} // namespace velto

@@ -1,0 +1,92 @@
+#include "app/editor/tables/TableOverlayRules.h"
+
+#include "VeltoCore/foundation/Unicode.h"
+#include "app/editor/rules/TableLines.h"
+#include "app/editor/tables/MarkdownTables.h"
+#include "app/editor/tables/SourceLines.h"
+
+#include <QRegularExpression>
+
+namespace velto::TableOverlayRules {
+
+QList<RenderedTable> renderedTables(const QString &text, TextRange selection, const QList<TextRange> &protectedRanges)
+{
+    QList<RenderedTable> tables;
+    if (text.isEmpty() || text.size() > maximumTextLength)
+        return tables;
+    qint64 position = 0;
+    while (position < text.size()) {
+        const TextRange line = SourceLines::lineRangeAt(text, position);
+        qint64 next = std::max<qint64>(line.end(), position + 1);
+        const auto block = QStringView(text).mid(line.location, line.length).contains(u'|')
+                               ? MarkdownTables::tableBlockRange(text, line.location, protectedRanges)
+                               : std::nullopt;
+        if (block) {
+            next = std::max<qint64>(block->end(), next);
+            const QString blockText = text.mid(block->location, block->length);
+            const QStringList lines = blockText.split(u'\n', Qt::SkipEmptyParts);
+            const bool touched = (selection.location >= block->location && selection.location <= block->end())
+                                 || (selection.length > 0 && selection.location < block->end()
+                                     && selection.end() > block->location);
+            bool grid = false;
+            for (const QString &l : lines)
+                grid = grid || TableLines::isGridTableRuleLine(l);
+            if (lines.size() >= 2 && TableLines::isPipeTableDelimiterRow(lines[1]) && !grid && !touched)
+                if (auto model = TableModel::parse(blockText))
+                    tables.append({*block, std::move(*model)});
+        }
+        position = next;
+    }
+    return tables;
+}
+
+QString displayText(const QString &cell)
+{
+    static const QRegularExpression subscript(QStringLiteral("~([^~\\s]+)~"));
+    static const QRegularExpression superscript(QStringLiteral("\\^([^\\^\\s]+)\\^"));
+    static const QRegularExpression escaped(QStringLiteral("\\\\(.)"));
+    QString text = cell;
+    text.remove(QStringLiteral("**"));
+    text.remove(QStringLiteral("__"));
+    text.remove(u'`');
+    text.replace(subscript, QStringLiteral("\\1"));
+    text.replace(superscript, QStringLiteral("\\1"));
+    text.replace(QStringLiteral("---"), QString(QChar(0x2014)));
+    text.replace(QStringLiteral("--"), QString(QChar(0x2013)));
+    text.replace(escaped, QStringLiteral("\\1"));
+    return text;
+}
+
+QList<int> columnWeights(const TableModel &model)
+{
+    QList<int> weights;
+    for (qsizetype j = 0; j < model.headers.size(); ++j) {
+        qsizetype longest = Unicode::graphemeCount(displayText(model.headers[j]));
+        for (const QStringList &row : model.rows)
+            if (j < row.size())
+                longest = std::max(longest, Unicode::graphemeCount(displayText(row[j])));
+        weights.append(int(std::clamp<qsizetype>(longest, 4, 60)));
+    }
+    return weights;
+}
+
+QList<double> columnWidths(const QList<int> &weights, double width)
+{
+    double total = 0;
+    for (int weight : weights)
+        total += weight;
+    if (total <= 1)
+        total = 1;
+    const double usable = std::max(0.0, width - double(weights.size() - 1));
+    QList<double> widths;
+    for (int weight : weights)
+        widths.append(weight * usable / total);
+    return widths;
+}
+
+double fontSize(double editorFontSize, double zoom)
+{
+    return std::max(11.0, editorFontSize * zoom * 0.85);
+}
+
+} // namespace velto::TableOverlayRules

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+#include "app/editor/tables/TableModel.h"
+
+#include <QList>
+#include <QString>
+
+namespace velto {
+class Preferences;
+}
+
+// What the rendered-table picture shows and where: which pipe tables of a
+// text are drawn over their source, the text of a cell with its inline
+// markers stripped, the columns' shares of the width and the font size.
+// Plain functions, tested without a window.
+namespace velto::TableOverlayRules {
+
+struct RenderedTable {
+    TextRange block; // whole lines, terminators included
+    TableModel model;
+    friend bool operator==(const RenderedTable &, const RenderedTable &) = default;
+};
+
+// The texts that get pictures at all: 1 to 199,999 units.
+inline constexpr qsizetype maximumTextLength = 199'999;
+
+// Every pipe table with a delimiter as its second line that the selection
+// does not touch (its ends included); grid tables and tables inside the
+// protected ranges are left as source.
+QList<RenderedTable> renderedTables(const QString &text, TextRange selection,
+                                    const QList<TextRange> &protectedRanges = {});
+
+// A cell as shown: "**", "__" and backticks removed, ~sub~ and ^super^
+// markers removed, "---" an em dash, "--" an en dash, "\x" shows "x".
+QString displayText(const QString &cell);
+// Per column the longest shown text of the column, clamped to 4-60.
+QList<int> columnWeights(const TableModel &model);
+// Column widths for an overlay `width` points wide: one point per gap
+// between columns, the rest shared by weight.
+QList<double> columnWidths(const QList<int> &weights, double width);
+// The cell text's size: the editor's body size and zoom at 85%, at least 11.
+double fontSize(double editorFontSize, double zoom);
+
+} // namespace velto::TableOverlayRules
