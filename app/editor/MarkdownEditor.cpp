@@ -91,32 +91,23 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_findBar = new FindBar(m_view, this);
     m_findBar->hide();
     layout->addWidget(m_findBar);
-    const auto findAction = [this](const QString &title, const QList<QKeySequence> &keys, auto slot) {
+    // The window's menus hold Find, Find Next, Find Previous and Use
+    // Selection for Find with their keys and call runFindCommand: the same
+    // keys here would make every press ambiguous, and neither would act.
+    // Only the keys no menu item holds stay with these actions.
+    const auto findAction = [this](const QString &title, const QList<QKeySequence> &keys, FindCommand command) {
         auto *action = new QAction(title, this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, slot);
+        connect(action, &QAction::triggered, this, [this, command] { runFindCommand(command); });
         addAction(action);
         m_findActions.append(action);
     };
-    findAction(tr("Find…"), {QKeySequence::Find}, [this] { showFindBar(false); });
-    findAction(tr("Find and Replace…"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] { showFindBar(true); });
-    findAction(tr("Find Next"), {QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::Key_F3)}, [this] {
-        if (!m_findBar->isVisible())
-            showFindBar(false);
-        m_findBar->findNext();
-    });
-    findAction(tr("Find Previous"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-               [this] {
-                   if (!m_findBar->isVisible())
-                       showFindBar(false);
-                   m_findBar->findPrevious();
-               });
-    findAction(tr("Use Selection for Find"), {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] {
-        const QString selected = m_view->textCursor().selectedText();
-        if (!selected.isEmpty() && !selected.contains(QChar(QChar::ParagraphSeparator)))
-            m_findBar->setTerm(selected);
-    });
+    findAction(tr("Find…"), {}, FindCommand::find);
+    findAction(tr("Find and Replace…"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, FindCommand::findAndReplace);
+    findAction(tr("Find Next"), {QKeySequence(Qt::Key_F3)}, FindCommand::findNext);
+    findAction(tr("Find Previous"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)}, FindCommand::findPrevious);
+    findAction(tr("Use Selection for Find"), {}, FindCommand::useSelection);
 
     CitationTextView::State &state = m_view->state();
     state.fitsContent = inputs.fitsContent;
@@ -556,6 +547,33 @@ void MarkdownEditor::removeKeyHandler(EditorKeyHandler *handler)
 void MarkdownEditor::showFindBar(bool replace)
 {
     m_findBar->open(replace);
+}
+
+void MarkdownEditor::runFindCommand(FindCommand command)
+{
+    switch (command) {
+    case FindCommand::find:
+        showFindBar(false);
+        break;
+    case FindCommand::findAndReplace:
+        showFindBar(true);
+        break;
+    case FindCommand::findNext:
+    case FindCommand::findPrevious:
+        if (!m_findBar->isVisible())
+            showFindBar(false);
+        if (command == FindCommand::findNext)
+            m_findBar->findNext();
+        else
+            m_findBar->findPrevious();
+        break;
+    case FindCommand::useSelection: {
+        const QString selected = m_view->textCursor().selectedText();
+        if (!selected.isEmpty() && !selected.contains(QChar(QChar::ParagraphSeparator)))
+            m_findBar->setTerm(selected);
+        break;
+    }
+    }
 }
 
 } // namespace velto

@@ -93,8 +93,13 @@ public:
 
     // Shows the find bar (with the selection as the term when there is one).
     void showFindBar(bool replace = false);
-    // Find, Find and Replace, Find Next, Find Previous and Use Selection for
-    // Find, with their shortcuts, for the window's Edit menu.
+    // The editor's own find: the window's Edit menu items (Find…, Find
+    // Next, Find Previous, Use Selection for Find) run these, and hold
+    // their keys.
+    enum class FindCommand { find, findAndReplace, findNext, findPrevious, useSelection };
+    void runFindCommand(FindCommand command);
+    // The same commands as actions, in that order, carrying only the keys
+    // the menus leave free (Find and Replace, F3, Shift+F3).
     QList<QAction *> findActions() const { return m_findActions; }
 
 signals:

@@ -4,6 +4,9 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/DocumentSplit.h"
+#include "app/editor/format/TagCapsules.h"
+#include "app/editor/math/EquationEditor.h"
+#include "app/editor/math/EquationText.h"
 #include "app/editor/keys/LineOperations.h"
 #include "app/editor/keys/ReturnAndTab.h"
 #include "app/editor/outline/OutlineMode.h"
@@ -21,9 +24,27 @@
 
 namespace velto {
 
+namespace {
+
+const QString tagCapsulesPass = QStringLiteral("tagCapsules");
+
+} // namespace
+
 EditorCommands::EditorCommands(MarkdownEditor &editor) : m_editor(editor)
 {
     m_editor.textView()->addContextMenuProvider([this](QMenu &menu, qint64) { addMenuItems(menu); });
+    // A tag shows as plain text while the caret touches it: the paragraphs
+    // the caret leaves and enters are drawn again.
+    m_tagCapsules = std::make_unique<TagCapsuleOverlay>(*m_editor.textView());
+    m_editor.addOverlay(m_tagCapsules.get());
+    m_editor.passes().add({tagCapsulesPass, EditorPassRegistry::Moment::afterSelectionChange,
+                           [this](MarkdownEditor &) { m_tagCapsules->refreshTagParagraphs(); }});
+}
+
+EditorCommands::~EditorCommands()
+{
+    m_editor.passes().remove(tagCapsulesPass);
+    m_editor.removeOverlay(m_tagCapsules.get());
 }
 
 void EditorCommands::addMenuItems(QMenu &menu)
@@ -160,6 +181,7 @@ bool EditorCommands::applyFormat(const QString &action)
          [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineUnfoldAll")); }},
         {QStringLiteral("outlineZoomIn"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineZoomIn")); }},
         {QStringLiteral("outlineZoomOut"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineZoomOut")); }},
+        {QStringLiteral("editEquation"), [](EditorCommands &c) { c.editEquation(); }},
     };
     const auto command = commands.constFind(action);
     if (command == commands.constEnd())
@@ -390,6 +412,29 @@ void EditorCommands::insertCitation(const QString &keys)
         tracked().insertText(*citation);
         m_editor.textView()->setFocus();
     }
+}
+
+bool EditorCommands::editEquation()
+{
+    return EquationEditor::openFor(m_editor) != nullptr;
+}
+
+bool EditorCommands::commitEquation(TextRange target, const QString &tex, bool isDisplay)
+{
+    if (!isEditable())
+        return false;
+    CitationTextView &view = *m_editor.textView();
+    // The text may have changed under the sheet: nothing is written outside
+    // what is there now.
+    const qint64 length = view.editorText().size();
+    const qint64 start = std::clamp<qint64>(target.location, 0, length);
+    const TextRange fitted = TextRange::fromBounds(start, std::clamp<qint64>(target.end(), start, length));
+    const QString formula = EquationText::written(EquationText::trimmed(tex), isDisplay);
+    const QString before = view.editorText();
+    // Through the insertion route: one undo step and, when the writer
+    // tracks changes, the old formula struck out before the new one.
+    apply({fitted, formula, TextRange(fitted.location + formula.size(), 0)});
+    return view.editorText() != before;
 }
 
 } // namespace velto

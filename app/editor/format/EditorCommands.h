@@ -4,6 +4,7 @@
 #include "app/editor/format/FormatOperations.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -11,6 +12,7 @@ class QMenu;
 namespace velto {
 
 class MarkdownEditor;
+class TagCapsuleOverlay;
 class TrackedEditing;
 
 // The editor's format, line and review commands, one public function each,
@@ -20,6 +22,9 @@ class TrackedEditing;
 class EditorCommands final {
 public:
     explicit EditorCommands(MarkdownEditor &editor);
+    ~EditorCommands();
+    EditorCommands(const EditorCommands &) = delete;
+    EditorCommands &operator=(const EditorCommands &) = delete;
 
     // Inline formatting (toggles).
     void bold();
@@ -69,6 +74,14 @@ public:
     // A citation of the keys ("a; b") at the caret, replacing a selection.
     void insertCitation(const QString &keys);
 
+    // Opens the equation sheet on the formula at the caret (or the
+    // selection as a new one); its result is written back the way typing
+    // would write it. False (and a beep) when no sheet can open.
+    bool editEquation();
+    // Writes an equation sheet's result over the range it was opened on,
+    // cut to the text as it is now; false when nothing was written.
+    bool commitEquation(TextRange target, const QString &tex, bool isDisplay);
+
     // The format command named by an action word ("bold", "h2", "task",
     // "moveLineUp"…); false for a word this editor does not handle.
     bool applyFormat(const QString &action);
@@ -94,6 +107,7 @@ private:
     TrackedEditing &tracked() const;
 
     MarkdownEditor &m_editor;
+    std::unique_ptr<TagCapsuleOverlay> m_tagCapsules;
 };
 
 } // namespace velto

@@ -4,14 +4,21 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/EditorCommands.h"
+#include "app/editor/format/EditorPrinting.h"
 #include "app/editor/review/PassageReveal.h"
 #include "app/editor/review/TrackedEditing.h"
+#include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
+#include "app/model/expansion/TemplateExpansion.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QUuid>
+#include <cmath>
+#include <limits>
 
 namespace velto {
 
@@ -44,6 +51,29 @@ std::optional<qint64> decimal(const QString &text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+// A whole number carried as a number (never text, never a fraction).
+std::optional<qint64> wholeNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return value.toLongLong();
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::ULong: {
+        const qulonglong unsignedValue = value.toULongLong();
+        if (unsignedValue > qulonglong(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return qint64(unsignedValue);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 EditorNotifications::EditorNotifications(MarkdownEditor &editor, EditorCommands &commands)
@@ -64,6 +94,41 @@ EditorNotifications::EditorNotifications(MarkdownEditor &editor, EditorCommands 
     connect(&bus, &NotificationBus::resolveAllChanges, this, [this](const QVariantMap &u) { resolveAll(u, false); });
     connect(&bus, &NotificationBus::resolveChangesByAuthor, this,
             [this](const QVariantMap &u) { resolveAll(u, true); });
+    connect(&bus, &NotificationBus::focusEditor, this, &EditorNotifications::focusEditor);
+    connect(&bus, &NotificationBus::placeCaret, this, &EditorNotifications::placeCaret);
+    connect(&bus, &NotificationBus::insertTemplate, this, &EditorNotifications::insertTemplate);
+    connect(&bus, &NotificationBus::printEditor, this, &EditorNotifications::printEditor);
+
+    m_scrollReport = new QTimer(this);
+    m_scrollReport->setSingleShot(true);
+    m_scrollReport->setInterval(20);
+    connect(m_scrollReport, &QTimer::timeout, this, [this] {
+        NotificationBus::instance().post(NotificationBus::Name::EditorScrolled, m_pendingScroll);
+    });
+    QScrollBar *bar = editor.textView()->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &EditorNotifications::scrolled);
+    connect(bar, &QScrollBar::rangeChanged, this, &EditorNotifications::scrolled);
+}
+
+double EditorNotifications::scrollFraction(double offset, double scrollableRange)
+{
+    if (!(scrollableRange > 1))
+        return 0;
+    const double fraction = std::min(offset / scrollableRange, 1.0);
+    return std::isnan(fraction) || fraction < 0 ? 0 : fraction;
+}
+
+void EditorNotifications::scrolled()
+{
+    if (!EditorPreferences::scrollSyncPreviewSetting() || !m_editor.coordinator().currentDocID)
+        return;
+    const QScrollBar *bar = m_editor.textView()->verticalScrollBar();
+    const double fraction = scrollFraction(bar->value() - bar->minimum(), bar->maximum() - bar->minimum());
+    if (std::abs(fraction - m_lastSentFraction) <= 0.001)
+        return;
+    m_lastSentFraction = fraction;
+    m_pendingScroll = {{QStringLiteral("docID"), currentDocText()}, {QStringLiteral("fraction"), fraction}};
+    m_scrollReport->start();
 }
 
 QString EditorNotifications::currentDocText() const
@@ -199,6 +264,71 @@ void EditorNotifications::resolveAll(const QVariantMap &userInfo, bool byAuthor)
     if (byAuthor && userInfo.contains(QStringLiteral("author")))
         author = userInfo.value(QStringLiteral("author")).toString();
     m_editor.tracked().resolveAll(author, userInfo.value(QStringLiteral("accept")).toBool());
+}
+
+void EditorNotifications::focusEditor(const QVariant &object)
+{
+    if (object.typeId() != QMetaType::QString || !m_editor.textView()->window())
+        return;
+    const QString current = currentDocText();
+    if (!current.isEmpty() && object.toString() == current)
+        m_editor.textView()->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorNotifications::placeCaret(const QVariant &object)
+{
+    if (object.typeId() != QMetaType::QVariantMap)
+        return;
+    const QVariantMap map = object.toMap();
+    const QVariant doc = map.value(QStringLiteral("doc"));
+    if (doc.typeId() != QMetaType::QString)
+        return;
+    const std::optional<QUuid> target = parsedId(doc.toString());
+    if (!target || target != m_editor.coordinator().currentDocID)
+        return;
+    const std::optional<qint64> offset = wholeNumber(map.value(QStringLiteral("offset")));
+    if (!offset)
+        return;
+    // The offset counts the document's text (review markup and CR LF line
+    // ends included); one that falls outside it is refused, not guessed at.
+    const std::optional<qint64> position = m_editor.tracked().bufferPositionOfPublished(*offset);
+    if (!position)
+        return;
+    CitationTextView &view = *m_editor.textView();
+    view.setSelectedRange(TextRange(*position, 0));
+    view.ensureCursorVisible();
+    view.setFocus(Qt::OtherFocusReason);
+}
+
+void EditorNotifications::insertTemplate(const QVariant &object)
+{
+    if (object.typeId() != QMetaType::QString || !isFocused() || !m_commands.isEditable())
+        return;
+    CitationTextView &view = *m_editor.textView();
+    const TextRange selection = view.selectedRange();
+    const QString selected = view.editorText().mid(selection.location, selection.length);
+    const TemplateExpansion::Insertion insertion = TemplateExpansion::prepareInsertion(object.toString(), selected);
+    const QString before = view.editorText();
+    m_editor.tracked().insertText(insertion.text);
+    if (view.editorText() == before && !insertion.text.isEmpty())
+        return; // refused (hidden markup, a read-only stretch)
+    // The insertion ends at the caret (a tracked replacement keeps the old
+    // text struck out before it): its start is found from there.
+    const qint64 end = view.selectedRange().location;
+    const qint64 start = std::max<qint64>(0, end - insertion.text.size());
+    const qint64 caret = insertion.caretOffset ? start + *insertion.caretOffset : end;
+    view.setSelectedRange(TextRange(std::clamp<qint64>(caret, 0, view.editorText().size()), 0));
+    view.ensureCursorVisible();
+}
+
+void EditorNotifications::printEditor()
+{
+    // Only the editor the writer works in prints.
+    if (!isFocused())
+        return;
+    const CitationTextView &view = *m_editor.textView();
+    EditorPrinting::print(m_editor.publishedText(), view.document()->defaultFont(), view.window()->windowTitle(),
+                          m_editor.window());
 }
 
 } // namespace velto

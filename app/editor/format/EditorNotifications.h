@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -12,12 +13,17 @@ class MarkdownEditor;
 
 // What the editor answers on the application's notification bus: format
 // commands, text and citations to insert at the caret, and tracked changes
-// to resolve. Each handler decides first whether this editor is the one
+// to resolve, the caret to place, templates to insert and the focus to
+// take. Each handler decides first whether this editor is the one
 // meant (its document, or the keyboard focus).
 class EditorNotifications final : public QObject {
     Q_OBJECT
 public:
     EditorNotifications(MarkdownEditor &editor, EditorCommands &commands);
+
+    // The scroll position reported to the preview: the offset over the
+    // scrollable range, 0 when there is nothing to scroll, at most 1.
+    static double scrollFraction(double offset, double scrollableRange);
 
     // The document id as posters write it.
     QString currentDocText() const;
@@ -32,12 +38,22 @@ private:
     void revealInEditor(const QVariant &object);
     void resolveChange(const QVariantMap &userInfo);
     void resolveAll(const QVariantMap &userInfo, bool byAuthor);
+    void focusEditor(const QVariant &object);
+    void placeCaret(const QVariant &object);
+    void insertTemplate(const QVariant &object);
+    void printEditor();
     bool isFocused() const;
+    void scrolled();
 
     MarkdownEditor &m_editor;
     EditorCommands &m_commands;
     QString m_lastRevealKey;
     QElapsedTimer m_lastReveal;
+    // The last scroll position scheduled for a report, and the pending
+    // report (each scroll step replaces it, so a pause sends one).
+    double m_lastSentFraction = -1.0;
+    QTimer *m_scrollReport = nullptr;
+    QVariantMap m_pendingScroll;
 };
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #include "app/editor/math/EquationEditor.h"
 
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/format/EditorCommands.h"
 #include "app/editor/math/EquationText.h"
 #include "app/editor/math/MathTypesetter.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -185,21 +186,15 @@ EquationEditor *EquationEditor::openFor(MarkdownEditor &editor)
     auto *sheet = new EquationEditor(target.tex, target.isDisplay, target.isNew, MathTypesetter::shared(), view->window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
-    QPointer<CitationTextView> guarded = view;
+    QPointer<MarkdownEditor> guarded = &editor;
     connect(sheet, &QDialog::finished, sheet, [sheet, guarded, range = target.range](int result) {
         if (!guarded)
             return;
-        if (result == QDialog::Accepted) {
-            // The text may have changed under the sheet: nothing is written
-            // outside what is there now.
-            const qint64 length = guarded->editorText().size();
-            const qint64 start = std::min(range.location, length);
-            const TextRange fitted(start, std::min(range.end(), length) - start);
-            const QString formula = EquationText::written(EquationText::trimmed(sheet->tex()), sheet->isDisplay());
-            if (guarded->replaceText(fitted, formula))
-                guarded->setSelectedRange(TextRange(fitted.location + formula.size(), 0));
-        }
-        guarded->setFocus(Qt::OtherFocusReason);
+        // Written the way typing writes: one undo step, and a tracked change
+        // when the writer tracks changes.
+        if (result == QDialog::Accepted)
+            guarded->commands().commitEquation(range, sheet->tex(), sheet->isDisplay());
+        guarded->textView()->setFocus(Qt::OtherFocusReason);
     });
     sheet->open();
     return sheet;

@@ -4,6 +4,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/review/CommentMarks.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
@@ -28,6 +29,7 @@ using TrackedMarks::Action;
 using TrackedMarks::Fix;
 
 const QString typingFormatPass = QStringLiteral("trackedTypingFormat");
+const QString commentMarksPass = QStringLiteral("commentMarks");
 
 bool isTypedText(const QKeyEvent *event)
 {
@@ -78,12 +80,26 @@ TrackedEditing::TrackedEditing(MarkdownEditor &editor) : m_editor(editor)
         m_editor.passes().add({typingFormatPass, moment, typingFormat});
     m_editor.passes().addRepair(QStringLiteral("orphanedCommentMarkup"),
                                 [this](MarkdownEditor &) { return removeOrphanedMarkup(); });
+    // The passages of open comments are found again after every full pass
+    // (the deferred one after typing included) and every load.
+    m_commentMarks = std::make_unique<CommentMarksOverlay>(*m_editor.textView());
+    m_editor.addOverlay(m_commentMarks.get());
+    const auto commentMarks = [this](MarkdownEditor &) { m_commentMarks->recompute(); };
+    for (const auto moment : {EditorPassRegistry::Moment::afterFullPass, EditorPassRegistry::Moment::inputsApplied,
+                              EditorPassRegistry::Moment::documentSwitched})
+        m_editor.passes().add({commentMarksPass, moment, commentMarks});
+    m_commentMarks->recompute();
+    m_followEdits = QObject::connect(m_editor.textView(), &CitationTextView::characterEdited, m_editor.textView(),
+                     [marks = m_commentMarks.get()](TextRange edited, qint64 change) { marks->follow(edited, change); });
 }
 
 TrackedEditing::~TrackedEditing()
 {
     m_editor.removeKeyHandler(this);
+    QObject::disconnect(m_followEdits);
+    m_editor.removeOverlay(m_commentMarks.get());
     m_editor.passes().remove(typingFormatPass);
+    m_editor.passes().remove(commentMarksPass);
 }
 
 bool TrackedEditing::isTracking() const
@@ -405,6 +421,22 @@ bool TrackedEditing::resolveAll(const std::optional<QString> &author, bool accep
         return false;
     view.setSelectedRange(TextRange(std::min<qint64>(view.editorText().size(), caret), 0));
     return true;
+}
+
+std::optional<qint64> TrackedEditing::bufferPositionOfPublished(qint64 location) const
+{
+    const QString published = m_editor.publishedText();
+    if (location < 0 || location > published.size())
+        return std::nullopt;
+    if (location > 0 && location < published.size() && published.at(location - 1).isHighSurrogate()
+        && published.at(location).isLowSurrogate())
+        return std::nullopt;
+    CitationTextView &view = *m_editor.textView();
+    const QString &buffer = view.editorText();
+    const qint64 marked = m_editor.editorPosition(location);
+    const qint64 offset =
+        TrackedText::bufferOffset(TrackedMarks::runs(buffer, TrackedDocument::marks(view.document())), marked);
+    return std::clamp<qint64>(offset, 0, buffer.size());
 }
 
 std::optional<InlineComment> TrackedEditing::commentAtPublished(qint64 location) const

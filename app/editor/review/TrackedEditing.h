@@ -4,13 +4,16 @@
 #include "app/editor/view/EditorKeyHandler.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QMenu;
 
 namespace velto {
 
+class CommentMarksOverlay;
 struct InlineComment;
 class MarkdownEditor;
 
@@ -60,12 +63,20 @@ public:
     bool resolveAll(const std::optional<QString> &author, bool accept);
     bool hasChanges() const;
 
+    // The buffer position of a location in the published document text
+    // (review markup and CR LF line ends counted); none for a location
+    // outside the text or between the two halves of a surrogate pair.
+    std::optional<qint64> bufferPositionOfPublished(qint64 location) const;
+
     // The inline comment whose markup starts at a location of the published
     // document text, as it lies in the buffer.
     std::optional<InlineComment> commentAtPublished(qint64 location) const;
 
     // The tracked-change items of the context menu at a buffer position.
     void addMenuItems(QMenu &menu, qint64 position);
+
+    // The tint under the passages of open comments.
+    const CommentMarksOverlay &commentMarks() const { return *m_commentMarks; }
 
     int priority() const override { return -10; }
     bool handleKeyPress(CitationTextView &view, QKeyEvent *event) override;
@@ -77,6 +88,8 @@ private:
     bool applyResolution(TextRange within, const std::optional<QString> &author, bool accept);
 
     MarkdownEditor &m_editor;
+    std::unique_ptr<CommentMarksOverlay> m_commentMarks;
+    QMetaObject::Connection m_followEdits;
 };
 
 } // namespace velto

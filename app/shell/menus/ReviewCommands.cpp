@@ -2,8 +2,10 @@
 
 #include "app/shell/menus/ContentCommands.h"
 
+#include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/EditorCommands.h"
+#include "app/model/core/NotificationBus.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectServices.h"
 #include "app/model/tracking/ReviewStamps.h"
@@ -13,6 +15,7 @@
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace velto::ReviewCommands {
@@ -22,6 +25,26 @@ namespace {
 using C = CommandId;
 
 using ContentCommands::editorOf;
+
+// The editor of the window holding the keyboard focus (the split
+// editor's too), if any.
+MarkdownEditor *focusedEditorIn(const ProjectContentView *content)
+{
+    if (!content)
+        return nullptr;
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *editor = qobject_cast<MarkdownEditor *>(widget))
+            return content->isAncestorOf(editor) ? editor : nullptr;
+    }
+    return nullptr;
+}
+
+// The editor the writer works in: the focused one, else the one shown.
+MarkdownEditor *findTargetEditor(const ProjectContentView *content)
+{
+    MarkdownEditor *focused = focusedEditorIn(content);
+    return focused ? focused : editorOf(content);
+}
 
 } // namespace
 
@@ -78,6 +101,35 @@ void registerAll(CommandController &commands, ProjectContentView &content)
                 TrackedBaselines::showMyEdits(*model);
         },
         [model] { return model && model->isTrackingChanges(); });
+
+    // The Edit menu's find items run the editor's own find and hold its keys.
+    const std::pair<CommandId, MarkdownEditor::FindCommand> finds[] = {
+        {C::Find, MarkdownEditor::FindCommand::find},
+        {C::FindNext, MarkdownEditor::FindCommand::findNext},
+        {C::FindPrevious, MarkdownEditor::FindCommand::findPrevious},
+        {C::UseSelectionForFind, MarkdownEditor::FindCommand::useSelection},
+    };
+    for (const auto &[id, find] : finds) {
+        commands.registerHandler(
+            id,
+            [view, find] {
+                if (MarkdownEditor *editor = findTargetEditor(view))
+                    editor->runFindCommand(find);
+            },
+            [view] {
+                const MarkdownEditor *editor = findTargetEditor(view);
+                return editor && editor->coordinator().currentDocID.has_value();
+            });
+    }
+
+    // Print Editor Text: the editor holding the keyboard focus prints its
+    // text (the others ignore the request), so the item needs one.
+    commands.registerHandler(
+        C::PrintEditorText, [] { NotificationBus::instance().post(NotificationBus::Name::PrintEditor); },
+        [view] {
+            const MarkdownEditor *editor = focusedEditorIn(view);
+            return editor && editor->coordinator().currentDocID.has_value();
+        });
 
     // The selected document, reviewed by the writer today.
     commands.registerHandler(

@@ -8,6 +8,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/editor/view/FindBar.h"
 #include "app/model/project/ProjectServices.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/ReviewCommands.h"
@@ -15,6 +16,7 @@
 #include "app/window/content/ProjectContentView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QTest>
 
@@ -123,6 +125,46 @@ TEST_F(ReviewCommandsTest, ReviewItemsStepThroughChangesAndShowMyEdits)
     const std::optional<BinderItem> item = model->itemWithID(one.id);
     ASSERT_TRUE(item && item->reviewedBy);
     EXPECT_EQ(item->reviewedBy->value(QStringLiteral("Ann")), QStringLiteral("2024-05-06"));
+}
+
+// The Edit menu's find items hold their keys alone: with the editor
+// focused, each key reaches the editor's own find exactly once.
+TEST_F(ReviewCommandsTest, FindKeysBelongToTheMenuAndReachTheEditorsFind)
+{
+    ReviewCommands::registerAll(*commands, *content);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 5000));
+    commands->refresh();
+
+    // Every enabled action of the window (menus and the editor's own).
+    QHash<QKeySequence, QString> seen;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (!action->isEnabled())
+            continue;
+        for (const QKeySequence &key : action->shortcuts()) {
+            EXPECT_FALSE(seen.contains(key)) << key.toString().toStdString() << ": " << action->text().toStdString()
+                                             << " and " << seen.value(key).toStdString();
+            seen.insert(key, action->text());
+        }
+    }
+    for (const C id : {C::Find, C::FindNext, C::FindPrevious, C::UseSelectionForFind})
+        EXPECT_TRUE(commands->action(id)->isEnabled()) << int(id);
+
+    FindBar *bar = editor->findBar();
+    view->setSelectedRange(TextRange(6, 7)); // "chapter"
+    QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(bar->term(), QStringLiteral("chapter"));
+    view->setFocus();
+    view->setSelectedRange(TextRange(0, 0));
+    QTest::keyClick(view, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(view->selectedRange(), TextRange(6, 7));
+    bar->close();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(bar->isVisible());
 }
 
 } // namespace
