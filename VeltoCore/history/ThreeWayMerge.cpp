@@ -32,7 +32,7 @@ bool sameText(const MergeInput &a, const MergeInput &b)
     return a.text.normalized(QString::NormalizationForm_C) == b.text.normalized(QString::NormalizationForm_C);
 }
 
-// The lines of a text as views into it, split at line feeds only. Eight
+// The lines of a text as views into it, split at line feeds only. Sixteen
 // code units are tested at a time where SSE2 is there (every x86-64): a
 // count of the line feeds followed by one search per line was a quarter of
 // a 5,000-line merge.
@@ -48,12 +48,12 @@ std::vector<QStringView> lineViews(const QString &text)
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i feed = _mm_set1_epi16(u'\n');
-    for (; i + 8 <= size; i += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        // Two mask bits per code unit.
-        for (unsigned bits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, feed))); bits != 0;
-             bits &= bits - 1, bits &= bits - 1) {
-            const qsizetype end = i + std::countr_zero(bits) / 2;
+    for (; i + 16 <= size; i += 16) {
+        const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i)), feed);
+        const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8)), feed);
+        // Sixteen units, one mask bit each (the packed matches stay all ones).
+        for (unsigned bits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high))); bits != 0; bits &= bits - 1) {
+            const qsizetype end = i + std::countr_zero(bits);
             lines.emplace_back(data + start, end - start);
             start = end + 1;
         }
@@ -126,6 +126,41 @@ QList<int> keysOf(LineKeys::Table &table, const Lines &lines)
     return keys;
 }
 
+// The keys of a side's lines. Most of them are the base's lines, unchanged
+// and in the same order: a line equal unit for unit to the base line it
+// faces takes that line's key (the key the table would give it) without
+// being hashed and looked up. Which base line faces it follows the last
+// keyed line found in the base, so an insertion or deletion only costs the
+// lines up to the next one found again.
+QList<int> sideKeysOf(LineKeys::Table &table, const std::vector<QStringView> &lines,
+                      const std::vector<QStringView> &baseLines, const QList<int> &baseKeys)
+{
+    const qsizetype baseCount = qsizetype(baseLines.size());
+    // Where each key of the base was last seen in it.
+    std::vector<qsizetype> whereInBase;
+    for (qsizetype i = 0; i < baseCount; ++i) {
+        const size_t key = size_t(baseKeys[i]);
+        if (key >= whereInBase.size())
+            whereInBase.resize(key + 1, -1);
+        whereInBase[key] = i;
+    }
+    QList<int> keys;
+    keys.reserve(qsizetype(lines.size()));
+    qsizetype shift = 0; // the base line facing side line j is j + shift
+    for (qsizetype j = 0; j < qsizetype(lines.size()); ++j) {
+        const qsizetype facing = j + shift;
+        if (facing >= 0 && facing < baseCount && lines[size_t(j)] == baseLines[size_t(facing)]) {
+            keys.append(baseKeys[facing]);
+            continue;
+        }
+        const int key = table.key(lines[size_t(j)]);
+        keys.append(key);
+        if (size_t(key) < whereInBase.size() && whereInBase[size_t(key)] >= 0)
+            shift = whereInBase[size_t(key)] - j;
+    }
+    return keys;
+}
+
 // The merged lines, appended to one text with a line feed between each two.
 class Output {
 public:
@@ -184,8 +219,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // Most lines of the three are the same lines.
     LineKeys::Table table(qsizetype(std::max({baseLines.size(), ourLines.size(), theirLines.size()})));
     const QList<int> baseKeys = keysOf(table, baseLines);
-    const QList<int> ourKeys = keysOf(table, ourLines);
-    const QList<int> theirKeys = keysOf(table, theirLines);
+    const QList<int> ourKeys = sideKeysOf(table, ourLines, baseLines, baseKeys);
+    const QList<int> theirKeys = sideKeysOf(table, theirLines, baseLines, baseKeys);
     const auto ours = spans(baseKeys, ourKeys);
     if (!ours)
         return std::nullopt;
