@@ -126,41 +126,6 @@ QList<int> keysOf(LineKeys::Table &table, const Lines &lines)
     return keys;
 }
 
-// The keys of a side's lines. Most of them are the base's lines, unchanged
-// and in the same order: a line equal unit for unit to the base line it
-// faces takes that line's key (the key the table would give it) without
-// being hashed and looked up. Which base line faces it follows the last
-// keyed line found in the base, so an insertion or deletion only costs the
-// lines up to the next one found again.
-QList<int> sideKeysOf(LineKeys::Table &table, const std::vector<QStringView> &lines,
-                      const std::vector<QStringView> &baseLines, const QList<int> &baseKeys)
-{
-    const qsizetype baseCount = qsizetype(baseLines.size());
-    // Where each key of the base was last seen in it.
-    std::vector<qsizetype> whereInBase;
-    for (qsizetype i = 0; i < baseCount; ++i) {
-        const size_t key = size_t(baseKeys[i]);
-        if (key >= whereInBase.size())
-            whereInBase.resize(key + 1, -1);
-        whereInBase[key] = i;
-    }
-    QList<int> keys;
-    keys.reserve(qsizetype(lines.size()));
-    qsizetype shift = 0; // the base line facing side line j is j + shift
-    for (qsizetype j = 0; j < qsizetype(lines.size()); ++j) {
-        const qsizetype facing = j + shift;
-        if (facing >= 0 && facing < baseCount && lines[size_t(j)] == baseLines[size_t(facing)]) {
-            keys.append(baseKeys[facing]);
-            continue;
-        }
-        const int key = table.key(lines[size_t(j)]);
-        keys.append(key);
-        if (size_t(key) < whereInBase.size() && whereInBase[size_t(key)] >= 0)
-            shift = whereInBase[size_t(key)] - j;
-    }
-    return keys;
-}
-
 // The merged lines, appended to one text with a line feed between each two.
 class Output {
 public:
@@ -219,8 +184,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // Most lines of the three are the same lines.
     LineKeys::Table table(qsizetype(std::max({baseLines.size(), ourLines.size(), theirLines.size()})));
     const QList<int> baseKeys = keysOf(table, baseLines);
-    const QList<int> ourKeys = sideKeysOf(table, ourLines, baseLines, baseKeys);
-    const QList<int> theirKeys = sideKeysOf(table, theirLines, baseLines, baseKeys);
+    const QList<int> ourKeys = LineKeys::keysFacing(table, ourLines, baseLines, baseKeys);
+    const QList<int> theirKeys = LineKeys::keysFacing(table, theirLines, baseLines, baseKeys);
     const auto ours = spans(baseKeys, ourKeys);
     if (!ours)
         return std::nullopt;
