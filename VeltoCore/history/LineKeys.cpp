@@ -87,9 +87,30 @@ Table::Table(qsizetype expectedLines)
 
 bool isTriviallyNormal(QStringView text)
 {
-    bool trivial = false;
-    hashAndCheck(text, trivial);
-    return trivial;
+    // Only the check, without the hash: whole texts are tested before any
+    // line is keyed.
+    const char16_t *p = text.utf16();
+    qsizetype left = text.size();
+#if defined(__SSE2__)
+    const __m128i limit = _mm_set1_epi16(0x02FF);
+    while (left >= 32) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 24));
+        const __m128i above = _mm_or_si128(_mm_or_si128(_mm_subs_epu16(a, limit), _mm_subs_epu16(b, limit)),
+                                           _mm_or_si128(_mm_subs_epu16(c, limit), _mm_subs_epu16(d, limit)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(above, _mm_setzero_si128())) != 0xFFFF)
+            return false;
+        p += 32;
+        left -= 32;
+    }
+#endif
+    for (; left > 0; ++p, --left) {
+        if (*p > 0x02FF)
+            return false;
+    }
+    return true;
 }
 
 int Table::key(QStringView line)

@@ -39,6 +39,43 @@ private:
     std::vector<QString> m_normalForms;
 };
 
+// The keys of `lines` given the keys of `baseLines` (from the same table),
+// for lines that are mostly the base's lines unchanged and in order (the
+// new side of a diff, a side of a merge). A line equal unit for unit to the
+// base line it faces takes that line's key, the key the table would give
+// it, without being hashed and looked up; the facing line follows the last
+// line found in the base again, so an insertion or deletion only costs the
+// lines up to the next one found. The keys are those of keying every line.
+template <typename Keys>
+Keys keysFacing(Table &table, const std::vector<QStringView> &lines, const std::vector<QStringView> &baseLines,
+                const Keys &baseKeys)
+{
+    const qsizetype baseCount = qsizetype(baseLines.size());
+    // Where each key of the base was last seen in it.
+    std::vector<qsizetype> whereInBase;
+    for (qsizetype i = 0; i < baseCount; ++i) {
+        const size_t key = size_t(baseKeys[i]);
+        if (key >= whereInBase.size())
+            whereInBase.resize(key + 1, -1);
+        whereInBase[key] = i;
+    }
+    Keys keys;
+    keys.reserve(qsizetype(lines.size()));
+    qsizetype shift = 0; // the base line facing line j is j + shift
+    for (qsizetype j = 0; j < qsizetype(lines.size()); ++j) {
+        const qsizetype facing = j + shift;
+        if (facing >= 0 && facing < baseCount && lines[size_t(j)] == baseLines[size_t(facing)]) {
+            keys.push_back(baseKeys[facing]);
+            continue;
+        }
+        const int key = table.key(lines[size_t(j)]);
+        keys.push_back(key);
+        if (size_t(key) < whereInBase.size() && whereInBase[size_t(key)] >= 0)
+            shift = whereInBase[size_t(key)] - j;
+    }
+    return keys;
+}
+
 // True when the text is in normal form whatever follows or precedes it:
 // every code unit lies below the combining marks (U+0300), where nothing
 // decomposes or composes.

@@ -60,8 +60,8 @@ bool isNewline(char16_t c)
 }
 
 // The lines of a text as views into it, split at every newline character.
-// Eight code units are tested at a time where SSE2 is there (every x86-64),
-// and every newline of a block is taken from its mask: the scan over every
+// Sixteen code units are tested at a time where SSE2 is there (every
+// x86-64), and every newline of a block is taken from its mask: the scan over every
 // character of both texts was a third of a 10,000-line diff.
 std::vector<QStringView> lineViews(const QString &text)
 {
@@ -80,16 +80,29 @@ std::vector<QStringView> lineViews(const QString &text)
     const __m128i one = _mm_set1_epi16(1);
     const __m128i paragraph = _mm_set1_epi16(0x2029);
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= size; i += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+    const __m128i belowFourteen = _mm_set1_epi16(14);
+    const __m128i ascii = _mm_set1_epi16(0x7F);
+    auto newlines = [&](__m128i units) {
         // 0x0A…0x0D: (c − 0x0A) saturated down by 3 is zero. 0x2028 and
         // 0x2029: c | 1 is 0x2029.
         const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(units, ten), three), zero);
-        const __m128i found = _mm_or_si128(_mm_or_si128(control, _mm_cmpeq_epi16(units, nel)),
-                                           _mm_cmpeq_epi16(_mm_or_si128(units, one), paragraph));
-        // Two mask bits per code unit.
-        for (unsigned bits = unsigned(_mm_movemask_epi8(found)); bits != 0; bits &= bits - 1, bits &= bits - 1) {
-            const qsizetype end = i + std::countr_zero(bits) / 2;
+        return _mm_or_si128(_mm_or_si128(control, _mm_cmpeq_epi16(units, nel)),
+                            _mm_cmpeq_epi16(_mm_or_si128(units, one), paragraph));
+    };
+    for (; i + 16 <= size; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8));
+        // Most stretches of sixteen are printable ASCII: no unit below 14
+        // and none above 0x7F, told with two saturating subtractions each.
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_subs_epu16(belowFourteen, low), _mm_subs_epu16(low, ascii)),
+            _mm_or_si128(_mm_subs_epu16(belowFourteen, high), _mm_subs_epu16(high, ascii)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(special, zero)) == 0xFFFF)
+            continue;
+        // One mask bit per code unit (the packed matches stay all ones).
+        for (unsigned bits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(newlines(low), newlines(high)))); bits != 0;
+             bits &= bits - 1) {
+            const qsizetype end = i + std::countr_zero(bits);
             result.emplace_back(data + start, end - start);
             start = end + 1;
         }
@@ -165,7 +178,7 @@ QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
     // Most lines of the two texts are the same lines.
     LineKeys::Table table(std::max(n, m));
     const std::vector<int> a = table.keys(oldLines);
-    const std::vector<int> b = table.keys(newLines);
+    const std::vector<int> b = LineKeys::keysFacing(table, newLines, oldLines, a);
     size_t i = 0;
     size_t j = 0;
     for (const LcsWalk::Step step : LcsWalk::walk(a, b)) {

@@ -4,35 +4,68 @@
 #include "VeltoCore/history/MyersDiff.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velto::ThreeWayMerge {
 
 namespace {
 
-bool sameText(const QString &a, const QString &b)
+// A text with whether it is trivially in normal form, found once per text
+// rather than once per comparison it takes part in.
+struct MergeInput {
+    const QString &text;
+    bool triviallyNormal;
+    explicit MergeInput(const QString &t) : text(t), triviallyNormal(LineKeys::isTriviallyNormal(t)) {}
+};
+
+bool sameText(const MergeInput &a, const MergeInput &b)
 {
-    if (a == b)
+    if (a.text == b.text)
         return true;
-    if (LineKeys::isTriviallyNormal(a) && LineKeys::isTriviallyNormal(b))
+    if (a.triviallyNormal && b.triviallyNormal)
         return false;
-    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+    return a.text.normalized(QString::NormalizationForm_C) == b.text.normalized(QString::NormalizationForm_C);
 }
 
-// The lines of a text as views into it, split at line feeds only.
+// The lines of a text as views into it, split at line feeds only. Sixteen
+// code units are tested at a time where SSE2 is there (every x86-64): a
+// count of the line feeds followed by one search per line was a quarter of
+// a 5,000-line merge.
 std::vector<QStringView> lineViews(const QString &text)
 {
+    const char16_t *data = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype size = text.size();
     std::vector<QStringView> lines;
-    lines.reserve(size_t(text.count(u'\n')) + 1);
-    QStringView rest(text);
-    for (;;) {
-        const qsizetype at = rest.indexOf(u'\n');
-        if (at < 0)
-            break;
-        lines.push_back(rest.first(at));
-        rest = rest.sliced(at + 1);
+    // Room for lines of 16 characters on average; pages never written to
+    // cost nothing.
+    lines.reserve(size_t(size / 16 + 1));
+    qsizetype start = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i feed = _mm_set1_epi16(u'\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i)), feed);
+        const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8)), feed);
+        // Sixteen units, one mask bit each (the packed matches stay all ones).
+        for (unsigned bits = unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high))); bits != 0; bits &= bits - 1) {
+            const qsizetype end = i + std::countr_zero(bits);
+            lines.emplace_back(data + start, end - start);
+            start = end + 1;
+        }
     }
-    lines.push_back(rest);
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == u'\n') {
+            lines.emplace_back(data + start, i - start);
+            start = i + 1;
+        }
+    }
+    lines.emplace_back(data + start, size - start);
     return lines;
 }
 
@@ -98,14 +131,18 @@ class Output {
 public:
     explicit Output(qsizetype capacity) { m_text.reserve(capacity); }
 
+    // Lines next to each other in one text are next to each other in its
+    // memory, line feeds between them: they go in as one stretch.
     void append(const std::vector<QStringView> &lines, qsizetype from, qsizetype to)
     {
-        for (qsizetype i = from; i < to; ++i) {
-            if (m_any)
-                m_text.append(u'\n');
-            m_text.append(lines[size_t(i)]);
-            m_any = true;
-        }
+        if (from >= to)
+            return;
+        if (m_any)
+            m_text.append(u'\n');
+        const QChar *first = lines[size_t(from)].data();
+        const QStringView last = lines[size_t(to - 1)];
+        m_text.append(first, last.data() + last.size() - first);
+        m_any = true;
     }
     QString take() { return std::move(m_text); }
 
@@ -131,11 +168,14 @@ std::optional<QList<Hunk>> hunks(const QStringList &baseLines, const QStringList
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote)
 {
-    if (sameText(local, remote))
+    const MergeInput baseInput(base);
+    const MergeInput localInput(local);
+    const MergeInput remoteInput(remote);
+    if (sameText(localInput, remoteInput))
         return local;
-    if (sameText(base, local))
+    if (sameText(baseInput, localInput))
         return remote;
-    if (sameText(base, remote))
+    if (sameText(baseInput, remoteInput))
         return local;
 
     const std::vector<QStringView> baseLines = lineViews(base);
@@ -144,8 +184,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     // Most lines of the three are the same lines.
     LineKeys::Table table(qsizetype(std::max({baseLines.size(), ourLines.size(), theirLines.size()})));
     const QList<int> baseKeys = keysOf(table, baseLines);
-    const QList<int> ourKeys = keysOf(table, ourLines);
-    const QList<int> theirKeys = keysOf(table, theirLines);
+    const QList<int> ourKeys = LineKeys::keysFacing(table, ourLines, baseLines, baseKeys);
+    const QList<int> theirKeys = LineKeys::keysFacing(table, theirLines, baseLines, baseKeys);
     const auto ours = spans(baseKeys, ourKeys);
     if (!ours)
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "VeltoCore/mcp/ToolError.h"
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QDir>
 
@@ -27,6 +28,12 @@ DocumentWriteLock lockDocument(const QString &fileURL, std::chrono::milliseconds
 void writeLocked(const QString &newText, const QString &fileURL, const QString &expected,
                  const std::optional<WorkspaceFiles::FileIdentity> &read, const QString &projectURL)
 {
+    writeLocked(newText, fileURL, QList<QStringView>{QStringView(expected)}, read, projectURL);
+}
+
+void writeLocked(const QString &newText, const QString &fileURL, const QList<QStringView> &expected,
+                 const std::optional<WorkspaceFiles::FileIdentity> &read, const QString &projectURL)
+{
     const std::optional<WorkspaceFiles::FileIdentity> now = WorkspaceFiles::identityOf(fileURL);
     if (!now)
         throw ToolError{changedOnDiskMessage()};
@@ -38,7 +45,7 @@ void writeLocked(const QString &newText, const QString &fileURL, const QString &
         if (!file.ok())
             throw ToolError{changedOnDiskMessage()};
         const std::optional<QString> current = WorkspaceServices::decodeText(file.bytes);
-        if (!current || *current != expected)
+        if (!current || !CriticMarkup::sameText({QStringView(*current)}, expected))
             throw ToolError{changedOnDiskMessage()};
     }
 

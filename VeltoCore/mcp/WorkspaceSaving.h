@@ -3,7 +3,9 @@
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/mcp/WorkspaceFiles.h"
 
+#include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <chrono>
 #include <optional>
@@ -30,6 +32,10 @@ DocumentWriteLock lockDocument(const QString &fileURL, std::chrono::milliseconds
 // `expected`. Throws ToolError with the changed-on-disk sentence or
 // "Couldn't save the document: " and the reason; writes nothing then.
 void writeLocked(const QString &newText, const QString &fileURL, const QString &expected,
+                 const std::optional<WorkspaceFiles::FileIdentity> &read, const QString &projectURL);
+// The same with the expected text given as slices spelling it (a document
+// edited in place keeps its old text only that way).
+void writeLocked(const QString &newText, const QString &fileURL, const QList<QStringView> &expected,
                  const std::optional<WorkspaceFiles::FileIdentity> &read, const QString &projectURL);
 
 } // namespace velto::WorkspaceSaving

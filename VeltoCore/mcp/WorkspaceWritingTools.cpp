@@ -7,10 +7,15 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/mcp/DocumentReader.h"
+#include "VeltoCore/mcp/EditedText.h"
+#include "VeltoCore/mcp/EditedViews.h"
 #include "VeltoCore/mcp/WorkspaceSaving.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "VeltoCore/mcp/WorkspaceText.h"
+#include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+
+#include <algorithm>
 
 namespace velto {
 
@@ -89,13 +94,52 @@ Target readTarget(const VeltoMCPWorkspace &workspace, const QJsonObject &argumen
 }
 
 // Writes the edited text: through the live project, or over the file while
-// the lock taken for reading is still held.
-void save(const VeltoMCPWorkspace &workspace, const Target &target, const QString &newText)
+// the lock taken for reading is still held. `expected` spells the text the
+// edit was made on.
+void save(const VeltoMCPWorkspace &workspace, const Target &target, const QString &newText,
+          const QList<QStringView> &expected)
 {
-    if (target.project.live)
-        workspace.saveDocument(newText, target.url, target.text, S::itemID(target.entry.item), target.project);
-    else
-        WorkspaceSaving::writeLocked(newText, target.url, target.text, target.identity, target.project.url);
+    if (target.project.live) {
+        QString expectedText;
+        for (const QStringView piece : expected)
+            expectedText.append(piece);
+        workspace.saveDocument(newText, target.url, expectedText, S::itemID(target.entry.item), target.project);
+    } else {
+        WorkspaceSaving::writeLocked(newText, target.url, expected, target.identity, target.project.url);
+    }
+}
+
+// Where the accepted (or the original) view of `text` lies in it, to compare
+// it with the same view of the text once it is edited in place.
+QList<TextRange> viewRangesBeforeEdit(const QString &text, bool accepted)
+{
+    return EditedText::rangesIn(CriticMarkup::viewPieces(text, accepted), text);
+}
+
+// The marks of a new comment as edits of `text`, when they go straight into
+// it: the comment joins a highlight's chain, or the text holds no tracked
+// change the marks would have to be threaded through. Nothing otherwise.
+// Throws the refusal when the passage cannot take a comment at all.
+std::optional<QList<EditedText::Edit>> plainCommentEdits(const QString &text, TextRange range,
+                                                         const QString &author, const QDateTime &date,
+                                                         const QString &body, const ToolError &refusal)
+{
+    const std::optional<TextRange> widened = InlineComments::widenedPassageRange(range, text);
+    if (!widened)
+        throw refusal;
+    if (!InlineComments::chainedCommentLocation(*widened, text) && CriticMarkup::hasMarkup(text)) {
+        for (const CriticMarkup::Span &span : CriticMarkup::spans(text)) {
+            if (span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion ||
+                span.kind == CriticMarkup::Kind::substitution)
+                return std::nullopt;
+        }
+    }
+    QList<EditedText::Edit> edits;
+    for (const InlineComments::TextEdit &edit : InlineComments::insertion(*widened, text, author, date, body))
+        edits.append({edit.range.location, edit.range.length, edit.replacement});
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const EditedText::Edit &a, const EditedText::Edit &b) { return a.at < b.at; });
+    return edits;
 }
 
 // Characters (grapheme clusters) shared at the start of both texts, and then
@@ -130,37 +174,40 @@ SharedEnds sharedEnds(const QString &find, const QString &replace)
     return ends;
 }
 
-// True when the accepted view of `updated` is that of `text` with `range`
-// replaced by `replace`. When `text` has no review markup that expected view
-// is the three pieces themselves, compared in place rather than built as a
-// third copy of the document.
-bool acceptedAs(const QString &updated, const QString &text, TextRange range, const QString &replace)
+// True when the accepted view of the edited text is that of the old text
+// with `range` replaced by `replace`. When the old text had no review markup
+// that expected view is the three pieces themselves, compared in place
+// rather than built as another copy of the document.
+bool acceptedAs(const EditedText &edited, const EditedViews &views, bool oldHadMarkup, TextRange range,
+                const QString &replace)
 {
-    if (!S::hasReviewMarkup(text)) {
-        const QList<QStringView> expected{QStringView(text).first(range.location), QStringView(replace),
-                                          QStringView(text).sliced(range.end())};
-        if (CriticMarkup::sameText(CriticMarkup::viewPieces(updated, true), expected))
+    if (!oldHadMarkup) {
+        QList<QStringView> expected = edited.old(TextRange(0, range.location));
+        expected.append(QStringView(replace));
+        expected.append(edited.old(TextRange::fromBounds(range.end(), edited.oldSize())));
+        if (CriticMarkup::sameText(views.accepted(), expected))
             return true;
     }
-    QString expected = text;
+    QString expected = edited.oldCopy();
     expected.replace(range.location, range.length, replace);
-    return Unicode::canonicallyEqual(S::acceptedText(updated), S::acceptedText(expected));
+    return Unicode::canonicallyEqual(S::acceptedText(edited.text()), S::acceptedText(expected));
 }
 
-// True when both texts have the same original view, up to canonical
-// equivalence. The views are built only when they differ unit for unit.
-bool sameOriginal(const QString &updated, const QString &text)
+// True when the edited text has the same original view as the old one, up
+// to canonical equivalence. The views are built only when they differ unit
+// for unit.
+bool sameOriginal(const EditedText &edited, const EditedViews &views, const QList<TextRange> &oldOriginal)
 {
-    if (CriticMarkup::sameText(CriticMarkup::viewPieces(updated, false), CriticMarkup::viewPieces(text, false)))
+    if (CriticMarkup::sameText(views.original(), edited.oldPieces(oldOriginal)))
         return true;
-    return Unicode::canonicallyEqual(S::originalText(updated), S::originalText(text));
+    return Unicode::canonicallyEqual(S::originalText(edited.text()), S::originalText(edited.oldCopy()));
 }
 
 } // namespace
 
 QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
 {
-    const Target target = readTarget(*this, arguments, QStringLiteral("can't take comments (not a readable text document)."));
+    Target target = readTarget(*this, arguments, QStringLiteral("can't take comments (not a readable text document)."));
     const QString comment =
         WorkspaceText::trimWhitespaceAndNewlines(argument(QStringLiteral("comment"), arguments).value_or(QString()));
     if (comment.isEmpty())
@@ -173,21 +220,39 @@ QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
 
     const TextRange range = uniqueRange(*quote, target.text, QStringLiteral("quote"));
     const QDateTime now = (m_clock ? m_clock : &Clock::system())->now();
-    // A comment comes back only when both views of the text read exactly as
-    // before (insertComment compares them), so they are not built again here.
-    const std::optional<QString> updated = S::insertComment(target.text, range, m_author, now, comment);
-    if (!updated)
-        throw ToolError{QStringLiteral("A comment can't be attached to that passage (it cuts through existing "
-                                       "markup). Quote a passage within one paragraph.")};
-
-    save(*this, target, *updated);
+    const ToolError refusal{QStringLiteral("A comment can't be attached to that passage (it cuts through existing "
+                                           "markup). Quote a passage within one paragraph.")};
+    const std::optional<QList<EditedText::Edit>> edits =
+        plainCommentEdits(target.text, range, m_author, now, comment, refusal);
+    if (!edits) {
+        // Marks threaded through tracked changes: the shared insertion builds
+        // the new text whole and compares both views itself.
+        const std::optional<QString> updated = S::insertComment(target.text, range, m_author, now, comment);
+        if (!updated)
+            throw refusal;
+        save(*this, target, *updated, {QStringView(target.text)});
+    } else {
+        // A comment stands only when both views of the text read exactly as
+        // before (a lone "{>>" before the passage would end at its "<<}").
+        const bool hadMarkup = CriticMarkup::hasMarkup(target.text);
+        const QList<TextRange> oldAccepted = viewRangesBeforeEdit(target.text, true);
+        const QList<TextRange> oldOriginal = viewRangesBeforeEdit(target.text, false);
+        EditedText edited(std::move(target.text));
+        if (!edited.apply(*edits))
+            throw refusal;
+        const EditedViews views(edited, hadMarkup);
+        if (!CriticMarkup::sameText(views.accepted(), edited.oldPieces(oldAccepted)) ||
+            !CriticMarkup::sameText(views.original(), edited.oldPieces(oldOriginal)))
+            throw refusal;
+        save(*this, target, edited.text(), edited.old());
+    }
     return QStringLiteral("Comment added to \u201C") + S::itemTitle(target.entry.item) + QStringLiteral("\u201D as ") +
            m_author + QStringLiteral(". It appears in Velto Writer's review panel, where it can be answered or resolved.");
 }
 
 QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
 {
-    const Target target =
+    Target target =
         readTarget(*this, arguments, QStringLiteral("can't take suggestions (not a readable text document)."));
     const std::optional<QString> find = argument(QStringLiteral("find"), arguments);
     if (!find || find->isEmpty())
@@ -216,19 +281,20 @@ QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
     const QString newCore =
         replace->mid(ends.prefixInReplace, replace->size() - ends.prefixInReplace - ends.suffixInReplace);
     const QString markup = S::attributeChanges(S::suggestion(oldCore, newCore), m_author);
-    // Built in one piece: a large document is copied once, not copied and
-    // then moved about.
+    // The markup goes into the document's own buffer: a large document is
+    // never held twice.
     const qsizetype coreStart = range.location + ends.prefixInFind;
-    QString updated;
-    updated.reserve(target.text.size() - oldCore.size() + markup.size());
-    updated.append(QStringView(target.text).first(coreStart))
-        .append(markup)
-        .append(QStringView(target.text).sliced(coreStart + oldCore.size()));
+    const bool hadMarkup = S::hasReviewMarkup(target.text);
+    const QList<TextRange> oldOriginal = viewRangesBeforeEdit(target.text, false);
+    EditedText edited(std::move(target.text));
+    const ToolError unsafe{QStringLiteral("The suggestion could not be recorded safely, so nothing was written.")};
+    if (!edited.apply({{coreStart, oldCore.size(), markup}}))
+        throw unsafe;
+    const EditedViews views(edited, hadMarkup);
+    if (!sameOriginal(edited, views, oldOriginal) || !acceptedAs(edited, views, hadMarkup, range, *replace))
+        throw unsafe;
 
-    if (!sameOriginal(updated, target.text) || !acceptedAs(updated, target.text, range, *replace))
-        throw ToolError{QStringLiteral("The suggestion could not be recorded safely, so nothing was written.")};
-
-    save(*this, target, updated);
+    save(*this, target, edited.text(), edited.old());
     const QString kind = oldCore.isEmpty()   ? QStringLiteral("insertion")
                          : newCore.isEmpty() ? QStringLiteral("deletion")
                                              : QStringLiteral("change");

@@ -183,3 +183,54 @@ TEST(TextDiff, MatchesThePlainTableOnRandomTexts)
         EXPECT_EQ(shape(TextDiff::lines(a.join('\n'), b.join('\n'), 3000)), referenceDiff(a, b)) << "round " << round;
     }
 }
+
+// Similar texts (a few lines changed, dropped or added, repeated lines among
+// them), where most new lines face their old line: the plain table again.
+TEST(TextDiff, MatchesThePlainTableOnSimilarRandomTexts)
+{
+    QRandomGenerator random(16);
+    for (int round = 0; round < 150; ++round) {
+        QStringList a;
+        const int n = 1 + int(random.bounded(160));
+        for (int i = 0; i < n; ++i)
+            a.append(QStringLiteral("line %1").arg(random.bounded(random.bounded(2) == 0 ? 6 : 1000)));
+        QStringList b;
+        for (const QString &line : std::as_const(a)) {
+            const int r = int(random.bounded(20));
+            if (r == 0)
+                continue;
+            b.append(r == 1 ? line + QStringLiteral(" (edited)") : line);
+            if (r == 2)
+                b.append(QStringLiteral("new %1").arg(random.bounded(4)));
+        }
+        EXPECT_EQ(shape(TextDiff::lines(a.join('\n'), b.join('\n'), 3000)), referenceDiff(a, b)) << "round " << round;
+    }
+}
+
+// Every newline character, at every place in and around the sixteen-unit
+// steps of the splitter, next to plain ASCII and to text above it.
+TEST(TextDiff, SplitsAtEveryNewlineLikeAPlainScan)
+{
+    const QList<char16_t> newlines{0x0A, 0x0B, 0x0C, 0x0D, 0x85, 0x2028, 0x2029};
+    const QList<char16_t> others{u'a', u' ', 0x09, 0x0E, 0x7F, 0x80, 0x84, 0x86, 0xE9, 0x2027, 0x202A, 0x0300};
+    QRandomGenerator random(17);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int length = int(random.bounded(70));
+        for (int i = 0; i < length; ++i) {
+            const bool newline = random.bounded(8) == 0;
+            text.append(QChar(newline ? newlines[random.bounded(int(newlines.size()))]
+                                      : others[random.bounded(int(others.size()))]));
+        }
+        QStringList expected;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (newlines.contains(text[i].unicode())) {
+                expected.append(text.mid(start, i - start));
+                start = i + 1;
+            }
+        }
+        expected.append(text.mid(start));
+        ASSERT_EQ(TextDiff::splitLines(text), expected) << round;
+    }
+}

@@ -1,6 +1,10 @@
+#include "VeltoCore/history/LineKeys.h"
 #include "VeltoCore/history/ThreeWayMerge.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using velto::ThreeWayMerge::merge;
 
@@ -128,4 +132,70 @@ TEST(ThreeWayMerge, FarApartTextsStillMergeInBoundedMemory)
     // The same edit made differently on both sides still conflicts there.
     theirs[0] = QStringLiteral("theirs at zero");
     EXPECT_FALSE(merge(base.join('\n'), ours.join('\n'), theirs.join('\n')).has_value());
+}
+
+// Random texts (empty lines, carriage returns, letters above the combining
+// marks, no final line feed; decomposed letters in the edits) with edits of
+// both sides kept apart by unchanged lines: the merge is each side's edits
+// applied, whichever side is "ours". (A base holding both forms of one line
+// may match either, so the output is then only canonically the same.)
+TEST(ThreeWayMerge, SeededRandomSeparatedEditsMergeToBothSidesApplied)
+{
+    const QStringList vocabulary{"", "a", "the harbour", "lamp\r", eAcute, "x y z", "    indented",
+                                 QString::fromUtf8("\U0001F600 night"), "0123456789abcdefghijklmnopqrstuvwxyz"};
+    QRandomGenerator random(16005);
+    for (int round = 0; round < 300; ++round) {
+        QStringList base;
+        const int count = random.bounded(1, 120);
+        for (int i = 0; i < count; ++i)
+            base.append(vocabulary[random.bounded(int(vocabulary.size()))] + QString::number(i));
+        QStringList ours = base;
+        QStringList theirs = base;
+        QStringList expected = base;
+        // Blocks of five lines: the first two may change on our side, the
+        // fourth on theirs, the third and fifth never, so no two edits touch.
+        for (int block = (int(base.size()) / 5) - 1; block >= 0; --block) {
+            const int at = block * 5;
+            const int kind = random.bounded(6);
+            if (kind == 0) {
+                ours[at] = QStringLiteral("ours %1").arg(at);
+                expected[at] = ours[at];
+            } else if (kind == 1) {
+                ours.removeAt(at + 1);
+                expected.removeAt(at + 1);
+            } else if (kind == 2) {
+                theirs.insert(at + 3, QStringLiteral("theirs %1").arg(at));
+                expected.insert(at + 3, theirs[at + 3]);
+            } else if (kind == 3) {
+                theirs[at + 3] = eCombining + QStringLiteral(" theirs ") + QString::number(at);
+                expected[at + 3] = theirs[at + 3];
+            }
+        }
+        const QString baseText = base.join('\n');
+        const QString expectedText = expected.join('\n');
+        const auto merged = merge(baseText, ours.join('\n'), theirs.join('\n'));
+        ASSERT_TRUE(merged.has_value()) << round;
+        ASSERT_EQ(*merged, expectedText) << round;
+        const auto swapped = merge(baseText, theirs.join('\n'), ours.join('\n'));
+        ASSERT_TRUE(swapped.has_value()) << round;
+        ASSERT_EQ(*swapped, expectedText) << round;
+    }
+}
+
+// The whole-text check against a plain scan, at every length around the
+// eight- and thirty-two-unit steps and with the one high unit anywhere.
+TEST(LineKeys, TriviallyNormalMatchesAPlainScan)
+{
+    QRandomGenerator random(16006);
+    for (int length = 0; length < 80; ++length) {
+        for (int round = 0; round < 20; ++round) {
+            QString text;
+            for (int i = 0; i < length; ++i)
+                text.append(QChar(char16_t(random.bounded(0x20, 0x2FF + 1))));
+            if (length > 0 && round % 2 == 1)
+                text[random.bounded(length)] = QChar(char16_t(random.bounded(0x300, 0xFFFF + 1)));
+            const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x300; });
+            ASSERT_EQ(velto::LineKeys::isTriviallyNormal(text), plain) << length << " " << round;
+        }
+    }
 }

@@ -1,8 +1,13 @@
 // add_comment and suggest_edit: what they write, and that every refusal
 // leaves the document byte for byte as it was.
 #include "VeltoCore/foundation/Clock.h"
+#include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/mcp/VeltoMCPWorkspace.h"
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "support/McpFixtures.h"
+
+#include <QRandomGenerator>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +16,7 @@
 
 #include <sys/stat.h>
 
+using velto::TextRange;
 using velto::VeltoMCPWorkspace;
 using mcptest::call;
 using mcptest::doc;
@@ -231,4 +237,85 @@ TEST_F(WritingTools, FilesOutsideTheProjectOrNotRegularAreNeverTouched)
     EXPECT_TRUE(fifo.isError);
     EXPECT_TRUE(fifo.text.startsWith(QString::fromUtf8("Couldn't read \u201CLost\u201D.")));
     EXPECT_TRUE(call(workspace(), "get_binder").text.contains("- [doc] Lost  (id f0000000, lost.md)"));
+}
+
+// Documents mixing plain text with every kind of review markup, lone marks
+// included: comments match what the shared insertion writes (or are refused
+// where it refuses), and a recorded suggestion keeps the original view and
+// gives the expected accepted view. Refusals leave the file as it was.
+TEST_F(WritingTools, SeededRandomDocumentsGetWhatTheWholeTextAlgorithmsGive)
+{
+    const QStringList tokens{"the ", "harbour ", "lamp", ", ", ".", "\n\n", "\n", QString::fromUtf8("\u00E9 "),
+                             QString::fromUtf8("\U0001F600"), "{++new++}", "{--old--}", "{~~a~>b~~}",
+                             "{==lit==}{>>Ed (2024-01-01 10:00): hm<<}", "{>>@Ann<<}", "{==", "==}", "{>>", "<<}",
+                             "++}", "{++", "~>"};
+    QRandomGenerator random(17006);
+    int comments = 0;
+    int suggestions = 0;
+    for (int round = 0; round < 120; ++round) {
+        QString text;
+        const int count = random.bounded(4, 40);
+        for (int i = 0; i < count; ++i)
+            text.append(tokens[random.bounded(int(tokens.size()))]);
+        text.append(QStringLiteral("Zq") + QString::number(round) + QStringLiteral(" tail."));
+        const QByteArray original = text.toUtf8();
+
+        // A unique passage: grown from a random start until it is.
+        auto uniquePassage = [&](bool plainOnly) -> std::optional<TextRange> {
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                const qsizetype start = random.bounded(int(text.size()));
+                for (qsizetype length = 1; start + length <= text.size() && length < 24; ++length) {
+                    const QString quote = text.mid(start, length);
+                    if (quote.front().isLowSurrogate() || quote.back().isHighSurrogate())
+                        continue;
+                    if (plainOnly && (quote.contains(QStringLiteral("\n\n")) || quote.contains(u'{') ||
+                                      quote.contains(u'}') || quote.contains(QStringLiteral("~>"))))
+                        break;
+                    if (text.indexOf(quote) == start && text.indexOf(quote, start + 1) < 0)
+                        return TextRange(start, length);
+                }
+            }
+            return std::nullopt;
+        };
+
+        mcptest::writeFile(project + "/story.md", original);
+        if (const std::optional<TextRange> passage = uniquePassage(false)) {
+            const QString quote = text.mid(passage->location, passage->length);
+            const auto expected = velto::InlineComments::addToDocument(text, *passage, "Claude", clock.now(), "Note.");
+            const auto outcome = call(workspace(), "add_comment", {{"document", "Story"}, {"quote", quote}, {"comment", "Note."}});
+            if (expected) {
+                ASSERT_FALSE(outcome.isError) << round << " " << outcome.text.toStdString();
+                ASSERT_EQ(file(), expected->first.toUtf8()) << round;
+                ++comments;
+            } else {
+                ASSERT_TRUE(outcome.isError) << round;
+                ASSERT_EQ(file(), original) << round;
+            }
+        }
+
+        mcptest::writeFile(project + "/story.md", original);
+        if (const std::optional<TextRange> passage = uniquePassage(true)) {
+            const QString find = text.mid(passage->location, passage->length);
+            const QString replace = random.bounded(4) == 0 ? QString() : QStringLiteral("sea ") + QString::number(round);
+            const auto outcome =
+                call(workspace(), "suggest_edit", {{"document", "Story"}, {"find", find}, {"replace", replace}});
+            if (outcome.isError) {
+                ASSERT_EQ(file(), original) << round << " " << outcome.text.toStdString();
+                continue;
+            }
+            const QString written = QString::fromUtf8(file());
+            QString acceptedExpected = text;
+            acceptedExpected.replace(passage->location, passage->length, replace);
+            ASSERT_TRUE(velto::Unicode::canonicallyEqual(velto::CriticMarkup::reject(written),
+                                                         velto::CriticMarkup::reject(text)))
+                << round;
+            ASSERT_TRUE(velto::Unicode::canonicallyEqual(velto::CriticMarkup::accept(written),
+                                                         velto::CriticMarkup::accept(acceptedExpected)))
+                << round;
+            ++suggestions;
+        }
+    }
+    // Enough of both were written for the comparison to mean something.
+    EXPECT_GT(comments, 40) << comments;
+    EXPECT_GT(suggestions, 20) << suggestions;
 }
