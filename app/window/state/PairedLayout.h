@@ -111,7 +111,8 @@ public:
     bool isUsableDocument(const std::optional<QUuid> &id) const;
 
     // Takes a stored layout back; false (and nothing changed) when the
-    // stored value is missing or not a dictionary of texts.
+    // stored value is missing or not a dictionary of texts. On true the
+    // window shows the paired mode.
     bool restore(const QJsonValue &stored);
 
     // The first plain document of a group, when entering and when restoring.

@@ -54,6 +54,17 @@ TEST(GroupViewModeTest, ThePickerOffersOnlyBuiltModesAndNeverThePairedOne)
     EXPECT_EQ(GroupViewModes::pickerModes(GroupViewModes::all()),
               (QList<GroupViewMode>{GroupViewMode::editor, GroupViewMode::corkboard, GroupViewMode::outline,
                                     GroupViewMode::freeform}));
+    // A mode whose view is missing, and any unknown text, shows the editor.
+    const QList<GroupViewMode> onlyOutline{GroupViewMode::outline};
+    const struct {
+        const char *requested;
+        const char *shown;
+    } cases[] = {{"outline", "outline"},   {"corkboard", "editor"}, {"corkboardEditor", "editor"},
+                 {"freeform", "editor"},   {"editor", "editor"},    {"Outline", "editor"},
+                 {"", "editor"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(GroupViewModes::offeredRaw(QString::fromLatin1(c.requested), onlyOutline), QString::fromLatin1(c.shown))
+            << c.requested;
 }
 
 TEST(ModeSelectionTest, ASelectionDecidesTheModeOutsideThePairedLayout)
