@@ -216,6 +216,9 @@ TableEditorSheet *EditorAssist::tableSheet() const
 
 bool EditorAssist::editTableAtCaret()
 {
+    // Typst tables are no Markdown tables: the command is ignored there.
+    if (m_view.state().isTypstDocument)
+        return false;
     const QString text = m_view.editorText();
     const qint64 position = std::min<qint64>(text.size() - 1, m_view.selectedRange().location);
     const auto block = text.isEmpty() || !m_view.window() || m_view.isReadOnly() || (m_tableSheet && m_tableSheet->isVisible())

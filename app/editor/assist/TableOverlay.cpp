@@ -83,7 +83,8 @@ std::optional<QRectF> TableOverlay::tableRect(const TableOverlayRules::RenderedT
     if (!layout || table.block.end() > m_view.document()->characterCount())
         return std::nullopt;
     // The lines' glyphs, without the last line's break.
-    const qint64 length = m_view.editorText().mid(table.block.location, table.block.length).endsWith(u'\n')
+    const QString &text = m_view.editorText();
+    const qint64 length = table.block.length > 0 && table.block.end() <= text.size() && text[table.block.end() - 1] == u'\n'
                               ? table.block.length - 1
                               : table.block.length;
     QRectF bounds;

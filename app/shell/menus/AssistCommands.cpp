@@ -3,7 +3,6 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/EditorCommands.h"
-#include "app/editor/view/CitationTextView.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/window/content/EditorPaneRow.h"
@@ -35,14 +34,14 @@ void registerFor(CommandController &commands, std::function<MarkdownEditor *()> 
             return current && current->assist() && current->commands().isEditable();
         });
 
-    // The table editor sheet and the table skeleton; both leave a Typst
-    // document alone.
+    // The table editor sheet (which leaves a Typst document alone) and the
+    // table skeleton.
     const auto tableCommand = [&commands, editor](CommandId id, std::function<void(EditorAssist &)> run) {
         commands.registerHandler(
             id,
             [editor, run] {
                 MarkdownEditor *current = editor();
-                if (current && current->assist() && !current->textView()->state().isTypstDocument)
+                if (current && current->assist())
                     run(*current->assist());
             },
             [editor] {

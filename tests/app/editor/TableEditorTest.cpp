@@ -230,6 +230,16 @@ TEST(TableEditorTest, AddTableInsertsTheSkeleton)
     EXPECT_EQ(editor->textView()->editorText(),
               QStringLiteral("Text\n| Column | Column |\n| --- | --- |\n|   |   |\n"));
     EXPECT_EQ(editor->textView()->selectedRange(), TextRange(editor->textView()->editorText().size(), 0));
+
+    // A Typst document gets a Typst table, and no table editor.
+    editor->textView()->state().isTypstDocument = true;
+    editor->textView()->setSelectedRange(TextRange(0, 0));
+    editor->assist()->addTable();
+    EXPECT_TRUE(editor->textView()->editorText().startsWith(
+        QStringLiteral("\n#table(\n  columns: 2,\n  [Column], [Column],\n  [], [],\n)\nText\n")));
+    editor->textView()->setSelectedRange(TextRange(editor->textView()->editorText().indexOf(u'|'), 0));
+    EXPECT_FALSE(editor->assist()->editTableAtCaret());
+    EXPECT_EQ(editor->assist()->tableSheet(), nullptr);
     editor.reset();
     test::drainEvents();
 }
