@@ -8,16 +8,8 @@
 #include "app/model/board/BoardAssets.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/model/rename/FileMoves.h"
-
-// PDFs are measured by the renderer shared with the editor's pictures;
-// without it they go on boards as file objects.
-#if __has_include("app/model/media/PdfFirstPage.h")
 #include "app/model/media/PdfFirstPage.h"
-#define VELTO_BOARD_FILES_MEASURE_PDF 1
-#else
-#define VELTO_BOARD_FILES_MEASURE_PDF 0
-#endif
+#include "app/model/rename/FileMoves.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -168,12 +160,10 @@ BoardItem BoardEditing::addBoardItemForFile(const QString &relativePath, const Q
 {
     QSizeF measured;
     if (QFileInfo(file).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
-#if VELTO_BOARD_FILES_MEASURE_PDF
         // The first page's size; a PDF that does not open stays a file.
         const QSizeF page = PdfFirstPage::pageSize(file);
         if (page.isValid())
             measured = QSizeF(std::max(page.width(), 1.0), std::max(page.height(), 1.0));
-#endif
     } else {
         QImageReader reader(file);
         measured = reader.size();

@@ -1,16 +1,8 @@
 #include "app/model/board/BoardPdfPictures.h"
 
 #include "app/model/board/BoardAssets.h"
-#include "app/model/rename/FileMoves.h"
-
-// The renderer is shared with the editor's pictures; without it boards show
-// PDFs as file objects.
-#if __has_include("app/model/media/PdfFirstPage.h")
 #include "app/model/media/PdfFirstPage.h"
-#define VELTO_BOARD_PDF_RENDERER 1
-#else
-#define VELTO_BOARD_PDF_RENDERER 0
-#endif
+#include "app/model/rename/FileMoves.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -52,12 +44,7 @@ bool BoardPdfPictures::isReadablePdfPath(const QString &projectFolder, const QSt
         || !FileMoves::isContained(projectFolder, relativePath))
         return false;
     const QFileInfo file(QDir(projectFolder).filePath(relativePath));
-#if VELTO_BOARD_PDF_RENDERER
     return file.isFile() && PdfFirstPage::isPdf(file.absoluteFilePath());
-#else
-    Q_UNUSED(file);
-    return false;
-#endif
 }
 
 QImage BoardPdfPictures::picture(const QString &projectFolder, const QString &relativePath)
@@ -70,7 +57,6 @@ QImage BoardPdfPictures::picture(const QString &projectFolder, const QString &re
         return *cached;
     if (m_failed.contains(key) || m_rendering.contains(key))
         return QImage();
-#if VELTO_BOARD_PDF_RENDERER
     m_rendering.insert(key);
     QPointer<BoardPdfPictures> self(this);
     const QString path = file.absoluteFilePath();
@@ -84,7 +70,6 @@ QImage BoardPdfPictures::picture(const QString &projectFolder, const QString &re
             },
             Qt::QueuedConnection);
     });
-#endif
     return QImage();
 }
 

@@ -3,7 +3,9 @@
 
 #include "../ProjectModelTestSupport.h"
 
+#include "app/model/board/BoardEditing.h"
 #include "app/model/board/BoardPdfPictures.h"
+#include "app/model/board/ProjectBoardSession.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -65,7 +67,6 @@ TEST_F(BoardPdfPicturesTest, UnsafePathsAndOtherFilesAreNeverRead)
     EXPECT_EQ(ready.count(), 0);
 }
 
-#if __has_include("app/model/media/PdfFirstPage.h")
 TEST_F(BoardPdfPicturesTest, TheFirstPageArrivesLaterAndIsRenderedOnce)
 {
     writePdf(QStringLiteral("Research/paper.pdf"), QSizeF(612, 792));
@@ -105,4 +106,26 @@ TEST_F(BoardPdfPicturesTest, TheCacheStaysWithinItsBound)
     EXPECT_LE(pictures.cachedBytes(), BoardPdfPictures::cacheBytes);
     EXPECT_GT(pictures.cachedBytes(), BoardPdfPictures::cacheBytes / 2);
 }
-#endif
+
+TEST_F(BoardPdfPicturesTest, APdfGoesOnABoardAsAPictureOfItsFirstPage)
+{
+    const BinderItem draft = folder(QStringLiteral("Draft"));
+    open({draft});
+    BoardEditing &editing = ProjectBoardSession::of(*model).editing();
+    writePdf(QStringLiteral("in/letter.pdf"), QSizeF(612, 792));
+    const std::optional<BoardItem> page =
+        editing.addFileToBoard(projectFolder + QStringLiteral("/in/letter.pdf"), draft.id, 0, 0);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->kind, BoardItem::Kind::Image);
+    EXPECT_NEAR(page->height, 320, 0.01);
+    EXPECT_NEAR(page->width, 612.0 * 320 / 792, 0.01);
+    EXPECT_EQ(page->fileName, QStringLiteral("Research/Freeform/letter.pdf"));
+
+    // A file that only claims to be a PDF is a file object.
+    writeFile(QStringLiteral("in/broken.pdf"), "%PDF-1.4 nothing more");
+    const std::optional<BoardItem> file =
+        editing.addFileToBoard(projectFolder + QStringLiteral("/in/broken.pdf"), draft.id, 0, 0);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->kind, BoardItem::Kind::File);
+    EXPECT_EQ(file->text, QStringLiteral("broken.pdf"));
+}
