@@ -8,6 +8,9 @@
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -129,4 +132,36 @@ TEST(CommentMarks, TintsFollowEditsUntilFoundAgain)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CommentMarks::shifted(passages, c.edited, c.change), c.moved);
     }
+}
+
+// Drawn: a capsule shows behind a tag until the caret touches it.
+TEST(TagCapsules, ACapsuleIsDrawnBehindATagUntilTheCaretTouchesIt)
+{
+    test::DocumentStore store;
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(store.add(QStringLiteral("Plan #idea here\n\nmore"))));
+    editor->resize(500, 300);
+    editor->show();
+    CitationTextView &view = *editor->textView();
+    const auto besideTag = [&] {
+        const QList<QRectF> rects = view.editorLayout()->rangeRects(5, 5);
+        EXPECT_EQ(rects.size(), 1);
+        const QPointF inViewport =
+            rects.value(0).topLeft() + QPointF(-3, rects.value(0).height() / 2)
+            - QPointF(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
+        return view.viewport()->mapTo(editor.get(), inViewport.toPoint());
+    };
+    const auto shade = [&](QPoint at) {
+        test::drainEvents();
+        return editor->grab().toImage().pixelColor(at * editor->grab().devicePixelRatio());
+    };
+    const QColor background = shade(view.viewport()->mapTo(editor.get(), QPoint(view.viewport()->width() - 4, 4)));
+
+    view.setSelectedRange(TextRange(18, 0)); // in "more"
+    EXPECT_NE(shade(besideTag()), background);
+    view.setSelectedRange(TextRange(7, 0)); // inside "#idea"
+    EXPECT_EQ(shade(besideTag()), background);
+    view.setSelectedRange(TextRange(0, 3)); // a selection elsewhere
+    EXPECT_NE(shade(besideTag()), background);
+    editor.reset();
+    test::drainEvents();
 }
