@@ -50,6 +50,11 @@ TEST(TagCapsules, RunsAreFoundMergedAndKeptAwayFromTheCaret)
     const QList<TagRun> runs = TagCapsules::runsOf(formats, 100);
     const QList<TagRun> expected{{TextRange(100, 5), QStringLiteral("idea")}, {TextRange(112, 3), QStringLiteral("b")}};
     EXPECT_EQ(runs, expected);
+    // A tag in hidden text (a concealed comment) gets no capsule.
+    QTextLayout::FormatRange hidden = plainFormat(20, 10);
+    hidden.format.setForeground(QColor(0, 0, 0, 0));
+    EXPECT_EQ(TagCapsules::runsOf({hidden, tagFormat(22, 4, QStringLiteral("c")), tagFormat(0, 2, QStringLiteral("d"))}, 0),
+              (QList<TagRun>{{TextRange(0, 2), QStringLiteral("d")}}));
 
     struct Case {
         const char *name;
