@@ -18,9 +18,18 @@ namespace TagCapsules {
 
 QList<Run> runsOf(const QList<QTextLayout::FormatRange> &formats, qint64 paragraphStart)
 {
+    // Characters the concealer hides carry a transparent pen: a tag among
+    // them (in a hidden comment, say) has nothing to draw a capsule around.
+    QList<TextRange> hidden;
+    for (const QTextLayout::FormatRange &format : formats)
+        if (format.length > 0 && format.format.hasProperty(QTextFormat::ForegroundBrush)
+            && format.format.foreground().color().alpha() == 0)
+            hidden.append(TextRange(format.start, format.length));
     QList<Run> runs;
     for (const QTextLayout::FormatRange &format : formats) {
         if (format.length <= 0 || !format.format.hasProperty(EditorFormatProperty::tagName))
+            continue;
+        if (std::any_of(hidden.cbegin(), hidden.cend(), [&](const TextRange &h) { return h.contains(format.start); }))
             continue;
         const QString name = format.format.stringProperty(EditorFormatProperty::tagName);
         if (name.isEmpty())

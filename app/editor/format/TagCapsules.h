@@ -25,7 +25,8 @@ struct Run {
 
 // The tag runs of one paragraph's formats (positions relative to the
 // paragraph, as its layout holds them), merged where a tag's formats were
-// split by other styling, in text order, at document positions.
+// split by other styling, in text order, at document positions; a tag
+// whose text is hidden has none.
 QList<Run> runsOf(const QList<QTextLayout::FormatRange> &formats, qint64 paragraphStart);
 // The runs that show a capsule: every one but the run an empty selection
 // touches (both ends included).

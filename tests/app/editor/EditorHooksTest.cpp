@@ -163,19 +163,29 @@ TEST_F(EditorHooksTest, ScrollReportsCarryTheFractionOncePerPause)
     for (int i = 0; i < 400; ++i)
         lines += QStringLiteral("line %1\n").arg(i);
     open(lines);
+    editor->coordinator().runPendingWork();
     drainEvents();
-    QSignalSpy reports(&NotificationBus::instance(), &NotificationBus::editorScrolled);
     QScrollBar *bar = view->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 100);
+    // Each report beside where the view stood when it was posted.
+    QList<std::pair<QVariantMap, double>> reports;
+    QObject receiver;
+    QObject::connect(&NotificationBus::instance(), &NotificationBus::editorScrolled, &receiver,
+                     [&](const QVariant &object) {
+                         reports.append({object.toMap(), EditorNotifications::scrollFraction(bar->value(), bar->maximum())});
+                     });
     for (int step = 1; step <= 5; ++step)
         bar->setValue(bar->maximum() * step / 10);
     bar->setValue(bar->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.size() >= 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }, 5000));
     // The steps on the way were never reported: the first report is the
     // position where the scrolling paused.
-    const QVariantMap report = reports.first().at(0).toMap();
+    const QVariantMap report = reports.first().first;
     EXPECT_EQ(report.value(QStringLiteral("docID")).toString(), idText());
-    EXPECT_DOUBLE_EQ(report.value(QStringLiteral("fraction")).toDouble(), 1.0);
+    // (Laying out the paragraphs scrolled into view may refine the range
+    // a little; moves of 0.001 or less are not reported.)
+    EXPECT_NEAR(report.value(QStringLiteral("fraction")).toDouble(), reports.first().second, 0.001);
+    EXPECT_GT(report.value(QStringLiteral("fraction")).toDouble(), 0.9);
 }
 
 TEST_F(EditorHooksTest, AnEquationsResultIsWrittenLikeTypingAndCutToTheTextOfNow)

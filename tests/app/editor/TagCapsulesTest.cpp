@@ -8,6 +8,9 @@
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -47,6 +50,11 @@ TEST(TagCapsules, RunsAreFoundMergedAndKeptAwayFromTheCaret)
     const QList<TagRun> runs = TagCapsules::runsOf(formats, 100);
     const QList<TagRun> expected{{TextRange(100, 5), QStringLiteral("idea")}, {TextRange(112, 3), QStringLiteral("b")}};
     EXPECT_EQ(runs, expected);
+    // A tag in hidden text (a concealed comment) gets no capsule.
+    QTextLayout::FormatRange hidden = plainFormat(20, 10);
+    hidden.format.setForeground(QColor(0, 0, 0, 0));
+    EXPECT_EQ(TagCapsules::runsOf({hidden, tagFormat(22, 4, QStringLiteral("c")), tagFormat(0, 2, QStringLiteral("d"))}, 0),
+              (QList<TagRun>{{TextRange(0, 2), QStringLiteral("d")}}));
 
     struct Case {
         const char *name;
@@ -129,4 +137,36 @@ TEST(CommentMarks, TintsFollowEditsUntilFoundAgain)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CommentMarks::shifted(passages, c.edited, c.change), c.moved);
     }
+}
+
+// Drawn: a capsule shows behind a tag until the caret touches it.
+TEST(TagCapsules, ACapsuleIsDrawnBehindATagUntilTheCaretTouchesIt)
+{
+    test::DocumentStore store;
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(store.add(QStringLiteral("Plan #idea here\n\nmore"))));
+    editor->resize(500, 300);
+    editor->show();
+    CitationTextView &view = *editor->textView();
+    const auto besideTag = [&] {
+        const QList<QRectF> rects = view.editorLayout()->rangeRects(5, 5);
+        EXPECT_EQ(rects.size(), 1);
+        const QPointF inViewport =
+            rects.value(0).topLeft() + QPointF(-3, rects.value(0).height() / 2)
+            - QPointF(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value());
+        return view.viewport()->mapTo(editor.get(), inViewport.toPoint());
+    };
+    const auto shade = [&](QPoint at) {
+        test::drainEvents();
+        return editor->grab().toImage().pixelColor(at * editor->grab().devicePixelRatio());
+    };
+    const QColor background = shade(view.viewport()->mapTo(editor.get(), QPoint(view.viewport()->width() - 4, 4)));
+
+    view.setSelectedRange(TextRange(18, 0)); // in "more"
+    EXPECT_NE(shade(besideTag()), background);
+    view.setSelectedRange(TextRange(7, 0)); // inside "#idea"
+    EXPECT_EQ(shade(besideTag()), background);
+    view.setSelectedRange(TextRange(0, 3)); // a selection elsewhere
+    EXPECT_NE(shade(besideTag()), background);
+    editor.reset();
+    test::drainEvents();
 }
