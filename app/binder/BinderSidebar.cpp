@@ -437,6 +437,11 @@ void BinderSidebar::updateExpandControl()
                                         : tr("Expand all draft sections (Ctrl+Alt+→) — special folders stay closed"));
 }
 
+void BinderSidebar::setCorkboardOffered(bool offered)
+{
+    m_corkboardButton->setVisible(offered);
+}
+
 void BinderSidebar::published(const QString &name)
 {
     if (name == u"editorSelection") {

@@ -83,6 +83,10 @@ public:
     void fillSearchMenu(QMenu &menu);
     void applySavedSearch(const SavedSearch &search);
 
+    // The corkboard-beside-the-editor button shows only where the window
+    // has that view to offer.
+    void setCorkboardOffered(bool offered);
+
     BinderListView *listView() const { return m_list; }
     BinderRowModel *rowModel() const { return m_rows.get(); }
     BinderMenus &menus() { return *m_menus; }

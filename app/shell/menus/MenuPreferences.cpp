@@ -3,6 +3,7 @@
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
+#include "app/window/state/FormatBarPlacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,10 +191,9 @@ void setFocusedWriting(Preferences &prefs, bool on)
 
 QString formatBarPlacement(const Preferences &prefs)
 {
-    const QString stored = prefs.stringValue(key(Keys::formatBarPlacement));
-    if (stored == QStringLiteral("below") || stored == QStringLiteral("none"))
-        return stored;
-    return QStringLiteral("above");
+    // The menu reads the window's own rule, so the check mark always matches
+    // the bar the writer sees (an unset placement follows the older switch).
+    return FormatBarPlacements::rawValue(FormatBarPlacements::current(prefs, FormatBarPlacements::stored(prefs)));
 }
 
 void setFormatBarShown(Preferences &prefs, bool shown)

@@ -177,6 +177,7 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     if (auto *binder = qobject_cast<BinderSidebar *>(m_binder)) {
         connect(binder, &BinderSidebar::searchRequested, this, &ProjectContentView::beginSearch);
         connect(binder, &BinderSidebar::searchDismissed, this, &ProjectContentView::endSearch);
+        binder->setCorkboardOffered(m_options.availableModes.contains(GroupViewMode::corkboardEditor));
     }
     // Whether the edits are saved and synced, at the foot of the binder.
     if (m_options.syncStatus && !model.isSingleFile()) {

@@ -130,5 +130,19 @@ TEST(MenuPreferencesTest, FocusedWritingAndFormatBar)
     EXPECT_EQ(formatBarPlacement(prefs), QStringLiteral("above"));
 }
 
+// The check mark follows the rule the window places the bar by: unset, the
+// older switch decides; any unknown text shows no bar.
+TEST(MenuPreferencesTest, FormatBarPlacementReadsAsTheWindowPlacesIt)
+{
+    Preferences prefs{QString()};
+    EXPECT_EQ(formatBarPlacement(prefs), QStringLiteral("none"));
+    prefs.setBool(QStringLiteral("showFormatBar"), true);
+    EXPECT_EQ(formatBarPlacement(prefs), QStringLiteral("above"));
+    prefs.setString(QStringLiteral("formatBarPlacement"), QStringLiteral("sideways"));
+    EXPECT_EQ(formatBarPlacement(prefs), QStringLiteral("none"));
+    setFormatBarShown(prefs, true);
+    EXPECT_EQ(formatBarPlacement(prefs), QStringLiteral("above"));
+}
+
 } // namespace
 } // namespace velto
