@@ -6,6 +6,10 @@ OutlineBlockSelection::Action OutlineBlockSelection::actionFor(int key, Qt::Keyb
 {
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Modifier keys pressed on their own leave the block as it is.
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr)
+        return Action::keep;
     const bool none = held == Qt::NoModifier;
     const bool shift = held == Qt::ShiftModifier;
     const bool control = held == Qt::ControlModifier;
@@ -66,10 +70,6 @@ OutlineBlockSelection::Action OutlineBlockSelection::actionFor(int key, Qt::Keyb
         return Action::release;
     if (key == Qt::Key_Left || key == Qt::Key_Right)
         return Action::release;
-    // Modifier keys pressed on their own leave the block as it is.
-    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
-        || key == Qt::Key_AltGr)
-        return Action::keep;
     return Action::swallow;
 }
 

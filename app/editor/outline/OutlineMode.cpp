@@ -64,7 +64,9 @@ OutlineMode::OutlineMode(MarkdownEditor &editor, Preferences &preferences)
     m_view->viewport()->installEventFilter(this);
     // A selection change the block selection did not make ends it.
     const auto selectionMoved = [this] {
-        if (!m_settingBlock)
+        // The text control reports some selections again later; only a
+        // different selection ends the block.
+        if (!m_settingBlock && m_block && m_view->selectedRange() != m_blockRange)
             m_block.reset();
     };
     connect(m_view, &QTextEdit::selectionChanged, this, selectionMoved);
@@ -451,6 +453,7 @@ bool OutlineMode::setBlockSelection(qsizetype anchor, qsizetype head)
     m_view->setTextCursor(cursor);
     m_settingBlock = false;
     m_block = block;
+    m_blockRange = m_view->selectedRange();
     // The head item is what the writer looks at.
     const QRectF headRect = m_view->editorLayout()->caretRect(int(lines.at(head).start));
     if (!headRect.isNull())

@@ -121,6 +121,7 @@ private:
     std::unique_ptr<OutlineDecorations> m_decorations;
     std::optional<OutlineBlockSelection> m_block;
     bool m_settingBlock = false;
+    TextRange m_blockRange; // the characters the block selected
     struct BulletPress {
         qint64 start = 0;
         QPointF point;

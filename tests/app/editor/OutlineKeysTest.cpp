@@ -1,5 +1,6 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/format/EditorCommands.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/outline/OutlineDecorations.h"
 #include "app/editor/outline/OutlineKeys.h"
@@ -9,6 +10,7 @@
 #include "support/EditorTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -189,6 +191,164 @@ TEST(OutlineKeysTest, DecorationsFoldAndZoomOnClick)
     EXPECT_EQ(mode.decorations().items(all).size(), 2); // "a1" is folded away
     QTest::mouseClick(viewport, Qt::LeftButton, {}, items[2].centre.toPoint());
     EXPECT_EQ(mode.state().zoomStart(), std::optional<qint64>(items[2].start));
+    editor.reset();
+    test::drainEvents();
+}
+
+TEST(OutlineKeysTest, BlockSelectionKeys)
+{
+    test::DocumentStore store;
+    auto editor = outlineEditor(store, marked("- a|b\n  - a1\n- c\n- d\n"));
+    OutlineMode &mode = *editor->outlineMode();
+    CitationTextView &view = *editor->textView();
+    const QString start = view.editorText();
+    const auto selected = [&view] { return view.editorText().mid(view.selectedRange().location, view.selectedRange().length); };
+
+    // Ctrl-A: the item's text, the item, every visible item, the whole text.
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selected(), QStringLiteral("ab"));
+    EXPECT_FALSE(mode.blockSelection());
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(mode.blockSelection(), (OutlineBlockSelection{0, 0}));
+    EXPECT_EQ(selected(), QStringLiteral("- ab\n  - a1"));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(mode.blockSelection(), (OutlineBlockSelection{0, 3}));
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(mode.blockSelection());
+    EXPECT_EQ(view.selectedRange(), TextRange(0, start.size()));
+
+    // Escape selects the caret's item; typing does not replace the block;
+    // Shift-Down extends it; Delete removes the items.
+    view.setSelectedRange(TextRange(2, 0));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(mode.blockSelection(), (OutlineBlockSelection{0, 0}));
+    QTest::keyClicks(&view, QStringLiteral("q"));
+    EXPECT_EQ(view.editorText(), start);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(mode.blockSelection(), (OutlineBlockSelection{0, 1}));
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(mode.blockSelection(), (OutlineBlockSelection{0, 2}));
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(view.editorText(), QStringLiteral("- d\n"));
+    EXPECT_FALSE(mode.blockSelection());
+
+    // Return ends a block with the caret at the end of its head's text;
+    // Left ends it and moves as usual.
+    view.setSelectedRange(TextRange(0, 0));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    ASSERT_TRUE(mode.blockSelection());
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_FALSE(mode.blockSelection());
+    EXPECT_EQ(withCaret(*editor), QStringLiteral("- d|\n"));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_FALSE(mode.blockSelection());
+    EXPECT_EQ(view.selectedRange().length, 0);
+    editor.reset();
+    test::drainEvents();
+}
+
+TEST(OutlineKeysTest, ReturnPasteAndCommandsActOnItems)
+{
+    test::DocumentStore store;
+    auto editor = outlineEditor(store, marked("1. a\n2. b|\n3. c\n"));
+    CitationTextView &view = *editor->textView();
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::keyClicks(&view, QStringLiteral("new"));
+    EXPECT_EQ(withCaret(*editor), QStringLiteral("1. a\n2. b\n3. new|\n4. c\n")); // renumbered
+
+    // Pasted lines become items.
+    view.setSelectedRange(TextRange(view.editorText().indexOf(u'c') + 1, 0));
+    QApplication::clipboard()->setText(QStringLiteral("x\ny"));
+    view.paste();
+    // The first line joins the caret's item; the others become items.
+    EXPECT_EQ(view.editorText(), QStringLiteral("1. a\n2. b\n3. new\n4. cx\n- y\n"));
+    editor.reset();
+    test::drainEvents();
+
+    // The format actions and line moves take their outline forms.
+    auto outlined = outlineEditor(store, marked("- a\n  - a1|\n- b\n"));
+    OutlineMode &mode = *outlined->outlineMode();
+    EXPECT_TRUE(outlined->commands().applyFormat(QStringLiteral("outlineFold")));
+    EXPECT_EQ(mode.state().foldStarts(), QSet<qint64>({0})); // "a1" has no children: its parent folds
+    outlined->commands().applyFormat(QStringLiteral("outlineUnfoldAll"));
+    EXPECT_TRUE(mode.state().foldStarts().isEmpty());
+    outlined->textView()->setSelectedRange(TextRange(14, 0)); // in "b"
+    outlined->commands().moveLinesUp();
+    EXPECT_EQ(outlined->textView()->editorText(), QStringLiteral("- b\n- a\n  - a1\n"));
+    outlined->commands().applyFormat(QStringLiteral("outlineZoomIn"));
+    EXPECT_EQ(mode.state().zoomStart(), std::optional<qint64>(0));
+    outlined->commands().applyFormat(QStringLiteral("outlineMode"));
+    EXPECT_FALSE(mode.isOn());
+    outlined.reset();
+    test::drainEvents();
+}
+
+TEST(OutlineKeysTest, BulletsDragItemsAndTheBreadcrumbZoomsOut)
+{
+    test::DocumentStore store;
+    auto editor = outlineEditor(store, marked("|- a\n- b\n  - b1\n- c\n"));
+    OutlineMode &mode = *editor->outlineMode();
+    CitationTextView &view = *editor->textView();
+    QWidget *viewport = view.viewport();
+    const QRectF all(0, 0, 2000, 2000);
+    editor->grab();
+    QList<OutlineDecorations::Item> items = mode.decorations().items(all);
+    ASSERT_EQ(items.size(), 4);
+    // A press that moves 3 points is still a click: it zooms.
+    const QPoint onC = items[3].centre.toPoint();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, onC);
+    QTest::mouseMove(viewport, onC + QPoint(3, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, onC + QPoint(3, 0));
+    EXPECT_EQ(mode.state().zoomStart(), std::optional<qint64>(items[3].start));
+    EXPECT_EQ(view.editorText(), QStringLiteral("- a\n- b\n  - b1\n- c\n"));
+    mode.performAction(QStringLiteral("outlineZoomOut"));
+    test::drainEvents(); // the text shown again is laid out
+    editor->grab();
+    items = mode.decorations().items(all);
+    ASSERT_EQ(items.size(), 4);
+
+    // Dragging "c" onto the upper half of "a" puts it first; onto "b1"
+    // (its own subtree) "b" drops nothing.
+    const QRectF aLine = view.editorLayout()->lineRectAt(0);
+    const QPoint aUpper(int(aLine.left() + 40), int(aLine.top() + 2));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, items[3].centre.toPoint());
+    QTest::mouseMove(viewport, items[3].centre.toPoint() + QPoint(0, -10));
+    QTest::mouseMove(viewport, aUpper);
+    EXPECT_TRUE(mode.decorations().dropIndicator().has_value());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, aUpper);
+    EXPECT_FALSE(mode.decorations().dropIndicator().has_value());
+    EXPECT_EQ(view.editorText(), QStringLiteral("- c\n- a\n- b\n  - b1\n"));
+    EXPECT_FALSE(mode.state().zoomStart());
+
+    editor->grab();
+    items = mode.decorations().items(all);
+    ASSERT_EQ(items.size(), 4);
+    const QRectF b1Line = view.editorLayout()->lineRectAt(int(items[3].start));
+    const QPoint onB1(int(b1Line.left() + 60), int(b1Line.bottom() - 2));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, items[2].centre.toPoint());
+    QTest::mouseMove(viewport, items[2].centre.toPoint() + QPoint(0, 8));
+    QTest::mouseMove(viewport, onB1);
+    EXPECT_FALSE(mode.decorations().dropIndicator().has_value());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, onB1);
+    EXPECT_EQ(view.editorText(), QStringLiteral("- c\n- a\n- b\n  - b1\n"));
+
+    // Zoomed into "b1": the breadcrumb's "Document" leaves the zoom.
+    mode.performAction(QStringLiteral("outlineZoomOut"));
+    view.setSelectedRange(TextRange(view.editorText().indexOf(QStringLiteral("b1")), 0));
+    ASSERT_TRUE(mode.zoomIn());
+    editor->grab();
+    std::optional<QPointF> documentCrumb;
+    for (int y = 0; y < 40 && !documentCrumb; ++y) {
+        for (int x = 0; x < 200 && !documentCrumb; ++x) {
+            const auto target = mode.decorations().targetAt(QPointF(x, y));
+            if (target && target->hit == OutlineDecorations::Hit::crumb && !target->start)
+                documentCrumb = QPointF(x, y);
+        }
+    }
+    ASSERT_TRUE(documentCrumb.has_value());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, documentCrumb->toPoint());
+    EXPECT_FALSE(mode.state().zoomStart());
     editor.reset();
     test::drainEvents();
 }
