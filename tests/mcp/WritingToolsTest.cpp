@@ -319,3 +319,29 @@ TEST_F(WritingTools, SeededRandomDocumentsGetWhatTheWholeTextAlgorithmsGive)
     EXPECT_GT(comments, 40) << comments;
     EXPECT_GT(suggestions, 20) << suggestions;
 }
+
+// Documents without any opening mark take the short way (the passage alone
+// is checked): the same comment, or the same refusal, as the shared insertion
+// over the whole text.
+TEST_F(WritingTools, CommentsOnDocumentsWithoutMarkupMatchTheWholeTextInsertion)
+{
+    const struct {
+        QString text;
+        QString quote;
+    } cases[] = {
+        {"A plain line.\n\nAnother one.", "plain line"},
+        {"Closers alone ==} and <<} and ++} are plain text.", "and <<} and"},
+        {"Closers alone ==} and <<} are plain text.", "alone ==} and"},
+        {"Tail ~> and ~~} here.", "~> and"},
+        {"Across\n\nparagraphs it goes.", "Across\n\nparagraphs"},
+        {QString::fromUtf8("Caf\u00E9 \U0001F600 night."), QString::fromUtf8("\U0001F600 night")},
+    };
+    for (const auto &c : cases) {
+        mcptest::writeFile(project + "/story.md", c.text.toUtf8());
+        const auto expected = velto::InlineComments::addToDocument(c.text, TextRange(c.text.indexOf(c.quote), c.quote.size()),
+                                                                   "Claude", clock.now(), "Note.");
+        const auto outcome = call(workspace(), "add_comment", {{"document", "Story"}, {"quote", c.quote}, {"comment", "Note."}});
+        EXPECT_EQ(outcome.isError, !expected) << c.quote.toStdString() << " " << outcome.text.toStdString();
+        EXPECT_EQ(file(), expected ? expected->first.toUtf8() : c.text.toUtf8()) << c.quote.toStdString();
+    }
+}
