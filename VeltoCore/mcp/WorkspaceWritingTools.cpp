@@ -231,6 +231,10 @@ QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
         throw ToolError{QStringLiteral("Pass `comment`: the remark to attach.")};
     if (comment.contains(QLatin1String("{>>")) || comment.contains(QLatin1String("<<}")))
         throw ToolError{QStringLiteral("A comment can't contain the sequences \u201C{>>\u201D or \u201C<<}\u201D.")};
+    // An unpaired surrogate has no UTF-8 form: it would be written as "?",
+    // not as the text that was sent.
+    if (!QStringView(comment).isValidUtf16())
+        throw ToolError{QStringLiteral("`comment` holds an unpaired surrogate, which can't be written as text.")};
     const std::optional<QString> quote = argument(QStringLiteral("quote"), arguments);
     if (!quote || quote->isEmpty())
         throw ToolError{QStringLiteral("Pass `quote`: the exact passage the comment is about.")};
@@ -277,6 +281,8 @@ QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
     const std::optional<QString> replace = argument(QStringLiteral("replace"), arguments);
     if (!replace)
         throw ToolError{QStringLiteral("Pass `replace`: the new text (an empty string suggests deleting `find`).")};
+    if (!QStringView(*replace).isValidUtf16())
+        throw ToolError{QStringLiteral("`replace` holds an unpaired surrogate, which can't be written as text.")};
     if (Unicode::canonicallyEqual(*find, *replace))
         throw ToolError{QStringLiteral("`find` and `replace` are identical \u2014 nothing to suggest.")};
     for (const auto &[name, value] : {std::pair{QStringLiteral("find"), *find}, std::pair{QStringLiteral("replace"), *replace}}) {

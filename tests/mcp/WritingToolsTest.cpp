@@ -345,3 +345,17 @@ TEST_F(WritingTools, CommentsOnDocumentsWithoutMarkupMatchTheWholeTextInsertion)
         EXPECT_EQ(file(), expected ? expected->first.toUtf8() : c.text.toUtf8()) << c.quote.toStdString();
     }
 }
+
+// Text with an unpaired surrogate has no UTF-8 form (it would be written as
+// "?"): refused, and the file is left as it was.
+TEST_F(WritingTools, TextWithAnUnpairedSurrogateIsRefused)
+{
+    const QString lone = QStringLiteral("sea ") + QChar(0xD83D);
+    const auto suggestion = call(workspace(), "suggest_edit", {{"document", "Story"}, {"find", "colour"}, {"replace", lone}});
+    EXPECT_TRUE(suggestion.isError);
+    EXPECT_EQ(suggestion.text, "`replace` holds an unpaired surrogate, which can't be written as text.");
+    const auto comment = call(workspace(), "add_comment", {{"document", "Story"}, {"quote", "colour"}, {"comment", lone}});
+    EXPECT_TRUE(comment.isError);
+    EXPECT_EQ(comment.text, "`comment` holds an unpaired surrogate, which can't be written as text.");
+    EXPECT_EQ(file(), story);
+}
