@@ -61,6 +61,9 @@ struct Target {
     QString text;
     std::optional<DocumentWriteLock> lock;
     WorkspaceFiles::FileIdentity identity;
+    // Whether the text holds any opening mark of review markup, found once:
+    // each look is a pass over the whole document.
+    bool hasMarkup = false;
 };
 
 Target readTarget(const VeltoMCPWorkspace &workspace, const QJsonObject &arguments, const QString &cannotTake)
@@ -90,6 +93,7 @@ Target readTarget(const VeltoMCPWorkspace &workspace, const QJsonObject &argumen
     target.url = *url;
     target.text = std::move(*read.text);
     target.identity = read.identity;
+    target.hasMarkup = S::hasReviewMarkup(target.text);
     return target;
 }
 
@@ -111,8 +115,10 @@ void save(const VeltoMCPWorkspace &workspace, const Target &target, const QStrin
 
 // Where the accepted (or the original) view of `text` lies in it, to compare
 // it with the same view of the text once it is edited in place.
-QList<TextRange> viewRangesBeforeEdit(const QString &text, bool accepted)
+QList<TextRange> viewRangesBeforeEdit(const QString &text, bool hasMarkup, bool accepted)
 {
+    if (!hasMarkup)
+        return text.isEmpty() ? QList<TextRange>() : QList<TextRange>{TextRange(0, text.size())};
     return EditedText::rangesIn(CriticMarkup::viewPieces(text, accepted), text);
 }
 
@@ -120,22 +126,33 @@ QList<TextRange> viewRangesBeforeEdit(const QString &text, bool accepted)
 // it: the comment joins a highlight's chain, or the text holds no tracked
 // change the marks would have to be threaded through. Nothing otherwise.
 // Throws the refusal when the passage cannot take a comment at all.
-std::optional<QList<EditedText::Edit>> plainCommentEdits(const QString &text, TextRange range,
+std::optional<QList<EditedText::Edit>> plainCommentEdits(const QString &text, bool hasMarkup, TextRange range,
                                                          const QString &author, const QDateTime &date,
                                                          const QString &body, const ToolError &refusal)
 {
-    const std::optional<TextRange> widened = InlineComments::widenedPassageRange(range, text);
-    if (!widened)
-        throw refusal;
-    if (!InlineComments::chainedCommentLocation(*widened, text) && CriticMarkup::hasMarkup(text)) {
-        for (const CriticMarkup::Span &span : CriticMarkup::spans(text)) {
-            if (span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion ||
-                span.kind == CriticMarkup::Kind::substitution)
-                return std::nullopt;
+    QList<InlineComments::TextEdit> insertion;
+    if (!hasMarkup) {
+        // No construct to widen the passage over or to chain onto: only the
+        // passage itself is checked, not the whole document again.
+        const QString passage = text.mid(range.location, range.length);
+        if (!InlineComments::widenedPassageRange(TextRange(0, passage.size()), passage))
+            throw refusal;
+        insertion = InlineComments::insertion(range, author, date, body);
+    } else {
+        const std::optional<TextRange> widened = InlineComments::widenedPassageRange(range, text);
+        if (!widened)
+            throw refusal;
+        if (!InlineComments::chainedCommentLocation(*widened, text)) {
+            for (const CriticMarkup::Span &span : CriticMarkup::spans(text)) {
+                if (span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion ||
+                    span.kind == CriticMarkup::Kind::substitution)
+                    return std::nullopt;
+            }
         }
+        insertion = InlineComments::insertion(*widened, text, author, date, body);
     }
     QList<EditedText::Edit> edits;
-    for (const InlineComments::TextEdit &edit : InlineComments::insertion(*widened, text, author, date, body))
+    for (const InlineComments::TextEdit &edit : std::as_const(insertion))
         edits.append({edit.range.location, edit.range.length, edit.replacement});
     std::stable_sort(edits.begin(), edits.end(),
                      [](const EditedText::Edit &a, const EditedText::Edit &b) { return a.at < b.at; });
@@ -214,6 +231,10 @@ QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
         throw ToolError{QStringLiteral("Pass `comment`: the remark to attach.")};
     if (comment.contains(QLatin1String("{>>")) || comment.contains(QLatin1String("<<}")))
         throw ToolError{QStringLiteral("A comment can't contain the sequences \u201C{>>\u201D or \u201C<<}\u201D.")};
+    // An unpaired surrogate has no UTF-8 form: it would be written as "?",
+    // not as the text that was sent.
+    if (!QStringView(comment).isValidUtf16())
+        throw ToolError{QStringLiteral("`comment` holds an unpaired surrogate, which can't be written as text.")};
     const std::optional<QString> quote = argument(QStringLiteral("quote"), arguments);
     if (!quote || quote->isEmpty())
         throw ToolError{QStringLiteral("Pass `quote`: the exact passage the comment is about.")};
@@ -223,7 +244,7 @@ QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
     const ToolError refusal{QStringLiteral("A comment can't be attached to that passage (it cuts through existing "
                                            "markup). Quote a passage within one paragraph.")};
     const std::optional<QList<EditedText::Edit>> edits =
-        plainCommentEdits(target.text, range, m_author, now, comment, refusal);
+        plainCommentEdits(target.text, target.hasMarkup, range, m_author, now, comment, refusal);
     if (!edits) {
         // Marks threaded through tracked changes: the shared insertion builds
         // the new text whole and compares both views itself.
@@ -234,9 +255,9 @@ QString VeltoMCPWorkspace::addComment(const QJsonObject &arguments) const
     } else {
         // A comment stands only when both views of the text read exactly as
         // before (a lone "{>>" before the passage would end at its "<<}").
-        const bool hadMarkup = CriticMarkup::hasMarkup(target.text);
-        const QList<TextRange> oldAccepted = viewRangesBeforeEdit(target.text, true);
-        const QList<TextRange> oldOriginal = viewRangesBeforeEdit(target.text, false);
+        const bool hadMarkup = target.hasMarkup;
+        const QList<TextRange> oldAccepted = viewRangesBeforeEdit(target.text, hadMarkup, true);
+        const QList<TextRange> oldOriginal = viewRangesBeforeEdit(target.text, hadMarkup, false);
         EditedText edited(std::move(target.text));
         if (!edited.apply(*edits))
             throw refusal;
@@ -260,6 +281,8 @@ QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
     const std::optional<QString> replace = argument(QStringLiteral("replace"), arguments);
     if (!replace)
         throw ToolError{QStringLiteral("Pass `replace`: the new text (an empty string suggests deleting `find`).")};
+    if (!QStringView(*replace).isValidUtf16())
+        throw ToolError{QStringLiteral("`replace` holds an unpaired surrogate, which can't be written as text.")};
     if (Unicode::canonicallyEqual(*find, *replace))
         throw ToolError{QStringLiteral("`find` and `replace` are identical \u2014 nothing to suggest.")};
     for (const auto &[name, value] : {std::pair{QStringLiteral("find"), *find}, std::pair{QStringLiteral("replace"), *replace}}) {
@@ -270,7 +293,7 @@ QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
     }
 
     const TextRange range = uniqueRange(*find, target.text, QStringLiteral("`find` text"));
-    for (const S::MarkupSpan &span : S::spans(target.text)) {
+    for (const S::MarkupSpan &span : target.hasMarkup ? S::spans(target.text) : QList<S::MarkupSpan>()) {
         if (span.range.intersects(range) || span.range.contains(range.location))
             throw ToolError{QStringLiteral("That passage already carries a comment or a suggested change. Resolve it "
                                            "in Velto Writer first, or suggest an edit elsewhere.")};
@@ -284,8 +307,8 @@ QString VeltoMCPWorkspace::suggestEdit(const QJsonObject &arguments) const
     // The markup goes into the document's own buffer: a large document is
     // never held twice.
     const qsizetype coreStart = range.location + ends.prefixInFind;
-    const bool hadMarkup = S::hasReviewMarkup(target.text);
-    const QList<TextRange> oldOriginal = viewRangesBeforeEdit(target.text, false);
+    const bool hadMarkup = target.hasMarkup;
+    const QList<TextRange> oldOriginal = viewRangesBeforeEdit(target.text, hadMarkup, false);
     EditedText edited(std::move(target.text));
     const ToolError unsafe{QStringLiteral("The suggestion could not be recorded safely, so nothing was written.")};
     if (!edited.apply({{coreStart, oldCore.size(), markup}}))

@@ -319,3 +319,43 @@ TEST_F(WritingTools, SeededRandomDocumentsGetWhatTheWholeTextAlgorithmsGive)
     EXPECT_GT(comments, 40) << comments;
     EXPECT_GT(suggestions, 20) << suggestions;
 }
+
+// Documents without any opening mark take the short way (the passage alone
+// is checked): the same comment, or the same refusal, as the shared insertion
+// over the whole text.
+TEST_F(WritingTools, CommentsOnDocumentsWithoutMarkupMatchTheWholeTextInsertion)
+{
+    const struct {
+        QString text;
+        QString quote;
+    } cases[] = {
+        {"A plain line.\n\nAnother one.", "plain line"},
+        {"Closers alone ==} and <<} and ++} are plain text.", "and <<} and"},
+        {"Closers alone ==} and <<} are plain text.", "alone ==} and"},
+        {"Tail ~> and ~~} here.", "~> and"},
+        {"Across\n\nparagraphs it goes.", "Across\n\nparagraphs"},
+        {QString::fromUtf8("Caf\u00E9 \U0001F600 night."), QString::fromUtf8("\U0001F600 night")},
+    };
+    for (const auto &c : cases) {
+        mcptest::writeFile(project + "/story.md", c.text.toUtf8());
+        const auto expected = velto::InlineComments::addToDocument(c.text, TextRange(c.text.indexOf(c.quote), c.quote.size()),
+                                                                   "Claude", clock.now(), "Note.");
+        const auto outcome = call(workspace(), "add_comment", {{"document", "Story"}, {"quote", c.quote}, {"comment", "Note."}});
+        EXPECT_EQ(outcome.isError, !expected) << c.quote.toStdString() << " " << outcome.text.toStdString();
+        EXPECT_EQ(file(), expected ? expected->first.toUtf8() : c.text.toUtf8()) << c.quote.toStdString();
+    }
+}
+
+// Text with an unpaired surrogate has no UTF-8 form (it would be written as
+// "?"): refused, and the file is left as it was.
+TEST_F(WritingTools, TextWithAnUnpairedSurrogateIsRefused)
+{
+    const QString lone = QStringLiteral("sea ") + QChar(0xD83D);
+    const auto suggestion = call(workspace(), "suggest_edit", {{"document", "Story"}, {"find", "colour"}, {"replace", lone}});
+    EXPECT_TRUE(suggestion.isError);
+    EXPECT_EQ(suggestion.text, "`replace` holds an unpaired surrogate, which can't be written as text.");
+    const auto comment = call(workspace(), "add_comment", {{"document", "Story"}, {"quote", "colour"}, {"comment", lone}});
+    EXPECT_TRUE(comment.isError);
+    EXPECT_EQ(comment.text, "`comment` holds an unpaired surrogate, which can't be written as text.");
+    EXPECT_EQ(file(), story);
+}
