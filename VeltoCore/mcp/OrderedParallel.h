@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -40,6 +41,11 @@ void run(qsizetype count, int threads, const std::function<Result(qsizetype)> &w
         return;
     }
     window = std::max<qsizetype>(window, threads);
+    // Workers claim runs of neighbouring items and hand their results over
+    // together, and each side wakes the other only when it is waiting: with
+    // thousands of small items, one lock round and one wake-up per item cost
+    // more than the work itself.
+    const qsizetype batch = std::clamp<qsizetype>(count / (qsizetype(threads) * 16), 1, std::min<qsizetype>(16, window / threads));
 
     struct Slot {
         std::optional<Result> result;
@@ -48,29 +54,54 @@ void run(qsizetype count, int threads, const std::function<Result(qsizetype)> &w
     };
     std::vector<Slot> results(static_cast<size_t>(window));
     std::mutex mutex;
-    std::condition_variable changed;
-    qsizetype next = 0;  // the next item to start
-    qsizetype taken = 0; // items handed to take()
-    bool stop = false;
+    std::condition_variable workerWake; // a worker waits for room in the window
+    std::condition_variable takerWake;  // the caller waits for its next result
+    qsizetype next = 0;       // the next item to start
+    qsizetype taken = 0;      // items handed to take()
+    qsizetype awaited = -1;   // the item the caller waits for, if it waits
+    int idleWorkers = 0;
+    std::atomic<bool> stop = false;
 
     auto worker = [&] {
+        std::vector<Slot> finished;
+        finished.reserve(size_t(batch));
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return stop || next >= count || next < taken + window; });
+            if (!stop && next < count && next >= taken + window) {
+                ++idleWorkers;
+                workerWake.wait(lock, [&] { return stop || next >= count || next < taken + window; });
+                --idleWorkers;
+            }
             if (stop || next >= count)
                 return;
-            const qsizetype item = next++;
+            const qsizetype first = next;
+            const qsizetype last = std::min({count, first + batch, taken + window});
+            next = last;
             lock.unlock();
-            Slot finished;
-            try {
-                finished.result.emplace(work(item));
-            } catch (...) {
-                finished.error = std::current_exception();
+            finished.clear();
+            for (qsizetype item = first; item < last; ++item) {
+                Slot &slot = finished.emplace_back();
+                // Once the caller has stopped, the rest of the run is left
+                // undone: nobody takes it.
+                if (stop.load(std::memory_order_relaxed))
+                    break;
+                try {
+                    slot.result.emplace(work(item));
+                } catch (...) {
+                    slot.error = std::current_exception();
+                }
+                slot.done = true;
             }
-            finished.done = true;
             lock.lock();
-            results[size_t(item % window)] = std::move(finished);
-            changed.notify_all();
+            bool wake = false;
+            for (qsizetype i = 0; i < qsizetype(finished.size()); ++i) {
+                if (!finished[size_t(i)].done)
+                    break;
+                results[size_t((first + i) % window)] = std::move(finished[size_t(i)]);
+                wake = wake || first + i == awaited;
+            }
+            if (wake)
+                takerWake.notify_one();
         }
     };
     std::vector<std::thread> pool;
@@ -83,11 +114,16 @@ void run(qsizetype count, int threads, const std::function<Result(qsizetype)> &w
         std::unique_lock lock(mutex);
         while (taken < count) {
             Slot &slot = results[size_t(taken % window)];
-            changed.wait(lock, [&] { return slot.done; });
+            if (!slot.done) {
+                awaited = taken;
+                takerWake.wait(lock, [&] { return slot.done; });
+                awaited = -1;
+            }
             Slot ready = std::move(slot);
             slot = Slot{};
             ++taken;
-            changed.notify_all();
+            if (idleWorkers > 0)
+                workerWake.notify_all();
             lock.unlock();
             bool more = false;
             try {
@@ -100,7 +136,7 @@ void run(qsizetype count, int threads, const std::function<Result(qsizetype)> &w
             lock.lock();
             if (!more || failure) {
                 stop = true;
-                changed.notify_all();
+                workerWake.notify_all();
                 break;
             }
         }

@@ -188,3 +188,48 @@ TEST(OrderedParallel, ResultsComeInOrderAndStopWhenAsked)
                      [](qsizetype, int &&) { return true; }),
                  std::runtime_error);
 }
+
+TEST(OrderedParallel, ManySmallItemsKeepTheirOrderStopAndFailure)
+{
+    // Enough items that workers claim them in runs.
+    constexpr qsizetype count = 20000;
+    for (const int threads : {2, 8}) {
+        qsizetype expected = 0;
+        bool inOrder = true;
+        velto::OrderedParallel::run<qsizetype>(
+            count, threads, [](qsizetype i) { return i * 3; },
+            [&](qsizetype i, qsizetype &&value) {
+                inOrder = inOrder && i == expected && value == i * 3;
+                ++expected;
+                return true;
+            });
+        EXPECT_TRUE(inOrder) << threads;
+        EXPECT_EQ(expected, count) << threads;
+
+        std::atomic<qsizetype> started{0};
+        qsizetype taken = 0;
+        velto::OrderedParallel::run<qsizetype>(
+            count, threads,
+            [&](qsizetype i) {
+                ++started;
+                return i;
+            },
+            [&](qsizetype i, qsizetype &&) {
+                ++taken;
+                return i < 4999;
+            });
+        EXPECT_EQ(taken, 5000) << threads;
+        EXPECT_LE(started.load(), 5000 + 256 + threads) << threads;
+
+        qsizetype before = 0;
+        EXPECT_THROW(velto::OrderedParallel::run<int>(
+                         count, threads,
+                         [](qsizetype i) { return i == 12345 ? throw std::runtime_error("no") : int(i); },
+                         [&](qsizetype, int &&) {
+                             ++before;
+                             return true;
+                         }),
+                     std::runtime_error);
+        EXPECT_EQ(before, 12345) << threads;
+    }
+}
