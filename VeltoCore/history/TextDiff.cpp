@@ -118,33 +118,54 @@ std::vector<QStringView> lineViews(const QString &text)
     return result;
 }
 
-// Fresh random identities drawn from the seeded generator a few hundred at
-// a time instead of one per line.
+// Fresh random identities for the lines of one diff. The process's seeded
+// generator gives 256 bits of state once per diff; the lines' identities
+// come from a xoshiro256** stream over it, a few instructions a line instead
+// of a locked draw from the shared generator. Identities only tell the lines
+// of a comparison apart, so a statistical generator serves.
 class FreshIds {
 public:
+    FreshIds()
+    {
+        QRandomGenerator::global()->fillRange(m_state.data(), qsizetype(m_state.size()));
+        if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0)
+            m_state[0] = 1; // the one state the generator can't leave
+    }
+
     QUuid take()
     {
-        if (m_next == m_bits.size()) {
-            QRandomGenerator::global()->fillRange(m_bits.data(), qsizetype(m_bits.size()));
-            m_next = 0;
-        }
-        const quint64 *pair = m_bits.data() + m_next;
-        m_next += 2;
-        return uuidFromBits(pair);
+        const quint64 high = next();
+        const quint64 low = next();
+        // A version 4 (random) identity in the standard variant.
+        return QUuid(uint(high >> 32), ushort(high >> 16), ushort((high & 0x0FFF) | 0x4000),
+                     uchar(((low >> 56) & 0x3F) | 0x80), uchar(low >> 48), uchar(low >> 40), uchar(low >> 32),
+                     uchar(low >> 24), uchar(low >> 16), uchar(low >> 8), uchar(low));
     }
 
 private:
-    std::array<quint64, 512> m_bits;
-    size_t m_next = m_bits.size();
+    quint64 next()
+    {
+        const quint64 result = std::rotl(m_state[1] * 5, 7) * 9;
+        const quint64 t = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= t;
+        m_state[3] = std::rotl(m_state[3], 45);
+        return result;
+    }
+
+    std::array<quint64, 4> m_state{};
 };
 
-DiffLine makeLine(FreshIds &ids, DiffLine::Kind kind, QStringView text)
+// Each line is built where it stays in the result.
+void appendLine(QList<DiffLine> &result, FreshIds &ids, DiffLine::Kind kind, QStringView text)
 {
-    DiffLine line;
+    DiffLine &line = result.emplace_back();
     line.id = ids.take();
     line.kind = kind;
     line.text = text.toString();
-    return line;
 }
 
 } // namespace
@@ -169,9 +190,9 @@ QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
 
     if (n > limit || m > limit) {
         for (const QStringView line : oldLines)
-            result.append(makeLine(ids, DiffLine::Kind::Removed, line));
+            appendLine(result, ids, DiffLine::Kind::Removed, line);
         for (const QStringView line : newLines)
-            result.append(makeLine(ids, DiffLine::Kind::Added, line));
+            appendLine(result, ids, DiffLine::Kind::Added, line);
         return result;
     }
 
@@ -184,14 +205,14 @@ QList<DiffLine> lines(const QString &oldText, const QString &newText, int limit)
     for (const LcsWalk::Step step : LcsWalk::walk(a, b)) {
         switch (step) {
         case LcsWalk::Step::Same:
-            result.append(makeLine(ids, DiffLine::Kind::Same, oldLines[i++]));
+            appendLine(result, ids, DiffLine::Kind::Same, oldLines[i++]);
             ++j;
             break;
         case LcsWalk::Step::Removed:
-            result.append(makeLine(ids, DiffLine::Kind::Removed, oldLines[i++]));
+            appendLine(result, ids, DiffLine::Kind::Removed, oldLines[i++]);
             break;
         case LcsWalk::Step::Added:
-            result.append(makeLine(ids, DiffLine::Kind::Added, newLines[j++]));
+            appendLine(result, ids, DiffLine::Kind::Added, newLines[j++]);
             break;
         }
     }

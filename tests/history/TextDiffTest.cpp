@@ -133,6 +133,29 @@ TEST(TextDiff, IdsAreFreshAndDistinct)
     EXPECT_EQ(TextDiff::summary(first), std::make_pair(1, 1));
 }
 
+TEST(TextDiff, EveryLineOfALongDiffHasItsOwnRandomIdentity)
+{
+    QStringList oldLines;
+    QStringList newLines;
+    for (int i = 0; i < 5000; ++i) {
+        oldLines.append(QString::number(i));
+        newLines.append(i % 100 == 0 ? QStringLiteral("x") : QString::number(i));
+    }
+    const auto result = TextDiff::lines(oldLines.join('\n'), newLines.join('\n'), 3000);
+    ASSERT_EQ(result.size(), 10000); // beyond the limit: every line removed, then every line added
+    const auto aligned = TextDiff::lines(oldLines.join('\n'), newLines.join('\n'), 10000);
+    ASSERT_EQ(aligned.size(), 5050);
+    QSet<QUuid> ids;
+    for (const auto *list : {&result, &aligned}) {
+        for (const DiffLine &l : *list) {
+            EXPECT_EQ(l.id.version(), QUuid::Random);
+            EXPECT_EQ(l.id.variant(), QUuid::DCE);
+            ids.insert(l.id);
+        }
+    }
+    EXPECT_EQ(ids.size(), result.size() + aligned.size());
+}
+
 namespace {
 
 // The alignment written out with the plain integer table, for comparison.
