@@ -34,4 +34,9 @@ bool focusEditorLayoutWhileTyping(const Preferences &prefs)
     return flag(prefs, Keys::focusEditorLayoutWhileTyping, false);
 }
 
+bool scriveningsForDocuments(const Preferences &prefs)
+{
+    return flag(prefs, Keys::scriveningsForDocuments, false);
+}
+
 } // namespace velto::WindowSettings

@@ -28,6 +28,7 @@ inline constexpr auto styleCheckCategories = "styleCheckCategories";
 inline constexpr auto styleCheckCustomTerms = "styleCheckCustomTerms";
 inline constexpr auto showRemoteCursors = "showRemoteCursors";
 inline constexpr auto showRemoteSelections = "showRemoteSelections";
+inline constexpr auto scriveningsForDocuments = "scriveningsForDocuments";
 } // namespace Keys
 
 // A flag or a text under `key`; a missing or mistyped value reads as the fallback.
@@ -38,6 +39,8 @@ bool previewInWindow(const Preferences &prefs);
 bool aiEnabled(const Preferences &prefs);
 bool autoHidePanels(const Preferences &prefs);
 bool focusEditorLayoutWhileTyping(const Preferences &prefs);
+// A selected document with child documents is edited together with them.
+bool scriveningsForDocuments(const Preferences &prefs);
 
 } // namespace WindowSettings
 
