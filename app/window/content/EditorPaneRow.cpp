@@ -13,9 +13,11 @@
 #include "app/panels/download/DownloadOverlay.h"
 #include "app/panels/split/ResizableSplitView.h"
 #include "app/window/content/EditorBars.h"
+#include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/EditorRequests.h"
+#include "app/window/state/ScriveningsList.h"
 #include "app/window/state/WindowSettings.h"
 
 #include <QDateTime>
@@ -31,6 +33,7 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
       m_header(new DocumentHeader(model, locks, std::move(rename), m_page)),
       m_editor(new MarkdownEditor(EditorInputs{}, m_page)),
       m_empty(new QLabel(tr("Select a document in the binder to write in it."), m_main)),
+      m_stack(new ScriveningsStack(model, prefs, m_main)),
       m_clock(clock ? *clock : model.clock()), m_placementDefault(FormatBarPlacements::stored(prefs))
 {
     m_empty->setAlignment(Qt::AlignCenter);
@@ -45,7 +48,9 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     m_header->setTitleSize(DocumentHeaderRules::titleSize(EditorPreferences::editorFontSize(prefs)));
     m_main->addWidget(m_page);
     m_main->addWidget(m_empty);
+    m_main->addWidget(m_stack);
     m_main->setCurrentWidget(m_empty);
+    connect(m_stack, &ScriveningsStack::openAloneRequested, this, &EditorPaneRow::openDocumentAlone);
     m_main->setMinimumWidth(int(PaneWidths::editorMin));
     m_download = new DownloadOverlay(m_editor);
 
@@ -65,14 +70,52 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
 
 EditorPaneRow::~EditorPaneRow() = default;
 
+bool EditorPaneRow::showsStack() const
+{
+    return m_main->currentWidget() == m_stack;
+}
+
+void EditorPaneRow::openDocumentAlone(const QUuid &id)
+{
+    m_isolated = id;
+    if (m_model.editorSelection() == QSet<QUuid>{id})
+        showSelection();
+    else
+        m_model.setEditorSelection({id});
+}
+
 void EditorPaneRow::showSelection()
 {
+    const QSet<QUuid> &selection = m_model.editorSelection();
+    // Any other selection ends the isolation of a document.
+    if (m_isolated && selection != QSet<QUuid>{*m_isolated})
+        m_isolated.reset();
+    const QList<BinderItem> together = ScriveningsList::documents(
+        selection, [this](const QUuid &id) { return m_model.itemWithID(id); },
+        WindowSettings::scriveningsForDocuments(m_prefs), m_isolated);
+    if (!together.isEmpty()) {
+        if (m_shownDocument) {
+            m_shownDocument.reset();
+            m_header->showDocument(std::nullopt);
+            m_editor->applyInputs(EditorInputs{});
+            m_bars->showDocument(std::nullopt);
+            m_download->setWaiting(false);
+        }
+        m_stack->showDocuments(together);
+        m_main->setCurrentWidget(m_stack);
+        return;
+    }
+    if (!m_stack->documents().isEmpty())
+        m_stack->clear();
+
     const std::optional<QUuid> primary = m_model.primarySelectionID();
     const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
     const bool writable = item && !item->isFolder && !item->isResource && item->fileName.has_value();
     const std::optional<QUuid> shown = writable ? std::optional<QUuid>(item->id) : std::nullopt;
-    if (shown == m_shownDocument)
+    if (shown == m_shownDocument) {
+        m_main->setCurrentWidget(shown ? m_page : static_cast<QWidget *>(m_empty));
         return;
+    }
     m_shownDocument = shown;
     m_header->showDocument(shown);
     if (!writable) {
@@ -123,6 +166,7 @@ void EditorPaneRow::applySettings()
         if (pane)
             pane->applySettings();
     }
+    m_stack->applySettings();
     updatePanes();
 }
 
@@ -130,6 +174,7 @@ void EditorPaneRow::syncTexts()
 {
     if (m_shownDocument)
         m_editor->syncText();
+    m_stack->syncTexts();
     updateDownloadOverlay();
     for (SecondaryEditorPane *pane : {m_splitPane, m_thirdPane}) {
         if (pane)
@@ -140,6 +185,7 @@ void EditorPaneRow::syncTexts()
 void EditorPaneRow::dismantle()
 {
     m_editor->dismantle();
+    m_stack->dismantle();
     for (SecondaryEditorPane *pane : {m_splitPane, m_thirdPane}) {
         if (pane)
             pane->editor()->dismantle();

@@ -21,6 +21,7 @@ class MarkdownEditor;
 class Preferences;
 class ProjectModel;
 class ResizableSplitView;
+class ScriveningsStack;
 class SecondaryEditorPane;
 
 // The editor row of the detail area: the editor of the selected document,
@@ -47,6 +48,14 @@ public:
     std::optional<QUuid> shownDocument() const { return m_shownDocument; }
     const EditorPaneSet &paneSet() const { return m_paneSet; }
     ResizableSplitView *split() const { return m_split; }
+    // The documents edited together, shown instead of the main editor when
+    // the selection is a folder (or a document with its children).
+    ScriveningsStack *stack() const { return m_stack; }
+    bool showsStack() const;
+    // The document shown without its children although the setting would
+    // edit them together; cleared by any other selection.
+    std::optional<QUuid> isolatedDocument() const { return m_isolated; }
+    void openDocumentAlone(const QUuid &id);
     SecondaryEditorPane *splitPane() const { return m_splitPane; }
     SecondaryEditorPane *thirdPane() const { return m_thirdPane; }
 
@@ -85,6 +94,8 @@ private:
     DocumentHeader *m_header;
     MarkdownEditor *m_editor;
     QLabel *m_empty;
+    ScriveningsStack *m_stack;
+    std::optional<QUuid> m_isolated;
     const Clock &m_clock;
     // Worked out once for the window, like the setting's own default.
     FormatBarPlacement m_placementDefault;

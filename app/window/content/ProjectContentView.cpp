@@ -285,6 +285,10 @@ void ProjectContentView::preferenceChanged(const QString &key)
             m_typingFocus->end(true);
         return;
     }
+    if (key == QLatin1String(WindowSettings::Keys::scriveningsForDocuments)) {
+        m_panes->showSelection();
+        return;
+    }
     if (concernsWindow(key))
         m_panes->applySettings();
 }

@@ -24,6 +24,7 @@
 #include "app/window/state/ModeMemory.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
+#include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
 #include "app/window/content/WindowToolbar.h"
 
@@ -33,6 +34,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velto::testing {
@@ -556,6 +558,72 @@ TEST_F(ProjectContentViewTest, LightAndDarkWideAndNarrow)
     QApplication::setPalette(QPalette());
     QCoreApplication::processEvents();
     keep(content.grab().toImage(), QStringLiteral("window-light-narrow.png"));
+}
+
+TEST_F(ProjectContentViewTest, AFolderShowsItsDocumentsStackedAndEachEditorWritesOnlyItsOwn)
+{
+    writeFile(QStringLiteral("Draft/three.md"), "Third scene text.\n");
+    writeFile(QStringLiteral("Draft/four.md"), "Fourth scene text.\n");
+    writeFile(QStringLiteral("Draft/five.md"), "Fifth scene text.\n");
+    const BinderItem three = document(QStringLiteral("Three"), QStringLiteral("three.md"));
+    const BinderItem four = document(QStringLiteral("Four"), QStringLiteral("four.md"));
+    BinderItem parent = document(QStringLiteral("Five"), QStringLiteral("five.md"));
+    parent.children = {document(QStringLiteral("Six"), QStringLiteral("one.md"))};
+    const BinderItem book = folder(QStringLiteral("Book"), {three, four});
+    open({one, two, book, parent});
+    ProjectContentView &content = makeView();
+    ScriveningsStack &stack = *content.panes().stack();
+
+    model->selectItem(book.id);
+    ASSERT_TRUE(content.panes().showsStack());
+    EXPECT_FALSE(content.panes().shownDocument());
+    ASSERT_EQ(stack.documents(), (QList<QUuid>{three.id, four.id}));
+    EXPECT_EQ(stack.titleFor(three.id), QStringLiteral("Three"));
+    EXPECT_TRUE(stack.editorFor(three.id)->textView()->editorText().contains(QStringLiteral("Third scene text.")));
+    EXPECT_TRUE(stack.editorFor(four.id)->textView()->editorText().contains(QStringLiteral("Fourth scene text.")));
+    EXPECT_FALSE(stack.openAloneButtonFor(three.id)->isVisibleTo(&stack));
+
+    // Each editor takes the height of its text; the stack scrolls, not the editors.
+    CitationTextView *fourthText = stack.editorFor(four.id)->textView();
+    EXPECT_TRUE(waitUntil([&] { return fourthText->height() > 0 && fourthText->height() < 300; }))
+        << fourthText->height();
+
+    MarkdownEditor *fourth = stack.editorFor(four.id);
+    fourthText->setFocus();
+    WidgetBirths births;
+    QTest::keyClicks(fourthText, QStringLiteral("Added "));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(births.count, 0);
+    EXPECT_TRUE(waitUntil([&] { return model->documentText(four.id).contains(QStringLiteral("Added")); }));
+    EXPECT_FALSE(model->documentText(three.id).contains(QStringLiteral("Added")));
+    EXPECT_EQ(model->documentText(three.id), QStringLiteral("Third scene text.\n"));
+    // Typing re-created no editor.
+    EXPECT_EQ(stack.editorFor(four.id), fourth);
+
+    // A single document brings the single editor back.
+    model->selectItem(one.id);
+    EXPECT_FALSE(content.panes().showsStack());
+    EXPECT_EQ(content.panes().shownDocument(), one.id);
+    EXPECT_TRUE(shownText().contains(QStringLiteral("First chapter text.")));
+
+    // A document with a child: alone with the setting off, stacked with it on,
+    // and alone again after "Open alone" until another selection.
+    model->selectItem(parent.id);
+    EXPECT_EQ(content.panes().shownDocument(), parent.id);
+    prefs.setBool(QStringLiteral("scriveningsForDocuments"), true);
+    ASSERT_TRUE(content.panes().showsStack());
+    ASSERT_EQ(stack.documents().size(), 2);
+    QToolButton *alone = stack.openAloneButtonFor(parent.id);
+    ASSERT_TRUE(alone && alone->isVisibleTo(&stack));
+    EXPECT_FALSE(stack.openAloneButtonFor(stack.documents().at(1))->isVisibleTo(&stack));
+    alone->click();
+    EXPECT_EQ(content.panes().isolatedDocument(), parent.id);
+    EXPECT_FALSE(content.panes().showsStack());
+    EXPECT_EQ(content.panes().shownDocument(), parent.id);
+    model->selectItem(one.id);
+    EXPECT_FALSE(content.panes().isolatedDocument());
+    model->selectItem(parent.id);
+    EXPECT_TRUE(content.panes().showsStack());
 }
 
 } // namespace
