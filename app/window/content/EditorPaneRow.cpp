@@ -84,6 +84,14 @@ void EditorPaneRow::openDocumentAlone(const QUuid &id)
         m_model.setEditorSelection({id});
 }
 
+void EditorPaneRow::forgetIsolation()
+{
+    if (!m_isolated)
+        return;
+    m_isolated.reset();
+    showSelection();
+}
+
 void EditorPaneRow::showSelection()
 {
     const QSet<QUuid> &selection = m_model.editorSelection();

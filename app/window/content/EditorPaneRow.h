@@ -56,6 +56,8 @@ public:
     // edit them together; cleared by any other selection.
     std::optional<QUuid> isolatedDocument() const { return m_isolated; }
     void openDocumentAlone(const QUuid &id);
+    // The project moved or got a new name: no document stays isolated.
+    void forgetIsolation();
     SecondaryEditorPane *splitPane() const { return m_splitPane; }
     SecondaryEditorPane *thirdPane() const { return m_thirdPane; }
 

@@ -254,6 +254,8 @@ void ProjectContentView::published(const QString &name)
         m_panes->showSelection();
         m_panes->refreshHeader();
         m_panes->updatePanes();
+    } else if (name == u"projectURL") {
+        m_panes->forgetIsolation();
     } else if (name == u"splitDocID" || name == u"thirdDocID" || name == u"showPreview") {
         m_panes->updatePanes();
     } else if (name == u"showInspector" || name == u"showAssistant" || name == u"showJournal"

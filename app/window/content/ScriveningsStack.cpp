@@ -7,6 +7,7 @@
 #include "app/window/state/EditorConfiguration.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,6 +170,8 @@ ScriveningsStack::Section ScriveningsStack::makeSection(const BinderItem &item, 
                 if (QWidget *host = text->parentWidget())
                     host->updateGeometry();
             });
+    section.editor->setAttribute(Qt::WA_Hover);
+    section.editor->installEventFilter(this);
     column->addWidget(section.editor);
     refreshSection(section, item);
     return section;
@@ -178,6 +181,20 @@ void ScriveningsStack::refreshSection(Section &section, const BinderItem &item)
 {
     section.title->setText(stackSectionTitle(item));
     section.openAlone->setVisible(stackSectionOffersOpenAlone(item));
+}
+
+bool ScriveningsStack::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::HoverEnter || type == QEvent::HoverMove || type == QEvent::HoverLeave) {
+        for (const Section &section : std::as_const(m_sections)) {
+            if (watched == section.editor) {
+                m_model.endQuietTyping();
+                break;
+            }
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void ScriveningsStack::clear()

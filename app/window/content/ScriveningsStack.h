@@ -41,6 +41,11 @@ public:
 signals:
     void openAloneRequested(const QUuid &id);
 
+protected:
+    // The pointer over a section's editor ends quiet typing, as over the
+    // single editor.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Section {
         QUuid id;

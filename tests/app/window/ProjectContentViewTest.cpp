@@ -595,6 +595,11 @@ TEST_F(ProjectContentViewTest, AFolderShowsItsDocumentsStackedAndEachEditorWrite
     QCoreApplication::processEvents();
     EXPECT_EQ(births.count, 0);
     EXPECT_TRUE(waitUntil([&] { return model->documentText(four.id).contains(QStringLiteral("Added")); }));
+    // The pointer over a section's editor ends quiet typing.
+    EXPECT_TRUE(model->isTypingQuietly());
+    QHoverEvent hover(QEvent::HoverMove, QPointF(5, 5), QPointF(5, 5), QPointF(4, 4));
+    QCoreApplication::sendEvent(fourth, &hover);
+    EXPECT_FALSE(model->isTypingQuietly());
     EXPECT_FALSE(model->documentText(three.id).contains(QStringLiteral("Added")));
     EXPECT_EQ(model->documentText(three.id), QStringLiteral("Third scene text.\n"));
     // Typing re-created no editor.
