@@ -1,6 +1,7 @@
 // The editor's assistance items on the menu bar: enabled once an editor is
 // registered and sending what the writer chose to the writing assistant.
 
+#include "support/OneChapterEditor.h"
 #include "support/ShellTestSupport.h"
 
 #include "app/editor/EditorInputs.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QTemporaryDir>
 
 namespace velto::testing {
 namespace {
@@ -26,24 +26,12 @@ namespace {
 TEST(AssistCommandsTest, RewriteSelectionSendsTheSelectionAndTakesTheAnswer)
 {
     ensureGuiApplication();
-    QTemporaryDir temp;
-    Preferences prefs{QString()};
-    prefs.setBool(QStringLiteral("aiEnabled"), true);
-    ProjectModel model;
-    model.setPreferences(&prefs);
-    BinderItem chapter;
-    chapter.id = QUuid::createUuid();
-    chapter.title = QStringLiteral("Chapter");
-    chapter.fileName = QStringLiteral("Chapter.md");
-    model.adoptProject(temp.filePath(QStringLiteral("Book.velto")), {chapter});
-    model.setEditorSelection({chapter.id});
-
-    QString stored = QStringLiteral("Keep this. Change this part. Keep the end.");
-    EditorInputs inputs;
-    inputs.docID = chapter.id;
-    inputs.text.get = [&] { return stored; };
-    inputs.text.set = [&](const QString &text) { stored = text; };
-    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    OneChapterEditor project(QStringLiteral("Keep this. Change this part. Keep the end."));
+    project.prefs.setBool(QStringLiteral("aiEnabled"), true);
+    ProjectModel &model = project.model;
+    Preferences &prefs = project.prefs;
+    QString &stored = project.stored;
+    std::unique_ptr<MarkdownEditor> &editor = project.editor;
 
     QMainWindow window;
     auto *commands = new CommandController(window, &model, prefs, {});
@@ -82,22 +70,10 @@ TEST(AssistCommandsTest, RewriteSelectionSendsTheSelectionAndTakesTheAnswer)
 TEST(AssistCommandsTest, AddTableAndEditTableReachTheEditor)
 {
     ensureGuiApplication();
-    QTemporaryDir temp;
-    Preferences prefs{QString()};
-    ProjectModel model;
-    model.setPreferences(&prefs);
-    BinderItem chapter;
-    chapter.id = QUuid::createUuid();
-    chapter.title = QStringLiteral("Chapter");
-    chapter.fileName = QStringLiteral("Chapter.md");
-    model.adoptProject(temp.filePath(QStringLiteral("Book.velto")), {chapter});
-    model.setEditorSelection({chapter.id});
-    QString stored = QStringLiteral("Text");
-    EditorInputs inputs;
-    inputs.docID = chapter.id;
-    inputs.text.get = [&] { return stored; };
-    inputs.text.set = [&](const QString &text) { stored = text; };
-    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    OneChapterEditor project(QStringLiteral("Text"));
+    ProjectModel &model = project.model;
+    Preferences &prefs = project.prefs;
+    std::unique_ptr<MarkdownEditor> &editor = project.editor;
 
     QMainWindow window;
     auto *commands = new CommandController(window, &model, prefs, {});

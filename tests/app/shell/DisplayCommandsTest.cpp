@@ -1,5 +1,6 @@
 // Format > Edit Equation… on the editor a window shows.
 
+#include "support/OneChapterEditor.h"
 #include "support/ShellTestSupport.h"
 
 #include "app/editor/MarkdownEditor.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
 namespace velto::testing {
 namespace {
@@ -23,25 +23,11 @@ using C = CommandId;
 TEST(DisplayCommandsTest, EditEquationOpensTheSheetOnTheShownEditor)
 {
     ensureGuiApplication();
-    QTemporaryDir temp;
-    Preferences prefs{QString()};
-    ProjectModel model;
-    model.setPreferences(&prefs);
-    BinderItem chapter;
-    chapter.id = QUuid::createUuid();
-    chapter.title = QStringLiteral("Chapter");
-    chapter.fileName = QStringLiteral("Chapter.md");
-    model.adoptProject(temp.filePath(QStringLiteral("Book.velto")), {chapter});
-    model.setEditorSelection({chapter.id});
+    OneChapterEditor project(QStringLiteral("Energy $x^2$."));
     QMainWindow window;
-    auto *commands = new CommandController(window, &model, prefs, {});
+    auto *commands = new CommandController(window, &project.model, project.prefs, {});
 
-    QString text = QStringLiteral("Energy $x^2$.");
-    EditorInputs inputs;
-    inputs.docID = chapter.id;
-    inputs.text.get = [&text] { return text; };
-    inputs.text.set = [&text](const QString &changed) { text = changed; };
-    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    std::unique_ptr<MarkdownEditor> &editor = project.editor;
     editor->show();
     MarkdownEditor *shown = nullptr;
     DisplayCommands::registerAll(*commands, [&shown] { return shown; });
@@ -60,8 +46,8 @@ TEST(DisplayCommandsTest, EditEquationOpensTheSheetOnTheShownEditor)
     sheet->accept();
     EXPECT_EQ(editor->textView()->editorText(), u"Energy $y^3$.");
 
-    inputs.isTypst = true;
-    editor->applyInputs(inputs);
+    project.inputs.isTypst = true;
+    editor->applyInputs(project.inputs);
     commands->refresh();
     EXPECT_FALSE(commands->action(C::EditEquation)->isEnabled());
 
