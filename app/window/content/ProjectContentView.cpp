@@ -1,5 +1,7 @@
 #include "app/window/content/ProjectContentView.h"
 
+#include "app/panels/toast/TransientNoticeView.h"
+
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -218,6 +220,9 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     m_sidebarSettle = m_options.steps();
     m_typingHost = std::make_unique<TypingFocusWindow>(*this);
     m_typingFocus = std::make_unique<TypingFocusLayout>(*m_typingHost, m_options.steps());
+    // The model's short notices (a snapshot taken, a longer text kept after
+    // an outside change) over the window's content, never taking a click.
+    (new TransientNoticeView(this))->bind(model);
 
     connect(&model, &ProjectModel::published, this, &ProjectContentView::published);
     connect(&m_prefs, &Preferences::valueChanged, this, &ProjectContentView::preferenceChanged);
