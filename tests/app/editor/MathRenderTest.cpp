@@ -85,3 +85,57 @@ TEST(MathRenderTest, TheWorkerRestartsAfterItDies)
     EXPECT_TRUE(answer.contains(QStringLiteral("svg")));
     EXPECT_EQ(worker.starts(), 2);
 }
+
+namespace {
+
+QStringList *capturedMessages = nullptr;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (capturedMessages)
+        capturedMessages->append(message);
+}
+
+} // namespace
+
+// A worker that cannot start says so in one line, once, naming why and what
+// the writer goes without, and never writes to a process that is not there.
+TEST(MathRenderTest, AWorkerThatCannotStartSaysSoInOneLine)
+{
+    struct Case {
+        const char *what;
+        MathWorker::Launch launch;
+        QString why; // in the line
+    };
+    const QList<Case> cases{
+        {"no launch", {}, MathWorker::missingLaunchReason()},
+        {"no such program", {QStringLiteral("/nonexistent/node"), {}}, QString()},
+        {"a script whose package is missing",
+         {QStringLiteral("/bin/sh"),
+          {QStringLiteral("-c"), QStringLiteral("printf 'node:internal/modules/cjs/loader:1080\\n\\nError: Cannot find "
+                                                "module '\\''mathjax-full/js/mathjax.js'\\''\\n' >&2; exit 1")}},
+         QStringLiteral("Error: Cannot find module 'mathjax-full/js/mathjax.js'")},
+    };
+    QStringList messages;
+    capturedMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        const MathWorker::Purpose purpose{QStringLiteral("Worker %1").arg(++index), QStringLiteral("nothing is drawn")};
+        MathWorker worker(c.launch, purpose);
+        for (int request = 0; request < 2; ++request) {
+            QJsonObject answer;
+            worker.send({{QStringLiteral("tex"), QStringLiteral("x")}}, [&](const QJsonObject &reply) { answer = reply; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !answer.isEmpty(); }, 30000));
+            EXPECT_TRUE(answer.contains(QStringLiteral("error")));
+        }
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(purpose.name + QStringLiteral(" cannot start ("))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(c.why)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].endsWith(QStringLiteral("); nothing is drawn."))) << messages[0].toStdString();
+    }
+    qInstallMessageHandler(previous);
+    capturedMessages = nullptr;
+}
