@@ -4,7 +4,7 @@
 // logout (SIGTERM) writes everything before it ends, and the terminal stays
 // quiet unless a log category is switched on.
 
-#include "support/EndToEndFixture.h"
+#include "tests/app/shell/support/EndToEndFixture.h"
 
 namespace velto::testing {
 namespace {

@@ -13,9 +13,9 @@
 //         EXPECT_TRUE(ProjectFiles::waitForText(project, firstChapterID, QStringLiteral("words")));
 //     }
 
-#include "support/DesktopSession.h"
-#include "support/ProjectFiles.h"
-#include "support/ShellTestSupport.h"
+#include "tests/app/shell/support/DesktopSession.h"
+#include "tests/app/shell/support/ProjectFiles.h"
+#include "tests/app/shell/support/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
