@@ -5,6 +5,7 @@
 #include "app/editor/math/MathWorker.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
+#include "support/MessageCapture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,18 +87,6 @@ TEST(MathRenderTest, TheWorkerRestartsAfterItDies)
     EXPECT_EQ(worker.starts(), 2);
 }
 
-namespace {
-
-QStringList *capturedMessages = nullptr;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    if (capturedMessages)
-        capturedMessages->append(message);
-}
-
-} // namespace
-
 // A worker that cannot start says so in one line, once, naming why and what
 // the writer goes without, and never writes to a process that is not there.
 TEST(MathRenderTest, AWorkerThatCannotStartSaysSoInOneLine)
@@ -116,13 +105,12 @@ TEST(MathRenderTest, AWorkerThatCannotStartSaysSoInOneLine)
                                                 "module '\\''mathjax-full/js/mathjax.js'\\''\\n' >&2; exit 1")}},
          QStringLiteral("Error: Cannot find module 'mathjax-full/js/mathjax.js'")},
     };
-    QStringList messages;
-    capturedMessages = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    test::MessageCapture capture;
+    const QStringList &messages = capture.messages();
     int index = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        messages.clear();
+        capture.clear();
         const MathWorker::Purpose purpose{QStringLiteral("Worker %1").arg(++index), QStringLiteral("nothing is drawn")};
         MathWorker worker(c.launch, purpose);
         for (int request = 0; request < 2; ++request) {
@@ -136,6 +124,4 @@ TEST(MathRenderTest, AWorkerThatCannotStartSaysSoInOneLine)
         EXPECT_TRUE(messages[0].contains(c.why)) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].endsWith(QStringLiteral("); nothing is drawn."))) << messages[0].toStdString();
     }
-    qInstallMessageHandler(previous);
-    capturedMessages = nullptr;
 }
