@@ -37,6 +37,8 @@ sample-copy:
 	@if [ ! -d "$(SAMPLE_COPY)" ]; then mkdir -p $(RELEASE_DIR) && cp -R examples/Sample.velto "$(SAMPLE_COPY)" \
 	  && echo "Copied examples/Sample.velto to $(SAMPLE_COPY)" >&2; fi
 
+# Outside a desktop session (ssh, a virtual display) there is no runtime
+# folder: the program gets the private one Qt would choose, without Qt's warning.
 run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: there is no display to open Velto Writer on (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop session (README.md says how to try it on a machine without one), or use make run-mcp." >&2; \
@@ -45,7 +47,9 @@ run:
 	@scripts/ccache-report start $(RELEASE_DIR)
 	@$(call CACHED_BUILD,$(RELEASE_DIR)) --target velto
 	@scripts/ccache-report end $(RELEASE_DIR)
-	$(RELEASE_DIR)/app/velto "$(SAMPLE_COPY)"
+	@if [ -z "$$XDG_RUNTIME_DIR" ]; then export XDG_RUNTIME_DIR="/tmp/runtime-$$(id -un)"; \
+	  mkdir -p -m 700 "$$XDG_RUNTIME_DIR"; fi; \
+	echo '$(RELEASE_DIR)/app/velto "$(SAMPLE_COPY)"'; exec $(RELEASE_DIR)/app/velto "$(SAMPLE_COPY)"
 
 run-mcp: configure-release sample-copy
 	@$(call CACHED_BUILD,$(RELEASE_DIR)) --target velto-mcp
