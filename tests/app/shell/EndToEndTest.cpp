@@ -20,12 +20,13 @@ TEST_F(EndToEndTest, TheSampleOpensInAWindowAndSigtermLosesNothing)
 
     // A second launch on the same project hands it over and ends.
     EXPECT_EQ(session.runToEnd(QStringLiteral(VELTO_BINARY), {project + QStringLiteral("/velto.json")}), 0);
-    EXPECT_EQ(session.visibleWindows(QStringLiteral("^Sample$")).size(), 1);
 
     const QString words = QStringLiteral(" The tide came in while she wrote.");
     ASSERT_TRUE(session.typeInto(*window, words));
     EXPECT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), words))
         << "the typed words did not reach the chapter's file";
+    // By now the handed-over launch has long been taken in: still one window.
+    EXPECT_EQ(session.visibleWindows(QStringLiteral("^Sample$")).size(), 1);
 
     EXPECT_EQ(session.terminateProgram(), 0);
     const QMap<QString, QByteArray> after = ProjectFiles::documents(project);
