@@ -16,6 +16,7 @@
 #include "tests/app/shell/support/DesktopSession.h"
 #include "tests/app/shell/support/ProjectFiles.h"
 #include "tests/app/shell/support/ShellTestSupport.h"
+#include "tests/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 
