@@ -4,6 +4,7 @@
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/shell/LaunchRequest.h"
+#include "app/shell/ShellLog.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
@@ -54,9 +55,10 @@ int main(int argc, char **argv)
     }
     if (!hasDisplay()) {
         std::fprintf(stderr, "velto: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                             "run it in a desktop session, or under xvfb-run.\n");
+                             "run it in a desktop session.\n");
         return 1;
     }
+    velto::shelllog::quietByDefault();
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));

@@ -7,6 +7,7 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
+#include "support/MessageCapture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -231,25 +232,11 @@ TEST_F(ReviewTypingTest, OrphanedCommentDelimitersGoWithTheDeletionThatLeftThem)
     EXPECT_EQ(text(), QStringLiteral("x {==passage==}{>>@Bo (2024-01-01 10:00): note<<} y"));
 }
 
-namespace {
-
-QStringList *capturedMessages = nullptr;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    if (capturedMessages)
-        capturedMessages->append(message);
-}
-
-} // namespace
-
 // Every keystroke reaches the document it was typed in, right up to and
 // right after a switch: the editor's cross-document guard never fires.
 TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
 {
-    QStringList messages;
-    capturedMessages = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    test::MessageCapture capture;
 
     open(QStringLiteral("first"), true);
     const QUuid a = id;
@@ -270,8 +257,8 @@ TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
     editor.reset();
     drainEvents();
 
-    qInstallMessageHandler(previous);
-    capturedMessages = nullptr;
+    capture.stop();
+    const QStringList messages = capture.messages();
     EXPECT_EQ(store.texts.value(a), tagged(QStringLiteral("{++3++}{>>@Ann<<}first{++1++}{>>@Ann<<}")));
     EXPECT_EQ(store.texts.value(b), QStringLiteral("42second"));
     for (const QString &message : std::as_const(messages)) {
