@@ -14,6 +14,11 @@ FocusedEditor::FocusedEditor(QWidget &window, ProjectModel &model, QObject *pare
     connect(qApp, &QApplication::focusChanged, this, &FocusedEditor::follow);
 }
 
+MarkdownEditor *FocusedEditor::editor() const
+{
+    return m_editor.data();
+}
+
 MarkdownEditor *FocusedEditor::in(const QWidget *within)
 {
     if (!within)

@@ -23,7 +23,7 @@ public:
     // Follows the focus within `window` for as long as both live.
     FocusedEditor(QWidget &window, ProjectModel &model, QObject *parent = nullptr);
 
-    MarkdownEditor *editor() const { return m_editor; }
+    MarkdownEditor *editor() const;
 
     // The editor whose text view holds the focus of `within`'s window, when
     // that editor lies inside `within` (none otherwise).

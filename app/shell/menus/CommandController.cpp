@@ -7,6 +7,7 @@
 #include "app/shell/menus/CommandStateReader.h"
 #include "app/shell/menus/CommandTable.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -187,7 +188,7 @@ bool CommandController::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
-    if (!m_window || widget->window() != m_window)
+    if (!m_window || widget->window() != m_window.data())
         return false;
     auto *press = static_cast<QKeyEvent *>(event);
     if (!swallowsKey(*widget, *press))

@@ -479,9 +479,18 @@ bool couldTypeText(const QKeySequence &sequence)
     const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers() & ~Qt::KeypadModifier;
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const int key = combination.key();
-    // Function keys, arrows and the like (Escape and above) type nothing.
-    return key < Qt::Key_Escape;
+    switch (combination.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        // Function keys, arrows and the like (Escape and above) type nothing.
+        return combination.key() < Qt::Key_Escape;
+    }
 }
 
 QString menuText(const QString &title)

@@ -46,8 +46,9 @@ bool isReservedByDesktop(const QKeySequence &sequence);
 // their keys act only while the binder has the keyboard, so the same keys
 // keep their meaning in a text (Ctrl+Backspace deletes the previous word).
 bool actsOnBinder(CommandId id);
-// Whether a key sequence, pressed where text is typed, could put text in:
-// a key without Ctrl or Alt, or with Shift alone. No command may use one.
+// Whether a key sequence, pressed where text is typed, could put text in or
+// take it out: a character, Return, Tab, Backspace or Delete without Ctrl
+// or Alt (Shift allowed). No command may use one.
 bool couldTypeText(const QKeySequence &sequence);
 // The title as a menu shows it: an "&" is a character, never a mnemonic.
 QString menuText(const QString &title);

@@ -18,6 +18,7 @@
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>

@@ -372,13 +372,14 @@ TEST(CommandRulesTest, NoShortcutTypesTextOrIsATextFieldsOwnKey)
             continue;
         for (const auto &[key, sameCommand] : editing) {
             for (const QKeySequence &binding : QKeySequence::keyBindings(key)) {
-                if (binding == sequence)
+                if (binding == sequence) {
                     EXPECT_EQ(sameCommand, std::optional<C>(id)) << name << " uses a text field's own key "
                                                                  << sequence.toString().toStdString();
+                }
             }
         }
     }
-    for (const char *typing : {"S", "Shift+S", "2", "Space", "Shift+Return"})
+    for (const char *typing : {"S", "Shift+S", "2", "Space", "Shift+Return", "Backspace", "Tab"})
         EXPECT_TRUE(CommandTable::couldTypeText(QKeySequence(QString::fromLatin1(typing)))) << typing;
     for (const char *command : {"Alt+S", "Ctrl+B", "Alt+Shift+R", "F11", "Ctrl+Shift+Down"})
         EXPECT_FALSE(CommandTable::couldTypeText(QKeySequence(QString::fromLatin1(command)))) << command;

@@ -6,9 +6,13 @@
 
 #include "support/WholeWindow.h"
 
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/project/ProjectStorage.h"
 #include "app/window/FocusedEditor.h"
 #include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
+
+#include <QUndoStack>
 
 namespace velto::testing {
 namespace {
@@ -117,22 +121,36 @@ TEST_F(EditorFocusRoutingTest, TheEditorKeepsItsOwnKeysAndTheBinderTakesItsKeysO
     EXPECT_EQ(manuscriptOrder(), (QStringList{"The Lighthouse", "Arrival", "Letters"}));
 }
 
-TEST_F(EditorFocusRoutingTest, UndoInTheEditorUndoesTypingAndLeavesTheBinderAlone)
+TEST_F(EditorFocusRoutingTest, UndoInTheEditorUndoesTypingAndLeavesTheProjectsStepsAlone)
 {
-    select(sample::arrival);
-    focus(binderList());
-    QTest::keyClick(binderList(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
-    const QStringList moved = manuscriptOrder();
+    // A structure edit on the window's undo stack that counts its undoing.
+    struct Step final : QUndoCommand {
+        explicit Step(int &undone) : QUndoCommand(QStringLiteral("Move")), m_undone(undone) {}
+        void undo() override { ++m_undone; }
+        void redo() override {}
+        int &m_undone;
+    };
+    int undone = 0;
+    QUndoStack *stack = window->storage().findChild<BinderOperations *>()->undoStack();
+    ASSERT_NE(stack, nullptr);
+    stack->push(new Step(undone));
 
+    select(sample::arrival);
     MarkdownEditor *editor = mainEditor();
     focus(editor->textView());
     const QString before = textOf(editor);
     selectText(editor, 2, 0);
     QTest::keyClicks(editor->textView(), QStringLiteral("X"));
-    ASSERT_NE(textOf(editor), before);
+    ASSERT_TRUE(textOf(editor).startsWith(QStringLiteral("# XArrival")));
     EXPECT_TRUE(commands().trigger(C::Undo));
     EXPECT_EQ(textOf(editor), before);
-    EXPECT_EQ(manuscriptOrder(), moved);
+    EXPECT_EQ(undone, 0);
+
+    focus(binderList());
+    EXPECT_TRUE(commands().trigger(C::Undo));
+    EXPECT_EQ(undone, 1);
+    EXPECT_FALSE(action(C::Undo)->isEnabled()) << "nothing left to undo";
+    EXPECT_TRUE(action(C::Redo)->isEnabled());
 }
 
 } // namespace

@@ -136,6 +136,7 @@ TEST_F(MenuCommandControllerTest, ACommandWithoutHandlerStaysDisabledAndDoesNoth
 
     int bold = 0;
     bool editorReady = true;
+    model.setEditorFocused(true);
     controller->registerHandler(C::Bold, [&] { ++bold; }, [&] { return editorReady; });
     controller->refresh();
     EXPECT_TRUE(action(C::Bold)->isEnabled());
@@ -148,19 +149,20 @@ TEST_F(MenuCommandControllerTest, ACommandWithoutHandlerStaysDisabledAndDoesNoth
     EXPECT_EQ(bold, 1);
     editorReady = true;
 
-    // A folder selected: the Format menu is off, its shortcut with it, once
-    // the event loop has run; choosing it before then is refused as well.
-    model.setEditorSelection({folder.id});
+    // The keyboard leaves the editor: the Format menu is off, its shortcut
+    // with it, once the event loop has run; choosing it before then is
+    // refused as well.
+    model.setEditorFocused(false);
     EXPECT_FALSE(controller->trigger(C::Bold));
     EXPECT_EQ(bold, 1);
-    model.setEditorSelection({chapter.id});
+    model.setEditorFocused(true);
     QTRY_VERIFY(action(C::Bold)->isEnabled());
-    model.setEditorSelection({folder.id});
+    model.setEditorFocused(false);
     QTRY_VERIFY(!action(C::Bold)->isEnabled());
     EXPECT_FALSE(action(C::HeadingsMenu)->isEnabled());
 
     controller->unregisterHandler(C::Bold);
-    model.setEditorSelection({chapter.id});
+    model.setEditorFocused(true);
     controller->refresh();
     EXPECT_FALSE(action(C::Bold)->isEnabled());
 }

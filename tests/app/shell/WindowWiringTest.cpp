@@ -11,6 +11,7 @@
 #include "app/model/project/ProjectServices.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/panels/toast/TransientNoticeView.h"
+#include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/ModelCommands.h"
 #include "app/window/RootWindowSheets.h"
 #include "app/window/SnapshotNamerAlert.h"
@@ -51,6 +52,7 @@ TEST_F(WindowWiringTest, TakeSnapshotWithNameAsksForItsLabel)
     select(sample::lighthouse);
     ASSERT_TRUE(action(C::TakeSnapshotWithName)->isEnabled());
     ASSERT_TRUE(commands().trigger(C::TakeSnapshotWithName));
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
     auto *alert = qobject_cast<SnapshotNamerAlert *>(window->sheets().currentDialog());
     ASSERT_NE(alert, nullptr);
     alert->labelField()->setText(QStringLiteral("Before the cuts"));
@@ -98,11 +100,25 @@ TEST_F(WindowWiringTest, CleanUpTextTidiesTheFocusedEditor)
     EXPECT_FALSE(action(C::CleanUpText)->isEnabled());
     focus(editor->textView());
     selectText(editor, int(textOf(editor).size()), 0);
-    QTest::keyClicks(editor->textView(), QStringLiteral("\nA  doubled  gap."));
+    QTest::keyClick(editor->textView(), Qt::Key_Return);
+    QTest::keyClicks(editor->textView(), QStringLiteral("A  doubled  gap."));
     ASSERT_TRUE(textOf(editor).contains(QStringLiteral("A  doubled  gap.")));
     ASSERT_TRUE(action(C::CleanUpText)->isEnabled());
     ASSERT_TRUE(commands().trigger(C::CleanUpText));
     EXPECT_TRUE(textOf(editor).contains(QStringLiteral("A doubled gap.")));
+}
+
+TEST_F(WindowWiringTest, TheSearchsMarksGoWhenTheSearchIsDone)
+{
+    select(sample::lighthouse);
+    model().setSearchQuery(QStringLiteral("keeper"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainEditor()->textView()->state().searchHighlightTerm, std::optional<QString>(QStringLiteral("keeper")));
+    EXPECT_FALSE(mainEditor()->textView()->searchMatches().isEmpty());
+    model().setSearchQuery(QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainEditor()->textView()->state().searchHighlightTerm, std::nullopt);
+    EXPECT_TRUE(mainEditor()->textView()->searchMatches().isEmpty());
 }
 
 TEST_F(WindowWiringTest, ControlsOfViewsNotBuiltYetAreOff)

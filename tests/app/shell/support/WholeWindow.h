@@ -5,7 +5,7 @@
 // sheets) and a copy of the sample project opened in one window, made
 // active so that its keyboard shortcuts act.
 
-#include "support/ShellTestSupport.h"
+#include "ShellTestSupport.h"
 
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
