@@ -4,6 +4,7 @@
 #include "support/ShellTestSupport.h"
 
 #include "app/editor/bars/FormatBar.h"
+#include "app/model/binder/BinderPlacement.h"
 #include "app/shell/menus/CommandState.h"
 #include "app/shell/menus/CommandTable.h"
 
@@ -415,6 +416,12 @@ TEST(CommandRulesTest, TheFormatBarNamesTheMenusKeys)
         for (const QChar glyph : QStringLiteral("⌘⌥⇧⌃⌫"))
             EXPECT_FALSE(control.help.contains(glyph)) << control.help.toStdString();
     }
+    // The binder's placement message names the Indent Item key the same way.
+    const QString placement = BinderPlacement::folderPlacementMessage();
+    EXPECT_TRUE(placement.contains(CommandTable::shortcut(C::IndentItem).toString(QKeySequence::NativeText)))
+        << placement.toStdString();
+    for (const QChar glyph : QStringLiteral("⌘⌥⇧⌃→"))
+        EXPECT_FALSE(placement.contains(glyph)) << placement.toStdString();
 }
 
 } // namespace
