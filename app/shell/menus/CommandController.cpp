@@ -7,7 +7,6 @@
 #include "app/shell/menus/CommandStateReader.h"
 #include "app/shell/menus/CommandTable.h"
 
-#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace velto {
 

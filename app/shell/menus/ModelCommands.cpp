@@ -18,7 +18,6 @@
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -30,6 +29,7 @@
 #include <QUndoStack>
 #include <QUrl>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace velto {
 namespace {
@@ -71,8 +71,8 @@ void registerFocusAction(CommandController &commands, CommandId id, const char *
 }
 
 // Undo and Redo: a text field with the window's keyboard undoes its own
-// typing; anywhere else they undo the project's structure edits (binder
-// moves, renames, trashing) on the window's undo stack.
+// typing; anywhere else they undo the project's structure edits (the
+// binder's rearrangements) on the window's undo stack.
 void registerUndo(CommandController &commands, CommandId id, QMainWindow *window, QUndoStack *stack)
 {
     const bool undo = id == C::Undo;
