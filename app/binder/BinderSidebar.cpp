@@ -386,9 +386,14 @@ void BinderSidebar::fillBibliographyMenu(QMenu &menu)
     menu.addSeparator();
     connect(menu.addAction(tr("Refresh Reference List")), &QAction::triggered, this, [this] { referencesChanged(); });
     menu.addSeparator();
-    connect(menu.addAction(tr("Reference from DOI…")), &QAction::triggered, this, [this] { presentReferenceSearch(true); });
-    connect(menu.addAction(tr("Reference from Zotero…")), &QAction::triggered, this,
-            [this] { presentReferenceSearch(false); });
+    // The DOI and Zotero searches have no sheets to show yet: their items
+    // stay off until they do.
+    QAction *doi = menu.addAction(tr("Reference from DOI…"));
+    connect(doi, &QAction::triggered, this, [this] { presentReferenceSearch(true); });
+    QAction *zotero = menu.addAction(tr("Reference from Zotero…"));
+    connect(zotero, &QAction::triggered, this, [this] { presentReferenceSearch(false); });
+    doi->setEnabled(false);
+    zotero->setEnabled(false);
     menu.addSeparator();
     connect(menu.addAction(tr("Add External Bibliography Files…")), &QAction::triggered, this, [this] {
         const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add External Bibliography Files"), QString(),

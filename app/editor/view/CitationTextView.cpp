@@ -313,6 +313,29 @@ void CitationTextView::snapCaretOutOfHiddenText(int direction)
     setTextCursor(cursor);
 }
 
+bool CitationTextView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Keys the text acts on itself win over the window's shortcuts:
+        // Ctrl+Backspace deletes the previous word here, whatever a menu
+        // item elsewhere does with it.
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool ownEditingKey = !isReadOnly()
+                                   && (key->matches(QKeySequence::DeleteStartOfWord)
+                                       || key->matches(QKeySequence::DeleteEndOfWord)
+                                       || key->matches(QKeySequence::DeleteEndOfLine)
+                                       || key->matches(QKeySequence::DeleteCompleteLine));
+        const bool claimed = ownEditingKey
+                             || std::any_of(m_keyHandlers.cbegin(), m_keyHandlers.cend(),
+                                            [&](const EditorKeyHandler *handler) { return handler->claimsKey(*this, *key); });
+        if (claimed) {
+            key->accept();
+            return true;
+        }
+    }
+    return QTextEdit::event(event);
+}
+
 void CitationTextView::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -439,6 +462,10 @@ void CitationTextView::mouseReleaseEvent(QMouseEvent *event)
 void CitationTextView::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
+    // A menu that opened and closed over the text never took the keyboard
+    // from it.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     if (m_state.onFocusChange)
         m_state.onFocusChange(true);
 }
@@ -446,6 +473,8 @@ void CitationTextView::focusInEvent(QFocusEvent *event)
 void CitationTextView::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     if (m_state.onFocusChange)
         m_state.onFocusChange(false);
 }

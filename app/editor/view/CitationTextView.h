@@ -173,6 +173,7 @@ signals:
     void characterEdited(velto::TextRange editedRange, qint64 changeInLength);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

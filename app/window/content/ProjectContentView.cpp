@@ -271,6 +271,9 @@ void ProjectContentView::published(const QString &name)
         syncSidebarVisibility();
     } else if (name == u"searchQuery") {
         updateSidebarContent();
+        // The editors mark the search's words while it lasts, and no longer
+        // once it is done.
+        m_panes->applySettings();
     } else if (name == u"isTypingQuietly") {
         if (m_model.isTypingQuietly())
             m_typingFocus->begin();
