@@ -118,6 +118,10 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
         box.setInformativeText(details);
         box.exec();
     };
+    m_paste->tellWriter = [this](const QString &message, const QString &details) {
+        if (showAlert)
+            showAlert(message, details);
+    };
     view.setMimeHandler([this](const QMimeData &data, bool dropped) {
         return dropped ? m_paste->drop(data) : m_paste->paste(data);
     });
