@@ -396,7 +396,7 @@ bool EditorCommands::splitCurrentDocument(bool withTitle)
                                                          m_editor.bridge().defaultTerminator());
     // A refused cut posts nothing: the tail would exist twice.
     const TextRange removed = TextRange::fromBounds(cut->head.size(), buffer.size());
-    if (removed.length > 0 && !view.replaceText(removed, QString())) {
+    if (removed.length > 0 && !view.replaceText(removed, QString(), CitationTextView::EditKind::rewrite)) {
         QApplication::beep();
         return false;
     }

@@ -240,8 +240,11 @@ bool OutlineMode::apply(const std::optional<OT::Edit> &edit)
 {
     if (!edit)
         return false;
-    if (m_view->replaceText(edit->range, edit->replacement)) {
-        placeCaret(edit->caret);
+    const qint64 before = m_view->editorText().size();
+    if (const auto end = m_view->replaceText(edit->range, edit->replacement)) {
+        // While suggesting the replaced text stays, struck, before the new.
+        const qint64 kept = m_view->editorText().size() - before - (edit->replacement.size() - edit->range.length);
+        placeCaret(edit->caret >= edit->range.location ? edit->caret + kept : edit->caret);
         m_view->ensureCursorVisible();
     }
     return true;

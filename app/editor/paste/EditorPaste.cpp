@@ -152,8 +152,8 @@ bool EditorPaste::pasteLinkOverSelection(const QMimeData &data)
     const QString link = m_view.state().isTypstDocument
                              ? QStringLiteral("#link(\"") + address + QStringLiteral("\")[") + selected + u']'
                              : u'[' + selected + QStringLiteral("](") + address + u')';
-    if (m_view.replaceText(selection, link))
-        m_view.setSelectedRange(TextRange(selection.location + link.size(), 0));
+    if (const auto end = m_view.replaceText(selection, link))
+        m_view.setSelectedRange(TextRange(*end, 0));
     return true;
 }
 
@@ -185,8 +185,8 @@ bool EditorPaste::insertPipeTable(const PastedTables::Rows &rows)
         return false;
     }
     const auto insertion = PastedTables::tableInsertion(m_view.editorText(), m_view.selectedRange(), *table);
-    if (m_view.replaceText(insertion.range, insertion.text)) {
-        m_view.setSelectedRange(TextRange(insertion.range.location + insertion.text.size(), 0));
+    if (const auto end = m_view.replaceText(insertion.range, insertion.text)) {
+        m_view.setSelectedRange(TextRange(*end, 0));
         m_view.ensureCursorVisible();
     }
     return true;
@@ -239,8 +239,8 @@ void EditorPaste::finishConversion(const PandocPaste::Outcome &outcome, const Fa
         TextRange range = m_view.selectedRange();
         if (range.end() > m_view.editorText().size())
             range = TextRange(std::min<qint64>(range.location, m_view.editorText().size()), 0);
-        if (!m_view.isReadOnly() && m_view.replaceText(range, fallback.text)) {
-            m_view.setSelectedRange(TextRange(range.location + fallback.text.size(), 0));
+        if (const auto end = m_view.isReadOnly() ? std::nullopt : m_view.replaceText(range, fallback.text)) {
+            m_view.setSelectedRange(TextRange(*end, 0));
             inserted = true;
         }
     }
@@ -275,9 +275,10 @@ bool EditorPaste::insertConvertedMarkdown(const QString &markdown, const QList<Q
     const qint64 length = m_view.editorText().size();
     if (range.end() > length)
         range = TextRange(std::min(range.location, length), 0);
-    if (m_view.isReadOnly() || !m_view.replaceText(range, text))
+    const auto end = m_view.isReadOnly() ? std::nullopt : m_view.replaceText(range, text);
+    if (!end)
         return false;
-    m_view.setSelectedRange(TextRange(range.location + text.size(), 0));
+    m_view.setSelectedRange(TextRange(*end, 0));
     return true;
 }
 
