@@ -588,7 +588,11 @@ void CitationTextView::insertFromMimeData(const QMimeData *source)
     // Plain text goes in as the writer's edit (a drop has put the caret at
     // the drop point).
     if (source->hasText() && !isReadOnly()) {
-        const QString text = source->text();
+        // One "\n" between paragraphs, as the buffer holds them; the
+        // document's own line endings come back when it is published.
+        QString text = source->text();
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(u'\r', u'\n');
         if (text.isEmpty())
             return;
         if (const std::optional<qint64> end = replaceText(selectedRange(), text)) {
@@ -625,9 +629,23 @@ void CitationTextView::dropEvent(QDropEvent *event)
             event->ignore();
         return;
     }
+    // Moved here from another editor: taken as a copy, and the other editor
+    // deletes its selection the writer's way (the platform would remove it
+    // plainly once the drop was done).
+    QWidget *source = qobject_cast<QWidget *>(event->source());
+    auto *sourceView = source ? qobject_cast<CitationTextView *>(source->parentWidget()) : nullptr;
+    if (!sourceView && source)
+        sourceView = qobject_cast<CitationTextView *>(source);
+    const bool moveFromOther = sourceView && sourceView != this && event->dropAction() == Qt::MoveAction;
+    if (moveFromOther)
+        event->setDropAction(Qt::CopyAction);
     m_dropping = true;
     QTextEdit::dropEvent(event);
     m_dropping = false;
+    if (moveFromOther && event->isAccepted()) {
+        event->setDropAction(Qt::CopyAction); // the platform accepted it as proposed
+        sourceView->deleteSelection();
+    }
 }
 
 void CitationTextView::applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst)

@@ -203,3 +203,16 @@ TEST(PasteChainTest, RtfIsConvertedByPandoc)
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(fixture.view->editorText(), QStringLiteral("**bold** words"));
 }
+
+// Plain text goes in as the writer's edit, with the buffer's one "\n"
+// between paragraphs whatever the clipboard used, the caret after it.
+TEST(PasteChainTest, PlainTextArrivesWithTheBuffersLineBreaks)
+{
+    PasteFixture fixture(QStringLiteral("x"));
+    QMimeData data;
+    data.setText(QStringLiteral("a\r\nb\rc"));
+    fixture.view->setSelectedRange(TextRange(1, 0));
+    fixture.view->insertFromMimeData(&data);
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("xa\nb\nc"));
+    EXPECT_EQ(fixture.view->textCursor().position(), 6);
+}
