@@ -228,10 +228,20 @@ QWidget *BinderRowDelegate::createEditor(QWidget *parent, const QStyleOptionView
     field->setFrame(false);
     auto *self = const_cast<BinderRowDelegate *>(this);
     connect(field, &RenameField::committed, self, [self, field, id](const QString &text, bool changed) {
-        emit self->closeEditor(field, QAbstractItemDelegate::NoHint);
+        // A field the view has already taken off (its row went, the view
+        // was reset) is hidden: the view no longer holds it to close.
+        if (field->isVisible())
+            emit self->closeEditor(field, QAbstractItemDelegate::NoHint);
         emit self->renameFinished(id, text, changed);
     });
     return field;
+}
+
+bool BinderRowDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (qobject_cast<RenameField *>(object))
+        return false;
+    return PanelRowDelegate::eventFilter(object, event);
 }
 
 void BinderRowDelegate::setEditorData(QWidget *, const QModelIndex &) const

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
+#include "app/model/binder/ResearchDocuments.h"
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -41,23 +42,6 @@ QThreadPool &recognitionPool()
 QString recognitionFailed(const QString &reason)
 {
     return QStringLiteral("Text recognition failed: ") + reason;
-}
-
-// The first top-level folder titled "Research", made at the end of the top
-// level when there is none. Answers its id.
-QUuid researchFolderIn(BinderItem &root)
-{
-    for (const BinderItem &child : root.children)
-        if (child.isFolder && child.isResearchFolder())
-            return child.id;
-    BinderItem folder;
-    folder.id = root.find(BinderItem::canonicalResearchFolderID()) ? QUuid::createUuid()
-                                                                    : BinderItem::canonicalResearchFolderID();
-    folder.title = QStringLiteral("Research");
-    folder.isFolder = true;
-    folder.includeInCompile = false;
-    root.children.append(folder);
-    return folder.id;
 }
 
 } // namespace
@@ -188,7 +172,7 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
     note.includeInCompile = false;
     note.fileName = relative;
     BinderItem root = model.root();
-    const QUuid research = researchFolderIn(root);
+    const QUuid research = ResearchDocuments::researchFolderIn(root);
     root.update(research, [&note](BinderItem &folder) { folder.children.append(note); });
     model.invalidateTreeIndex();
     model.setRoot(root);

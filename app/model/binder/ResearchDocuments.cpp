@@ -1,0 +1,86 @@
+#include "app/model/binder/ResearchDocuments.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PathGuard.h"
+#include "app/model/board/BoardAssets.h"
+#include "app/model/project/ProjectModel.h"
+
+#include <QDir>
+
+namespace velto::ResearchDocuments {
+
+QUuid researchFolderIn(BinderItem &root)
+{
+    for (const BinderItem &child : root.children)
+        if (child.isFolder && child.isResearchFolder())
+            return child.id;
+    BinderItem folder;
+    folder.id = root.find(BinderItem::canonicalResearchFolderID()) ? QUuid::createUuid()
+                                                                    : BinderItem::canonicalResearchFolderID();
+    folder.title = QStringLiteral("Research");
+    folder.isFolder = true;
+    folder.includeInCompile = false;
+    root.children.append(folder);
+    return folder.id;
+}
+
+std::optional<QUuid> addResearchDocument(ProjectModel &model, const QString &title, const QString &text)
+{
+    const QString project = model.projectURL();
+    if (project.isEmpty())
+        return std::nullopt;
+    const QString folder = QDir(project).filePath(QStringLiteral("Research"));
+    QDir().mkpath(folder);
+    QString stem = title;
+    stem.replace(u'/', u'-').replace(u':', u'-');
+    stem = stem.trimmed();
+    if (stem.isEmpty())
+        stem = QStringLiteral("Untitled");
+    const QString relative = QStringLiteral("Research/") + BoardAssets::freeName(folder, stem + QStringLiteral(".md"));
+
+    const QString cannotWrite = QStringLiteral("Could not create “%1”: ").arg(title);
+    const Result<QString> destination = PathGuard::confine(project, relative, PathGuard::Access::WriteFile);
+    if (!destination) {
+        model.presentError(cannotWrite + destination.error());
+        return std::nullopt;
+    }
+    AtomicFile::Options options;
+    options.refuseExisting = true;
+    if (const Status written = AtomicFile::writeText(*destination, text, options); !written) {
+        model.presentError(cannotWrite + written.error());
+        return std::nullopt;
+    }
+
+    BinderItem document;
+    document.id = QUuid::createUuid();
+    document.title = title;
+    document.includeInCompile = false;
+    document.fileName = relative;
+    BinderItem root = model.root();
+    const QUuid research = researchFolderIn(root);
+    root.update(research, [&document](BinderItem &holder) { holder.children.append(document); });
+    model.invalidateTreeIndex();
+    model.setRoot(root);
+    model.setEditorSelection({document.id});
+    model.setStayInGroupViewOnce(true);
+    if (model.services().writeManifest)
+        model.services().writeManifest();
+    return document.id;
+}
+
+QString analysisText(const QString &language)
+{
+    const QString lang = language.toLower() == u"r" ? QStringLiteral("r") : QStringLiteral("python");
+    return QStringList{QStringLiteral("```{") + lang + u'}', QStringLiteral("#| label: fig-") + lang,
+                       QStringLiteral("#| fig-cap: \"\""), QString(), QString(), QStringLiteral("```")}
+        .join(u'\n');
+}
+
+std::optional<QUuid> newAnalysisDocument(ProjectModel &model, const QString &language)
+{
+    const bool r = language.toLower() == u"r";
+    return addResearchDocument(model, r ? QStringLiteral("Analysis (R)") : QStringLiteral("Analysis (Python)"),
+                               analysisText(language));
+}
+
+} // namespace velto::ResearchDocuments
