@@ -226,6 +226,13 @@ QWidget *BinderRowDelegate::createEditor(QWidget *parent, const QStyleOptionView
     auto *field = new RenameField(m_renameText.isNull() ? row->item.title : m_renameText, parent);
     field->setFont(rowFont(option.font));
     field->setFrame(false);
+    // A field of its own over the selected row: the title drawn beneath
+    // and the row's highlight would show through a clear one.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, option.palette.color(QPalette::Base));
+    palette.setColor(QPalette::Text, option.palette.color(QPalette::Text));
+    field->setPalette(palette);
+    field->setAutoFillBackground(true);
     auto *self = const_cast<BinderRowDelegate *>(this);
     connect(field, &RenameField::committed, self, [self, field, id](const QString &text, bool changed) {
         // A field the view has already taken off (its row went, the view

@@ -61,6 +61,13 @@ std::optional<QUuid> addResearchDocument(ProjectModel &model, const QString &tit
     root.update(research, [&document](BinderItem &holder) { holder.children.append(document); });
     model.invalidateTreeIndex();
     model.setRoot(root);
+    // The new document shows in the binder, where its title can be edited.
+    if (!model.expandedFolders().contains(research)) {
+        QSet<QUuid> expanded = model.expandedFolders();
+        expanded.insert(research);
+        model.setExpandedFolders(expanded);
+        model.saveExpandedFolders();
+    }
     model.setEditorSelection({document.id});
     model.setStayInGroupViewOnce(true);
     if (model.services().writeManifest)

@@ -21,8 +21,8 @@ QUuid researchFolderIn(BinderItem &root);
 
 // Writes `text` as a new Markdown file in "Research" (named after the title,
 // "-2", "-3"… when taken), files a document titled `title` at the end of
-// the Research folder (made when missing), selects it and writes the
-// manifest. A file that cannot be written is told in the window's alert
+// the Research folder (made when missing, and opened in the binder),
+// selects it and writes the manifest. A file that cannot be written is told in the window's alert
 // and nothing is added. The new item's id, or nothing (also without a
 // project folder).
 std::optional<QUuid> addResearchDocument(ProjectModel &model, const QString &title, const QString &text);

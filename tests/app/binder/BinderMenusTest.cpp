@@ -131,6 +131,7 @@ TEST_F(BinderMenusTest, TheNewMenuEndsWithTheScriptsAfterADivider)
         EXPECT_FALSE(created.isResource);
         EXPECT_FALSE(created.includeInCompile);
         EXPECT_EQ(QString::fromUtf8(readFile(script.file)), script.text);
+        EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Research"))));
     }
     EXPECT_TRUE(tree().startsWith(
         QStringLiteral("Draft(One,Two),Research(Chart (v2),Analysis (Python),Analysis (R),Analysis (Python))")))
