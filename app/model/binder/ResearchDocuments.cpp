@@ -6,6 +6,7 @@
 #include "app/model/project/ProjectModel.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace velto::ResearchDocuments {
 
@@ -24,38 +25,29 @@ QUuid researchFolderIn(BinderItem &root)
     return folder.id;
 }
 
-std::optional<QUuid> addResearchDocument(ProjectModel &model, const QString &title, const QString &text)
+std::optional<QUuid> writeIntoResearch(ProjectModel &model, const Written &written)
 {
     const QString project = model.projectURL();
     if (project.isEmpty())
         return std::nullopt;
-    const QString folder = QDir(project).filePath(QStringLiteral("Research"));
-    QDir().mkpath(folder);
-    QString stem = title;
-    stem.replace(u'/', u'-').replace(u':', u'-');
-    stem = stem.trimmed();
-    if (stem.isEmpty())
-        stem = QStringLiteral("Untitled");
-    const QString relative = QStringLiteral("Research/") + BoardAssets::freeName(folder, stem + QStringLiteral(".md"));
-
-    const QString cannotWrite = QStringLiteral("Could not create “%1”: ").arg(title);
-    const Result<QString> destination = PathGuard::confine(project, relative, PathGuard::Access::WriteFile);
+    QDir().mkpath(QFileInfo(QDir(project).filePath(written.fileName)).absolutePath());
+    const Result<QString> destination = PathGuard::confine(project, written.fileName, PathGuard::Access::WriteFile);
     if (!destination) {
-        model.presentError(cannotWrite + destination.error());
+        model.presentError(written.cannotWrite + destination.error());
         return std::nullopt;
     }
     AtomicFile::Options options;
     options.refuseExisting = true;
-    if (const Status written = AtomicFile::writeText(*destination, text, options); !written) {
-        model.presentError(cannotWrite + written.error());
+    if (const Status saved = AtomicFile::writeText(*destination, written.text, options); !saved) {
+        model.presentError(written.cannotWrite + saved.error());
         return std::nullopt;
     }
 
     BinderItem document;
-    document.id = QUuid::createUuid();
-    document.title = title;
+    document.id = written.id;
+    document.title = written.title;
     document.includeInCompile = false;
-    document.fileName = relative;
+    document.fileName = written.fileName;
     BinderItem root = model.root();
     const QUuid research = researchFolderIn(root);
     root.update(research, [&document](BinderItem &holder) { holder.children.append(document); });
@@ -69,10 +61,33 @@ std::optional<QUuid> addResearchDocument(ProjectModel &model, const QString &tit
         model.saveExpandedFolders();
     }
     model.setEditorSelection({document.id});
-    model.setStayInGroupViewOnce(true);
     if (model.services().writeManifest)
         model.services().writeManifest();
     return document.id;
+}
+
+std::optional<QUuid> addResearchDocument(ProjectModel &model, const QString &title, const QString &text)
+{
+    const QString project = model.projectURL();
+    if (project.isEmpty())
+        return std::nullopt;
+    const QString folder = QDir(project).filePath(QStringLiteral("Research"));
+    QDir().mkpath(folder);
+    QString stem = title;
+    stem.replace(u'/', u'-').replace(u':', u'-');
+    stem = stem.trimmed();
+    if (stem.isEmpty())
+        stem = QStringLiteral("Untitled");
+    Written written;
+    written.id = QUuid::createUuid();
+    written.title = title;
+    written.fileName = QStringLiteral("Research/") + BoardAssets::freeName(folder, stem + QStringLiteral(".md"));
+    written.text = text;
+    written.cannotWrite = QStringLiteral("Could not create “%1”: ").arg(title);
+    const std::optional<QUuid> id = writeIntoResearch(model, written);
+    if (id)
+        model.setStayInGroupViewOnce(true);
+    return id;
 }
 
 QString analysisText(const QString &language)

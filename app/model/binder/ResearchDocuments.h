@@ -19,6 +19,21 @@ namespace ResearchDocuments {
 // level when there is none. Answers its id.
 QUuid researchFolderIn(BinderItem &root);
 
+// A new document's file and binder item.
+struct Written {
+    QUuid id;
+    QString title;
+    QString fileName; // project-relative, in "Research"
+    QString text;
+    QString cannotWrite; // the alert's start when the file cannot be written
+};
+// Writes the file (never over another), files the document at the end of
+// the Research folder (made when missing, and opened in the binder),
+// selects it and writes the manifest. A file that cannot be written is
+// told in the window's alert and nothing is added. The item's id, or
+// nothing (also without a project folder).
+std::optional<QUuid> writeIntoResearch(ProjectModel &model, const Written &written);
+
 // Writes `text` as a new Markdown file in "Research" (named after the title,
 // "-2", "-3"… when taken), files a document titled `title` at the end of
 // the Research folder (made when missing, and opened in the binder),
