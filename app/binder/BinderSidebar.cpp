@@ -491,7 +491,10 @@ void BinderSidebar::showSelectionFromModel()
 
 void BinderSidebar::writeSelectionToModel()
 {
-    if (m_syncingSelection)
+    // Rows that move are taken out of the list and put back: the list
+    // forgets them, the model's selection stays and is shown again once
+    // the rows are in place.
+    if (m_syncingSelection || m_rows->isRefreshing())
         return;
     QSet<QUuid> ids;
     const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
@@ -632,7 +635,8 @@ void BinderSidebar::finishRename(const QUuid &id, const QString &text, bool chan
         m_renameRequests->isInlineRenaming = false;
         emit m_renameRequests->changed();
     }
-    m_model.setEditorSelection({id});
+    if (m_model.itemWithID(id))
+        m_model.setEditorSelection({id});
 }
 
 bool BinderSidebar::handleKey(QKeyEvent *event)

@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -180,6 +181,7 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
         connect(binder, &BinderSidebar::searchRequested, this, &ProjectContentView::beginSearch);
         connect(binder, &BinderSidebar::searchDismissed, this, &ProjectContentView::endSearch);
         binder->setCorkboardOffered(m_options.availableModes.contains(GroupViewMode::corkboardEditor));
+        binder->focusGroupView = [this] { return focusGroupView(); };
     }
     // Whether the edits are saved and synced, at the foot of the binder.
     if (m_options.syncStatus && !model.isSingleFile()) {
@@ -425,6 +427,25 @@ void ProjectContentView::focusBinder()
     auto *binder = qobject_cast<BinderSidebar *>(m_binder);
     QWidget *target = binder ? static_cast<QWidget *>(binder->listView()) : m_binder;
     target->setFocus(Qt::BacktabFocusReason);
+}
+
+bool ProjectContentView::focusGroupView()
+{
+    QTextEdit *largest = nullptr;
+    qint64 largestArea = 0;
+    for (QTextEdit *text : m_panes->findChildren<QTextEdit *>()) {
+        if (!text->isVisible() || text->focusPolicy() == Qt::NoFocus)
+            continue;
+        const qint64 area = qint64(text->width()) * text->height();
+        if (area > largestArea) {
+            largestArea = area;
+            largest = text;
+        }
+    }
+    if (!largest)
+        return false;
+    largest->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 QWidget *ProjectContentView::referencesWindow() const
