@@ -45,7 +45,7 @@ public:
     // scripts/install-deps installs all of them.
     static std::optional<QString> missingTool()
     {
-        for (const char *tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xdpyinfo"}) {
+        for (const char *tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xdpyinfo", "xclip"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 return QString::fromLatin1(tool) + QStringLiteral(" is not installed (scripts/install-deps installs it)");
         }
@@ -253,6 +253,23 @@ public:
             return false;
         return run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys})
             .has_value();
+    }
+
+    // Activates the window and presses key combinations one after another,
+    // as pressKeys does for one.
+    bool pressKeys(const QString &windowId, const QStringList &keys) const
+    {
+        if (!activate(windowId))
+            return false;
+        return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys)
+            .has_value();
+    }
+
+    // The text the program last put on the clipboard (Edit > Copy), or
+    // nothing when no one offers text there.
+    std::optional<QString> clipboardText() const
+    {
+        return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     }
 
     // Activates the window and clicks the left button at a point given in
