@@ -190,15 +190,8 @@ bool ArrowKeyRouter::focusGroupView(QWidget *binderAnchor)
     if (!onScreen(binderAnchor))
         return false;
     QWidget *window = binderAnchor->window();
-    for (const Target *target : visibleTargets(window)) {
-        if (target->kind != Kind::groupView)
-            continue;
-        const QUuid token = target->token;
-        if (target->focus)
-            target->focus();
-        record(window, {token});
+    if (focusFirst(window, Kind::groupView))
         return true;
-    }
     QWidget *editor = largestTextView(window, binderAnchor);
     if (!editor)
         return false;
@@ -211,9 +204,13 @@ bool ArrowKeyRouter::markBinderClicked(QWidget *window)
 {
     if (!window)
         return false;
-    window = window->window();
+    return focusFirst(window->window(), Kind::binder);
+}
+
+bool ArrowKeyRouter::focusFirst(QWidget *window, Kind kind)
+{
     for (const Target *target : visibleTargets(window)) {
-        if (target->kind != Kind::binder)
+        if (target->kind != kind)
             continue;
         const QUuid token = target->token;
         if (target->focus)

@@ -109,6 +109,9 @@ private:
     QList<const Target *> visibleTargets(const QWidget *window) const;
     const Target *find(const QUuid &token) const;
     void record(QWidget *window, const ArrowKeyRouting::LastClick &click);
+    // Hands the keyboard to the first visible pane of `kind` in `window` and
+    // records it as clicked last; false when there is none.
+    bool focusFirst(QWidget *window, ArrowKeyRouting::Kind kind);
     void mousePressed(QWidget *widget, const QPoint &position);
     void applyPendingFocus(QWidget *window);
     void focusAfterClick(const QUuid &token, QWidget *window);

@@ -63,6 +63,7 @@ void drawWrapped(QPainter *painter, const QRect &box, const QString &text, const
         ranges.append({line.textStart(), line.textLength()});
     }
     layout.endLayout();
+    painter->setFont(font);
     int y = box.top();
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         QString part = text.mid(ranges.at(i).first, ranges.at(i).second);
