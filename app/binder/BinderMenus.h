@@ -65,6 +65,10 @@ public:
     void fillNewMenu(QMenu &menu);
     void fillContextMenu(QMenu &menu, const BinderItem &item);
     void fillMetaMenus(QMenu &menu, const BinderItem &item);
+    // The Status, Label and Section Type submenus for the items `targets`
+    // gives when a choice is made (a count when several).
+    static void fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderItem &item,
+                              const std::function<QList<QUuid>()> &targets);
 
     // The New menu's actions, also used by the toolbar and the keys.
     void newDocument(const QString &extension);

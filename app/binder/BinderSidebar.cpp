@@ -1,7 +1,7 @@
 #include "app/binder/BinderSidebar.h"
 
+#include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BibliographyMenu.h"
-#include "app/binder/BinderArrowRouting.h"
 #include "app/binder/BinderDialogs.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/BinderDropRules.h"
@@ -157,7 +157,24 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
         });
     };
     layout->addWidget(m_list, 1);
-    new BinderArrowRouting(*this, *m_list);
+    // Arrow keys that reach no widget using them walk the rows after a
+    // click in the binder; Shift+Tab elsewhere comes back here.
+    QPointer<BinderListView> routed = m_list;
+    m_arrowToken = ArrowKeyRouter::shared().registerTarget(
+        this, ArrowKeyRouter::Kind::binder,
+        [this, routed](QKeyEvent *event) {
+            if (!routed || isRenaming())
+                return false;
+            routed->setFocus(Qt::OtherFocusReason);
+            QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                           ushort(event->count()));
+            QCoreApplication::sendEvent(routed, &copy);
+            return true;
+        },
+        [routed] {
+            if (routed && routed->isVisible() && !routed->hasFocus())
+                routed->setFocus(Qt::OtherFocusReason);
+        });
 
     m_collections = new CollectionsPane(m_model, this);
     connect(m_collections, &CollectionsPane::applyRequested, this, &BinderSidebar::applySavedSearch);
@@ -200,6 +217,7 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
 
 BinderSidebar::~BinderSidebar()
 {
+    ArrowKeyRouter::shared().unregisterTarget(m_arrowToken);
     m_model.binderOwnsFocus = nullptr;
     if (m_renameRequests && m_renamingID) {
         m_renameRequests->isInlineRenaming = false;
@@ -663,7 +681,8 @@ bool BinderSidebar::handleKey(QKeyEvent *event)
         return true;
     }
     case BinderKeys::Action::focusGroupView:
-        return focusGroupView && focusGroupView();
+        // The outline or corkboard beside the binder, else the editor.
+        return focusGroupView ? focusGroupView() : ArrowKeyRouter::shared().focusGroupView(this);
     }
     return false;
 }

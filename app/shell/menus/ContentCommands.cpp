@@ -56,6 +56,12 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         },
         [view] { return !view.isNull(); });
     commands.registerHandler(
+        C::ViewOutline, [view] {
+            if (view)
+                view->switchViewMode(GroupViewMode::outline);
+        },
+        [view] { return view && view->offersMode(GroupViewMode::outline); });
+    commands.registerHandler(
         C::SplitEditor, [view] {
             if (view)
                 view->toggleSplitEditor();

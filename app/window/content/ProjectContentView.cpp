@@ -9,6 +9,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/panels/PanelWidgets.h"
@@ -194,7 +195,9 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     }
 
     auto *detail = new QWidget(m_columns);
-    m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, m_options.clock, detail);
+    m_modeStack = new QStackedWidget(detail);
+    m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, m_options.clock, m_modeStack);
+    m_modeStack->addWidget(m_panes);
     // Shift-Tab at the start of a line hands the keyboard to the binder.
     if (MarkdownEditor *editor = m_panes->editor())
         connect(editor->textView(), &CitationTextView::focusBinderRequested, this, &ProjectContentView::focusBinder);
@@ -202,7 +205,7 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     auto *detailLayout = new QHBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);
-    detailLayout->addWidget(m_panes, 1);
+    detailLayout->addWidget(m_modeStack, 1);
     detailLayout->addWidget(m_right);
 
     m_columns->addWidget(m_sidebar);
@@ -362,6 +365,7 @@ void ProjectContentView::setModeRaw(const QString &requested)
     }
     if (!changed)
         return;
+    showModeView();
     // A fallback is not the writer's choice: what the container remembers
     // stays for a build that has its view.
     if (m_primary && raw == requested) {
@@ -370,6 +374,23 @@ void ProjectContentView::setModeRaw(const QString &requested)
             m_modeMemory.remember(item->id, raw);
     }
     updateToolbar();
+}
+
+void ProjectContentView::showModeView()
+{
+    const GroupViewMode mode = currentGroupViewMode();
+    QWidget *shown = m_panes;
+    if (const auto factory = m_options.groupViews.constFind(mode); factory != m_options.groupViews.cend()) {
+        QWidget *view = m_groupViews.value(mode);
+        if (!view && (view = (*factory)(*this, m_modeStack))) {
+            m_groupViews.insert(mode, view);
+            m_modeStack->addWidget(view);
+        }
+        if (view)
+            shown = view;
+    }
+    if (m_modeStack->currentWidget() != shown)
+        m_modeStack->setCurrentWidget(shown);
 }
 
 void ProjectContentView::buildSearchHeader(QWidget *column)
@@ -423,6 +444,9 @@ void ProjectContentView::endSearch()
 void ProjectContentView::focusBinder()
 {
     if (!m_binder || !m_sidebar->isVisible() || m_sidebarStack->currentWidget() != m_binder)
+        return;
+    // The router records the binder as the pane arrows go to next.
+    if (ArrowKeyRouter::shared().markBinderClicked(window()))
         return;
     auto *binder = qobject_cast<BinderSidebar *>(m_binder);
     QWidget *target = binder ? static_cast<QWidget *>(binder->listView()) : m_binder;

@@ -8,6 +8,7 @@
 #include "app/window/state/ModeMemory.h"
 #include "app/window/state/NarrowWindowRules.h"
 
+#include <QMap>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
@@ -34,6 +35,10 @@ class WindowToolbar;
 
 // Builds the binder sidebar of a window (null leaves the column empty).
 using BinderFactory = std::function<QWidget *(ProjectModel &model, QWidget *parent)>;
+class ProjectContentView;
+// Builds the view of a detail mode other than the editor, the first time
+// the window shows that mode.
+using GroupViewFactory = std::function<QWidget *(ProjectContentView &content, QWidget *parent)>;
 
 // What a project window's content is built with; tests replace the
 // deferred steps and the preferences.
@@ -43,8 +48,10 @@ struct ProjectContentOptions {
     DeferredStepFactory steps = timerDeferredSteps();
     RightPanelColumn::PanelFactory panels = builtRightPanelFactory();
     QList<RightPanel> availablePanels = builtRightPanels();
-    // The detail views this build has.
+    // The detail views this build has, and how the views other than the
+    // editor are made.
     QList<GroupViewMode> availableModes{GroupViewMode::editor};
+    QMap<GroupViewMode, GroupViewFactory> groupViews;
     // The window's own services; each may be missing (tests, a window
     // without storage), and what needs it is then left out.
     EditingLocks *locks = nullptr;
@@ -84,6 +91,9 @@ public:
     const NarrowWindowState &narrowState() const { return m_narrow; }
     QString modeRaw() const { return m_modeRaw; }
     GroupViewMode currentGroupViewMode() const { return GroupViewModes::current(m_modeRaw); }
+    bool offersMode(GroupViewMode mode) const { return m_options.availableModes.contains(mode); }
+    // The view of a group mode, once the window has shown it.
+    QWidget *groupView(GroupViewMode mode) const { return m_groupViews.value(mode); }
     bool canSplitEditor() const;
 
 public slots:
@@ -142,6 +152,8 @@ private:
     void apply(const NarrowWindowActions &actions);
     void fitWindowToPanes();
     void updateToolbar();
+    // Shows the editor row or the view of the current group mode.
+    void showModeView();
 
     ProjectModel &m_model;
     Preferences &m_prefs;
@@ -158,6 +170,8 @@ private:
     FloatingReferences *m_references = nullptr;
     QWidget *m_binder = nullptr;
     QWidget *m_searchResults = nullptr;
+    QStackedWidget *m_modeStack;
+    QMap<GroupViewMode, QWidget *> m_groupViews;
     EditorPaneRow *m_panes;
     RightPanelColumn *m_right;
     std::unique_ptr<DeferredStep> m_widthSettle;

@@ -5,7 +5,7 @@
 // sidebar are kept there to be looked at.
 #include "BinderTestSupport.h"
 
-#include "app/binder/BinderArrowRouting.h"
+#include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderRowModel.h"
 #include "app/binder/BinderSidebar.h"
@@ -222,9 +222,9 @@ TEST_F(BinderSidebarTest, ArrowsWithNothingToTakeThemWalkTheRowsAfterAClickInThe
         bool takes;
     } widgets[] = {{nullptr, false}, {sidebar->bibliographyButton(), false}, {sidebar->listView(), true}};
     for (const auto &w : widgets)
-        EXPECT_EQ(BinderArrowRouting::takesArrows(w.focus), w.takes);
+        EXPECT_EQ(ArrowKeyRouter::takesArrows(w.focus), w.takes);
     QLineEdit field;
-    EXPECT_TRUE(BinderArrowRouting::takesArrows(&field));
+    EXPECT_TRUE(ArrowKeyRouter::takesArrows(&field));
 
     sidebar->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sidebar.get()));
