@@ -117,6 +117,11 @@ void CompletionPopup::choose(const QString &entry, bool cancelled)
 
 void CompletionPopup::textDidChange()
 {
+    // The view reports format passes (highlighting, concealing) as changes
+    // too: only a change of the text itself opens, closes or is suppressed.
+    if (m_view.editorText() == m_seenText)
+        return;
+    m_seenText = m_view.editorText();
     auto &state = m_view.state();
     if (state.suppressCompletionOnce) {
         state.suppressCompletionOnce = false;
@@ -135,13 +140,27 @@ void CompletionPopup::textDidChange()
 bool CompletionPopup::handleKeyPress(CitationTextView &view, QKeyEvent *event)
 {
     if (isOpen()) {
+        // The list's own keys are handled here: the view accepts every key a
+        // handler takes, and the list then leaves the key alone.
+        QAbstractItemView *popup = m_completer->popup();
+        const QModelIndex current = popup->currentIndex();
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Tab:
+            popup->hide();
+            if (current.isValid()) {
+                choose(current.data().toString());
+                return true;
+            }
+            // Nothing chosen: Tab only closes the list, Return goes on as
+            // Return does (completing the best key, else a new line).
+            if (event->key() == Qt::Key_Tab)
+                return true;
+            break;
         case Qt::Key_Backtab:
         case Qt::Key_Escape:
-            event->ignore(); // the list's own keys
+            popup->hide();
             return true;
         default:
             return false;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QCompleter;
 class QStringListModel;
@@ -42,6 +43,8 @@ private:
     CitationTextView &m_view;
     QCompleter *m_completer = nullptr;
     QStringListModel *m_model = nullptr;
+    // The text the last change report carried.
+    QString m_seenText;
 };
 
 } // namespace velto

@@ -439,6 +439,10 @@ void CitationTextView::mouseReleaseEvent(QMouseEvent *event)
 void CitationTextView::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
+    // A menu that opened and closed over the text never took the keyboard
+    // from it.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     if (m_state.onFocusChange)
         m_state.onFocusChange(true);
 }
@@ -446,6 +450,8 @@ void CitationTextView::focusInEvent(QFocusEvent *event)
 void CitationTextView::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     if (m_state.onFocusChange)
         m_state.onFocusChange(false);
 }

@@ -23,11 +23,7 @@ QString ProjectBibliography::newDocumentHeader()
 ProjectBibliography::ProjectBibliography(ProjectModel &model, QObject *parent)
     : QObject(parent), m_model(&model), m_runtime(&StorageRuntime::system())
 {
-    QPointer<ProjectBibliography> self(this);
-    model.services().scheduleBibliographyReload = [self] {
-        if (self)
-            self->scheduleReload();
-    };
+    installReloadService();
     // Another project in the window: its bibliography replaces this one.
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
         if (name == u"projectURL")
@@ -35,12 +31,36 @@ ProjectBibliography::ProjectBibliography(ProjectModel &model, QObject *parent)
     });
 }
 
+ProjectBibliography &ProjectBibliography::of(ProjectModel &model)
+{
+    if (auto *shared = model.findChild<ProjectBibliography *>(QString(), Qt::FindDirectChildrenOnly))
+        return *shared;
+    auto *made = new ProjectBibliography(model, &model);
+    made->reload();
+    return *made;
+}
+
 ProjectBibliography::~ProjectBibliography()
 {
     if (m_reloadTask)
         m_runtime->cancel(*m_reloadTask);
-    if (m_model)
+    if (!m_model)
+        return;
+    // A passing bibliography hands the service back to the window's own.
+    auto *shared = m_model->findChild<ProjectBibliography *>(QString(), Qt::FindDirectChildrenOnly);
+    if (shared && shared != this)
+        shared->installReloadService();
+    else
         m_model->services().scheduleBibliographyReload = nullptr;
+}
+
+void ProjectBibliography::installReloadService()
+{
+    QPointer<ProjectBibliography> self(this);
+    m_model->services().scheduleBibliographyReload = [self] {
+        if (self)
+            self->scheduleReload();
+    };
 }
 
 void ProjectBibliography::updateIndex(const QList<BibEntry> &loaded)
