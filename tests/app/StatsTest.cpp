@@ -175,3 +175,23 @@ TEST_F(OpenTextCountTest, AFileTheLayoutMovesWhileThePassReadsIsCountedAtItsNewP
     pool.setMaxThreadCount(threads);
     EXPECT_EQ(model->sessionStartCount(), 7);
 }
+
+TEST_F(OpenTextCountTest, ADocumentOpenedWhileThePassReadsItIsCountedFromItsText)
+{
+    // As the window opens documents at a first opening while the pass is
+    // reading their files.
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore hold;
+    pool.start([&hold] { hold.acquire(); });
+    bool started = false;
+    model->scheduleWordCountWarm([&] { started = true; model->startWritingStats(); }, 0);
+    QTimer::singleShot(0, [&] {
+        model->documents().openDocumentText(other.id, model->fileURL(other));
+        hold.release();
+    });
+    EXPECT_TRUE(waitUntil([&] { return started; }));
+    pool.setMaxThreadCount(threads);
+    EXPECT_EQ(model->sessionStartCount(), 7);
+}

@@ -39,6 +39,8 @@ public:
 
 private:
     void textDidChange();
+    // Return after a partial citation key: the best key replaces it.
+    bool completeBestCitation(CitationTextView &view);
 
     CitationTextView &m_view;
     QCompleter *m_completer = nullptr;

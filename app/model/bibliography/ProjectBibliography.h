@@ -38,7 +38,7 @@ struct BibliographyAddOutcome {
 // the project model's document text, so editors, autosave and history see
 // ordinary edits; each ends with a reload 0.4 s later.
 //
-// Installs the model's bibliography reload service while it lives. The
+// Answers the model's bibliography reload service while it lives. The
 // window's own (`of`) is shared by every view that shows references and by
 // the editors. Main thread; a scheduled reload reads and parses on the
 // thread pool.
@@ -103,7 +103,6 @@ signals:
     void presentationChanged();
 
 private:
-    void installReloadService();
     void startRead(int delayMilliseconds);
     void read(quint64 generation);
     void rewriteDocuments(const std::function<QString(const QString &)> &transform);

@@ -219,8 +219,12 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                     auto *task = static_cast<WarmTask *>(self.m_wordCountWarmTask.data());
                     bool changed = false;
                     for (const DocumentSummaryResult &result : results) {
-                        if (self.m_documents->isOpen(result.id))
+                        // Opened while the pass read its file: the open text
+                        // counts (and the session's first count needs it).
+                        if (self.m_documents->isOpen(result.id)) {
+                            (void)self.openTextWordCount(result.id);
                             continue;
+                        }
                         const auto held = self.m_documentSummaryCache.constFind(result.id);
                         if (held == self.m_documentSummaryCache.constEnd() || !(*held == result.summary))
                             changed = true;

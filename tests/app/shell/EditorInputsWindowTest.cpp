@@ -125,6 +125,10 @@ TEST_F(EditorInputsWindowTest, AtListsTheBibliographyAndTheListTakesItsKeys)
     QTest::keyClicks(&view, QStringLiteral(" @"));
     ASSERT_TRUE(completion.isOpen());
     ASSERT_FALSE(completion.entries().isEmpty());
+    // The list is a popup over the text: the editor keeps the focus, so the
+    // binder's keys still stand aside.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model().isEditorFocused());
     EXPECT_TRUE(completion.entries().first().startsWith(QStringLiteral("@marlow2019 — ")));
 
     // The list has the keyboard while it is open: Down picks, Return chooses.
@@ -146,6 +150,14 @@ TEST_F(EditorInputsWindowTest, AtListsTheBibliographyAndTheListTakesItsKeys)
     QTest::keyClick(listOf(completion), Qt::Key_Tab);
     EXPECT_FALSE(completion.isOpen());
     EXPECT_TRUE(view.editorText().endsWith(QStringLiteral(" @marlow2019 @m")));
+
+    // Return without a pick inside a wiki link closes the list and breaks
+    // no line into the title.
+    QTest::keyClicks(&view, QStringLiteral(" [[Let"));
+    ASSERT_TRUE(completion.isOpen());
+    QTest::keyClick(listOf(completion), Qt::Key_Return);
+    EXPECT_FALSE(completion.isOpen());
+    EXPECT_FALSE(view.editorText().contains(QStringLiteral("[[Let\n"))) << view.editorText().right(20).toStdString();
 }
 
 TEST_F(EditorInputsWindowTest, TagsCrossReferencesAndTheHoverCardComeFromTheProject)
