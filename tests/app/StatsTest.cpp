@@ -195,3 +195,13 @@ TEST_F(OpenTextCountTest, ADocumentOpenedWhileThePassReadsItIsCountedFromItsText
     pool.setMaxThreadCount(threads);
     EXPECT_EQ(model->sessionStartCount(), 7);
 }
+
+TEST_F(OpenTextCountTest, ASaveWhileTheProjectOpensRecordsNothingBeforeTheFirstCount)
+{
+    model->documents().openDocumentText(doc.id, model->fileURL(doc));
+    bool started = false;
+    model->scheduleWordCountWarm([&] { started = true; model->startWritingStats(); }, 0);
+    model->saveAll();
+    ASSERT_TRUE(waitUntil([&] { return started; }));
+    EXPECT_EQ(model->statsStore().stats().days.value(WritingStats::key(clock.now())), (WritingStats::Day{7, 7}));
+}

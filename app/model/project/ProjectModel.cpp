@@ -183,6 +183,9 @@ void ProjectModel::adoptProject(const QString &projectFolder, const QList<Binder
     cancelWordCountWarm();
     m_wordCountCache.clear();
     m_countsFromFiles.clear();
+    // The new project's session starts with its own first count.
+    delete m_statsTimer;
+    m_statsTimer = nullptr;
     m_documentSummaryCache.clear();
     m_documentSummaryCacheURL.clear();
     m_compileRoleCache.clear();
