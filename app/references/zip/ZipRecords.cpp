@@ -47,10 +47,11 @@ quint32 externalAttributes(quint32 unixMode)
     return attributes;
 }
 
-void appendLocalHeader(QByteArray &out, const Member &member)
+namespace {
+
+// The fields the local header and the central record hold alike, in the same order.
+void appendSharedFields(QByteArray &out, const Member &member)
 {
-    put32(out, localHeaderSignature);
-    put16(out, versionDeflate);
     put16(out, nameFlags(member.name));
     put16(out, member.method);
     put16(out, member.dosTime);
@@ -59,6 +60,15 @@ void appendLocalHeader(QByteArray &out, const Member &member)
     put32(out, quint32(member.compressedSize));
     put32(out, quint32(member.size));
     put16(out, quint16(member.name.size()));
+}
+
+} // namespace
+
+void appendLocalHeader(QByteArray &out, const Member &member)
+{
+    put32(out, localHeaderSignature);
+    put16(out, versionDeflate);
+    appendSharedFields(out, member);
     put16(out, 0);
     out.append(member.name);
 }
@@ -76,14 +86,7 @@ void appendCentralRecord(QByteArray &out, const Member &member)
     put32(out, centralHeaderSignature);
     put16(out, quint16(madeByUnix | version));
     put16(out, version);
-    put16(out, nameFlags(member.name));
-    put16(out, member.method);
-    put16(out, member.dosTime);
-    put16(out, member.dosDate);
-    put32(out, member.crc);
-    put32(out, quint32(member.compressedSize));
-    put32(out, quint32(member.size));
-    put16(out, quint16(member.name.size()));
+    appendSharedFields(out, member);
     put16(out, quint16(extra.size()));
     put16(out, 0); // comment length
     put16(out, 0); // disk number
