@@ -378,8 +378,8 @@ void BinderSidebar::updateBibliographyFace()
 
 ProjectBibliography *BinderSidebar::windowBibliography() const
 {
-    // The references panel owns the window's bibliography while it is shown.
-    return window() ? window()->findChild<ProjectBibliography *>() : nullptr;
+    // The window's bibliography, once an editor or a references view made it.
+    return m_model.findChild<ProjectBibliography *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void BinderSidebar::presentReferenceSearch(bool doi)

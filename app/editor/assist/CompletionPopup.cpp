@@ -118,6 +118,11 @@ void CompletionPopup::choose(const QString &entry, bool cancelled)
 
 void CompletionPopup::textDidChange()
 {
+    // The view reports format passes (highlighting, concealing) as changes
+    // too: only a change of the text itself opens, closes or is suppressed.
+    if (m_view.editorText() == m_seenText)
+        return;
+    m_seenText = m_view.editorText();
     auto &state = m_view.state();
     if (state.suppressCompletionOnce) {
         state.suppressCompletionOnce = false;
@@ -136,13 +141,27 @@ void CompletionPopup::textDidChange()
 bool CompletionPopup::handleKeyPress(CitationTextView &view, QKeyEvent *event)
 {
     if (isOpen()) {
+        // The list's own keys are handled here: the view accepts every key a
+        // handler takes, and the list then leaves the key alone.
+        QAbstractItemView *popup = m_completer->popup();
+        const QModelIndex current = popup->currentIndex();
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Tab:
+            popup->hide();
+            if (current.isValid()) {
+                choose(current.data().toString());
+                return true;
+            }
+            // Nothing chosen: the list closes; Return still completes the
+            // best citation key, and breaks no line into the partial text.
+            if (event->key() != Qt::Key_Tab)
+                completeBestCitation(view);
+            return true;
         case Qt::Key_Backtab:
         case Qt::Key_Escape:
-            event->ignore(); // the list's own keys
+            popup->hide();
             return true;
         default:
             return false;
@@ -150,16 +169,20 @@ bool CompletionPopup::handleKeyPress(CitationTextView &view, QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier)
         return complete();
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        const auto best = CompletionRules::bestCitation(view.editorText(), view.selectedRange().location, sourcesOf(view));
-        if (!best)
-            return false;
-        view.state().suppressCompletionOnce = true;
-        if (const auto end = view.replaceText(best->first, best->second))
-            view.setSelectedRange(TextRange(*end, 0));
-        return true;
-    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier)
+        return completeBestCitation(view);
     return false;
+}
+
+bool CompletionPopup::completeBestCitation(CitationTextView &view)
+{
+    const auto best = CompletionRules::bestCitation(view.editorText(), view.selectedRange().location, sourcesOf(view));
+    if (!best)
+        return false;
+    view.state().suppressCompletionOnce = true;
+    if (const auto end = view.replaceText(best->first, best->second))
+        view.setSelectedRange(TextRange(*end, 0));
+    return true;
 }
 
 } // namespace velto

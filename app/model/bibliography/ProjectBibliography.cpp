@@ -82,6 +82,15 @@ ProjectBibliography::ProjectBibliography(ProjectModel &model, QObject *parent)
     });
 }
 
+ProjectBibliography &ProjectBibliography::of(ProjectModel &model)
+{
+    if (auto *shared = model.findChild<ProjectBibliography *>(QString(), Qt::FindDirectChildrenOnly))
+        return *shared;
+    auto *made = new ProjectBibliography(model, &model);
+    made->reload();
+    return *made;
+}
+
 ProjectBibliography::~ProjectBibliography()
 {
     if (m_reloadTask)

@@ -182,9 +182,16 @@ void ProjectModel::adoptProject(const QString &projectFolder, const QList<Binder
     ++m_projectOpenGeneration;
     cancelWordCountWarm();
     m_wordCountCache.clear();
+    m_countsFromFiles.clear();
+    // The new project's session starts with its own first count.
+    delete m_statsTimer;
+    m_statsTimer = nullptr;
     m_documentSummaryCache.clear();
     m_documentSummaryCacheURL.clear();
     m_compileRoleCache.clear();
+    m_docInlineTagCache.clear();
+    m_cachedTagIndex.reset();
+    m_crossrefKeysCache.reset();
     m_projectURL = projectFolder;
     BinderItem root = makeRoot();
     root.children = items;

@@ -74,8 +74,10 @@ void ProjectModel::loadDocumentSummaryCache()
     QElapsedTimer timer;
     timer.start();
     m_documentSummaryCache = DocumentSummaryCache::read(url);
-    for (auto it = m_documentSummaryCache.constBegin(); it != m_documentSummaryCache.constEnd(); ++it)
+    for (auto it = m_documentSummaryCache.constBegin(); it != m_documentSummaryCache.constEnd(); ++it) {
         m_wordCountCache.insert(it.key(), it->wordCount);
+        m_countsFromFiles.insert(it.key());
+    }
     qCDebug(lcSummaries) << "Document Summary Cache Load" << timer.elapsed() << "ms";
 }
 
@@ -156,8 +158,12 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
         if (item.isFolder || item.isResource)
             return;
         live.insert(item.id);
-        if (m_documents->isOpen(item.id))
+        if (m_documents->isOpen(item.id)) {
+            // An open document counts its text, which the file may not hold
+            // yet: the session's first count must include it as it is.
+            (void)openTextWordCount(item.id);
             return;
+        }
         const QString path = fileURL(item);
         if (path.isEmpty())
             return;
@@ -170,6 +176,7 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
     if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key()); }) > 0 && task)
         task->cacheChanged = true;
     m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
+    m_countsFromFiles.removeIf([&](const QUuid &id) { return !live.contains(id); });
     if (targets.isEmpty()) {
         if (task && task->cacheChanged)
             saveDocumentSummaryCache();
@@ -201,7 +208,7 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
             // Back to the main thread; the model is checked there.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [model, results, cancelled, generation, projectURL, last] {
+                [model, results, cancelled, generation, projectURL, last, targets] {
                     if (!model || cancelled->load())
                         return;
                     ProjectModel &self = *model;
@@ -212,13 +219,18 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                     auto *task = static_cast<WarmTask *>(self.m_wordCountWarmTask.data());
                     bool changed = false;
                     for (const DocumentSummaryResult &result : results) {
-                        if (self.m_documents->isOpen(result.id))
+                        // Opened while the pass read its file: the open text
+                        // counts (and the session's first count needs it).
+                        if (self.m_documents->isOpen(result.id)) {
+                            (void)self.openTextWordCount(result.id);
                             continue;
+                        }
                         const auto held = self.m_documentSummaryCache.constFind(result.id);
                         if (held == self.m_documentSummaryCache.constEnd() || !(*held == result.summary))
                             changed = true;
                         self.m_documentSummaryCache.insert(result.id, result.summary);
                         self.m_wordCountCache.insert(result.id, result.summary.wordCount);
+                        self.m_countsFromFiles.insert(result.id);
                     }
                     if (changed) {
                         self.m_editTicker->bump();
@@ -226,6 +238,22 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                             task->cacheChanged = true;
                     }
                     if (last) {
+                        // A file the layout moved while the pass read it is
+                        // read again at its new place, so the count the pass
+                        // ends with (the session's first) misses no document.
+                        QList<DocumentSummaryTarget> moved;
+                        for (const DocumentSummaryTarget &target : targets) {
+                            if (self.m_wordCountCache.contains(target.id) || self.m_documents->isOpen(target.id))
+                                continue;
+                            const std::optional<BinderItem> item = self.itemWithID(target.id);
+                            const QString path = item ? self.fileURL(*item) : QString();
+                            if (!path.isEmpty() && path != target.path)
+                                moved.append(DocumentSummaryTarget{target.id, path, std::nullopt});
+                        }
+                        if (!moved.isEmpty()) {
+                            self.runWarmBatches(generation, projectURL, std::move(moved), 0);
+                            return;
+                        }
                         if (task && task->cacheChanged)
                             self.saveDocumentSummaryCache();
                         self.finishWordCountWarm(generation);

@@ -146,6 +146,12 @@ void StoreDocuments::close(const QUuid &id)
         m_store->close(id);
 }
 
+void StoreDocuments::saveNow(const QUuid &id)
+{
+    if (BinderTextDocument *document = m_store ? m_store->document(id) : nullptr)
+        document->autosaveNow();
+}
+
 void StoreDocuments::saveAllAndWait()
 {
     if (m_store)

@@ -29,6 +29,7 @@ public:
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
     void setFileURL(const QUuid &id, const QString &path) override;
     void close(const QUuid &id) override;
+    void saveNow(const QUuid &id) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;

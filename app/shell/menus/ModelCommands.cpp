@@ -1,5 +1,6 @@
 #include "app/shell/menus/ModelCommands.h"
 
+#include "app/editor/display/GoToMenu.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/conflicts/ConflictCopies.h"
@@ -9,6 +10,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
+#include "app/model/targets/SprintController.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowManager.h"
@@ -24,6 +26,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUndoStack>
@@ -429,18 +432,19 @@ void registerProjectCommands(CommandController &commands, ProjectModel &model, c
                              run([](ProjectModel &m) { DocumentCommands::revealResearchFolder(m); }), canReveal);
     if (context.syncNow)
         commands.registerHandler(C::SyncNow, context.syncNow);
-    commands.setDynamicItems(C::GoToMenu, [weak] {
-        QList<CommandController::DynamicItem> items;
-        if (!weak)
-            return items;
-        for (const BinderItem &child : weak->root().children) {
-            items.append({child.title, [weak, id = child.id] {
-                              if (weak)
-                                  weak->setEditorSelection({id});
-                          }});
-        }
-        return items;
-    });
+    // The binder tree as nested menus, read afresh each time the menu opens.
+    if (QMenu *goTo = commands.submenu(C::GoToMenu)) {
+        QObject::connect(goTo, &QMenu::aboutToShow, goTo, [goTo, weak] {
+            goTo->clear();
+            qDeleteAll(goTo->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
+            if (!weak)
+                return;
+            GoToMenu::fill(*goTo, weak->root().children, [weak](const QUuid &id) {
+                if (weak)
+                    weak->setEditorSelection({id});
+            });
+        });
+    }
 }
 
 void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
@@ -514,6 +518,21 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
                 weak->setActiveRevisionPass(pass);
         });
     }
+    // Writing sprints: one for the whole application, measured on this
+    // window's manuscript.
+    SprintController &sprint = SprintController::shared();
+    for (const auto &[id, minutes] : {std::pair{C::Sprint15, 15}, std::pair{C::Sprint25, 25}, std::pair{C::Sprint45, 45}}) {
+        commands.registerHandler(id, [weak, minutes] {
+            if (weak)
+                SprintController::shared().start(minutes, *weak);
+        });
+    }
+    commands.registerHandler(
+        C::EndSprint, [] { SprintController::shared().stop(false); }, [] { return SprintController::shared().isRunning(); });
+    QObject::connect(&sprint, &SprintController::changed, &commands, [controller] {
+        if (controller)
+            controller->scheduleRefresh();
+    });
     registerPreferenceChoice(commands, C::ReadingSlow, prefs, Keys::readAloudRate, 0.4);
     registerPreferenceChoice(commands, C::ReadingNormal, prefs, Keys::readAloudRate, 0.0);
     registerPreferenceChoice(commands, C::ReadingFast, prefs, Keys::readAloudRate, 0.58);

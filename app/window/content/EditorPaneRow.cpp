@@ -34,7 +34,7 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
       m_header(new DocumentHeader(model, locks, std::move(rename), m_page)),
       m_editor(new MarkdownEditor(EditorInputs{}, m_page)),
       m_empty(new QLabel(tr("Select a document in the binder to write in it."), m_main)),
-      m_stack(new ScriveningsStack(model, prefs, m_main)),
+      m_stackPage(new QWidget(m_main)), m_stack(new ScriveningsStack(model, prefs, m_stackPage)),
       m_clock(clock ? *clock : model.clock()), m_placementDefault(FormatBarPlacements::stored(prefs))
 {
     m_empty->setAlignment(Qt::AlignCenter);
@@ -47,9 +47,15 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     page->addWidget(m_editor, 1);
     m_bars = new EditorBars(model, prefs, m_clock, m_placementDefault, *page, *m_editor, *m_page);
     m_header->setTitleSize(DocumentHeaderRules::titleSize(EditorPreferences::editorFontSize(prefs)));
+    // A stack has its bars too: the status bar counts all its documents.
+    auto *stackColumn = new QVBoxLayout(m_stackPage);
+    stackColumn->setContentsMargins(0, 0, 0, 0);
+    stackColumn->setSpacing(0);
+    stackColumn->addWidget(m_stack, 1);
+    m_stackBars = new EditorBars(model, prefs, m_clock, m_placementDefault, *stackColumn, *m_stack, *m_stackPage);
     m_main->addWidget(m_page);
     m_main->addWidget(m_empty);
-    m_main->addWidget(m_stack);
+    m_main->addWidget(m_stackPage);
     m_main->setCurrentWidget(m_empty);
     connect(m_stack, &ScriveningsStack::openAloneRequested, this, &EditorPaneRow::openDocumentAlone);
     // Whatever document it shows, the main editor shows one text with the
@@ -76,7 +82,7 @@ EditorPaneRow::~EditorPaneRow() = default;
 
 bool EditorPaneRow::showsStack() const
 {
-    return m_main->currentWidget() == m_stack;
+    return m_main->currentWidget() == m_stackPage;
 }
 
 void EditorPaneRow::openDocumentAlone(const QUuid &id)
@@ -114,11 +120,14 @@ void EditorPaneRow::showSelection()
             m_download->setWaiting(false);
         }
         m_stack->showDocuments(together);
-        m_main->setCurrentWidget(m_stack);
+        m_stackBars->showDocuments(together);
+        m_main->setCurrentWidget(m_stackPage);
         return;
     }
-    if (!m_stack->documents().isEmpty())
+    if (!m_stack->documents().isEmpty()) {
         m_stack->clear();
+        m_stackBars->showDocuments({});
+    }
 
     const std::optional<QUuid> primary = m_model.primarySelectionID();
     const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;

@@ -6,9 +6,11 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/targets/SprintController.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
@@ -16,6 +18,7 @@
 #include "app/panels/search/SearchResultsView.h"
 #include "app/panels/search/ToolbarSearchField.h"
 #include "app/panels/sync/SyncStatusBar.h"
+#include "app/panels/targets/SprintPill.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/FloatingReferences.h"
 #include "app/window/content/ToolbarFade.h"
@@ -59,6 +62,16 @@ bool concernsWindow(const QString &key)
         return set;
     }();
     return keys.contains(key);
+}
+
+// The model's published values the editors read: a change reaches every
+// open editor at once.
+bool concernsEditors(const QString &name)
+{
+    static const QSet<QString> names{QStringLiteral("isTrackingChanges"), QStringLiteral("activeRevisionPass"),
+                                     QStringLiteral("searchQuery"), QStringLiteral("projectURL"),
+                                     QStringLiteral("root")};
+    return names.contains(name);
 }
 
 bool windowPlacementAllowed()
@@ -223,6 +236,8 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
 
     m_widthSettle = m_options.steps();
     m_sidebarSettle = m_options.steps();
+    // A running writing sprint floats over the content at its foot.
+    new SprintPill(SprintController::shared(), this);
     m_typingHost = std::make_unique<TypingFocusWindow>(*this);
     m_typingFocus = std::make_unique<TypingFocusLayout>(*m_typingHost, m_options.steps());
     // The model's short notices (a snapshot taken, a longer text kept after
@@ -232,6 +247,9 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     connect(&model, &ProjectModel::published, this, &ProjectContentView::published);
     connect(&m_prefs, &Preferences::valueChanged, this, &ProjectContentView::preferenceChanged);
     connect(&model.remoteTextTicker(), &EditTicker::tickChanged, m_panes, &EditorPaneRow::syncTexts);
+    // New keys and summaries reach the open editors as the bibliography loads.
+    connect(&ProjectBibliography::of(model), &ProjectBibliography::indexChanged, m_panes,
+            &EditorPaneRow::applySettings);
     connect(m_columns, &QSplitter::splitterMoved, this, [this] {
         const double width = m_sidebar->width();
         m_sidebarSettle->schedule([this, width] { sidebarWidthSettled(width); });
@@ -289,6 +307,9 @@ void ProjectContentView::published(const QString &name)
         if (m_model.groupViewMode() != m_modeRaw)
             setModeRaw(m_model.groupViewMode());
     }
+    // After the window followed the change (a new selection, a new project).
+    if (concernsEditors(name))
+        m_panes->applySettings();
 }
 
 void ProjectContentView::preferenceChanged(const QString &key)

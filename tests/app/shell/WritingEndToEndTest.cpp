@@ -201,10 +201,7 @@ TEST_F(WritingEndToEndTest, TheKeysOfCommandsThatAreOffTypeNothing)
     quit();
 }
 
-// DISABLED until the window hands the project's inputs (tracking,
-// preferences) to every open editor: without that, typing after Review >
-// Suggesting is saved untracked. Drop the prefix when that lands.
-TEST_F(WritingEndToEndTest, DISABLED_SuggestingReachesTheEditorAlreadyOpen)
+TEST_F(WritingEndToEndTest, SuggestingReachesTheEditorAlreadyOpen)
 {
     ASSERT_TRUE(click(spot::editor) && press({QStringLiteral("ctrl+End")}));
     // Review > Suggesting: the menu's first item.
