@@ -25,6 +25,7 @@ public:
     std::optional<QUuid> inlineRenameID;  // a card or outline row edits its title
     std::optional<QUuid> pendingRenameID; // a folder's title sheet
     std::optional<QUuid> editorRenameID;  // the editor's title field
+    std::optional<QUuid> inlineSynopsisID; // a card edits its synopsis
     QString renameText;
 
 signals:

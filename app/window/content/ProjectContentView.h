@@ -19,8 +19,12 @@ class QStackedWidget;
 
 namespace velto {
 
+class BinderOperations;
 class Clock;
+class CorkboardPane;
 class EditingLocks;
+class PairedColumn;
+class RenameRequests;
 class EditorPaneRow;
 class FloatingReferences;
 class Preferences;
@@ -51,6 +55,8 @@ struct ProjectContentOptions {
     SyncStatusStore *syncStatus = nullptr;
     std::function<void()> syncNow;
     DocumentHeader::Rename rename;
+    // The window's binder edits, for the boards (none: they only show).
+    BinderOperations *operations = nullptr;
     // Times the fades of the bars and the toolbar (the model's when null).
     const Clock *clock = nullptr;
 };
@@ -85,6 +91,11 @@ public:
     QString modeRaw() const { return m_modeRaw; }
     GroupViewMode currentGroupViewMode() const { return GroupViewModes::current(m_modeRaw); }
     bool canSplitEditor() const;
+    // The boards, once their mode was first shown.
+    CorkboardPane *corkboardPane() const { return m_corkboard; }
+    PairedColumn *pairedColumn() const { return m_paired; }
+    // The window's in-place edit requests (cards, outline rows, binder).
+    RenameRequests &renameRequests() const { return *m_renameRequests; }
 
 public slots:
     // The window's operations, for the menus and the toolbar.
@@ -139,6 +150,9 @@ private:
     void apply(const NarrowWindowActions &actions);
     void fitWindowToPanes();
     void updateToolbar();
+    void showModeContent(const QString &previous);
+    CorkboardPane &ensureCorkboard();
+    PairedColumn &ensurePaired();
 
     ProjectModel &m_model;
     Preferences &m_prefs;
@@ -157,6 +171,11 @@ private:
     QWidget *m_searchResults = nullptr;
     EditorPaneRow *m_panes;
     RightPanelColumn *m_right;
+    QWidget *m_detail = nullptr;
+    CorkboardPane *m_corkboard = nullptr;
+    PairedColumn *m_paired = nullptr;
+    RenameRequests *m_renameRequests = nullptr;
+    bool m_pairedRestoreTried = false;
     std::unique_ptr<DeferredStep> m_widthSettle;
     std::unique_ptr<DeferredStep> m_sidebarSettle;
     std::unique_ptr<TypingFocusWindow> m_typingHost;

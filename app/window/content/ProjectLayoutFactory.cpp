@@ -1,6 +1,7 @@
 #include "app/window/content/ProjectLayoutFactory.h"
 
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/window/RootWindow.h"
@@ -28,7 +29,11 @@ QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget
             if (operations)
                 operations->renameItem(id, title);
         };
+        options.operations = operations.data();
     }
+    // The corkboard, alone and beside the editor, for project windows.
+    if (!model.isSingleFile())
+        options.availableModes.append({GroupViewMode::corkboard, GroupViewMode::corkboardEditor});
     return new ProjectContentView(model, std::move(options), parent);
 }
 
