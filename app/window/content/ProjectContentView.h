@@ -91,6 +91,9 @@ public:
     QString modeRaw() const { return m_modeRaw; }
     GroupViewMode currentGroupViewMode() const { return GroupViewModes::current(m_modeRaw); }
     bool canSplitEditor() const;
+    // Whether the window offers a view mode (the corkboard needs a project).
+    bool offersMode(GroupViewMode mode) const { return m_options.availableModes.contains(mode); }
+    Preferences &preferences() const { return m_prefs; }
     // The boards, once their mode was first shown.
     CorkboardPane *corkboardPane() const { return m_corkboard; }
     PairedColumn *pairedColumn() const { return m_paired; }
