@@ -157,7 +157,7 @@ CardStyle CardCanvas::style() const
 
 // ---- Layout ----------------------------------------------------------------
 
-void CardCanvas::relayout(double viewportWidth)
+void CardCanvas::relayout(double viewportWidth, double viewportHeight)
 {
     ProjectModel &model = m_board.model();
     const BinderItem container = m_board.containerItem();
@@ -237,7 +237,8 @@ void CardCanvas::relayout(double viewportWidth)
                                                          + CardMetrics::gridInset);
         content = QSizeF(width, CardMetrics::gridContentHeight(int(m_cards.size()) + 1, columns, scale, beside));
     }
-    const QSize size(int(std::ceil(content.width())), int(std::ceil(content.height())));
+    // The cork reaches the bottom of the board however few cards there are.
+    const QSize size(int(std::ceil(content.width())), int(std::ceil(std::max(content.height(), viewportHeight))));
     if (this->size() != size)
         resize(size);
 

@@ -47,7 +47,7 @@ public:
     // Rebuilds the cards from the board's container (a binder change, a
     // preference, the width); cards whose face is unchanged are not drawn
     // again.
-    void relayout(double viewportWidth);
+    void relayout(double viewportWidth, double viewportHeight = 0);
     const QList<Card> &cards() const { return m_cards; }
     const QList<Lane> &lanes() const { return m_lanes; }
     std::optional<QRectF> tileFrame() const { return m_tile; }

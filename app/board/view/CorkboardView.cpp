@@ -238,7 +238,7 @@ void CorkboardView::relayout()
     const bool tracks = isTracks();
     m_scroll->setHorizontalScrollBarPolicy(tracks ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     checkContainer();
-    m_canvas->relayout(m_scroll->viewport()->width());
+    m_canvas->relayout(m_scroll->viewport()->width(), m_scroll->viewport()->height());
     if (m_zoomBar)
         m_zoomBar->refresh();
     serveScrollRequest();

@@ -71,11 +71,22 @@ void BoardHeader::showContainer(const std::optional<QUuid> &id)
     rebuild();
 }
 
+void BoardHeader::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The links took their colours from the palette they were made in.
+    if (event->type() == QEvent::PaletteChange && !m_renaming)
+        rebuild();
+}
+
 void BoardHeader::rebuild()
 {
     while (QLayoutItem *item = m_row->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        // Hidden at once: a late deletion would show the old path under the new.
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
     m_renameField = nullptr;

@@ -3,10 +3,13 @@
 // editor takes the editor in and gives it back.
 
 #include "support/WholeWindow.h"
+#include "tests/app/DarkPalette.h"
 
 #include "app/board/view/CorkboardView.h"
 #include "app/window/content/BoardPanes.h"
 #include "app/window/content/PairedColumn.h"
+
+#include <QDir>
 
 namespace velto::testing {
 namespace {
@@ -80,6 +83,34 @@ TEST_F(CorkboardWiringTest, TheCorkboardBesideTheEditorWritesInTheChosenCard)
     EXPECT_FALSE(paired->isVisible());
     EXPECT_FALSE(paired->isAncestorOf(&content()->panes()));
     EXPECT_TRUE(content()->panes().isVisible());
+}
+
+// Pictures of the grid, the tracks and the board beside the editor, light
+// and dark, for looking at: only when VELTO_BOARD_SCREENSHOTS names a folder.
+TEST_F(CorkboardWiringTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("VELTO_BOARD_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VELTO_BOARD_SCREENSHOTS is not set";
+    QDir().mkpath(folder);
+    window->resize(1300, 760);
+    select(sample::manuscript);
+    const QPalette light = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? darkPalette() : light);
+        for (const auto &[command, name] : {std::pair{C::ViewCorkboard, "grid"}, std::pair{C::ArrangeByLabel, "label"},
+                                            std::pair{C::ArrangeByStatus, "status"},
+                                            std::pair{C::ViewCorkboardEditor, "paired"}}) {
+            ASSERT_TRUE(commands().trigger(command));
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            const QString file = QStringLiteral("%1/board-%2-%3.png").arg(folder, QLatin1String(name),
+                                                                          dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            EXPECT_TRUE(window->grab().save(file));
+        }
+        ASSERT_TRUE(commands().trigger(C::ViewEditor));
+    }
+    QApplication::setPalette(light);
 }
 
 } // namespace
