@@ -187,16 +187,21 @@ void CorkboardZoomBar::refresh()
     adjustSize();
 }
 
+void paintFloatingCapsule(QWidget &widget)
+{
+    QPainter p(&widget);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = widget.palette().color(QPalette::Window);
+    fill.setAlphaF(0.92f);
+    p.setPen(QPen(PanelStyle::separator(widget.palette()), 1));
+    p.setBrush(fill);
+    const QRectF box = QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+}
+
 void CorkboardZoomBar::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = palette().color(QPalette::Window);
-    fill.setAlphaF(0.92f);
-    p.setPen(QPen(PanelStyle::separator(palette()), 1));
-    p.setBrush(fill);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+    paintFloatingCapsule(*this);
 }
 
 bool CorkboardZoomBar::eventFilter(QObject *watched, QEvent *event)

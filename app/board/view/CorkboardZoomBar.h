@@ -31,6 +31,9 @@ private:
     bool m_on = false;
 };
 
+// The translucent rounded capsule the board's floating bars sit in.
+void paintFloatingCapsule(QWidget &widget);
+
 // The bar floating in the corkboard's bottom right corner: the arrangement
 // switch (grid, tracks by label, tracks by status), the tracks' orientation
 // and the card size, which a double click puts back to 1.

@@ -238,14 +238,7 @@ void CardSizeSwitcher::refresh()
 
 void CardSizeSwitcher::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = palette().color(QPalette::Window);
-    fill.setAlphaF(0.92f);
-    p.setPen(QPen(PanelStyle::separator(palette()), 1));
-    p.setBrush(fill);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+    paintFloatingCapsule(*this);
 }
 
 bool CardSizeSwitcher::eventFilter(QObject *watched, QEvent *event)
