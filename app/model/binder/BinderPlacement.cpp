@@ -86,15 +86,22 @@ bool isInTemplates(ProjectModel &model, const QUuid &id)
     return false;
 }
 
-void setSectionRole(ProjectModel &model, const QString &role, const QUuid &id)
+bool acceptsSectionRole(ProjectModel &model, const QString &role, const QUuid &id)
 {
     if (!model.cachedCompileRole(id) && !isInTemplates(model, id))
-        return;
+        return false;
     if (role.toLower() == QLatin1String("container")) {
         const std::optional<BinderItem> item = model.itemWithID(id);
         if (item && !item->isFolder && item->children.isEmpty())
-            return;
+            return false;
     }
+    return true;
+}
+
+void setSectionRole(ProjectModel &model, const QString &role, const QUuid &id)
+{
+    if (!acceptsSectionRole(model, role, id))
+        return;
     if (!model.mutateItem(id, [&](BinderItem &item) { item.sectionType = role; }))
         return;
     if (model.services().writeManifest)

@@ -26,6 +26,7 @@ public:
     std::optional<QUuid> inlineSynopsisID; // an outline row edits its synopsis
     std::optional<QUuid> pendingRenameID; // a folder's title sheet
     std::optional<QUuid> editorRenameID;  // the editor's title field
+    std::optional<QUuid> inlineSynopsisID; // a card edits its synopsis
     QString renameText;
 
 signals:

@@ -9,6 +9,7 @@
 #include "app/shell/menus/AssistCommands.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
+#include "app/shell/menus/CorkboardCommands.h"
 #include "app/shell/menus/WindowCommands.h"
 #include "app/shell/menus/ReviewCommands.h"
 #include "app/shell/menus/DisplayCommands.h"
@@ -48,6 +49,7 @@ void registerAll(CommandController &commands, ProjectContentView &content)
 {
     QPointer<ProjectContentView> view(&content);
     BinderCommands::registerAll(commands, content);
+    CorkboardCommands::registerAll(commands, content);
 
     commands.registerHandler(
         C::ViewEditor, [view] {

@@ -102,15 +102,38 @@ void EditorPaneRow::forgetIsolation()
     showSelection();
 }
 
+void EditorPaneRow::showPairedDocument(const std::optional<QUuid> &document)
+{
+    const bool changed = !m_paired || m_pairedDocument != document;
+    m_paired = true;
+    m_pairedDocument = document;
+    m_empty->setText(tr("Choose a card to start writing\n\nSelect a document on the corkboard, or create a new card."));
+    if (changed)
+        showSelection();
+}
+
+void EditorPaneRow::followSelection()
+{
+    if (!m_paired)
+        return;
+    m_paired = false;
+    m_pairedDocument.reset();
+    m_empty->setText(tr("Select a document in the binder to write in it."));
+    showSelection();
+}
+
 void EditorPaneRow::showSelection()
 {
     const QSet<QUuid> &selection = m_model.editorSelection();
     // Any other selection ends the isolation of a document.
     if (m_isolated && selection != QSet<QUuid>{*m_isolated})
         m_isolated.reset();
-    const QList<BinderItem> together = ScriveningsList::documents(
-        selection, [this](const QUuid &id) { return m_model.itemWithID(id); },
-        WindowSettings::scriveningsForDocuments(m_prefs), m_isolated);
+    // Beside the paired board only the paired document is edited.
+    const QList<BinderItem> together =
+        m_paired ? QList<BinderItem>{}
+                 : ScriveningsList::documents(
+                       selection, [this](const QUuid &id) { return m_model.itemWithID(id); },
+                       WindowSettings::scriveningsForDocuments(m_prefs), m_isolated);
     if (!together.isEmpty()) {
         if (m_shownDocument) {
             m_shownDocument.reset();
@@ -129,7 +152,7 @@ void EditorPaneRow::showSelection()
         m_stackBars->showDocuments({});
     }
 
-    const std::optional<QUuid> primary = m_model.primarySelectionID();
+    const std::optional<QUuid> primary = m_paired ? m_pairedDocument : m_model.primarySelectionID();
     const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
     const bool writable = item && !item->isFolder && !item->isResource && item->fileName.has_value();
     const std::optional<QUuid> shown = writable ? std::optional<QUuid>(item->id) : std::nullopt;

@@ -68,6 +68,12 @@ public:
     // Follows the model's primary selection (a selection change, never a
     // layout pass or a paint).
     void showSelection();
+    // Beside the paired corkboard the editor shows the paired document
+    // (none: a hint to choose a card) whatever the selection, until
+    // followSelection() puts it back on the selection.
+    void showPairedDocument(const std::optional<QUuid> &document);
+    void followSelection();
+    bool showsPairedDocument() const { return m_paired; }
     // Follows the split and third documents.
     void updatePanes();
     // The preferences changed: every editor takes its inputs again.
@@ -113,6 +119,8 @@ private:
     EditorPaneSet m_paneSet;
     bool m_paneSetBuilt = false;
     std::optional<QUuid> m_shownDocument;
+    bool m_paired = false;
+    std::optional<QUuid> m_pairedDocument;
 };
 
 } // namespace velto

@@ -19,7 +19,10 @@
 #include "app/panels/search/ToolbarSearchField.h"
 #include "app/panels/sync/SyncStatusBar.h"
 #include "app/panels/targets/SprintPill.h"
+#include "app/model/commands/DocumentCommands.h"
+#include "app/window/content/BoardPanes.h"
 #include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/PairedColumn.h"
 #include "app/window/content/FloatingReferences.h"
 #include "app/window/content/ToolbarFade.h"
 #include "app/window/content/WindowToolbar.h"
@@ -207,6 +210,9 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
         sidebarLayout->addWidget(m_syncBar);
     }
 
+    m_renameRequests = new RenameRequests(this);
+    if (auto *binder = qobject_cast<BinderSidebar *>(m_binder))
+        binder->setRenameRequests(m_renameRequests);
     auto *detail = new QWidget(m_columns);
     m_modeStack = new QStackedWidget(detail);
     m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, m_options.clock, m_modeStack);
@@ -279,6 +285,8 @@ void ProjectContentView::published(const QString &name)
     if (name == u"editorSelection") {
         selectionChanged();
     } else if (name == u"root") {
+        if (m_paired && m_modeRaw == QLatin1String("corkboardEditor"))
+            m_paired->structureChanged();
         m_panes->showSelection();
         m_panes->refreshHeader();
         m_panes->updatePanes();
@@ -336,6 +344,8 @@ void ProjectContentView::selectionChanged()
         m_primary = primary;
         primarySelectionChanged(primary);
     }
+    if (m_paired && m_modeRaw == QLatin1String("corkboardEditor"))
+        m_paired->editorSelectionChanged();
     m_panes->showSelection();
     updateToolbar();
 }
@@ -344,6 +354,8 @@ void ProjectContentView::primarySelectionChanged(const std::optional<QUuid> &pri
 {
     if (m_modeRaw == QLatin1String("corkboardEditor")) {
         m_model.setStayInGroupViewOnce(false);
+        if (m_paired)
+            m_paired->primarySelectionChanged(primary);
         return;
     }
     const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
@@ -372,6 +384,7 @@ void ProjectContentView::setModeRaw(const QString &requested)
     // says so too, whoever asked for the mode (a menu, the binder).
     const QString raw = GroupViewModes::offeredRaw(requested, m_options.availableModes);
     const bool changed = raw != m_modeRaw;
+    const QString previous = m_modeRaw;
     m_modeRaw = raw;
     if (m_model.groupViewMode() != raw) {
         // The model's copy follows after this update has finished.
@@ -386,7 +399,7 @@ void ProjectContentView::setModeRaw(const QString &requested)
     }
     if (!changed)
         return;
-    showModeView();
+    showModeView(previous);
     // A fallback is not the writer's choice: what the container remembers
     // stays for a build that has its view.
     if (m_primary && raw == requested) {
@@ -397,11 +410,77 @@ void ProjectContentView::setModeRaw(const QString &requested)
     updateToolbar();
 }
 
-void ProjectContentView::showModeView()
+CorkboardPane &ProjectContentView::ensureCorkboard()
 {
+    if (!m_corkboard) {
+        CorkboardViewOptions board;
+        board.prefs = &m_prefs;
+        board.operations = m_options.operations;
+        board.renameRequests = m_renameRequests;
+        QPointer<ProjectContentView> self(this);
+        board.showEditor = [self] {
+            if (self)
+                self->switchViewMode(GroupViewMode::editor);
+        };
+        board.showCorkboard = [self] {
+            if (self)
+                self->switchViewMode(GroupViewMode::corkboard);
+        };
+        m_corkboard = new CorkboardPane(m_model, std::move(board), m_options.rename, m_modeStack);
+        m_modeStack->addWidget(m_corkboard);
+    }
+    return *m_corkboard;
+}
+
+PairedColumn &ProjectContentView::ensurePaired()
+{
+    if (!m_paired) {
+        CorkboardViewOptions board;
+        board.operations = m_options.operations;
+        board.renameRequests = m_renameRequests;
+        QPointer<ProjectContentView> self(this);
+        PairedColumn::Hooks hooks;
+        hooks.pairedModeShown = [self] { return self && self->m_modeRaw == QLatin1String("corkboardEditor"); };
+        hooks.showEditor = [self] {
+            if (self)
+                self->switchViewMode(GroupViewMode::editor);
+        };
+        hooks.showCorkboard = [self] {
+            if (self)
+                self->switchViewMode(GroupViewMode::corkboard);
+        };
+        m_paired = new PairedColumn(m_model, m_prefs, std::move(board), m_options.rename, std::move(hooks), m_modeStack);
+        m_modeStack->addWidget(m_paired);
+    }
+    return *m_paired;
+}
+
+// Every mode's view lives in one stack; the corkboard beside the editor
+// borrows the editor row, which goes back to the stack when that mode ends.
+void ProjectContentView::showModeView(const QString &previous)
+{
+    const bool wasPaired = previous == QLatin1String("corkboardEditor");
+    const bool paired = m_modeRaw == QLatin1String("corkboardEditor");
+    if (wasPaired && !paired && m_paired) {
+        m_paired->leave();
+        if (EditorPaneRow *panes = m_paired->releaseEditor()) {
+            panes->setParent(m_modeStack);
+            m_modeStack->insertWidget(0, panes);
+        }
+    }
     const GroupViewMode mode = currentGroupViewMode();
     QWidget *shown = m_panes;
-    if (const auto factory = m_options.groupViews.constFind(mode); factory != m_options.groupViews.cend()) {
+    if (m_modeRaw == QLatin1String("corkboard")) {
+        shown = &ensureCorkboard();
+    } else if (paired) {
+        PairedColumn &column = ensurePaired();
+        shown = &column;
+        if (!wasPaired) {
+            m_modeStack->removeWidget(m_panes);
+            column.adoptEditor(m_panes);
+            column.enter(m_model.primarySelectionID());
+        }
+    } else if (const auto factory = m_options.groupViews.constFind(mode); factory != m_options.groupViews.cend()) {
         QWidget *view = m_groupViews.value(mode);
         if (!view && (view = (*factory)(*this, m_modeStack))) {
             m_groupViews.insert(mode, view);
@@ -412,6 +491,8 @@ void ProjectContentView::showModeView()
     }
     if (m_modeStack->currentWidget() != shown)
         m_modeStack->setCurrentWidget(shown);
+    if (shown != m_panes && !m_panes->isAncestorOf(focusWidget()))
+        shown->setFocus(Qt::OtherFocusReason);
 }
 
 void ProjectContentView::buildSearchHeader(QWidget *column)
@@ -678,6 +759,17 @@ void ProjectContentView::updateToolbar()
 void ProjectContentView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // A paired layout stored for the project comes back with the window.
+    if (!m_pairedRestoreTried && m_options.availableModes.contains(GroupViewMode::corkboardEditor)) {
+        m_pairedRestoreTried = true;
+        if (m_modeRaw != QLatin1String("corkboardEditor") && !m_model.projectURL().isEmpty()) {
+            const QString key = PairedLayoutMemory::layoutKey(m_model.projectURL()).value_or(QString());
+            if (!key.isEmpty() && m_prefs.value(key).isObject()) {
+                setModeRaw(QStringLiteral("corkboardEditor"));
+                m_paired->restore();
+            }
+        }
+    }
     // The window has been given its size before its content comes on screen.
     m_windowSized = true;
     m_panes->focusEditorIfNothingHasFocus();

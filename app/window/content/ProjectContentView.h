@@ -20,8 +20,12 @@ class QStackedWidget;
 
 namespace velto {
 
+class BinderOperations;
 class Clock;
+class CorkboardPane;
 class EditingLocks;
+class PairedColumn;
+class RenameRequests;
 class EditorPaneRow;
 class FloatingReferences;
 class Preferences;
@@ -58,6 +62,8 @@ struct ProjectContentOptions {
     SyncStatusStore *syncStatus = nullptr;
     std::function<void()> syncNow;
     DocumentHeader::Rename rename;
+    // The window's binder edits, for the boards (none: they only show).
+    BinderOperations *operations = nullptr;
     // Times the fades of the bars and the toolbar (the model's when null).
     const Clock *clock = nullptr;
 };
@@ -95,6 +101,12 @@ public:
     // The view of a group mode, once the window has shown it.
     QWidget *groupView(GroupViewMode mode) const { return m_groupViews.value(mode); }
     bool canSplitEditor() const;
+    Preferences &preferences() const { return m_prefs; }
+    // The boards, once their mode was first shown.
+    CorkboardPane *corkboardPane() const { return m_corkboard; }
+    PairedColumn *pairedColumn() const { return m_paired; }
+    // The window's in-place edit requests (cards, outline rows, binder).
+    RenameRequests &renameRequests() const { return *m_renameRequests; }
 
 public slots:
     // The window's operations, for the menus and the toolbar.
@@ -153,7 +165,9 @@ private:
     void fitWindowToPanes();
     void updateToolbar();
     // Shows the editor row or the view of the current group mode.
-    void showModeView();
+    void showModeView(const QString &previous);
+    CorkboardPane &ensureCorkboard();
+    PairedColumn &ensurePaired();
 
     ProjectModel &m_model;
     Preferences &m_prefs;
@@ -174,6 +188,10 @@ private:
     QMap<GroupViewMode, QWidget *> m_groupViews;
     EditorPaneRow *m_panes;
     RightPanelColumn *m_right;
+    CorkboardPane *m_corkboard = nullptr;
+    PairedColumn *m_paired = nullptr;
+    RenameRequests *m_renameRequests = nullptr;
+    bool m_pairedRestoreTried = false;
     std::unique_ptr<DeferredStep> m_widthSettle;
     std::unique_ptr<DeferredStep> m_sidebarSettle;
     std::unique_ptr<TypingFocusWindow> m_typingHost;

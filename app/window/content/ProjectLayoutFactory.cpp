@@ -3,6 +3,7 @@
 #include "app/binder/BinderDialogs.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/outliner/OutlineView.h"
@@ -76,9 +77,13 @@ QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget
             if (operations)
                 operations->renameItem(id, title);
         };
+        options.operations = operations.data();
     }
     options.availableModes.append(GroupViewMode::outline);
     options.groupViews.insert(GroupViewMode::outline, outlineViewFactory(windowOperations));
+    // The corkboard, alone and beside the editor, for project windows.
+    if (!model.isSingleFile())
+        options.availableModes.append({GroupViewMode::corkboard, GroupViewMode::corkboardEditor});
     return new ProjectContentView(model, std::move(options), parent);
 }
 
