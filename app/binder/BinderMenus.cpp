@@ -5,6 +5,7 @@
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/binder/ItemLocations.h"
+#include "app/model/binder/ResearchDocuments.h"
 #include "app/model/binder/ResearchFileActions.h"
 #include "app/model/colours/NamedColours.h"
 #include "app/model/links/DocumentLinks.h"
@@ -138,6 +139,11 @@ void BinderMenus::fillNewMenu(QMenu &menu)
     QAction *folder = menu.addAction(QObject::tr("New Folder"));
     folder->setEnabled(BinderPlacement::canAddFolder(m_model, anchor));
     QObject::connect(folder, &QAction::triggered, &menu, creating([this] { newFolder(); }));
+    menu.addSeparator();
+    QObject::connect(menu.addAction(QObject::tr("New Python Script")), &QAction::triggered, &menu,
+                     creating([this] { ResearchDocuments::newAnalysisDocument(m_model, QStringLiteral("python")); }));
+    QObject::connect(menu.addAction(QObject::tr("New R Script")), &QAction::triggered, &menu,
+                     creating([this] { ResearchDocuments::newAnalysisDocument(m_model, QStringLiteral("r")); }));
 }
 
 void BinderMenus::applyToTargets(const QUuid &row, const std::function<void(BinderItem &)> &edit)

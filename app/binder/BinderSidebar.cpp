@@ -386,9 +386,14 @@ void BinderSidebar::fillBibliographyMenu(QMenu &menu)
     menu.addSeparator();
     connect(menu.addAction(tr("Refresh Reference List")), &QAction::triggered, this, [this] { referencesChanged(); });
     menu.addSeparator();
-    connect(menu.addAction(tr("Reference from DOI…")), &QAction::triggered, this, [this] { presentReferenceSearch(true); });
-    connect(menu.addAction(tr("Reference from Zotero…")), &QAction::triggered, this,
-            [this] { presentReferenceSearch(false); });
+    // The DOI and Zotero searches have no sheets to show yet: their items
+    // stay off until they do.
+    QAction *doi = menu.addAction(tr("Reference from DOI…"));
+    connect(doi, &QAction::triggered, this, [this] { presentReferenceSearch(true); });
+    QAction *zotero = menu.addAction(tr("Reference from Zotero…"));
+    connect(zotero, &QAction::triggered, this, [this] { presentReferenceSearch(false); });
+    doi->setEnabled(false);
+    zotero->setEnabled(false);
     menu.addSeparator();
     connect(menu.addAction(tr("Add External Bibliography Files…")), &QAction::triggered, this, [this] {
         const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add External Bibliography Files"), QString(),
@@ -486,7 +491,10 @@ void BinderSidebar::showSelectionFromModel()
 
 void BinderSidebar::writeSelectionToModel()
 {
-    if (m_syncingSelection)
+    // Rows that move are taken out of the list and put back: the list
+    // forgets them, the model's selection stays and is shown again once
+    // the rows are in place.
+    if (m_syncingSelection || m_rows->isRefreshing())
         return;
     QSet<QUuid> ids;
     const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
@@ -627,7 +635,8 @@ void BinderSidebar::finishRename(const QUuid &id, const QString &text, bool chan
         m_renameRequests->isInlineRenaming = false;
         emit m_renameRequests->changed();
     }
-    m_model.setEditorSelection({id});
+    if (m_model.itemWithID(id))
+        m_model.setEditorSelection({id});
 }
 
 bool BinderSidebar::handleKey(QKeyEvent *event)

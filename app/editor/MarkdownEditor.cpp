@@ -9,6 +9,7 @@
 #include "app/editor/lint/PartsOfSpeechOverlay.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/layout/ConcealGeometry.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/format/EditorNotifications.h"
@@ -465,26 +466,10 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     }
 
     if (sameDocument) {
-        // Text sync: load a text changed outside the editor, never our own
-        // echo and never over a composition.
-        const QString text = inputs.text.text();
-        if ((!c.lastPublishedText || *c.lastPublishedText != text) && !view.hasMarkedText()) {
-            const qint64 caret = view.textCursor().position();
-            const int scroll = view.verticalScrollBar()->value();
-            c.isMaterializingTracked = true;
-            c.loadText(text);
-            const qint64 clamped = std::min<qint64>(caret, view.editorText().size());
-            view.setSelectedRange(TextRange(clamped, 0));
-            c.fullPass();
-            view.verticalScrollBar()->setValue(scroll);
-            c.isMaterializingTracked = false;
-            c.trackedBaseline.reset();
-            c.previousCaretLocation = clamped;
-            state.trackedTableBlockStart = TextRange::NotFound;
-            state.trackedGridCaretLine = TextRange::NotFound;
-            state.trackedGridBlockStart = TextRange::NotFound;
-            c.lastMarkerCount = trackedMarkerCount(text);
-        }
+        // Text sync: a text changed outside the editor comes in as edits
+        // of the places that differ (caret, selection and undo kept), never
+        // our own echo and never over a composition.
+        EditorTextMerge::takeStoredText(*this, inputs.text.text());
     } else {
         const QString text = inputs.text.text();
         c.isMaterializingTracked = true;

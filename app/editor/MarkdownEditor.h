@@ -63,9 +63,10 @@ public:
     // The update cycle: brings the editor in line with new inputs.
     void applyInputs(const EditorInputs &inputs);
     // Runs the update cycle again with the inputs it holds: a text changed
-    // outside the editor (a remote edit, a restored version) is loaded,
-    // keeping the caret and the scroll position; the editor's own echo is
-    // not. Hosts call it when the model reports a change of the document.
+    // outside the editor (a remote edit, a restored version) comes in as
+    // edits of the places that differ, the caret, the selection, the undo
+    // history and the scroll position kept; the editor's own echo does not.
+    // Hosts call it when the model reports a change of the document.
     void syncText();
     // Leaves the current document now (what teardown does): its last text
     // is queued for its binding, followed by its onDocumentSwitch.

@@ -93,9 +93,10 @@ void CompletionPopup::choose(const QString &entry, bool cancelled)
     const QString inserted = CompletionRules::insertedText(entry);
     auto &state = m_view.state();
     state.suppressCompletionOnce = true;
-    if (!m_view.replaceText(*range, inserted))
+    const std::optional<qint64> end = m_view.replaceText(*range, inserted);
+    if (!end)
         return;
-    qint64 after = range->location + inserted.size();
+    const qint64 after = *end;
     m_view.setSelectedRange(TextRange(after, 0));
     if (!wiki || cancelled)
         return;
@@ -110,8 +111,8 @@ void CompletionPopup::choose(const QString &entry, bool cancelled)
     }
     if (m_view.editorText().mid(after, 2) == QStringLiteral("]]")) {
         m_view.setSelectedRange(TextRange(after + 2, 0));
-    } else if (m_view.replaceText(TextRange(after, 0), QStringLiteral("]]"))) {
-        m_view.setSelectedRange(TextRange(after + 2, 0));
+    } else if (const auto closed = m_view.replaceText(TextRange(after, 0), QStringLiteral("]]"))) {
+        m_view.setSelectedRange(TextRange(*closed, 0));
     }
 }
 
@@ -154,8 +155,8 @@ bool CompletionPopup::handleKeyPress(CitationTextView &view, QKeyEvent *event)
         if (!best)
             return false;
         view.state().suppressCompletionOnce = true;
-        if (view.replaceText(best->first, best->second))
-            view.setSelectedRange(TextRange(best->first.location + best->second.size(), 0));
+        if (const auto end = view.replaceText(best->first, best->second))
+            view.setSelectedRange(TextRange(*end, 0));
         return true;
     }
     return false;

@@ -10,7 +10,7 @@ QString folderPlacementMessage()
     return QStringLiteral(
         "Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — "
         "but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a "
-        "document with children works like a folder and keeps its own text (use “New Child Document”, or ⌃⌘→ to "
+        "document with children works like a folder and keeps its own text (use “New Child Document”, or Ctrl+Shift+Right to "
         "indent).");
 }
 

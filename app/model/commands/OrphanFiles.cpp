@@ -67,10 +67,10 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     if (!options.interactive && !options.manifestWriteSettled)
         return 0;
 
+    // Every item's file counts, a folder's too: a document turned into a
+    // folder keeps its file and text for the way back.
     QSet<QString> referenced;
     for (const auto &[item, depth] : model.root().flattened(0)) {
-        if (item.isFolder)
-            continue;
         const QString path = model.fileURL(item);
         if (!path.isEmpty())
             referenced.insert(resolvedPath(path));

@@ -3,6 +3,7 @@
 
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectPaths.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -178,6 +179,8 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
     // The edit goes first: a refused edit (the file is not available yet)
     // must leave no revision marks for text that never arrived.
     const bool accepted = m_documents->editText(id, path, text);
+    if (accepted)
+        DocumentTextEvents::report(*this, id);
 
     if (accepted && oldText
         && (m_activeRevisionPass >= 1 || (m_services.hasRevisionMarks && m_services.hasRevisionMarks(id)))) {

@@ -3,6 +3,7 @@
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/WritingStatsStore.h"
 #include "app/model/watch/ProjectWatchSession.h"
@@ -137,6 +138,9 @@ void ProjectModel::documentChangedExternally(const QUuid &id)
 {
     m_wordCountCache.remove(id);
     m_editTicker->bump();
+    // The views take the change in first, so nothing reacting to the
+    // notices below meets an editor that still shows the old text.
+    DocumentTextEvents::report(*this, id);
     if (m_services.externalChange)
         m_services.externalChange(id);
 }

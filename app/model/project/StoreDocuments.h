@@ -37,6 +37,10 @@ public:
     // text was kept.
     static QString saveFailureText(const QString &title, const QString &reason,
                                    const std::optional<QString> &keptAt);
+    // The notice for an outside change that took much of a document away:
+    // where the longer text is kept (relative to the project when inside it).
+    static QString longerTextKeptText(const QString &title, const std::optional<QString> &keptAt,
+                                      const QString &projectFolder);
 
 private:
     QPointer<DocumentStore> m_store;

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/DocumentViews.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/commands/DocumentCommands.h"
@@ -51,6 +52,9 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     m_main->addWidget(m_stack);
     m_main->setCurrentWidget(m_empty);
     connect(m_stack, &ScriveningsStack::openAloneRequested, this, &EditorPaneRow::openDocumentAlone);
+    // Whatever document it shows, the main editor shows one text with the
+    // window's other editors of it.
+    DocumentViews::of(model).attach(*m_editor);
     m_main->setMinimumWidth(int(PaneWidths::editorMin));
     m_download = new DownloadOverlay(m_editor);
 

@@ -1,5 +1,7 @@
 #include "app/window/content/ProjectContentView.h"
 
+#include "app/panels/toast/TransientNoticeView.h"
+
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -178,6 +181,7 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
         connect(binder, &BinderSidebar::searchRequested, this, &ProjectContentView::beginSearch);
         connect(binder, &BinderSidebar::searchDismissed, this, &ProjectContentView::endSearch);
         binder->setCorkboardOffered(m_options.availableModes.contains(GroupViewMode::corkboardEditor));
+        binder->focusGroupView = [this] { return focusGroupView(); };
     }
     // Whether the edits are saved and synced, at the foot of the binder.
     if (m_options.syncStatus && !model.isSingleFile()) {
@@ -218,6 +222,9 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     m_sidebarSettle = m_options.steps();
     m_typingHost = std::make_unique<TypingFocusWindow>(*this);
     m_typingFocus = std::make_unique<TypingFocusLayout>(*m_typingHost, m_options.steps());
+    // The model's short notices (a snapshot taken, a longer text kept after
+    // an outside change) over the window's content, never taking a click.
+    (new TransientNoticeView(this))->bind(model);
 
     connect(&model, &ProjectModel::published, this, &ProjectContentView::published);
     connect(&m_prefs, &Preferences::valueChanged, this, &ProjectContentView::preferenceChanged);
@@ -266,6 +273,9 @@ void ProjectContentView::published(const QString &name)
         syncSidebarVisibility();
     } else if (name == u"searchQuery") {
         updateSidebarContent();
+        // The editors mark the search's words while it lasts, and no longer
+        // once it is done.
+        m_panes->applySettings();
     } else if (name == u"isTypingQuietly") {
         if (m_model.isTypingQuietly())
             m_typingFocus->begin();
@@ -417,6 +427,25 @@ void ProjectContentView::focusBinder()
     auto *binder = qobject_cast<BinderSidebar *>(m_binder);
     QWidget *target = binder ? static_cast<QWidget *>(binder->listView()) : m_binder;
     target->setFocus(Qt::BacktabFocusReason);
+}
+
+bool ProjectContentView::focusGroupView()
+{
+    QTextEdit *largest = nullptr;
+    qint64 largestArea = 0;
+    for (QTextEdit *text : m_panes->findChildren<QTextEdit *>()) {
+        if (!text->isVisible() || text->focusPolicy() == Qt::NoFocus)
+            continue;
+        const qint64 area = qint64(text->width()) * text->height();
+        if (area > largestArea) {
+            largestArea = area;
+            largest = text;
+        }
+    }
+    if (!largest)
+        return false;
+    largest->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 QWidget *ProjectContentView::referencesWindow() const

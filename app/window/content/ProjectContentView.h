@@ -109,6 +109,9 @@ public slots:
     void endSearch();
     // Gives the keyboard to the binder's rows when the binder is shown.
     void focusBinder();
+    // Tab in the binder: the keyboard goes to the view beside it, the
+    // largest editor in sight; false when there is none.
+    bool focusGroupView();
     // Shows the project's references in a small window of their own above
     // the others, or hides it.
     void toggleReferencesWindow();

@@ -107,6 +107,41 @@ TEST_F(MarkdownEditorTest, AnOutsideChangeLoadsAndKeepsTheCaretInRange)
     EXPECT_TRUE(store.writes.isEmpty());
 }
 
+TEST_F(MarkdownEditorTest, AnOutsideChangeComesInAsEditsKeepingCaretMarksEndingsAndUndo)
+{
+    // CR LF endings and a pending insertion the editor holds as a mark.
+    const QString exact = QStringLiteral("Intro line.\r\nThe keeper {++slowly ++}climbed.\r\nEnd.\r\n");
+    const QUuid id = store.add(exact);
+    open(store.inputs(id));
+    CitationTextView *view = editor->textView();
+    const qint64 climbed = view->editorText().indexOf(QStringLiteral("climbed"));
+    placeCaret(view, int(climbed));
+    QTest::keyClicks(view, QStringLiteral("then "));
+    const QString typed = store.texts.value(id);
+    ASSERT_TRUE(typed.contains(QStringLiteral("{++slowly ++}then climbed.")));
+    const int writes = int(store.writes.size());
+
+    // Another program adds a remark before the caret and a line after it.
+    QString changed = typed;
+    changed.insert(0, QStringLiteral("{>>check<<}"));
+    changed.append(QStringLiteral("Added.\r\n"));
+    store.texts.insert(id, changed);
+    editor->syncText();
+
+    EXPECT_EQ(editor->publishedText(), changed);
+    EXPECT_EQ(store.writes.size(), writes); // nothing written back
+    // The caret is still before "climbed", after what was typed.
+    EXPECT_EQ(view->editorText().mid(view->textCursor().position(), 7), QStringLiteral("climbed"));
+    QTest::keyClick(view, Qt::Key_U);
+    EXPECT_TRUE(store.texts.value(id).contains(QStringLiteral("{++slowly ++}then uclimbed.\r\n")));
+    EXPECT_TRUE(store.texts.value(id).endsWith(QStringLiteral("End.\r\nAdded.\r\n")));
+    // Undo steps back through the change to what was typed before it.
+    view->undo();
+    EXPECT_EQ(store.texts.value(id), changed);
+    view->undo();
+    EXPECT_EQ(store.texts.value(id), typed);
+}
+
 TEST_F(MarkdownEditorTest, SwitchingFlushesTheLastKeystrokesIntoTheDocumentLeft)
 {
     const QUuid a = store.add(QStringLiteral("Alpha\r\n"));
