@@ -207,6 +207,17 @@ TEST_F(MarkdownEditorTest, ADocumentTooLongToEditOpensReadOnlyInPartAndIsNeverWr
     EXPECT_EQ(notice->text(), MarkdownEditor::tooLongNotice(text.size()));
     EXPECT_TRUE(notice->text().contains(QLocale().toString(text.size())));
 
+    // An outside change to it is shown in part too, never merged whole
+    // into the editor.
+    const QString changed = QStringLiteral("Changed outside.\n") + text;
+    store.texts.insert(big, changed);
+    editor->applyInputs(store.inputs(big));
+    EXPECT_EQ(view->editorText(), MarkdownEditor::shownPart(changed));
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_EQ(notice->text(), MarkdownEditor::tooLongNotice(changed.size()));
+    store.texts.insert(big, text);
+    editor->applyInputs(store.inputs(big));
+
     // Typing changes nothing; leaving for another document writes nothing
     // into the long one, and the short one is edited as usual.
     QTest::keyClicks(view, QStringLiteral("x"));
