@@ -35,6 +35,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -71,6 +73,13 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_tooLong = new QLabel(this);
+    m_tooLong->setObjectName(QStringLiteral("tooLongNotice"));
+    m_tooLong->setWordWrap(true);
+    m_tooLong->setContentsMargins(12, 8, 12, 8);
+    m_tooLong->setTextFormat(Qt::PlainText);
+    m_tooLong->hide();
+    layout->addWidget(m_tooLong);
     m_view = new CitationTextView(this);
     layout->addWidget(m_view, 1);
 
@@ -223,6 +232,40 @@ MarkdownEditor::~MarkdownEditor()
     disconnect(m_view, nullptr, m_coordinator.get(), nullptr);
 }
 
+QString MarkdownEditor::shownPart(const QString &text)
+{
+    if (text.size() <= shownPartLimit)
+        return text;
+    qsizetype end = shownPartLimit;
+    const qsizetype lineBreak = text.lastIndexOf(u'\n', end - 1);
+    if (lineBreak > shownPartLimit / 2)
+        end = lineBreak + 1;
+    else if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
+QString MarkdownEditor::tooLongNotice(qsizetype units)
+{
+    const QLocale locale;
+    return tr("This document is too long to edit here: it has %1 characters, and documents of up to %2 characters "
+              "can be edited. It is open read-only and shows its first %3 characters.")
+        .arg(locale.toString(units), locale.toString(editableLimit), locale.toString(shownPartLimit));
+}
+
+void MarkdownEditor::showTooLong(std::optional<qsizetype> units)
+{
+    if (units) {
+        m_tooLong->setText(tooLongNotice(*units));
+        m_tooLong->show();
+        m_view->setReadOnly(true);
+    } else if (m_tooLong->isVisible() || !m_tooLong->text().isEmpty()) {
+        m_tooLong->hide();
+        m_tooLong->clear();
+        m_view->setReadOnly(false);
+    }
+}
+
 void MarkdownEditor::flushLeavingDocument(bool changed, const EditorInputs &left, const QString &text,
                                           const std::optional<QUuid> &id)
 {
@@ -243,7 +286,7 @@ void MarkdownEditor::dismantle()
     m_view->commitMarkedText();
     const QString text = m_bridge->publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
     bool changed = false;
-    if (!c.lastPublishedText || *c.lastPublishedText != text) {
+    if (!c.showsPart() && (!c.lastPublishedText || *c.lastPublishedText != text)) {
         c.lastPublishedText = text;
         changed = true;
     }
@@ -315,7 +358,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         if (c.currentDocID) {
             const QString text = m_bridge->publish(TrackedDocument::markedUpText(view.document(), view.editorText()));
             bool changed = false;
-            if (!c.lastPublishedText || *c.lastPublishedText != text) {
+            if (!c.showsPart() && (!c.lastPublishedText || *c.lastPublishedText != text)) {
                 c.lastPublishedText = text;
                 changed = true;
             }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 
 namespace velto {
 
@@ -43,6 +44,19 @@ class MarkdownEditor final : public QWidget {
     Q_OBJECT
 public:
     explicit MarkdownEditor(const EditorInputs &inputs, QWidget *parent = nullptr);
+
+    // Documents longer than this (in UTF-16 units) are not edited: every
+    // keystroke would still copy and compare the whole text, and laying it
+    // all out would take longer than a writer waits. Such a document opens
+    // read-only, showing its first shownPartLimit units, with a sentence
+    // above it that says so.
+    static constexpr qsizetype editableLimit = 2'000'000;
+    static constexpr qsizetype shownPartLimit = 500'000;
+    // The first part of a text that is shown: at most shownPartLimit units,
+    // ending at a line break when there is one, never inside a pair.
+    static QString shownPart(const QString &text);
+    // The sentence above a document shown in part, for a text of `units`.
+    static QString tooLongNotice(qsizetype units);
     // Teardown: the text of the document shown goes into its binding.
     ~MarkdownEditor() override;
 
@@ -109,6 +123,9 @@ signals:
 
 private:
     friend class EditorCoordinator;
+    // Shows the sentence and makes the view read-only for a text of that
+    // length shown in part; takes both away with nothing.
+    void showTooLong(std::optional<qsizetype> units);
     void applyAppearance();
     void applyFontAndMetrics();
     void applySpellingSettings(bool isMetadata);
@@ -118,6 +135,7 @@ private:
 
     CitationTextView *m_view = nullptr;
     FindBar *m_findBar = nullptr;
+    QLabel *m_tooLong = nullptr;
     std::unique_ptr<BufferBridge> m_bridge;
     std::unique_ptr<EditorFormatter> m_formatter;
     std::unique_ptr<MarkupConcealer> m_concealer;

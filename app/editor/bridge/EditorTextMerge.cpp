@@ -51,6 +51,13 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText)
     CitationTextView &view = *editor.textView();
     if (c.lastPublishedText && *c.lastPublishedText == storedText)
         return false;
+    // A text too long to edit is shown in part, read-only: it is loaded
+    // again, never merged into the part shown.
+    if (c.showsPart() || storedText.size() > MarkdownEditor::editableLimit) {
+        c.loadText(storedText);
+        c.fullPass();
+        return true;
+    }
     // A composition is never edited under the writer; the next update
     // compares again.
     if (view.hasMarkedText())

@@ -41,29 +41,34 @@ bool isTypedText(const QKeyEvent *event)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
 }
 
-// Highlights a deletion emptied ("{====}"), with the comments right after
-// them: the comment markup has nothing left to point at.
+// Highlights a deletion emptied ("{====}") in its paragraph, with the
+// comments right after them: the comment markup has nothing left to point
+// at. A paragraph whose constructs open and close inside it is read alone.
 QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph)
 {
     static const QString empty = QStringLiteral("{====}");
     QList<TextRange> out;
-    qsizetype at = text.indexOf(empty, paragraph.location);
-    if (at < 0 || at >= paragraph.end())
+    const QStringView stretch = QStringView(text).mid(paragraph.location, paragraph.length);
+    qsizetype at = stretch.indexOf(empty);
+    if (at < 0)
         return out;
-    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
-    for (; at >= 0 && at < paragraph.end(); at = text.indexOf(empty, at + 1)) {
-        qint64 end = at + empty.size();
+    const QString local = stretch.toString();
+    const bool alone = CriticMarkup::isSelfContained(local);
+    const qint64 offset = alone ? paragraph.location : 0;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(alone ? local : text);
+    for (; at >= 0; at = stretch.indexOf(empty, at + 1)) {
+        qint64 end = paragraph.location + at + empty.size();
         for (bool more = true; more;) {
             more = false;
             for (const CriticMarkup::Span &span : spans) {
-                if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location == end) {
-                    end = span.nsRange.end();
+                if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location + offset == end) {
+                    end = span.nsRange.end() + offset;
                     more = true;
                     break;
                 }
             }
         }
-        out.append(TextRange::fromBounds(at, end));
+        out.append(TextRange::fromBounds(paragraph.location + at, end));
     }
     return out;
 }
@@ -585,11 +590,12 @@ bool TrackedEditing::removeOrphanedMarkup()
     // A removal can orphan the partner of a removed mark: look again.
     for (int pass = 0; pass < 8; ++pass) {
         const QString &text = view.editorText();
-        if (!text.contains(QLatin1String("{==")) && !text.contains(QLatin1String("==}"))
-            && !text.contains(QLatin1String("{>>")) && !text.contains(QLatin1String("<<}")))
-            break;
         const QTextBlock block = view.document()->findBlock(int(std::min<qint64>(text.size(), view.state().lastRemovalLocation)));
         const TextRange paragraph(block.position(), block.length() - 1);
+        // Only the paragraph of the removal can hold what it left behind.
+        const QStringView stretch = QStringView(text).mid(paragraph.location, paragraph.length);
+        if (!stretch.contains(u"{==") && !stretch.contains(u"==}") && !stretch.contains(u"{>>") && !stretch.contains(u"<<}"))
+            break;
         QList<TextRange> stale = emptiedHighlights(text, paragraph);
         if (stale.isEmpty())
             stale = InlineComments::staleRangesAfterDeletion(text, paragraph);

@@ -73,14 +73,23 @@ QList<TextRange> SpellCheckController::misspelledIn(const QTextBlock &block)
     SpellChecker &checker = SpellChecker::shared();
     if (!checker.isAvailable())
         return {};
-    if (checker.generation() != m_generation || m_cache.size() > cacheLimit) {
+    if (checker.generation() != m_generation || m_cache.size() > cacheLimit || m_words.size() > 8 * cacheLimit) {
         m_cache.clear();
+        m_words.clear();
         m_generation = checker.generation();
     }
     const QString text = block.text();
     auto cached = m_cache.constFind(text);
-    if (cached == m_cache.cend())
-        cached = m_cache.insert(text, SpellingWords::misspelled(text, [&](const QString &word) { return checker.isCorrect(word); }));
+    if (cached == m_cache.cend()) {
+        // The paragraph being typed changes with each key; its words mostly
+        // do not, and each is asked of the dictionary once.
+        cached = m_cache.insert(text, SpellingWords::misspelled(text, [&](const QString &word) {
+            auto known = m_words.constFind(word);
+            if (known == m_words.cend())
+                known = m_words.insert(word, checker.isCorrect(word));
+            return *known;
+        }));
+    }
     QList<TextRange> result;
     const qint64 start = block.position();
     for (const TextRange &r : cached.value()) {
@@ -95,6 +104,15 @@ void SpellCheckController::paint(QPainter &painter, const OverlayContext &contex
 {
     if (!m_enabled)
         return;
+    if (!SpellChecker::isLoaded()) {
+        // The dictionary loads on a worker; the marks come with the next paint.
+        if (!m_loading) {
+            m_loading = true;
+            QWidget *viewport = m_editor.textView()->viewport();
+            SpellChecker::loadInBackground(viewport, [viewport] { viewport->update(); });
+        }
+        return;
+    }
     CitationTextView *view = m_editor.textView();
     const TextRange selection = view->selectedRange();
     painter.save();

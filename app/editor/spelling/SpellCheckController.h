@@ -46,7 +46,9 @@ private:
     bool m_enabled = false;
     bool m_autoCorrect = false;
     QHash<QString, QList<TextRange>> m_cache; // paragraph text -> misspelled, relative
+    QHash<QString, bool> m_words;             // word -> correct
     int m_generation = -1;
+    bool m_loading = false; // the dictionary is being loaded on a worker
 };
 
 } // namespace velto

@@ -1,8 +1,10 @@
 #include "app/editor/view/CitationTextView.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/rules/ConcealRanges.h"
 #include "app/editor/rules/EditorGeometry.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/EditorKeyHandler.h"
@@ -310,6 +312,38 @@ void CitationTextView::documentContentsChange(int position, int charsRemoved, in
     storageDidEdit(TextRange(position, newText.size()), newText.size() - oldText.size(), oldText, newText);
 }
 
+namespace {
+
+// The hidden comment markup after an edit that may have made or broken a
+// mark. The edited paragraphs are read again alone when every construct in
+// them opens and closes inside them and none from elsewhere reaches into
+// them; otherwise nothing is known (the whole text is read when next asked).
+std::optional<QList<TextRange>> commentMarkupAfterMarkEdit(const QList<TextRange> &moved, const QString &text,
+                                                           TextRange edited)
+{
+    const qint64 start = edited.location > 0 ? text.lastIndexOf(u'\n', edited.location - 1) + 1 : 0;
+    const qint64 newline = text.indexOf(u'\n', std::min<qint64>(edited.end(), text.size()));
+    const TextRange paragraphs = TextRange::fromBounds(start, newline < 0 ? text.size() : newline);
+    const QString local = text.mid(paragraphs.location, paragraphs.length);
+    if (!CriticMarkup::isSelfContained(local))
+        return std::nullopt;
+    QList<TextRange> result;
+    for (const TextRange &r : moved) {
+        if (r.end() <= paragraphs.location || r.location >= paragraphs.end())
+            result.append(r);
+        else if (r.location < paragraphs.location || r.end() > paragraphs.end())
+            return std::nullopt; // a construct from elsewhere reaches in
+    }
+    for (TextRange r : CriticMarkup::protectedRanges(local)) {
+        r.location += paragraphs.location;
+        result.append(r);
+    }
+    std::sort(result.begin(), result.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    return result;
+}
+
+} // namespace
+
 void CitationTextView::storageDidEdit(TextRange editedRange, qint64 changeInLength, const QString &oldText,
                                       const QString &newText)
 {
@@ -325,7 +359,19 @@ void CitationTextView::storageDidEdit(TextRange editedRange, qint64 changeInLeng
     const bool rewriting = m_isRewriting && m_isRewriting();
     if (m_editListener)
         m_editListener(*pending, outcome.matched);
-    m_state.cachedCommentProtected.reset();
+    // The hidden comment markup moves with an edit that can neither make nor
+    // break a mark (found again otherwise): typing costs no parse of the text.
+    if (m_state.cachedCommentProtected) {
+        const qint64 start = std::max<qint64>(0, editedRange.location - 2);
+        const QStringView around = QStringView(m_text).mid(start, editedRange.end() + 2 - start);
+        const QList<TextRange> moved = ConcealRanges::followEdit(
+            *m_state.cachedCommentProtected,
+            ConcealRanges::Edit{editedRange.location, qint64(oldText.size()), qint64(newText.size())});
+        if (CriticMarkup::holdsMarkCharacter(around) || CriticMarkup::holdsMarkCharacter(oldText))
+            m_state.cachedCommentProtected = commentMarkupAfterMarkEdit(moved, m_text, editedRange);
+        else
+            m_state.cachedCommentProtected = moved;
+    }
     emit characterEdited(editedRange, changeInLength);
     if (changeInLength < 0 && !rewriting) {
         m_state.lastEditRemovedText = true;

@@ -8,6 +8,7 @@
 #include "app/model/project/ProjectPaths.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include <algorithm>
 
 namespace velto {
 
@@ -102,10 +103,8 @@ ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &n
     const qsizetype m = newText.size();
     const QChar *a = oldText.constData();
     const QChar *b = newText.constData();
-    qsizetype prefix = 0;
     const qsizetype shorter = std::min(n, m);
-    while (prefix < shorter && a[prefix] == b[prefix])
-        ++prefix;
+    const qsizetype prefix = std::mismatch(a, a + shorter, b).first - a;
     qsizetype suffix = 0;
     if (prefix < n) {
         const qsizetype limit = std::min(n - prefix, m - prefix);
@@ -113,6 +112,18 @@ ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &n
             ++suffix;
     }
     return ChangedRange{prefix, n - prefix - suffix, m - prefix - suffix};
+}
+
+bool ProjectModel::touchesReviewMarks(const QString &oldText, const QString &newText)
+{
+    // The constructs are read from their marks alone: an edit whose removed
+    // and written text, with two characters either side (a removal can join
+    // two halves of a mark), hold no character of a mark leaves every mark
+    // where it was, only moved, and the constructs with them.
+    const ChangedRange range = changedRange(oldText, newText);
+    const qint64 start = std::max<qint64>(0, range.location - 2);
+    return CriticMarkup::holdsMarkCharacter(QStringView(oldText).mid(start, range.location + range.oldLength + 2 - start))
+        || CriticMarkup::holdsMarkCharacter(QStringView(newText).mid(start, range.location + range.newLength + 2 - start));
 }
 
 void ProjectModel::setActiveRevisionPass(int pass)
@@ -158,7 +169,8 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
         const auto entry = m_trackedSnapshots.constFind(id);
         if (entry == m_trackedSnapshots.constEnd()) {
             setTrackedSnapshot(id, CriticMarkup::accept(*oldText));
-        } else if (CriticMarkup::hasMarkup(*oldText) || CriticMarkup::hasMarkup(text)) {
+        } else if (touchesReviewMarks(*oldText, text)
+                   && (CriticMarkup::hasMarkup(*oldText) || CriticMarkup::hasMarkup(text))) {
             if (CriticMarkup::spans(text).size() < CriticMarkup::spans(*oldText).size())
                 setTrackedSnapshot(id, CriticMarkup::reject(text));
         }
