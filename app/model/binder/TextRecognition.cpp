@@ -1,5 +1,7 @@
 #include "app/model/binder/TextRecognition.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
@@ -147,7 +149,7 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
     if (project.isEmpty() || !image)
         return std::nullopt;
     if (lines.isEmpty()) {
-        model.presentError(QStringLiteral("No text found in “%1”.").arg(image->title));
+        model.presentError(QStringLiteral("No text found in %1.").arg(Unicode::quotedName(image->title)));
         return std::nullopt;
     }
     const QString title = noteTitle(image->title);
@@ -168,7 +170,7 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
             return info.exists() || info.isSymLink();
         });
 
-    const QString cannotWrite = QStringLiteral("Could not save the text of “%1”: ").arg(image->title);
+    const QString cannotWrite = QStringLiteral("Could not save the text of %1: ").arg(Unicode::quotedName(image->title));
     QDir().mkpath(projectDir.filePath(QStringLiteral("Research")));
     const Result<QString> destination = PathGuard::confine(project, relative, PathGuard::Access::WriteFile);
     if (!destination) {
@@ -195,7 +197,7 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
     model.setEditorSelection({noteID});
     if (model.services().writeManifest)
         model.services().writeManifest();
-    model.showNotice(QStringLiteral("Extracted %1 lines from “%2”").arg(lines.size()).arg(image->title),
+    model.showNotice(QStringLiteral("Extracted %1 lines from %2").arg(lines.size()).arg(Unicode::quotedName(image->title)),
                      QStringLiteral("text.viewfinder"));
     return noteID;
 }
@@ -212,10 +214,10 @@ void start(ProjectModel &model, const QUuid &id, const Options &options, const s
                                      ? PathGuard::confine(project, *item->fileName, PathGuard::Access::ReadFile)
                                      : Result<QString>(Failure{QStringLiteral("outside the project")});
     if (!path || QFileInfo(QDir(project).filePath(*item->fileName)).isSymLink()) {
-        model.presentError(QStringLiteral("Couldn’t read “%1” as an image.").arg(title));
+        model.presentError(QStringLiteral("Couldn’t read %1 as an image.").arg(Unicode::quotedName(title)));
         return;
     }
-    model.showNotice(QStringLiteral("Reading text in “%1”…").arg(title), QStringLiteral("text.viewfinder"));
+    model.showNotice(QStringLiteral("Reading text in %1…").arg(Unicode::quotedName(title)), QStringLiteral("text.viewfinder"));
     const QPointer<ProjectModel> guard(&model);
     const QString file = *path;
     recognitionPool().start([guard, id, title, file, options, finished] {
@@ -226,7 +228,7 @@ void start(ProjectModel &model, const QUuid &id, const Options &options, const s
                 if (guard) {
                     switch (reading.kind) {
                     case Reading::Kind::NotAnImage:
-                        guard->presentError(QStringLiteral("Couldn’t read “%1” as an image.").arg(title));
+                        guard->presentError(QStringLiteral("Couldn’t read %1 as an image.").arg(Unicode::quotedName(title)));
                         break;
                     case Reading::Kind::Failed:
                         guard->presentError(recognitionFailed(reading.reason));
