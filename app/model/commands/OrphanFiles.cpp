@@ -3,6 +3,7 @@
 #include "app/model/cloud/CloudFileProbe.h"
 #include "app/model/project/ProjectModel.h"
 
+#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
 
 #include <QDir>
@@ -118,12 +119,15 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     if (moves.size() > confirmationThreshold && !(options.confirmMany && options.confirmMany(int(moves.size()))))
         return 0;
 
-    const QString trash = QDir(projectPath).filePath(QString::fromUtf16(trashFolderName));
+    // The trash is a folder of the project: one that is a link leading out
+    // takes nothing, nor does a folder inside it that leads out.
+    const QString trashName = QString::fromUtf16(trashFolderName);
+    if (!PathGuard::sideFolder(projectPath, trashName))
+        return 0;
     int moved = 0;
     for (const Move &move : std::as_const(moves)) {
-        const QString wanted = QDir(trash).filePath(move.relative);
-        QDir().mkpath(QFileInfo(wanted).absolutePath());
-        if (QFile::rename(move.source, freeDestination(wanted)))
+        const Result<QString> wanted = PathGuard::prepareWrite(projectPath, trashName + u'/' + move.relative);
+        if (wanted && QFile::rename(move.source, freeDestination(*wanted)))
             ++moved;
     }
     if (moved > 0) {
