@@ -1,5 +1,7 @@
 #include "VeltoCore/history/SnapshotStore.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/BoundedRead.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
@@ -203,11 +205,11 @@ Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, c
     const QString folder = itemDirectory(itemId);
     // Never write through a synced link that leads out of the project.
     if (!PathGuard::isInside(m_projectPath, folder))
-        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder “%1” lies outside the project.")
-                                              .arg(QDir::toNativeSeparators(folder)))};
+        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 lies outside the project.")
+                                              .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
     if (!QDir().mkpath(folder))
-        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder “%1” could not be created.")
-                                              .arg(QDir::toNativeSeparators(folder)))};
+        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 could not be created.")
+                                              .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
     Snapshot snapshot;
     snapshot.id = snapshotId;
     snapshot.date = date;

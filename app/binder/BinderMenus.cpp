@@ -1,5 +1,7 @@
 #include "app/binder/BinderMenus.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/binder/BinderDropRules.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/BinderPlacement.h"
@@ -225,7 +227,7 @@ void BinderMenus::fillMoveToMenu(QMenu &menu, const BinderItem &item)
             const QUuid target = folder.id;
             if (hasSubfolders) {
                 QMenu *sub = into.addMenu(folder.title);
-                QObject::connect(sub->addAction(QObject::tr("Into “%1”").arg(folder.title)), &QAction::triggered,
+                QObject::connect(sub->addAction(QObject::tr("Into %1").arg(Unicode::quotedName(folder.title))), &QAction::triggered,
                                  &menu, [moveAll, target] { moveAll(target); });
                 sub->addSeparator();
                 addFolders(*sub, folder.children);
