@@ -65,8 +65,8 @@ std::optional<QString> ProjectModel::documentRefusal(const QUuid &id)
         return std::nullopt;
     const QString path = fileURL(*item);
     if (path.isEmpty())
-        return QStringLiteral("Its file name %1 leads outside the project folder, so it is never read or written "
-                              "here.")
+        return QStringLiteral("Its file %1 leads outside the project folder (through a link or its name), so it is "
+                              "never read or written here.")
             .arg(Unicode::quotedName(*item->fileName));
     if (m_documents->isOpen(id))
         return m_documents->refusal(id);
