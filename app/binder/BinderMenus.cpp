@@ -1,5 +1,7 @@
 #include "app/binder/BinderMenus.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/binder/BinderDropRules.h"
 #include "app/binder/MoveToMenu.h"
 #include "app/model/binder/BinderOperations.h"

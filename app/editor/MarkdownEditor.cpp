@@ -371,6 +371,8 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         c.parent = inputs;
     }
 
+    if (view.isReadOnly() != inputs.readOnly)
+        view.setReadOnly(inputs.readOnly);
     state.citationKeys = inputs.citationKeys;
     state.bibSummaries = inputs.bibSummaries;
     state.onRevealBibEntry = inputs.onRevealBibEntry;

@@ -452,7 +452,10 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (!(modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
         NotificationBus::instance().post(NotificationBus::Name::EditorTyping, QVariant::fromValue<QObject *>(window()));
-    for (EditorKeyHandler *handler : std::as_const(m_keyHandlers)) {
+    // A read-only document takes no key that edits: only the text view's
+    // own moves and selection reach it.
+    const auto handlers = isReadOnly() ? QList<EditorKeyHandler *>() : m_keyHandlers;
+    for (EditorKeyHandler *handler : handlers) {
         if (handler->handleKeyPress(*this, event)) {
             event->accept();
             return;

@@ -1,5 +1,7 @@
 #include "app/model/bibliography/BibliographySources.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/text/bibliography/BibTeXParser.h"
@@ -22,13 +24,7 @@ bool isCSLJSONPath(const QString &path) { return QFileInfo(path).suffix().toLowe
 
 std::optional<QByteArray> readBytes(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile() || info.size() > maximumFileSize)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return BoundedRead::bytes(path, maximumFileSize);
 }
 
 std::optional<QString> readText(const QString &path)

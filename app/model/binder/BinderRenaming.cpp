@@ -3,6 +3,8 @@
 // Typst, and the notes and synopsis fields edited as the writer types.
 #include "app/model/binder/BinderOperations.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "app/model/binder/BinderPlacement.h"
@@ -106,7 +108,7 @@ void BinderOperations::convertDocumentFormat(const QUuid &id, bool toTypst)
     const QString destination = QFileInfo(source).dir().filePath(QFileInfo(newName).fileName());
 
     const auto fail = [&](const QString &reason) {
-        m_model.presentError(QStringLiteral("Could not convert “%1”: %2").arg(item->title, reason));
+        m_model.presentError(QStringLiteral("Could not convert %1: %2").arg(Unicode::quotedName(item->title), reason));
     };
     // Under the folder's write lock, so no other writer puts the file back
     // at its old name while it moves.
@@ -116,7 +118,7 @@ void BinderOperations::convertDocumentFormat(const QUuid &id, bool toTypst)
         return;
     }
     if (QFileInfo(destination).exists() || QFileInfo(destination).isSymLink()) {
-        fail(QStringLiteral("A file named “%1” already exists.").arg(QFileInfo(destination).fileName()));
+        fail(QStringLiteral("A file named %1 already exists.").arg(Unicode::quotedName(QFileInfo(destination).fileName())));
         return;
     }
     QFile file(source);

@@ -1,5 +1,7 @@
 #include "app/model/binder/ItemFileRename.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
 #include "app/model/board/ProjectBoardSession.h"
@@ -206,7 +208,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     const QString ownName = oldName.mid(slash + 1);
     const QString source = QDir(project).filePath(oldName);
     if (!QFileInfo(source).exists() && !QFileInfo(source).isSymLink()) {
-        model.presentError(QStringLiteral("“%1” hasn’t finished downloading — try again in a moment.").arg(item->title));
+        model.presentError(QStringLiteral("%1 hasn’t finished downloading — try again in a moment.").arg(Unicode::quotedName(item->title)));
         return Outcome::Failed;
     }
     const Result<QString> confinedSource = PathGuard::confine(project, oldName, PathGuard::Access::ReadFile);
@@ -265,7 +267,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     // file cannot go back, the item, the links and the boards stay with it
     // where it is: nothing is lost, and the next manifest write records it.
     if (const Status back = move(*destination, source); !back) {
-        model.presentError(failurePrefix + failure + QStringLiteral(" The file is now “%1”.").arg(*newFileName));
+        model.presentError(failurePrefix + failure + QStringLiteral(" The file is now %1.").arg(Unicode::quotedName(*newFileName)));
         return Outcome::Failed;
     }
     restoreLinks(model, journal);
@@ -275,7 +277,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     model.documents().setFileURL(id, source);
     if (!journal.rewrites.isEmpty())
         model.editTicker().bump();
-    model.presentError(failurePrefix + failure + QStringLiteral(" “%1” keeps its name.").arg(ownName));
+    model.presentError(failurePrefix + failure + QStringLiteral(" %1 keeps its name.").arg(Unicode::quotedName(ownName)));
     return Outcome::Failed;
 }
 

@@ -30,8 +30,9 @@ std::optional<QUuid> writeIntoResearch(ProjectModel &model, const Written &writt
     const QString project = model.projectURL();
     if (project.isEmpty())
         return std::nullopt;
-    QDir().mkpath(QFileInfo(QDir(project).filePath(written.fileName)).absolutePath());
-    const Result<QString> destination = PathGuard::confine(project, written.fileName, PathGuard::Access::WriteFile);
+    // Folders on the way are made inside the project only, never through a
+    // link that leads out.
+    const Result<QString> destination = PathGuard::prepareWrite(project, written.fileName);
     if (!destination) {
         model.presentError(written.cannotWrite + destination.error());
         return std::nullopt;

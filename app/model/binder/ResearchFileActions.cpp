@@ -1,5 +1,7 @@
 #include "app/model/binder/ResearchFileActions.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
@@ -134,7 +136,7 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
         QFile::remove(*destination);
         if (!links.rewrites.isEmpty())
             model.editTicker().bump();
-        model.presentError(convertFailed + failure + QStringLiteral(" “%1” is unchanged.").arg(ownName));
+        model.presentError(convertFailed + failure + QStringLiteral(" %1 is unchanged.").arg(Unicode::quotedName(ownName)));
         return Outcome::Failed;
     }
     if (!links.rewrites.isEmpty())

@@ -1,5 +1,7 @@
 #include "app/model/binder/TextRecognition.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 #include "app/model/binder/ResearchDocuments.h"
@@ -130,7 +132,7 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
     if (project.isEmpty() || !image)
         return std::nullopt;
     if (lines.isEmpty()) {
-        model.presentError(QStringLiteral("No text found in “%1”.").arg(image->title));
+        model.presentError(QStringLiteral("No text found in %1.").arg(Unicode::quotedName(image->title)));
         return std::nullopt;
     }
     const QString title = noteTitle(image->title);
@@ -156,10 +158,10 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
     note.title = title;
     note.fileName = relative;
     note.text = text;
-    note.cannotWrite = QStringLiteral("Could not save the text of “%1”: ").arg(image->title);
+    note.cannotWrite = QStringLiteral("Could not save the text of %1: ").arg(Unicode::quotedName(image->title));
     if (!ResearchDocuments::writeIntoResearch(model, note))
         return std::nullopt;
-    model.showNotice(QStringLiteral("Extracted %1 lines from “%2”").arg(lines.size()).arg(image->title),
+    model.showNotice(QStringLiteral("Extracted %1 lines from %2").arg(lines.size()).arg(Unicode::quotedName(image->title)),
                      QStringLiteral("text.viewfinder"));
     return noteID;
 }
@@ -176,10 +178,10 @@ void start(ProjectModel &model, const QUuid &id, const Options &options, const s
                                      ? PathGuard::confine(project, *item->fileName, PathGuard::Access::ReadFile)
                                      : Result<QString>(Failure{QStringLiteral("outside the project")});
     if (!path || QFileInfo(QDir(project).filePath(*item->fileName)).isSymLink()) {
-        model.presentError(QStringLiteral("Couldn’t read “%1” as an image.").arg(title));
+        model.presentError(QStringLiteral("Couldn’t read %1 as an image.").arg(Unicode::quotedName(title)));
         return;
     }
-    model.showNotice(QStringLiteral("Reading text in “%1”…").arg(title), QStringLiteral("text.viewfinder"));
+    model.showNotice(QStringLiteral("Reading text in %1…").arg(Unicode::quotedName(title)), QStringLiteral("text.viewfinder"));
     const QPointer<ProjectModel> guard(&model);
     const QString file = *path;
     recognitionPool().start([guard, id, title, file, options, finished] {
@@ -190,7 +192,7 @@ void start(ProjectModel &model, const QUuid &id, const Options &options, const s
                 if (guard) {
                     switch (reading.kind) {
                     case Reading::Kind::NotAnImage:
-                        guard->presentError(QStringLiteral("Couldn’t read “%1” as an image.").arg(title));
+                        guard->presentError(QStringLiteral("Couldn’t read %1 as an image.").arg(Unicode::quotedName(title)));
                         break;
                     case Reading::Kind::Failed:
                         guard->presentError(recognitionFailed(reading.reason));

@@ -17,6 +17,7 @@ class FileDocuments final : public ProjectDocuments {
 public:
     std::optional<QString> text(const QUuid &id) const override;
     bool isOpen(const QUuid &id) const override;
+    std::optional<QString> refusal(const QUuid &id) const override;
     QString openDocumentText(const QUuid &id, const QString &path) override;
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
     void setFileURL(const QUuid &id, const QString &path) override;
@@ -37,6 +38,8 @@ private:
         QString path;
         QString text;
         bool dirty = false;
+        // The file is there but could not be read: never written over.
+        std::optional<QString> refusal;
     };
     Document &open(const QUuid &id, const QString &path);
     static void write(Document &document);

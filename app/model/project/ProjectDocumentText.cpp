@@ -6,6 +6,8 @@
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectPaths.h"
+#include "app/model/storage/StorageFiles.h"
+#include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <algorithm>
@@ -56,6 +58,23 @@ QString ProjectModel::fileURL(const BinderItem &item) const
         !existing.isEmpty())
         return existing;
     return ProjectPaths::confinedFile(m_projectURL, draft);
+}
+
+std::optional<QString> ProjectModel::documentRefusal(const QUuid &id)
+{
+    const auto item = itemWithID(id);
+    if (!item || item->isResource || !item->fileName || item->fileName->isEmpty())
+        return std::nullopt;
+    const QString path = fileURL(*item);
+    if (path.isEmpty())
+        return QStringLiteral("Its file %1 leads outside the project folder (through a link or its name), so it is "
+                              "never read or written here.")
+            .arg(Unicode::quotedName(*item->fileName));
+    if (m_documents->isOpen(id))
+        return m_documents->refusal(id);
+    // Not open yet: the file answers as the document would when it opens.
+    return StorageFiles::unreadableReason(BoundedRead::probe(path, StorageFiles::maxFileBytes),
+                                          QFileInfo(path).fileName());
 }
 
 std::optional<BinderItem> ProjectModel::trashFolder() const

@@ -313,6 +313,11 @@ public:
     QString documentText(const QUuid &id);
     // The file of a binder item, or empty when it has none.
     QString fileURL(const BinderItem &item) const;
+    // Why the item's document opens read-only, as a sentence for the writer:
+    // its file name leads outside the project, or its file is there but
+    // could not be read (see ProjectDocuments::refusal). Nothing for an
+    // editable document.
+    std::optional<QString> documentRefusal(const QUuid &id);
     std::optional<BinderItem> trashFolder() const;
     bool isInTrash(const QUuid &id) const;
     std::optional<BinderItem> currentDocumentItem();

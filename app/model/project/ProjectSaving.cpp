@@ -2,6 +2,7 @@
 #include "app/model/project/ProjectModel.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/BoundedRead.h"
 
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/watch/ProjectWatchSession.h"
@@ -91,10 +92,11 @@ QString ProjectModel::statsFileURL() const
 
 static std::optional<WritingStats> readStatsFile(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // A side file of the project: never a FIFO, a device or a file of any size.
+    const std::optional<QByteArray> bytes = BoundedRead::bytes(path);
+    if (!bytes)
         return std::nullopt;
-    return WritingStats::fromJson(file.readAll());
+    return WritingStats::fromJson(*bytes);
 }
 
 void ProjectModel::startWritingStats()

@@ -1,5 +1,7 @@
 #include "app/model/project/StoreDocuments.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/PathGuard.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
@@ -68,7 +70,7 @@ QString StoreDocuments::longerTextKeptText(const QString &title, const std::opti
 QString StoreDocuments::saveFailureText(const QString &title, const QString &reason,
                                         const std::optional<QString> &keptAt)
 {
-    QString text = QStringLiteral("“%1” could not be saved. %2").arg(title, reason.trimmed());
+    QString text = QStringLiteral("%1 could not be saved. %2").arg(Unicode::quotedName(title), reason.trimmed());
     if (!text.endsWith(u'.'))
         text += u'.';
     if (keptAt)
@@ -92,6 +94,12 @@ bool StoreDocuments::isAwaitingDownload(const QUuid &id) const
 {
     const BinderTextDocument *document = m_store ? m_store->document(id) : nullptr;
     return document && document->isAwaitingDownload();
+}
+
+std::optional<QString> StoreDocuments::refusal(const QUuid &id) const
+{
+    const BinderTextDocument *document = m_store ? m_store->document(id) : nullptr;
+    return document ? document->refusal() : std::nullopt;
 }
 
 QString StoreDocuments::openDocumentText(const QUuid &id, const QString &path)

@@ -23,6 +23,7 @@ public:
     std::optional<QString> text(const QUuid &id) const override;
     bool isOpen(const QUuid &id) const override;
     bool isAwaitingDownload(const QUuid &id) const override;
+    std::optional<QString> refusal(const QUuid &id) const override;
     QString openDocumentText(const QUuid &id, const QString &path) override;
     QString readText(const QUuid &id, const QString &path) const override;
     std::optional<QString> keepText(const QUuid &id, const QString &text) override;

@@ -244,7 +244,7 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
         Applied applied;
         const RewriteResult result =
             path.isEmpty() ? RewriteResult{RewriteOutcome::NotReadable,
-                                           QStringLiteral("“%1” has no file to change.").arg(item->title)}
+                                           QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(item->title))}
                            : rewriteTextFile(path, [&](const QString &current) -> std::optional<QString> {
                                  applied = applyReplaceMatches(documentMatches, replacement, current, suggestedBy);
                                  return applied.replaced > 0 ? std::optional(applied.text) : std::nullopt;

@@ -61,11 +61,44 @@ BinderTextDocument *BinderTextDocument::makeByReading(const QString &path, Envir
     const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(path);
     if (!bytes)
         return nullptr;
+    return makeFromBytes(path, *bytes, std::move(environment));
+}
+
+BinderTextDocument *BinderTextDocument::makeFromBytes(const QString &path, const QByteArray &bytes,
+                                                      Environment environment)
+{
     auto *document = new BinderTextDocument(std::move(environment));
     document->m_filePath = path;
-    document->loadDiskState(*bytes);
+    document->loadDiskState(bytes);
     document->refreshModificationDate();
     return document;
+}
+
+BinderTextDocument *BinderTextDocument::makeUnread(const QString &path, const std::optional<QString> &refusal,
+                                                  Environment environment)
+{
+    auto *document = new BinderTextDocument(std::move(environment));
+    document->m_filePath = path;
+    document->m_isDetached = true;
+    document->m_refusal = refusal;
+    return document;
+}
+
+bool BinderTextDocument::retryRefusedRead()
+{
+    if (!m_refusal || m_filePath.isEmpty() || isConfinementBlocked())
+        return false;
+    const BoundedRead::FileContent content = StorageFiles::read(m_filePath);
+    if (!content.ok()) {
+        if (const std::optional<QString> reason = StorageFiles::unreadableReason(content, QFileInfo(m_filePath).fileName()))
+            m_refusal = reason;
+        return false;
+    }
+    m_refusal.reset();
+    loadDiskState(content.bytes);
+    m_changed = false;
+    refreshModificationDate();
+    return true;
 }
 
 void BinderTextDocument::setFilePath(const QString &path)
@@ -140,15 +173,16 @@ Status BinderTextDocument::revertToFile()
     if (m_filePath.isEmpty())
         return Failure{tr("The document has no file.")};
     if (isConfinementBlocked())
-        return Failure{tr("The file “%1” lies outside the project folder.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 lies outside the project folder.").arg(Unicode::quotedName(lastPathComponent()))};
     const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(m_filePath);
     if (!bytes)
-        return Failure{tr("The file “%1” could not be read.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 could not be read.").arg(Unicode::quotedName(lastPathComponent()))};
     if (m_autosaveDebounce) {
         m_env.runtime->cancel(m_autosaveDebounce);
         m_autosaveDebounce = 0;
     }
     loadDiskState(*bytes);
+    m_refusal.reset();
     m_changed = false;
     m_dirtySince.reset();
     refreshModificationDate();
@@ -159,6 +193,10 @@ void BinderTextDocument::reloadIfDetached()
 {
     if (!m_isDetached || m_changed || m_filePath.isEmpty() || !QFileInfo::exists(m_filePath))
         return;
+    if (m_refusal) {
+        (void)retryRefusedRead();
+        return;
+    }
     (void)revertToFile();
 }
 
@@ -177,6 +215,13 @@ void BinderTextDocument::editText(const QString &newText)
         // Its file could never be saved: the path leaves the project.
         qCWarning(storagelog::store(), "Edit refused for %s — the file lies outside the project folder",
                   qUtf8Printable(lastPathComponent()));
+        return;
+    }
+    if (m_refusal) {
+        // A file that exists but could not be read is never replaced by
+        // what was typed over an empty stand-in for it.
+        qCWarning(storagelog::store(), "Edit refused for %s — %s", qUtf8Printable(lastPathComponent()),
+                  qUtf8Printable(*m_refusal));
         return;
     }
     m_text = newText;
@@ -352,7 +397,7 @@ Status BinderTextDocument::checkAutosavingSafety()
             if (self)
                 self->checkForOutsideChange();
         });
-        return Failure{tr("The file “%1” has been changed by another application.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 has been changed by another application.").arg(Unicode::quotedName(lastPathComponent()))};
     }
     return Status::success();
 }
@@ -360,11 +405,13 @@ Status BinderTextDocument::checkAutosavingSafety()
 Status BinderTextDocument::writeSafely()
 {
     if (m_isAwaitingDownload)
-        return Failure{tr("The file “%1” is still downloading.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 is still downloading.").arg(Unicode::quotedName(lastPathComponent()))};
     if (m_filePath.isEmpty())
         return Failure{tr("The document has no file.")};
     if (isConfinementBlocked())
-        return Failure{tr("The file “%1” lies outside the project folder.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 lies outside the project folder.").arg(Unicode::quotedName(lastPathComponent()))};
+    if (m_refusal)
+        return Failure{*m_refusal};
 
     // Produce the bytes.
     m_savingSnapshot = m_text;
@@ -419,8 +466,8 @@ Status BinderTextDocument::writeSafely()
                                            projectFolder.value_or(QFileInfo(m_filePath).absolutePath()))) {
                 // Without a kept copy the other version is not overwritten.
                 m_savingSnapshot.reset();
-                return Failure{tr("Another version of “%1” is on disk and could not be kept.")
-                                   .arg(lastPathComponent())};
+                return Failure{tr("Another version of %1 is on disk and could not be kept.")
+                                   .arg(Unicode::quotedName(lastPathComponent()))};
             }
             QPointer<BinderTextDocument> self(this);
             m_env.runtime->schedule(0, [self, incoming]() {
@@ -518,6 +565,12 @@ void BinderTextDocument::checkForOutsideChange()
 {
     if (m_filePath.isEmpty() || m_externalCheckInFlight || isConfinementBlocked())
         return;
+    if (m_refusal) {
+        // Readable now: the document takes its file and the views follow.
+        if (retryRefusedRead() && onExternalChange)
+            onExternalChange(this);
+        return;
+    }
     m_externalCheckInFlight = true;
     const QString path = m_filePath;
     QPointer<BinderTextDocument> self(this);

@@ -1,5 +1,6 @@
 #include "app/references/zip/MiniZip.h"
 
+#include "VeltoCore/foundation/Unicode.h"
 #include "app/references/zip/ZipRecords.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ QString truncatedText() { return QStringLiteral("The Word file ended unexpectedl
 
 QString damagedText(const QString &name)
 {
-    return QStringLiteral("The Word file is damaged: “%1” doesn’t match its checksum.").arg(name);
+    return QStringLiteral("The Word file is damaged: %1 doesn’t match its checksum.").arg(Unicode::quotedName(name));
 }
 
 quint32 crc32(QByteArrayView bytes, quint32 previous)
@@ -204,10 +205,10 @@ Result<QList<Entry>> readEntries(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{QStringLiteral("The file “%1” couldn’t be read: %2").arg(path, file.errorString())};
+        return Failure{QStringLiteral("The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Failure{QStringLiteral("The file “%1” couldn’t be read: %2").arg(path, file.errorString())};
+        return Failure{QStringLiteral("The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
     return readEntries(bytes);
 }
 
@@ -256,9 +257,9 @@ Status writeArchive(const QList<Entry> &entries, const QString &path)
         return bytes.failure();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Failure{QStringLiteral("The file “%1” couldn’t be saved: %2").arg(path, file.errorString())};
+        return Failure{QStringLiteral("The file %1 couldn’t be saved: %2").arg(Unicode::quotedName(path), file.errorString())};
     if (file.write(*bytes) != bytes->size() || !file.commit())
-        return Failure{QStringLiteral("The file “%1” couldn’t be saved: %2").arg(path, file.errorString())};
+        return Failure{QStringLiteral("The file %1 couldn’t be saved: %2").arg(Unicode::quotedName(path), file.errorString())};
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "app/references/zip/ZipStreamWriter.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/references/zip/MiniZip.h"
 #include "app/references/zip/ZipRecords.h"
 
@@ -50,7 +52,7 @@ ZipStreamWriter::~ZipStreamWriter()
 
 Status ZipStreamWriter::fail(const QString &why)
 {
-    return Failure{QStringLiteral("The archive “%1” couldn’t be written: %2").arg(m_path, why)};
+    return Failure{QStringLiteral("The archive %1 couldn’t be written: %2").arg(Unicode::quotedName(m_path), why)};
 }
 
 Status ZipStreamWriter::open(const QString &path, int permissions)
@@ -162,11 +164,11 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
     const QByteArray native = QFile::encodeName(sourcePath);
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return fail(QStringLiteral("“%1” couldn’t be read: %2").arg(sourcePath, QString::fromLocal8Bit(strerror(errno))));
+        return fail(QStringLiteral("%1 couldn’t be read: %2").arg(Unicode::quotedName(sourcePath), QString::fromLocal8Bit(strerror(errno))));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return fail(QStringLiteral("“%1” is not a regular file").arg(sourcePath));
+        return fail(QStringLiteral("%1 is not a regular file").arg(Unicode::quotedName(sourcePath)));
     }
     QFile source;
     if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -232,13 +234,13 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
         while (copied < total) {
             const qint64 got = source.read(input.data(), chunkSize);
             if (got <= 0)
-                return fail(QStringLiteral("“%1” changed while it was archived").arg(sourcePath));
+                return fail(QStringLiteral("%1 changed while it was archived").arg(Unicode::quotedName(sourcePath)));
             if (Status s = writeBytes(input.constData(), got); !s)
                 return s;
             copied += quint64(got);
         }
         if (copied != total)
-            return fail(QStringLiteral("“%1” changed while it was archived").arg(sourcePath));
+            return fail(QStringLiteral("%1 changed while it was archived").arg(Unicode::quotedName(sourcePath)));
     }
     return finishMember(member, dataStart);
 }
@@ -246,7 +248,7 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
 Result<QByteArray> ZipStreamWriter::readSourceFile(const QString &sourcePath)
 {
     auto failure = [&](const QString &why) {
-        return Failure{QStringLiteral("“%1” couldn’t be read: %2").arg(sourcePath, why)};
+        return Failure{QStringLiteral("%1 couldn’t be read: %2").arg(Unicode::quotedName(sourcePath), why)};
     };
     const int fd = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)

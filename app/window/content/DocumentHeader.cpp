@@ -87,6 +87,8 @@ DocumentHeader::DocumentHeader(ProjectModel &model, EditingLocks *locks, Rename 
     m_row = row;
     m_column->addWidget(m_bar);
 
+    m_readOnlyStrip = new ReadOnlyNoticeStrip(model, this);
+    m_column->addWidget(m_readOnlyStrip);
     if (locks) {
         m_lockStrip = new LockNoticeStrip(*locks, model, QUuid(), this);
         m_column->addWidget(m_lockStrip);
@@ -106,12 +108,14 @@ void DocumentHeader::showDocument(const std::optional<QUuid> &id)
     m_id = id;
     if (m_lockStrip)
         m_lockStrip->setDocument(id.value_or(QUuid()));
+    m_readOnlyStrip->setDocument(id);
     refresh();
 }
 
 void DocumentHeader::refresh()
 {
     const std::optional<BinderItem> item = m_id ? m_model.itemWithID(*m_id) : std::nullopt;
+    m_readOnlyStrip->refresh();
     if (!item) {
         m_title->clear();
         showBadges({});

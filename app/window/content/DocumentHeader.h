@@ -17,6 +17,7 @@ namespace velto {
 class EditingLocks;
 class LockNoticeStrip;
 class MetadataNoticeStrip;
+class ReadOnlyNoticeStrip;
 class ProjectModel;
 class RenameField;
 class SymbolButton;
@@ -53,6 +54,7 @@ public:
     RenameField *renameField() const { return m_renameField; }
     SymbolButton *detailsButton() const { return m_details; }
     LockNoticeStrip *lockStrip() const { return m_lockStrip; }
+    ReadOnlyNoticeStrip *readOnlyStrip() const { return m_readOnlyStrip; }
     MetadataNoticeStrip *metadataStrip() const { return m_metadataStrip; }
     // Opens the document details popup under the settings button.
     QWidget *showDetails();
@@ -83,6 +85,7 @@ private:
     QHBoxLayout *m_row = nullptr;
     QVBoxLayout *m_column;
     LockNoticeStrip *m_lockStrip = nullptr;
+    ReadOnlyNoticeStrip *m_readOnlyStrip = nullptr;
     MetadataNoticeStrip *m_metadataStrip = nullptr;
     double m_titleSize = 14;
 };

@@ -174,6 +174,8 @@ void EditorPaneRow::showSelection()
     // cloud drive still has to deliver starts its download here and is
     // covered until it arrives.
     m_model.documents().openDocumentText(item->id, m_model.fileURL(*item));
+    // Opened: a document that could not be read says so above the editor.
+    m_header->refresh();
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
     // After the editor opened the document: its words are counted at once.
     m_bars->showDocument(item);

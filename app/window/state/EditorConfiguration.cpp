@@ -120,6 +120,7 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     applySettings(prefs, inputs);
     inputs.docID = item.id;
     inputs.text = projectDocumentBinding(model, item.id);
+    inputs.readOnly = model.documentRefusal(item.id).has_value();
     inputs.isBib = item.isBib();
     inputs.isTypst = item.isTypst();
     inputs.isLua = item.isLua();

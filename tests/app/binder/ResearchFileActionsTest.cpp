@@ -239,14 +239,14 @@ TEST_F(ResearchFileActionsTest, RecognisedTextIsFiledAsASelectedNoteInResearch)
     EXPECT_EQ(filed.fileName, QStringLiteral("Research/Scan — Text.md"));
     EXPECT_TRUE(readFile(QStringLiteral("Research/Scan — Text.md")).endsWith("Line one\nLine two"));
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{*note});
-    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Extracted 2 lines from “Scan”"));
+    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Extracted 2 lines from “\u2068Scan\u2069”"));
 
     // A second reading takes a free name and never replaces the first note.
     ASSERT_TRUE(TextRecognition::fileRecognizedText(*model, scan, {QStringLiteral("Again")}));
     EXPECT_TRUE(readFile(QStringLiteral("Research/Scan — Text.md")).endsWith("Line one\nLine two"));
 
     EXPECT_FALSE(TextRecognition::fileRecognizedText(*model, scan, {}));
-    EXPECT_EQ(model->errorMessage(), QStringLiteral("No text found in “Scan”."));
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("No text found in “\u2068Scan\u2069”."));
 }
 
 TEST_F(ResearchFileActionsTest, ANoteThatCannotBeWrittenIsShownAndNotAdded)
@@ -257,7 +257,7 @@ TEST_F(ResearchFileActionsTest, ANoteThatCannotBeWrittenIsShownAndNotAdded)
     const QString before = tree();
     EXPECT_FALSE(TextRecognition::fileRecognizedText(*model, id(QStringLiteral("Scan")), {QStringLiteral("Text")}));
     EXPECT_EQ(tree(), before);
-    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Could not save the text of “Scan”: ")))
+    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Could not save the text of “\u2068Scan\u2069”: ")))
         << model->errorMessage().toStdString();
 }
 
@@ -304,7 +304,7 @@ TEST_F(ResearchFileActionsTest, StartingReadsOffTheMainThreadAndFilesTheResult)
     options.program = fakeTesseract(temp.path(), "printf 'Seen text\\n'");
     bool done = false;
     TextRecognition::start(*model, id(QStringLiteral("Photo")), options, [&done] { done = true; });
-    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Reading text in “Photo”…"));
+    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Reading text in “\u2068Photo\u2069”…"));
     ASSERT_TRUE(waitUntil([&done] { return done; }, 30000));
     EXPECT_TRUE(readFile(QStringLiteral("Research/Photo — Text.md")).endsWith("Seen text"));
 }

@@ -2,6 +2,7 @@
 // a later launch's request, and every way of quitting writes each project.
 
 #include "support/ShellTestSupport.h"
+#include "VeltoCore/foundation/Unicode.h"
 
 #include "app/model/backup/ProjectBackup.h"
 #include "app/model/project/ProjectStorage.h"
@@ -181,7 +182,7 @@ TEST_F(VeltoApplicationTest, ARefusedFileIsExplainedAndAnEmptyWindowShows)
     writeFile(image, QByteArray("\x89PNG\r\n\x1a\n", 8));
     app->launch(LaunchRequest{{image}}, true);
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings.first().contains(QStringLiteral("“cover.png”")));
+    EXPECT_TRUE(warnings.first().contains(Unicode::quotedName(u"cover.png")));
     ASSERT_EQ(windows().size(), 1);
     EXPECT_TRUE(windows().first()->model().isEmpty());
     EXPECT_EQ(windows().first()->windowTitle(), QStringLiteral("Velto Writer"));

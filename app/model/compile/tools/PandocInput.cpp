@@ -1,5 +1,7 @@
 #include "app/model/compile/tools/PandocInput.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include "VeltoCore/foundation/Regex.h"
 
 #include <QFile>
@@ -250,10 +252,10 @@ QSet<QString> metadataKeys(const QString &metadata)
 
 DefaultsFilters defaultsFileMentionsFilters(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = BoundedRead::bytes(path);
+    if (!bytes)
         return {};
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(*bytes);
     return {text.contains(QLatin1String("pandoc-crossref")), text.contains(QLatin1String("citeproc"))};
 }
 
