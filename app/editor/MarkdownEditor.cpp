@@ -262,7 +262,7 @@ void MarkdownEditor::showTooLong(std::optional<qsizetype> units)
     } else if (m_tooLong->isVisible() || !m_tooLong->text().isEmpty()) {
         m_tooLong->hide();
         m_tooLong->clear();
-        m_view->setReadOnly(false);
+        m_view->setReadOnly(m_coordinator->parent.readOnly);
     }
 }
 
@@ -371,8 +371,10 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         c.parent = inputs;
     }
 
-    if (view.isReadOnly() != inputs.readOnly)
-        view.setReadOnly(inputs.readOnly);
+    // A document shown only in part stays read-only whatever the inputs say.
+    const bool readOnly = inputs.readOnly || (sameDocument && c.showsPart());
+    if (view.isReadOnly() != readOnly)
+        view.setReadOnly(readOnly);
     state.citationKeys = inputs.citationKeys;
     state.bibSummaries = inputs.bibSummaries;
     state.onRevealBibEntry = inputs.onRevealBibEntry;
