@@ -354,8 +354,10 @@ TEST_F(EditorInputsWindowTest, StatusBarsShowTrackedChangesOpenTheTargetsAndFoll
     EXPECT_EQ(model().itemWithID(lettersID)->target, 500);
     targets->close();
 
-    // A folder shown as a stack has its status bar, counting every section.
+    // A folder shown as a stack has its status bar, counting every section
+    // (a folder opens on its corkboard; the editor mode stacks it).
     model().selectItem(model().root().children.first().id);
+    content->switchViewMode(GroupViewMode::editor);
     ASSERT_TRUE(content->panes().showsStack());
     EditorBars &stackBars = content->panes().stackBars();
     ASSERT_TRUE(waitUntil([&] { return stackBars.statusBar()->isVisible(); }));

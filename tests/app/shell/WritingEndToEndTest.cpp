@@ -24,6 +24,7 @@ constexpr int patience = 60000;
 
 const QString arrivalID = QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9");
 const QString lighthouseID = QStringLiteral("3B4C5D6E-7F80-4192-A3B4-C5D6E7F8091A");
+const QString manuscriptID = QStringLiteral("1F2E3D4C-5B6A-4978-8695-A4B3C2D1E0F1");
 
 // Where the writer clicks, in the coordinates of the window as it first
 // opens (1200 x 880 on a private desktop with the program's own fonts):
@@ -64,18 +65,24 @@ protected:
         return ProjectFiles::waitForText(project, id, words, patience);
     }
 
-    // Waits until the window shows a split editor on the document (the
-    // window remembers its panes in the preferences as it opens them).
-    bool waitForSplitOn(const QString &id) const
+    // Waits until the window's preferences hold a match of `pattern` (the
+    // window remembers its panes and view modes there as it shows them).
+    bool waitForPreference(const QRegularExpression &pattern) const
     {
-        const QRegularExpression split(QStringLiteral("splitDoc\\W+") + id);
         return waitUntil(
             [&] {
-                return split.match(QString::fromUtf8(readFile(
-                                       session.home() + QStringLiteral("/XDG_CONFIG_HOME/Velto/Writer/preferences.json"))))
+                return pattern
+                    .match(QString::fromUtf8(readFile(
+                        session.home() + QStringLiteral("/XDG_CONFIG_HOME/Velto/Writer/preferences.json"))))
                     .hasMatch();
             },
             patience);
+    }
+
+    // Waits until the window shows a split editor on the document.
+    bool waitForSplitOn(const QString &id) const
+    {
+        return waitForPreference(QRegularExpression(QStringLiteral("splitDoc\\W+") + id));
     }
 
     // Selects all of the pane's text and copies it; answers the clipboard
@@ -173,10 +180,14 @@ TEST_F(WritingEndToEndTest, TheEditorKeepsItsOwnKeysAgainstTheBinders)
 
 TEST_F(WritingEndToEndTest, TheKeysOfCommandsThatAreOffTypeNothing)
 {
-    // The Manuscript folder stacks its documents; with a folder selected
+    // The Manuscript folder stacked in the editor; with a folder selected
     // there is nothing to snapshot, and no sheet for a DOI, Zotero or the
     // assistant (which is off).
-    ASSERT_TRUE(click(spot::manuscriptRow));
+    // A folder opens on its corkboard; View > Editor shows it stacked.
+    ASSERT_TRUE(click(spot::manuscriptRow) && press({QStringLiteral("ctrl+1")}));
+    ASSERT_TRUE(waitForPreference(QRegularExpression(QStringLiteral("groupViewMode\\.") + manuscriptID +
+                                                     QStringLiteral("\\W+editor"))))
+        << "View > Editor did not show the Manuscript folder stacked";
     ASSERT_TRUE(click(spot::stackedSection) && type(QStringLiteral("Tide")));
     ASSERT_TRUE(press({QStringLiteral("alt+s"), QStringLiteral("alt+d"), QStringLiteral("alt+z"),
                        QStringLiteral("alt+shift+r")}));

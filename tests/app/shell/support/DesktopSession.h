@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QPoint>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSize>
@@ -272,12 +273,48 @@ public:
         return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     }
 
+    // Waits until the program has used no processor time for a moment, so
+    // that layouts and deferred steps started by the last input are done
+    // (a click is placed by where things are on screen). Answers false when
+    // it stays busy until the time runs out.
+    bool waitForQuiet(int timeoutMs = 20000) const
+    {
+        const auto cpuTicks = [this]() -> std::optional<qint64> {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(m_program.processId()));
+            if (m_program.processId() <= 0 || !stat.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            // Fields after the command name, which may hold spaces: state is
+            // the first, utime and stime the 12th and 13th.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() < 13)
+                return std::nullopt;
+            return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<qint64> last = cpuTicks();
+        int quietSamples = 0;
+        while (last && !clock.hasExpired(timeoutMs)) {
+            QThread::msleep(150);
+            const std::optional<qint64> now = cpuTicks();
+            if (!now)
+                return false;
+            quietSamples = *now - *last <= 1 ? quietSamples + 1 : 0;
+            if (quietSamples >= 2)
+                return true;
+            last = now;
+        }
+        return false;
+    }
+
     // Activates the window and clicks the left button at a point given in
-    // the window's own coordinates.
+    // the window's own coordinates, once the program is quiet.
     bool clickAt(const QString &windowId, const QPoint &point) const
     {
         if (!activate(windowId))
             return false;
+        waitForQuiet();
         return run(QStringLiteral("xdotool"),
                    {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), windowId,
                     QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
