@@ -137,8 +137,9 @@ TEST_F(OutsideChangeTest, ShrinkGuardFilesTheLongerLocalText)
         }
         // The writer is told where the longer text went.
         ASSERT_EQ(keptAt.size(), c.guarded ? 1 : 0);
-        if (c.guarded)
+        if (c.guarded) {
             EXPECT_EQ(keptAt[0], recorder.conflictCopies[0].folder + "/a.md (conflict)");
+        }
         keptAt.clear();
     }
 }

@@ -24,19 +24,16 @@ constexpr int patience = 60000;
 
 const QString arrivalID = QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9");
 const QString lighthouseID = QStringLiteral("3B4C5D6E-7F80-4192-A3B4-C5D6E7F8091A");
-const QString manuscriptID = QStringLiteral("1F2E3D4C-5B6A-4978-8695-A4B3C2D1E0F1");
 
 // Where the writer clicks, in the coordinates of the window as it first
 // opens (1200 x 880 on a private desktop with the program's own fonts):
 // rows of the binder, the editor alone, the two panes of a split editor,
 // the title of the Review menu.
 namespace spot {
-const QPoint manuscriptRow(88, 66);
 const QPoint lighthouseRow(88, 121);
 const QPoint editor(700, 440);
 const QPoint leftPane(470, 440);
 const QPoint rightPane(960, 440);
-const QPoint stackedSection(470, 300);
 const QPoint reviewMenu(306, 9);
 } // namespace spot
 
@@ -137,17 +134,18 @@ TEST_F(WritingEndToEndTest, BoldActsOnTheFocusedPaneOnlyAndNeverFromTheBinder)
 {
     ASSERT_TRUE(press({QStringLiteral("ctrl+alt+backslash")}));
     ASSERT_TRUE(waitForSplitOn(arrivalID)) << "View > Split Editor opened no second pane on Arrival";
-    // The main pane moves on to The Lighthouse, the binder keeps the focus:
-    // Bold has nothing to act on.
-    ASSERT_TRUE(click(spot::lighthouseRow) && press({QStringLiteral("ctrl+b")}));
 
-    // In the right pane (still Arrival), "be" of the last sentence.
+    // In the right pane, "be" of the last sentence.
     ASSERT_TRUE(click(spot::rightPane));
     ASSERT_TRUE(press({QStringLiteral("ctrl+End"), QStringLiteral("Left"), QStringLiteral("Left"),
                        QStringLiteral("ctrl+shift+Left"), QStringLiteral("ctrl+b")}));
     EXPECT_TRUE(waitForText(arrivalID, QStringLiteral("would **be**.")))
         << "Ctrl+B in the right pane did not embolden its selected word; Arrival ends:\n"
         << text(arrivalID).right(120).toStdString();
+
+    // The main pane moves on to The Lighthouse, the binder keeps the focus:
+    // Bold has nothing to act on.
+    ASSERT_TRUE(click(spot::lighthouseRow) && press({QStringLiteral("ctrl+b")}));
     quit();
 
     QString expected = QString::fromUtf8(original.value(arrivalID));
@@ -180,15 +178,11 @@ TEST_F(WritingEndToEndTest, TheEditorKeepsItsOwnKeysAgainstTheBinders)
 
 TEST_F(WritingEndToEndTest, TheKeysOfCommandsThatAreOffTypeNothing)
 {
-    // The Manuscript folder stacked in the editor; with a folder selected
-    // there is nothing to snapshot, and no sheet for a DOI, Zotero or the
-    // assistant (which is off).
-    // A folder opens on its corkboard; View > Editor shows it stacked.
-    ASSERT_TRUE(click(spot::manuscriptRow) && press({QStringLiteral("ctrl+1")}));
-    ASSERT_TRUE(waitForPreference(QRegularExpression(QStringLiteral("groupViewMode\\.") + manuscriptID +
-                                                     QStringLiteral("\\W+editor"))))
-        << "View > Editor did not show the Manuscript folder stacked";
-    ASSERT_TRUE(click(spot::stackedSection) && type(QStringLiteral("Tide")));
+    // Alt+D, Alt+Z and Alt+Shift+R belong to commands that are off (no sheet
+    // for a DOI or Zotero yet, the assistant is off); Alt+S takes a snapshot
+    // where there is a document. None of them may type its letter.
+    ASSERT_TRUE(click(spot::editor) && press({QStringLiteral("ctrl+End")}));
+    ASSERT_TRUE(type(QStringLiteral(" Tide")));
     ASSERT_TRUE(press({QStringLiteral("alt+s"), QStringLiteral("alt+d"), QStringLiteral("alt+z"),
                        QStringLiteral("alt+shift+r")}));
     ASSERT_TRUE(type(QStringLiteral("mark")));

@@ -42,6 +42,10 @@ protected:
 
     void TearDown() override
     {
+        if (HasFailure() && qEnvironmentVariableIsSet("VELTO_E2E_SHOTS"))
+            session.saveScreenshot(qEnvironmentVariable("VELTO_E2E_SHOTS") + QLatin1Char('/') +
+                                   QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                   QStringLiteral(".png"));
         if (HasFailure())
             std::cerr << "The program's output on " << session.display().toStdString() << ":\n"
                       << session.programOutput().toStdString() << std::endl;
