@@ -8,8 +8,9 @@
 
 namespace velto {
 
-OutlineItemModel::OutlineItemModel(ProjectModel &model, bool titleOnly, QObject *parent)
-    : QAbstractTableModel(parent), m_model(model), m_titleOnly(titleOnly)
+OutlineItemModel::OutlineItemModel(ProjectModel &model, bool titleOnly, const std::optional<QUuid> &containerID,
+                                   QObject *parent)
+    : QAbstractTableModel(parent), m_model(model), m_titleOnly(titleOnly), m_containerID(containerID)
 {
     connect(&model, &ProjectModel::published, this, &OutlineItemModel::published);
     connect(&model.editTicker(), &EditTicker::tickChanged, this, &OutlineItemModel::wordCountsChanged);

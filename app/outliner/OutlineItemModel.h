@@ -21,7 +21,9 @@ class OutlineItemModel final : public QAbstractTableModel {
 public:
     enum Role { ItemIDRole = Qt::UserRole + 1, DepthRole };
 
-    OutlineItemModel(ProjectModel &model, bool titleOnly, QObject *parent = nullptr);
+    // The rows start from `containerID` (none: the binder's root), built once.
+    OutlineItemModel(ProjectModel &model, bool titleOnly, const std::optional<QUuid> &containerID = std::nullopt,
+                     QObject *parent = nullptr);
 
     // The folder the rows come from (none: the binder's root).
     void setContainerID(const std::optional<QUuid> &id);

@@ -117,9 +117,23 @@ QFont OutlineRowDelegate::synopsisFont(const QFont &base) const
     return PanelStyle::font(base, PanelStyle::TextStyle::caption);
 }
 
+const OutlineRowDelegate::Measures &OutlineRowDelegate::measures(const QFont &base) const
+{
+    for (const Measures &each : m_measures) {
+        if (each.titlePointSize == m_titlePointSize && each.base == base)
+            return each;
+    }
+    // Few faces are ever asked for (the application's, the view's).
+    if (m_measures.size() >= 4)
+        m_measures.removeFirst();
+    m_measures.append(Measures{base, m_titlePointSize, std::max(16, QFontMetrics(titleFont(base, true)).height()),
+                               QFontMetrics(synopsisFont(base)).lineSpacing()});
+    return m_measures.last();
+}
+
 int OutlineRowDelegate::titleLineHeight(const QFont &base) const
 {
-    return std::max(16, QFontMetrics(titleFont(base, true)).height());
+    return measures(base).titleLine;
 }
 
 QRect OutlineRowDelegate::contentRect(const QRect &cell, int depth) const
@@ -165,11 +179,11 @@ QSize OutlineRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     const OutlineEntry *entry = entryOf(index);
     int height = 2 * verticalInset + titleLineHeight(QFont());
     if (entry && !titleOnlyOf(index)) {
-        const QFontMetrics metrics(synopsisFont(option.font));
+        const int synopsisLine = measures(option.font).synopsisLine;
         if (m_editingSynopsis == entry->item.id)
-            height += 2 + std::max(synopsisMinHeight, 4 * metrics.lineSpacing() + 8);
+            height += 2 + std::max(synopsisMinHeight, 4 * synopsisLine + 8);
         else if (!entry->item.synopsis.isEmpty())
-            height += 2 + std::max(synopsisMinHeight, 2 * metrics.lineSpacing());
+            height += 2 + std::max(synopsisMinHeight, 2 * synopsisLine);
     }
     return QSize(std::max(option.rect.width(), 40), height);
 }

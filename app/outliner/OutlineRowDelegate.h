@@ -2,6 +2,8 @@
 
 #include "app/panels/PanelRowDelegate.h"
 
+#include <QFont>
+#include <QList>
 #include <QUuid>
 #include <optional>
 
@@ -50,6 +52,16 @@ public:
     QFont synopsisFont(const QFont &base) const;
 
 private:
+    // What the rows' heights are made of, measured once per face: the
+    // outline asks for the height of every row, and measuring text for
+    // each would cost the whole outline on every layout.
+    struct Measures {
+        QFont base;
+        int titlePointSize = 0;
+        int titleLine = 0;
+        int synopsisLine = 0;
+    };
+    const Measures &measures(const QFont &base) const;
     int titleLineHeight(const QFont &base) const;
     void paintTitleCell(QPainter *painter, const QStyleOptionViewItem &option, const BinderItem &item, int depth,
                         const RowColors &colors, bool titleOnly) const;
@@ -60,6 +72,7 @@ private:
     int m_titlePointSize = 13;
     std::optional<QUuid> m_dragged;
     std::optional<QUuid> m_editingSynopsis;
+    mutable QList<Measures> m_measures;
 };
 
 } // namespace velto

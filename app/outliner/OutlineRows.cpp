@@ -60,9 +60,17 @@ BinderItem OutlineRows::container(ProjectModel &model, const std::optional<QUuid
 
 QList<OutlineEntry> OutlineRows::flatten(const BinderItem &container, const QSet<QUuid> &collapsed)
 {
+    // Counted first: growing a list of 10,000 entries moves every item
+    // copied so far each time it grows.
+    qsizetype count = 0;
+    walkRows(container, collapsed, [&count](const BinderItem &, int) {
+        ++count;
+        return true;
+    });
     QList<OutlineEntry> rows;
+    rows.reserve(count);
     walkRows(container, collapsed, [&rows](const BinderItem &item, int depth) {
-        rows.append(OutlineEntry{item, depth});
+        rows.emplaceBack(OutlineEntry{item, depth});
         return true;
     });
     return rows;

@@ -107,7 +107,11 @@ OutlineView::OutlineView(ProjectModel &model, OutlineViewOptions options, QWidge
     : QWidget(parent), m_model(model), m_options(std::move(options))
 {
     setObjectName(m_options.titleOnly ? QStringLiteral("titleOnlyOutline") : QStringLiteral("outline"));
-    m_items = std::make_unique<OutlineItemModel>(model, m_options.titleOnly);
+    // Built from the folder it will show: a first build from the binder's
+    // root would flatten every item of the project for nothing.
+    m_items = std::make_unique<OutlineItemModel>(
+        model, m_options.titleOnly,
+        m_options.containerID ? m_options.containerID : std::optional(OutlineRows::container(model, std::nullopt).id));
     m_selection = std::make_unique<OutlineSelection>(model.groupSelection(), m_items->cache());
     m_guide = new DragGuideStore(this);
     m_delegate = new OutlineRowDelegate(model, this);
@@ -353,10 +357,18 @@ void OutlineView::containerChanged()
     rowsChanged();
     // A turn later: the selection keeps only what lies in the new folder.
     QTimer::singleShot(0, this, [this] {
-        const BinderItem container = m_items->container();
+        // The folder's ids, gathered in place: copying each of thousands
+        // of items to learn its id cost more than the outline's first paint.
+        const BinderItem &container = m_items->container();
         QSet<QUuid> keep{container.id};
-        for (const auto &entry : container.flattened(0))
-            keep.insert(entry.first.id);
+        QList<const BinderItem *> pending{&container};
+        while (!pending.isEmpty()) {
+            const BinderItem *item = pending.takeLast();
+            for (const BinderItem &child : item->children) {
+                keep.insert(child.id);
+                pending.append(&child);
+            }
+        }
         m_model.pruneGroupSelection(keep);
     });
 }

@@ -1,7 +1,8 @@
 // The outline of a 10,000-item binder (every folder open): flattening its
 // rows, and building the view with its first paint, for the outline and
 // for a stock QTreeView over a QStandardItemModel holding the same rows in
-// six columns (the outside reference), run in turns so that a loaded
+// six columns (the outside reference, scrolled by the row as it comes and
+// by the pixel as the outline is), run in turns so that a loaded
 // machine slows both alike; then what typing a synopsis costs: the time
 // per keystroke and the number of flattenings (it must be none).
 //
@@ -73,7 +74,7 @@ double outlineRun(ProjectModel &model, BinderOperations &operations)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double referenceRun(const QList<OutlineEntry> &rows)
+double referenceRun(const QList<OutlineEntry> &rows, bool perPixel)
 {
     QElapsedTimer timer;
     timer.start();
@@ -91,8 +92,15 @@ double referenceRun(const QList<OutlineEntry> &rows)
         cells.append(new QStandardItem(QString::number(entry.item.target)));
         model.appendRow(cells);
     }
+    // Set up as the outline's list is; scrolled by the pixel, as the
+    // outline's rows are, the view needs every row's height too.
     QTreeView view;
     view.setRootIsDecorated(false);
+    view.setAlternatingRowColors(true);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (perPixel)
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setModel(&model);
     view.header()->setSectionResizeMode(0, QHeaderView::Stretch);
     view.resize(1000, 900);
@@ -137,17 +145,28 @@ int main(int argc, char **argv)
 
     QList<double> ours;
     QList<double> reference;
+    QList<double> referencePerPixel;
     outlineRun(model, operations); // warm caches and fonts for both
-    referenceRun(rows);
+    referenceRun(rows, false);
+    referenceRun(rows, true);
+    // The project's word counts are gathered once after it opens, in the
+    // background: not a cost of building an outline.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 600)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     for (int i = 0; i < runs; ++i) {
         ours.append(outlineRun(model, operations));
-        reference.append(referenceRun(rows));
+        reference.append(referenceRun(rows, false));
+        referencePerPixel.append(referenceRun(rows, true));
     }
     std::printf("outline: %lld items below the draft, %lld rows\n",
                 static_cast<long long>(draft.flattened(0).size()), static_cast<long long>(rows.size()));
     std::printf("flattening, median of %d: %.2f ms\n", runs, median(flattening));
-    std::printf("build + first paint, median of %d: outline %.1f ms, QTreeView+QStandardItemModel %.1f ms (ratio %.2f)\n",
-                runs, median(ours), median(reference), median(ours) / median(reference));
+    std::printf("build + first paint, median of %d: outline %.1f ms, QTreeView+QStandardItemModel %.1f ms (ratio %.2f), "
+                "the same scrolled by the pixel %.1f ms (ratio %.2f)\n",
+                runs, median(ours), median(reference), median(ours) / median(reference), median(referencePerPixel),
+                median(ours) / median(referencePerPixel));
 
     // Typing a synopsis into a row in the middle of the outline.
     OutlineViewOptions options;

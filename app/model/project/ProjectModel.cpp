@@ -209,6 +209,47 @@ void ProjectModel::setRoot(const BinderItem &root)
 
 bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change)
 {
+    // An edit of an item's own fields (a synopsis typed, a label chosen)
+    // keeps the binder's index: the item is reached through it and only its
+    // entry and its ancestors' change, so a keystroke does not cost a pass
+    // over the whole binder.
+    if (m_treeIndex && m_locateIndex) {
+        QList<qsizetype> path;
+        QList<QUuid> chain{id};
+        bool reached = true;
+        for (QUuid at = id; reached && at != m_root.id;) {
+            const auto location = m_locateIndex->constFind(at);
+            reached = location != m_locateIndex->constEnd() && path.size() <= m_locateIndex->size();
+            if (reached) {
+                path.prepend(location->index);
+                at = location->parentID;
+                chain.prepend(at);
+            }
+        }
+        QList<BinderItem *> nodes{&m_root};
+        for (qsizetype i = 0; reached && i < path.size(); ++i) {
+            QList<BinderItem> &children = nodes.last()->children;
+            reached = path.at(i) >= 0 && path.at(i) < children.size() && children.at(path.at(i)).id == chain.at(i + 1);
+            if (reached)
+                nodes.append(&children[path.at(i)]);
+        }
+        if (reached) {
+            BinderItem &node = *nodes.last();
+            const QList<BinderItem> childrenBefore = node.children;
+            change(node);
+            if (node.id != id || !node.children.isSharedWith(childrenBefore)) {
+                // The edit reached the tree's shape: everything is looked up again.
+                invalidateTreeIndex();
+            } else {
+                for (const BinderItem *each : std::as_const(nodes))
+                    m_treeIndex->insert(each->id, *each);
+                m_serverRelativePathIndex.reset();
+                ++m_structureVersion;
+            }
+            publish("root");
+            return true;
+        }
+    }
     const bool found = m_root.update(id, change);
     if (found) {
         invalidateTreeIndex();

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 
 Q_LOGGING_CATEGORY(lcSummaries, "app.velto.writer.store", QtInfoMsg)
@@ -202,13 +203,19 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
     const auto cancelled = task->cancelled;
     QThreadPool::globalInstance()->start([model, cancelled, generation, projectURL, targets, start] {
         for (qsizetype from = start; from < targets.size() && !cancelled->load(); from += batchSize) {
-            const QList<DocumentSummaryResult> results =
-                DocumentSummaryCache::summarizeBatch(targets.mid(from, batchSize));
+            const QList<DocumentSummaryTarget> batch = targets.mid(from, batchSize);
+            const QList<DocumentSummaryResult> results = DocumentSummaryCache::summarizeBatch(batch);
+            QList<QUuid> unread;
+            for (const DocumentSummaryTarget &target : batch) {
+                if (std::none_of(results.cbegin(), results.cend(),
+                                 [&](const DocumentSummaryResult &result) { return result.id == target.id; }))
+                    unread.append(target.id);
+            }
             const bool last = from + batchSize >= targets.size();
             // Back to the main thread; the model is checked there.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [model, results, cancelled, generation, projectURL, last, targets] {
+                [model, results, unread, cancelled, generation, projectURL, last, targets] {
                     if (!model || cancelled->load())
                         return;
                     ProjectModel &self = *model;
@@ -231,6 +238,13 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                         self.m_documentSummaryCache.insert(result.id, result.summary);
                         self.m_wordCountCache.insert(result.id, result.summary.wordCount);
                         self.m_countsFromFiles.insert(result.id);
+                    }
+                    // A document with no readable file has no words, as
+                    // reading it would say; left uncounted, every view asking
+                    // again would start another pass over the whole binder.
+                    for (const QUuid &id : unread) {
+                        if (!self.m_documents->isOpen(id) && !self.m_wordCountCache.contains(id))
+                            self.m_wordCountCache.insert(id, 0);
                     }
                     if (changed) {
                         self.m_editTicker->bump();
