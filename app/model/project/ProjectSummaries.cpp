@@ -205,11 +205,11 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
         for (qsizetype from = start; from < targets.size() && !cancelled->load(); from += batchSize) {
             const QList<DocumentSummaryTarget> batch = targets.mid(from, batchSize);
             const QList<DocumentSummaryResult> results = DocumentSummaryCache::summarizeBatch(batch);
-            QList<QUuid> unread;
+            QList<DocumentSummaryTarget> unread;
             for (const DocumentSummaryTarget &target : batch) {
                 if (std::none_of(results.cbegin(), results.cend(),
                                  [&](const DocumentSummaryResult &result) { return result.id == target.id; }))
-                    unread.append(target.id);
+                    unread.append(target);
             }
             const bool last = from + batchSize >= targets.size();
             // Back to the main thread; the model is checked there.
@@ -242,9 +242,15 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                     // A document with no readable file has no words, as
                     // reading it would say; left uncounted, every view asking
                     // again would start another pass over the whole binder.
-                    for (const QUuid &id : unread) {
-                        if (!self.m_documents->isOpen(id) && !self.m_wordCountCache.contains(id))
-                            self.m_wordCountCache.insert(id, 0);
+                    // A file the layout moved meanwhile is read again at its
+                    // new place when the pass ends.
+                    for (const DocumentSummaryTarget &target : unread) {
+                        if (self.m_documents->isOpen(target.id) || self.m_wordCountCache.contains(target.id))
+                            continue;
+                        const std::optional<BinderItem> item = self.itemWithID(target.id);
+                        if (item && self.fileURL(*item) != target.path)
+                            continue;
+                        self.m_wordCountCache.insert(target.id, 0);
                     }
                     if (changed) {
                         self.m_editTicker->bump();
