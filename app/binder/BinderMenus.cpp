@@ -25,20 +25,6 @@ namespace velto {
 
 namespace {
 
-QIcon swatch(const QString &name, bool dark)
-{
-    QPixmap pixmap(12, 12);
-    pixmap.fill(Qt::transparent);
-    if (const std::optional<NamedColours::Colour> colour = NamedColours::labelColour(name)) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(colour->rgb(dark)));
-        painter.drawEllipse(QRectF(1, 1, 10, 10));
-    }
-    return QIcon(pixmap);
-}
-
 // A submenu of exclusive, checkable choices; the check sits on `current`.
 void addChoices(QMenu &menu, const QList<std::pair<QString, QString>> &choices, const QString &current,
                 const std::function<void(const QString &)> &choose,
@@ -184,7 +170,7 @@ void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderIt
     const bool dark = PanelStyle::isDark(menu.palette());
     addChoices(
         *label, labels, item.label, [apply](const QString &value) { apply(ItemEdits::setLabel(value)); },
-        [dark](const QString &name) { return swatch(name, dark); });
+        [dark](const QString &name) { return BinderTargets::labelSwatch(name, dark); });
 
     if (!model.cachedCompileRole(item.id))
         return;
@@ -428,6 +414,20 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
                          else
                              operations().deleteItems(QSet<QUuid>(trashTargets.cbegin(), trashTargets.cend()));
                      });
+}
+
+QIcon BinderTargets::labelSwatch(const QString &name, bool dark)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    if (const std::optional<NamedColours::Colour> colour = NamedColours::labelColour(name)) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(colour->rgb(dark)));
+        painter.drawEllipse(QRectF(1, 1, 10, 10));
+    }
+    return QIcon(pixmap);
 }
 
 } // namespace velto

@@ -22,20 +22,6 @@ namespace {
 
 using Column = OutlineRowRules::Column;
 
-QIcon labelSwatch(const QString &name, bool dark)
-{
-    QPixmap pixmap(12, 12);
-    pixmap.fill(Qt::transparent);
-    if (const std::optional<NamedColours::Colour> colour = NamedColours::labelColour(name)) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(colour->rgb(dark)));
-        painter.drawEllipse(QRectF(1, 1, 10, 10));
-    }
-    return QIcon(pixmap);
-}
-
 // An entry for each choice, the current one checked; "&" in a name is text.
 void addOutlineChoices(QMenu &menu, const QList<std::pair<QString, QString>> &choices, const QString &current,
                        const std::function<void(const QString &value)> &choose, bool dividerAfterFirst,
@@ -245,7 +231,7 @@ void OutlineMenus::fillCellMenu(QMenu &menu, const BinderItem &item, Column colu
                 for (const QUuid &id : targets(row))
                     ItemEdits::apply(m_model, id, ItemEdits::setLabel(value));
             },
-            true, [dark](const QString &name) { return labelSwatch(name, dark); });
+            true, [dark](const QString &name) { return BinderTargets::labelSwatch(name, dark); });
         return;
     }
     case Column::status: {
