@@ -7,6 +7,7 @@
 #include "app/shell/StandardWindowParts.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
+#include "VeltoCore/foundation/ProcessMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@ bool hasDisplay()
 
 int main(int argc, char **argv)
 {
+    velto::ProcessMemory::keepFreedBlocksForReuse();
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "--help" || argument == "-h") {

@@ -14,6 +14,7 @@
 #include "app/editor/layout/StyleFormats.h"
 #include "app/editor/rules/MarkdownHighlighter.h"
 #include "app/editor/view/CitationTextView.h"
+#include "VeltoCore/foundation/ProcessMemory.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/core/Preferences.h"
@@ -463,6 +464,8 @@ void candidates(int rounds)
 
 int main(int argc, char **argv)
 {
+    // The program's own memory setting, for the editor and the reference alike.
+    velto::ProcessMemory::keepFreedBlocksForReuse();
     BenchEnvironment environment(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const int rounds = args.size() > 1 ? args.at(1).toInt() : 10;

@@ -131,3 +131,65 @@ TEST(CriticMarkupViews, ProjectionsAgreeWithTheTreeWalkOnRandomTexts)
         }
     }
 }
+
+TEST(CriticMarkupViews, AnEditTouchesMarksOnlyWhereItCanMakeBreakOrJoinOne)
+{
+    struct Case {
+        const char *before;
+        qint64 location, oldLength;
+        const char *written;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"a {++abc++} b", 8, 0, "d", false},  // typing on at the end of a suggestion
+        {"a {++abc++} b", 5, 0, "d", false},  // right after its opening mark
+        {"a {++abc++} b", 9, 1, "", true},    // one "+" of the closing mark
+        {"a {+abc", 3, 0, "+", true},         // completes an opening mark
+        {"{--x--} y", 8, 1, "", false},       // plain text after a construct
+        {"x ~ y", 3, 0, ">", true},           // makes a separator
+        {"abc", 1, 1, "{", true},             // writes a brace
+        {"{++a++}{++b++}", 7, 0, "q", false}, // between two constructs
+    };
+    for (const Case &c : cases) {
+        const QString before = QString::fromUtf8(c.before);
+        const QString written = QString::fromUtf8(c.written);
+        const QString after = QString(before).replace(c.location, c.oldLength, written);
+        EXPECT_EQ(editTouchesMarks(before, after, c.location, c.oldLength, written.size()), c.touches)
+            << c.before << " at " << c.location;
+    }
+}
+
+TEST(CriticMarkupViews, AnEditThatTouchesNoMarkLeavesEveryConstructOnlyMoved)
+{
+    const QStringList pieces = {"{++", "++}", "{--", "--}", "{~~", "~>", "~~}", "{==", "==}",
+                                "{>>", "<<}", "ab", " ", "{", "\n", "+", "~", "="};
+    const QString alphabet = QStringLiteral("{}+-~=<>ab \n");
+    QRandomGenerator rng(11);
+    int untouched = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QString before;
+        const int count = int(rng.bounded(1, 14));
+        for (int i = 0; i < count; ++i)
+            before += pieces[int(rng.bounded(pieces.size()))];
+        const qint64 location = rng.bounded(before.size() + 1);
+        const qint64 oldLength = rng.bounded(std::min<qint64>(4, before.size() - location) + 1);
+        QString written;
+        for (int i = int(rng.bounded(4)); i > 0; --i)
+            written += alphabet[int(rng.bounded(alphabet.size()))];
+        const QString after = QString(before).replace(location, oldLength, written);
+        if (editTouchesMarks(before, after, location, oldLength, written.size()))
+            continue;
+        ++untouched;
+        const QList<Span> was = spans(before);
+        const QList<Span> is = spans(after);
+        ASSERT_EQ(was.size(), is.size()) << before.toStdString() << " -> " << after.toStdString();
+        const qint64 delta = written.size() - oldLength;
+        for (qsizetype k = 0; k < was.size(); ++k) {
+            ASSERT_EQ(was[k].kind, is[k].kind);
+            const qint64 start = was[k].nsRange.location;
+            ASSERT_EQ(start < location ? start : start + delta, is[k].nsRange.location)
+                << before.toStdString() << " -> " << after.toStdString();
+        }
+    }
+    EXPECT_GT(untouched, 2000); // the property was put to the test
+}

@@ -160,6 +160,14 @@ QList<TextRange> orphanDelimiterRanges(const QString &text);
 // edit whose removed and written text and the two characters on each side
 // of it hold none leaves every mark where it was, only moved.
 bool holdsMarkCharacter(QStringView text);
+// Whether replacing `oldLength` characters at `location` of `oldText` by
+// `newLength` characters (giving `newText`) can make, break or join a mark:
+// whether a mark ("{" with the two characters it is read with, a closing
+// mark, "~>") overlaps the replaced stretch or straddles its edges on either
+// side. An edit that touches none leaves the marks, and the constructs read
+// from them, as they were, only moved: typing inside a suggestion, up to its
+// closing mark, touches none.
+bool editTouchesMarks(QStringView oldText, QStringView newText, qint64 location, qint64 oldLength, qint64 newLength);
 // Whether every opening and closing mark of the text belongs to a construct
 // that opens and closes inside it: such a stretch (a paragraph, say) reads
 // the same alone as inside any longer text, unless a construct from outside

@@ -346,6 +346,53 @@ bool holdsMarkCharacter(QStringView text)
     });
 }
 
+namespace {
+
+// How many characters the mark starting at `at` is read from, or 0 where
+// none starts. Every "{" is read with the two characters after it.
+qint64 markLengthAt(QStringView text, qint64 at)
+{
+    const QStringView rest = text.mid(at);
+    switch (text.at(at).unicode()) {
+    case u'{':
+        return 3;
+    case u'~':
+        if (rest.startsWith(QLatin1StringView("~>")))
+            return 2;
+        return rest.startsWith(QLatin1StringView("~~}")) ? 3 : 0;
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'<': {
+        const QChar c = text.at(at);
+        return rest.size() >= 3 && rest.at(1) == c && rest.at(2) == u'}' ? 3 : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+// Whether a mark of `text` overlaps [location, location + length), or, for
+// an empty stretch, straddles `location`.
+bool markMeets(QStringView text, qint64 location, qint64 length)
+{
+    // Marks are read forwards and at most three characters long: only one
+    // starting in the stretch or in the two characters before it can reach it.
+    const qint64 end = std::min<qint64>(location + length, text.size());
+    for (qint64 at = std::max<qint64>(0, location - 2); at < end; ++at) {
+        if (at + markLengthAt(text, at) > location)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool editTouchesMarks(QStringView oldText, QStringView newText, qint64 location, qint64 oldLength, qint64 newLength)
+{
+    return markMeets(oldText, location, oldLength) || markMeets(newText, location, newLength);
+}
+
 bool isSelfContained(const QString &text)
 {
     static constexpr std::array<QLatin1StringView, 10> marks{

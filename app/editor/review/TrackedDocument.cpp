@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace velto::TrackedDocument {
 
 namespace {
@@ -39,11 +41,14 @@ void appendMark(QList<Mark> &marks, TextRange range, const Stamp &stamp)
 
 } // namespace
 
-QList<Mark> marks(const QTextDocument *document, qint64 from, qint64 to)
+namespace {
+
+// Walks the marked stretches of [from, to) in order until `visit` returns false.
+void visitMarks(const QTextDocument *document, qint64 from, qint64 to,
+                const std::function<bool(TextRange, const Stamp &)> &visit)
 {
-    QList<Mark> out;
     if (!mayHoldMarks(document))
-        return out;
+        return;
     if (to < 0)
         to = document->characterCount() - 1;
     ScanProbe::report("TrackedDocument::marks", to - from);
@@ -56,7 +61,8 @@ QList<Mark> marks(const QTextDocument *document, qint64 from, qint64 to)
             if (const auto stamp = stampOf(fragment.charFormat())) {
                 const qint64 start = std::max<qint64>(from, fragment.position());
                 const qint64 end = std::min<qint64>(to, fragment.position() + fragment.length());
-                appendMark(out, TextRange::fromBounds(start, end), *stamp);
+                if (!visit(TextRange::fromBounds(start, end), *stamp))
+                    return;
             }
         }
         // The line break after the paragraph: the next paragraph's
@@ -65,10 +71,32 @@ QList<Mark> marks(const QTextDocument *document, qint64 from, qint64 to)
         const qint64 breakAt = block.position() + block.length() - 1;
         if (next.isValid() && breakAt >= from && breakAt < to) {
             if (const auto stamp = stampOf(next.charFormat()))
-                appendMark(out, TextRange(breakAt, 1), *stamp);
+                if (!visit(TextRange(breakAt, 1), *stamp))
+                    return;
         }
     }
+}
+
+} // namespace
+
+QList<Mark> marks(const QTextDocument *document, qint64 from, qint64 to)
+{
+    QList<Mark> out;
+    visitMarks(document, from, to, [&out](TextRange range, const Stamp &stamp) {
+        appendMark(out, range, stamp);
+        return true;
+    });
     return out;
+}
+
+bool holdsMark(const QTextDocument *document)
+{
+    bool found = false;
+    visitMarks(document, 0, -1, [&found](TextRange, const Stamp &) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 bool mayHoldMarks(const QTextDocument *document)

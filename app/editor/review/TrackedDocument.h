@@ -19,6 +19,8 @@ QList<TrackedMarks::Mark> marks(const QTextDocument *document, qint64 from = 0, 
 // Whether any character may carry a mark: false is certain and cheap (a
 // look at the document's formats, not at its text).
 bool mayHoldMarks(const QTextDocument *document);
+// Whether any character carries a mark (stops at the first it finds).
+bool holdsMark(const QTextDocument *document);
 // The document text of a buffer whose editor text is `bufferText`.
 QString markedUpText(const QTextDocument *document, const QString &bufferText);
 

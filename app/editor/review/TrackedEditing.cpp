@@ -429,7 +429,7 @@ bool TrackedEditing::handleKeyPress(CitationTextView &view, QKeyEvent *event)
 
 bool TrackedEditing::hasChanges() const
 {
-    return !TrackedDocument::marks(m_editor.textView()->document()).isEmpty();
+    return TrackedDocument::holdsMark(m_editor.textView()->document());
 }
 
 bool TrackedEditing::applyResolution(TextRange within, const std::optional<QString> &author, bool accept)

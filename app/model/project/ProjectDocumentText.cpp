@@ -133,18 +133,6 @@ ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &n
     return ChangedRange{prefix, n - prefix - suffix, m - prefix - suffix};
 }
 
-bool ProjectModel::touchesReviewMarks(const QString &oldText, const QString &newText)
-{
-    // The constructs are read from their marks alone: an edit whose removed
-    // and written text, with two characters either side (a removal can join
-    // two halves of a mark), hold no character of a mark leaves every mark
-    // where it was, only moved, and the constructs with them.
-    const ChangedRange range = changedRange(oldText, newText);
-    const qint64 start = std::max<qint64>(0, range.location - 2);
-    return CriticMarkup::holdsMarkCharacter(QStringView(oldText).mid(start, range.location + range.oldLength + 2 - start))
-        || CriticMarkup::holdsMarkCharacter(QStringView(newText).mid(start, range.location + range.newLength + 2 - start));
-}
-
 void ProjectModel::setActiveRevisionPass(int pass)
 {
     m_activeRevisionPass = pass;
@@ -183,12 +171,19 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
     const std::optional<QString> oldText = m_documents->readText(id, path);
     if (oldText && *oldText == text)
         return;
+    // Where the texts differ: found once (a pass over the text) and only when asked.
+    std::optional<ChangedRange> changed;
+    const auto edit = [&]() -> const ChangedRange & {
+        if (!changed)
+            changed = changedRange(*oldText, text);
+        return *changed;
+    };
 
     if (m_isTrackingChanges && oldText) {
         const auto entry = m_trackedSnapshots.constFind(id);
         if (entry == m_trackedSnapshots.constEnd()) {
             setTrackedSnapshot(id, CriticMarkup::accept(*oldText));
-        } else if (touchesReviewMarks(*oldText, text)
+        } else if (CriticMarkup::editTouchesMarks(*oldText, text, edit().location, edit().oldLength, edit().newLength)
                    && (CriticMarkup::hasMarkup(*oldText) || CriticMarkup::hasMarkup(text))) {
             if (CriticMarkup::spans(text).size() < CriticMarkup::spans(*oldText).size())
                 setTrackedSnapshot(id, CriticMarkup::reject(text));
@@ -203,7 +198,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
 
     if (accepted && oldText
         && (m_activeRevisionPass >= 1 || (m_services.hasRevisionMarks && m_services.hasRevisionMarks(id)))) {
-        const ChangedRange range = changedRange(*oldText, text);
+        const ChangedRange &range = edit();
         if ((range.oldLength > 0 || range.newLength > 0) && m_services.recordRevisionMark)
             m_services.recordRevisionMark(id, range.location, range.oldLength, range.newLength);
     }
@@ -223,7 +218,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
         const QString &name = *current->fileName;
         const QString relative = name.contains(u'/') ? name : m_draftFolderName + u'/' + name;
         if (m_services.isLiveDocumentPath(relative) && m_services.hasLiveCursors()) {
-            const ChangedRange range = changedRange(*oldText, text);
+            const ChangedRange &range = edit();
             if (!range.isEmpty())
                 m_services.shiftLiveCursors(range.location, range.oldLength, range.newLength);
         }

@@ -375,9 +375,6 @@ public:
 
     // ---- Changed range ---------------------------------------------------
     static ChangedRange changedRange(const QString &oldText, const QString &newText);
-    // Whether an edit from one text to the other can change its review
-    // markup's constructs (cheap: looks at the changed stretch only).
-    static bool touchesReviewMarks(const QString &oldText, const QString &newText);
 
     // ---- Word counts and binder queries ----------------------------------
     QString loadDocumentText(const QUuid &id);
