@@ -4,6 +4,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
+#include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QCollator>
 #include <QRegularExpression>
@@ -12,17 +13,6 @@
 namespace velto::NavigatorRows {
 
 namespace {
-
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.sliced(start, end - start);
-}
 
 void collectDocuments(const BinderItem &node, const QString &parentTitle, bool atRoot,
                       const std::optional<QUuid> &trashID, QList<DocRow> &rows)
@@ -189,7 +179,7 @@ QList<Heading> filteredHeadings(const QList<Heading> &list, const QString &filte
 
 QList<BibEntry> matchingReferences(const QList<BibEntry> &entries, const QString &filter)
 {
-    QString query = trimmedOfSpacesAndTabs(filter);
+    QString query = LineText::trimmedSpacesAndTabs(filter);
     if (query.startsWith(u'@'))
         query.remove(0, 1);
     if (query.isEmpty())
@@ -207,7 +197,7 @@ QList<BibEntry> matchingReferences(const QList<BibEntry> &entries, const QString
 
 QList<BibEntry> referenceRows(const QList<BibEntry> &entries, const QString &filter)
 {
-    if (!trimmedOfSpacesAndTabs(filter).isEmpty())
+    if (!LineText::trimmedSpacesAndTabs(filter).isEmpty())
         return matchingReferences(entries, filter);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -265,7 +255,7 @@ AllList allEntries(const QString &filter, const QList<Heading> &headingList, con
         }
         return indices;
     };
-    const QString query = trimmedOfSpacesAndTabs(filter);
+    const QString query = LineText::trimmedSpacesAndTabs(filter);
     if (query.isEmpty()) {
         list.headings = headingList;
         list.documents = documents;
@@ -297,7 +287,7 @@ AllList allEntries(const QString &filter, const QList<Heading> &headingList, con
 
 bool searchesText(const QString &tab, const QString &filter)
 {
-    const QString query = trimmedOfSpacesAndTabs(filter);
+    const QString query = LineText::trimmedSpacesAndTabs(filter);
     return tab == u"all" && query.size() >= 2 && !query.startsWith(u'#');
 }
 
@@ -327,7 +317,7 @@ QList<TextHit> searchText(const QString &query, const QList<SearchedDocument> &d
                 TextHit hit;
                 hit.documentID = document.id;
                 hit.documentTitle = document.title;
-                hit.line = trimmedOfSpacesAndTabs(line.toString());
+                hit.line = LineText::trimmedSpacesAndTabs(line.toString());
                 hit.match = line.sliced(at, query.size()).toString();
                 hit.here = isHere;
                 ++count;

@@ -3,6 +3,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 
+#include "VeltoCore/text/frontmatter/LineText.h"
+
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -21,17 +23,6 @@ namespace velto {
 namespace {
 
 constexpr int bookmarkIDRole = Qt::UserRole + 1;
-
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.sliced(start, end - start);
-}
 
 std::optional<ProjectBookmark> bookmarkWithID(const ProjectModel &model, const QUuid &id)
 {
@@ -54,6 +45,8 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
 
     m_toggle = new QPushButton(this);
     m_toggle->setFlat(true);
+    // Return in the link field adds the link; it must not press this.
+    m_toggle->setAutoDefault(false);
     m_toggle->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::callout));
     m_toggle->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 2px 4px; }"));
     connect(m_toggle, &QPushButton::clicked, this, [this] {
@@ -75,7 +68,7 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
     linkRow->addWidget(m_add);
     layout->addLayout(linkRow);
     connect(m_link, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_add->setEnabled(!trimmedOfSpacesAndTabs(text).isEmpty()); });
+            [this](const QString &text) { m_add->setEnabled(!LineText::trimmedSpacesAndTabs(text).isEmpty()); });
     connect(m_link, &QLineEdit::returnPressed, this, &BookmarksSheet::addLink);
     connect(m_add, &QPushButton::clicked, this, &BookmarksSheet::addLink);
     m_add->setEnabled(false);
@@ -95,6 +88,7 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setToolTip(tr("Click to preview below \u00B7 double-click to open"));
     m_list->viewport()->setAutoFillBackground(false);
+    m_list->setSpacing(2);
     layout->addWidget(m_list, 1);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         clickRow(item->data(bookmarkIDRole).toUuid());
@@ -126,7 +120,8 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
     m_empty->setWordWrap(true);
     m_empty->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
     PanelStyle::setForeground(m_empty, PanelStyle::tertiary(palette()));
-    layout->addWidget(m_empty);
+    m_empty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_empty, 1);
 
     m_previewTitle = new QLabel(this);
     QFont heading = PanelStyle::font(font(), PanelStyle::TextStyle::caption);

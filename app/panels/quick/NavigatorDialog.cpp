@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QVariantMap>
 
@@ -56,6 +58,10 @@ NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, 
     }
     row->addStretch(1);
     addStrip(strip);
+
+    // A reference row's menu: show it, or cite it where the caret is.
+    listView()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(listView(), &QListView::customContextMenuRequested, this, &NavigatorDialog::showRowMenu);
 
     m_search.setSingleShot(true);
     m_search.setInterval(textSearchDelayMilliseconds);
@@ -210,6 +216,7 @@ void NavigatorDialog::refill()
         entry.symbol = QStringLiteral("quote.opening");
         entry.detail = u'@' + reference.key;
         entry.detailMonospace = true;
+        entry.toolTip = tr("Return shows it in the Bibliography; right-click to cite it at the caret");
         return entry;
     };
 
@@ -381,6 +388,45 @@ void NavigatorDialog::showReference(const QString &key)
 void NavigatorDialog::openDocument(const QUuid &id)
 {
     m_model->setEditorSelection({id});
+}
+
+std::optional<BibEntry> NavigatorDialog::referenceAt(int row) const
+{
+    if (m_tab == u"references" && row >= 0 && row < m_shownReferences.size())
+        return m_shownReferences.at(row);
+    if (m_tab == u"all" && row >= 0 && row < m_all.rows.size()
+        && m_all.rows.at(row).kind == NavigatorRows::AllRow::Kind::reference)
+        return m_all.references.at(m_all.rows.at(row).index);
+    return std::nullopt;
+}
+
+void NavigatorDialog::showRowMenu(const QPoint &position)
+{
+    const QModelIndex index = listView()->indexAt(position);
+    if (!index.isValid() || index.row() >= listModel().entries().size())
+        return;
+    const std::optional<BibEntry> reference = referenceAt(listModel().entries().at(index.row()).row);
+    if (!reference)
+        return;
+    QMenu menu(this);
+    const QString key = reference->key;
+    menu.addAction(tr("Show in Bibliography"), this, [this, key] {
+        accept();
+        showReference(key);
+    });
+    menu.addAction(tr("Cite at Caret"), this, [this, key] {
+        accept();
+        citeAtCaret(key);
+    });
+    menu.exec(listView()->viewport()->mapToGlobal(position));
+}
+
+void NavigatorDialog::citeAtCaret(const QString &key)
+{
+    const std::optional<QUuid> current = currentDocument();
+    NotificationBus::instance().post(
+        NotificationBus::Name::InsertCitation,
+        QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("docID"), current ? uuidText(*current) : QString()}});
 }
 
 void NavigatorDialog::activate(int row)

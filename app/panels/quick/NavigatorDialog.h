@@ -61,6 +61,10 @@ private:
     void reveal(const QString &word, const QString &context, const QUuid &document);
     void showReference(const QString &key);
     void openDocument(const QUuid &id);
+    void citeAtCaret(const QString &key);
+    // The reference a row stands for, if it is one.
+    std::optional<BibEntry> referenceAt(int row) const;
+    void showRowMenu(const QPoint &position);
     void styleTabs();
 
     QPointer<ProjectModel> m_model;

@@ -51,6 +51,8 @@ QVariant QuickListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return entry.detail.isEmpty() ? entry.title : entry.title + QStringLiteral(", ") + entry.detail;
+    case Qt::ToolTipRole:
+        return entry.toolTip.isEmpty() ? QVariant() : QVariant(entry.toolTip);
     case HighlightedRole:
         return entry.kind == QuickEntry::Kind::row && entry.row == m_highlighted;
     default:
@@ -132,7 +134,7 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         QFont font = PanelStyle::font(base, PanelStyle::TextStyle::caption2);
         font.setWeight(QFont::DemiBold);
         painter->setFont(font);
-        painter->setPen(PanelStyle::tertiary(palette));
+        painter->setPen(PanelStyle::secondary(palette));
         painter->drawText(area.adjusted(2, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, entry->title.toUpper());
         painter->restore();
         return;

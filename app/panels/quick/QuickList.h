@@ -31,6 +31,7 @@ struct QuickEntry {
     QString symbol;            // PanelStyle symbol before the title
     QColor symbolColor;        // invalid: the secondary colour
     bool enabled = true;       // a disabled row is shown dimmed and does nothing
+    QString toolTip;
     int row = -1;              // set by the list for rows
 
     static QuickEntry header(const QString &title)

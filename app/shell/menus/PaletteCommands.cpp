@@ -18,12 +18,35 @@ namespace velto {
 
 namespace {
 
+// The menu writes "&" as "&&" so that it is no mnemonic.
+QString plainTitle(const QAction &action)
+{
+    return action.text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
 void appendMenuCommands(CommandController &commands, QList<PaletteCommand> &list)
 {
     // The state of this moment, as a menu that opens shows it.
     commands.refresh();
     QPointer<CommandController> weak(&commands);
+    // An item of a submenu ("Open Recent", "Markup") is named with it, so
+    // "Clear Menu" reads "Open Recent ▸ Clear Menu".
+    QStringList submenus;
     for (const MenuEntry &entry : CommandTable::entries()) {
+        if (entry.kind == EntryKind::Submenu) {
+            const QAction *menu = commands.action(entry.id);
+            submenus.append(menu ? plainTitle(*menu) : QString::fromUtf8(entry.title));
+            continue;
+        }
+        if (entry.kind == EntryKind::Menu) {
+            submenus.append(QString());
+            continue;
+        }
+        if (entry.kind == EntryKind::End) {
+            if (!submenus.isEmpty())
+                submenus.removeLast();
+            continue;
+        }
         if (entry.kind != EntryKind::Item && entry.kind != EntryKind::Check)
             continue;
         if (entry.id == CommandId::CommandPalette)
@@ -32,8 +55,9 @@ void appendMenuCommands(CommandController &commands, QList<PaletteCommand> &list
         if (!action || !action->isVisible() || action->text().isEmpty())
             continue;
         PaletteCommand command;
-        // The menu writes "&" as "&&" so that it is no mnemonic.
-        command.title = action->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        command.title = plainTitle(*action);
+        if (!submenus.isEmpty() && !submenus.last().isEmpty())
+            command.title = submenus.last() + QStringLiteral(" \u25B8 ") + command.title;
         command.symbol = QStringLiteral("command");
         command.shortcut = action->shortcut().toString(QKeySequence::NativeText);
         command.enabled = action->isEnabled();

@@ -196,6 +196,7 @@ TEST_F(QuickSheetsTest, NavigatorTagsListTheirDocuments)
     ASSERT_EQ(navigator.listModel().selectableCount(), 1);
     EXPECT_EQ(navigator.listModel().entries().first().title, u"Introduction"_qs);
 
+    navigator.filterField()->clear(); // a tab keeps the filter typed
     navigator.setTab(u"figures"_qs);
     ASSERT_EQ(navigator.listModel().selectableCount(), 1);
     EXPECT_EQ(navigator.listModel().entries().first().title, u"fig:map"_qs);
