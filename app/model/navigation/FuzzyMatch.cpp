@@ -129,6 +129,16 @@ std::optional<int> score(QStringView query, QStringView candidate)
         lowerInto(candidate, t);
         return scoreUnits(q.constData(), q.size(), t.constData(), t.size());
     }
+    // Accents written as a letter and a combining mark compose to one unit:
+    // such texts are then matched unit by unit too.
+    const QString foldedQuery = isSimple(trimmed)
+                                  ? trimmed.toString().toLower()
+                                  : trimmed.toString().toLower().normalized(QString::NormalizationForm_C);
+    const QString text = isSimple(candidate) ? candidate.toString().toLower()
+                                             : candidate.toString().toLower().normalized(QString::NormalizationForm_C);
+    if (isSimple(foldedQuery) && isSimple(text))
+        return scoreUnits(reinterpret_cast<const char16_t *>(foldedQuery.constData()), foldedQuery.size(),
+                          reinterpret_cast<const char16_t *>(text.constData()), text.size());
     const QList<Cluster> q = clustersOf(trimmed);
     const QList<Cluster> t = clustersOf(candidate);
     return scoreUnits(q.constData(), q.size(), t.constData(), t.size());
