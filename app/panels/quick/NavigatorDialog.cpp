@@ -41,6 +41,7 @@ NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, 
 {
     setWindowTitle(tr("Go To"));
     m_tab = preferences.stringValue(QString::fromLatin1(NavigatorRows::tabKey), QStringLiteral("all"));
+    filterField()->setPlaceholderText(NavigatorRows::placeholder(m_tab));
 
     auto *strip = new QWidget(this);
     auto *row = new QHBoxLayout(strip);

@@ -142,6 +142,7 @@ TEST_F(QuickSheetsTest, NavigatorTabsKeysAndJumps)
     NavigatorDialog navigator(*model, prefs);
     showAt(navigator, 640, 480);
     EXPECT_EQ(navigator.tab(), u"review"_qs); // reopens on the last tab
+    EXPECT_EQ(navigator.filterField()->placeholderText(), u"Filter"_qs);
     EXPECT_EQ(navigator.listModel().selectableCount(), 2); // the comment, then the deletion
     keep(navigator, u"navigator-review"_qs);
 
