@@ -13,13 +13,13 @@ namespace {
 
 const QString pathSeparator = QStringLiteral(" \u25B8 ");
 
-void collect(const BinderItem &node, QStringList &ancestors, QList<Row> &rows)
+void collectRows(const BinderItem &node, QStringList &ancestors, QList<Row> &rows)
 {
     for (const BinderItem &child : node.children) {
         if (!child.isFolder)
             rows.append({child.id, child.title, ancestors.join(pathSeparator), child.label, child.isResource});
         ancestors.append(child.title);
-        collect(child, ancestors, rows);
+        collectRows(child, ancestors, rows);
         ancestors.removeLast();
     }
 }
@@ -35,7 +35,7 @@ QList<Row> load(const BinderItem &root)
 {
     QList<Row> rows;
     QStringList ancestors;
-    collect(root, ancestors, rows);
+    collectRows(root, ancestors, rows);
     return rows;
 }
 

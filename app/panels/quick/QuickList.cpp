@@ -102,7 +102,7 @@ const QuickEntry *entryAt(const QModelIndex &index)
     return &model->entries().at(index.row());
 }
 
-QColor dimmed(QColor color, bool enabled)
+QColor faded(QColor color, bool enabled)
 {
     if (!enabled)
         color.setAlphaF(color.alphaF() * 0.45f);
@@ -152,7 +152,7 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!entry->symbol.isEmpty()) {
         const QColor tint = entry->symbolColor.isValid() ? entry->symbolColor : PanelStyle::secondary(palette);
         const QPixmap pixmap =
-            PanelStyle::symbolPixmap(entry->symbol, dimmed(tint, entry->enabled), 14, painter->device()->devicePixelRatioF());
+            PanelStyle::symbolPixmap(entry->symbol, faded(tint, entry->enabled), 14, painter->device()->devicePixelRatioF());
         painter->drawPixmap(x + (symbolWidth - 14) / 2, middle - 7, pixmap);
         x += symbolWidth + 8;
     }
@@ -166,7 +166,7 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
             metrics.elidedText(entry->detail, entry->detailElidesHead ? Qt::ElideLeft : Qt::ElideRight, room);
         const int width = metrics.horizontalAdvance(shown);
         painter->setFont(font);
-        painter->setPen(dimmed(PanelStyle::tertiary(palette), entry->enabled));
+        painter->setPen(faded(PanelStyle::tertiary(palette), entry->enabled));
         painter->drawText(QRect(right - width, area.top(), width, area.height()), Qt::AlignRight | Qt::AlignVCenter,
                           shown);
         right -= width + 12;
@@ -186,7 +186,7 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         QTextLayout::FormatRange range;
         range.start = int(start);
         range.length = int(std::min<qsizetype>(length, title.size() - start));
-        range.format.setForeground(dimmed(PanelStyle::accent(palette), entry->enabled));
+        range.format.setForeground(faded(PanelStyle::accent(palette), entry->enabled));
         range.format.setFontWeight(QFont::Bold);
         formats.append(range);
     }
@@ -195,13 +195,13 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QTextLine line = layout.createLine();
     line.setLineWidth(std::max(0, right - x));
     layout.endLayout();
-    painter->setPen(dimmed(palette.color(QPalette::Text), entry->enabled));
+    painter->setPen(faded(palette.color(QPalette::Text), entry->enabled));
     layout.draw(painter, QPointF(x, middle - line.height() / 2));
     const int titleEnd = x + int(std::ceil(line.naturalTextWidth())) + 8;
     if (!entry->subtitle.isEmpty() && titleEnd < right) {
         const QFont font = PanelStyle::font(base, PanelStyle::TextStyle::caption);
         painter->setFont(font);
-        painter->setPen(dimmed(PanelStyle::secondary(palette), entry->enabled));
+        painter->setPen(faded(PanelStyle::secondary(palette), entry->enabled));
         const QString shown = QFontMetrics(font).elidedText(entry->subtitle, Qt::ElideRight, right - titleEnd);
         painter->drawText(QRect(titleEnd, area.top(), right - titleEnd, area.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           shown);

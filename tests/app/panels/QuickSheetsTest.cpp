@@ -27,7 +27,7 @@ using namespace velto::testing;
 
 namespace {
 
-void keep(QWidget &widget, const QString &name)
+void keepPictures(QWidget &widget, const QString &name)
 {
     const QString folder = qEnvironmentVariable("VELTO_PANEL_SCREENSHOTS");
     if (folder.isEmpty())
@@ -76,13 +76,13 @@ TEST_F(QuickSheetsTest, QuickOpenRanksTitlesAndOpensTheChoiceAfterClosing)
     showAt(sheet, 460, 400);
     EXPECT_EQ(sheet.sections().recent.size(), 2);
     EXPECT_EQ(sheet.sections().recent.first().title, u"The Intro"_qs);
-    keep(sheet, u"quick-open"_qs);
+    keepPictures(sheet, u"quick-open"_qs);
 
     QTest::keyClicks(sheet.filterField(), u"intro"_qs);
     ASSERT_EQ(sheet.sections().count(), 4);
     EXPECT_EQ(sheet.sections().at(0).title, u"Introduction"_qs);
     EXPECT_EQ(sheet.sections().at(0).path, u"Part One \u25B8 Chapter 1"_qs);
-    keep(sheet, u"quick-open-filtered"_qs);
+    keepPictures(sheet, u"quick-open-filtered"_qs);
     press(*sheet.filterField(), Qt::Key_Down, 5); // stops on the last row
     EXPECT_EQ(sheet.highlighted(), 3);
     press(*sheet.filterField(), Qt::Key_Up);
@@ -120,7 +120,7 @@ TEST_F(QuickSheetsTest, PaletteRunsTheCommandAfterClosingAndRemembersIt)
     CommandPaletteDialog palette(commands, prefs);
     showAt(palette, 460, 400);
     EXPECT_EQ(palette.sections().recent, (QList<qsizetype>{3}));
-    keep(palette, u"command-palette"_qs);
+    keepPictures(palette, u"command-palette"_qs);
 
     QTest::keyClicks(palette.filterField(), u"d"_qs);
     EXPECT_EQ(palette.sections().others.first(), 2); // "Duplicate" first, though it is off
@@ -144,14 +144,14 @@ TEST_F(QuickSheetsTest, NavigatorTabsKeysAndJumps)
     EXPECT_EQ(navigator.tab(), u"review"_qs); // reopens on the last tab
     EXPECT_EQ(navigator.filterField()->placeholderText(), u"Filter"_qs);
     EXPECT_EQ(navigator.listModel().selectableCount(), 2); // the comment, then the deletion
-    keep(navigator, u"navigator-review"_qs);
+    keepPictures(navigator, u"navigator-review"_qs);
 
     press(*navigator.filterField(), Qt::Key_Right); // wraps to All
     EXPECT_EQ(navigator.tab(), u"all"_qs);
     EXPECT_EQ(prefs.stringValue(QString::fromLatin1(NavigatorRows::tabKey)), u"all"_qs);
     EXPECT_EQ(navigator.filterField()->placeholderText(), u"Search or jump to a heading"_qs);
     EXPECT_EQ(navigator.listModel().entries().first().title, u"Outline"_qs);
-    keep(navigator, u"navigator-all"_qs);
+    keepPictures(navigator, u"navigator-all"_qs);
 
     // Typing schedules the text search; the list shows its hits once run.
     QTest::keyClicks(navigator.filterField(), u"moon"_qs);
@@ -161,7 +161,7 @@ TEST_F(QuickSheetsTest, NavigatorTabsKeysAndJumps)
     navigator.runTextSearch();
     ASSERT_EQ(navigator.textHits().size(), 3);
     EXPECT_TRUE(navigator.textHits().first().here);
-    keep(navigator, u"navigator-search"_qs);
+    keepPictures(navigator, u"navigator-search"_qs);
 
     // Return on a hit in another document selects it and asks the editor
     // to show the line a moment later.
@@ -189,7 +189,7 @@ TEST_F(QuickSheetsTest, NavigatorTagsListTheirDocuments)
     showAt(navigator, 640, 480);
     ASSERT_EQ(navigator.listModel().selectableCount(), 1);
     EXPECT_EQ(navigator.listModel().entries().first().title, u"#quiet"_qs);
-    keep(navigator, u"navigator-tags"_qs);
+    keepPictures(navigator, u"navigator-tags"_qs);
     press(*navigator.filterField(), Qt::Key_Return);
     EXPECT_TRUE(navigator.isVisible());
     EXPECT_EQ(navigator.tab(), u"documents"_qs);
@@ -228,7 +228,7 @@ TEST_F(QuickSheetsTest, BookmarksListPreviewAndReorder)
     sheet.clickRow(documentBookmark);
     ASSERT_TRUE(sheet.preview()->isVisible());
     EXPECT_TRUE(sheet.preview()->toPlainText().startsWith(u"# Arrival"_qs));
-    keep(sheet, u"bookmarks"_qs);
+    keepPictures(sheet, u"bookmarks"_qs);
     sheet.preview()->moveCursor(QTextCursor::End);
     QTest::keyClicks(sheet.preview(), u"Tide."_qs);
     EXPECT_FALSE(model->documentText(intro.id).endsWith(u"Tide."_qs));
