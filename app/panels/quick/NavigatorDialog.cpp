@@ -6,16 +6,20 @@
 #include "app/model/navigation/FuzzyMatch.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/tags/TagRename.h"
 #include "app/model/tags/Tags.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QVariantMap>
 
 namespace velto {
@@ -406,7 +410,15 @@ void NavigatorDialog::showRowMenu(const QPoint &position)
     const QModelIndex index = listView()->indexAt(position);
     if (!index.isValid() || index.row() >= listModel().entries().size())
         return;
-    const std::optional<BibEntry> reference = referenceAt(listModel().entries().at(index.row()).row);
+    const int row = listModel().entries().at(index.row()).row;
+    if (m_tab == u"tags" && row >= 0 && row < m_shownTags.size()) {
+        QMenu menu(this);
+        const QString tag = m_shownTags.at(row).tag;
+        menu.addAction(tr("Rename Tag\u2026"), this, [this, tag] { renameTagAlert(tag)->open(); });
+        menu.exec(listView()->viewport()->mapToGlobal(position));
+        return;
+    }
+    const std::optional<BibEntry> reference = referenceAt(row);
     if (!reference)
         return;
     QMenu menu(this);
@@ -420,6 +432,44 @@ void NavigatorDialog::showRowMenu(const QPoint &position)
         citeAtCaret(key);
     });
     menu.exec(listView()->viewport()->mapToGlobal(position));
+}
+
+QDialog *NavigatorDialog::renameTagAlert(const QString &tag)
+{
+    auto *alert = new QDialog(this);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowTitle(tr("Rename Tag"));
+    auto *layout = new QVBoxLayout(alert);
+    auto *title = new QLabel(tr("Rename Tag"), alert);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    auto *message = new QLabel(tr("Renames it in every document's Keywords and every inline #tag in the text."), alert);
+    message->setWordWrap(true);
+    layout->addWidget(message);
+    auto *name = new QLineEdit(tag, alert);
+    name->setPlaceholderText(tr("New name"));
+    name->setAccessibleName(tr("New name"));
+    name->selectAll();
+    layout->addWidget(name);
+    auto *buttons = new QDialogButtonBox(alert);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    QPushButton *rename = buttons->addButton(tr("Rename"), QDialogButtonBox::AcceptRole);
+    rename->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, alert, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, alert, [this, alert, name, tag] {
+        const QString typed = name->text();
+        alert->accept();
+        // A name that would not stay one tag, or the same name, changes
+        // nothing; the alert closes either way.
+        if (m_model)
+            TagRename::renameTag(*m_model, tag, typed);
+        reload();
+    });
+    alert->setMinimumWidth(320);
+    return alert;
 }
 
 void NavigatorDialog::citeAtCaret(const QString &key)

@@ -45,6 +45,8 @@ public:
     bool isTextSearchPending() const { return m_search.isActive(); }
     const QList<NavigatorRows::TextHit> &textHits() const { return m_hits; }
     QPushButton *tabButton(const QString &tab) const;
+    // The "Rename Tag" alert for a tag row (open while it is shown).
+    QDialog *renameTagAlert(const QString &tag);
 
 protected:
     void refill() override;

@@ -7,6 +7,7 @@
 
 #include "app/model/core/NotificationBus.h"
 #include "app/model/navigation/PaletteRows.h"
+#include "app/model/project/EditTicker.h"
 #include "app/panels/quick/BookmarksSheet.h"
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
@@ -190,10 +191,22 @@ TEST_F(QuickSheetsTest, NavigatorTagsListTheirDocuments)
     ASSERT_EQ(navigator.listModel().selectableCount(), 1);
     EXPECT_EQ(navigator.listModel().entries().first().title, u"#quiet"_qs);
     keepPictures(navigator, u"navigator-tags"_qs);
+    // Renaming from the row's alert, everywhere; the navigator stays open.
+    QDialog *alert = navigator.renameTagAlert(u"quiet"_qs);
+    auto *name = alert->findChild<QLineEdit *>();
+    ASSERT_NE(name, nullptr);
+    name->setText(u"calm"_qs);
+    alert->findChildren<QPushButton *>().last()->click();
+    EXPECT_TRUE(model->documentText(intro.id).contains(u"#calm evening"_qs));
+    model->editTicker().bump(); // the index follows the next edit tick
+    navigator.setTab(u"all"_qs);
+    navigator.setTab(u"tags"_qs);
+    ASSERT_EQ(navigator.listModel().selectableCount(), 1);
+    EXPECT_EQ(navigator.listModel().entries().first().title, u"#calm"_qs);
     press(*navigator.filterField(), Qt::Key_Return);
     EXPECT_TRUE(navigator.isVisible());
     EXPECT_EQ(navigator.tab(), u"documents"_qs);
-    EXPECT_EQ(navigator.filterField()->text(), u"#quiet"_qs);
+    EXPECT_EQ(navigator.filterField()->text(), u"#calm"_qs);
     ASSERT_EQ(navigator.listModel().selectableCount(), 1);
     EXPECT_EQ(navigator.listModel().entries().first().title, u"Introduction"_qs);
 
