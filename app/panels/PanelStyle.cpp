@@ -53,6 +53,18 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"note.text"_qs, {"document-edit", "✎"}},
         {u"square.on.square"_qs, {nullptr, "▣"}},
         {u"timer"_qs, {"chronometer", "⏱"}},
+        {u"doc.text"_qs, {"text-x-generic", "▤"}},
+        {u"doc.text.magnifyingglass"_qs, {"edit-find", "⌕"}},
+        {u"quote.opening"_qs, {nullptr, "❝"}},
+        {u"bookmark"_qs, {"bookmark-new", "🔖"}},
+        {u"command"_qs, {nullptr, "›"}},
+        {u"text.insert"_qs, {"insert-text", "T"}},
+        {u"text.alignleft"_qs, {"format-justify-left", "≡"}},
+        {u"pencil.line"_qs, {"document-edit", "✎"}},
+        {u"bookmark.fill"_qs, {"bookmarks", "🔖"}},
+        {u"bookmark.slash"_qs, {"bookmark-remove", "⊘"}},
+        {u"link"_qs, {"insert-link", "🔗"}},
+        {u"photo"_qs, {"image-x-generic", "▨"}},
     };
     return sources;
 }

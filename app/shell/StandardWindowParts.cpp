@@ -2,8 +2,15 @@
 
 #include "app/binder/BinderSidebar.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectStorage.h"
+#include "app/panels/quick/BookmarksSheet.h"
+#include "app/panels/quick/CommandPaletteDialog.h"
+#include "app/panels/quick/NavigatorDialog.h"
+#include "app/panels/quick/QuickOpenDialog.h"
 #include "app/shell/VeltoApplication.h"
+#include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/PaletteCommands.h"
 #include "app/window/RenameProjectAlert.h"
 #include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
@@ -11,6 +18,17 @@
 #include "app/window/content/ProjectLayoutFactory.h"
 
 namespace velto {
+
+namespace {
+
+// The command controller of a project window: its commands and the
+// preferences it reads.
+CommandController *windowCommands(QWidget *window)
+{
+    return window ? window->findChild<CommandController *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace
 
 StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     : m_layout(std::make_unique<ProjectLayoutFactory>([](ProjectModel &model, QWidget *parent) {
@@ -25,6 +43,19 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.setProjectContentFactory(m_layout.get());
     application.sheets().add(ProjectSheet::RenameProject, &RenameProjectAlert::create);
     application.sheets().add(ProjectSheet::SnapshotNamer, &SnapshotNamerAlert::create);
+    application.sheets().add(ProjectSheet::QuickOpen, &QuickOpenDialog::create);
+    application.sheets().add(ProjectSheet::Bookmarks, &BookmarksSheet::create);
+    application.sheets().add(ProjectSheet::CommandPalette, [](ProjectModel &model, QWidget *window) -> QDialog * {
+        // The palette lists the window's own commands, as its menus offer them.
+        CommandController *commands = windowCommands(window);
+        if (!commands)
+            return nullptr;
+        return new CommandPaletteDialog(paletteCommands(*commands, model), commands->preferences(), window);
+    });
+    application.sheets().add(ProjectSheet::Navigator, [](ProjectModel &model, QWidget *window) -> QDialog * {
+        CommandController *commands = windowCommands(window);
+        return new NavigatorDialog(model, commands ? commands->preferences() : Preferences::shared(), window);
+    });
 }
 
 StandardWindowParts::~StandardWindowParts() = default;

@@ -4,6 +4,7 @@
 #include "ProjectModelTestSupport.h"
 
 #include "app/model/project/EditTicker.h"
+#include "app/model/tags/TagRename.h"
 
 using namespace velto;
 using namespace velto::testing;
@@ -83,3 +84,34 @@ TEST_F(TagIndexTest, CrossReferenceLabelsAreListedOnceSortedAndOnlyOutsideTheTra
 }
 
 } // namespace
+
+TEST(TagRenameTest, InlineTagsAreRenamedWholeAndNamesMustStayOneTag)
+{
+    EXPECT_EQ(TagRename::renamedInText(u"#Draft and #draft, #drafty, a#draft, ##draft #draft/x `#draft`"_qs,
+                                       u"draft"_qs, u"final"_qs),
+              u"#final and #final, #drafty, a#draft, ##draft #draft/x `#final`"_qs);
+    EXPECT_EQ(TagRename::acceptedName(u" #Later "_qs), u"Later"_qs);
+    EXPECT_FALSE(TagRename::acceptedName(u"two words"_qs).has_value());
+    EXPECT_FALSE(TagRename::acceptedName(u"fig"_qs).has_value());
+    EXPECT_FALSE(TagRename::acceptedName(u"  "_qs).has_value());
+    EXPECT_FALSE(TagRename::acceptedName(u"1st"_qs).has_value());
+}
+
+TEST_F(TagIndexTest, RenamingATagChangesKeywordsAndTextsOutsideTheTrash)
+{
+    const BinderItem first = textDocument("One", "one.md", "An #Idea here.", {"idea", "Later"});
+    const BinderItem second = textDocument("Two", "two.md", "No tags.", {"later"});
+    const BinderItem trashed = textDocument("Gone", "gone.md", "#idea kept");
+    open({first, second, folder("Trash", {trashed})});
+    int saves = 0;
+    model->services().scheduleManifestSave = [&] { ++saves; };
+
+    EXPECT_EQ(TagRename::renameTag(*model, u"#idea"_qs, u"two words"_qs), 0); // would not stay one tag
+    EXPECT_EQ(TagRename::renameTag(*model, u"idea"_qs, u"idea"_qs), 0);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(TagRename::renameTag(*model, u"idea"_qs, u"later"_qs), 1);
+    EXPECT_EQ(model->documentText(first.id), u"An #later here."_qs);
+    EXPECT_EQ(model->itemWithID(first.id)->keywords, QStringList{u"later"_qs}); // one of each
+    EXPECT_EQ(model->documentText(trashed.id), u"#idea kept"_qs);
+    EXPECT_EQ(saves, 1);
+}

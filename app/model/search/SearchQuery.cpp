@@ -69,6 +69,9 @@ bool filterHolds(const Filter &filter, const BinderItem &item, const Context &co
     case Filter::Field::status:
         return !item.status.isEmpty() && sameIgnoringCase(filter.value, item.status);
     case Filter::Field::type: {
+        // "type:" with nothing after it asks for the items without a type.
+        if (item.sectionType.isEmpty() && filter.value.isEmpty())
+            return true;
         const QString type = item.sectionType.isEmpty() ? QStringLiteral("section") : item.sectionType;
         if (sameIgnoringCase(filter.value, type))
             return true;

@@ -58,7 +58,7 @@ TEST(SearchQueryTest, ConditionsTestTheItemsFields)
     const QList<Case> cases = {
         {"label:red", true, false},       {"label:URGENT", true, false}, {"-label:red", false, true},
         {"status:first", false, false},   {"status:\"first", false, false},
-        {"type:section", false, true},    {"type:Container", true, false},
+        {"type:section", false, true},    {"type:Container", true, false}, {"type:", false, true},
         {"#Idea type:section", false, false}, {"tag:IDEA label:red", true, false},
         {"label:red chapter", true, false}, {"label:red tide", true, false}, {"label:red ebb", false, false},
     };

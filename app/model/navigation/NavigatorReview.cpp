@@ -1,0 +1,131 @@
+#include "app/model/navigation/NavigatorReview.h"
+
+#include "app/model/navigation/FuzzyMatch.h"
+
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace velto::NavigatorRows {
+
+namespace {
+
+bool isLabelCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u':'; }
+
+// The caption a labelled line gives its figure: an image's alternative
+// text, a table caption's text, or the line before the label.
+QString captionOf(QStringView line, qsizetype labelStart)
+{
+    static const QRegularExpression image(QStringLiteral("!\\[([^\\]]*)\\]\\([^)]*\\)\\s*$"));
+    const QString before = line.first(labelStart).toString();
+    if (const auto match = image.match(before); match.hasMatch())
+        return match.captured(1).trimmed();
+    QString text = before.trimmed();
+    if (text.startsWith(QLatin1StringView("Table:")))
+        text = text.mid(6).trimmed();
+    else if (text.startsWith(u':'))
+        text = text.mid(1).trimmed();
+    return text;
+}
+
+} // namespace
+
+QList<ReviewStop> reviewStops(const QList<SearchedDocument> &documents,
+                              const std::function<QString(const QUuid &)> &textOf)
+{
+    QList<ReviewStop> stops;
+    for (const SearchedDocument &document : documents) {
+        const QString text = textOf(document.id);
+        if (!CriticMarkup::hasMarkup(text))
+            continue;
+        QList<InlineComment> comments = InlineComments::parse(text);
+        std::stable_sort(comments.begin(), comments.end(), [](const InlineComment &a, const InlineComment &b) {
+            return a.commentRange.location < b.commentRange.location;
+        });
+        for (const InlineComment &comment : std::as_const(comments)) {
+            if (comment.resolved)
+                continue;
+            stops.append({comment.quote(), comment.body, comment.author, document.id, document.title, false});
+        }
+        const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+        for (const CriticMarkup::Span &span : spans) {
+            if (span.kind != CriticMarkup::Kind::addition && span.kind != CriticMarkup::Kind::deletion
+                && span.kind != CriticMarkup::Kind::substitution)
+                continue;
+            ReviewStop stop;
+            stop.quote = span.oldText();
+            const QString replacement = span.newText();
+            stop.detail = replacement.trimmed().isEmpty() ? QStringLiteral("(delete)") : replacement;
+            stop.author = CriticMarkup::author(span, spans).value_or(QString());
+            stop.documentID = document.id;
+            stop.documentTitle = document.title;
+            stop.isSuggestion = true;
+            stops.append(stop);
+        }
+    }
+    return stops;
+}
+
+QList<ReviewStop> filteredReviewStops(const QList<ReviewStop> &stops, const QString &filter)
+{
+    if (filter.isEmpty())
+        return stops;
+    QList<ReviewStop> kept;
+    for (const ReviewStop &stop : stops) {
+        if (FuzzyMatch::score(filter, stop.quote + u' ' + stop.detail + u' ' + stop.author))
+            kept.append(stop);
+    }
+    return kept;
+}
+
+QList<Figure> figures(const QList<SearchedDocument> &documents, const std::function<QString(const QUuid &)> &textOf)
+{
+    static const QRegularExpression labelPattern(QStringLiteral("\\{#((?:fig|tbl|eq|lst):[^}\\s]+)[^}]*\\}"));
+    QList<Figure> list;
+    QList<QString> texts;
+    for (const SearchedDocument &document : documents) {
+        const QString text = textOf(document.id);
+        texts.append(text);
+        for (const QRegularExpressionMatch &match : labelPattern.globalMatch(text)) {
+            qsizetype lineStart = match.capturedStart();
+            while (lineStart > 0 && text[lineStart - 1] != u'\n')
+                --lineStart;
+            const QStringView line = QStringView(text).sliced(lineStart);
+            list.append({match.captured(1), captionOf(line, match.capturedStart() - lineStart), document.id,
+                         document.title, 0});
+        }
+    }
+    if (list.isEmpty())
+        return list;
+    // "@label" written anywhere counts, once per place, where the label
+    // ends there (not "@fig:map2" for "fig:map").
+    QHash<QString, int> counts;
+    for (const QString &text : std::as_const(texts)) {
+        qsizetype at = text.indexOf(u'@');
+        while (at >= 0) {
+            qsizetype end = at + 1;
+            while (end < text.size() && isLabelCharacter(text[end]))
+                ++end;
+            QStringView label = QStringView(text).sliced(at + 1, end - at - 1);
+            while (!label.isEmpty() && (label.endsWith(u':') || label.endsWith(u'-')))
+                label.chop(1);
+            if (!label.isEmpty())
+                ++counts[label.toString()];
+            at = text.indexOf(u'@', end);
+        }
+    }
+    for (Figure &figure : list)
+        figure.referenceCount = counts.value(figure.label);
+    return list;
+}
+
+QList<Figure> filteredFigures(const QList<Figure> &list, const QString &filter)
+{
+    if (filter.isEmpty())
+        return list;
+    return FuzzyMatch::ranked(list, filter, [](const Figure &figure) { return figure.label + u' ' + figure.caption; });
+}
+
+} // namespace velto::NavigatorRows

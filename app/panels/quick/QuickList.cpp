@@ -1,0 +1,343 @@
+#include "app/panels/quick/QuickList.h"
+
+#include "app/panels/PanelStyle.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace velto {
+
+// ---- Model -------------------------------------------------------------------
+
+void QuickListModel::setEntries(QList<QuickEntry> entries)
+{
+    beginResetModel();
+    m_positions.clear();
+    for (qsizetype position = 0; position < entries.size(); ++position) {
+        QuickEntry &entry = entries[position];
+        if (entry.kind == QuickEntry::Kind::row) {
+            entry.row = int(m_positions.size());
+            m_positions.append(int(position));
+        }
+    }
+    m_entries = std::move(entries);
+    m_selectable = int(m_positions.size());
+    m_highlighted = std::clamp(m_highlighted, 0, std::max(m_selectable - 1, 0));
+    endResetModel();
+}
+
+int QuickListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+QVariant QuickListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size())
+        return {};
+    const QuickEntry &entry = m_entries.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return entry.detail.isEmpty() ? entry.title : entry.title + QStringLiteral(", ") + entry.detail;
+    case Qt::ToolTipRole:
+        return entry.toolTip.isEmpty() ? QVariant() : QVariant(entry.toolTip);
+    case HighlightedRole:
+        return entry.kind == QuickEntry::Kind::row && entry.row == m_highlighted;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags QuickListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || m_entries.at(index.row()).kind == QuickEntry::Kind::header)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled;
+}
+
+void QuickListModel::setHighlighted(int row)
+{
+    row = std::clamp(row, 0, std::max(m_selectable - 1, 0));
+    if (row == m_highlighted)
+        return;
+    const int before = positionOfRow(m_highlighted);
+    m_highlighted = row;
+    const int after = positionOfRow(row);
+    for (const int position : {before, after}) {
+        if (position >= 0)
+            emit dataChanged(index(position), index(position), {HighlightedRole});
+    }
+}
+
+int QuickListModel::positionOfRow(int row) const
+{
+    return row >= 0 && row < m_positions.size() ? m_positions.at(row) : -1;
+}
+
+// ---- Delegate ----------------------------------------------------------------
+
+namespace {
+
+constexpr int rowHeight = 28;
+constexpr int headerHeight = 24;
+constexpr int symbolWidth = 18;
+
+const QuickEntry *entryAt(const QModelIndex &index)
+{
+    const auto *model = qobject_cast<const QuickListModel *>(index.model());
+    if (!model || index.row() < 0 || index.row() >= model->entries().size())
+        return nullptr;
+    return &model->entries().at(index.row());
+}
+
+QColor faded(QColor color, bool enabled)
+{
+    if (!enabled)
+        color.setAlphaF(color.alphaF() * 0.45f);
+    return color;
+}
+
+} // namespace
+
+QSize QuickRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QuickEntry *entry = entryAt(index);
+    const int width = option.rect.width() > 0 ? option.rect.width() : 400;
+    if (entry && entry->kind == QuickEntry::Kind::header)
+        return {width, headerHeight};
+    return {width, std::max(rowHeight, option.fontMetrics.height() + 8)};
+}
+
+void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QuickEntry *entry = entryAt(index);
+    if (!entry)
+        return;
+    const QPalette &palette = option.palette;
+    const QFont base = option.font;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect area = option.rect.adjusted(12, 0, -12, 0);
+    if (entry->kind == QuickEntry::Kind::header) {
+        QFont font = PanelStyle::font(base, PanelStyle::TextStyle::caption2);
+        font.setWeight(QFont::DemiBold);
+        painter->setFont(font);
+        painter->setPen(PanelStyle::secondary(palette));
+        painter->drawText(area.adjusted(2, 6, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, entry->title.toUpper());
+        painter->restore();
+        return;
+    }
+    if (index.data(QuickListModel::HighlightedRole).toBool()) {
+        QColor fill = PanelStyle::accent(palette);
+        fill.setAlphaF(0.14f);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(option.rect.adjusted(4, 1, -4, -1)), 6, 6);
+        painter->fillPath(shape, fill);
+    }
+    int x = area.left();
+    const int middle = area.center().y();
+    x += entry->indent;
+    if (!entry->symbol.isEmpty()) {
+        const QColor tint = entry->symbolColor.isValid() ? entry->symbolColor : PanelStyle::secondary(palette);
+        const QPixmap pixmap =
+            PanelStyle::symbolPixmap(entry->symbol, faded(tint, entry->enabled), 14, painter->device()->devicePixelRatioF());
+        painter->drawPixmap(x + (symbolWidth - 14) / 2, middle - 7, pixmap);
+        x += symbolWidth + 8;
+    }
+    int right = area.right();
+    if (!entry->detail.isEmpty()) {
+        const QFont font = entry->detailMonospace ? PanelStyle::monospaced(base, PanelStyle::TextStyle::caption)
+                                                  : PanelStyle::font(base, PanelStyle::TextStyle::caption);
+        const QFontMetrics metrics(font);
+        const int room = std::max(0, (area.right() - x) / 2);
+        const QString shown =
+            metrics.elidedText(entry->detail, entry->detailElidesHead ? Qt::ElideLeft : Qt::ElideRight, room);
+        const int width = metrics.horizontalAdvance(shown);
+        painter->setFont(font);
+        painter->setPen(faded(PanelStyle::tertiary(palette), entry->enabled));
+        painter->drawText(QRect(right - width, area.top(), width, area.height()), Qt::AlignRight | Qt::AlignVCenter,
+                          shown);
+        right -= width + 12;
+    }
+    // The title on one line, with the characters that matched drawn bold in
+    // the accent colour.
+    QFont titleFont = base;
+    if (entry->strong)
+        titleFont.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(titleFont);
+    const QString title = metrics.elidedText(entry->title, Qt::ElideRight, std::max(0, right - x));
+    QTextLayout layout(title, titleFont, painter->device());
+    QList<QTextLayout::FormatRange> formats;
+    for (const auto &[start, length] : entry->marks) {
+        if (start >= title.size())
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = int(start);
+        range.length = int(std::min<qsizetype>(length, title.size() - start));
+        range.format.setForeground(faded(PanelStyle::accent(palette), entry->enabled));
+        range.format.setFontWeight(QFont::Bold);
+        formats.append(range);
+    }
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::max(0, right - x));
+    layout.endLayout();
+    painter->setPen(faded(palette.color(QPalette::Text), entry->enabled));
+    layout.draw(painter, QPointF(x, middle - line.height() / 2));
+    const int titleEnd = x + int(std::ceil(line.naturalTextWidth())) + 8;
+    if (!entry->subtitle.isEmpty() && titleEnd < right) {
+        const QFont font = PanelStyle::font(base, PanelStyle::TextStyle::caption);
+        painter->setFont(font);
+        painter->setPen(faded(PanelStyle::secondary(palette), entry->enabled));
+        const QString shown = QFontMetrics(font).elidedText(entry->subtitle, Qt::ElideRight, right - titleEnd);
+        painter->drawText(QRect(titleEnd, area.top(), right - titleEnd, area.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          shown);
+    }
+    painter->restore();
+}
+
+// ---- Dialog ------------------------------------------------------------------
+
+QuickListDialog::QuickListDialog(const QString &placeholder, const QSize &size, QWidget *parent) : QDialog(parent)
+{
+    setFixedSize(size);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(14, 12, 14, 12);
+    searchRow->setSpacing(8);
+    auto *icon = new QLabel(this);
+    icon->setPixmap(PanelStyle::symbolPixmap(QStringLiteral("magnifyingglass"), PanelStyle::secondary(palette()), 16,
+                                             devicePixelRatioF()));
+    searchRow->addWidget(icon);
+    m_filter = new QLineEdit(this);
+    m_filter->setPlaceholderText(placeholder);
+    m_filter->setAccessibleName(placeholder);
+    m_filter->setFrame(false);
+    QFont large = font();
+    large.setPointSizeF((large.pointSizeF() > 0 ? large.pointSizeF() : 10) * 1.3);
+    m_filter->setFont(large);
+    m_filter->installEventFilter(this);
+    searchRow->addWidget(m_filter, 1);
+    layout->addLayout(searchRow);
+
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(QPalette::WindowText, PanelStyle::separator(palette()));
+    divider->setPalette(dividerPalette);
+    layout->addWidget(divider);
+
+    m_model = new QuickListModel(this);
+    m_list = new QListView(this);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new QuickRowDelegate(m_list));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setUniformItemSizes(false);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->viewport()->setAutoFillBackground(false);
+    layout->addWidget(m_list, 1);
+
+    m_empty = new QLabel(this);
+    m_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_empty->setWordWrap(true);
+    m_empty->setContentsMargins(20, 24, 20, 20);
+    m_empty->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
+    PanelStyle::setForeground(m_empty, PanelStyle::secondary(palette()));
+    m_empty->hide();
+    layout->addWidget(m_empty, 1);
+
+    connect(m_filter, &QLineEdit::textEdited, this, [this] {
+        m_model->setHighlighted(0);
+        refill();
+        m_model->setHighlighted(0);
+        m_list->scrollToTop();
+    });
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
+        const auto &entries = m_model->entries();
+        if (index.row() < entries.size() && entries.at(index.row()).kind == QuickEntry::Kind::row)
+            activate(entries.at(index.row()).row);
+    });
+}
+
+void QuickListDialog::addStrip(QWidget *strip)
+{
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(QPalette::WindowText, PanelStyle::separator(palette()));
+    divider->setPalette(dividerPalette);
+    layout->insertWidget(2, strip);
+    layout->insertWidget(3, divider);
+}
+
+void QuickListDialog::setHighlighted(int row)
+{
+    m_model->setHighlighted(row);
+    const int position = m_model->positionOfRow(m_model->highlighted());
+    if (position >= 0)
+        m_list->scrollTo(m_model->index(position), QAbstractItemView::EnsureVisible);
+}
+
+void QuickListDialog::setEntries(QList<QuickEntry> entries, const QString &emptyText)
+{
+    m_model->setEntries(std::move(entries));
+    const bool empty = m_model->rowCount() == 0;
+    m_empty->setText(emptyText);
+    m_empty->setVisible(empty);
+    m_list->setVisible(!empty);
+}
+
+bool QuickListDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        switch (press->key()) {
+        case Qt::Key_Down:
+            setHighlighted(std::min(highlighted() + 1, std::max(m_model->selectableCount() - 1, 0)));
+            return true;
+        case Qt::Key_Up:
+            setHighlighted(std::max(highlighted() - 1, 0));
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return sideKey(press->key());
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_model->selectableCount() > 0)
+                activate(std::min(highlighted(), m_model->selectableCount() - 1));
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void QuickListDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_filter->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace velto

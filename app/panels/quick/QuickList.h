@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QDialog>
+#include <QList>
+#include <QStyledItemDelegate>
+#include <utility>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+
+namespace velto {
+
+// One line of a quick-access list: a section header, or a row the writer
+// can choose. Rows are numbered from 0 in display order, headers not
+// counted; the keyboard highlight is such a number.
+struct QuickEntry {
+    enum class Kind { header, row };
+    Kind kind = Kind::row;
+    QString title;
+    // Ranges of `title` (UTF-16 offset, length) drawn in the accent colour, bold.
+    QList<std::pair<qsizetype, qsizetype>> marks;
+    QString subtitle;          // after the title, dimmed (a reference's title)
+    int indent = 0;            // points before the title (nested headings)
+    bool strong = false;       // a semibold title (a top-level heading)
+    QString detail;            // at the right edge, dimmed
+    bool detailElidesHead = false; // a path keeps its end
+    bool detailMonospace = false;  // a key or a shortcut
+    QString symbol;            // PanelStyle symbol before the title
+    QColor symbolColor;        // invalid: the secondary colour
+    bool enabled = true;       // a disabled row is shown dimmed and does nothing
+    QString toolTip;
+    int row = -1;              // set by the list for rows
+
+    static QuickEntry header(const QString &title)
+    {
+        QuickEntry entry;
+        entry.kind = Kind::header;
+        entry.title = title;
+        return entry;
+    }
+};
+
+// The entries of a quick-access list, with the highlighted row.
+class QuickListModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { EntryRole = Qt::UserRole + 1, HighlightedRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setEntries(QList<QuickEntry> entries);
+    const QList<QuickEntry> &entries() const { return m_entries; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    int selectableCount() const { return m_selectable; }
+    int highlighted() const { return m_highlighted; }
+    void setHighlighted(int row);
+    // The list position of a row number, or -1.
+    int positionOfRow(int row) const;
+
+private:
+    QList<QuickEntry> m_entries;
+    QList<int> m_positions; // list position of each row number
+    int m_selectable = 0;
+    int m_highlighted = 0;
+};
+
+// Draws headers in small upper-case capitals and rows with their symbol,
+// marked title and right-hand detail on a rounded highlight.
+class QuickRowDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
+
+// The frame of the keyboard sheets (quick open, the command palette): a
+// search row with a field that keeps the keyboard, a divider and the list.
+// Down and Up move the highlight without wrapping, Return acts on the
+// highlighted row, a click acts on the clicked one; every edit of the
+// filter puts the highlight back on the first row.
+class QuickListDialog : public QDialog {
+    Q_OBJECT
+public:
+    QuickListDialog(const QString &placeholder, const QSize &size, QWidget *parent);
+
+    QLineEdit *filterField() const { return m_filter; }
+    QListView *listView() const { return m_list; }
+    QuickListModel &listModel() const { return *m_model; }
+    QLabel *emptyLabel() const { return m_empty; }
+    int highlighted() const { return m_model->highlighted(); }
+    void setHighlighted(int row);
+
+protected:
+    // Shows the entries, numbering their rows; `emptyText` stands in for an
+    // empty list.
+    void setEntries(QList<QuickEntry> entries, const QString &emptyText);
+    // The filter changed (the highlight is already 0): show its entries.
+    virtual void refill() = 0;
+    // Acts on a row (by number).
+    virtual void activate(int row) = 0;
+    // Left or Right in the filter field: true when the sheet used it.
+    virtual bool sideKey(int key)
+    {
+        Q_UNUSED(key)
+        return false;
+    }
+    // Puts a strip (and a divider) between the search row and the list.
+    void addStrip(QWidget *strip);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLineEdit *m_filter;
+    QListView *m_list;
+    QLabel *m_empty;
+    QuickListModel *m_model;
+};
+
+} // namespace velto
