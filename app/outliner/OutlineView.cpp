@@ -174,6 +174,10 @@ OutlineView::OutlineView(ProjectModel &model, OutlineViewOptions options, QWidge
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_empty);
     layout->addWidget(m_stack, 1);
+    // Beside the editor a switcher floats over the pane's bottom edge: the
+    // last row stays clear of it.
+    if (m_options.titleOnly)
+        layout->addSpacing(48);
     if (!m_options.titleOnly) {
         layout->addWidget(new Divider(this));
         buildBar();

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,6 +34,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velto {
 
@@ -165,14 +167,16 @@ void CardCanvas::relayout(double viewportWidth, double viewportHeight)
     const double ch = CardMetrics::cardHeight(scale);
     const double cw = CardMetrics::cardWidth(scale);
     const CardStyle cardStyle = style();
+    const quint64 lookBefore = m_pictures.look();
     m_pictures.setStyle(cardStyle);
     const IndexCardContext &context = m_board.contextCache().context(model);
     const QSet<QUuid> selected = m_board.selectedIDs();
 
-    m_cards.clear();
-    m_index.clear();
+    const QList<Card> cardsBefore = std::exchange(m_cards, {});
+    const QHash<QUuid, int> indexBefore = std::exchange(m_index, {});
+    const bool hadLanes = !m_lanes.isEmpty();
+    const std::optional<QRectF> tileBefore = std::exchange(m_tile, std::nullopt);
     m_lanes.clear();
-    m_tile.reset();
     m_cards.reserve(container.children.size());
     for (const BinderItem &child : container.children) {
         Card card;
@@ -251,7 +255,49 @@ void CardCanvas::relayout(double viewportWidth, double viewportHeight)
     if (m_editingSynopsis && !shown.contains(*m_editingSynopsis))
         finishSynopsisEdit();
     placeEditors();
-    update();
+
+    // Only what changed is drawn again: a card whose face and place stayed
+    // (its notes, keywords or board place changed) costs no paint at all.
+    if (hadLanes || !m_lanes.isEmpty() || lookBefore != m_pictures.look()) {
+        update();
+        return;
+    }
+    // Many changed cards (another folder, a card inserted at the top) make
+    // one whole repaint rather than a region of hundreds of rectangles.
+    constexpr int regionLimit = 64;
+    QRegion dirty;
+    int marked = 0;
+    const int margin = IndexCardPainter::margin;
+    const auto mark = [&dirty, &marked, margin](const QRectF &frame) {
+        if (++marked <= regionLimit)
+            dirty += frame.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    };
+    for (const Card &card : std::as_const(m_cards)) {
+        const int old = indexBefore.value(card.item.id, -1);
+        if (old < 0) {
+            mark(card.frame);
+            continue;
+        }
+        const Card &previous = cardsBefore.at(old);
+        if (previous.frame != card.frame || !(previous.face == card.face)) {
+            mark(previous.frame);
+            mark(card.frame);
+        }
+    }
+    for (const Card &previous : cardsBefore) {
+        if (!m_index.contains(previous.item.id))
+            mark(previous.frame);
+    }
+    if (tileBefore != m_tile) {
+        if (tileBefore)
+            mark(*tileBefore);
+        if (m_tile)
+            mark(*m_tile);
+    }
+    if (marked > regionLimit)
+        update();
+    else if (!dirty.isEmpty())
+        update(dirty);
 }
 
 std::optional<QRectF> CardCanvas::frameOf(const QUuid &id) const

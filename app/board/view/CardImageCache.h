@@ -26,6 +26,8 @@ public:
     // How many pictures were drawn: what a repaint costs.
     qint64 renders() const { return m_renders; }
     qsizetype size() const { return m_entries.size(); }
+    // Counts changes of the look: every card is drawn again after one.
+    quint64 look() const { return m_look; }
 
 private:
     struct Entry {

@@ -3,10 +3,13 @@
 #include "app/board/rules/CardMetrics.h"
 #include "app/board/rules/CorkboardRules.h"
 #include "app/board/rules/TrackLanes.h"
+#include "app/board/view/AttachmentMenu.h"
 #include "app/board/view/CardCanvas.h"
 #include "app/board/view/CorkboardZoomBar.h"
 #include "app/binder/BinderMenus.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/board/BoardEditing.h"
+#include "app/model/board/ProjectBoardSession.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/binder/ItemLocations.h"
@@ -667,6 +670,49 @@ QList<QUuid> CorkboardView::metadataTargetIDs(const QUuid &card) const
 }
 
 // ---- Arrangement and size ----------------------------------------------------
+
+void CorkboardView::configureAttachMenu(AttachmentMenuView &view)
+{
+    // Each route reads the shown container and the next object's place when
+    // it runs, so a board that moved on sends the attachment where it is now.
+    QPointer<CorkboardView> self(this);
+    const auto place = [self](const std::function<void(BoardEditing &, const QUuid &, QPointF)> &add) {
+        if (!self || self->m_model.projectURL().isEmpty())
+            return;
+        BoardEditing &editing = ProjectBoardSession::of(self->m_model).editing();
+        const QUuid board = self->containerItem().id;
+        add(editing, board, editing.boardCascadePosition(board));
+    };
+    QPointer<AttachmentMenuView> menu(&view);
+    view.onChooseFile = [place, menu] {
+        if (!menu || !menu->pickFile)
+            return;
+        const QString file = menu->pickFile(menu->window(), tr("Add Photo or Attachment"), {});
+        if (file.isEmpty())
+            return;
+        place([&file](BoardEditing &editing, const QUuid &board, QPointF at) {
+            editing.addAttachmentToBoard(file, board, at.x(), at.y());
+        });
+    };
+    view.onPickedFile = [place](const QString &copy) {
+        place([&copy](BoardEditing &editing, const QUuid &board, QPointF at) {
+            editing.addFileToBoard(copy, board, at.x(), at.y());
+        });
+    };
+    view.onAddLink = [place](const QString &typed) {
+        place([&typed](BoardEditing &editing, const QUuid &board, QPointF at) {
+            editing.addWebLinkToBoard(typed, board, at.x(), at.y());
+        });
+    };
+    if (m_attachMenu != &view)
+        m_attachMenu = &view;
+}
+
+void CorkboardView::showAttachMenu(const std::optional<QPoint> &at)
+{
+    if (m_attachMenu)
+        m_attachMenu->showAttachMenu(at);
+}
 
 void CorkboardView::setArrangement(const QString &value)
 {

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 #include "app/board/rules/CardScroll.h"
+#include "app/board/view/AttachmentMenu.h"
 #include "app/board/rules/CardSelection.h"
 #include "app/board/rules/IndexCardModel.h"
 
@@ -124,6 +125,16 @@ public:
     // The cards a footer menu of `card` acts on.
     QList<QUuid> metadataTargetIDs(const QUuid &card) const;
 
+    // ---- Attachments -------------------------------------------------------
+    // Wires an attach menu to this board: a file, a photo or video or a web
+    // link goes on the board of the container shown when the writer picks
+    // it, where the next new object goes.
+    void configureAttachMenu(AttachmentMenuView &view);
+    AttachmentMenuView *attachMenu() const { return m_attachMenu; }
+    // The attach button's action: pops the wired menu up; nothing before
+    // one is wired.
+    void showAttachMenu(const std::optional<QPoint> &at = std::nullopt);
+
     // ---- Arrangement and size ----------------------------------------------
     void setArrangement(const QString &value);
     void toggleTrackOrientation();
@@ -180,6 +191,7 @@ private:
     std::optional<QRectF> m_scrollRect;
     qint64 m_scrollTick = 0;
     CardScroll::RequestTicks m_servedTicks;
+    QPointer<AttachmentMenuView> m_attachMenu;
 };
 
 } // namespace velto

@@ -9,10 +9,13 @@
 #include "app/panels/rename/RenameField.h"
 #include "app/window/state/BoardHeaderRules.h"
 
+#include <QButtonGroup>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -197,37 +200,134 @@ CorkboardPane::CorkboardPane(ProjectModel &model, CorkboardViewOptions options, 
     follow();
 }
 
-CardSizeSwitcher::CardSizeSwitcher(CorkboardView &board, QWidget *parent)
-    : QWidget(parent), m_board(board), m_slider(new QSlider(Qt::Horizontal, this))
+QIcon padlockIcon(bool locked, const QColor &colour)
 {
-    setObjectName(QStringLiteral("cardSizeSwitcher"));
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(16, 16) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour, 1.6));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath shackle;
+        shackle.moveTo(4.5, 7.5);
+        shackle.lineTo(4.5, 5);
+        shackle.arcTo(QRectF(4.5, 1.5, 7, 7), 180, -180);
+        shackle.lineTo(11.5, locked ? 7.5 : 4.5);
+        if (!locked)
+            shackle.translate(3, -1);
+        p.drawPath(shackle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(3, 7.5, 10, 7), 1.5, 1.5);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+namespace {
+
+// One half of the "Corkboard or Outline" choice.
+QToolButton *paneChoice(const QString &text, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedWidth(73);
+    button->setToolTip(BoardSwitcher::tr("Switch the left pane between Corkboard and Outline"));
+    QFont font = button->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+BoardSwitcher::BoardSwitcher(CorkboardView &board, bool offersOutline, QWidget *parent)
+    : QWidget(parent), m_board(board), m_slider(new QSlider(Qt::Horizontal)), m_sizeRow(new QWidget(this))
+{
+    setObjectName(QStringLiteral("boardSwitcher"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 5, 12, 5);
+    row->setSpacing(8);
+    if (offersOutline) {
+        m_corkboardChoice = paneChoice(tr("Corkboard"), this);
+        m_outlineChoice = paneChoice(tr("Outline"), this);
+        m_corkboardChoice->setObjectName(QStringLiteral("pairedCorkboardChoice"));
+        m_outlineChoice->setObjectName(QStringLiteral("pairedOutlineChoice"));
+        auto *choices = new QButtonGroup(this);
+        choices->setExclusive(true);
+        choices->addButton(m_corkboardChoice);
+        choices->addButton(m_outlineChoice);
+        auto *pair = new QHBoxLayout;
+        pair->setSpacing(0);
+        pair->addWidget(m_corkboardChoice);
+        pair->addWidget(m_outlineChoice);
+        row->addLayout(pair);
+        connect(m_corkboardChoice, &QToolButton::clicked, this, [this] {
+            if (onPaneChosen)
+                onPaneChosen(false);
+        });
+        connect(m_outlineChoice, &QToolButton::clicked, this, [this] {
+            if (onPaneChosen)
+                onPaneChosen(true);
+        });
+        m_lock = new QToolButton(this);
+        m_lock->setObjectName(QStringLiteral("pairedOutlineLock"));
+        m_lock->setAutoRaise(true);
+        m_lock->setFocusPolicy(Qt::NoFocus);
+        m_lock->setFixedSize(24, 20);
+        m_lock->setIconSize(QSize(16, 16));
+        row->addWidget(m_lock);
+        connect(m_lock, &QToolButton::clicked, this, [this] {
+            if (onLockToggled)
+                onLockToggled();
+        });
+    }
+
+    m_slider->setParent(m_sizeRow);
     m_slider->setRange(CorkboardZoomBar::sliderMin, CorkboardZoomBar::sliderMax);
     m_slider->setFixedWidth(78);
     m_slider->setFocusPolicy(Qt::NoFocus);
     m_slider->setAccessibleName(tr("Card size"));
     m_slider->installEventFilter(this);
-    setToolTip(tr("Card size (double-click to reset)"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 5, 12, 5);
-    row->setSpacing(5);
-    auto *small = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption2, this);
+    m_sizeRow->setToolTip(tr("Card size (double-click to reset)"));
+    auto *sizes = new QHBoxLayout(m_sizeRow);
+    sizes->setContentsMargins(0, 0, 0, 0);
+    sizes->setSpacing(5);
+    if (offersOutline) {
+        // A divider 14 high between the choice and the card size.
+        auto *divider = new QFrame(m_sizeRow);
+        divider->setFrameShape(QFrame::VLine);
+        divider->setFixedHeight(14);
+        sizes->addWidget(divider);
+    }
+    auto *small = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption2, m_sizeRow);
     small->setText(QStringLiteral("□"));
-    auto *large = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, this);
+    auto *large = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, m_sizeRow);
     large->setText(QStringLiteral("□"));
-    row->addWidget(small);
-    row->addWidget(m_slider);
-    row->addWidget(large);
+    sizes->addWidget(small);
+    sizes->addWidget(m_slider);
+    sizes->addWidget(large);
+    row->addWidget(m_sizeRow);
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) { m_board.setCardScale(value / 100.0); });
     board.prefs().observe(QString::fromLatin1(CorkboardRules::Keys::cardScale), this, [this] { refresh(); });
     refresh();
+    showState(false, false);
 }
 
-void CardSizeSwitcher::mouseDoubleClickEvent(QMouseEvent *)
+void BoardSwitcher::mouseDoubleClickEvent(QMouseEvent *)
 {
-    m_board.resetCardScale();
+    if (!m_showsOutline)
+        m_board.resetCardScale();
 }
 
-void CardSizeSwitcher::refresh()
+void BoardSwitcher::refresh()
 {
     const int value = int(std::round(m_board.cardScale() * 100));
     if (m_slider->value() != value && !m_slider->isSliderDown()) {
@@ -236,12 +336,29 @@ void CardSizeSwitcher::refresh()
     }
 }
 
-void CardSizeSwitcher::paintEvent(QPaintEvent *)
+void BoardSwitcher::showState(bool showsOutline, bool outlineRootLocked)
+{
+    m_showsOutline = showsOutline;
+    const BoardHeaderRules::Switcher face = BoardHeaderRules::switcher(showsOutline, outlineRootLocked);
+    m_sizeRow->setVisible(face.showsCardSize);
+    if (m_corkboardChoice) {
+        m_corkboardChoice->setChecked(!showsOutline);
+        m_outlineChoice->setChecked(showsOutline);
+        m_lock->setVisible(face.showsLock);
+        m_lock->setIcon(padlockIcon(outlineRootLocked, outlineRootLocked ? PanelStyle::accent(palette())
+                                                                          : PanelStyle::secondary(palette())));
+        m_lock->setToolTip(face.lockHelp);
+        m_lock->setAccessibleName(face.lockAccessibleName);
+    }
+    adjustSize();
+}
+
+void BoardSwitcher::paintEvent(QPaintEvent *)
 {
     paintFloatingCapsule(*this);
 }
 
-bool CardSizeSwitcher::eventFilter(QObject *watched, QEvent *event)
+bool BoardSwitcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_slider && event->type() == QEvent::MouseButtonDblClick) {
         m_board.resetCardScale();

@@ -3,6 +3,7 @@
 #include "app/board/view/CorkboardView.h"
 #include "app/panels/rename/RenameField.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 class QHBoxLayout;
 class QSlider;
+class QToolButton;
 
 namespace velto {
 
@@ -66,14 +68,28 @@ private:
     BoardHeader *m_header;
 };
 
-// The card-size row floating over the paired board's bottom edge; a double
-// click puts the size back to 1.
-class CardSizeSwitcher final : public QWidget {
+// A padlock, shut or open, in one colour (the paired editor's lock and the
+// outline folder's lock).
+QIcon padlockIcon(bool locked, const QColor &colour);
+
+// The row floating over the paired board's bottom edge: the choice of
+// corkboard or outline (when the window can show an outline), the outline
+// folder's lock while the outline shows, and the card size while the
+// corkboard shows, which a double click puts back to 1.
+class BoardSwitcher final : public QWidget {
     Q_OBJECT
 public:
-    CardSizeSwitcher(CorkboardView &board, QWidget *parent = nullptr);
+    BoardSwitcher(CorkboardView &board, bool offersOutline, QWidget *parent = nullptr);
     QSlider *slider() const { return m_slider; }
+    QToolButton *corkboardChoice() const { return m_corkboardChoice; }
+    QToolButton *outlineChoice() const { return m_outlineChoice; }
+    QToolButton *lockButton() const { return m_lock; }
     void refresh();
+    // What the paired layout shows now.
+    void showState(bool showsOutline, bool outlineRootLocked);
+    // The writer picked a pane, or flipped the lock.
+    std::function<void(bool outline)> onPaneChosen;
+    std::function<void()> onLockToggled;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,6 +99,11 @@ protected:
 private:
     CorkboardView &m_board;
     QSlider *m_slider;
+    QWidget *m_sizeRow;
+    QToolButton *m_corkboardChoice = nullptr;
+    QToolButton *m_outlineChoice = nullptr;
+    QToolButton *m_lock = nullptr;
+    bool m_showsOutline = false;
 };
 
 } // namespace velto

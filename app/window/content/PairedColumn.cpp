@@ -12,47 +12,14 @@
 #include "app/window/state/BoardHeaderRules.h"
 #include "app/window/state/PairedSplitGeometry.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velto {
 
-namespace {
-
-// A padlock, shut or open, in one colour.
-QIcon lockIcon(bool locked, const QColor &colour)
-{
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap pixmap(QSize(16, 16) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(colour, 1.6));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath shackle;
-        shackle.moveTo(4.5, 7.5);
-        shackle.lineTo(4.5, 5);
-        shackle.arcTo(QRectF(4.5, 1.5, 7, 7), 180, -180);
-        shackle.lineTo(11.5, locked ? 7.5 : 4.5);
-        if (!locked)
-            shackle.translate(3, -1);
-        p.drawPath(shackle);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawRoundedRect(QRectF(3, 7.5, 10, 7), 1.5, 1.5);
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-} // namespace
 
 // The paired layout's view of the window's model.
 class PairedColumn::Binder final : public PairedBinder {
@@ -135,11 +102,15 @@ PairedColumn::PairedColumn(ProjectModel &model, Preferences &prefs, CorkboardVie
     };
     boardOptions.showEditor = m_hooks.showEditor;
     boardOptions.showCorkboard = m_hooks.showCorkboard;
-    m_board = new CorkboardView(model, std::move(boardOptions), m_boardPane);
+    m_boardStack = new QStackedWidget(m_boardPane);
+    m_board = new CorkboardView(model, std::move(boardOptions), m_boardStack);
+    m_boardStack->addWidget(m_board);
     auto *column = tightColumn(m_boardPane);
     column->addWidget(m_header);
-    column->addWidget(m_board, 1);
-    m_switcher = new CardSizeSwitcher(*m_board, m_boardPane);
+    column->addWidget(m_boardStack, 1);
+    m_switcher = new BoardSwitcher(*m_board, bool(m_hooks.createOutline), m_boardPane);
+    m_switcher->onPaneChosen = [this](bool outline) { setShowsOutline(outline); };
+    m_switcher->onLockToggled = [this] { toggleOutlineRootLock(); };
     m_switcher->raise();
 
     m_editorSide = new QWidget(this);
@@ -249,6 +220,38 @@ void PairedColumn::toggleEditorLock()
     apply();
 }
 
+void PairedColumn::setShowsOutline(bool outline)
+{
+    if (outline && !m_outline && m_hooks.createOutline) {
+        QPointer<PairedColumn> self(this);
+        OutlineViewOptions options;
+        options.titleOnly = true;
+        options.containerID = m_layout->boardContainerID();
+        options.onDocumentSelected = [self](const QUuid &id) {
+            if (self)
+                self->showDocumentFromBoard(id);
+        };
+        options.onContainerEntered = [self](const QUuid &id) {
+            if (self)
+                self->enter(id);
+        };
+        m_outline = m_hooks.createOutline(std::move(options), m_boardStack);
+        if (m_outline)
+            m_boardStack->addWidget(m_outline);
+    }
+    if (outline && !m_outline)
+        return;
+    m_layout->setShowsOutline(outline);
+    m_boardStack->setCurrentWidget(outline ? static_cast<QWidget *>(m_outline.data()) : m_board);
+    apply();
+}
+
+void PairedColumn::toggleOutlineRootLock()
+{
+    m_layout->toggleOutlineRootLock();
+    apply();
+}
+
 void PairedColumn::queue(const std::optional<PairedSync> &sync)
 {
     if (!sync)
@@ -267,6 +270,10 @@ void PairedColumn::apply()
 {
     m_board->setContainerID(m_layout->boardContainerID());
     m_board->setEditorSelectionLocked(m_layout->editorLocked());
+    if (m_outline)
+        m_outline->setContainerID(m_layout->boardContainerID());
+    m_switcher->showState(m_layout->showsOutline(), m_layout->outlineRootLocked());
+    placeSwitcher();
     const std::optional<QUuid> group = m_layout->boardContainerID();
     const bool named = BoardHeaderRules::pairedHeaderShowsProjectName(
         group, group && (m_model.itemWithID(*group) || *group == m_model.root().id), m_model.root().id);
@@ -293,7 +300,7 @@ void PairedColumn::updateLockButton()
     const BoardHeaderRules::LockButton face =
         BoardHeaderRules::editorLockButton(m_layout->editorLocked(), item ? item->title : QString());
     const bool locked = m_layout->editorLocked();
-    m_lock->setIcon(lockIcon(locked, locked ? PanelStyle::accent(palette()) : PanelStyle::secondary(palette())));
+    m_lock->setIcon(padlockIcon(locked, locked ? PanelStyle::accent(palette()) : PanelStyle::secondary(palette())));
     m_lock->setIconSize(QSize(16, 16));
     m_lock->setToolTip(face.help);
     m_lock->setAccessibleName(face.accessibleName);
@@ -334,14 +341,18 @@ void PairedColumn::resizeEvent(QResizeEvent *event)
 
 bool PairedColumn::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_boardPane && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        // The switcher floats over the board's bottom edge.
-        const QSize size = m_switcher->sizeHint();
-        m_switcher->setGeometry((m_boardPane->width() - size.width()) / 2,
-                                m_boardPane->height() - size.height() - 10, size.width(), size.height());
-        m_switcher->raise();
-    }
+    if (watched == m_boardPane && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        placeSwitcher();
     return QWidget::eventFilter(watched, event);
+}
+
+void PairedColumn::placeSwitcher()
+{
+    // The switcher floats over the board's bottom edge.
+    const QSize size = m_switcher->sizeHint();
+    m_switcher->setGeometry((m_boardPane->width() - size.width()) / 2, m_boardPane->height() - size.height() - 10,
+                            size.width(), size.height());
+    m_switcher->raise();
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/board/view/CorkboardView.h"
+#include "app/outliner/OutlineView.h"
 #include "app/window/content/BoardPanes.h"
 #include "app/window/state/PairedLayout.h"
 #include "app/window/state/PairedLayoutMemory.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QStackedWidget;
 class QToolButton;
 
 namespace velto {
@@ -21,7 +23,8 @@ class ProjectModel;
 class ResizableSplitView;
 
 // The corkboard beside the editor: one group of binder items as a single
-// column of cards on the left, one document of it in the editor on the
+// column of cards (or, as the writer chooses, a title-only outline) on the
+// left, one document of it in the editor on the
 // right, a divider between them whose place is remembered per project. The
 // paired layout decides which group and which document (and keeps the
 // editor lock); this column shows them and carries the binder's selection
@@ -36,6 +39,9 @@ public:
         // takes the window to the full corkboard).
         std::function<void()> showEditor;
         std::function<void()> showCorkboard;
+        // Makes the title-only outline the board pane can show in place of
+        // the corkboard; unset, the pane offers no outline.
+        std::function<OutlineView *(OutlineViewOptions options, QWidget *parent)> createOutline;
     };
 
     PairedColumn(ProjectModel &model, Preferences &prefs, CorkboardViewOptions boardOptions,
@@ -47,6 +53,9 @@ public:
     BoardHeader &header() const { return *m_header; }
     ResizableSplitView *split() const { return m_split; }
     QToolButton *lockButton() const { return m_lock; }
+    BoardSwitcher &switcher() const { return *m_switcher; }
+    // The title-only outline, once the writer chose it.
+    OutlineView *outline() const { return m_outline; }
 
     // The editor row moves in while the mode is shown, and out again.
     void adoptEditor(EditorPaneRow *panes);
@@ -67,6 +76,9 @@ public:
     // A document chosen on the board.
     void showDocumentFromBoard(const QUuid &id);
     void toggleEditorLock();
+    // The board pane shows the outline in place of the corkboard, or back.
+    void setShowsOutline(bool outline);
+    void toggleOutlineRootLock();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -79,6 +91,7 @@ private:
     void store();
     void reseedSplit();
     void updateLockButton();
+    void placeSwitcher();
 
     ProjectModel &m_model;
     Preferences &m_prefs;
@@ -89,7 +102,9 @@ private:
     QWidget *m_boardPane;
     BoardHeader *m_header;
     CorkboardView *m_board;
-    CardSizeSwitcher *m_switcher;
+    QStackedWidget *m_boardStack;
+    QPointer<OutlineView> m_outline;
+    BoardSwitcher *m_switcher;
     QWidget *m_editorSide;
     ResizableSplitView *m_split = nullptr;
     QString m_splitIdentity;

@@ -449,6 +449,11 @@ PairedColumn &ProjectContentView::ensurePaired()
             if (self)
                 self->switchViewMode(GroupViewMode::corkboard);
         };
+        if (m_options.titleOnlyOutline) {
+            hooks.createOutline = [self](OutlineViewOptions options, QWidget *parent) -> OutlineView * {
+                return self ? self->m_options.titleOnlyOutline(*self, std::move(options), parent) : nullptr;
+            };
+        }
         m_paired = new PairedColumn(m_model, m_prefs, std::move(board), m_options.rename, std::move(hooks), m_modeStack);
         m_modeStack->addWidget(m_paired);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/project/ProjectTypes.h"
+#include "app/outliner/OutlineView.h"
 #include "app/window/content/DocumentHeader.h"
 #include "app/window/content/RightPanelColumn.h"
 #include "app/window/state/DeferredStep.h"
@@ -56,6 +57,10 @@ struct ProjectContentOptions {
     // editor are made.
     QList<GroupViewMode> availableModes{GroupViewMode::editor};
     QMap<GroupViewMode, GroupViewFactory> groupViews;
+    // The title-only outline the corkboard beside the editor can show in
+    // place of its cards (none: that board offers no outline).
+    std::function<OutlineView *(ProjectContentView &content, OutlineViewOptions options, QWidget *parent)>
+        titleOnlyOutline;
     // The window's own services; each may be missing (tests, a window
     // without storage), and what needs it is then left out.
     EditingLocks *locks = nullptr;

@@ -16,12 +16,13 @@ namespace velto {
 
 namespace {
 
-// The outline mode's view. It edits through the window's binder edits
-// (those of its storage, else the binder sidebar's), which share one undo
-// stack with the menus; a window with neither gets edits of its own.
-QWidget *createOutline(ProjectContentView &content, QWidget *parent, QPointer<BinderOperations> windowOperations)
+// The outline mode's view, or the title-only outline beside the editor. It
+// edits through the window's binder edits (those of its storage, else the
+// binder sidebar's), which share one undo stack with the menus; a window
+// with neither gets edits of its own.
+OutlineView *createOutline(ProjectContentView &content, QWidget *parent, QPointer<BinderOperations> windowOperations,
+                           OutlineViewOptions options = {})
 {
-    OutlineViewOptions options;
     QPointer<ProjectContentView> view(&content);
     struct OwnOperations {
         std::unique_ptr<DialogConfirmationPrompt> prompt;
@@ -81,6 +82,10 @@ QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget
     }
     options.availableModes.append(GroupViewMode::outline);
     options.groupViews.insert(GroupViewMode::outline, outlineViewFactory(windowOperations));
+    options.titleOnlyOutline = [windowOperations](ProjectContentView &content, OutlineViewOptions outline,
+                                                  QWidget *host) {
+        return createOutline(content, host, windowOperations, std::move(outline));
+    };
     // The corkboard, alone and beside the editor, for project windows.
     if (!model.isSingleFile())
         options.availableModes.append({GroupViewMode::corkboard, GroupViewMode::corkboardEditor});

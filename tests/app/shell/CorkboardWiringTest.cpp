@@ -9,6 +9,9 @@
 #include "app/window/content/BoardPanes.h"
 #include "app/window/content/PairedColumn.h"
 
+#include <QSlider>
+#include <QToolButton>
+
 #include <QDir>
 
 namespace velto::testing {
@@ -85,8 +88,54 @@ TEST_F(CorkboardWiringTest, TheCorkboardBesideTheEditorWritesInTheChosenCard)
     EXPECT_TRUE(content()->panes().isVisible());
 }
 
-// Pictures of the grid, the tracks and the board beside the editor, light
-// and dark, for looking at: only when VELTO_BOARD_SCREENSHOTS names a folder.
+// The board beside the editor trades its cards for a title-only outline of
+// the same folder from its switcher; a row opens its document in the
+// paired editor, and the outline's folder lock shows only with the outline.
+TEST_F(CorkboardWiringTest, TheBoardBesideTheEditorShowsATitleOnlyOutlineOnRequest)
+{
+    select(sample::manuscript);
+    ASSERT_TRUE(commands().trigger(C::ViewCorkboardEditor));
+    QCoreApplication::processEvents();
+    PairedColumn *paired = content()->pairedColumn();
+    ASSERT_NE(paired, nullptr);
+    BoardSwitcher &switcher = paired->switcher();
+    ASSERT_NE(switcher.outlineChoice(), nullptr);
+    EXPECT_TRUE(switcher.corkboardChoice()->isChecked());
+    EXPECT_FALSE(switcher.lockButton()->isVisible());
+    EXPECT_TRUE(switcher.slider()->isVisible());
+
+    switcher.outlineChoice()->click();
+    QCoreApplication::processEvents();
+    OutlineView *outline = paired->outline();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->isVisible());
+    EXPECT_FALSE(paired->board().isVisible());
+    EXPECT_TRUE(outline->titleOnly());
+    EXPECT_EQ(outline->containerID(), sample::manuscript);
+    EXPECT_TRUE(switcher.lockButton()->isVisible());
+    EXPECT_FALSE(switcher.slider()->isVisible());
+
+    const std::optional<BinderItem> lighthouse = model().itemWithID(sample::lighthouse);
+    ASSERT_TRUE(lighthouse);
+    outline->openItem(*lighthouse);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paired->layout().editorDocumentID(), sample::lighthouse);
+    EXPECT_TRUE(textOf(mainEditor()).contains(QStringLiteral("Lighthouse")));
+
+    switcher.lockButton()->click();
+    EXPECT_TRUE(paired->layout().outlineRootLocked());
+    EXPECT_EQ(switcher.lockButton()->accessibleName(), QStringLiteral("Unlock outline folder"));
+
+    switcher.corkboardChoice()->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paired->board().isVisible());
+    EXPECT_FALSE(outline->isVisible());
+    EXPECT_FALSE(paired->layout().showsOutline());
+}
+
+// Pictures of the grid, the tracks, the board and the title-only outline
+// beside the editor and the outline mode, light and dark, for looking at:
+// only when VELTO_BOARD_SCREENSHOTS names a folder.
 TEST_F(CorkboardWiringTest, Screenshots)
 {
     const QString folder = qEnvironmentVariable("VELTO_BOARD_SCREENSHOTS");
@@ -100,8 +149,12 @@ TEST_F(CorkboardWiringTest, Screenshots)
         QApplication::setPalette(dark ? darkPalette() : light);
         for (const auto &[command, name] : {std::pair{C::ViewCorkboard, "grid"}, std::pair{C::ArrangeByLabel, "label"},
                                             std::pair{C::ArrangeByStatus, "status"},
-                                            std::pair{C::ViewCorkboardEditor, "paired"}}) {
+                                            std::pair{C::ViewCorkboardEditor, "paired"},
+                                            std::pair{C::ViewCorkboardEditor, "paired-outline"},
+                                            std::pair{C::ViewOutline, "outline"}}) {
             ASSERT_TRUE(commands().trigger(command));
+            if (PairedColumn *paired = content()->pairedColumn())
+                paired->setShowsOutline(QLatin1String(name) == QLatin1String("paired-outline"));
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
             const QString file = QStringLiteral("%1/board-%2-%3.png").arg(folder, QLatin1String(name),

@@ -232,6 +232,37 @@ TEST_F(PairedLayoutTest, TheEditorLockKeepsTheDocumentUntilUnlocked)
     EXPECT_FALSE(layout.editorLocked());
 }
 
+// The title-only outline stands in the corkboard's place: choosing it keeps
+// the group, the document and the stored layout, and its folder lock only
+// holds the board while the outline shows.
+TEST_F(PairedLayoutTest, TheOutlineTakesTheBoardsPlaceAndItsLockActsOnlyWhileShown)
+{
+    binder.select({one});
+    layout.enter(one);
+    const PairedLayoutState before = layout.state();
+    layout.setShowsOutline(true);
+    EXPECT_EQ(layout.state(), before);
+    EXPECT_EQ(layout.boardContainerID(), draft);
+    EXPECT_EQ(layout.editorDocumentID(), one);
+
+    // Locked, then back to the corkboard: the board follows the binder again.
+    layout.toggleOutlineRootLock();
+    layout.setShowsOutline(false);
+    binder.select({elsewhere});
+    layout.primarySelectionChanged(elsewhere);
+    layout.followEditorSelection();
+    EXPECT_EQ(layout.boardContainerID(), other);
+    EXPECT_TRUE(layout.state().outlineRootLocked); // stored, waiting for the outline
+
+    // The stored layout brings the lock back but never the choice of pane.
+    PairedLayout restored{binder};
+    ASSERT_TRUE(restored.restore(QJsonObject{{QStringLiteral("board"), draft.toString(QUuid::WithoutBraces).toUpper()},
+                                             {QStringLiteral("locked"), QStringLiteral("0")},
+                                             {QStringLiteral("outlineRootLocked"), QStringLiteral("1")}}));
+    EXPECT_TRUE(restored.outlineRootLocked());
+    EXPECT_FALSE(restored.showsOutline());
+}
+
 TEST_F(PairedLayoutTest, TheOutlineRootLockKeepsTheBoardWhileTheEditorFollows)
 {
     binder.select({one});

@@ -1,0 +1,443 @@
+// The corkboard as a writer uses it, offscreen: clicks with Shift and Ctrl,
+// the keys that act only while the board has the keyboard and no field is
+// open, renaming in place (a blank title changes nothing), card drops that
+// reorder or go into a folder, the card menus, and the attach menu's routes
+// onto the shown folder's board.
+
+#include "app/board/view/AttachmentMenu.h"
+#include "app/board/view/CardCanvas.h"
+#include "app/board/view/CardMenus.h"
+#include "app/board/view/CorkboardView.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/GroupSelectionStore.h"
+#include "app/panels/rename/RenameField.h"
+#include "tests/app/binder/BinderTestSupport.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velto::testing {
+namespace {
+
+// Counts the paints a widget gets and the area they cover.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+    qint64 area = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                area += qint64(rect.width()) * rect.height();
+        }
+        return false;
+    }
+};
+
+class CorkboardViewTest : public BinderFixture {
+protected:
+    void SetUp() override
+    {
+        BinderFixture::SetUp();
+        open({folder(QStringLiteral("Draft"),
+                     {document(QStringLiteral("A"), QStringLiteral("Draft/A.md")),
+                      document(QStringLiteral("B"), QStringLiteral("Draft/B.md")),
+                      document(QStringLiteral("C"), QStringLiteral("Draft/C.md")),
+                      folder(QStringLiteral("Part"), {document(QStringLiteral("P1"), QStringLiteral("Draft/P1.md"))}),
+                      document(QStringLiteral("D"), QStringLiteral("Draft/D.md"))}),
+              standardFolder(QStringLiteral("Research")), standardFolder(QStringLiteral("Trash"))});
+        boardPrefs = std::make_unique<Preferences>(temp.filePath(QStringLiteral("board-prefs.json")));
+        CorkboardViewOptions options;
+        options.prefs = boardPrefs.get();
+        options.operations = operations.get();
+        options.containerID = id(QStringLiteral("Draft"));
+        board = std::make_unique<CorkboardView>(*model, std::move(options));
+        board->resize(1000, 700);
+        board->show();
+        settle();
+    }
+
+    // Runs the board's queued layouts, then waits for the paint they asked
+    // for: a one-pixel update is painted together with whatever else is
+    // pending, so the wait ends on an event, not on a time.
+    // Rounds go on until one paints the pixel alone: the board has laid out
+    // and painted for its final size.
+    void settle()
+    {
+        for (int round = 0; round < 10; ++round) {
+            for (int i = 0; i < 6; ++i)
+                QCoreApplication::processEvents();
+            PaintCounter sentinel;
+            canvas().installEventFilter(&sentinel);
+            canvas().update(QRect(0, 0, 1, 1));
+            EXPECT_TRUE(QTest::qWaitFor([&sentinel] { return sentinel.paints > 0; }, 5000));
+            canvas().removeEventFilter(&sentinel);
+            if (sentinel.area == 1)
+                return;
+        }
+        ADD_FAILURE() << "the board kept repainting";
+    }
+
+    void TearDown() override
+    {
+        board.reset();
+        boardPrefs.reset();
+        BinderFixture::TearDown();
+    }
+
+    CardCanvas &canvas() const { return *board->canvas(); }
+    QPoint centreOf(const QString &title) const
+    {
+        const std::optional<QRectF> frame = canvas().frameOf(id(title));
+        EXPECT_TRUE(frame) << title.toStdString();
+        return frame ? frame->center().toPoint() : QPoint();
+    }
+    // A point across a card's width: 0.1 lands in front, 0.5 inside, 0.9 behind.
+    QPoint across(const QString &title, double fraction) const
+    {
+        const QRectF frame = canvas().frameOf(id(title)).value_or(QRectF());
+        return QPointF(frame.left() + frame.width() * fraction, frame.center().y()).toPoint();
+    }
+    void click(const QString &title, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(&canvas(), Qt::LeftButton, modifiers, centreOf(title));
+    }
+    QStringList selectedTitles() const { return titlesOf(board->selectedIDs()); }
+    QStringList titlesOf(const QSet<QUuid> &ids) const
+    {
+        QStringList titles;
+        for (const QUuid &each : ids)
+            titles.append(model->itemWithID(each) ? model->itemWithID(each)->title : QStringLiteral("?"));
+        titles.sort();
+        return titles;
+    }
+    QStringList draftTitles() const
+    {
+        QStringList titles;
+        for (const BinderItem &child : item(QStringLiteral("Draft")).children)
+            titles.append(child.title);
+        return titles;
+    }
+    // Drags a card to a point of the grid and drops it there, as a drag
+    // that started on the card and moved over the board does.
+    void dropCard(const QString &title, const QPoint &at)
+    {
+        canvas().armDrag(id(title));
+        QMimeData data;
+        data.setText(id(title).toString(QUuid::WithoutBraces).toUpper());
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas(), &move);
+        QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas(), &drop);
+        canvas().resetDrag();
+        QCoreApplication::processEvents();
+    }
+    static QAction *actionTitled(const QMenu &menu, const QString &title)
+    {
+        for (QAction *action : menu.actions()) {
+            if (action->text() == title)
+                return action;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<Preferences> boardPrefs;
+    std::unique_ptr<CorkboardView> board;
+};
+
+TEST_F(CorkboardViewTest, ShiftClicksSelectARangeAndCtrlClicksToggleFromTheAnchor)
+{
+    EXPECT_EQ(board->shownCardIDs().size(), 5);
+    click(QStringLiteral("A"));
+    EXPECT_EQ(selectedTitles(), QStringList{QStringLiteral("A")});
+    click(QStringLiteral("C"), Qt::ShiftModifier);
+    EXPECT_EQ(selectedTitles(), (QStringList{"A", "B", "C"}));
+    click(QStringLiteral("B"), Qt::ControlModifier);
+    EXPECT_EQ(selectedTitles(), (QStringList{"A", "C"}));
+    // The toggled card is the new anchor: Shift reaches from it.
+    click(QStringLiteral("D"), Qt::ShiftModifier);
+    EXPECT_EQ(selectedTitles(), (QStringList{"B", "C", "D", "Part"}));
+    EXPECT_EQ(model->groupSelection().ids(), board->selectedIDs());
+    // A plain click narrows to one card again.
+    click(QStringLiteral("C"));
+    EXPECT_EQ(selectedTitles(), QStringList{QStringLiteral("C")});
+}
+
+TEST_F(CorkboardViewTest, KeysActOnlyWhileTheBoardHasTheKeyboardAndNoFieldIsOpen)
+{
+    click(QStringLiteral("B"));
+    // Return opens the title field; Delete then edits the title, not the binder.
+    QTest::keyClick(&canvas(), Qt::Key_Return);
+    ASSERT_NE(canvas().renameField(), nullptr);
+    EXPECT_TRUE(board->isEditingText());
+    EXPECT_FALSE(board->handleKey(Qt::Key_Delete, Qt::NoModifier));
+    EXPECT_FALSE(board->handleKey(Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_FALSE(model->isInTrash(id(QStringLiteral("B"))));
+    QTest::keyClick(canvas().renameField(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(board->isEditingText());
+    EXPECT_EQ(item(QStringLiteral("Draft")).children.at(1).title, QStringLiteral("B"));
+
+    // A key typed into another window never reaches the board.
+    QLineEdit elsewhere;
+    elsewhere.show();
+    QTest::keyClick(&elsewhere, Qt::Key_Delete);
+    QTest::keyClick(&elsewhere, Qt::Key_Escape);
+    EXPECT_EQ(selectedTitles(), QStringList{QStringLiteral("B")});
+    EXPECT_FALSE(model->isInTrash(id(QStringLiteral("B"))));
+
+    // The board's own keys: Escape clears, Delete moves the selection to the Trash.
+    QTest::keyClick(&canvas(), Qt::Key_Escape);
+    EXPECT_TRUE(board->selectedIDs().isEmpty());
+    click(QStringLiteral("B"));
+    click(QStringLiteral("C"), Qt::ShiftModifier);
+    QTest::keyClick(&canvas(), Qt::Key_Delete);
+    EXPECT_TRUE(model->isInTrash(id(QStringLiteral("B"))));
+    EXPECT_TRUE(model->isInTrash(id(QStringLiteral("C"))));
+    EXPECT_EQ(draftTitles(), (QStringList{"A", "Part", "D"}));
+}
+
+TEST_F(CorkboardViewTest, ABlankTitleKeepsTheOldOneAndATypedOneRenames)
+{
+    click(QStringLiteral("B"));
+    for (const QString &blank : {QString(), QStringLiteral("   "), QStringLiteral("\u00A0\t")}) {
+        QTest::keyClick(&canvas(), Qt::Key_Return);
+        RenameField *field = canvas().renameField();
+        ASSERT_NE(field, nullptr);
+        field->setText(blank);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(item(QStringLiteral("Draft")).children.at(1).title, QStringLiteral("B"));
+    }
+    QTest::keyClick(&canvas(), Qt::Key_Return);
+    ASSERT_NE(canvas().renameField(), nullptr);
+    canvas().renameField()->setText(QStringLiteral("Bee"));
+    QTest::keyClick(canvas().renameField(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(item(QStringLiteral("Draft")).children.at(1).title, QStringLiteral("Bee"));
+}
+
+TEST_F(CorkboardViewTest, DropsReorderCardsAndPutThemIntoAFolder)
+{
+    // Behind C.
+    dropCard(QStringLiteral("A"), across(QStringLiteral("C"), 0.9));
+    EXPECT_EQ(draftTitles(), (QStringList{"B", "C", "A", "Part", "D"}));
+    // In front of B.
+    dropCard(QStringLiteral("D"), across(QStringLiteral("B"), 0.1));
+    EXPECT_EQ(draftTitles(), (QStringList{"D", "B", "C", "A", "Part"}));
+    // Into the middle of the folder: B and C, selected together, go inside.
+    click(QStringLiteral("B"));
+    click(QStringLiteral("C"), Qt::ShiftModifier);
+    dropCard(QStringLiteral("B"), centreOf(QStringLiteral("Part")));
+    EXPECT_EQ(draftTitles(), (QStringList{"D", "A", "Part"}));
+    QStringList inside;
+    for (const BinderItem &child : item(QStringLiteral("Part")).children)
+        inside.append(child.title);
+    EXPECT_EQ(inside, (QStringList{"P1", "B", "C"}));
+    // Onto itself: nothing moves.
+    dropCard(QStringLiteral("A"), centreOf(QStringLiteral("A")));
+    EXPECT_EQ(draftTitles(), (QStringList{"D", "A", "Part"}));
+}
+
+TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite)
+{
+    click(QStringLiteral("A"));
+    click(QStringLiteral("C"), Qt::ShiftModifier);
+    {
+        QMenu menu;
+        CardMenus::fillCardMenu(menu, *board, item(QStringLiteral("B")));
+        QMenu *labels = nullptr;
+        for (QAction *action : menu.actions()) {
+            if (action->menu() && action->text() == QStringLiteral("Label"))
+                labels = action->menu();
+        }
+        ASSERT_NE(labels, nullptr);
+        QAction *choice = nullptr;
+        for (QAction *action : labels->actions()) {
+            if (!action->isSeparator() && action->text() != QStringLiteral("No Label"))
+                choice = choice ? choice : action;
+        }
+        ASSERT_NE(choice, nullptr);
+        writes = 0;
+        choice->trigger();
+        EXPECT_EQ(writes, 1);
+        for (const char *title : {"A", "B", "C"})
+            EXPECT_FALSE(item(QString::fromLatin1(title)).label.isEmpty()) << title;
+        EXPECT_TRUE(item(QStringLiteral("D")).label.isEmpty());
+    }
+    {
+        // Move To ▸ Research: the three selected cards leave the board.
+        QMenu menu;
+        CardMenus::fillCardMenu(menu, *board, item(QStringLiteral("A")));
+        QMenu *moveTo = nullptr;
+        for (QAction *action : menu.actions()) {
+            if (action->menu() && action->text().startsWith(QStringLiteral("Move")))
+                moveTo = action->menu();
+        }
+        ASSERT_NE(moveTo, nullptr);
+        QAction *research = actionTitled(*moveTo, QStringLiteral("Research"));
+        ASSERT_NE(research, nullptr);
+        research->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(draftTitles(), (QStringList{"Part", "D"}));
+    }
+    {
+        // Move to Trash on a card outside the selection takes that card alone.
+        QMenu menu;
+        CardMenus::fillCardMenu(menu, *board, item(QStringLiteral("D")));
+        QAction *trash = actionTitled(menu, QStringLiteral("Move to Trash"));
+        ASSERT_NE(trash, nullptr);
+        trash->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(model->isInTrash(id(QStringLiteral("D"))));
+        EXPECT_EQ(draftTitles(), QStringList{QStringLiteral("Part")});
+    }
+    {
+        // Rename opens the card's title field.
+        QMenu menu;
+        CardMenus::fillCardMenu(menu, *board, item(QStringLiteral("Part")));
+        QAction *rename = actionTitled(menu, QStringLiteral("Rename"));
+        ASSERT_NE(rename, nullptr);
+        rename->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_NE(canvas().renameField(), nullptr);
+    }
+}
+
+TEST_F(CorkboardViewTest, ANotesChangePaintsNothingAndASynopsisChangeOnlyItsCard)
+{
+    // The first change after the board appeared is its first full paint at
+    // its final size: the counting starts after it.
+    operations->setNotes(id(QStringLiteral("A")), QStringLiteral("First."));
+    settle();
+    const qint64 renders = canvas().pictures().renders();
+    PaintCounter counter;
+    canvas().installEventFilter(&counter);
+    // Each change, then a one-pixel update: the one paint that follows
+    // covers that pixel and whatever the change asked to repaint.
+    const auto paintAfter = [this, &counter](const std::function<void()> &change) {
+        counter.paints = 0;
+        counter.area = 0;
+        change();
+        for (int i = 0; i < 6; ++i)
+            QCoreApplication::processEvents();
+        canvas().update(QRect(0, 0, 1, 1));
+        EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.paints > 0; }, 5000));
+    };
+
+    paintAfter([this] { operations->setNotes(id(QStringLiteral("B")), QStringLiteral("Notes kept off the card.")); });
+    EXPECT_EQ(counter.area, 1);
+    EXPECT_EQ(canvas().pictures().renders(), renders);
+
+    paintAfter([this] { operations->setSynopsis(id(QStringLiteral("B")), QStringLiteral("A new line on the card.")); });
+    EXPECT_EQ(canvas().pictures().renders(), renders + 1);
+    const QRectF frame = canvas().frameOf(id(QStringLiteral("B"))).value_or(QRectF());
+    const int margin = IndexCardPainter::margin;
+    EXPECT_LE(counter.area, 1 + qint64(frame.width() + 2 * margin + 2) * qint64(frame.height() + 2 * margin + 2));
+    canvas().removeEventFilter(&counter);
+}
+
+// The attach menu: its three items, the link prompt, and each route putting
+// its object on the board of the folder shown when it runs.
+TEST_F(CorkboardViewTest, TheAttachMenuPutsFilesPicturesAndWebLinksOnTheShownFolder)
+{
+    AttachmentMenuView attach;
+    QMenu menu;
+    attach.fillMenu(menu);
+    QStringList items;
+    for (QAction *action : menu.actions())
+        items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Choose Photo or Video\u2026"), "-", QStringLiteral("Add Link\u2026"),
+                                  QStringLiteral("Choose File\u2026")}));
+
+    // Unwired, every route ends quietly.
+    attach.takeTypedLink(QStringLiteral("example.org"));
+    attach.chooseFile();
+
+    board->configureAttachMenu(attach);
+    EXPECT_EQ(board->attachMenu(), &attach);
+    const QUuid draft = id(QStringLiteral("Draft"));
+    ProjectBoards &boards = ProjectBoardSession::of(*model).boards();
+    const auto objects = [&boards, draft] { return boards.boardItemsForBoard(draft); };
+
+    // Links: blank text and other schemes add nothing; a bare host is https.
+    attach.askLink = [](QWidget *) -> std::optional<QString> { return QStringLiteral("   "); };
+    attach.addLink();
+    attach.askLink = [](QWidget *) -> std::optional<QString> { return std::nullopt; };
+    attach.addLink();
+    EXPECT_TRUE(objects().isEmpty());
+    attach.takeTypedLink(QStringLiteral("javascript:alert(1)"));
+    attach.takeTypedLink(QStringLiteral("file:///etc/passwd"));
+    EXPECT_TRUE(objects().isEmpty());
+    attach.askLink = [](QWidget *) -> std::optional<QString> { return QStringLiteral("  example.org/notes "); };
+    attach.addLink();
+    ASSERT_EQ(objects().size(), 1);
+    EXPECT_EQ(objects().first().linkURL.value_or(QString()), QStringLiteral("https://example.org/notes"));
+
+    // A picture picked as a photo: copied privately, then onto the board.
+    const QString picture = temp.filePath(QStringLiteral("harbour.png"));
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture));
+    QString handedOver;
+    const auto wired = attach.onPickedFile;
+    attach.onPickedFile = [&handedOver, wired](const QString &copy) {
+        handedOver = copy;
+        EXPECT_TRUE(QFileInfo::exists(copy));
+        wired(copy);
+    };
+    attach.pickFile = [&picture](QWidget *, const QString &, const QStringList &filters) {
+        EXPECT_TRUE(filters.contains(QStringLiteral("*.png")));
+        return picture;
+    };
+    attach.chooseMedia();
+    EXPECT_FALSE(handedOver.startsWith(QDir::tempPath() + QStringLiteral("/harbour")));
+    EXPECT_FALSE(QFileInfo::exists(handedOver)); // the private copy went with its route
+    EXPECT_TRUE(QFileInfo::exists(picture));
+    ASSERT_EQ(objects().size(), 2);
+
+    // Choose File: cancelled adds nothing; a file goes on the board.
+    attach.pickFile = [](QWidget *, const QString &title, const QStringList &) {
+        EXPECT_EQ(title, QStringLiteral("Add Photo or Attachment"));
+        return QString();
+    };
+    attach.chooseFile();
+    EXPECT_EQ(objects().size(), 2);
+    attach.pickFile = [&picture](QWidget *, const QString &, const QStringList &) { return picture; };
+    attach.chooseFile();
+    EXPECT_EQ(objects().size(), 3);
+    // Each object takes the next place of the cascade.
+    EXPECT_NE(objects().at(1).x, objects().at(2).x);
+}
+
+TEST(AddLinkDialogTest, AsksForAnAddressWithAddBeforeCancel)
+{
+    ensureWidgetApplication();
+    AddLinkDialog dialog;
+    EXPECT_TRUE(dialog.field()->text().isEmpty());
+    EXPECT_EQ(dialog.field()->placeholderText(), QStringLiteral("https://\u2026"));
+    EXPECT_EQ(dialog.field()->size(), QSize(280, 24));
+    EXPECT_EQ(dialog.addButton()->text(), QStringLiteral("Add"));
+    EXPECT_EQ(dialog.cancelButton()->text(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(dialog.addButton()->isDefault());
+    QStringList texts;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Add Link"),
+                                  QStringLiteral("The address opens in your browser on double-click.")}));
+}
+
+} // namespace
+} // namespace velto::testing
