@@ -81,6 +81,7 @@ ProjectHealthSheet::ProjectHealthSheet(ProjectModel &model, ProjectHealthContext
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *body = new QWidget(scroll);
     auto *list = new QVBoxLayout(body);
     list->setContentsMargins(18, 10, 18, 10);

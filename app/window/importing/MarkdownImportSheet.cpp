@@ -39,6 +39,7 @@ MarkdownImportSheet::MarkdownImportSheet(ProjectModel &model, QWidget *parent) :
     auto *levels = new QHBoxLayout;
     levels->addWidget(new QLabel(tr("Split at:"), this), 0, Qt::AlignTop);
     auto *choices = new QVBoxLayout;
+    choices->setSpacing(6);
     m_levels = new QButtonGroup(this);
     const QList<std::pair<int, QString>> options{{0, tr("Don't split — one document")},
                                                  {1, tr("Top level (#)")},
@@ -71,6 +72,8 @@ MarkdownImportSheet::MarkdownImportSheet(ProjectModel &model, QWidget *parent) :
     connect(importButton, &QPushButton::clicked, this, &MarkdownImportSheet::import);
     footer->addWidget(importButton);
     column->addLayout(footer);
+    // The height follows the content.
+    setFixedHeight(sizeHint().height());
 }
 
 int MarkdownImportSheet::splitLevel() const

@@ -27,6 +27,7 @@ QScrollArea *scrolled(QWidget *page, QWidget *parent)
     auto *scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->setContentsMargins(20, 20, 20, 20);
     scroll->setWidget(page);
     return scroll;
