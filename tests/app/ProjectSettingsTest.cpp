@@ -180,6 +180,11 @@ TEST_F(ProjectFixture, StarterDefaultsFilesPassTheCheckAndRunInPandoc)
             PandocDefaultsCheck::check(QString::fromUtf8(readFile(name)), projectFolder, name);
         EXPECT_TRUE(outcome.usable()) << name.toStdString() << outcome.refused.join(u' ').toStdString();
     }
+    // A program of that name inside the project would run in place of the
+    // installed filter: the file is then refused.
+    writeFile(QStringLiteral("filters/pandoc-crossref"), "#!/bin/sh\n");
+    EXPECT_FALSE(PandocDefaultsCheck::check(QString::fromUtf8(readFile(*preview)), projectFolder, *preview).usable());
+    QFile::remove(projectFolder + QStringLiteral("/filters/pandoc-crossref"));
 
     const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
     if (pandoc.isEmpty())
