@@ -65,6 +65,28 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"bookmark.slash"_qs, {"bookmark-remove", "⊘"}},
         {u"link"_qs, {"insert-link", "🔗"}},
         {u"photo"_qs, {"image-x-generic", "▨"}},
+        // The project health report and the project settings.
+        {u"shield"_qs, {nullptr, "◈"}},
+        {u"checkmark.shield.fill"_qs, {nullptr, "✔"}},
+        {u"exclamationmark.shield.fill"_qs, {nullptr, "!"}},
+        {u"externaldrive.fill"_qs, {"drive-harddisk", "⛁"}},
+        {u"externaldrive"_qs, {"drive-harddisk", "⛁"}},
+        {u"internaldrive"_qs, {"drive-harddisk", "⛁"}},
+        {u"externaldrive.badge.minus"_qs, {"drive-harddisk", "⛁"}},
+        {u"arrow.triangle.merge"_qs, {nullptr, "⇆"}},
+        {u"checkmark.seal"_qs, {nullptr, "✓"}},
+        {u"camera.fill"_qs, {"camera-photo", "◉"}},
+        {u"questionmark.folder"_qs, {nullptr, "?"}},
+        {u"folder.fill"_qs, {"folder", "▭"}},
+        {u"hammer.fill"_qs, {nullptr, "⚒"}},
+        {u"doc.richtext"_qs, {nullptr, "¶"}},
+        {u"photo.stack"_qs, {"image-x-generic", "▨"}},
+        {u"wrench.and.screwdriver"_qs, {nullptr, "⚙"}},
+        {u"shippingbox"_qs, {"package-x-generic", "▣"}},
+        {u"minus.circle"_qs, {"list-remove", "−"}},
+        {u"chevron.up"_qs, {"go-up", "˄"}},
+        {u"chevron.down"_qs, {"go-down", "˅"}},
+        {u"plus"_qs, {"list-add", "+"}},
     };
     return sources;
 }
@@ -84,6 +106,11 @@ QColor orange(const QPalette &palette)
 QColor yellow(const QPalette &palette)
 {
     return isDark(palette) ? QColor(255, 214, 10) : QColor(204, 160, 0);
+}
+
+QColor green(const QPalette &palette)
+{
+    return isDark(palette) ? QColor(48, 209, 88) : QColor(36, 138, 61);
 }
 
 QColor red(const QPalette &palette) { return isDark(palette) ? QColor(255, 69, 58) : QColor(215, 38, 30); }
@@ -120,6 +147,8 @@ QColor color(const QPalette &palette, Tone tone)
         return link(palette);
     case Tone::accent:
         return accent(palette);
+    case Tone::green:
+        return green(palette);
     }
     return palette.color(QPalette::WindowText);
 }

@@ -22,6 +22,8 @@ QColor tertiary(const QPalette &palette);
 QColor orange(const QPalette &palette);
 QColor yellow(const QPalette &palette);
 QColor red(const QPalette &palette);
+// The healthy state's green.
+QColor green(const QPalette &palette);
 QColor accent(const QPalette &palette);
 // The editor's link colour: sRGB 29, 160, 242 (light) or 41, 170, 247 (dark).
 QColor link(const QPalette &palette);
@@ -33,7 +35,7 @@ QColor editorBar(const QPalette &palette);
 
 // The colours a panel's text and symbols take; each is computed from the
 // current palette whenever it changes.
-enum class Tone { primary, secondary, tertiary, orange, yellow, red, link, accent };
+enum class Tone { primary, secondary, tertiary, orange, yellow, red, link, accent, green };
 QColor color(const QPalette &palette, Tone tone);
 
 enum class TextStyle { body, callout, caption, caption2, headline };

@@ -15,6 +15,9 @@
 #include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
 #include "app/window/SnapshotNamerAlert.h"
+#include "app/window/health/ProjectHealthSheet.h"
+#include "app/window/importing/MarkdownImportSheet.h"
+#include "app/window/settings/ProjectSettingsSheet.h"
 #include "app/window/content/ProjectLayoutFactory.h"
 
 namespace velto {
@@ -55,6 +58,13 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::Navigator, [](ProjectModel &model, QWidget *window) -> QDialog * {
         CommandController *commands = windowCommands(window);
         return new NavigatorDialog(model, commands ? commands->preferences() : Preferences::shared(), window);
+    });
+    application.sheets().add(ProjectSheet::ProjectSettings, &ProjectSettingsSheet::create);
+    application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
+    // The health report hands over to the sheets the application has.
+    const SheetRegistry *sheets = &application.sheets();
+    application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
+        return ProjectHealthSheet::create(model, window, sheets);
     });
 }
 

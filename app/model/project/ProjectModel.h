@@ -161,6 +161,9 @@ public:
     EditingLocksStore &editingLocksStore() const { return *m_editingLocks; }
     // The project-wide sheets the window is asked to present.
     ProjectSheetsStore &sheets() const { return *m_sheets; }
+    // The Markdown file the import sheet is about to import (empty: none).
+    QString pendingMarkdownImport() const { return m_pendingMarkdownImport; }
+    void setPendingMarkdownImport(const QString &path) { m_pendingMarkdownImport = path; }
     WritingStatsStore &statsStore() const { return *m_statsStore; }
     QSet<QUuid> activeSelectionIDs();
     void pruneGroupSelection(const QSet<QUuid> &keep);
@@ -492,6 +495,7 @@ private:
     EditorTargetStore *m_editorTarget = nullptr;
     EditingLocksStore *m_editingLocks = nullptr;
     ProjectSheetsStore *m_sheets = nullptr;
+    QString m_pendingMarkdownImport;
     WritingStatsStore *m_statsStore = nullptr;
 
     // Layout.

@@ -28,6 +28,7 @@ enum class ProjectSheet {
     CommandPalette,
     TemplatePicker,
     WebCapture,
+    MarkdownImport,
     ProjectSettings,
     RenameProject,
     RecoverConflicts,

@@ -11,6 +11,7 @@
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/model/targets/SprintController.h"
+#include "app/model/templates/LuaFilters.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowManager.h"
@@ -169,6 +170,31 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
     QPointer<ProjectModel> weak(&model);
     registerSheet(commands, C::NewProject, model, context.sheets, ProjectSheet::TemplatePicker);
     registerSheet(commands, C::ImportWebPage, model, context.sheets, ProjectSheet::WebCapture);
+    if (context.sheets && context.sheets->has(ProjectSheet::MarkdownImport)) {
+        // "Markdown File…": a Markdown file chosen here is cut into documents
+        // as the import sheet then says.
+        QPointer<QMainWindow> parent(context.window);
+        commands.registerHandler(C::ImportMarkdownFile, [weak, parent] {
+            if (!weak)
+                return;
+            if (weak->projectURL().isEmpty()) {
+                weak->presentError(QStringLiteral(
+                    "Open or create a Velto project first — Markdown imports need a binder to land in."));
+                return;
+            }
+            const QString path = QFileDialog::getOpenFileName(
+                parent, QStringLiteral("Import Markdown"), QString(),
+                QStringLiteral("Markdown (*.md *.markdown *.mdown *.mkd *.txt);;All files (*)"));
+            if (path.isEmpty() || !weak)
+                return;
+            weak->setPendingMarkdownImport(path);
+            weak->sheets().present(ProjectSheet::MarkdownImport);
+        });
+    }
+    commands.registerHandler(C::NewLuaFilter, [weak] {
+        if (weak)
+            ProjectLuaFilters::create(*weak, std::nullopt);
+    });
 
     if (BinderOperations *binder = context.binder) {
         QPointer<BinderOperations> operations(binder);

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -191,8 +192,23 @@ private:
             }
             if (key == u"filters" && item.scalarText == u"citeproc")
                 continue;
+            // pandoc-crossref by its bare name is the writer's installed
+            // program, found on the PATH, unless a file of that name in the
+            // project's folders would be run instead.
+            if (key == u"filters" && item.scalarText == u"pandoc-crossref" && !hasLocalFile(item.scalarText))
+                continue;
             checkFile(key, item.scalarText);
         }
+    }
+
+    bool hasLocalFile(const QString &name) const
+    {
+        if (m_project.isEmpty())
+            return true;
+        const QDir project(m_project);
+        return QFileInfo::exists(project.filePath(name))
+            || (!m_defaultsFolder.isEmpty() && QFileInfo::exists(project.filePath(m_defaultsFolder + u'/' + name)))
+            || QFileInfo::exists(project.filePath(QStringLiteral("filters/") + name));
     }
 
     void checkFile(const QString &key, const QString &entry)

@@ -1,0 +1,182 @@
+#include "app/model/health/HealthTexts.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <memory>
+#include <unicode/locid.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/unistr.h>
+
+namespace velto::HealthTexts {
+
+namespace {
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+// The unit a span of seconds reads best in, and how many of it.
+std::pair<double, URelativeDateTimeUnit> relativeUnit(qint64 seconds)
+{
+    const qint64 span = std::llabs(seconds);
+    const double sign = seconds < 0 ? -1 : 1;
+    const auto whole = [sign](qint64 value, qint64 unit) { return sign * double((value + unit / 2) / unit); };
+    if (span < 60)
+        return {sign * double(span), UDAT_REL_UNIT_SECOND};
+    if (span < 3600)
+        return {whole(span, 60), UDAT_REL_UNIT_MINUTE};
+    if (span < 86400)
+        return {whole(span, 3600), UDAT_REL_UNIT_HOUR};
+    if (span < 7 * 86400)
+        return {whole(span, 86400), UDAT_REL_UNIT_DAY};
+    if (span < 30 * 86400)
+        return {whole(span, 7 * 86400), UDAT_REL_UNIT_WEEK};
+    if (span < 365 * 86400)
+        return {whole(span, 30 * 86400), UDAT_REL_UNIT_MONTH};
+    return {whole(span, 365 * 86400), UDAT_REL_UNIT_YEAR};
+}
+
+} // namespace
+
+QString relativeTime(const QDateTime &date, const QDateTime &now)
+{
+    const qint64 seconds = now.secsTo(date);
+    const auto [offset, unit] = relativeUnit(seconds);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(QLocale().name().toLatin1().constData());
+    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE,
+                                             status);
+    icu::UnicodeString text;
+    if (U_SUCCESS(status))
+        formatter.format(offset, unit, text, status);
+    if (U_FAILURE(status) || text.isEmpty())
+        return QLocale().toString(date, QLocale::ShortFormat);
+    return fromIcu(text);
+}
+
+QString byteCount(qint64 bytes)
+{
+    if (bytes < 1000)
+        return bytes == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(bytes);
+    const QLocale locale;
+    if (bytes < 1000 * 1000)
+        return QStringLiteral("%1 KB").arg(locale.toString(std::llround(double(bytes) / 1000)));
+    if (bytes < 1000LL * 1000 * 1000)
+        return QStringLiteral("%1 MB").arg(locale.toString(double(bytes) / 1e6, 'f', 1));
+    if (bytes < 1000LL * 1000 * 1000 * 1000)
+        return QStringLiteral("%1 GB").arg(locale.toString(double(bytes) / 1e9, 'f', 2));
+    return QStringLiteral("%1 TB").arg(locale.toString(double(bytes) / 1e12, 'f', 2));
+}
+
+Status syncPhase(const SyncPhase &phase, const QDateTime &now)
+{
+    switch (phase.kind) {
+    case SyncPhase::Kind::saving:
+        return {QStringLiteral("Saving changes"), Tone::attention};
+    case SyncPhase::Kind::syncing:
+        return {QStringLiteral("Syncing"), Tone::attention};
+    case SyncPhase::Kind::synced:
+        break;
+    }
+    if (!phase.since)
+        return {QStringLiteral("Ready"), Tone::good};
+    return {QStringLiteral("Synced ") + relativeTime(*phase.since, now), Tone::good};
+}
+
+QString syncPhaseSymbol(const SyncPhase &phase)
+{
+    switch (phase.kind) {
+    case SyncPhase::Kind::saving:
+        return QStringLiteral("ellipsis.circle");
+    case SyncPhase::Kind::syncing:
+        return QStringLiteral("arrow.triangle.2.circlepath");
+    case SyncPhase::Kind::synced:
+        break;
+    }
+    return QStringLiteral("checkmark.icloud");
+}
+
+QString checkSummary(const std::optional<AuditCounts> &audit)
+{
+    if (!audit)
+        return QStringLiteral("Not checked in this session");
+    if (audit->problems == 0 && audit->toReview == 0)
+        return QStringLiteral("No reference or citation problems found");
+    if (audit->problems > 0)
+        return QStringLiteral("Problems: %1 · to review: %2").arg(audit->problems).arg(audit->toReview);
+    return QStringLiteral("To review: %1").arg(audit->toReview);
+}
+
+QString pdfEngineSummary(const QStringList &engines)
+{
+    if (engines.isEmpty())
+        return QStringLiteral("None found — PDF export unavailable (HTML, DOCX, and Markdown still compile)");
+    return engines.join(separator);
+}
+
+QString linkedFilesSummary(const std::optional<AssetReport> &report)
+{
+    if (!report)
+        return QStringLiteral("Checking linked files…");
+    if (report->missing > 0 && report->first)
+        return QStringLiteral("Linked files missing on disk: %1 (e.g. %2)").arg(report->missing).arg(*report->first);
+    if (report->missing > 0)
+        return QStringLiteral("Linked files missing on disk: %1").arg(report->missing);
+    if (report->external > 0)
+        return QStringLiteral("All present · links outside the project: %1").arg(report->external);
+    return QStringLiteral("All linked files present");
+}
+
+QString sizeSummary(const std::optional<qint64> &bytes, const std::optional<AssetReport> &report)
+{
+    if (!bytes)
+        return QStringLiteral("Measuring…");
+    QString text = byteCount(*bytes);
+    if (report && report->external > 0)
+        text += separator + QStringLiteral("external links: %1").arg(report->external);
+    return text;
+}
+
+bool needsAttention(int conflictCopies, const std::optional<AssetReport> &report,
+                    const std::optional<AuditCounts> &audit)
+{
+    return conflictCopies > 0 || (report && report->missing > 0) || (audit && audit->problems > 0);
+}
+
+QString backupText(bool enabled, int backups, const std::optional<QDateTime> &newest, const QDateTime &now)
+{
+    if (!enabled)
+        return QStringLiteral("Turned off in Settings");
+    if (backups < 1)
+        return QStringLiteral("No backup yet");
+    // An archive whose date cannot be read counts as long ago.
+    const QDateTime latest = newest && newest->isValid() ? *newest : QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    return QStringLiteral("Kept: %1 · latest %2").arg(backups).arg(relativeTime(latest, now));
+}
+
+QString conflictText(int copies)
+{
+    if (copies > 0)
+        return QStringLiteral("Waiting for review: %1").arg(copies);
+    return QStringLiteral("None — nothing was discarded");
+}
+
+QString snapshotText(const std::optional<int> &snapshotsOfSelection)
+{
+    if (!snapshotsOfSelection)
+        return QStringLiteral("Select a document to browse its snapshots");
+    if (*snapshotsOfSelection >= 1)
+        return QStringLiteral("For this document: %1").arg(*snapshotsOfSelection);
+    return QStringLiteral("None for this document");
+}
+
+Status pandocStatus(const std::optional<QString> &path, const std::optional<QString> &source)
+{
+    if (!path)
+        return {QStringLiteral("Not available — compiling is unavailable"), Tone::attention};
+    return {source && !source->isEmpty() ? *source : QStringLiteral("Ready"), Tone::good};
+}
+
+} // namespace velto::HealthTexts

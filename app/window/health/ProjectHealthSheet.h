@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/model/health/ProjectDiskUsage.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace velto {
+
+class ConflictCopies;
+class ProjectHealthState;
+class ProjectModel;
+class SheetRegistry;
+class SyncStatusStore;
+class StatusRow;
+class SymbolLabel;
+
+// What the health report reads besides the project model: the window's
+// sync state and Sync Now, its conflict copies, the sheets it can hand over
+// to, and where the automatic backups are kept. Any may be missing: the
+// row then tells what it can.
+struct ProjectHealthContext {
+    QPointer<SyncStatusStore> sync;
+    std::function<void()> syncNow;
+    QPointer<ConflictCopies> conflicts;
+    const SheetRegistry *sheets = nullptr;
+    QString backupsFolder; // empty: the default folder
+};
+
+// "Project Health": a read-only report on the open project — saving,
+// backups, conflict copies, the manuscript check, linked files, the size on
+// disk, the largest files and the outside tools. It changes nothing; its
+// buttons sync, show a folder or file in the file manager, select a file in
+// the binder, or close and hand over to another sheet of the window.
+class ProjectHealthSheet final : public QDialog {
+    Q_OBJECT
+public:
+    ProjectHealthSheet(ProjectModel &model, ProjectHealthContext context, QWidget *parent = nullptr);
+    ~ProjectHealthSheet() override;
+
+    ProjectHealthState &state() const { return *m_state; }
+    // Recomputes every row from the model and the checks.
+    void updateRows();
+    // Scans and measures again.
+    void refresh();
+
+    // The sheet factory of a project window (the context is read from it).
+    static QDialog *create(ProjectModel &model, QWidget *window, const SheetRegistry *sheets);
+
+private:
+    void buildBigFiles();
+    // Closes this sheet, then asks for another one once it is gone.
+    void closeThen(std::function<void(ProjectModel &)> next);
+    QWidget *section(const QString &title, const QString &symbol, QVBoxLayout *into);
+
+    QPointer<ProjectModel> m_model;
+    ProjectHealthContext m_context;
+    ProjectHealthState *m_state;
+    SymbolLabel *m_headerSymbol = nullptr;
+    QLabel *m_subtitle = nullptr;
+    StatusRow *m_sync = nullptr;
+    StatusRow *m_backups = nullptr;
+    StatusRow *m_conflicts = nullptr;
+    StatusRow *m_check = nullptr;
+    StatusRow *m_snapshots = nullptr;
+    StatusRow *m_linked = nullptr;
+    StatusRow *m_size = nullptr;
+    StatusRow *m_pandoc = nullptr;
+    StatusRow *m_engines = nullptr;
+    QVBoxLayout *m_bigFilesLayout = nullptr;
+    QList<QWidget *> m_bigFileRows;
+    bool m_bigFilesShown = false;
+    QList<ProjectDiskUsage::BigFile> m_shownBigFiles;
+};
+
+} // namespace velto

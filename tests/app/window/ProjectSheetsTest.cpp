@@ -1,0 +1,152 @@
+// The project settings and project health sheets on the offscreen
+// platform: the settings sheet edits a working copy and saves it once, the
+// health sheet reports a fixture project with a missing file, a link out of
+// the project and a conflict copy. With VELTO_WINDOW_SCREENSHOTS naming a
+// folder, both are kept there in the light and dark palettes.
+
+#include "tests/app/DarkPalette.h"
+#include "tests/app/ProjectModelTestSupport.h"
+
+#include "app/model/conflicts/ConflictCopies.h"
+#include "app/model/snapshots/DocumentSnapshots.h"
+#include "app/model/health/ProjectHealthState.h"
+#include "app/window/health/ProjectHealthSheet.h"
+#include "app/window/health/StatusRow.h"
+#include "app/window/settings/CompileSettingsTab.h"
+#include "app/window/settings/JournalSettingsTab.h"
+#include "app/window/settings/ProjectSettingsSheet.h"
+#include "app/window/settings/WorkflowSettingsTab.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace velto::testing {
+namespace {
+
+void keepPictures(QWidget &widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VELTO_WINDOW_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    widget.grab().save(QDir(folder).filePath(name + QStringLiteral("-light.png")));
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    widget.grab().save(QDir(folder).filePath(name + QStringLiteral("-dark.png")));
+    QApplication::setPalette(QPalette());
+    QCoreApplication::processEvents();
+}
+
+class ProjectSheetsTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        one = document(QStringLiteral("One"), QStringLiteral("one.md"));
+        one.status = QStringLiteral("Revised");
+        two = document(QStringLiteral("Two"), QStringLiteral("two.md"));
+        writeFile(QStringLiteral("Draft/one.md"), "![map](images/map.png) ![gone](images/gone.png)\n");
+        writeFile(QStringLiteral("Draft/two.md"), "![abs](/no/such/place.png)\n");
+        writeFile(QStringLiteral("images/map.png"), QByteArray(300'000, 'm'));
+        open({folder(QStringLiteral("Draft"), {one, two}), folder(QStringLiteral("Templates"))});
+        model->services().writeManifest = [this] { ++manifestWrites; };
+    }
+
+    BinderItem one, two;
+    int manifestWrites = 0;
+};
+
+TEST_F(ProjectSheetsTest, SettingsSheetSavesTheWorkingCopyOnceAndCancelWritesNothing)
+{
+    prefs.setString(QStringLiteral("projectSettingsTab"), QStringLiteral("journal"));
+    {
+        ProjectSettingsSheet sheet(*model);
+        EXPECT_EQ(sheet.tabs()->currentIndex(), 3);
+        auto *workflow = sheet.findChild<WorkflowSettingsTab *>();
+        ASSERT_TRUE(workflow);
+        ASSERT_EQ(workflow->statusFields().size(), 5);
+        QTest::keyClicks(workflow->labelField(QStringLiteral("Red")), QStringLiteral("Urgent"));
+        sheet.reject();
+    }
+    EXPECT_EQ(manifestWrites, 0);
+    EXPECT_TRUE(model->labelNames().isEmpty());
+
+    ProjectSettingsSheet sheet(*model);
+    sheet.tabs()->setCurrentIndex(0);
+    EXPECT_EQ(prefs.stringValue(QStringLiteral("projectSettingsTab")), QStringLiteral("workflow"));
+    auto *workflow = sheet.findChild<WorkflowSettingsTab *>();
+    QTest::keyClicks(workflow->labelField(QStringLiteral("Red")), QStringLiteral("Urgent"));
+    QLineEdit *revised = workflow->statusFields().at(3);
+    revised->selectAll();
+    QTest::keyClicks(revised, QStringLiteral("Edited"));
+    workflow->addStatus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(workflow->statusFields().size(), 6);
+    QTest::keyClicks(workflow->statusFields().last(), QStringLiteral("Sent"));
+    workflow->removeStatus(0);
+    QCoreApplication::processEvents();
+
+    auto *compile = sheet.findChild<CompileSettingsTab *>();
+    ASSERT_TRUE(compile);
+    EXPECT_TRUE(compile->runsSummary()->isHidden());
+    QTest::keyClicks(compile->postProcessField(), QStringLiteral("cp $file /tmp/"));
+    EXPECT_TRUE(compile->runsSummary()->text().contains(QStringLiteral("cp $file /tmp/")));
+    compile->addChosenLuaFilters({projectFolder + QStringLiteral("/filters/x.LUA"), QStringLiteral("/opt/y.txt")});
+
+    auto *journal = sheet.findChild<JournalSettingsTab *>();
+    journal->groupingBox()->setCurrentIndex(2);
+    emit journal->groupingBox()->activated(2);
+
+    keepPictures(sheet, QStringLiteral("project-settings-workflow"));
+    sheet.tabs()->setCurrentIndex(2);
+    keepPictures(sheet, QStringLiteral("project-settings-compile"));
+    sheet.tabs()->setCurrentIndex(0);
+
+    sheet.save();
+    EXPECT_EQ(manifestWrites, 1);
+    EXPECT_EQ(model->labelNames().value(QStringLiteral("Red")), QStringLiteral("Urgent"));
+    EXPECT_EQ(model->statusOptions(), (QStringList{QStringLiteral("In Progress"), QStringLiteral("First Draft"),
+                                                   QStringLiteral("Edited"), QStringLiteral("Final"),
+                                                   QStringLiteral("Sent")}));
+    EXPECT_EQ(model->itemWithID(one.id)->status, QStringLiteral("Edited"));
+    const ProjectManifest manifest = model->currentManifest();
+    EXPECT_EQ(manifest.postProcessCommand, QStringLiteral("cp $file /tmp/"));
+    EXPECT_EQ(manifest.luaFilters, QStringList{QStringLiteral("filters/x.LUA")});
+    EXPECT_EQ(manifest.journalGrouping, QStringLiteral("yearMonth"));
+}
+
+TEST_F(ProjectSheetsTest, HealthSheetReportsMissingOutsideFilesAndConflictCopies)
+{
+    writeFile(QStringLiteral(".velto-conflicts/one (conflict 2024-05-01 143005 1a2b3c).md"), "other text");
+    DocumentSnapshots snapshots(*model);
+    ConflictCopies conflicts(*model, snapshots);
+    ProjectHealthContext context;
+    context.conflicts = &conflicts;
+    context.backupsFolder = temp.filePath(QStringLiteral("backups"));
+    ProjectHealthSheet sheet(*model, context);
+    ASSERT_TRUE(waitUntil([&] { return sheet.state().sizeBytes().has_value() && !sheet.state().bigFiles().isEmpty(); }));
+    QCoreApplication::processEvents();
+
+    QHash<QString, StatusRow *> rows;
+    for (StatusRow *row : sheet.findChildren<StatusRow *>())
+        rows.insert(row->title(), row);
+    EXPECT_EQ(rows.value(QStringLiteral("Linked files"))->detail(),
+              QStringLiteral("Linked files missing on disk: 2 (e.g. gone.png)"));
+    EXPECT_EQ(rows.value(QStringLiteral("Linked files"))->symbol(), QStringLiteral("questionmark.folder"));
+    EXPECT_TRUE(rows.value(QStringLiteral("Project on disk"))->detail().endsWith(QStringLiteral(" · external links: 1")));
+    EXPECT_EQ(rows.value(QStringLiteral("Automatic backups"))->detail(), QStringLiteral("No backup yet"));
+    EXPECT_EQ(rows.value(QStringLiteral("Manuscript check"))->detail(), QStringLiteral("Not checked in this session"));
+    EXPECT_EQ(rows.value(QStringLiteral("Snapshots"))->detail(), QStringLiteral("Select a document to browse its snapshots"));
+    ASSERT_EQ(conflicts.copies().size(), 1);
+    EXPECT_EQ(rows.value(QStringLiteral("Recovered conflict copies"))->detail(), QStringLiteral("Waiting for review: 1"));
+    EXPECT_EQ(rows.value(QStringLiteral("Recovered conflict copies"))->tone(), PanelStyle::Tone::orange);
+    EXPECT_EQ(sheet.findChildren<QWidget *>(QStringLiteral("bigFileRow")).size(), 1);
+    keepPictures(sheet, QStringLiteral("project-health"));
+}
+
+} // namespace
+} // namespace velto::testing
