@@ -5,6 +5,7 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/review/CommentMarks.h"
+#include "app/editor/review/ReviewSideInputs.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
@@ -91,10 +92,12 @@ TrackedEditing::TrackedEditing(MarkdownEditor &editor) : m_editor(editor)
     m_commentMarks->recompute();
     m_followEdits = QObject::connect(m_editor.textView(), &CitationTextView::characterEdited, m_editor.textView(),
                      [marks = m_commentMarks.get()](TextRange edited, qint64 change) { marks->follow(edited, change); });
+    m_sideInputs = std::make_unique<ReviewSideInputs>(m_editor);
 }
 
 TrackedEditing::~TrackedEditing()
 {
+    m_sideInputs.reset();
     m_editor.removeKeyHandler(this);
     QObject::disconnect(m_followEdits);
     m_editor.removeOverlay(m_commentMarks.get());

@@ -5,6 +5,7 @@
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/window/state/ReviewInputs.h"
 #include "app/window/state/WindowSettings.h"
 
 #include <QPointer>
@@ -90,6 +91,7 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     if (!inputs.isBib)
         inputs.wikiTitles = model.wikiLinkTitles();
     inputs.searchHighlight = model.searchHighlightText();
+    ReviewInputs::fill(model, item.id, inputs);
     QPointer<ProjectModel> guarded(&model);
     inputs.onFocusChange = [guarded](bool focused) {
         // Reported while the view changes focus: acted on after it.

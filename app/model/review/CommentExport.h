@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/model/review/DocComments.h"
+#include "app/model/review/WordMarkup.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+namespace velto {
+
+class ProjectModel;
+
+// What a compile does with comments and with tracked changes.
+enum class CommentRendering { none, inlineInDocument, reviewDocument, both };
+enum class TrackedChangeOutput { accept, show, reject };
+
+namespace CommentExport {
+
+QList<CommentRendering> allRenderings();
+QString rawValue(CommentRendering rendering); // "none", "inline", "reviewDocument", "both"
+QString label(CommentRendering rendering);    // "Leave out", "In the document", …
+bool includesInDocument(CommentRendering rendering);
+bool includesReviewFile(CommentRendering rendering);
+QList<TrackedChangeOutput> allTrackedChangeOutputs();
+QString rawValue(TrackedChangeOutput output); // "accept", "show", "reject"
+QString label(TrackedChangeOutput output);
+
+QString latexEscape(const QString &text);
+// Text that Markdown reads literally: every character that could start
+// markup, raw HTML or an entity is backslash-escaped.
+QString markdownEscape(const QString &text);
+// A comment as a LaTeX margin note (raw inline) or as a bracketed span.
+// Names and texts are escaped for the form they are written in.
+QString renderExportComment(const DocComment &comment, bool latex, bool onRemovedText);
+
+// The comments of one document rendered into its export text. `wordNumbers`
+// are the Word comment numbers (by comment id) when rendering for Word.
+QString exportTextWithComments(const QString &text, const QUuid &documentID,
+                               const QList<DocComment> &sidecarComments, const QHash<QUuid, int> &wordNumbers,
+                               bool forWord, bool latex);
+
+// Numbers the open comments of the whole manuscript from 1 for Word (side-file
+// comments without a quote left out) and returns the entries to write;
+// `numbers` is refilled.
+QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QUuid, int> &numbers);
+// The same rendering for one binder document of the model.
+QString exportTextWithComments(ProjectModel &model, const QString &text, const QUuid &documentID, bool forWord,
+                               bool latex);
+
+// The separate review file: every open comment of the project by document,
+// as Markdown. `today` is the date line's text.
+QString commentsAppendix(ProjectModel &model, const QString &today);
+
+} // namespace CommentExport
+} // namespace velto
