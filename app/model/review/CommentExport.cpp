@@ -5,6 +5,9 @@
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
 #include "app/model/review/ReviewDocuments.h"
+#include "app/model/review/WordTrackedChanges.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
@@ -107,23 +110,8 @@ QList<DocComment> openCommentsOf(ProjectModel &model, const QUuid &documentID)
 
 QList<CommentRendering> allRenderings()
 {
-    return {CommentRendering::none, CommentRendering::inlineInDocument, CommentRendering::reviewDocument,
+    return {CommentRendering::none, CommentRendering::inDocument, CommentRendering::reviewDocument,
             CommentRendering::both};
-}
-
-QString rawValue(CommentRendering rendering)
-{
-    switch (rendering) {
-    case CommentRendering::none:
-        return QStringLiteral("none");
-    case CommentRendering::inlineInDocument:
-        return QStringLiteral("inline");
-    case CommentRendering::reviewDocument:
-        return QStringLiteral("reviewDocument");
-    case CommentRendering::both:
-        break;
-    }
-    return QStringLiteral("both");
 }
 
 QString label(CommentRendering rendering)
@@ -131,7 +119,7 @@ QString label(CommentRendering rendering)
     switch (rendering) {
     case CommentRendering::none:
         return QStringLiteral("Leave out");
-    case CommentRendering::inlineInDocument:
+    case CommentRendering::inDocument:
         return QStringLiteral("In the document");
     case CommentRendering::reviewDocument:
         return QStringLiteral("Separate review file");
@@ -141,25 +129,11 @@ QString label(CommentRendering rendering)
     return QStringLiteral("Both");
 }
 
-bool includesInDocument(CommentRendering r) { return r == CommentRendering::inlineInDocument || r == CommentRendering::both; }
 bool includesReviewFile(CommentRendering r) { return r == CommentRendering::reviewDocument || r == CommentRendering::both; }
 
 QList<TrackedChangeOutput> allTrackedChangeOutputs()
 {
     return {TrackedChangeOutput::accept, TrackedChangeOutput::show, TrackedChangeOutput::reject};
-}
-
-QString rawValue(TrackedChangeOutput output)
-{
-    switch (output) {
-    case TrackedChangeOutput::accept:
-        return QStringLiteral("accept");
-    case TrackedChangeOutput::show:
-        return QStringLiteral("show");
-    case TrackedChangeOutput::reject:
-        break;
-    }
-    return QStringLiteral("reject");
 }
 
 QString label(TrackedChangeOutput output)
@@ -294,6 +268,25 @@ QString exportTextWithComments(ProjectModel &model, const QString &text, const Q
     ProjectComments &comments = ProjectReview::of(model).comments();
     return exportTextWithComments(text, documentID, comments.documentComments(documentID), comments.compileCommentIDs,
                                   forWord, latex);
+}
+
+ReviewExportHooks exportHooks(ProjectModel &model)
+{
+    QPointer<ProjectModel> guarded(&model);
+    ReviewExportHooks hooks;
+    hooks.exportTextWithComments = [guarded](const QString &text, const BinderItem &item, bool wordComments,
+                                             ReviewMarkupTarget target) {
+        if (!guarded)
+            return text;
+        return exportTextWithComments(*guarded, text, item.id, wordComments, target == ReviewMarkupTarget::latex);
+    };
+    hooks.exportTextWithSuggestions = [guarded](const QString &text, const BinderItem &item) {
+        if (!guarded)
+            return text;
+        return WordTrackedChanges::exportTextWithSuggestions(
+            text, item.id, ReviewDocuments::collaboratorName(guarded->preferences()), guarded->now());
+    };
+    return hooks;
 }
 
 QString commentsAppendix(ProjectModel &model, const QString &today)

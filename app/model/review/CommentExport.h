@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/compile/assembly/CompileOptions.h"
 #include "app/model/review/DocComments.h"
 #include "app/model/review/WordMarkup.h"
 
@@ -12,19 +13,14 @@ namespace velto {
 
 class ProjectModel;
 
-// What a compile does with comments and with tracked changes.
-enum class CommentRendering { none, inlineInDocument, reviewDocument, both };
-enum class TrackedChangeOutput { accept, show, reject };
-
 namespace CommentExport {
 
+// The choices of the compile window, in order, with their labels ("Leave
+// out", "In the document", …; "Remove (accept all)", …).
 QList<CommentRendering> allRenderings();
-QString rawValue(CommentRendering rendering); // "none", "inline", "reviewDocument", "both"
-QString label(CommentRendering rendering);    // "Leave out", "In the document", …
-bool includesInDocument(CommentRendering rendering);
+QString label(CommentRendering rendering);
 bool includesReviewFile(CommentRendering rendering);
 QList<TrackedChangeOutput> allTrackedChangeOutputs();
-QString rawValue(TrackedChangeOutput output); // "accept", "show", "reject"
 QString label(TrackedChangeOutput output);
 
 QString latexEscape(const QString &text);
@@ -48,6 +44,11 @@ QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QU
 // The same rendering for one binder document of the model.
 QString exportTextWithComments(ProjectModel &model, const QString &text, const QUuid &documentID, bool forWord,
                                bool latex);
+
+// The renderings the manuscript assembly calls for this window's project:
+// comments into each document's text, and its review markup as Word
+// revisions.
+ReviewExportHooks exportHooks(ProjectModel &model);
 
 // The separate review file: every open comment of the project by document,
 // as Markdown. `today` is the date line's text.

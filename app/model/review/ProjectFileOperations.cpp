@@ -39,7 +39,7 @@ void ensureResearchFolder(ProjectModel &model, const BinderItem &item)
     });
     if (research == root.children.end()) {
         BinderItem folder;
-        folder.id = QUuid::createUuid();
+        folder.id = BinderItem::canonicalResearchFolderID();
         folder.title = QStringLiteral("Research");
         folder.isFolder = true;
         folder.includeInCompile = false;
