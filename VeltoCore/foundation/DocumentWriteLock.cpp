@@ -1,5 +1,7 @@
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -16,8 +18,8 @@ Result<DocumentWriteLock> DocumentWriteLock::acquire(const QString &filePath, st
     const QByteArray native = QFile::encodeName(folder);
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return Failure{QStringLiteral("The folder of “%1” could not be opened to write it safely.")
-                           .arg(QFileInfo(filePath).fileName())};
+        return Failure{QStringLiteral("The folder of %1 could not be opened to write it safely.")
+                           .arg(Unicode::quotedName(QFileInfo(filePath).fileName()))};
 
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + timeout;
@@ -33,8 +35,8 @@ Result<DocumentWriteLock> DocumentWriteLock::acquire(const QString &filePath, st
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
     ::close(fd);
-    return Failure{QStringLiteral("“%1” is being written by another program; try again in a moment.")
-                       .arg(QFileInfo(filePath).fileName())};
+    return Failure{QStringLiteral("%1 is being written by another program; try again in a moment.")
+                       .arg(Unicode::quotedName(QFileInfo(filePath).fileName()))};
 }
 
 DocumentWriteLock::DocumentWriteLock(DocumentWriteLock &&other) noexcept : m_fd(other.m_fd)

@@ -80,15 +80,13 @@ Stream::Stream(Style style, qsizetype expectedSize) : m_pretty(style == Style::P
 
 void Stream::newline(qsizetype depth)
 {
-    // Indents of up to 32 levels come from one constant; deeper ones grow.
-    static const QByteArray spaces(64, ' ');
+    // Two spaces a level, up to maxIndentDepth levels: past that the indent
+    // stays as it is, so a document nested thousands of levels deep (a
+    // binder someone built to be slow) takes space in proportion to its
+    // content, not to its content times its depth.
+    static const QByteArray spaces(maxIndentDepth * 2, ' ');
     m_out.append('\n');
-    qsizetype width = depth * 2;
-    while (width > 0) {
-        const qsizetype piece = std::min(width, spaces.size());
-        m_out.append(spaces.constData(), piece);
-        width -= piece;
-    }
+    m_out.append(spaces.constData(), std::min(depth, maxIndentDepth) * 2);
 }
 
 void Stream::beforeValue()

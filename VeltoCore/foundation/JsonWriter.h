@@ -8,8 +8,12 @@
 
 namespace velto::JsonWriter {
 
+// Pretty text indents two spaces a level up to this depth, and no further.
+inline constexpr qsizetype maxIndentDepth = 64;
+
 enum class Style {
-    // Two-space indent, "key" : value, one member per line.
+    // Two-space indent (up to maxIndentDepth levels), "key" : value, one
+    // member per line.
     Pretty,
     // No whitespace at all.
     Compact,

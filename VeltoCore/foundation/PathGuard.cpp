@@ -1,5 +1,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,7 +13,7 @@ namespace {
 
 Failure refused(const QString &relativePath, const QString &reason)
 {
-    return Failure{QStringLiteral("The path \u201c%1\u201d %2.").arg(relativePath, reason)};
+    return Failure{QStringLiteral("The path %1 %2.").arg(Unicode::quotedName(relativePath), reason)};
 }
 
 // The canonical form of a path whose tail may not exist yet: the deepest
@@ -82,7 +84,7 @@ Result<QString> confine(const QString &root, const QString &relativePath, Access
         return refused(relativePath, QStringLiteral("is not a path inside the project"));
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     if (canonicalRoot.isEmpty())
-        return Failure{QStringLiteral("The folder \u201c%1\u201d does not exist.").arg(root)};
+        return Failure{QStringLiteral("The folder %1 does not exist.").arg(Unicode::quotedName(root))};
 
     // Empty components ("a//b") and a trailing slash collapse away.
     const QString joined = QDir::cleanPath(canonicalRoot + QLatin1Char('/') + relativePath);
@@ -126,6 +128,35 @@ Result<QString> confine(const QString &root, const QString &relativePath, Access
     }
     }
     return refused(relativePath, QStringLiteral("is not a path inside the project"));
+}
+
+Result<QString> prepareWrite(const QString &root, const QString &relativePath)
+{
+    const Result<QString> confined = confine(root, relativePath, Access::WriteFile);
+    if (!confined)
+        return confined;
+    const QString folder = QFileInfo(*confined).path();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return Failure{QStringLiteral("The folder for %1 could not be made.").arg(Unicode::quotedName(relativePath))};
+    // Made or not, the folder must still lead where it was checked to.
+    return confine(root, relativePath, Access::WriteFile);
+}
+
+Result<QString> sideFolder(const QString &root, const QString &relativePath)
+{
+    if (!isSafeRelativePath(relativePath))
+        return refused(relativePath, QStringLiteral("is not a path inside the project"));
+    const QString joined = QDir::cleanPath(root + QLatin1Char('/') + relativePath);
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(joined).constData(), &entry) != 0) {
+        // Missing: its parent must lead inside before anything is made.
+        const Result<QString> parent = confine(root, relativePath, Access::WriteFile);
+        if (!parent)
+            return parent;
+        if (!QDir().mkpath(joined))
+            return Failure{QStringLiteral("The folder %1 could not be made.").arg(Unicode::quotedName(relativePath))};
+    }
+    return confine(root, relativePath, Access::Folder);
 }
 
 } // namespace velto::PathGuard

@@ -27,6 +27,18 @@ bool isSafeRelativePath(const QString &relativePath);
 // The absolute path of `relativePath` inside `root`, or why it is refused.
 Result<QString> confine(const QString &root, const QString &relativePath, Access access);
 
+// The absolute path of `relativePath` inside `root`, ready to be written or
+// moved to: refused as WriteFile refuses, and the folders on the way that are
+// missing are made, inside the root only (never through a link that leads
+// out).
+Result<QString> prepareWrite(const QString &root, const QString &relativePath);
+
+// A folder of the project that the program writes into (".velto-trash",
+// ".velto-conflicts", "Research"), made when missing. Refused when it, or a
+// folder above it, is a link that leads out of the project, or when
+// something other than a folder is there.
+Result<QString> sideFolder(const QString &root, const QString &relativePath);
+
 // True when `path`, after resolving links of its existing part, lies inside
 // `root` (also resolved). Decided on resolved paths, never on string prefixes.
 bool isInside(const QString &root, const QString &path);

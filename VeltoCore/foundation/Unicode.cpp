@@ -288,4 +288,16 @@ QString foldCaseAndDiacritics(QStringView text)
     return nfc(out.toCaseFolded());
 }
 
+QString quotedName(QStringView name)
+{
+    QString quoted;
+    quoted.reserve(name.size() + 4);
+    quoted += QChar(0x201C);
+    quoted += QChar(0x2068);
+    quoted += name;
+    quoted += QChar(0x2069);
+    quoted += QChar(0x201D);
+    return quoted;
+}
+
 } // namespace velto::Unicode

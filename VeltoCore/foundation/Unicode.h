@@ -48,4 +48,11 @@ bool containsInsensitive(QStringView text, QStringView needle);
 // Simple folding for keys and comparisons: NFD, marks removed, case folded.
 QString foldCaseAndDiacritics(QStringView text);
 
+// A name (a title, a file or project name) as alerts and messages quote it:
+// in curly quotes, isolated from the sentence around it (U+2068 FIRST STRONG
+// ISOLATE … U+2069 POP DIRECTIONAL ISOLATE), so a right-to-left name reads
+// in its own direction and a direction control inside it (U+202E) cannot
+// reverse the rest of the sentence.
+QString quotedName(QStringView name);
+
 } // namespace velto::Unicode

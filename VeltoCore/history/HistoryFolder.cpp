@@ -1,5 +1,7 @@
 #include "VeltoCore/history/HistoryFolder.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -64,16 +66,9 @@ QString withoutExtension(const QString &name)
 
 std::optional<QByteArray> readFile(const QString &path)
 {
-    // Only regular files: a FIFO or device would block the reader.
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    // Only regular files of a bounded size: a FIFO or device would block
+    // the reader or stream without end.
+    return BoundedRead::bytes(path);
 }
 
 } // namespace velto::HistoryFolder

@@ -1,5 +1,7 @@
 #include "VeltoCore/history/ProjectTemplate.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/JsonRead.h"
 #include "VeltoCore/foundation/JsonWriter.h"
@@ -389,7 +391,7 @@ Status ProjectTemplate::writeProjectFiles(const QString &projectFolder) const
             continue;
         const QString folder = QFileInfo(*confined).path();
         if (!QDir().mkpath(folder))
-            return Failure{templateTr("The folder “%1” could not be created.").arg(QDir::toNativeSeparators(folder))};
+            return Failure{templateTr("The folder %1 could not be created.").arg(Unicode::quotedName(QDir::toNativeSeparators(folder)))};
         const Status written = AtomicFile::write(*confined, file.content.toUtf8());
         if (!written.ok())
             return written;

@@ -1,5 +1,9 @@
 #include "VeltoCore/history/SnapshotStore.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonWriter.h"
@@ -149,11 +153,10 @@ Result<QList<Snapshot>> SnapshotStore::readIndexStrict(const QUuid &itemId) cons
     const QString path = indexPath(itemId);
     if (!QFileInfo::exists(path))
         return QList<Snapshot>();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return Failure{file.errorString()};
-    const QByteArray bytes = file.readAll();
-    auto decoded = decodeIndex(bytes);
+    const BoundedRead::FileContent file = BoundedRead::read(path, BoundedRead::projectFileLimit);
+    if (!file.ok())
+        return Failure{unreadableMessage()};
+    auto decoded = decodeIndex(file.bytes);
     if (!decoded)
         return Failure{unreadableMessage()};
     return *decoded;
@@ -183,12 +186,10 @@ std::optional<QString> SnapshotStore::text(const Snapshot &snapshot, const QUuid
     if (!isSnapshotFileName(snapshot.fileName))
         return std::nullopt;
     const QString path = QDir(itemDirectory(itemId)).filePath(snapshot.fileName);
-    if (!QFileInfo(path).isFile())
+    const std::optional<QByteArray> bytes = BoundedRead::bytes(path);
+    if (!bytes)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(*bytes);
 }
 
 bool SnapshotStore::hasSnapshots(const QUuid &itemId) const
@@ -204,11 +205,11 @@ Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, c
     const QString folder = itemDirectory(itemId);
     // Never write through a synced link that leads out of the project.
     if (!PathGuard::isInside(m_projectPath, folder))
-        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder “%1” lies outside the project.")
-                                              .arg(QDir::toNativeSeparators(folder)))};
+        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 lies outside the project.")
+                                              .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
     if (!QDir().mkpath(folder))
-        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder “%1” could not be created.")
-                                              .arg(QDir::toNativeSeparators(folder)))};
+        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The folder %1 could not be created.")
+                                              .arg(Unicode::quotedName(QDir::toNativeSeparators(folder))))};
     Snapshot snapshot;
     snapshot.id = snapshotId;
     snapshot.date = date;

@@ -1,5 +1,7 @@
 #include "VeltoCore/history/TemplateStore.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 
@@ -22,7 +24,7 @@ QString tr(const char *text)
 
 Failure folderFailure(const QString &folder)
 {
-    return Failure{tr("The folder “%1” could not be created.").arg(QDir::toNativeSeparators(folder))};
+    return Failure{tr("The folder %1 could not be created.").arg(Unicode::quotedName(QDir::toNativeSeparators(folder)))};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/binder/CiteKeyNamingDialog.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -28,9 +30,9 @@ CiteKeyNamingDialog::CiteKeyNamingDialog(const QString &title, const std::option
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    auto *explanation = new QLabel(tr("Renames “%1” after a reference in your bibliography. The binder title stays; "
+    auto *explanation = new QLabel(tr("Renames %1 after a reference in your bibliography. The binder title stays; "
                                       "links and boards follow the new name.")
-                                       .arg(currentName),
+                                       .arg(Unicode::quotedName(currentName)),
                                    this);
     explanation->setWordWrap(true);
     explanation->setForegroundRole(QPalette::PlaceholderText);

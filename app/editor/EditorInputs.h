@@ -65,6 +65,9 @@ struct EditorInputs {
     QString spanStylesRaw;                 // "editorSpanStyles", only compared
     std::optional<QStringList> projectSpanStyles;
     std::optional<QUuid> docID;
+    // The document takes no typing (its file could not be read, or lies
+    // outside the project): the host shows why.
+    bool readOnly = false;
     bool fitsContent = false;
     bool allowsImagePaste = true;
     QStringList citationKeys;

@@ -1,5 +1,7 @@
 #include "app/shell/OpenTarget.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/model/project/ProjectModel.h"
 #include "app/shell/PathIdentity.h"
 
@@ -18,7 +20,7 @@ Target refused(const QString &path, const QString &sentence)
     return {Target::Kind::Refused, path, sentence};
 }
 
-QString quoted(const QString &path) { return QStringLiteral("“%1”").arg(QFileInfo(path).fileName()); }
+QString quoted(const QString &path) { return Unicode::quotedName(QFileInfo(path).fileName()); }
 
 // Text never holds NUL; a file with one in its first bytes is binary.
 bool looksBinary(const QString &path)

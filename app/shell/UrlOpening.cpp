@@ -1,5 +1,7 @@
 #include "app/shell/UrlOpening.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/shell/OpenTarget.h"
 #include "app/shell/ShellLog.h"
 #include "app/shell/WindowManager.h"
@@ -63,9 +65,9 @@ void UrlOpening::importTemplatePackage(const QString &path)
     }
     if (m_dialogs.inform)
         m_dialogs.inform(QStringLiteral("Template Imported"),
-                         QStringLiteral("“%1” was added to My Templates — choose it in File ▸ New Project… "
+                         QStringLiteral("%1 was added to My Templates — choose it in File ▸ New Project… "
                                         "(Ctrl+Shift+N).")
-                             .arg(imported->name));
+                             .arg(Unicode::quotedName(imported->name)));
 }
 
 void UrlOpening::templateError(const QString &message)

@@ -109,7 +109,7 @@ TEST_F(FileNameTest, FailedMoveKeepsTheOldNameAndShowsWhy)
     EXPECT_TRUE(FolderLayout::normalizeFolderLayout(context).isEmpty());
     EXPECT_EQ(fileNameOf(doc.id), "Draft/a.md");
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("Could not relocate “Chapter”: ")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Could not relocate “\u2068Chapter\u2069”: "))) << errors[0].toStdString();
 }
 
 TEST_F(FileNameTest, FilesOutsideTheProjectAreNeverMoved)

@@ -2,6 +2,8 @@
 
 #include "ManifestTestSupport.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -52,7 +54,7 @@ TEST_F(OpenProjectTest, SealedCopyIsRefusedOnlyWithBothKeys)
     manifest(R"({"e2ee":"v1","sealed":"AAAA"})");
     opener->openProject(project);
     EXPECT_EQ(host.opened, 0);
-    EXPECT_EQ(host.error, QString("“Book.velto” is an end-to-end encrypted copy — its contents can only be read with "
+    EXPECT_EQ(host.error, Unicode::quotedName(u"Book.velto") + QString(" is an end-to-end encrypted copy — its contents can only be read with "
                                   "the project's key. Open the project from its share link (File ▸ Open Shared "
                                   "Project…) or from Velto Cloud, or download it again from the web app, which now "
                                   "saves a decrypted copy."));
@@ -70,7 +72,7 @@ TEST_F(OpenProjectTest, UnreadableManifestIsNotAProject)
     for (const QByteArray &bytes : {QByteArray("not json"), QByteArray("[1,2]")}) {
         manifest(bytes);
         opener->openProject(project);
-        EXPECT_EQ(host.error, QString("Not a Velto project: no readable velto.json in Book.velto."));
+        EXPECT_EQ(host.error, QString("Not a Velto project: no readable velto.json in ") + Unicode::quotedName(u"Book.velto") + u'.');
     }
     EXPECT_EQ(host.opened, 0);
 }
@@ -105,8 +107,8 @@ TEST_F(OpenProjectTest, ManifestStillDownloadingOpensWhenItArrives)
     opener->openProject(other.path());
     ASSERT_EQ(cloud.waits.size(), 1);
     cloud.waits[0].second(false);
-    EXPECT_EQ(host.error, "“" + QFileInfo(other.path()).fileName() +
-                              "” is still downloading from iCloud — try again in a moment.");
+    EXPECT_EQ(host.error, Unicode::quotedName(QFileInfo(other.path()).fileName()) +
+                              " is still downloading from iCloud — try again in a moment.");
 }
 
 TEST_F(OpenProjectTest, StalePreviewPagesAtTheTopLevelAreRemoved)

@@ -95,13 +95,13 @@ TEST_F(StoreCallbackTest, ConflictAlerts)
     events->cloudConflictPreserved(chapter.id);
     EXPECT_TRUE(model->isErrorPresented());
     EXPECT_EQ(model->errorMessage(),
-              QStringLiteral("\u201CChapter\u201D was also changed on another device. Velto kept one version and saved "
+              QStringLiteral("\u201C\u2068Chapter\u2069\u201D was also changed on another device. Velto kept one version and saved "
                              "the other in File \u25B8 File History \u25B8 Recover Synced Edits\u2026."));
     EXPECT_EQ(dropped.value(0), std::make_pair(chapter.id, false));
 
     model->setErrorPresented(false);
     events->cloudConflictPreserved(QUuid::createUuid());
-    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("\u201CA document\u201D was also")));
+    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("\u201C\u2068A document\u2069\u201D was also")));
 
     model->setErrorPresented(false);
     events->conflictArchived(chapter.id, QStringLiteral("  same\n"), QStringLiteral("same "));
@@ -113,7 +113,7 @@ TEST_F(StoreCallbackTest, ConflictAlerts)
     EXPECT_EQ(model->editTicker().tick(), tick + 1);
     EXPECT_TRUE(model->isErrorPresented());
     EXPECT_EQ(model->errorMessage(),
-              QStringLiteral("A different version of \u201CChapter\u201D arrived while you had unsaved edits. Your text "
+              QStringLiteral("A different version of \u201C\u2068Chapter\u2069\u201D arrived while you had unsaved edits. Your text "
                              "was kept; the incoming version is recoverable via File \u25B8 Revert To \u25B8 Browse "
                              "All Versions."));
 }

@@ -75,6 +75,18 @@ TEST(JsonParse, RoundTripAndDeepNesting)
     ASSERT_TRUE(written);
     EXPECT_EQ(JsonWriter::write(*JsonParse::parse(*written), JsonWriter::Style::Compact), deep);
 
+    // The indent stops growing past maxIndentDepth: the pretty text of a
+    // deep document grows with its content, not its content times its depth.
+    const qsizetype widest = [&] {
+        qsizetype longest = 0;
+        for (const QByteArray &line : written->split('\n'))
+            longest = std::max(longest, line.size());
+        return longest;
+    }();
+    // The widest line is the innermost, empty list.
+    EXPECT_EQ(widest, JsonWriter::maxIndentDepth * 2 + qsizetype(sizeof("\"children\" : []") - 1));
+    EXPECT_LT(written->size(), deep.size() * (JsonWriter::maxIndentDepth + 2));
+
     // Past the depth limit the text is refused, never a crash.
     EXPECT_FALSE(JsonParse::parse(QByteArray(JsonParse::maximumDepth + 1, '[')).ok());
 

@@ -1,5 +1,7 @@
 #include "app/editor/display/GoToMenu.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QCoreApplication>
@@ -41,7 +43,7 @@ void fill(QMenu &menu, const QList<BinderItem> &items, const Open &open)
             if (item.isFolder || !item.children.isEmpty()) {
                 QMenu *submenu = target->addMenu(title);
                 if (!item.isFolder) {
-                    submenu->addAction(QCoreApplication::translate("GoToMenu", "Open “%1”").arg(title), submenu,
+                    submenu->addAction(QCoreApplication::translate("GoToMenu", "Open %1").arg(Unicode::quotedName(title)), submenu,
                                        [open, id] { open(id); });
                     submenu->addSeparator();
                 }

@@ -3,6 +3,8 @@
 // Typst, and the notes and synopsis fields edited as the writer types.
 #include "app/model/binder/BinderOperations.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "app/model/binder/BinderPlacement.h"
@@ -43,6 +45,18 @@ void BinderOperations::renameItem(const QUuid &id, const QString &title)
     if (newTitle.isEmpty())
         return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
+    // A single file has no manifest to keep a title in: its title is its
+    // file's name, so the file itself takes the new name.
+    if (m_model.isSingleFile()) {
+        if (!item || item->isFolder || item->title == newTitle)
+            return;
+        if (m_model.services().renameSingleFile)
+            m_model.services().renameSingleFile(newTitle);
+        else
+            m_model.presentError(QStringLiteral("“%1” could not be renamed: this window cannot rename its file.")
+                                     .arg(item->title));
+        return;
+    }
     const QString oldTitle = item ? item->title : QString();
     m_model.mutateItem(id, [&](BinderItem &node) { node.title = newTitle; });
     if (!(item && item->isResource))
@@ -94,7 +108,7 @@ void BinderOperations::convertDocumentFormat(const QUuid &id, bool toTypst)
     const QString destination = QFileInfo(source).dir().filePath(QFileInfo(newName).fileName());
 
     const auto fail = [&](const QString &reason) {
-        m_model.presentError(QStringLiteral("Could not convert “%1”: %2").arg(item->title, reason));
+        m_model.presentError(QStringLiteral("Could not convert %1: %2").arg(Unicode::quotedName(item->title), reason));
     };
     // Under the folder's write lock, so no other writer puts the file back
     // at its old name while it moves.
@@ -104,7 +118,7 @@ void BinderOperations::convertDocumentFormat(const QUuid &id, bool toTypst)
         return;
     }
     if (QFileInfo(destination).exists() || QFileInfo(destination).isSymLink()) {
-        fail(QStringLiteral("A file named “%1” already exists.").arg(QFileInfo(destination).fileName()));
+        fail(QStringLiteral("A file named %1 already exists.").arg(Unicode::quotedName(QFileInfo(destination).fileName())));
         return;
     }
     QFile file(source);

@@ -5,6 +5,8 @@
 // it back.
 #include "app/model/binder/BinderOperations.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/DeletionConfirmation.h"
 #include "app/model/project/ProjectModel.h"
@@ -43,9 +45,9 @@ void BinderOperations::moveToTrash(const QUuid &id, bool skipConfirmation)
         return;
     if (BinderPlacement::isFixedFolder(m_model.root(), id)) {
         m_model.presentError(QStringLiteral("The draft and the special folders are a fixed part of the project — "
-                                            "“%1” can't be deleted. Its contents can be moved to the Trash "
+                                            "%1 can't be deleted. Its contents can be moved to the Trash "
                                             "individually.")
-                                 .arg(item->title));
+                                 .arg(Unicode::quotedName(item->title)));
         return;
     }
     const bool bibliography = holdsBibliography(*item);

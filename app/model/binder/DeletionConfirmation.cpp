@@ -1,5 +1,7 @@
 #include "app/model/binder/DeletionConfirmation.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 namespace velto::DeletionConfirmation {
 
 namespace {
@@ -8,7 +10,7 @@ constexpr qsizetype listedTitles = 3;
 
 QString quoted(const QString &title)
 {
-    return QStringLiteral("“") + title + QStringLiteral("”");
+    return Unicode::quotedName(title);
 }
 
 } // namespace

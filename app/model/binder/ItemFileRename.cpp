@@ -1,7 +1,11 @@
 #include "app/model/binder/ItemFileRename.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
@@ -176,6 +180,15 @@ std::optional<QString> nameProblem(const QString &fileName)
     return std::nullopt;
 }
 
+void relinkBoards(ProjectModel &model, const QList<MovedPair> &pairs,
+                  const std::function<void(const QList<MovedPair> &pairs)> &hook)
+{
+    if (hook)
+        hook(pairs);
+    else
+        ProjectBoardSession::of(model).boards().relinkFiles(pairs);
+}
+
 Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &typed, const Hooks &hooks)
 {
     const QString project = model.projectURL();
@@ -195,7 +208,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     const QString ownName = oldName.mid(slash + 1);
     const QString source = QDir(project).filePath(oldName);
     if (!QFileInfo(source).exists() && !QFileInfo(source).isSymLink()) {
-        model.presentError(QStringLiteral("“%1” hasn’t finished downloading — try again in a moment.").arg(item->title));
+        model.presentError(QStringLiteral("%1 hasn’t finished downloading — try again in a moment.").arg(Unicode::quotedName(item->title)));
         return Outcome::Failed;
     }
     const Result<QString> confinedSource = PathGuard::confine(project, oldName, PathGuard::Access::ReadFile);
@@ -234,8 +247,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     model.forgetItemCaches(id);
     model.documents().setFileURL(id, *destination);
     const QList<MovedPair> pairs{{oldName, newName}};
-    if (hooks.relinkBoards)
-        hooks.relinkBoards(pairs);
+    relinkBoards(model, pairs, hooks.relinkBoards);
     LinkJournal journal;
     followLinks(model, pairs, journal);
 
@@ -255,18 +267,17 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     // file cannot go back, the item, the links and the boards stay with it
     // where it is: nothing is lost, and the next manifest write records it.
     if (const Status back = move(*destination, source); !back) {
-        model.presentError(failurePrefix + failure + QStringLiteral(" The file is now “%1”.").arg(*newFileName));
+        model.presentError(failurePrefix + failure + QStringLiteral(" The file is now %1.").arg(Unicode::quotedName(*newFileName)));
         return Outcome::Failed;
     }
     restoreLinks(model, journal);
-    if (hooks.relinkBoards)
-        hooks.relinkBoards({{newName, oldName}});
+    relinkBoards(model, {{newName, oldName}}, hooks.relinkBoards);
     setFileName(model, id, oldName);
     model.forgetItemCaches(id);
     model.documents().setFileURL(id, source);
     if (!journal.rewrites.isEmpty())
         model.editTicker().bump();
-    model.presentError(failurePrefix + failure + QStringLiteral(" “%1” keeps its name.").arg(ownName));
+    model.presentError(failurePrefix + failure + QStringLiteral(" %1 keeps its name.").arg(Unicode::quotedName(ownName)));
     return Outcome::Failed;
 }
 

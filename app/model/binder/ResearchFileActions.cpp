@@ -1,5 +1,7 @@
 #include "app/model/binder/ResearchFileActions.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
@@ -118,6 +120,7 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
     // about to leave the project.
     ItemFileRename::LinkJournal links;
     ItemFileRename::followLinks(model, {{oldName, newName}}, links);
+    ItemFileRename::relinkBoards(model, {{oldName, newName}}, hooks.relinkBoards);
     QString failure;
     if (!links.failures.isEmpty())
         failure = QStringLiteral("links to it could not be updated in every document. ") + links.failures.join(u' ');
@@ -127,12 +130,13 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
         // Everything goes back: the item, the links and the manifest keep
         // naming the old file, which stays.
         ItemFileRename::restoreLinks(model, links);
+        ItemFileRename::relinkBoards(model, {{newName, oldName}}, hooks.relinkBoards);
         model.mutateItem(id, [&](BinderItem &changed) { changed.fileName = oldName; });
         model.forgetItemCaches(id);
         QFile::remove(*destination);
         if (!links.rewrites.isEmpty())
             model.editTicker().bump();
-        model.presentError(convertFailed + failure + QStringLiteral(" “%1” is unchanged.").arg(ownName));
+        model.presentError(convertFailed + failure + QStringLiteral(" %1 is unchanged.").arg(Unicode::quotedName(ownName)));
         return Outcome::Failed;
     }
     if (!links.rewrites.isEmpty())

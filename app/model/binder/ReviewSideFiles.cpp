@@ -1,5 +1,7 @@
 #include "app/model/binder/ReviewSideFiles.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,12 +83,10 @@ QString stampOf(const QString &path)
 
 QByteArray readSmallFile(const QString &path)
 {
-    QFile file(path);
     // A link is never followed out of the project; nor is a FIFO opened.
-    if (QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() || file.size() > largestSideFile ||
-        !file.open(QIODevice::ReadOnly))
+    if (QFileInfo(path).isSymLink())
         return {};
-    return file.readAll();
+    return BoundedRead::bytes(path, largestSideFile).value_or(QByteArray());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/model/rename/FileMoves.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -67,10 +68,17 @@ bool migrate(const QString &projectFolder, BoardSidecar::BoardMap &boards)
         return false;
     const QDir project(projectFolder);
     const QString oldFolder = project.filePath(oldAssetsFolder);
-    if (!QFileInfo(oldFolder).isDir())
+    // Only the project's own folder is emptied: one that is a link (to a
+    // folder anywhere) is left alone with everything in it, and so is a
+    // Research folder that leads out.
+    const QFileInfo oldInfo(oldFolder);
+    if (!oldInfo.isDir() || oldInfo.isSymLink() || !PathGuard::confine(projectFolder, oldAssetsFolder,
+                                                                       PathGuard::Access::Folder))
         return false;
-    const QString research = project.filePath(researchFolder);
-    (void)QDir().mkpath(research);
+    const Result<QString> confinedResearch = PathGuard::sideFolder(projectFolder, researchFolder);
+    if (!confinedResearch)
+        return false;
+    const QString research = *confinedResearch;
 
     QHash<QString, QString> moved; // bare name → project-relative path
     bool changed = false;
@@ -89,7 +97,7 @@ bool migrate(const QString &projectFolder, BoardSidecar::BoardMap &boards)
             if (!isSafePath(name))
                 continue;
             const QString source = QDir(oldFolder).filePath(name);
-            if (!QFileInfo(source).isFile())
+            if (!QFileInfo(source).isFile() || QFileInfo(source).isSymLink())
                 continue;
             const QString target = freeName(research, name);
             if (!FileMoves::moveNoReplace(source, QDir(research).filePath(target)))
@@ -100,12 +108,19 @@ bool migrate(const QString &projectFolder, BoardSidecar::BoardMap &boards)
             changed = true;
         }
     }
+    // What is left goes only when it is a few hidden files (".DS_Store"):
+    // the removal never follows a link and never descends into a folder.
     const QDir old(oldFolder);
-    const QStringList entries = old.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    const bool onlyHidden = std::all_of(entries.cbegin(), entries.cend(),
-                                        [](const QString &entry) { return entry.startsWith(u'.'); });
-    if (onlyHidden)
-        (void)QDir(oldFolder).removeRecursively();
+    const QFileInfoList entries =
+        old.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const bool onlyHiddenFiles = std::all_of(entries.cbegin(), entries.cend(), [](const QFileInfo &entry) {
+        return entry.fileName().startsWith(u'.') && (entry.isSymLink() || !entry.isDir());
+    });
+    if (onlyHiddenFiles) {
+        for (const QFileInfo &entry : entries)
+            QFile::remove(entry.absoluteFilePath());
+        (void)QDir().rmdir(oldFolder);
+    }
     return changed;
 }
 

@@ -3,6 +3,8 @@
 #include "app/model/board/BoardEditing.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/history/ResearchNaming.h"
 #include "app/model/board/BoardAssets.h"
@@ -112,8 +114,10 @@ std::optional<BoardItem> BoardEditing::addFileToBoard(const QString &file, const
 {
     if (m_model.projectURL().isEmpty())
         return std::nullopt;
+    // The board's folder of the project, never one that leads out of it.
+    if (!PathGuard::sideFolder(m_model.projectURL(), freeformPrefix.chopped(1)))
+        return std::nullopt;
     const QString folder = freeformFolder();
-    QDir().mkpath(folder);
     const QFileInfo source(file);
     if (!source.isFile())
         return std::nullopt;
@@ -132,7 +136,7 @@ std::optional<BoardItem> BoardEditing::addAttachmentToBoard(const QString &file,
         return std::nullopt;
     std::optional<BoardItem> added = addFileToBoard(file, board, x, y);
     if (!added)
-        m_model.presentError(QStringLiteral("Could not copy “%1” onto the board.").arg(QFileInfo(file).fileName()));
+        m_model.presentError(QStringLiteral("Could not copy %1 onto the board.").arg(Unicode::quotedName(QFileInfo(file).fileName())));
     return added;
 }
 
@@ -141,8 +145,12 @@ std::optional<BoardItem> BoardEditing::addDataToBoard(const QByteArray &data, co
 {
     if (m_model.projectURL().isEmpty())
         return std::nullopt;
+    if (const Result<QString> confined = PathGuard::sideFolder(m_model.projectURL(), freeformPrefix.chopped(1));
+        !confined) {
+        m_model.presentError(QStringLiteral("Could not save onto the board: ") + confined.error());
+        return std::nullopt;
+    }
     const QString folder = freeformFolder();
-    QDir().mkpath(folder);
     // Only the last component counts: the name never picks the folder.
     const QFileInfo wanted(lastComponent(wantedName));
     const QString name = ResearchNaming::versioned(wanted.completeBaseName(), wanted.suffix(), takenIn(folder));
@@ -246,7 +254,7 @@ std::optional<BoardItem> BoardEditing::addWebLinkToBoard(const QString &text, co
     const QString address = trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed;
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || !isOpenableWebAddress(address)) {
-        m_model.presentError(QStringLiteral("“%1” doesn't look like a web address.").arg(trimmed));
+        m_model.presentError(QStringLiteral("%1 doesn't look like a web address.").arg(Unicode::quotedName(trimmed)));
         return std::nullopt;
     }
     BoardItem item(UuidText::create(), BoardItem::Kind::Link, x, y, 190, 34, url.host(), std::nullopt, std::nullopt,
@@ -286,8 +294,8 @@ std::optional<BoardItem> BoardEditing::addResearchFileToBoard(const QUuid &itemI
     if (file.isEmpty())
         return std::nullopt;
     if (!QFileInfo::exists(file)) {
-        m_model.presentError(QStringLiteral("“%1” isn't available on disk yet (it may still be downloading from iCloud).")
-                                 .arg(item->title));
+        m_model.presentError(QStringLiteral("%1 isn't available on disk yet (it may still be downloading from iCloud).")
+                                 .arg(Unicode::quotedName(item->title)));
         return std::nullopt;
     }
     const QPointF at = boardCascadePosition(board);
@@ -332,8 +340,12 @@ std::optional<QUuid> BoardEditing::moveBoardItemToResearch(const QUuid &objectID
         const std::optional<QString> source = boardAssetPath(*object);
         if (!source || !QFileInfo::exists(*source) || folder.isEmpty())
             return std::nullopt;
-        const QString research = QDir(folder).filePath(QStringLiteral("Research"));
-        QDir().mkpath(research);
+        const Result<QString> confined = PathGuard::sideFolder(folder, QStringLiteral("Research"));
+        if (!confined) {
+            m_model.presentError(QStringLiteral("Could not move to Research: ") + confined.error());
+            return std::nullopt;
+        }
+        const QString research = *confined;
         const QString name = BoardAssets::freeName(research, bare);
         if (const Status moved = FileMoves::moveNoReplace(*source, QDir(research).filePath(name)); !moved) {
             m_model.presentError(QStringLiteral("Could not move to Research: ") + moved.error());

@@ -1,6 +1,7 @@
 #include "app/model/board/ProjectBoards.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/BoundedRead.h"
 #include "app/model/board/BoardAssets.h"
 #include "app/model/board/BoardMerge.h"
 #include "app/model/board/BoardServer.h"
@@ -18,13 +19,16 @@ namespace velto {
 
 namespace {
 
-std::optional<QByteArray> readFile(const QString &path)
+// The board files and board assets are read through the guarded reader:
+// a FIFO in their place must not hang opening, nor a link to a device fill
+// the memory.
+std::optional<QByteArray> readFile(const QString &path, qint64 limit = BoundedRead::projectFileLimit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return BoundedRead::bytes(path, limit);
 }
+
+// Research files a board shows may be far larger than a side file.
+constexpr qint64 assetFileLimit = qint64(1) << 30;
 
 } // namespace
 
@@ -259,7 +263,7 @@ void ProjectBoards::pushBoard(const QByteArray &bytes)
         const QDateTime modified = info.lastModified().toUTC();
         if (!modified.isValid() || m_server->uploadedModification(path) == modified)
             continue;
-        const std::optional<QByteArray> contents = readFile(filePath);
+        const std::optional<QByteArray> contents = readFile(filePath, assetFileLimit);
         if (!contents)
             continue;
         m_server->queueResourceWrite(path, *contents, [self, current, path, filePath, modified](bool uploaded) {

@@ -3,6 +3,8 @@
 #include "app/model/cloud/CloudFileProbe.h"
 #include "app/model/project/ProjectModel.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/CloudDriveConflicts.h"
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/model/ProjectManifest.h"
@@ -36,13 +38,9 @@ QString absoluteStandardized(const QString &path)
 
 std::optional<QByteArray> readRegularFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile())
+    if (QFileInfo(path).isSymLink())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return BoundedRead::bytes(path);
 }
 
 } // namespace
@@ -65,13 +63,22 @@ QMap<QString, QSet<QString>> knownFiles(const BinderItem &root, QStringList *doc
     return known;
 }
 
-bool moveConflictCopy(const QString &source, const QString &destination)
+bool moveConflictCopy(const QString &projectFolder, const QString &source, const QString &relativeDestination)
 {
-    QDir().mkpath(QFileInfo(destination).absolutePath());
-    const QFileInfo target(destination);
+    const QString folder = QFileInfo(relativeDestination).path();
+    const Result<QString> confined = PathGuard::sideFolder(projectFolder, folder);
+    if (!confined) {
+        qCWarning(storeLog, "Did not file conflict copy %s: %s", qUtf8Printable(QFileInfo(source).fileName()),
+                  qUtf8Printable(confined.error()));
+        return false;
+    }
+    const Result<QString> destination = PathGuard::prepareWrite(projectFolder, relativeDestination);
+    if (!destination)
+        return false;
+    const QFileInfo target(*destination);
     if (target.exists() || target.isSymLink())
         return false;
-    if (!QFile::rename(source, destination)) {
+    if (!QFile::rename(source, *destination)) {
         qCWarning(storeLog, "Could not file conflict copy %s: the move failed",
                   qUtf8Printable(QFileInfo(source).fileName()));
         return false;
@@ -79,9 +86,9 @@ bool moveConflictCopy(const QString &source, const QString &destination)
     return true;
 }
 
-void moveIntoConflictFolder(const QString &file, const QString &folder)
+void moveIntoConflictFolder(const QString &projectFolder, const QString &file, const QString &relativeFolder)
 {
-    moveConflictCopy(file, QDir(folder).filePath(QFileInfo(file).fileName()));
+    moveConflictCopy(projectFolder, file, relativeFolder + u'/' + QFileInfo(file).fileName());
 }
 
 ScanResult preserveConflictVersions(const QString &projectFolder, const QMap<QString, QSet<QString>> &known,
@@ -90,7 +97,7 @@ ScanResult preserveConflictVersions(const QString &projectFolder, const QMap<QSt
     Q_UNUSED(closedDocuments) // no per-file conflict versions exist on this platform
     ScanResult result;
     const bool oneDrive = CloudDriveConflicts::isOneDrivePath(projectFolder);
-    const QString conflictFolder = QDir(projectFolder).filePath(QString::fromUtf16(conflictFolderName));
+    const QString conflictFolder = QString::fromUtf16(conflictFolderName);
     for (auto it = known.constBegin(); it != known.constEnd(); ++it) {
         // Binder paths come from the manifest: only folders inside the project are listed.
         if (!it.key().isEmpty() && (it.key().split(u'/').contains(QStringLiteral("..")) || QDir::isAbsolutePath(it.key())))
@@ -121,7 +128,7 @@ ScanResult preserveConflictVersions(const QString &projectFolder, const QMap<QSt
                 const QString hash = QString::fromLatin1(
                     QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).left(3).toHex());
                 const QString name = ConflictStore::conflictName(match.sourceFileName, modified, hash);
-                if (moveConflictCopy(path, QDir(conflictFolder).filePath(name))) {
+                if (moveConflictCopy(projectFolder, path, conflictFolder + u'/' + name)) {
                     ++result.filedCopies;
                     qCInfo(storeLog, "Filed sync-service conflict copy %s of %s", qUtf8Printable(match.fileName),
                            qUtf8Printable(match.sourceFileName));
@@ -217,8 +224,8 @@ void CloudConflictScanner::apply(const CloudConflicts::ScanResult &result, const
         if (!result.manifestCopies.isEmpty())
             m_lastScan = -std::numeric_limits<double>::infinity();
     } else {
-        const QString manifests = QDir(folder).filePath(QString::fromUtf16(CloudConflicts::conflictFolderName) + u'/'
-                                                        + QString::fromUtf16(CloudConflicts::manifestsFolderName));
+        const QString manifests = QString::fromUtf16(CloudConflicts::conflictFolderName) + u'/'
+                                  + QString::fromUtf16(CloudConflicts::manifestsFolderName);
         for (const auto &[path, bytes] : result.manifestCopies) {
             const Result<ProjectManifest> manifest = ProjectManifest::decode(bytes);
             if (!manifest || manifest->items.isEmpty())
@@ -226,7 +233,8 @@ void CloudConflictScanner::apply(const CloudConflicts::ScanResult &result, const
             if (m_hooks.applyManifestFromDisk)
                 m_hooks.applyManifestFromDisk(bytes);
             const QString copy = path;
-            scanPool().start([copy, manifests] { CloudConflicts::moveIntoConflictFolder(copy, manifests); });
+            scanPool().start(
+                [folder, copy, manifests] { CloudConflicts::moveIntoConflictFolder(folder, copy, manifests); });
             ++mergedManifests;
         }
     }

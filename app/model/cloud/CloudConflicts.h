@@ -48,9 +48,12 @@ struct ScanResult {
 ScanResult preserveConflictVersions(const QString &projectFolder, const QMap<QString, QSet<QString>> &known,
                                     const QStringList &closedDocuments, const QDateTime &now, CloudFileProbe &probe);
 
-// Moves a copy without ever replacing an existing file.
-bool moveConflictCopy(const QString &source, const QString &destination);
-void moveIntoConflictFolder(const QString &file, const QString &folder);
+// Moves a copy to `relativeDestination` inside the project folder without
+// ever replacing an existing file; never into a folder that is a link
+// leading out of the project.
+bool moveConflictCopy(const QString &projectFolder, const QString &source, const QString &relativeDestination);
+// Moves a copy into the project's folder `relativeFolder` under its own name.
+void moveIntoConflictFolder(const QString &projectFolder, const QString &file, const QString &relativeFolder);
 
 QString documentsNotice(int count);
 QString binderNotice();

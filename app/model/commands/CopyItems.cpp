@@ -60,8 +60,13 @@ BinderItem deepCopyItem(ProjectModel &model, const BinderItem &item)
                                                               const QFileInfo info(QDir(project).filePath(candidate));
                                                               return info.exists() || info.isSymLink();
                                                           });
-    const QString target = QDir(project).filePath(relative);
-    QDir().mkpath(QFileInfo(target).absolutePath());
+    // Never into a folder that is a link leading out of the project.
+    const Result<QString> confined = PathGuard::prepareWrite(project, relative);
+    if (!confined) {
+        copy.fileName.reset();
+        return copy;
+    }
+    const QString target = *confined;
     if (item.isResource)
         BackupFiles::copyRegularFile(source, target);
     else

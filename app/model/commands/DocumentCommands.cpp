@@ -1,5 +1,7 @@
 #include "app/model/commands/DocumentCommands.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -112,9 +114,9 @@ void revertToLastSave(ProjectModel &model, const QUuid &id, const RevertAccess &
         return;
     }
     if (!access.revertDocument || !access.revertDocument(id, path)) {
-        model.presentError(QStringLiteral("“%1” couldn’t be reverted: its last saved version could not be read. "
+        model.presentError(QStringLiteral("%1 couldn’t be reverted: its last saved version could not be read. "
                                           "Your unsaved changes are still there.")
-                               .arg(item->title));
+                               .arg(Unicode::quotedName(item->title)));
         return;
     }
     // The counts and tags of the discarded text must not outlive it.

@@ -3,6 +3,8 @@
 #include "app/model/cloud/CloudFileProbe.h"
 #include "app/model/project/ProjectModel.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
 
 #include <QDir>
@@ -21,6 +23,19 @@ QString resolvedPath(const QString &path)
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// Which file a path names, links followed: one stat, where resolving the
+// path would read every folder on the way (a binder of 100,000 documents
+// must not pay that per document). Nothing for a missing file, which no
+// scanned file can be.
+using FileKey = QPair<quint64, quint64>;
+std::optional<FileKey> fileKey(const QString &path)
+{
+    const std::optional<BoundedRead::FileIdentity> identity = BoundedRead::identityOf(path);
+    if (!identity)
+        return std::nullopt;
+    return FileKey{quint64(identity->device), quint64(identity->inode)};
 }
 
 QString freeDestination(const QString &wanted)
@@ -67,18 +82,25 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     if (!options.interactive && !options.manifestWriteSettled)
         return 0;
 
-    QSet<QString> referenced;
+    // Every item's file counts, a folder's too: a document turned into a
+    // folder keeps its file and text for the way back. Files count by
+    // identity: one reached through a link inside the project, or under a
+    // second name, is in use too.
+    QSet<FileKey> referenced;
+    bool anyReferenced = false;
     for (const auto &[item, depth] : model.root().flattened(0)) {
-        if (item.isFolder)
-            continue;
         const QString path = model.fileURL(item);
-        if (!path.isEmpty())
-            referenced.insert(resolvedPath(path));
+        if (path.isEmpty())
+            continue;
+        anyReferenced = true;
+        if (const std::optional<FileKey> key = fileKey(path))
+            referenced.insert(*key);
     }
-    if (referenced.isEmpty())
+    if (!anyReferenced)
         return 0;
     for (const QString &relative : options.protectedPaths)
-        referenced.insert(resolvedPath(QDir(project).filePath(relative)));
+        if (const std::optional<FileKey> key = fileKey(QDir(project).filePath(relative)))
+            referenced.insert(*key);
 
     const QString projectPath = resolvedPath(project);
     CloudFileProbe &probe = options.probe ? *options.probe : *CloudFileProbe::platform();
@@ -104,7 +126,8 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
                 continue;
             if (ScratchFiles::isScratch(info.fileName()))
                 continue;
-            if (referenced.contains(resolvedPath(path)))
+            const std::optional<FileKey> key = fileKey(path);
+            if (!key || referenced.contains(*key))
                 continue;
             if (probe.isPlaceholder(path))
                 continue;
@@ -118,12 +141,15 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     if (moves.size() > confirmationThreshold && !(options.confirmMany && options.confirmMany(int(moves.size()))))
         return 0;
 
-    const QString trash = QDir(projectPath).filePath(QString::fromUtf16(trashFolderName));
+    // The trash is a folder of the project: one that is a link leading out
+    // takes nothing, nor does a folder inside it that leads out.
+    const QString trashName = QString::fromUtf16(trashFolderName);
+    if (!PathGuard::sideFolder(projectPath, trashName))
+        return 0;
     int moved = 0;
     for (const Move &move : std::as_const(moves)) {
-        const QString wanted = QDir(trash).filePath(move.relative);
-        QDir().mkpath(QFileInfo(wanted).absolutePath());
-        if (QFile::rename(move.source, freeDestination(wanted)))
+        const Result<QString> wanted = PathGuard::prepareWrite(projectPath, trashName + u'/' + move.relative);
+        if (wanted && QFile::rename(move.source, freeDestination(*wanted)))
             ++moved;
     }
     if (moved > 0) {

@@ -1,5 +1,7 @@
 #include "app/model/links/IncludeLines.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Regex.h"
 
@@ -37,10 +39,10 @@ std::optional<QString> readIncludedFile(const QString &projectFolder, const QStr
     const Result<QString> path = PathGuard::confine(projectFolder, relative, PathGuard::Access::ReadFile);
     if (!path.ok() || !PathGuard::isInside(projectFolder, path.value()))
         return std::nullopt;
-    QFile file(path.value());
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = BoundedRead::bytes(path.value());
+    if (!read)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    const QByteArray &bytes = *read;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())

@@ -1,5 +1,7 @@
 #include "app/model/links/LinkRewriting.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/model/OutlineText.h"
 #include "app/model/links/WikiLinkResolver.h"
@@ -215,7 +217,7 @@ void rewriteLinksAfterRename(ProjectModel &model, const QString &oldTitle, const
     }
     rewriteLinksInFiles(
         model, linkNeedle, [old, newTitle](const QString &text) { return renameWikiLinks(text, old, newTitle); },
-        reporter(model, QStringLiteral("Updated links to “%1”").arg(newTitle)));
+        reporter(model, QStringLiteral("Updated links to %1").arg(Unicode::quotedName(newTitle))));
 }
 
 std::optional<QString> movedLinkTarget(const WikiLinkResolver &resolver, const QString &target,

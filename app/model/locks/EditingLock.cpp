@@ -1,5 +1,7 @@
 #include "app/model/locks/EditingLock.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/JsonWriter.h"
@@ -95,11 +97,10 @@ QByteArray encode(const QList<EditingLock> &locks)
 
 QList<EditingLock> read(const QString &path)
 {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maximumFileSize || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = BoundedRead::bytes(path, maximumFileSize);
+    if (!bytes)
         return {};
-    return decode(file.read(maximumFileSize + 1));
+    return decode(*bytes);
 }
 
 void write(const QString &path, const QList<EditingLock> &locks)

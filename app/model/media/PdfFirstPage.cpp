@@ -1,91 +1,162 @@
 #include "app/model/media/PdfFirstPage.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QPainter>
-#include <QPdfDocument>
+#include "VeltoCore/foundation/BoundedRead.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QSet>
+
+#include <atomic>
 #include <cmath>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
+#include <csignal>
+#include <mutex>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace velto::PdfFirstPage {
 namespace {
 
-// Reads a regular file of at most maxFileBytes. The file is opened without
-// blocking and checked on the open descriptor, so a FIFO or device put in a
-// picture's place neither hangs a worker nor streams without end.
-QByteArray readRegularPdfFile(const QString &file)
+// A worker may hold this much memory: far more than the largest page
+// picture it is asked for, far less than the machine.
+[[maybe_unused]] constexpr rlim_t workerMemoryBytes = rlim_t(2048) * 1024 * 1024;
+// Pixels of the largest picture a worker may answer with.
+constexpr qint64 maxPicturePixels = qint64(256) * 1024 * 1024 / 4;
+
+std::atomic<int> timeLimitMs{defaultTimeLimitMs};
+
+struct Workers {
+    QMutex mutex;
+    QSet<qint64> running;
+    bool stopped = false;
+};
+
+Workers &workers()
 {
-    if (file.isEmpty())
-        return {};
-    const QByteArray native = QFile::encodeName(file);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0
-        || info.st_size > maxFileBytes) {
-        ::close(fd);
-        return {};
-    }
-    QFile handle;
-    if (!handle.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {};
-    }
-    QByteArray bytes = handle.read(maxFileBytes + 1);
-    if (bytes.size() > maxFileBytes)
-        return {};
-    return bytes;
+    static Workers *shared = new Workers;
+    return *shared;
 }
 
-// A document over `bytes`, or null when they hold no PDF with a first page
-// of a usable size. The buffer must outlive the document.
-std::unique_ptr<QPdfDocument> openFirstPageDocument(QBuffer &buffer)
+// Quitting ends every worker, whichever thread waits for it.
+void stopWorkersAtQuit()
 {
-    if (buffer.data().isEmpty() || !buffer.data().startsWith("%PDF-"))
-        return nullptr;
-    if (!buffer.open(QIODevice::ReadOnly))
-        return nullptr;
-    auto document = std::make_unique<QPdfDocument>();
-    document->load(&buffer);
-    if (document->status() != QPdfDocument::Status::Ready || document->pageCount() < 1)
-        return nullptr;
-    const QSizeF points = document->pagePointSize(0);
-    if (!(points.width() > 1.0) || !(points.height() > 1.0) || !std::isfinite(points.width())
-        || !std::isfinite(points.height()))
-        return nullptr;
-    return document;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] { stopAll(); },
+                             Qt::DirectConnection);
+    });
 }
 
-QImage renderDocumentPage(QPdfDocument &document, int width, int maxMegabytes)
+// The worker program: installed beside the program's libexec folder, beside
+// the program in a build, or where this build made it.
+QString workerProgram()
 {
-    if (width < 1 || maxMegabytes < 1)
-        return {};
-    const QSizeF points = document.pagePointSize(0);
-    double w = width;
-    double h = std::max(1.0, std::round(width * points.height() / points.width()));
-    const double budget = double(maxMegabytes) * 1024.0 * 1024.0 / 4.0; // pixels
-    if (w * h > budget) {
-        const double shrink = std::sqrt(budget / (w * h));
-        w = std::max(1.0, std::floor(w * shrink));
-        h = std::max(1.0, std::floor(h * shrink));
+    const QString name = QStringLiteral("velto-pdf-page");
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString &candidate : {QDir::cleanPath(folder + QStringLiteral("/../libexec/velto-writer/") + name),
+                                     QDir(folder).filePath(name)}) {
+        if (QFileInfo(candidate).isExecutable())
+            return candidate;
     }
-    const QSize size{int(w), int(h)};
-    const QImage page = document.render(0, size);
-    if (page.isNull())
+#ifdef VELTO_PDF_WORKER_BUILD
+    return QStringLiteral(VELTO_PDF_WORKER_BUILD);
+#else
+    return QString();
+#endif
+}
+
+// Runs the worker on the PDF's bytes and answers its output, or nothing when
+// it failed, ran out of time or the program is quitting.
+std::optional<QByteArray> runWorker(const QStringList &arguments, const QByteArray &pdf)
+{
+    if (pdf.isEmpty() || !pdf.startsWith("%PDF-"))
+        return std::nullopt;
+    const QString program = workerProgram();
+    if (program.isEmpty())
+        return std::nullopt;
+    stopWorkersAtQuit();
+
+    QProcess worker;
+    worker.setProgram(program);
+    worker.setArguments(arguments);
+    worker.setProcessChannelMode(QProcess::SeparateChannels);
+    worker.setStandardErrorFile(QProcess::nullDevice());
+    worker.setChildProcessModifier([] {
+        // Ends with the program, and holds only so much memory (a
+        // sanitizer build reserves its shadow memory beyond any such limit).
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit memory{workerMemoryBytes, workerMemoryBytes};
+        ::setrlimit(RLIMIT_AS, &memory);
+#endif
+    });
+    // A sanitizer build's worker must not fail its answer over the PDF
+    // library's own leaks.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    worker.setProcessEnvironment(environment);
+    Workers &shared = workers();
+    {
+        QMutexLocker locker(&shared.mutex);
+        if (shared.stopped)
+            return std::nullopt;
+        worker.start(QIODevice::ReadWrite);
+        if (!worker.waitForStarted(timeLimitMs.load()))
+            return std::nullopt;
+        shared.running.insert(worker.processId());
+    }
+    worker.write(pdf);
+    worker.closeWriteChannel();
+    QByteArray output;
+    const bool finished = worker.waitForFinished(timeLimitMs.load());
+    {
+        QMutexLocker locker(&shared.mutex);
+        shared.running.remove(worker.processId());
+    }
+    if (!finished) {
+        worker.kill();
+        worker.waitForFinished(-1);
+        return std::nullopt;
+    }
+    output = worker.readAllStandardOutput();
+    if (worker.exitStatus() != QProcess::NormalExit || worker.exitCode() != 0)
+        return std::nullopt;
+    return output;
+}
+
+// A picture from the worker's answer, checked against what was asked.
+QImage pictureFrom(const std::optional<QByteArray> &answer)
+{
+    if (!answer)
         return {};
-    QImage onWhite(size, QImage::Format_RGB32);
-    if (onWhite.isNull())
+    const qsizetype newline = answer->indexOf('\n');
+    if (newline < 0 || newline > 32)
         return {};
-    onWhite.fill(Qt::white);
-    QPainter painter(&onWhite);
-    painter.drawImage(QPoint(0, 0), page);
-    painter.end();
-    return onWhite;
+    const QList<QByteArray> size = answer->left(newline).split(' ');
+    if (size.size() != 2)
+        return {};
+    bool wideOk = false;
+    bool highOk = false;
+    const int width = size[0].toInt(&wideOk);
+    const int height = size[1].toInt(&highOk);
+    if (!wideOk || !highOk || width < 1 || height < 1 || qint64(width) * height > maxPicturePixels)
+        return {};
+    const qint64 bytes = qint64(width) * height * 4;
+    if (answer->size() - newline - 1 != bytes)
+        return {};
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    const char *pixels = answer->constData() + newline + 1;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(picture.scanLine(y), pixels + qint64(y) * width * 4, size_t(width) * 4);
+    return picture;
 }
 
 } // namespace
@@ -97,36 +168,56 @@ bool isPdf(const QString &path)
 
 QSizeF pageSize(const QString &file)
 {
-    QByteArray bytes = readRegularPdfFile(file);
-    QBuffer buffer(&bytes);
-    const auto document = openFirstPageDocument(buffer);
-    return document ? document->pagePointSize(0) : QSizeF();
+    const std::optional<QByteArray> answer = runWorker({QStringLiteral("size")}, BoundedRead::bytes(file, maxFileBytes).value_or(QByteArray()));
+    if (!answer)
+        return {};
+    const QList<QByteArray> parts = answer->trimmed().split(' ');
+    if (parts.size() != 2)
+        return {};
+    bool wideOk = false;
+    bool highOk = false;
+    const QSizeF points(parts[0].toDouble(&wideOk), parts[1].toDouble(&highOk));
+    if (!wideOk || !highOk || !(points.width() > 1.0) || !(points.height() > 1.0) || !std::isfinite(points.width())
+        || !std::isfinite(points.height()))
+        return {};
+    return points;
 }
 
 QImage render(const QByteArray &bytes, int width, int maxMegabytes)
 {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    const auto document = openFirstPageDocument(buffer);
-    return document ? renderDocumentPage(*document, width, maxMegabytes) : QImage();
+    if (width < 1 || maxMegabytes < 1)
+        return {};
+    return pictureFrom(runWorker({QStringLiteral("render"), QString::number(width), QString::number(maxMegabytes)},
+                                 bytes));
 }
 
 QImage renderFitting(const QString &file, int longerSide)
 {
     if (longerSide < 1)
         return {};
-    QByteArray bytes = readRegularPdfFile(file);
-    QBuffer buffer(&bytes);
-    const auto document = openFirstPageDocument(buffer);
-    if (!document)
-        return {};
-    const QSizeF points = document->pagePointSize(0);
-    const int width = points.width() >= points.height()
-                          ? longerSide
-                          : std::max(1, int(std::lround(longerSide * points.width() / points.height())));
-    // A longer side of a few thousand pixels stays far below this bound; it
-    // only stops a mistaken request from taking the machine's memory.
-    return renderDocumentPage(*document, width, 256);
+    return pictureFrom(runWorker({QStringLiteral("fit"), QString::number(longerSide)},
+                                 BoundedRead::bytes(file, maxFileBytes).value_or(QByteArray())));
+}
+
+void setTimeLimit(int milliseconds)
+{
+    timeLimitMs = std::max(1, milliseconds);
+}
+
+void stopAll()
+{
+    Workers &shared = workers();
+    QMutexLocker locker(&shared.mutex);
+    shared.stopped = true;
+    for (const qint64 pid : std::as_const(shared.running))
+        ::kill(pid_t(pid), SIGKILL);
+}
+
+void resume()
+{
+    Workers &shared = workers();
+    QMutexLocker locker(&shared.mutex);
+    shared.stopped = false;
 }
 
 } // namespace velto::PdfFirstPage

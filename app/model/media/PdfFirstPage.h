@@ -8,15 +8,21 @@
 namespace velto {
 
 // The program's one renderer of a PDF's first page, used wherever a PDF is
-// shown as a picture (images in the text, pictures on boards). Every call is
-// safe on a worker thread; a file that is missing, not a regular file, too
-// large or not a readable PDF gives a null image or an empty size, never a
-// crash. Pictures are drawn on white so a page without a background does not
-// show through to whatever is behind it.
+// shown as a picture (images in the text, pictures on boards). A PDF from a
+// project someone sent may make the PDF library spin for ever, so the page
+// is drawn by a worker process (velto-pdf-page) under a time limit and a
+// memory limit; a worker that runs out of time is killed and the picture is
+// missing, and quitting ends every worker at once. Every call is safe on a
+// worker thread; a file that is missing, not a regular file, too large or
+// not a readable PDF gives a null image or an empty size, never a crash or
+// a hang. Pictures are drawn on white so a page without a background does
+// not show through to whatever is behind it.
 namespace PdfFirstPage {
 
 // The largest PDF file read from disk, in bytes.
 inline constexpr qint64 maxFileBytes = 256LL * 1024 * 1024;
+// How long one page may take to draw, by default.
+inline constexpr int defaultTimeLimitMs = 15'000;
 
 // True when the path names a PDF by its extension (any letter case).
 bool isPdf(const QString &path);
@@ -33,6 +39,15 @@ QImage render(const QByteArray &bytes, int width, int maxMegabytes);
 // The first page of the PDF file scaled so its longer side is `longerSide`
 // pixels.
 QImage renderFitting(const QString &file, int longerSide);
+
+// The time one drawing may take from now on (tests shorten it).
+void setTimeLimit(int milliseconds);
+// Ends every running worker and refuses new drawings: the program quits.
+// Done by itself when the application is about to quit.
+void stopAll();
+// Allows drawings again after stopAll, for a program that goes on after its
+// event loop quit (a test does).
+void resume();
 
 } // namespace PdfFirstPage
 } // namespace velto

@@ -1,5 +1,7 @@
 #include "app/model/project/DocumentSummaryCache.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/FirstLinesExcerpt.h"
 #include "app/model/project/WordCounting.h"
@@ -43,11 +45,11 @@ QString cacheFilePath(const QString &cachesRoot, const QString &projectFolder)
 
 QHash<QUuid, PersistedDocumentSummary> read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = BoundedRead::bytes(path);
+    if (!bytes)
         return {};
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return {};
     const QJsonObject top = document.object();

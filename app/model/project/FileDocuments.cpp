@@ -4,6 +4,7 @@
 #include "VeltoCore/history/TextDecoding.h"
 #include "app/model/storage/BinderTextDocument.h"
 #include "app/model/storage/RecoveryCopies.h"
+#include "app/model/storage/StorageFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,12 @@ namespace velto {
 
 std::optional<QString> readTextFile(const QString &path)
 {
-    QFileInfo info(path);
-    // Only regular files: a FIFO or device would block the reader.
-    if (!info.exists() || !info.isFile())
+    // Only regular files of a bounded size: a FIFO or device would block
+    // the reader or stream without end.
+    const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(path);
+    if (!bytes)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return TextDecoding::decode(file.readAll());
+    return TextDecoding::decode(*bytes);
 }
 
 FileDocuments::Document &FileDocuments::open(const QUuid &id, const QString &path)
@@ -36,7 +35,11 @@ FileDocuments::Document &FileDocuments::open(const QUuid &id, const QString &pat
     ++m_fileReads;
     Document document;
     document.path = path;
-    document.text = readTextFile(path).value_or(QString());
+    const BoundedRead::FileContent content = StorageFiles::read(path);
+    if (content.ok())
+        document.text = TextDecoding::decode(content.bytes).value_or(QString());
+    else
+        document.refusal = StorageFiles::unreadableReason(content, QFileInfo(path).fileName());
     return *m_documents.insert(id, document);
 }
 
@@ -53,6 +56,12 @@ bool FileDocuments::isOpen(const QUuid &id) const
     return m_documents.contains(id);
 }
 
+std::optional<QString> FileDocuments::refusal(const QUuid &id) const
+{
+    const auto it = m_documents.constFind(id);
+    return it == m_documents.constEnd() ? std::nullopt : it->refusal;
+}
+
 QString FileDocuments::openDocumentText(const QUuid &id, const QString &path)
 {
     return open(id, path).text;
@@ -61,7 +70,7 @@ QString FileDocuments::openDocumentText(const QUuid &id, const QString &path)
 bool FileDocuments::editText(const QUuid &id, const QString &path, const QString &text)
 {
     Document &document = open(id, path);
-    if (m_unavailable.contains(id))
+    if (m_unavailable.contains(id) || document.refusal)
         return false;
     document.text = text;
     document.dirty = true;
@@ -75,17 +84,28 @@ void FileDocuments::setFileURL(const QUuid &id, const QString &path)
         it->path = path;
 }
 
-void FileDocuments::saveAllAndWait()
+void FileDocuments::write(Document &document)
 {
+    if (!document.dirty)
+        return;
     AtomicFile::Options options;
     options.createFolders = true;
-    for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
-        if (!it->dirty)
-            continue;
-        // A failed write leaves the text unsaved, to be written next time.
-        if (AtomicFile::write(it->path, it->text.toUtf8(), options))
-            it->dirty = false;
-    }
+    // A failed write leaves the text unsaved, to be written next time.
+    if (AtomicFile::write(document.path, document.text.toUtf8(), options))
+        document.dirty = false;
+}
+
+void FileDocuments::saveNow(const QUuid &id)
+{
+    const auto it = m_documents.find(id);
+    if (it != m_documents.end())
+        write(*it);
+}
+
+void FileDocuments::saveAllAndWait()
+{
+    for (auto it = m_documents.begin(); it != m_documents.end(); ++it)
+        write(*it);
 }
 
 std::optional<QString> FileDocuments::keepText(const QUuid &id, const QString &text)

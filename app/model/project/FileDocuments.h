@@ -17,11 +17,13 @@ class FileDocuments final : public ProjectDocuments {
 public:
     std::optional<QString> text(const QUuid &id) const override;
     bool isOpen(const QUuid &id) const override;
+    std::optional<QString> refusal(const QUuid &id) const override;
     QString openDocumentText(const QUuid &id, const QString &path) override;
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
     void setFileURL(const QUuid &id, const QString &path) override;
     void close(const QUuid &id) override { m_documents.remove(id); }
     std::optional<QString> keepText(const QUuid &id, const QString &text) override;
+    void saveNow(const QUuid &id) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;
@@ -36,8 +38,11 @@ private:
         QString path;
         QString text;
         bool dirty = false;
+        // The file is there but could not be read: never written over.
+        std::optional<QString> refusal;
     };
     Document &open(const QUuid &id, const QString &path);
+    static void write(Document &document);
 
     QHash<QUuid, Document> m_documents;
     QSet<QUuid> m_unavailable;

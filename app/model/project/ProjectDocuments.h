@@ -19,6 +19,11 @@ public:
     virtual bool isOpen(const QUuid &id) const = 0;
     // The item's open document waits for its file from a cloud drive.
     virtual bool isAwaitingDownload(const QUuid &) const { return false; }
+    // Why the item's open document is read-only: its file is there but
+    // could not be read, or lies outside the project. Such a document takes
+    // no edit and its file is never written. Nothing when it is editable or
+    // not open.
+    virtual std::optional<QString> refusal(const QUuid &) const { return std::nullopt; }
     // Opens the item's document from the file at `path` when it is not
     // open (an unreadable file gives an empty document) and returns its
     // text.
@@ -43,6 +48,9 @@ public:
     // Closes the item's document without saving it: its item is gone, and
     // a later save must not bring the file back.
     virtual void close(const QUuid &id) = 0;
+    // Writes the item's open document now when it has unsaved changes (the
+    // writer left it); nothing when it is not open.
+    virtual void saveNow(const QUuid &id) = 0;
     // Writes every document with unsaved changes and returns when done.
     virtual void saveAllAndWait() = 0;
     virtual bool hasUnsavedChanges() const = 0;

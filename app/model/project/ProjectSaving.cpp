@@ -2,6 +2,7 @@
 #include "app/model/project/ProjectModel.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/BoundedRead.h"
 
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/watch/ProjectWatchSession.h"
@@ -91,19 +92,20 @@ QString ProjectModel::statsFileURL() const
 
 static std::optional<WritingStats> readStatsFile(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // A side file of the project: never a FIFO, a device or a file of any size.
+    const std::optional<QByteArray> bytes = BoundedRead::bytes(path);
+    if (!bytes)
         return std::nullopt;
-    return WritingStats::fromJson(file.readAll());
+    return WritingStats::fromJson(*bytes);
 }
 
 void ProjectModel::startWritingStats()
 {
     m_statsStore->setStats(readStatsFile(statsFileURL()).value_or(WritingStats{}));
     m_sessionStartCount = manuscriptWordCount();
-    updateWritingStats();
     delete m_statsTimer;
     m_statsTimer = new QTimer(this);
+    updateWritingStats();
     m_statsTimer->setInterval(statsIntervalMs);
     // A coarse timer may fire a little late, which the tolerance allows.
     m_statsTimer->setTimerType(statsToleranceMs > 0 ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
@@ -113,7 +115,9 @@ void ProjectModel::startWritingStats()
 
 void ProjectModel::updateWritingStats()
 {
-    if (m_projectURL.isEmpty())
+    // Nothing is recorded before the session's first count (a save while a
+    // project opens would record only the documents counted so far).
+    if (m_projectURL.isEmpty() || !m_statsTimer)
         return;
     if (m_services.refreshExportChangedIDs)
         m_services.refreshExportChangedIDs();

@@ -1,9 +1,13 @@
 #include "app/model/project/StoreDocuments.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/PathGuard.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/DocumentStore.h"
+
+#include <QDir>
 
 namespace velto {
 
@@ -38,13 +42,35 @@ std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, Doc
         const std::optional<BinderItem> item = weak->itemWithID(id);
         weak->presentError(saveFailureText(item ? item->title : failure.fileName, failure.reason, failure.keptAt));
     };
+    // Told at once, where the writer looks while typing, and never as an
+    // alert that would take the next keystroke.
+    store.onLongerTextKept = [weak](const QUuid &id, const std::optional<QString> &keptAt) {
+        if (!weak)
+            return;
+        const std::optional<BinderItem> item = weak->itemWithID(id);
+        weak->showNotice(longerTextKeptText(item ? item->title : QString(), keptAt, weak->projectURL()),
+                         QStringLiteral("exclamationmark.triangle"));
+    };
     return documents;
+}
+
+QString StoreDocuments::longerTextKeptText(const QString &title, const std::optional<QString> &keptAt,
+                                           const QString &projectFolder)
+{
+    const QString shortened = QStringLiteral("“%1” was shortened by another program.").arg(title);
+    if (!keptAt)
+        return shortened + QStringLiteral(" Your longer text could not be kept.");
+    // A copy in the project is named as the writer finds it there.
+    QString where = *keptAt;
+    if (!projectFolder.isEmpty() && QDir::isAbsolutePath(where) && PathGuard::isInside(projectFolder, where))
+        where = QDir(projectFolder).relativeFilePath(where);
+    return shortened + QStringLiteral(" Your longer text is kept in %1.").arg(where);
 }
 
 QString StoreDocuments::saveFailureText(const QString &title, const QString &reason,
                                         const std::optional<QString> &keptAt)
 {
-    QString text = QStringLiteral("“%1” could not be saved. %2").arg(title, reason.trimmed());
+    QString text = QStringLiteral("%1 could not be saved. %2").arg(Unicode::quotedName(title), reason.trimmed());
     if (!text.endsWith(u'.'))
         text += u'.';
     if (keptAt)
@@ -68,6 +94,12 @@ bool StoreDocuments::isAwaitingDownload(const QUuid &id) const
 {
     const BinderTextDocument *document = m_store ? m_store->document(id) : nullptr;
     return document && document->isAwaitingDownload();
+}
+
+std::optional<QString> StoreDocuments::refusal(const QUuid &id) const
+{
+    const BinderTextDocument *document = m_store ? m_store->document(id) : nullptr;
+    return document ? document->refusal() : std::nullopt;
 }
 
 QString StoreDocuments::openDocumentText(const QUuid &id, const QString &path)
@@ -120,6 +152,12 @@ void StoreDocuments::close(const QUuid &id)
 {
     if (m_store)
         m_store->close(id);
+}
+
+void StoreDocuments::saveNow(const QUuid &id)
+{
+    if (BinderTextDocument *document = m_store ? m_store->document(id) : nullptr)
+        document->autosaveNow();
 }
 
 void StoreDocuments::saveAllAndWait()

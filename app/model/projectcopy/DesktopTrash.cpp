@@ -1,5 +1,7 @@
 #include "app/model/projectcopy/DesktopTrash.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 
 #include <QDir>
@@ -22,7 +24,7 @@ Result<QString> moveToTrash(const QString &path, const QString &trashFolder, con
 {
     const QFileInfo item(path);
     if (!item.exists() && !item.isSymLink())
-        return Failure{QStringLiteral("“%1” does not exist.").arg(item.fileName())};
+        return Failure{QStringLiteral("%1 does not exist.").arg(Unicode::quotedName(item.fileName()))};
     const QString files = trashFolder + QStringLiteral("/files");
     const QString info = trashFolder + QStringLiteral("/info");
     if (!QDir().mkpath(files) || !QDir().mkpath(info))
@@ -47,9 +49,9 @@ Result<QString> moveToTrash(const QString &path, const QString &trashFolder, con
         if (QDir().rename(absolute, target))
             return target;
         QFile::remove(infoPath);
-        return Failure{QStringLiteral("“%1” could not be moved to the trash.").arg(baseName)};
+        return Failure{QStringLiteral("%1 could not be moved to the trash.").arg(Unicode::quotedName(baseName))};
     }
-    return Failure{QStringLiteral("The trash has no free name for “%1”.").arg(baseName)};
+    return Failure{QStringLiteral("The trash has no free name for %1.").arg(Unicode::quotedName(baseName))};
 }
 
 } // namespace velto::DesktopTrash

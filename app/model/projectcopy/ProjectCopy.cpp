@@ -1,5 +1,7 @@
 #include "app/model/projectcopy/ProjectCopy.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/DesktopTrash.h"
 #include "VeltoCore/foundation/PathGuard.h"
@@ -55,7 +57,7 @@ QString withProjectExtension(const QString &path)
 Status copyFolder(const QString &source, const QString &destination)
 {
     if (!QDir().mkpath(destination))
-        return Failure{QStringLiteral("The folder “%1” could not be created.").arg(QFileInfo(destination).fileName())};
+        return Failure{QStringLiteral("The folder %1 could not be created.").arg(Unicode::quotedName(QFileInfo(destination).fileName()))};
     QFile::setPermissions(destination, QFile::permissions(source));
     const QDir folder(source);
     const QFileInfoList entries =
@@ -64,16 +66,16 @@ Status copyFolder(const QString &source, const QString &destination)
         const QString target = destination + u'/' + entry.fileName();
         if (entry.isSymLink()) {
             if (!copyLink(entry.filePath(), target))
-                return Failure{QStringLiteral("The link “%1” could not be copied.").arg(entry.fileName())};
+                return Failure{QStringLiteral("The link %1 could not be copied.").arg(Unicode::quotedName(entry.fileName()))};
         } else if (entry.isDir()) {
             const Status copied = copyFolder(entry.filePath(), target);
             if (!copied.ok())
                 return copied;
         } else if (entry.isFile()) {
             if (!QFile::copy(entry.filePath(), target))
-                return Failure{QStringLiteral("The file “%1” could not be copied.").arg(entry.fileName())};
+                return Failure{QStringLiteral("The file %1 could not be copied.").arg(Unicode::quotedName(entry.fileName()))};
         } else {
-            return Failure{QStringLiteral("“%1” is not a file or folder.").arg(entry.fileName())};
+            return Failure{QStringLiteral("%1 is not a file or folder.").arg(Unicode::quotedName(entry.fileName()))};
         }
     }
     return Status::success();

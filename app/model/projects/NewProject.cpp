@@ -1,5 +1,7 @@
 #include "app/model/projects/NewProject.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/model/ProjectManifest.h"
@@ -75,7 +77,7 @@ private:
         const QString path = QDir(m_package).filePath(relative);
         if (!PathGuard::isSafeRelativePath(relative) || !QDir().mkpath(QFileInfo(path).absolutePath())
             || !PathGuard::isInside(m_package, path))
-            return Failure{QStringLiteral("The folder for “%1” could not be created.").arg(QFileInfo(path).fileName())};
+            return Failure{QStringLiteral("The folder for %1 could not be created.").arg(Unicode::quotedName(QFileInfo(path).fileName()))};
         return AtomicFile::write(path, content.toUtf8());
     }
 
@@ -125,9 +127,9 @@ Status createProject(const QString &destination, const ProjectTemplate &projectT
     const QString package = QDir::cleanPath(destination);
     const QString name = QFileInfo(package).fileName();
     if (!isUsableDestination(package))
-        return Failure{QStringLiteral("“%1” already exists and isn't empty. Choose another name or place.").arg(name)};
+        return Failure{QStringLiteral("%1 already exists and isn't empty. Choose another name or place.").arg(Unicode::quotedName(name))};
     if (!QDir().mkpath(package) || !QDir().mkpath(QDir(package).filePath(draftFolder)))
-        return Failure{QStringLiteral("The folder “%1” could not be created.").arg(name)};
+        return Failure{QStringLiteral("The folder %1 could not be created.").arg(Unicode::quotedName(name))};
 
     ProjectManifest manifest;
     manifest.title = projectTitle(package);

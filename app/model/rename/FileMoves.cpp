@@ -1,5 +1,7 @@
 #include "app/model/rename/FileMoves.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/PathGuard.h"
 
 #include <QDir>
@@ -23,7 +25,7 @@ QString lastComponent(const QString &path) { return path.mid(path.lastIndexOf(QL
 Failure moveFailure(int error, const QString &destination)
 {
     if (error == EEXIST || error == ENOTEMPTY)
-        return Failure{QStringLiteral("“%1” already exists in that folder.").arg(lastComponent(destination))};
+        return Failure{QStringLiteral("%1 already exists in that folder.").arg(Unicode::quotedName(lastComponent(destination)))};
     return Failure{QString::fromLocal8Bit(std::strerror(error))};
 }
 
@@ -83,10 +85,10 @@ Status stagedMove(const QString &projectFolder, const QString &fromName, const Q
     const QString destination = projectFolder + QLatin1Char('/') + toName;
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile() || sourceInfo.isSymLink())
-        return Failure{QStringLiteral("“%1” is not a file.").arg(lastComponent(fromName))};
+        return Failure{QStringLiteral("%1 is not a file.").arg(Unicode::quotedName(lastComponent(fromName)))};
     const QString staging = stagingFolder(projectFolder);
     if (!QDir().mkpath(QFileInfo(destination).absolutePath()) || !QDir().mkpath(staging))
-        return Failure{QStringLiteral("The folder for “%1” could not be created.").arg(lastComponent(toName))};
+        return Failure{QStringLiteral("The folder for %1 could not be created.").arg(Unicode::quotedName(lastComponent(toName)))};
     // The folders were just made: check once more that nothing on the way
     // is a link out of the project.
     if (!PathGuard::isInside(projectFolder, destination) || !PathGuard::isInside(projectFolder, staging + QStringLiteral("/x")))
@@ -98,19 +100,19 @@ Status stagedMove(const QString &projectFolder, const QString &fromName, const Q
                                 + suffix;
     if (!QFile::copy(source, stagingFile)) {
         QFile::remove(stagingFile);
-        return Failure{QStringLiteral("“%1” could not be copied.").arg(lastComponent(fromName))};
+        return Failure{QStringLiteral("%1 could not be copied.").arg(Unicode::quotedName(lastComponent(fromName)))};
     }
     if (QFileInfo(stagingFile).size() != QFileInfo(source).size()) {
         QFile::remove(stagingFile);
-        return Failure{QStringLiteral("The copy of “%1” is incomplete.").arg(lastComponent(fromName))};
+        return Failure{QStringLiteral("The copy of %1 is incomplete.").arg(Unicode::quotedName(lastComponent(fromName)))};
     }
     if (const Status moved = moveNoReplace(stagingFile, destination); !moved) {
         QFile::remove(stagingFile);
         return moved;
     }
     if (!QFile::remove(source))
-        return Failure{QStringLiteral("“%1” was copied to its new place but the old file could not be removed.")
-                           .arg(lastComponent(fromName))};
+        return Failure{QStringLiteral("%1 was copied to its new place but the old file could not be removed.")
+                           .arg(Unicode::quotedName(lastComponent(fromName)))};
     return Status::success();
 }
 

@@ -1,5 +1,7 @@
 #include "app/model/rename/ProjectRename.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
 
@@ -11,7 +13,7 @@ namespace velto::ProjectRename {
 
 namespace {
 
-QString quoted(const QString &name) { return QStringLiteral("“") + name + QStringLiteral("”"); }
+QString quoted(const QString &name) { return Unicode::quotedName(name); }
 
 bool hasControlCharacter(const QString &name)
 {

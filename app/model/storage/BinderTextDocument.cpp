@@ -15,6 +15,8 @@
 #include <QMutexLocker>
 #include <QPointer>
 
+#include <utility>
+
 namespace velto {
 
 namespace {
@@ -59,11 +61,44 @@ BinderTextDocument *BinderTextDocument::makeByReading(const QString &path, Envir
     const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(path);
     if (!bytes)
         return nullptr;
+    return makeFromBytes(path, *bytes, std::move(environment));
+}
+
+BinderTextDocument *BinderTextDocument::makeFromBytes(const QString &path, const QByteArray &bytes,
+                                                      Environment environment)
+{
     auto *document = new BinderTextDocument(std::move(environment));
     document->m_filePath = path;
-    document->loadDiskState(*bytes);
+    document->loadDiskState(bytes);
     document->refreshModificationDate();
     return document;
+}
+
+BinderTextDocument *BinderTextDocument::makeUnread(const QString &path, const std::optional<QString> &refusal,
+                                                  Environment environment)
+{
+    auto *document = new BinderTextDocument(std::move(environment));
+    document->m_filePath = path;
+    document->m_isDetached = true;
+    document->m_refusal = refusal;
+    return document;
+}
+
+bool BinderTextDocument::retryRefusedRead()
+{
+    if (!m_refusal || m_filePath.isEmpty() || isConfinementBlocked())
+        return false;
+    const BoundedRead::FileContent content = StorageFiles::read(m_filePath);
+    if (!content.ok()) {
+        if (const std::optional<QString> reason = StorageFiles::unreadableReason(content, QFileInfo(m_filePath).fileName()))
+            m_refusal = reason;
+        return false;
+    }
+    m_refusal.reset();
+    loadDiskState(content.bytes);
+    m_changed = false;
+    refreshModificationDate();
+    return true;
 }
 
 void BinderTextDocument::setFilePath(const QString &path)
@@ -138,15 +173,16 @@ Status BinderTextDocument::revertToFile()
     if (m_filePath.isEmpty())
         return Failure{tr("The document has no file.")};
     if (isConfinementBlocked())
-        return Failure{tr("The file “%1” lies outside the project folder.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 lies outside the project folder.").arg(Unicode::quotedName(lastPathComponent()))};
     const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(m_filePath);
     if (!bytes)
-        return Failure{tr("The file “%1” could not be read.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 could not be read.").arg(Unicode::quotedName(lastPathComponent()))};
     if (m_autosaveDebounce) {
         m_env.runtime->cancel(m_autosaveDebounce);
         m_autosaveDebounce = 0;
     }
     loadDiskState(*bytes);
+    m_refusal.reset();
     m_changed = false;
     m_dirtySince.reset();
     refreshModificationDate();
@@ -157,6 +193,10 @@ void BinderTextDocument::reloadIfDetached()
 {
     if (!m_isDetached || m_changed || m_filePath.isEmpty() || !QFileInfo::exists(m_filePath))
         return;
+    if (m_refusal) {
+        (void)retryRefusedRead();
+        return;
+    }
     (void)revertToFile();
 }
 
@@ -175,6 +215,13 @@ void BinderTextDocument::editText(const QString &newText)
         // Its file could never be saved: the path leaves the project.
         qCWarning(storagelog::store(), "Edit refused for %s — the file lies outside the project folder",
                   qUtf8Printable(lastPathComponent()));
+        return;
+    }
+    if (m_refusal) {
+        // A file that exists but could not be read is never replaced by
+        // what was typed over an empty stand-in for it.
+        qCWarning(storagelog::store(), "Edit refused for %s — %s", qUtf8Printable(lastPathComponent()),
+                  qUtf8Printable(*m_refusal));
         return;
     }
     m_text = newText;
@@ -240,6 +287,11 @@ Status BinderTextDocument::autosave()
         return status;
     }
     status = writeSafely();
+    // A copy merged in while saving is shown at once (the write lock is
+    // released by now), before another keystroke can publish the text
+    // without it; saved or not, the text holds it.
+    if (std::exchange(m_mergedOnSave, false) && onExternalChange)
+        onExternalChange(this);
     if (!status) {
         qCWarning(storagelog::store(), "Autosave failed for item %s: %s",
                   qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()),
@@ -345,7 +397,7 @@ Status BinderTextDocument::checkAutosavingSafety()
             if (self)
                 self->checkForOutsideChange();
         });
-        return Failure{tr("The file “%1” has been changed by another application.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 has been changed by another application.").arg(Unicode::quotedName(lastPathComponent()))};
     }
     return Status::success();
 }
@@ -353,16 +405,18 @@ Status BinderTextDocument::checkAutosavingSafety()
 Status BinderTextDocument::writeSafely()
 {
     if (m_isAwaitingDownload)
-        return Failure{tr("The file “%1” is still downloading.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 is still downloading.").arg(Unicode::quotedName(lastPathComponent()))};
     if (m_filePath.isEmpty())
         return Failure{tr("The document has no file.")};
     if (isConfinementBlocked())
-        return Failure{tr("The file “%1” lies outside the project folder.").arg(lastPathComponent())};
+        return Failure{tr("The file %1 lies outside the project folder.").arg(Unicode::quotedName(lastPathComponent()))};
+    if (m_refusal)
+        return Failure{*m_refusal};
 
     // Produce the bytes.
     m_savingSnapshot = m_text;
-    const QByteArray data = m_text.toUtf8();
-    const QByteArray dataDigest = storageDigest(data);
+    QByteArray data = m_text.toUtf8();
+    QByteArray dataDigest = storageDigest(data);
     {
         QMutexLocker locker(&m_ownWriteLock);
         m_latestOwnWriteHash = dataDigest;
@@ -379,22 +433,42 @@ Status BinderTextDocument::writeSafely()
         return Failure{lock.error()};
     }
 
-    // A copy on disk that this document has never seen is kept first.
+    // A copy on disk that this document has never seen is merged in, or
+    // kept first when it cannot be.
     if (const std::optional<QByteArray> onDisk = StorageFiles::readRegularFile(m_filePath)) {
         const QByteArray digest = storageDigest(*onDisk);
         const bool known = (m_lastKnownDiskHash && *m_lastKnownDiskHash == digest) || digest == dataDigest
                            || isOwnWrite(digest) || m_seenHashes.contains(digest);
-        if (!known) {
+        const QString incoming = known ? QString() : decodeOrEmpty(*onDisk);
+        // Another writer (velto-mcp adding a remark) wrote since this
+        // document last looked: its change is merged in and written with
+        // the text, never replaced.
+        const std::optional<QString> merged =
+            known ? std::nullopt
+                  : m_env.hooks->merge(m_baselineText, m_text, incoming, QFileInfo(m_filePath).fileName());
+        if (merged) {
+            logVersionComparison(*onDisk, m_filePath, "save-race-merged", StorageFiles::modificationDate(m_filePath));
+            m_text = *merged;
+            m_savingSnapshot = m_text;
+            data = m_text.toUtf8();
+            dataDigest = storageDigest(data);
+            {
+                QMutexLocker locker(&m_ownWriteLock);
+                m_latestOwnWriteHash = dataDigest;
+            }
+            m_baselineText = incoming;
+            recordSeenHash(digest);
+            m_mergedOnSave = true;
+        } else if (!known) {
             logVersionComparison(*onDisk, m_filePath, "save-race-preserved",
                                  StorageFiles::modificationDate(m_filePath));
             if (!m_env.hooks->preserveCopy(*onDisk, QFileInfo(m_filePath).fileName(),
                                            projectFolder.value_or(QFileInfo(m_filePath).absolutePath()))) {
                 // Without a kept copy the other version is not overwritten.
                 m_savingSnapshot.reset();
-                return Failure{tr("Another version of “%1” is on disk and could not be kept.")
-                                   .arg(lastPathComponent())};
+                return Failure{tr("Another version of %1 is on disk and could not be kept.")
+                                   .arg(Unicode::quotedName(lastPathComponent()))};
             }
-            const QString incoming = decodeOrEmpty(*onDisk);
             QPointer<BinderTextDocument> self(this);
             m_env.runtime->schedule(0, [self, incoming]() {
                 if (self && self->onConflictArchived)
@@ -491,6 +565,12 @@ void BinderTextDocument::checkForOutsideChange()
 {
     if (m_filePath.isEmpty() || m_externalCheckInFlight || isConfinementBlocked())
         return;
+    if (m_refusal) {
+        // Readable now: the document takes its file and the views follow.
+        if (retryRefusedRead() && onExternalChange)
+            onExternalChange(this);
+        return;
+    }
     m_externalCheckInFlight = true;
     const QString path = m_filePath;
     QPointer<BinderTextDocument> self(this);
@@ -585,21 +665,38 @@ void BinderTextDocument::preserveDiskCopy(const QString &path)
                   qUtf8Printable(QFileInfo(path).fileName()));
 }
 
+void BinderTextDocument::guardShrink(const QString &replacement, const QString &path)
+{
+    const qsizetype localCount = Unicode::graphemeCount(m_text);
+    const qsizetype incomingCount = Unicode::graphemeCount(replacement);
+    if (incomingCount + shrinkGuardCharacters >= localCount)
+        return;
+    const QString name = QFileInfo(path).fileName();
+    qCInfo(storagelog::presenter(),
+           "Adoption shrinks %s by %lld chars — preserving the longer local text as a conflict copy first",
+           qUtf8Printable(name), static_cast<long long>(localCount - incomingCount));
+    std::optional<QString> keptAt;
+    if (const std::optional<QString> projectFolder = findProjectFolder(path))
+        keptAt = m_env.hooks->writeConflictCopy(m_text.toUtf8(), name, QDir(*projectFolder).filePath(".velto-conflicts"));
+    // Without the conflicts folder the text goes where unsaved text is kept.
+    if (!keptAt)
+        keptAt = keepTextCopy(m_text);
+    // The writer is told after the change is in, so the notice meets the
+    // text it speaks of.
+    QPointer<BinderTextDocument> self(this);
+    m_env.runtime->schedule(0, [self, keptAt]() {
+        if (self && self->onLongerTextKept)
+            self->onLongerTextKept(self, keptAt);
+    });
+}
+
 void BinderTextDocument::adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     qCInfo(storagelog::presenter(), "Silent reload of %s (item %s)", qUtf8Printable(name),
            qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()));
     const QString incoming = decodeOrEmpty(bytes);
-    const qsizetype localCount = Unicode::graphemeCount(m_text);
-    const qsizetype incomingCount = Unicode::graphemeCount(incoming);
-    if (incomingCount + shrinkGuardCharacters < localCount) {
-        qCInfo(storagelog::presenter(),
-               "Adoption shrinks %s by %lld chars — preserving the longer local text as a conflict copy first",
-               qUtf8Printable(name), static_cast<long long>(localCount - incomingCount));
-        if (const std::optional<QString> projectFolder = findProjectFolder(path))
-            m_env.hooks->writeConflictCopy(m_text.toUtf8(), name, QDir(*projectFolder).filePath(".velto-conflicts"));
-    }
+    guardShrink(incoming, path);
     m_text = incoming;
     m_baselineText = incoming;
     m_lastKnownDiskHash = digest;
@@ -617,7 +714,12 @@ void BinderTextDocument::mergeWithLocal(const QByteArray &bytes, const QByteArra
         logVersionComparison(bytes, path, "dirty-remote-merged", StorageFiles::modificationDate(path));
         qCInfo(storagelog::presenter(), "Merged remote edit into dirty %s (item %s)", qUtf8Printable(name),
                qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()));
+        guardShrink(*merged, path);
         m_text = *merged;
+        // The copy taken in is what the text and the next copy from the
+        // other writer have in common: the next merge starts from it, or a
+        // change of both (this one merged) would count as changed twice.
+        m_baselineText = incoming;
         m_lastKnownDiskHash = digest;
         recordSeenHash(digest);
         markChanged();

@@ -72,6 +72,13 @@ public:
 
     // A document read from the file, or null when it cannot be read.
     static BinderTextDocument *makeByReading(const QString &path, Environment environment);
+    // A document of the file at `path` whose bytes were just read.
+    static BinderTextDocument *makeFromBytes(const QString &path, const QByteArray &bytes, Environment environment);
+    // A document for a file that is not there yet (an empty new document) or
+    // cannot be read: then it is read-only, with `refusal` saying why, and
+    // nothing typed is taken or written over the file.
+    static BinderTextDocument *makeUnread(const QString &path, const std::optional<QString> &refusal,
+                                          Environment environment);
 
     QUuid itemID() const { return m_itemID; }
     void setItemID(const QUuid &id) { m_itemID = id; }
@@ -90,6 +97,13 @@ public:
     void setAwaitingDownload(bool awaiting) { m_isAwaitingDownload = awaiting; }
     // The path lies outside the project folder: never read or written.
     bool isConfinementBlocked() const;
+    // Why the document is read-only (its file exists but may not be read, is
+    // not a regular file, is too large, or lies outside the project): it
+    // takes no edit and never writes its file. Nothing for an editable one.
+    const std::optional<QString> &refusal() const { return m_refusal; }
+    // Reads a refused document's file again (its permissions may have been
+    // mended); true when the document became editable.
+    bool retryRefusedRead();
 
     bool hasUnautosavedChanges() const { return m_changed; }
     std::optional<QByteArray> lastKnownDiskHash() const { return m_lastKnownDiskHash; }
@@ -110,6 +124,10 @@ public:
     // unsaved, and a copy of it is kept outside the failing path. Reported
     // once until a save succeeds again.
     std::function<void(BinderTextDocument *, const SaveFailure &)> onSaveFailed;
+    // An outside change took much of the text away: the longer text the
+    // document had is kept at `keptAt` (a path, or a phrase saying where),
+    // or nowhere when no copy could be written.
+    std::function<void(BinderTextDocument *, const std::optional<QString> &keptAt)> onLongerTextKept;
 
     // Reading.
     void loadDiskState(const QByteArray &bytes);
@@ -167,6 +185,8 @@ private:
     void adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path);
     void mergeWithLocal(const QByteArray &bytes, const QByteArray &digest, const QString &path);
     void preserveDiskCopy(const QString &path);
+    // Keeps the current text first when `replacement` is much shorter.
+    void guardShrink(const QString &replacement, const QString &path);
     void refreshModificationDate();
     void logVersionComparison(const QByteArray &incoming, const QString &path, const char *cause,
                               const std::optional<QDateTime> &modified) const;
@@ -174,6 +194,7 @@ private:
     QString decodeOrEmpty(const QByteArray &bytes) const;
 
     Environment m_env;
+    std::optional<QString> m_refusal;
     QUuid m_itemID;
     QString m_text;
     QString m_baselineText;
@@ -193,6 +214,8 @@ private:
     std::optional<QDateTime> m_dirtySince;
     bool m_externalCheckInFlight = false;
     bool m_recheckRequested = false;
+    // The save just made merged another writer's copy into the text.
+    bool m_mergedOnSave = false;
     ReassertGate m_reassertGate{reassertIntervalSeconds};
     // The text last kept as a recovery copy, and where.
     std::optional<QByteArray> m_keptDigest;

@@ -1,6 +1,7 @@
 #include "app/model/storage/DocumentStore.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/Unicode.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
@@ -27,6 +28,15 @@ void closeDocument(BinderTextDocument *document)
     document->onEdited = nullptr;
     document->onSaveFailed = nullptr;
     document->deleteLater();
+}
+
+// Why a document whose path leaves the project is read-only.
+QString refusedPathReason(const QString &path)
+{
+    const QString name = Unicode::quotedName(path.isEmpty() ? QStringLiteral("?") : QFileInfo(path).fileName());
+    return QStringLiteral("The file %1 lies outside the project folder (through a link or its name), so it is "
+                          "never read or written here.")
+        .arg(name);
 }
 
 } // namespace
@@ -103,21 +113,32 @@ BinderTextDocument *DocumentStore::openDocument(const QUuid &id, const QString &
         startDownloadWait(id, path);
 
     BinderTextDocument *document = nullptr;
-    if (!blocked && !needsDownload && !m_env.cloud->isNotDownloaded(path))
-        document = BinderTextDocument::makeByReading(path, m_env);
+    std::optional<QString> refusal;
+    if (blocked) {
+        refusal = refusedPathReason(path);
+        qCWarning(storagelog::store(), "Refused to open %s: the path leaves the project folder",
+                  qUtf8Printable(QFileInfo(path).fileName()));
+    } else if (!needsDownload && !m_env.cloud->isNotDownloaded(path)) {
+        const BoundedRead::FileContent content = StorageFiles::read(path);
+        if (content.ok()) {
+            document = BinderTextDocument::makeFromBytes(path, content.bytes, m_env);
+        } else {
+            // A file that is there but cannot be read opens read-only and
+            // says why; a missing one is a new, empty document.
+            refusal = StorageFiles::unreadableReason(content, QFileInfo(path).fileName());
+            if (refusal)
+                qCWarning(storagelog::store(), "Opened %s read-only: %s", qUtf8Printable(QFileInfo(path).fileName()),
+                          qUtf8Printable(*refusal));
+        }
+    }
     if (!document) {
         // A placeholder for a file that cannot be read (yet).
-        document = new BinderTextDocument(m_env);
-        document->setFilePath(path);
-        document->setDetached(true);
-        const bool awaiting = !blocked
+        document = BinderTextDocument::makeUnread(path, refusal, m_env);
+        const bool awaiting = !blocked && !refusal
                               && (needsDownload
                                   || (!QFileInfo::exists(path)
                                       && m_env.cloud->isUbiquitous(QFileInfo(path).absolutePath())));
         document->setAwaitingDownload(awaiting);
-        if (blocked)
-            qCWarning(storagelog::store(), "Refused to open %s: the path leaves the project folder",
-                      qUtf8Printable(QFileInfo(path).fileName()));
     }
     registerDocument(id, document);
     return document;
@@ -155,6 +176,10 @@ void DocumentStore::registerDocument(const QUuid &id, BinderTextDocument *docume
     document->onSaveFailed = [self](BinderTextDocument *doc, const SaveFailure &failure) {
         if (self && self->onSaveFailed)
             self->onSaveFailed(doc->itemID(), failure);
+    };
+    document->onLongerTextKept = [self](BinderTextDocument *doc, const std::optional<QString> &keptAt) {
+        if (self && self->onLongerTextKept)
+            self->onLongerTextKept(doc->itemID(), keptAt);
     };
     m_documents.insert(id, document);
     watch(document->filePath());

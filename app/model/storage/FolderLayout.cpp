@@ -1,5 +1,7 @@
 #include "app/model/storage/FolderLayout.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/TextDecoding.h"
@@ -54,7 +56,7 @@ void walk(const QList<BinderItem> &items, const QString &folder, bool alwaysAddF
 void relocationFailed(const BinderItem &item, const QString &reason, LayoutContext &context)
 {
     if (context.presentError)
-        context.presentError(QStringLiteral("Could not relocate “%1”: %2").arg(item.title, reason));
+        context.presentError(QStringLiteral("Could not relocate %1: %2").arg(Unicode::quotedName(item.title), reason));
 }
 
 void setItemFileName(const QUuid &id, const QString &fileName, LayoutContext &context)

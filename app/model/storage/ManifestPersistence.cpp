@@ -1,5 +1,7 @@
 #include "app/model/storage/ManifestPersistence.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/history/ConflictStore.h"
@@ -7,6 +9,7 @@
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestHost.h"
+#include "app/model/storage/ManifestRepair.h"
 #include "app/model/storage/ProjectFiles.h"
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
@@ -208,15 +211,19 @@ void ManifestPersistence::writeManifest()
 Status ManifestPersistence::writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
                                                      QByteArray &bytes, ProjectManifest &manifest)
 {
-    if (const std::optional<QByteArray> disk = StorageFiles::readRegularFile(path)) {
+    const BoundedRead::FileContent onDisk = StorageFiles::readManifest(path);
+    if (onDisk.status == BoundedRead::FileContent::Status::tooLarge)
+        return Failure{QStringLiteral("The velto.json on disk is too large to be kept before saving over it.")};
+    if (const std::optional<QByteArray> disk =
+            onDisk.ok() ? std::optional<QByteArray>(onDisk.bytes) : std::nullopt) {
         const QByteArray diskDigest = storageDigest(*disk);
         const bool ours = (lastWritten && *lastWritten == diskDigest) || diskDigest == storageDigest(bytes);
         if (!ours) {
             if (isSealedManifestCopy(*disk)) {
                 // An end-to-end encrypted copy is only readable with the
                 // project's key; writing over it would lose the project.
-                return Failure{QStringLiteral("“%1” holds an end-to-end encrypted copy of the project.")
-                                   .arg(QFileInfo(m_host.projectFolder()).fileName())};
+                return Failure{QStringLiteral("%1 holds an end-to-end encrypted copy of the project.")
+                                   .arg(Unicode::quotedName(QFileInfo(m_host.projectFolder()).fileName()))};
             }
             if (!preserveManifestCopy(*disk))
                 return Failure{QStringLiteral("The copy of velto.json on disk could not be kept before saving.")};
@@ -328,7 +335,7 @@ void ManifestPersistence::checkManifestForOutsideChange()
     const QString standardizedFolder = QDir::cleanPath(folder);
     auto bytes = std::make_shared<std::optional<QByteArray>>();
     QPointer<ManifestPersistence> self(this);
-    m_runtime->runInBackground([path, bytes]() { *bytes = StorageFiles::readRegularFile(path); },
+    m_runtime->runInBackground([path, bytes]() { *bytes = StorageFiles::readManifestBytes(path); },
                                [self, generation, writeSerial, standardizedFolder, path, bytes]() {
                                    if (!self || self->m_generation != generation
                                        || QDir::cleanPath(self->m_host.projectFolder()) != standardizedFolder
@@ -357,9 +364,11 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
         m_reloadRequested = true;
         return;
     }
-    const Result<ProjectManifest> decoded = ProjectManifest::decode(bytes);
+    Result<ProjectManifest> decoded = ProjectManifest::decode(bytes);
     if (!decoded)
         return;
+    const ManifestRepair::Outcome repaired =
+        ManifestRepair::repair(decoded.value().items, folder, {m_host.root().id});
 
     if (m_seenHashes.contains(digest) && !fromServer) {
         m_lastManifestHash = digest;
@@ -369,7 +378,7 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     }
 
     const QString path = manifestPath();
-    if (const std::optional<QByteArray> current = StorageFiles::readRegularFile(path))
+    if (const std::optional<QByteArray> current = StorageFiles::readManifestBytes(path))
         (void)preserveManifestCopy(*current);
     m_lastManifestHash = digest;
     rememberManifestHash(digest);
@@ -395,6 +404,8 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     recordManifestMergeBase();
     m_metadataBase = bytes;
     scheduleManifestSave();
+    if (const std::optional<QString> notice = ManifestRepair::notice(repaired))
+        m_host.presentError(*notice);
 }
 
 // Merge state -----------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "app/model/storage/ProjectOpener.h"
 
+#include "VeltoCore/foundation/Unicode.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
+#include "app/model/storage/ManifestRepair.h"
 #include "app/model/storage/StorageFiles.h"
 
 #include <QDir>
@@ -39,18 +41,30 @@ void ProjectOpener::openProject(const QString &requestedFolder)
     const QString name = QFileInfo(folder).fileName();
     const QString manifestPath = QDir(folder).filePath("velto.json");
 
+    // Read once, and never more than a manifest may weigh: a huge file, a
+    // FIFO or a device in its place is refused before anything else.
+    const BoundedRead::FileContent manifestFile = StorageFiles::readManifest(manifestPath);
+    if (manifestFile.status == BoundedRead::FileContent::Status::tooLarge) {
+        m_host.presentError(QStringLiteral("%1 was not opened: its velto.json is too large (%2 MB; a manifest may "
+                                           "hold at most %3 MB).")
+                                .arg(Unicode::quotedName(name))
+                                .arg(QString::number(double(manifestFile.size) / (1024.0 * 1024.0), 'f', 1))
+                                .arg(StorageFiles::maxManifestBytes >> 20));
+        return;
+    }
+    const std::optional<QByteArray> bytes =
+        manifestFile.ok() ? std::optional<QByteArray>(manifestFile.bytes) : std::nullopt;
+
     // A sealed copy can only be read with the project's key.
-    const std::optional<QByteArray> firstRead = StorageFiles::readRegularFile(manifestPath);
-    if (firstRead && isSealedManifestCopy(*firstRead)) {
-        m_host.presentError(QStringLiteral("\u201C") + name
-                            + QStringLiteral("” is an end-to-end encrypted copy — its contents can only be read with "
+    if (bytes && isSealedManifestCopy(*bytes)) {
+        m_host.presentError(Unicode::quotedName(name)
+                            + QStringLiteral(" is an end-to-end encrypted copy — its contents can only be read with "
                                              "the project's key. Open the project from its share link (File ▸ Open "
                                              "Shared Project…) or from Velto Cloud, or download it again from the "
                                              "web app, which now saves a decrypted copy."));
         return;
     }
 
-    const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(manifestPath);
     const Result<ProjectManifest> decoded =
         bytes ? ProjectManifest::decode(*bytes) : Result<ProjectManifest>(Failure{QString()});
     if (!decoded) {
@@ -62,16 +76,21 @@ void ProjectOpener::openProject(const QString &requestedFolder)
                 if (ok)
                     self->openProject(requestedFolder);
                 else
-                    self->m_host.presentError(QStringLiteral("\u201C") + name
-                                              + QStringLiteral("” is still downloading from iCloud — try again in a "
+                    self->m_host.presentError(Unicode::quotedName(name)
+                                              + QStringLiteral(" is still downloading from iCloud — try again in a "
                                                                "moment."));
             });
         } else {
-            m_host.presentError(QStringLiteral("Not a Velto project: no readable velto.json in ") + name + '.');
+            m_host.presentError(QStringLiteral("Not a Velto project: no readable velto.json in ") + Unicode::quotedName(name)
+                                + u'.');
         }
         return;
     }
-    const ProjectManifest &manifest = decoded.value();
+    // Repeated identifiers and shared files are repaired before anything
+    // of the binder is used.
+    ProjectManifest manifest = decoded.value();
+    const QUuid rootID = manifest.boardRootID.value_or(QUuid::createUuid());
+    const ManifestRepair::Outcome repaired = ManifestRepair::repair(manifest.items, folder, {rootID});
 
     // Flush the previous project.
     if (!m_host.projectFolder().isEmpty()) {
@@ -80,8 +99,8 @@ void ProjectOpener::openProject(const QString &requestedFolder)
         m_persistence.saveManifestNow();
         // Text that could be neither saved nor kept anywhere stays open.
         if (!m_documents.keepUnsavedText()) {
-            m_host.presentError(QStringLiteral("\u201C") + name
-                                + QStringLiteral("” was not opened: text of the open project could not be saved or "
+            m_host.presentError(Unicode::quotedName(name)
+                                + QStringLiteral(" was not opened: text of the open project could not be saved or "
                                                  "kept anywhere."));
             return;
         }
@@ -100,7 +119,9 @@ void ProjectOpener::openProject(const QString &requestedFolder)
     const QString contentFolder = QDir(folder).filePath("Content");
     const bool contentHadFiles = containsRegularFiles(contentFolder);
     m_documents.setProjectFolder(folder);
-    m_host.adoptManifest(folder, manifest, manifest.boardRootID.value_or(QUuid::createUuid()));
+    m_host.adoptManifest(folder, manifest, rootID);
+    if (const std::optional<QString> notice = ManifestRepair::notice(repaired))
+        m_host.presentError(*notice);
 
     QStringList bibliographies;
     for (const QString &path : manifest.bibliographyPaths())

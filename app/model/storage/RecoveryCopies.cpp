@@ -1,5 +1,7 @@
 #include "app/model/storage/RecoveryCopies.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/history/HistoryFolder.h"
@@ -49,7 +51,7 @@ std::optional<QString> keepInDataFolder(const QByteArray &bytes, const QString &
         if (QFileInfo::exists(path))
             continue;
         if (AtomicFile::write(path, bytes, options))
-            return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+            return Unicode::quotedName(QDir::toNativeSeparators(path));
         if (!QFileInfo::exists(path))
             return std::nullopt; // not a name clash: the folder cannot take it
     }

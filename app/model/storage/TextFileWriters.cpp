@@ -1,5 +1,7 @@
 #include "app/model/storage/TextFileWriters.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/history/TextDecoding.h"
@@ -33,7 +35,7 @@ RewriteResult rewriteTextFile(const QString &path,
         return {RewriteOutcome::WriteFailed, lock.error()};
     const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(path);
     if (!bytes)
-        return {RewriteOutcome::NotReadable, QStringLiteral("“%1” could not be read.").arg(name)};
+        return {RewriteOutcome::NotReadable, QStringLiteral("%1 could not be read.").arg(Unicode::quotedName(name))};
     const TextDecoding::Decoded decoded = TextDecoding::decodeDetectingEncoding(*bytes);
     const std::optional<QString> rewritten = transform(decoded.text);
     if (!rewritten || *rewritten == decoded.text)
@@ -41,11 +43,11 @@ RewriteResult rewriteTextFile(const QString &path,
     const std::optional<QByteArray> encoded = TextDecoding::encode(*rewritten, decoded.encoding);
     if (!encoded)
         return {RewriteOutcome::WouldReencode,
-                QStringLiteral("“%1” was left unchanged: the new text has characters its encoding cannot hold.")
-                    .arg(name)};
+                QStringLiteral("%1 was left unchanged: the new text has characters its encoding cannot hold.")
+                    .arg(Unicode::quotedName(name))};
     if (const Status status = AtomicFile::write(path, *encoded); !status)
         return {RewriteOutcome::WriteFailed,
-                QStringLiteral("“%1” could not be written: %2").arg(name, status.error())};
+                QStringLiteral("%1 could not be written: %2").arg(Unicode::quotedName(name), status.error())};
     return {RewriteOutcome::Written, {}};
 }
 

@@ -1,5 +1,7 @@
 #include "app/model/sync/DocumentSyncEvents.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/model/cloud/SyncMonitor.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -19,15 +21,15 @@ DocumentSyncEvents::DocumentSyncEvents(ProjectModel &model, SyncStatusStore &sta
 QString DocumentSyncEvents::cloudConflictText(const QString &title)
 {
     return QCoreApplication::translate("DocumentSyncEvents",
-                                       "\u201C%1\u201D was also changed on another device. Velto kept one version and "
+                                       "%1 was also changed on another device. Velto kept one version and "
                                        "saved the other in File \u25B8 File History \u25B8 Recover Synced Edits\u2026.")
-        .arg(title);
+        .arg(Unicode::quotedName(title));
 }
 
 QString DocumentSyncEvents::archivedConflictText(const QString &title)
 {
-    return QStringLiteral("A different version of \u201C") + title +
-           QStringLiteral("\u201D arrived while you had unsaved edits. Your text was kept; the incoming version is "
+    return QStringLiteral("A different version of ") + Unicode::quotedName(title) +
+           QStringLiteral(" arrived while you had unsaved edits. Your text was kept; the incoming version is "
                           "recoverable via File \u25B8 Revert To \u25B8 Browse All Versions.");
 }
 

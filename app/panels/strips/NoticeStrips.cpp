@@ -75,6 +75,51 @@ void LockNoticeStrip::paintEvent(QPaintEvent *)
     paintTint(this, m_presentation.active, m_presentation.active ? 0.1 : 0.08);
 }
 
+// ---- Read-only document ---------------------------------------------------------
+
+ReadOnlyNoticeStrip::ReadOnlyNoticeStrip(ProjectModel &model, QWidget *parent) : QWidget(parent), m_model(&model)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_symbol = new SymbolLabel(QStringLiteral("exclamationmark.triangle"), Tone::orange, 13, this);
+    m_text = new ToneLabel(Tone::orange, TextStyle::caption, this);
+    m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 5, 10, 5);
+    row->setSpacing(6);
+    row->addWidget(m_symbol, 0, Qt::AlignTop);
+    row->addWidget(m_text, 1);
+    connect(&model, &ProjectModel::published, this, &ReadOnlyNoticeStrip::refresh);
+    connect(&model.editTicker(), &EditTicker::tickChanged, this, &ReadOnlyNoticeStrip::refresh);
+    refresh();
+}
+
+void ReadOnlyNoticeStrip::setDocument(const std::optional<QUuid> &documentID)
+{
+    m_documentID = documentID;
+    refresh();
+}
+
+void ReadOnlyNoticeStrip::refresh()
+{
+    const std::optional<QString> reason =
+        m_model && m_documentID ? m_model->documentRefusal(*m_documentID) : std::nullopt;
+    m_text->setText(reason ? tr("This document is open read-only, and its file is never written over. %1").arg(*reason) : QString());
+    setVisible(reason.has_value());
+    QWidget::update();
+}
+
+QString ReadOnlyNoticeStrip::text() const
+{
+    return m_text->text();
+}
+
+void ReadOnlyNoticeStrip::paintEvent(QPaintEvent *)
+{
+    paintTint(this, true, 0.1);
+}
+
 // ---- Front matter ---------------------------------------------------------------
 
 MetadataNoticeStrip::MetadataNoticeStrip(ProjectModel &model, const QUuid &documentID, QWidget *parent)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
+#include <optional>
 
 class QVBoxLayout;
 
@@ -38,6 +39,29 @@ private:
     QPointer<ProjectModel> m_model;
     QUuid m_documentID;
     NoticeStripRules::LockPresentation m_presentation;
+    SymbolLabel *m_symbol;
+    ToneLabel *m_text;
+};
+
+// The notice above a document that opened read-only because its file could
+// not be read or lies outside the project: why, in the writer's words, so an
+// editor that takes no typing never looks like a fault. Hidden, taking no
+// room, above an editable document.
+class ReadOnlyNoticeStrip : public QWidget {
+    Q_OBJECT
+public:
+    ReadOnlyNoticeStrip(ProjectModel &model, QWidget *parent = nullptr);
+
+    void setDocument(const std::optional<QUuid> &documentID);
+    void refresh();
+    QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointer<ProjectModel> m_model;
+    std::optional<QUuid> m_documentID;
     SymbolLabel *m_symbol;
     ToneLabel *m_text;
 };

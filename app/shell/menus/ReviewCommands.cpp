@@ -33,27 +33,8 @@ namespace {
 
 using C = CommandId;
 
-using ContentCommands::editorOf;
-
-// The editor of the window holding the keyboard focus (the split
-// editor's too), if any.
-MarkdownEditor *focusedEditorIn(const ProjectContentView *content)
-{
-    if (!content)
-        return nullptr;
-    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-        if (auto *editor = qobject_cast<MarkdownEditor *>(widget))
-            return content->isAncestorOf(editor) ? editor : nullptr;
-    }
-    return nullptr;
-}
-
-// The editor the writer works in: the focused one, else the one shown.
-MarkdownEditor *findTargetEditor(const ProjectContentView *content)
-{
-    MarkdownEditor *focused = focusedEditorIn(content);
-    return focused ? focused : editorOf(content);
-}
+using ContentCommands::focusedEditor;
+using ContentCommands::viewedEditor;
 
 } // namespace
 
@@ -159,11 +140,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         commands.registerHandler(
             id,
             [view, word] {
-                if (MarkdownEditor *editor = editorOf(view))
+                if (MarkdownEditor *editor = focusedEditor(view))
                     editor->commands().applyFormat(word);
             },
             [view] {
-                MarkdownEditor *editor = editorOf(view);
+                MarkdownEditor *editor = focusedEditor(view);
                 return editor && editor->commands().isEditable();
             });
     }
@@ -173,11 +154,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         commands.registerHandler(
             forward ? C::NextChange : C::PreviousChange,
             [view, forward] {
-                if (MarkdownEditor *editor = editorOf(view))
+                if (MarkdownEditor *editor = focusedEditor(view))
                     editor->commands().selectAdjacentChange(forward);
             },
             [view] {
-                MarkdownEditor *editor = editorOf(view);
+                MarkdownEditor *editor = focusedEditor(view);
                 return editor && editor->commands().hasChanges();
             });
     }
@@ -203,11 +184,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         commands.registerHandler(
             id,
             [view, find] {
-                if (MarkdownEditor *editor = findTargetEditor(view))
+                if (MarkdownEditor *editor = viewedEditor(view))
                     editor->runFindCommand(find);
             },
             [view] {
-                const MarkdownEditor *editor = findTargetEditor(view);
+                const MarkdownEditor *editor = viewedEditor(view);
                 return editor && editor->coordinator().currentDocID.has_value();
             });
     }
@@ -217,7 +198,7 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     commands.registerHandler(
         C::PrintEditorText, [] { NotificationBus::instance().post(NotificationBus::Name::PrintEditor); },
         [view] {
-            const MarkdownEditor *editor = focusedEditorIn(view);
+            const MarkdownEditor *editor = focusedEditor(view);
             return editor && editor->coordinator().currentDocID.has_value();
         });
 

@@ -1,5 +1,7 @@
 #include "app/shell/templates/TemplateArchive.h"
 
+#include "VeltoCore/foundation/Unicode.h"
+
 #include "app/references/zip/MiniZip.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
@@ -60,7 +62,7 @@ Status renameWithoutReplacing(const QString &source, const QString &destination)
 Status copyTree(const QString &source, const QString &target)
 {
     if (!QDir().mkpath(target))
-        return failure(QStringLiteral("The folder “%1” couldn’t be created.").arg(target));
+        return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(target)));
     QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     const QDir base(source);
@@ -71,9 +73,9 @@ Status copyTree(const QString &source, const QString &target)
             continue; // never written by the unpacking; nothing to follow
         if (info.isDir()) {
             if (!QDir().mkpath(copy))
-                return failure(QStringLiteral("The folder “%1” couldn’t be created.").arg(copy));
+                return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(copy)));
         } else if (!QFile::copy(info.filePath(), copy)) {
-            return failure(QStringLiteral("The file “%1” couldn’t be copied.").arg(info.fileName()));
+            return failure(QStringLiteral("The file %1 couldn’t be copied.").arg(Unicode::quotedName(info.fileName())));
         }
     }
     return Status::success();
@@ -134,12 +136,12 @@ Status createProject(const QByteArray &archive, const QString &destination)
         const QString relative = paths[i].join(u'/');
         if (entry.name.endsWith(u'/')) {
             if (!QDir(root).mkpath(relative))
-                return failure(QStringLiteral("The folder “%1” couldn’t be created.").arg(relative));
+                return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(relative)));
             continue;
         }
         const QString parent = QFileInfo(QDir(root).filePath(relative)).absolutePath();
         if (!QDir().mkpath(parent))
-            return failure(QStringLiteral("The folder “%1” couldn’t be created.").arg(parent));
+            return failure(QStringLiteral("The folder %1 couldn’t be created.").arg(Unicode::quotedName(parent)));
         const Result<QString> target = PathGuard::confine(root, relative, PathGuard::Access::WriteFile);
         if (!target)
             return failure(invalidArchiveMessage());

@@ -84,8 +84,11 @@ DocumentHeader::DocumentHeader(ProjectModel &model, EditingLocks *locks, Rename 
     m_details->setAccessibleName(tr("Document settings"));
     connect(m_details, &QToolButton::clicked, this, [this] { showDetails(); });
     row->addWidget(m_details, 0, Qt::AlignVCenter);
+    m_row = row;
     m_column->addWidget(m_bar);
 
+    m_readOnlyStrip = new ReadOnlyNoticeStrip(model, this);
+    m_column->addWidget(m_readOnlyStrip);
     if (locks) {
         m_lockStrip = new LockNoticeStrip(*locks, model, QUuid(), this);
         m_column->addWidget(m_lockStrip);
@@ -105,12 +108,14 @@ void DocumentHeader::showDocument(const std::optional<QUuid> &id)
     m_id = id;
     if (m_lockStrip)
         m_lockStrip->setDocument(id.value_or(QUuid()));
+    m_readOnlyStrip->setDocument(id);
     refresh();
 }
 
 void DocumentHeader::refresh()
 {
     const std::optional<BinderItem> item = m_id ? m_model.itemWithID(*m_id) : std::nullopt;
+    m_readOnlyStrip->refresh();
     if (!item) {
         m_title->clear();
         showBadges({});
@@ -259,6 +264,12 @@ void DocumentHeader::updateColours()
         bar.setColor(QPalette::Window, colour);
         m_bar->setPalette(bar);
     }
+}
+
+void DocumentHeader::addAccessory(QWidget *widget)
+{
+    widget->setParent(m_bar);
+    m_row->insertWidget(m_row->indexOf(m_details), widget, 0, Qt::AlignVCenter);
 }
 
 } // namespace velto

@@ -17,6 +17,7 @@ namespace velto {
 class EditingLocks;
 class LockNoticeStrip;
 class MetadataNoticeStrip;
+class ReadOnlyNoticeStrip;
 class ProjectModel;
 class RenameField;
 class SymbolButton;
@@ -53,9 +54,13 @@ public:
     RenameField *renameField() const { return m_renameField; }
     SymbolButton *detailsButton() const { return m_details; }
     LockNoticeStrip *lockStrip() const { return m_lockStrip; }
+    ReadOnlyNoticeStrip *readOnlyStrip() const { return m_readOnlyStrip; }
     MetadataNoticeStrip *metadataStrip() const { return m_metadataStrip; }
     // Opens the document details popup under the settings button.
     QWidget *showDetails();
+    // A control the window places before the settings button (the paired
+    // editor's lock); the header takes it over.
+    void addAccessory(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,8 +82,10 @@ private:
     QHBoxLayout *m_badges;
     QList<DocumentHeaderRules::Badge> m_shownBadges;
     SymbolButton *m_details;
+    QHBoxLayout *m_row = nullptr;
     QVBoxLayout *m_column;
     LockNoticeStrip *m_lockStrip = nullptr;
+    ReadOnlyNoticeStrip *m_readOnlyStrip = nullptr;
     MetadataNoticeStrip *m_metadataStrip = nullptr;
     double m_titleSize = 14;
 };

@@ -178,7 +178,7 @@ TEST_F(ItemFileRenameTest, EndsQuietlyOrExplainsWhenThereIsNothingToRename)
     // A file that is not on this disk yet.
     model->mutateItem(chartID, [](BinderItem &item) { item.fileName = QStringLiteral("Research/Figures/cloud.png"); });
     EXPECT_EQ(rename(QStringLiteral("Here")), ItemFileRename::Outcome::Failed);
-    EXPECT_EQ(model->errorMessage(), QStringLiteral("“Sales chart” hasn’t finished downloading — try again in a moment."));
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("“\u2068Sales chart\u2069” hasn’t finished downloading — try again in a moment."));
     EXPECT_EQ(manifestWrites, 0);
 }
 

@@ -160,3 +160,168 @@ TEST(ProjectToolArguments, ResolveInsideTheProject)
                            QStringLiteral("--toc")}));
     EXPECT_FALSE(ProjectToolArguments::pandocArguments(approved, project, true).contains(QStringLiteral("--defaults")));
 }
+
+TEST(ProjectToolArguments, EveryArgumentThatNamesAFileOrCodeIsRefused)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList refused;
+    };
+    const QList<Case> cases{
+        // Lua readers and writers are code.
+        {{"-t", "writer.lua"}, {"-t", "writer.lua"}},
+        {{"--to=filters/w.lua"}, {"--to=filters/w.lua"}},
+        {{"--write", "custom.lua"}, {"--write", "custom.lua"}},
+        {{"-fread.lua"}, {"-fread.lua"}},
+        {{"--from", "../x.lua"}, {"--from", "../x.lua"}},
+        {{"-r", "x.lua", "-w", "y.lua"}, {"-r", "x.lua", "-w", "y.lua"}},
+        {{"--fro=r.lua"}, {"--fro=r.lua"}},
+        // Formats by name are kept.
+        {{"-t", "html5", "--from=markdown+smart-raw_html", "-fgfm"}, {}},
+        // Input files put other files into the output.
+        {{"../../outside/secret.md"}, {"../../outside/secret.md"}},
+        {{"--toc", "/etc/passwd"}, {"/etc/passwd"}},
+        {{"--", "-x"}, {"--", "-x"}},
+        {{"-"}, {"-"}},
+        // A value is the option's, never an input file.
+        {{"--toc-depth", "2", "--columns", "80", "--toc"}, {}},
+        // Printing a data file or template reads a file.
+        {{"--print-default-data-file=../../etc/passwd"}, {"--print-default-data-file=../../etc/passwd"}},
+        {{"--print-default-d", "x"}, {"--print-default-d", "x"}},
+        {{"-D", "latex"}, {"-D", "latex"}},
+        // Raw code and file names in variables and metadata.
+        {{"-V", "header-includes=\\input{/etc/passwd}"}, {"-V", "header-includes=\\input{/etc/passwd}"}},
+        {{"--variable=header-includes:x"}, {"--variable=header-includes:x"}},
+        {{"-Vinclude-before=x"}, {"-Vinclude-before=x"}},
+        {{"-M", "include-after=x"}, {"-M", "include-after=x"}},
+        {{"-V", "documentclass=article}\\input{x"}, {"-V", "documentclass=article}\\input{x"}},
+        {{"-V", "geometry:margin=1in", "-Mtitle=T"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(ProjectToolTrust::fileReachingArguments(c.arguments), c.refused);
+        QStringList kept = c.arguments;
+        for (const QString &refused : c.refused)
+            kept.removeOne(refused);
+        EXPECT_EQ(ProjectToolTrust::withoutFileReachingArguments(c.arguments), kept);
+    }
+}
+
+TEST_F(TrustTest, DefaultsFilesAreCheckedEntryByEntryAndLeftOutWhenTheyNameAFileOutsideOrCode)
+{
+    writeBytes(project + QStringLiteral("/templates/book.tex"), "$body$\n");
+    writeBytes(project + QStringLiteral("/mine.lua"), "-- mine\n");
+    writeBytes(project + QStringLiteral("/notes.bib"), "@book{a,title={A}}\n");
+    std::optional<bool> answer = true;
+    ProjectToolTrust trust(prefs, [&](const TrustRequest &) { return answer; });
+    manifest = ProjectManifest();
+    manifest.compileDefaults = QStringLiteral("compile.yaml");
+
+    struct Case {
+        QByteArray text;
+        bool usable;
+    };
+    const QList<Case> cases{
+        {"toc: true\nnumber-sections: true\ntemplate: templates/book.tex\nfilters:\n  - mine.lua\n  - citeproc\n"
+         "metadata:\n  title: A book\n  bibliography: notes.bib\nvariables:\n  fontsize: 12pt\n",
+         true},
+        {"template: ${.}/templates/book.tex\nresource-path: [., templates]\n", true},
+        {"filters:\n  - /tmp/elsewhere/evil.lua\n", false},
+        {"filters: [../outside.lua]\n", false},
+        {"include-before-body: ../../outside.html\n", false},
+        {"include-in-header: /etc/passwd\n", false},
+        {"template: ${HOME}/t.tex\n", false},
+        {"template: missing.tex\n", false},
+        {"variables:\n  header-includes: \\input{/etc/passwd}\n", false},
+        {"metadata:\n  include-before: raw\n", false},
+        {"metadata:\n  bibliography: /etc/x.bib\n", false},
+        {"to: writer.lua\n", false},
+        {"reader: ../r.lua\n", false},
+        {"output-file: /tmp/x.html\n", false},
+        {"pdf-engine-opts: [-shell-escape]\n", false},
+        {"defaults: other.yaml\n", false},
+        {"input-files: [/etc/passwd]\n", false},
+        {"pdf-engine: ./bin/evil\n", false},
+        {"toc: true\n{template: /etc/x}\n", false},
+        {"toc: true\ntemplate: &t /etc/x\ncsl: *t\n", false},
+        {"toc: true\n!!map {template: x}\n", false},
+        {"toc: true\nunheard-of: 1\n", false},
+        {"toc: true\n   weird indentation: /etc/x\ntemplate: /etc/passwd\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        writeBytes(project + QStringLiteral("/compile.yaml"), c.text);
+        trust.forget(project);
+        ASSERT_EQ(trust.ensureDecision(project, settings()), TrustDecision::trusted);
+        const ApprovedToolSettings approved = trust.approvedSettings(project, settings());
+        EXPECT_EQ(approved.compileDefaults.isEmpty(), !c.usable);
+        EXPECT_EQ(approved.refusedDefaults.isEmpty(), c.usable) << approved.refusedDefaults.join(u'\n').toStdString();
+        EXPECT_EQ(trust.request(project, settings()).refusedDefaults, approved.refusedDefaults);
+        const QStringList arguments = ProjectToolArguments::pandocArguments(approved, project, false);
+        EXPECT_EQ(arguments.contains(QStringLiteral("--defaults")), c.usable);
+    }
+}
+
+TEST_F(TrustTest, TrustCoversTheBytesOfTheFilesItLetsRun)
+{
+    writeBytes(project + QStringLiteral("/templates/book.tex"), "$body$\n");
+    writeBytes(project + QStringLiteral("/compile.yaml"), "template: templates/book.tex\n");
+    QDir().mkpath(project + QStringLiteral("/data/filters"));
+    writeBytes(project + QStringLiteral("/data/filters/f.lua"), "-- data\n");
+    manifest.compileDefaults = QStringLiteral("compile.yaml");
+    manifest.pandocDataDir = QStringLiteral("data");
+    int asked = 0;
+    ProjectToolTrust trust(prefs, [&](const TrustRequest &) {
+        ++asked;
+        return std::optional<bool>(true);
+    });
+    ASSERT_EQ(trust.ensureDecision(project, settings()), TrustDecision::trusted);
+    ASSERT_EQ(asked, 1);
+
+    // A file changed after the writer trusted the project (a synced copy) is a new question.
+    const QList<QString> covered{QStringLiteral("/filters/evil.lua"), QStringLiteral("/compile.yaml"),
+                                 QStringLiteral("/templates/book.tex"), QStringLiteral("/data/filters/f.lua")};
+    for (const QString &relative : covered) {
+        SCOPED_TRACE(relative.toStdString());
+        const QByteArray before = readBytes(project + relative);
+        writeBytes(project + relative, before + "-- changed\n");
+        EXPECT_EQ(trust.decision(project, settings()), TrustDecision::undecided);
+        EXPECT_FALSE(trust.approvedSettings(project, settings()).trusted);
+        writeBytes(project + relative, before);
+        EXPECT_EQ(trust.decision(project, settings()), TrustDecision::trusted);
+    }
+    // A new file in the data folder too.
+    writeBytes(project + QStringLiteral("/data/templates/default.latex"), "$body$\n");
+    EXPECT_EQ(trust.decision(project, settings()), TrustDecision::undecided);
+}
+
+TEST_F(TrustTest, ATrustedProjectsArgumentsPutNoOutsideFileIntoTheOutputAndRunNoLuaWriter)
+{
+    ToolContext context = ToolContext::current(ToolSettings());
+    context.limits.timeLimitSeconds = 120;
+    if (!PandocService::pandocPath(context))
+        GTEST_SKIP() << "pandoc is not installed";
+    const QString outside = temp.filePath(QStringLiteral("outside/secret.md"));
+    writeBytes(outside, "OUTSIDE-SECRET\n");
+    writeBytes(project + QStringLiteral("/writer.lua"),
+               "local f = io.open('" + marker.toUtf8() + "', 'w') f:write('x') f:close()\n"
+               "function Writer(doc, opts) return 'written' end\n");
+    manifest = ProjectManifest();
+    manifest.extraPandocArgs =
+        QStringLiteral("-t writer.lua %1 -V header-includes=x").arg(QDir(project).relativeFilePath(outside));
+    ProjectToolTrust trust(prefs, [&](const TrustRequest &) { return std::optional<bool>(true); });
+    ASSERT_EQ(trust.ensureDecision(project, settings()), TrustDecision::trusted);
+    const QStringList arguments = ProjectToolArguments::pandocArguments(trust.approvedSettings(project, settings()),
+                                                                        project, false);
+    PandocService::LocalToolRun run;
+    const ToolOutcome outcome = PandocService::runPandoc(QStringList{QStringLiteral("-t"), QStringLiteral("html5")}
+                                                             + arguments,
+                                                         QStringLiteral("Text"), project, context, run);
+    ASSERT_TRUE(outcome.isFinished()) << outcome.failureText().toStdString();
+    EXPECT_FALSE(outcome.result.standardOutput.contains("OUTSIDE-SECRET"));
+    EXPECT_FALSE(QFileInfo::exists(marker));
+
+    // Typed by the writer in this program, the same arguments are the writer's to use.
+    trust.recordWriterEdit(project, settings());
+    EXPECT_EQ(trust.approvedSettings(project, settings()).extraArguments, settings().extraArguments());
+}

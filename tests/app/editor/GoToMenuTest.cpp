@@ -53,8 +53,8 @@ TEST(GoToMenuTest, ListsTheBinderByItsRules)
     QUuid opened;
     QMenu menu;
     GoToMenu::fill(menu, tree, [&](const QUuid &id) { opened = id; });
-    EXPECT_EQ(shape(menu), QStringLiteral("Trash,trash[],Draft[Untitled,Part[Open “Part”,|,Child]],"
-                                          "Sheet[Open “Sheet”,|,Note],Empty[]"));
+    EXPECT_EQ(shape(menu), QStringLiteral("Trash,trash[],Draft[Untitled,Part[Open “\u2068Part\u2069”,|,Child]],"
+                                          "Sheet[Open “\u2068Sheet\u2069”,|,Note],Empty[]"));
     // Choosing the untitled document opens it.
     QMenu *draft = menu.actions().at(2)->menu();
     draft->actions().at(0)->trigger();

@@ -8,7 +8,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace velto;
 
@@ -32,6 +37,28 @@ QByteArray a4PdfWithSquare()
         painter.fillRect(QRect(0, 0, 500, 500), Qt::red);
     }
     return bytes;
+}
+
+// A PDF whose page tree lists itself as its own page: the PDF library
+// walks it for ever.
+QByteArray selfListingPdf()
+{
+    const QList<QByteArray> objects{
+        "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n",
+        "2 0 obj\n<< /Type /Pages /Kids [2 0 R] /Count 1 >>\nendobj\n",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (const QByteArray &object : objects) {
+        offsets.append(pdf.size());
+        pdf += object;
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 3\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
 }
 
 QString writePdfTestFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -117,4 +144,39 @@ TEST(PdfFirstPageTest, BrokenOrUnsuitableSourcesGiveNothing)
         EXPECT_TRUE(PdfFirstPage::renderFitting(path, 200).isNull());
         EXPECT_TRUE(PdfFirstPage::pageSize(path).isEmpty());
     }
+}
+
+TEST(PdfFirstPageTest, APdfThatNeverFinishesIsGivenUpAndTheNextOneIsDrawn)
+{
+    QTemporaryDir dir;
+    const QString hostile = writePdfTestFile(dir, QStringLiteral("loop.pdf"), selfListingPdf());
+    const QString good = writePdfTestFile(dir, QStringLiteral("good.pdf"), a4PdfWithSquare());
+    PdfFirstPage::setTimeLimit(3000);
+    EXPECT_TRUE(PdfFirstPage::renderFitting(hostile, 200).isNull());
+    EXPECT_TRUE(PdfFirstPage::pageSize(hostile).isEmpty());
+    EXPECT_TRUE(PdfFirstPage::render(selfListingPdf(), 200, 16).isNull());
+    PdfFirstPage::setTimeLimit(PdfFirstPage::defaultTimeLimitMs);
+    // Nothing waits behind it.
+    EXPECT_FALSE(PdfFirstPage::renderFitting(good, 200).isNull());
+}
+
+TEST(PdfFirstPageTest, QuittingEndsADrawingThatWouldNeverFinish)
+{
+    QTemporaryDir dir;
+    const QString hostile = writePdfTestFile(dir, QStringLiteral("loop.pdf"), selfListingPdf());
+    // Without the quit, the drawing would wait an hour.
+    PdfFirstPage::setTimeLimit(3600 * 1000);
+    std::atomic<bool> done{false};
+    std::thread drawing([&] {
+        (void)PdfFirstPage::renderFitting(hostile, 200);
+        done = true;
+    });
+    QTimer::singleShot(200, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    drawing.join();
+    EXPECT_TRUE(done);
+    // After the quit, nothing new starts.
+    EXPECT_TRUE(PdfFirstPage::render(a4PdfWithSquare(), 100, 16).isNull());
+    PdfFirstPage::setTimeLimit(PdfFirstPage::defaultTimeLimitMs);
+    PdfFirstPage::resume();
 }

@@ -87,7 +87,7 @@ TEST_F(BinderRenamingTest, TypstConversionMovesTheFileAndRefusesToOverwrite)
     writeFile("Draft/linker.typ", "in the way");
     operations->convertDocumentFormat(id("Linker"), true);
     EXPECT_TRUE(model->isErrorPresented());
-    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Could not convert “Linker”: ")));
+    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Could not convert “\u2068Linker\u2069”: ")));
     EXPECT_EQ(item("Linker").fileName, QStringLiteral("Draft/linker.md"));
     EXPECT_EQ(readFile("Draft/linker.typ"), QByteArray("in the way"));
     EXPECT_EQ(readFile("Draft/linker.md"), QByteArray("See [[Chapter]] and [[Scan]]."));

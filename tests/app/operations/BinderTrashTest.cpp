@@ -93,7 +93,7 @@ TEST_F(BinderTrashTest, FixedFoldersAreRefusedWithTheirTitle)
 {
     operations->moveToTrash(id("Draft"), false);
     EXPECT_EQ(model->errorMessage(),
-              QStringLiteral("The draft and the special folders are a fixed part of the project — “Draft” can't be "
+              QStringLiteral("The draft and the special folders are a fixed part of the project — “\u2068Draft\u2069” can't be "
                              "deleted. Its contents can be moved to the Trash individually."));
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(undo->count(), 0);
@@ -110,18 +110,18 @@ TEST_F(BinderTrashTest, ConfirmationTexts)
     const ConfirmationAlert one = DeletionConfirmation::permanentDeletion({QStringLiteral("Old")}, false);
     const QString closing = QStringLiteral(
         "They're removed from the project and can't be put back with Undo. Their files go to the system Trash.");
-    EXPECT_EQ(one.message, QStringLiteral("Delete “Old” permanently?"));
+    EXPECT_EQ(one.message, QStringLiteral("Delete “\u2068Old\u2069” permanently?"));
     EXPECT_EQ(one.informativeText, closing);
     EXPECT_EQ(one.confirmButton, QStringLiteral("Delete"));
     EXPECT_EQ(one.cancelButton, QStringLiteral("Cancel"));
 
     const ConfirmationAlert five = DeletionConfirmation::permanentDeletion({"a", "b", "c", "d", "e"}, false);
     EXPECT_EQ(five.message, QStringLiteral("Delete 5 items permanently?"));
-    EXPECT_EQ(five.informativeText, "“a”, “b”, “c” and 2 more\n\n" + closing);
+    EXPECT_EQ(five.informativeText, "“\u2068a\u2069”, “\u2068b\u2069”, “\u2068c\u2069” and 2 more\n\n" + closing);
 
     const ConfirmationAlert empty = DeletionConfirmation::permanentDeletion({QStringLiteral("Old")}, true);
     EXPECT_EQ(empty.message, QStringLiteral("Empty the Trash?"));
-    EXPECT_EQ(empty.informativeText, "“Old”\n\n" + closing);
+    EXPECT_EQ(empty.informativeText, "“\u2068Old\u2069”\n\n" + closing);
     EXPECT_EQ(empty.confirmButton, QStringLiteral("Empty Trash"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(BinderTrashTest, SelectionsTrashTheirTopmostItemsAndAskOnceForTheRest)
     prompt.answer = false;
     operations->deleteItems({id("Part"), id("Three"), id("One"), id("Loose"), id("Draft")});
     ASSERT_EQ(prompt.asked.size(), 1);
-    EXPECT_EQ(prompt.asked.first().message, QStringLiteral("Delete “One” permanently?"));
+    EXPECT_EQ(prompt.asked.first().message, QStringLiteral("Delete “\u2068One\u2069” permanently?"));
     EXPECT_TRUE(model->isInTrash(id("One")));
     EXPECT_FALSE(model->isInTrash(id("Part")));
 
@@ -159,7 +159,7 @@ TEST_F(BinderTrashTest, DeletingForGoodTrashesFilesClosesDocumentsAndMarksDeleti
     const QUuid two = id("Two");
 
     operations->moveToTrash(id("Part"), false);
-    EXPECT_EQ(prompt.asked.last().message, QStringLiteral("Delete “Part” permanently?"));
+    EXPECT_EQ(prompt.asked.last().message, QStringLiteral("Delete “\u2068Part\u2069” permanently?"));
     EXPECT_TRUE(model->editorSelection().isEmpty());
     EXPECT_FALSE(model->itemWithID(gone.first()).has_value());
     for (const QUuid &deleted : gone)

@@ -59,7 +59,7 @@ TEST_F(LinkRewritingTest, RenameRewritesClosedAndOpenDocumentsAndTheTrash)
     EXPECT_EQ(text("Scene"), QStringLiteral("[[Opening]] unsaved"));
     EXPECT_FALSE(QFileInfo::exists(projectFolder + "/Draft/Part One/scene.md")); // memory only
     ASSERT_TRUE(model->transientNotice().has_value());
-    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Updated links to “Opening”"));
+    EXPECT_EQ(model->transientNotice()->text, QStringLiteral("Updated links to “\u2068Opening\u2069”"));
     EXPECT_EQ(model->transientNotice()->systemImage, QStringLiteral("link"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(LinkRewritingTest, FilesKeepTheirEncodingAndUnwritableOnesAreReported)
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 [[Opening]]"));
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Ωmega]] and [[Part One/Scene]] and [[Scene]]"));
     EXPECT_TRUE(model->isErrorPresented());
-    EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("“latin.md” was left unchanged")));
+    EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("“\u2068latin.md\u2069” was left unchanged")));
 }
 
 TEST_F(LinkRewritingTest, FailedWritesAreReported)
@@ -128,7 +128,7 @@ TEST_F(LinkRewritingTest, FailedWritesAreReported)
     EXPECT_EQ(readFile("Draft/real-old.md"), QByteArray("[[Chapter One]]"));
     EXPECT_EQ(readFile("Draft/links.md"), QByteArray("[[Opening]] and [[Part One/Scene]] and [[Scene]]"));
     EXPECT_TRUE(model->isErrorPresented());
-    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Some links could not be updated. “old.md”")));
+    EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Some links could not be updated. “\u2068old.md\u2069”")));
 }
 
 TEST_F(LinkRewritingTest, MovesRepairPathLinksBothWaysThroughUndo)

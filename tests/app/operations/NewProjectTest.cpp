@@ -131,7 +131,7 @@ TEST_F(NewProjectTest, NeverWritesIntoAFolderThatHoldsSomething)
     existing.close();
     const Status status = NewProject::createProject(package, templateOf({node("Untitled", false)}));
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.error(), QStringLiteral("“Taken.velto” already exists and isn't empty. Choose another name or place."));
+    EXPECT_EQ(status.error(), QStringLiteral("“\u2068Taken.velto\u2069” already exists and isn't empty. Choose another name or place."));
     EXPECT_EQ(read(package + "/velto.json"), QByteArray("{\"title\": \"Mine\"}"));
 
     const QString empty = temp.filePath("Empty.velto");

@@ -94,7 +94,7 @@ TEST_F(BoardFilesTest, PicturesAreSizedAndCopiesNamedFreely)
               "Research/Freeform/figure_V8.png");
 
     EXPECT_FALSE(editing().addAttachmentToBoard(temp.filePath("missing.png"), draft, 0, 0));
-    EXPECT_EQ(model->errorMessage(), "Could not copy “missing.png” onto the board.");
+    EXPECT_EQ(model->errorMessage(), "Could not copy “\u2068missing.png\u2069” onto the board.");
 }
 
 TEST_F(BoardFilesTest, PastedAndDroppedData)
@@ -136,7 +136,7 @@ TEST_F(BoardFilesTest, WebLinks)
     EXPECT_EQ(editing().addWebLinkToBoard("http://x.org", draft, 0, 0)->linkURL, "http://x.org");
 
     EXPECT_FALSE(editing().addWebLinkToBoard(" not an address ", draft, 0, 0));
-    EXPECT_EQ(model->errorMessage(), "“not an address” doesn't look like a web address.");
+    EXPECT_EQ(model->errorMessage(), "“\u2068not an address\u2069” doesn't look like a web address.");
     for (const char *other : {"javascript://x.org/%0Aalert(1)", "file://host/etc/passwd", "ftp://x.org/a"})
         EXPECT_FALSE(editing().addWebLinkToBoard(other, draft, 0, 0)) << other;
 }
@@ -239,7 +239,7 @@ TEST_F(BoardFilesTest, ResearchFilesGoOnABoardAndUnsafePathsAreNeverRead)
     EXPECT_EQ(added->fileName, "Research/scan.txt");
     EXPECT_FALSE(editing().addResearchFileToBoard(away.id, draft));
     EXPECT_EQ(model->errorMessage(),
-              "“away” isn't available on disk yet (it may still be downloading from iCloud).");
+              "“\u2068away\u2069” isn't available on disk yet (it may still be downloading from iCloud).");
 
     for (const char *bad : {"../outside.png", "/etc/passwd", "Research\\x.png", "Research/../../x"})
         EXPECT_FALSE(editing().boardAssetPath(object(BoardItem::Kind::Image, QString::fromUtf8(bad)))) << bad;

@@ -28,7 +28,7 @@ TEST_F(FileMovesTest, MovesNeverReplaceAFileOrAnEmptyFolder)
     QDir(projectFolder).mkpath(QStringLiteral("Empty"));
     Status status = FileMoves::moveNoReplace(path("a.md"), path("b.md"));
     EXPECT_FALSE(status);
-    EXPECT_EQ(status.error(), QStringLiteral("“b.md” already exists in that folder."));
+    EXPECT_EQ(status.error(), QStringLiteral("“\u2068b.md\u2069” already exists in that folder."));
     EXPECT_FALSE(FileMoves::moveNoReplace(path("Draft"), path("Empty")));
     EXPECT_EQ(readFile("b.md"), QByteArray("B"));
     EXPECT_EQ(readFile("a.md"), QByteArray("A"));

@@ -68,7 +68,7 @@ TEST_F(ProjectRenameTest, TheProjectFolderIsRenamedInPlaceAndReopened)
 
     QDir().mkpath(temp.filePath("Taken.velto"));
     EXPECT_EQ(ProjectRename::renameProject(*model, "Taken", hooks), Outcome::Refused);
-    EXPECT_EQ(takeError(), QStringLiteral("“Taken” already exists in that folder."));
+    EXPECT_EQ(takeError(), QStringLiteral("“\u2068Taken\u2069” already exists in that folder."));
     EXPECT_TRUE(steps.isEmpty());
 
     writeFile("Draft/one.md", "One");
@@ -92,7 +92,7 @@ TEST_F(ProjectRenameTest, AFailedProjectMoveReopensTheOldFolder)
     // A dangling link takes the name as well and is never replaced.
     ASSERT_TRUE(QFile::link(temp.filePath("nowhere"), temp.filePath("Linked.velto")));
     EXPECT_EQ(ProjectRename::renameProject(*model, "Linked", hooks), Outcome::Refused);
-    EXPECT_EQ(takeError(), QStringLiteral("“Linked” already exists in that folder."));
+    EXPECT_EQ(takeError(), QStringLiteral("“\u2068Linked\u2069” already exists in that folder."));
 
     model->adoptProject(temp.filePath("Gone.velto"), {});
     EXPECT_EQ(ProjectRename::renameProject(*model, "Renamed", hooks), Outcome::Failed);
@@ -114,7 +114,7 @@ TEST_F(ProjectRenameTest, ASingleFileKeepsItsExtensionAndMayChangeOnlyItsCase)
     model->setSingleFileURL(temp.filePath("notes.md"));
     QFile(temp.filePath("Taken.txt")).open(QIODevice::WriteOnly);
     EXPECT_EQ(ProjectRename::renameFile(*model, "Taken.txt", hooks), Outcome::Refused);
-    EXPECT_EQ(takeError(), QStringLiteral("“Taken.txt” already exists in that folder."));
+    EXPECT_EQ(takeError(), QStringLiteral("“\u2068Taken.txt\u2069” already exists in that folder."));
     EXPECT_EQ(ProjectRename::renameFile(*model, "a/b", hooks), Outcome::Refused);
     EXPECT_EQ(takeError(), QStringLiteral("A file name can’t contain “/” or “:”."));
 

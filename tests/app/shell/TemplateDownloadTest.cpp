@@ -188,7 +188,7 @@ TEST_F(TemplateLinkOpeningTest, ATemplatePackageIsImportedIntoTheWritersTemplate
     writeFile(package + QStringLiteral("/template.json"), QByteArrayLiteral(R"({"name":"Essay","nodes":[]})"));
     opening->open({package});
     ASSERT_EQ(notes.size(), 1) << warnings.join(u'\n').toStdString();
-    EXPECT_TRUE(notes[0].startsWith(QStringLiteral("Template Imported|“Essay” was added to My Templates")));
+    EXPECT_TRUE(notes[0].startsWith(QStringLiteral("Template Imported|“\u2068Essay\u2069” was added to My Templates")));
     EXPECT_TRUE(QFileInfo(temp.filePath(QStringLiteral("Templates/Essay.veltotemplate/template.json"))).isFile());
 
     opening->open({temp.filePath(QStringLiteral("Broken.veltotemplate"))});

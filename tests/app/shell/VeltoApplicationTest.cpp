@@ -2,6 +2,7 @@
 // a later launch's request, and every way of quitting writes each project.
 
 #include "support/ShellTestSupport.h"
+#include "VeltoCore/foundation/Unicode.h"
 
 #include "app/model/backup/ProjectBackup.h"
 #include "app/model/project/ProjectStorage.h"
@@ -14,6 +15,7 @@
 #include "app/shell/WindowFrames.h"
 #include "app/window/RootWindow.h"
 
+#include <QTest>
 #include <csignal>
 
 namespace velto::testing {
@@ -151,13 +153,36 @@ TEST_F(VeltoApplicationTest, ClosingTheLastWindowQuitsAndTheNextLaunchReopensThe
     EXPECT_EQ(windows().first()->model().projectURL(), project);
 }
 
+// The saved frame was saved with the right panel shown: bringing the panel
+// back while the project opens is no reason to widen the window (it grew
+// by the panel's width at every launch).
+TEST_F(VeltoApplicationTest, AProjectOpensAtItsSavedWidthWithItsRightPanelShown)
+{
+    ProjectLayout layout;
+    layout.binder = false;
+    layout.inspector = true;
+    ProjectModel stored;
+    stored.setPreferences(&prefs);
+    stored.writeLayout(project, layout);
+    const QRect saved(40, 0, 700, 700);
+    WindowFrames::saveProjectWindowFrame(prefs, {saved, false, false, QRect(0, 0, 800, 600)}, project);
+
+    app->launch(LaunchRequest{{project}}, false);
+    ASSERT_EQ(windows().size(), 1);
+    RootWindow *window = windows().first();
+    ASSERT_TRUE(window->model().showInspector());
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->width(), saved.width());
+}
+
 TEST_F(VeltoApplicationTest, ARefusedFileIsExplainedAndAnEmptyWindowShows)
 {
     const QString image = temp.filePath(QStringLiteral("cover.png"));
     writeFile(image, QByteArray("\x89PNG\r\n\x1a\n", 8));
     app->launch(LaunchRequest{{image}}, true);
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings.first().contains(QStringLiteral("“cover.png”")));
+    EXPECT_TRUE(warnings.first().contains(Unicode::quotedName(u"cover.png")));
     ASSERT_EQ(windows().size(), 1);
     EXPECT_TRUE(windows().first()->model().isEmpty());
     EXPECT_EQ(windows().first()->windowTitle(), QStringLiteral("Velto Writer"));

@@ -4,6 +4,7 @@
 // clock.
 
 #include "support/ShellTestSupport.h"
+#include "VeltoCore/foundation/Unicode.h"
 
 #include "app/shell/OpenProjectList.h"
 #include "app/shell/PathIdentity.h"
@@ -172,7 +173,7 @@ TEST_F(WindowManagerTest, OnlyProjectsAndTextFilesOpen)
         manager->openProject(path);
     EXPECT_TRUE(windows.opened.isEmpty());
     ASSERT_EQ(refusals.size(), 4);
-    EXPECT_TRUE(refusals[0].contains(QStringLiteral("“paper.pdf”")));
+    EXPECT_TRUE(refusals[0].contains(Unicode::quotedName(u"paper.pdf")));
 
     // A manifest opens its project; an upper-case extension is still Markdown.
     const QString book = project(QStringLiteral("Book.velto"));

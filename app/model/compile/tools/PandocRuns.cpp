@@ -1,5 +1,7 @@
 #include "app/model/compile/tools/PandocRuns.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+
 #include "app/model/compile/tools/PandocArguments.h"
 #include "app/model/compile/tools/PandocCapabilities.h"
 #include "app/model/compile/tools/PandocInput.h"
@@ -67,9 +69,8 @@ RenderArguments renderArguments(const RenderSetup &setup, const ToolContext &con
     if (!setup.defaultsFile.isEmpty()) {
         arguments.defaults = {QStringLiteral("--defaults"), setup.defaultsFile};
         mentioned = defaultsFileMentionsFilters(setup.defaultsFile);
-        QFile file(setup.defaultsFile);
-        if (QFileInfo(setup.defaultsFile).isFile() && file.open(QIODevice::ReadOnly))
-            defaultsText = QString::fromUtf8(file.readAll());
+        if (const std::optional<QByteArray> bytes = BoundedRead::bytes(setup.defaultsFile))
+            defaultsText = QString::fromUtf8(*bytes);
     }
     if (!mentioned.crossref) {
         if (const auto crossref = pandocCrossrefPath(context))

@@ -1,41 +1,19 @@
 #include "app/model/compile/trust/ProjectToolArguments.h"
 
+#include "app/model/compile/trust/ProjectToolFiles.h"
 #include "app/model/templates/LuaFilters.h"
 
-#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/BuiltInLuaFilters.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace velto::ProjectToolArguments {
-
-namespace {
-
-// An absolute path as given, a relative one inside the project folder.
-std::optional<QString> projectPath(const QString &entry, const QString &projectFolder, PathGuard::Access access)
-{
-    if (entry.isEmpty())
-        return std::nullopt;
-    if (QDir::isAbsolutePath(entry))
-        return entry;
-    if (projectFolder.isEmpty())
-        return std::nullopt;
-    const Result<QString> inside = PathGuard::confine(projectFolder, entry, access);
-    if (!inside)
-        return std::nullopt;
-    return *inside;
-}
-
-} // namespace
 
 QStringList pandocArguments(const ApprovedToolSettings &approved, const QString &projectFolder, bool forPreview)
 {
     QStringList arguments;
-    if (const auto folder = projectPath(approved.pandocDataDir, projectFolder, PathGuard::Access::Folder))
+    if (const auto folder = ProjectToolFiles::resolve(approved.pandocDataDir, projectFolder, true))
         arguments += {QStringLiteral("--data-dir"), *folder};
     const QString &defaults = forPreview ? approved.previewDefaults : approved.compileDefaults;
-    if (const auto file = projectPath(defaults, projectFolder, PathGuard::Access::ReadFile))
+    if (const auto file = ProjectToolFiles::resolve(defaults, projectFolder))
         arguments += {QStringLiteral("--defaults"), *file};
     ProjectLuaFilters filters;
     filters.setBuiltInResolver([](const QString &entry) { return BuiltInLuaFilters::url(entry); });

@@ -17,9 +17,14 @@ struct TrustRequest {
     QString projectPath;          // canonical
     ProjectToolSettings settings;
     QStringList items;            // what would run or be read, exactly
-    // Extra arguments that read or write files anywhere; refused even when
-    // the project is trusted, unless the writer typed them here.
+    // Extra arguments that name a file or code (read or write files, run a
+    // Lua reader, writer or filter, put raw code into the output, add an
+    // input file); refused even when the project is trusted, unless the
+    // writer typed them here.
     QStringList refusedArguments;
+    // Why a defaults file is left out even when the project is trusted: it
+    // names a file outside the project or code, entry by entry.
+    QStringList refusedDefaults;
 };
 
 enum class TrustDecision { undecided, trusted, refused };
@@ -35,16 +40,21 @@ struct ApprovedToolSettings {
     QString compileDefaults;
     QString previewDefaults;
     QString pandocDataDir;
+    // The defaults files left out (see TrustRequest::refusedDefaults).
+    QStringList refusedDefaults;
     friend bool operator==(const ApprovedToolSettings &, const ApprovedToolSettings &) = default;
 };
 
 // One trust decision per project, kept outside the project (in the
 // preferences, under "projectToolTrust." + the project folder's canonical
-// path) together with a hash of the settings it was made for: a project
-// whose settings changed since (a synced or downloaded manifest) is
-// undecided again. Until the writer trusts the project nothing it carries
-// is used; even then, extra pandoc arguments that read or write files
-// anywhere are dropped unless the writer typed them in this program. The
+// path) together with a hash of the settings it was made for and of the
+// bytes of every file they make pandoc read or run (ProjectToolFiles): a
+// project whose settings or filter, defaults or data files changed since (a
+// synced or downloaded copy) is undecided again. Until the writer trusts
+// the project nothing it carries is used; even then, extra pandoc arguments
+// that name a file or code are dropped unless the writer typed them in this
+// program, and a defaults file that names a file outside the project or
+// code is left out (PandocDefaultsCheck). The
 // question itself is asked through the injected prompt provider (the
 // compile window's dialog). Main thread.
 class ProjectToolTrust final : public QObject {
@@ -81,8 +91,10 @@ public:
 
     // Pandoc options that read or write files anywhere or run programs.
     static bool reachesFiles(const QString &option);
-    // The arguments (with their values) refused by reachesFiles, and the
-    // list without them.
+    // The arguments (with their values) that name a file or code: options
+    // refused by reachesFiles, formats that are Lua readers or writers,
+    // metadata and variables that are file names or raw code, and input
+    // files; and the list without them.
     static QStringList fileReachingArguments(const QStringList &arguments);
     static QStringList withoutFileReachingArguments(const QStringList &arguments);
 

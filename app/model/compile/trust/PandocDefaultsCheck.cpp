@@ -1,0 +1,278 @@
+#include "app/model/compile/trust/PandocDefaultsCheck.h"
+
+#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/text/frontmatter/FrontMatter.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace velto::PandocDefaultsCheck {
+
+namespace {
+
+using Value = FrontMatter::Value;
+
+// Options that name no file and run nothing.
+const QSet<QString> &plainKeys()
+{
+    static const QSet<QString> keys{
+        QStringLiteral("standalone"),        QStringLiteral("toc"),
+        QStringLiteral("table-of-contents"), QStringLiteral("toc-depth"),
+        QStringLiteral("number-sections"),   QStringLiteral("number-offset"),
+        QStringLiteral("top-level-division"), QStringLiteral("shift-heading-level-by"),
+        QStringLiteral("wrap"),              QStringLiteral("columns"),
+        QStringLiteral("dpi"),               QStringLiteral("eol"),
+        QStringLiteral("tab-stop"),          QStringLiteral("preserve-tabs"),
+        QStringLiteral("strip-comments"),    QStringLiteral("ascii"),
+        QStringLiteral("html-math-method"),  QStringLiteral("cite-method"),
+        QStringLiteral("citeproc"),          QStringLiteral("section-divs"),
+        QStringLiteral("reference-links"),   QStringLiteral("reference-location"),
+        QStringLiteral("markdown-headings"), QStringLiteral("listings"),
+        QStringLiteral("incremental"),       QStringLiteral("slide-level"),
+        QStringLiteral("email-obfuscation"), QStringLiteral("identifier-prefix"),
+        QStringLiteral("title-prefix"),      QStringLiteral("track-changes"),
+        QStringLiteral("file-scope"),        QStringLiteral("sandbox"),
+        QStringLiteral("self-contained"),    QStringLiteral("embed-resources"),
+        QStringLiteral("html-q-tags"),       QStringLiteral("epub-chapter-level"),
+        QStringLiteral("epub-subdirectory"), QStringLiteral("ipynb-output"),
+        QStringLiteral("default-image-extension"), QStringLiteral("indented-code-classes"),
+        QStringLiteral("fail-if-warnings"),  QStringLiteral("verbosity"),
+        QStringLiteral("trace"),             QStringLiteral("split-level"),
+        QStringLiteral("link-images"),       QStringLiteral("strip-empty-paragraphs"),
+    };
+    return keys;
+}
+
+// Options whose value names a format, a style or a program by name: a name
+// with a path in it would be a file (a Lua reader or writer, a style file, a
+// program anywhere).
+const QSet<QString> &namingKeys()
+{
+    static const QSet<QString> keys{QStringLiteral("from"),   QStringLiteral("reader"),
+                                    QStringLiteral("to"),     QStringLiteral("writer"),
+                                    QStringLiteral("highlight-style"), QStringLiteral("pdf-engine")};
+    return keys;
+}
+
+// Options whose values are files that pandoc reads or runs: allowed only as
+// regular files inside the project.
+const QSet<QString> &fileKeys()
+{
+    static const QSet<QString> keys{
+        QStringLiteral("template"),           QStringLiteral("reference-doc"),
+        QStringLiteral("include-before-body"), QStringLiteral("include-after-body"),
+        QStringLiteral("include-in-header"),  QStringLiteral("bibliography"),
+        QStringLiteral("csl"),                QStringLiteral("citation-abbreviations"),
+        QStringLiteral("abbreviations"),      QStringLiteral("syntax-definition"),
+        QStringLiteral("syntax-definitions"), QStringLiteral("epub-cover-image"),
+        QStringLiteral("epub-metadata"),      QStringLiteral("epub-fonts"),
+        QStringLiteral("css"),                QStringLiteral("metadata-file"),
+        QStringLiteral("metadata-files"),     QStringLiteral("filters"),
+    };
+    return keys;
+}
+
+// Variables and metadata whose text goes into the output as raw code.
+bool isRawCodeKey(const QString &key)
+{
+    return key == u"header-includes" || key == u"include-before" || key == u"include-after";
+}
+
+// Metadata that pandoc reads as a file name.
+bool isFileMetadataKey(const QString &key)
+{
+    return key == u"bibliography" || key == u"csl" || key == u"citation-abbreviations";
+}
+
+// YAML the front-matter reader does not model; pandoc would read it, so a
+// file that holds any of it cannot be checked with certainty.
+bool hasUncheckableYaml(const QString &text)
+{
+    static const Regex pattern(
+        QStringLiteral(R"((^|[\s\[,:-])[&*!][^\s]|^\s*\?\s|<<\s*:|^\s*%|[:-]\s+[|>][-+0-9]*\s*$|(^|[:\-,\[])\s*\{|^\s*---\s*\S|\t)"),
+        Regex::AnchorsMatchLines);
+    return pattern.firstMatch(text).has_value();
+}
+
+class Checker {
+public:
+    Checker(QString projectFolder, QString defaultsFolder)
+        : m_project(std::move(projectFolder)), m_defaultsFolder(std::move(defaultsFolder))
+    {
+    }
+
+    Outcome outcome;
+
+    void checkTopLevel(const QList<FrontMatter::Field> &fields)
+    {
+        for (const FrontMatter::Field &field : fields) {
+            const QString &key = field.key;
+            if (plainKeys().contains(key)) {
+                if (containsBackslash(field.value))
+                    refuse(key, QStringLiteral("holds a backslash"));
+            } else if (namingKeys().contains(key)) {
+                checkNames(key, field.value);
+            } else if (fileKeys().contains(key)) {
+                checkFiles(key, field.value);
+            } else if (key == u"variables" || key == u"metadata") {
+                checkMap(key, field.value);
+            } else if (key == u"resource-path") {
+                checkFolders(key, field.value);
+            } else {
+                refuse(key, QStringLiteral("writes files, runs a program or is not known to this check"));
+            }
+        }
+    }
+
+private:
+    void refuse(const QString &key, const QString &why)
+    {
+        outcome.refused.append(QStringLiteral("\u201C%1\u201D %2").arg(key, why));
+    }
+
+    static bool containsBackslash(const Value &value)
+    {
+        if (value.isScalar())
+            return value.scalarText.contains(u'\\');
+        for (const Value &item : value.listItems)
+            if (containsBackslash(item))
+                return true;
+        for (const FrontMatter::Field &field : value.mapFields)
+            if (containsBackslash(field.value))
+                return true;
+        return false;
+    }
+
+    void checkNames(const QString &key, const Value &value)
+    {
+        if (!value.isScalar()) {
+            refuse(key, QStringLiteral("is not a plain name"));
+            return;
+        }
+        const QString &name = value.scalarText;
+        const bool program = key == u"pdf-engine";
+        if (name.contains(u'/') || name.contains(u'\\') || name.contains(u"${") || (!program && name.contains(u'.')))
+            refuse(key, QStringLiteral("names a file (%1)").arg(name));
+    }
+
+    // The project-relative path a file value names, or why it is refused.
+    std::optional<QString> insideProject(const QString &entry, QString &why) const
+    {
+        QString name = entry;
+        if (name.startsWith(QLatin1String("${.}/"))) {
+            name = m_defaultsFolder.isEmpty() ? name.mid(5) : m_defaultsFolder + u'/' + name.mid(5);
+        }
+        if (name.contains(u"${") || name.contains(u'\\') || name.startsWith(u'~')) {
+            why = QStringLiteral("names a file through a variable (%1)").arg(entry);
+            return std::nullopt;
+        }
+        const Result<QString> confined = PathGuard::confine(m_project, name, PathGuard::Access::ReadFile);
+        if (!confined) {
+            why = QStringLiteral("names %1, which is not a file inside the project").arg(entry);
+            return std::nullopt;
+        }
+        return name;
+    }
+
+    void checkFiles(const QString &key, const Value &value)
+    {
+        const QList<Value> items = value.isList() ? value.listItems : QList<Value>{value};
+        for (const Value &item : items) {
+            if (!item.isScalar()) {
+                // A filter given as a map ("type: lua, path: …") is read by its path.
+                const std::optional<Value> path = item.member(QStringLiteral("path"));
+                if (!path || !path->isScalar()) {
+                    refuse(key, QStringLiteral("holds an entry this check cannot read"));
+                    continue;
+                }
+                checkFile(key, path->scalarText);
+                continue;
+            }
+            if (key == u"filters" && item.scalarText == u"citeproc")
+                continue;
+            checkFile(key, item.scalarText);
+        }
+    }
+
+    void checkFile(const QString &key, const QString &entry)
+    {
+        QString why;
+        if (const std::optional<QString> inside = insideProject(entry, why))
+            outcome.namedFiles.append(*inside);
+        else
+            refuse(key, why);
+    }
+
+    void checkFolders(const QString &key, const Value &value)
+    {
+        const QList<Value> items = value.isList() ? value.listItems : QList<Value>{value};
+        for (const Value &item : items) {
+            const QString entry = item.isScalar() ? item.scalarText : QString();
+            if (entry == u".")
+                continue;
+            if (!item.isScalar() || entry.contains(u"${") || entry.contains(u'\\')
+                || !PathGuard::confine(m_project, entry, PathGuard::Access::Folder))
+                refuse(key, QStringLiteral("names %1, which is not a folder inside the project").arg(entry));
+        }
+    }
+
+    void checkMap(const QString &key, const Value &value)
+    {
+        if (!value.isMap()) {
+            refuse(key, QStringLiteral("is not a map"));
+            return;
+        }
+        for (const FrontMatter::Field &field : value.mapFields) {
+            if (isRawCodeKey(field.key))
+                refuse(key + u'.' + field.key, QStringLiteral("puts raw code into the output"));
+            else if (key == u"metadata" && isFileMetadataKey(field.key))
+                checkFiles(key + u'.' + field.key, field.value);
+            else if (containsBackslash(field.value))
+                refuse(key + u'.' + field.key, QStringLiteral("holds a backslash (raw code)"));
+        }
+    }
+
+    QString m_project;
+    QString m_defaultsFolder;
+};
+
+// The top-level keys as the lines name them, for the completeness check.
+QStringList topLevelKeys(const QString &text)
+{
+    QStringList keys;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.isEmpty() || line.at(0).isSpace() || line.startsWith(u'#') || line.trimmed().isEmpty())
+            continue;
+        if (line.trimmed() == u"---" || line.trimmed() == u"...")
+            continue;
+        const qsizetype colon = line.indexOf(u':');
+        keys.append(colon < 0 ? line : FrontMatter::unquote(line.left(colon).trimmed()));
+    }
+    return keys;
+}
+
+} // namespace
+
+Outcome check(const QString &text, const QString &projectFolder, const QString &defaultsFile)
+{
+    Checker checker(projectFolder, QFileInfo(defaultsFile).path() == u"." ? QString() : QFileInfo(defaultsFile).path());
+    if (hasUncheckableYaml(text)) {
+        checker.outcome.refused.append(QStringLiteral("It uses YAML this check cannot read with certainty."));
+        return checker.outcome;
+    }
+    const QList<FrontMatter::Field> fields = FrontMatter::parseYAML(text);
+    QStringList parsedKeys;
+    for (const FrontMatter::Field &field : fields)
+        parsedKeys.append(field.key);
+    // Every line that starts a top-level entry must be one the reader saw:
+    // a line it stopped at would be read by pandoc and missed here.
+    if (parsedKeys != topLevelKeys(text)) {
+        checker.outcome.refused.append(QStringLiteral("It holds lines this check cannot read with certainty."));
+        return checker.outcome;
+    }
+    checker.checkTopLevel(fields);
+    return checker.outcome;
+}
+
+} // namespace velto::PandocDefaultsCheck

@@ -1,0 +1,111 @@
+#include "app/model/storage/ManifestRepair.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/model/BinderItem.h"
+#include "app/model/storage/ProjectFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <vector>
+
+namespace velto::ManifestRepair {
+
+namespace {
+
+// The name a document's file is known by in the project: a bare name from
+// an older project lies in "Draft/".
+QString layoutName(const QString &fileName)
+{
+    return ProjectFiles::hasLayoutPrefix(fileName) || fileName.startsWith(u'/') ? fileName
+                                                                                : QStringLiteral("Draft/") + fileName;
+}
+
+// A file of its own for `item`, beside the shared one, holding the shared
+// text when it can be read; the item's new name, or nothing.
+std::optional<QString> separateFile(const BinderItem &item, const QString &projectFolder)
+{
+    if (projectFolder.isEmpty() || !item.fileName)
+        return std::nullopt;
+    const QString shared = layoutName(*item.fileName);
+    if (!PathGuard::isSafeRelativePath(shared))
+        return std::nullopt;
+    const QFileInfo info(shared);
+    const QString folder = info.path() == u"." ? QString() : info.path() + u'/';
+    const QString extension = info.suffix().isEmpty() ? QStringLiteral("md") : info.suffix();
+    const QString fragment = item.id.toString(QUuid::WithoutBraces).toUpper().left(8);
+    const QString own = folder + info.completeBaseName() + u' ' + fragment + u'.' + extension;
+    const std::optional<QByteArray> text = BoundedRead::bytesInside(projectFolder, shared);
+    if (!text)
+        return own; // nothing to copy: an empty document of its own
+    const Result<QString> target = PathGuard::prepareWrite(projectFolder, own);
+    if (!target)
+        return std::nullopt;
+    AtomicFile::Options options;
+    options.refuseExisting = true;
+    if (!AtomicFile::write(*target, *text, options))
+        return std::nullopt;
+    return own;
+}
+
+} // namespace
+
+Outcome repair(QList<BinderItem> &items, const QString &projectFolder, const QList<QUuid> &reserved)
+{
+    Outcome outcome;
+    QSet<QUuid> seen(reserved.cbegin(), reserved.cend());
+    QSet<QString> files;
+    struct Frame {
+        QList<BinderItem> *list;
+        qsizetype index;
+    };
+    std::vector<Frame> stack{{&items, 0}};
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        if (top.index >= top.list->size()) {
+            stack.pop_back();
+            continue;
+        }
+        BinderItem &item = (*top.list)[top.index++];
+        if (item.id.isNull() || seen.contains(item.id)) {
+            item.id = QUuid::createUuid();
+            ++outcome.newIdentifiers;
+        }
+        seen.insert(item.id);
+        if (item.fileName && !item.fileName->isEmpty() && !item.isResource) {
+            const QString name = layoutName(*item.fileName);
+            if (files.contains(name)) {
+                if (const std::optional<QString> own = separateFile(item, projectFolder)) {
+                    item.fileName = *own;
+                    files.insert(*own);
+                    ++outcome.separatedFiles;
+                }
+            } else {
+                files.insert(name);
+            }
+        }
+        if (!item.children.isEmpty())
+            stack.push_back({&item.children, 0});
+    }
+    return outcome;
+}
+
+std::optional<QString> notice(const Outcome &outcome)
+{
+    if (!outcome.changed())
+        return std::nullopt;
+    QStringList parts;
+    if (outcome.newIdentifiers > 0)
+        parts << QStringLiteral("%1 item(s) under an identifier another item already had")
+                     .arg(outcome.newIdentifiers);
+    if (outcome.separatedFiles > 0)
+        parts << QStringLiteral("%1 document(s) sharing a file with another").arg(outcome.separatedFiles);
+    return QStringLiteral("This project's binder listed %1. They were given their own identity and file, each "
+                          "holding the text it showed, so typing in one never changes another.")
+        .arg(parts.join(QStringLiteral(" and ")));
+}
+
+} // namespace velto::ManifestRepair
