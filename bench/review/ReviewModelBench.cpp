@@ -9,7 +9,6 @@
 #include "app/model/review/ExportBadges.h"
 #include "app/model/review/PassageLocating.h"
 #include "app/model/review/ProjectReview.h"
-#include "app/model/tags/ProjectTags.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,9 +131,15 @@ BENCHMARK(BM_RipgrepFixedString)->Unit(benchmark::kMillisecond);
 void BM_TagIndex(benchmark::State &state)
 {
     Project &p = project();
+    QList<QUuid> ids;
+    for (const auto &[item, depth] : p.model->root().flattened(0))
+        ids.append(item.id);
     for (auto _ : state) {
-        ProjectTags tags(*p.model); // a fresh index: every text scanned
-        benchmark::DoNotOptimize(tags.buildTagIndex());
+        // A fresh index: every text scanned.
+        for (const QUuid &id : ids)
+            p.model->dropCachedDocumentValues(id);
+        p.model->editTicker().bump();
+        benchmark::DoNotOptimize(p.model->buildTagIndex());
     }
 }
 BENCHMARK(BM_TagIndex)->Unit(benchmark::kMillisecond);
@@ -142,11 +147,10 @@ BENCHMARK(BM_TagIndex)->Unit(benchmark::kMillisecond);
 void BM_TagIndexAfterOneEdit(benchmark::State &state)
 {
     Project &p = project();
-    ProjectTags &tags = ProjectReview::of(*p.model).tags();
-    tags.buildTagIndex();
+    p.model->buildTagIndex();
     for (auto _ : state) {
         p.model->editTicker().bump(); // a new tick, no text changed: nothing rescanned
-        benchmark::DoNotOptimize(tags.buildTagIndex());
+        benchmark::DoNotOptimize(p.model->buildTagIndex());
     }
 }
 BENCHMARK(BM_TagIndexAfterOneEdit)->Unit(benchmark::kMillisecond);

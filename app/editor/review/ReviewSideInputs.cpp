@@ -7,6 +7,8 @@
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/review/TrackedMarks.h"
+#include "app/editor/review/TrackedOffsets.h"
+#include "app/editor/review/TrackedPublication.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/review/ProjectComments.h"
@@ -54,16 +56,28 @@ bool RevisionMarksOverlay::setSuggestions(const QList<ColoredRange> &suggestions
     return true;
 }
 
+RevisionMarksOverlay::RevisionMarksOverlay(MarkdownEditor &editor)
+    : m_editor(editor), m_publication(std::make_unique<TrackedPublication>(*editor.textView()->editorLayout()))
+{
+}
+
+RevisionMarksOverlay::~RevisionMarksOverlay() = default;
+
 void RevisionMarksOverlay::paint(QPainter &painter, const OverlayContext &context)
 {
     if ((m_marks.isEmpty() && m_suggestions.isEmpty()) || !context.firstBlock.isValid())
         return;
     CitationTextView &view = *m_editor.textView();
-    const QString &buffer = view.editorText();
-    const QList<TrackedText::Run> runs = TrackedMarks::runs(buffer, TrackedDocument::marks(view.document()));
+    const qint64 bufferSize = view.editorText().size();
+    // Cheap: rewrites only the changes next to what was edited since.
+    const QString published = m_publication->text(view.editorText());
+    const QList<TrackedText::SpanMap> &changes = m_publication->changes();
+    const auto toBuffer = [&](qint64 documentOffset) {
+        return TrackedOffsets::bufferOffset(changes, published.size(), m_editor.editorPosition(documentOffset));
+    };
     const qint64 first = context.firstBlock.position();
     const qint64 last = context.lastBlock.isValid() ? context.lastBlock.position() + context.lastBlock.length()
-                                                    : buffer.size();
+                                                    : bufferSize;
     const bool dark = context.palette.color(QPalette::Base).lightnessF() < 0.5;
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -71,14 +85,14 @@ void RevisionMarksOverlay::paint(QPainter &painter, const OverlayContext &contex
         const std::optional<QColor> base = RevisionPasses::color(mark.pass);
         if (!base || mark.range.length < 1)
             continue;
-        const qint64 start = TrackedText::bufferOffset(runs, m_editor.editorPosition(mark.range.location));
-        const qint64 end = TrackedText::bufferOffset(runs, m_editor.editorPosition(mark.range.end()));
-        if (end <= start || start > buffer.size() || end < first || start > last)
+        const qint64 start = toBuffer(mark.range.location);
+        const qint64 end = toBuffer(mark.range.end());
+        if (end <= start || start > bufferSize || end < first || start > last)
             continue;
         QColor tint = *base;
         tint.setAlphaF(dark ? 0.34f : 0.22f);
         painter.setBrush(tint);
-        const qint64 clipped = std::min<qint64>(end, buffer.size());
+        const qint64 clipped = std::min<qint64>(end, bufferSize);
         for (const QRectF &rect : context.layout->rangeRects(int(start), int(clipped - start)))
             painter.drawRect(rect);
         // A line in the full colour under the text, so the pass reads in
@@ -88,9 +102,9 @@ void RevisionMarksOverlay::paint(QPainter &painter, const OverlayContext &contex
             painter.drawRect(QRectF(rect.left(), rect.bottom() - 1.5, rect.width(), 1.5));
     }
     for (const ColoredRange &suggestion : std::as_const(m_suggestions)) {
-        const qint64 start = TrackedText::bufferOffset(runs, m_editor.editorPosition(suggestion.range.location));
-        const qint64 end = TrackedText::bufferOffset(runs, m_editor.editorPosition(suggestion.range.end()));
-        if (end <= start || end > buffer.size() || end < first || start > last)
+        const qint64 start = toBuffer(suggestion.range.location);
+        const qint64 end = toBuffer(suggestion.range.end());
+        if (end <= start || end > bufferSize || end < first || start > last)
             continue;
         QColor tint = suggestion.color;
         tint.setAlphaF(dark ? 0.30f : 0.18f);
@@ -147,9 +161,18 @@ void ReviewSideInputs::perform(CommentActionRequest &request)
     CitationTextView &view = *m_editor.textView();
     if (view.isReadOnly())
         return;
-    const std::optional<InlineComment> comment = m_editor.tracked().commentAtPublished(request.commentLocation);
-    // The comment there must still say what the writer acted on; otherwise
-    // the model decides (and finds nothing to do).
+    // The comment there must still quote and say what the writer acted on
+    // (ids shift when an earlier comment goes); otherwise the model decides
+    // (and finds nothing to do).
+    bool asExpected = false;
+    for (const InlineComment &published : InlineComments::parse(m_editor.publishedText())) {
+        if (published.commentRange.location == request.commentLocation) {
+            asExpected = published.body == request.expectedBody && published.quote() == request.expectedQuote;
+            break;
+        }
+    }
+    const std::optional<InlineComment> comment =
+        asExpected ? m_editor.tracked().commentAtPublished(request.commentLocation) : std::nullopt;
     if (!comment || comment->body != request.expectedBody)
         return;
     const QString buffer = view.editorText();

@@ -1,5 +1,6 @@
 #pragma once
 
+
 #include "app/editor/EditorInputs.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 
@@ -8,6 +9,8 @@
 #include <memory>
 
 namespace velto {
+
+class TrackedPublication;
 
 class MarkdownEditor;
 struct CommentActionRequest;
@@ -18,7 +21,8 @@ struct CommentActionRequest;
 // buffer now.
 class RevisionMarksOverlay final : public EditorOverlay {
 public:
-    explicit RevisionMarksOverlay(MarkdownEditor &editor) : m_editor(editor) {}
+    explicit RevisionMarksOverlay(MarkdownEditor &editor);
+    ~RevisionMarksOverlay() override;
     Layer layer() const override { return Layer::belowText; }
     void paint(QPainter &painter, const OverlayContext &context) override;
     // True when the marks changed.
@@ -30,6 +34,10 @@ private:
     MarkdownEditor &m_editor;
     QList<RevisionMark> m_marks;
     QList<ColoredRange> m_suggestions;
+    // The buffer written as document text, kept up to date from one paint
+    // to the next at the cost of what changed: it says where the marks'
+    // document offsets lie in the buffer.
+    std::unique_ptr<TrackedPublication> m_publication;
 };
 
 // What the project's review model asks of the editor that shows a

@@ -5,6 +5,7 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ReviewDocuments.h"
+#include "app/model/review/SideFileBackup.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@
 namespace velto {
 
 namespace {
-
-constexpr qint64 largestCommentsFileSize = 32 * 1024 * 1024;
-
-std::optional<QByteArray> readCommentsFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile() || info.size() > largestCommentsFileSize)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
 
 // The comment whose "{>>" starts at `location`, provided it still quotes and
 // says what the writer acted on.
@@ -48,14 +36,13 @@ ProjectComments::ProjectComments(ProjectModel &model, QObject *parent) : QObject
 QString ProjectComments::commentsFilePath() const
 {
     const QString folder = m_model.projectURL();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral(".velto-comments.json"));
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(fileName));
 }
 
 void ProjectComments::load()
 {
-    const QString path = commentsFilePath();
-    const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : readCommentsFile(path);
-    const std::optional<QList<SidecarComment>> decoded = bytes ? DocComments::decode(*bytes) : std::nullopt;
+    const SideFileBackup::Content file = SideFileBackup::read(m_model.projectURL(), QString::fromLatin1(fileName));
+    const std::optional<QList<SidecarComment>> decoded = file.bytes ? DocComments::decode(*file.bytes) : std::nullopt;
     m_sidecar = decoded.value_or(QList<SidecarComment>{});
     emit sidecarCommentsChanged();
 }
@@ -76,15 +63,14 @@ bool ProjectComments::hasSidecarComments(const QUuid &documentID) const
 
 void ProjectComments::saveSidecarComments()
 {
-    const QString path = commentsFilePath();
-    if (path.isEmpty())
+    const QString root = m_model.projectURL();
+    if (root.isEmpty())
         return;
     if (m_sidecar.isEmpty()) {
-        if (!QFileInfo(path).isSymLink())
-            QFile::remove(path);
+        SideFileBackup::remove(root, QString::fromLatin1(fileName));
         return;
     }
-    (void)AtomicFile::write(path, DocComments::encode(m_sidecar));
+    (void)SideFileBackup::write(root, QString::fromLatin1(fileName), DocComments::encode(m_sidecar));
 }
 
 QString ProjectComments::textOf(const QUuid &documentID) const

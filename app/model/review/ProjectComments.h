@@ -24,6 +24,7 @@ public:
 
     // ---- The side file ----------------------------------------------------
     // ".velto-comments.json" in the project folder; "" without one.
+    static constexpr const char *fileName = ".velto-comments.json";
     QString commentsFilePath() const;
     // Reads the side file; a missing or unreadable one empties the list.
     void load();

@@ -164,7 +164,7 @@ RevisionMarks::RevisionMarks(ProjectModel &model, QObject *parent) : QObject(par
 QString RevisionMarks::filePath() const
 {
     const QString folder = m_model.projectURL();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral(".velto-revisions.json"));
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(fileName));
 }
 
 void RevisionMarks::reset()
@@ -183,11 +183,10 @@ void RevisionMarks::ensureLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
-    const QString path = filePath();
-    if (path.isEmpty() || !QFile::exists(path))
+    const SideFileBackup::Content file = SideFileBackup::read(m_model.projectURL(), QString::fromLatin1(fileName));
+    if (!file.present)
         return;
-    const std::optional<QByteArray> bytes = SideFileBackup::read(path);
-    const auto decoded = bytes ? RevisionPasses::decode(*bytes) : std::nullopt;
+    const auto decoded = file.bytes ? RevisionPasses::decode(*file.bytes) : std::nullopt;
     if (decoded)
         m_store = *decoded;
     else
@@ -259,20 +258,21 @@ void RevisionMarks::save()
 {
     if (m_saveTimer)
         m_saveTimer->stop();
-    const QString path = filePath();
-    if (!m_loaded || path.isEmpty())
+    const QString root = m_model.projectURL();
+    const QString name = QString::fromLatin1(fileName);
+    if (!m_loaded || root.isEmpty())
         return;
     if (m_keepUnreadable) {
         // The bytes that could not be read are kept before they are replaced.
-        if (!SideFileBackup::keepUnreadable(path))
+        if (!SideFileBackup::keepUnreadable(root, name))
             return;
         m_keepUnreadable = false;
     }
     if (m_store.isEmpty()) {
-        SideFileBackup::remove(path);
+        SideFileBackup::remove(root, name);
         return;
     }
-    (void)AtomicFile::write(path, RevisionPasses::encode(m_store));
+    (void)SideFileBackup::write(root, name, RevisionPasses::encode(m_store));
 }
 
 } // namespace velto

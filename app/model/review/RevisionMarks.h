@@ -60,6 +60,7 @@ public:
 
     explicit RevisionMarks(ProjectModel &model, QObject *parent = nullptr);
 
+    static constexpr const char *fileName = ".velto-revisions.json";
     QString filePath() const;
     QList<RevisionPassMark> marks(const QUuid &documentID);
     bool hasMarks(const QUuid &documentID);

@@ -1,38 +1,54 @@
 #include "app/model/review/SideFileBackup.h"
 
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/PathGuard.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 namespace velto::SideFileBackup {
 
-std::optional<QByteArray> read(const QString &path)
+Content read(const QString &root, const QString &name)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile() || info.size() > largestSideFile)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    Content content;
+    if (root.isEmpty())
+        return content;
+    const BoundedRead::FileContent file = BoundedRead::readInside(root, name, largestSideFile);
+    content.present = !file.missing();
+    if (file.ok())
+        content.bytes = file.bytes;
+    return content;
 }
 
-bool keepUnreadable(const QString &path)
+bool keepUnreadable(const QString &root, const QString &name)
 {
+    const QString path = root + u'/' + name;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return true;
-    if (info.isSymLink() || !info.isFile())
-        return false;
-    QString target = path + QStringLiteral(".unreadable");
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-        target = path + QStringLiteral(".unreadable-%1").arg(n);
-    return QFile::copy(path, target);
+    QString kept = name + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(root + u'/' + kept) || QFileInfo(root + u'/' + kept).isSymLink(); ++n)
+        kept = name + QStringLiteral(".unreadable-%1").arg(n);
+    const Result<QString> target = PathGuard::prepareWrite(root, kept);
+    // A rename moves the entry itself (a link stays a link), so nothing is
+    // copied from outside the project and a huge file costs nothing.
+    return target && QFile::rename(path, *target);
 }
 
-void remove(const QString &path)
+Status write(const QString &root, const QString &name, const QByteArray &bytes)
 {
-    if (!QFileInfo(path).isSymLink())
-        QFile::remove(path);
+    const Result<QString> target = PathGuard::prepareWrite(root, name);
+    if (!target)
+        return Failure{target.error()};
+    return AtomicFile::write(*target, bytes);
+}
+
+void remove(const QString &root, const QString &name)
+{
+    const Result<QString> target = PathGuard::confine(root, name, PathGuard::Access::WriteFile);
+    if (target && !QFileInfo(*target).isSymLink())
+        QFile::remove(*target);
 }
 
 } // namespace velto::SideFileBackup

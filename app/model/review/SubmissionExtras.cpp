@@ -1,5 +1,7 @@
 #include "app/model/review/SubmissionExtras.h"
 
+#include "VeltoCore/foundation/PathGuard.h"
+
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "app/model/bibliography/BibliographySources.h"
@@ -56,9 +58,10 @@ std::optional<QString> figureImagePath(ProjectModel &model, const QString &image
     const QString root = ProjectPaths::standardized(project);
     const QString candidate = decoded.startsWith(u'/') ? decoded : QDir(root).filePath(decoded);
     // Resolved through links: the file must lie inside the project.
+    if (!PathGuard::isInside(root, candidate))
+        return std::nullopt;
     const QString real = QFileInfo(candidate).canonicalFilePath();
-    const QString realRoot = QFileInfo(root).canonicalFilePath();
-    if (real.isEmpty() || realRoot.isEmpty() || !real.startsWith(realRoot + u'/'))
+    if (real.isEmpty())
         return std::nullopt;
     return real;
 }

@@ -190,14 +190,13 @@ ProjectSuggestions::ProjectSuggestions(ProjectModel &model, QObject *parent) : Q
 QString ProjectSuggestions::filePath() const
 {
     const QString folder = m_model.projectURL();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral(".velto-suggestions.json"));
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(fileName));
 }
 
 void ProjectSuggestions::load()
 {
-    const QString path = filePath();
-    const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : SideFileBackup::read(path);
-    const auto decoded = bytes ? SuggestionFile::decode(*bytes) : std::nullopt;
+    const SideFileBackup::Content file = SideFileBackup::read(m_model.projectURL(), QString::fromLatin1(fileName));
+    const auto decoded = file.bytes ? SuggestionFile::decode(*file.bytes) : std::nullopt;
     m_suggestions = decoded ? decoded->records : QList<Suggestion>{};
     emit suggestionsChanged();
 }
@@ -210,14 +209,14 @@ void ProjectSuggestions::setSuggestions(const QList<Suggestion> &suggestions)
 
 void ProjectSuggestions::saveSuggestions()
 {
-    const QString path = filePath();
-    if (path.isEmpty())
+    const QString root = m_model.projectURL();
+    if (root.isEmpty())
         return;
+    const QString name = QString::fromLatin1(fileName);
     QList<Suggestion> onDisk;
     bool unreadable = false;
-    if (QFile::exists(path) || QFileInfo(path).isSymLink()) {
-        const std::optional<QByteArray> bytes = SideFileBackup::read(path);
-        const auto decoded = bytes ? SuggestionFile::decode(*bytes) : std::nullopt;
+    if (const SideFileBackup::Content file = SideFileBackup::read(root, name); file.present) {
+        const auto decoded = file.bytes ? SuggestionFile::decode(*file.bytes) : std::nullopt;
         if (decoded)
             onDisk = decoded->records;
         // Records this version cannot read are kept with the whole file.
@@ -225,13 +224,13 @@ void ProjectSuggestions::saveSuggestions()
     }
     m_suggestions = SuggestionFile::merged(onDisk, m_suggestions, m_model.now());
     emit suggestionsChanged();
-    if (unreadable && !SideFileBackup::keepUnreadable(path))
+    if (unreadable && !SideFileBackup::keepUnreadable(root, name))
         return;
     if (m_suggestions.isEmpty()) {
-        SideFileBackup::remove(path);
+        SideFileBackup::remove(root, name);
         return;
     }
-    (void)AtomicFile::write(path, SuggestionFile::encode(m_suggestions));
+    (void)SideFileBackup::write(root, name, SuggestionFile::encode(m_suggestions));
 }
 
 QList<Suggestion> ProjectSuggestions::suggestionsForDocument(const QUuid &documentID, bool includeResolved) const

@@ -73,6 +73,7 @@ class ProjectSuggestions final : public QObject {
 public:
     explicit ProjectSuggestions(ProjectModel &model, QObject *parent = nullptr);
 
+    static constexpr const char *fileName = ".velto-suggestions.json";
     QString filePath() const;
     void load();
     const QList<Suggestion> &suggestions() const { return m_suggestions; }

@@ -4,7 +4,6 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/tags/Tags.h"
 
-#include <QFileInfo>
 
 namespace velto {
 
@@ -23,84 +22,14 @@ QList<BinderItem> ProjectTags::taggedDocuments() const
     return result;
 }
 
-QStringList ProjectTags::inlineTagsOf(const BinderItem &item)
-{
-    if (item.isTypst() || item.isMetadata() || item.isBib())
-        return {};
-    const std::optional<QString> open = m_model.documents().text(item.id);
-    const QString path = open ? QString() : m_model.fileURL(item);
-    QString stamp;
-    if (!open) {
-        const QFileInfo file(path);
-        stamp = QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
-    }
-    const auto found = m_inline.constFind(item.id);
-    if (found != m_inline.constEnd() && (open ? found->fileStamp.isEmpty() && found->text == *open
-                                              : found->fileStamp == stamp))
-        return found->tags;
-    ++m_scans;
-    const QString text = open ? *open : m_model.loadDocumentText(item.id);
-    const QStringList tags = Tags::inlineTags(text);
-    m_inline.insert(item.id, InlineEntry{open ? text : QString(), stamp, tags});
-    return tags;
-}
-
-QHash<QString, QList<QUuid>> ProjectTags::buildTagIndex()
-{
-    const quint64 tick = m_model.editTicker().tick();
-    const quint64 structure = m_model.structureVersion();
-    if (m_cached && m_cached->tick == tick && m_cached->structure == structure)
-        return m_cached->tags;
-    QHash<QString, QString> displayName; // lower-cased form to first written form
-    QHash<QString, QSet<QUuid>> documents;
-    QList<QString> order;
-    const auto add = [&](const QString &tag, const QUuid &id) {
-        if (Tags::isReserved(tag))
-            return;
-        const QString lower = tag.toLower();
-        if (!displayName.contains(lower)) {
-            displayName.insert(lower, tag);
-            order.append(lower);
-        }
-        documents[lower].insert(id);
-    };
-    for (const BinderItem &item : taggedDocuments()) {
-        for (const QString &tag : item.keywords.value_or(QStringList{}))
-            add(tag, item.id);
-        for (const QString &tag : inlineTagsOf(item))
-            add(tag, item.id);
-    }
-    QHash<QString, QList<QUuid>> index;
-    for (const QString &lower : std::as_const(order))
-        index.insert(displayName.value(lower), documents.value(lower).values());
-    m_cached = Cached{tick, structure, index};
-    return index;
-}
-
 QSet<QUuid> ProjectTags::documentsWithTag(const QString &tag)
 {
     const QString wanted = Tags::normalized(tag).value_or(tag).toLower();
-    const QHash<QString, QList<QUuid>> index = buildTagIndex();
+    const QMap<QString, QList<QUuid>> index = m_model.buildTagIndex();
     for (auto it = index.begin(); it != index.end(); ++it)
         if (it.key().toLower() == wanted)
             return QSet<QUuid>(it.value().begin(), it.value().end());
     return {};
-}
-
-void ProjectTags::addTag(const QString &tag, const QUuid &item)
-{
-    if (Tags::isReserved(tag))
-        return;
-    const bool found = m_model.mutateItem(item, [&](BinderItem &binderItem) {
-        QStringList tags = binderItem.keywords.value_or(QStringList{});
-        for (const QString &existing : std::as_const(tags))
-            if (existing.compare(tag, Qt::CaseInsensitive) == 0)
-                return;
-        tags.append(tag);
-        binderItem.keywords = tags;
-    });
-    if (found && m_model.services().scheduleManifestSave)
-        m_model.services().scheduleManifestSave();
 }
 
 void ProjectTags::removeTag(const QString &tag, const QUuid &item)

@@ -1,5 +1,7 @@
 #include "app/model/templates/TemplateExport.h"
 
+#include "VeltoCore/foundation/PathGuard.h"
+
 #include "VeltoCore/history/TemplateStore.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
@@ -90,7 +92,9 @@ QString refusal(const QString &projectFolder, const QString &target)
         return QStringLiteral("A template must be saved with the extension \u201C.veltotemplate\u201D.");
     const QString project = ProjectPaths::standardized(projectFolder);
     const QString place = ProjectPaths::standardized(target);
-    if (isWithin(place, project) || isWithin(project, place))
+    // Decided on the paths as written and as resolved through links alike.
+    if (isWithin(place, project) || isWithin(project, place) || PathGuard::isInside(project, place)
+        || PathGuard::isInside(place, project))
         return QStringLiteral("A template cannot be saved inside the project or in place of a folder that holds it.");
     const QFileInfo existing(place);
     if (existing.exists() && !existing.isDir())

@@ -10,6 +10,7 @@
 #include "app/model/review/TrackedChangeReview.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/window/inspectors/InspectorCommentRow.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -348,8 +349,9 @@ void InspectorView::refreshReview()
         return;
     // Open comments, inline and side-file, in the comment order.
     ProjectReview &review = ProjectReview::of(m_model);
+    const QList<DocComment> open = review.comments().commentList(m_itemID, false);
     QStringList lines;
-    for (const DocComment &comment : review.comments().commentList(m_itemID, false))
+    for (const DocComment &comment : open)
         lines.append(commentLine(comment));
     m_commentsTitle->setText((lines.isEmpty() ? QStringLiteral("Comments")
                                               : QStringLiteral("Comments (%1)").arg(lines.size()))
@@ -359,13 +361,19 @@ void InspectorView::refreshReview()
         + review.suggestions().suggestionsForDocument(m_itemID, false).size();
     m_suggestionsTitle->setText(
         (changes == 0 ? QStringLiteral("Suggestions") : QStringLiteral("Suggestions (%1)").arg(changes)).toUpper());
-    // Rows are made again only when the comments themselves changed, so
+    // Rows are made again only when the comments themselves changed (their
+    // places included: an action names its comment by where it is), so
     // typing elsewhere in the document creates no widget.
-    if (lines == m_commentTexts && m_commentRows->count() > 0)
+    QList<qint64> places;
+    for (const DocComment &comment : open)
+        places.append(comment.commentLocation);
+    if (lines == m_commentTexts && places == m_commentPlaces && m_commentRows->count() > 0)
         return;
     m_commentTexts = lines;
+    m_commentPlaces = places;
     while (QLayoutItem *row = m_commentRows->takeAt(0)) {
-        delete row->widget();
+        if (QWidget *widget = row->widget())
+            widget->deleteLater();
         delete row;
     }
     if (lines.isEmpty()) {
@@ -374,13 +382,8 @@ void InspectorView::refreshReview()
         m_commentRows->addWidget(none);
         return;
     }
-    for (const QString &line : std::as_const(lines)) {
-        auto *row = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::callout);
-        row->setWordWrap(true);
-        row->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        row->setText(line);
-        m_commentRows->addWidget(row);
-    }
+    for (qsizetype i = 0; i < open.size(); ++i)
+        m_commentRows->addWidget(new InspectorCommentRow(m_model, open.at(i), lines.at(i)));
 }
 
 void InspectorView::commitPendingText()
@@ -406,6 +409,15 @@ bool InspectorView::eventFilter(QObject *watched, QEvent *event)
 
 QString InspectorView::titleText() const { return m_title->text(); }
 QString InspectorView::summaryText() const { return m_summary->isVisibleTo(this) ? m_summary->text() : QString(); }
+QList<InspectorCommentRow *> InspectorView::commentRows() const
+{
+    QList<InspectorCommentRow *> rows;
+    for (int i = 0; m_commentRows && i < m_commentRows->count(); ++i)
+        if (auto *row = qobject_cast<InspectorCommentRow *>(m_commentRows->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
 QString InspectorView::commentsTitle() const { return m_commentsTitle ? m_commentsTitle->text() : QString(); }
 QString InspectorView::suggestionsTitle() const
 {

@@ -130,10 +130,12 @@ TEST_F(TemplatesReviewTest, TemplateExportWritesThePackageAndNeverDeletesWhatItR
     const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(temp.filePath(QStringLiteral("data"))));
 
-    // Never into the project, over a folder that holds it, or without the
-    // package's extension.
+    // Never into the project (also through a link to it), over a folder
+    // that holds it, or without the package's extension.
+    ASSERT_TRUE(QFile::link(projectFolder, temp.filePath(QStringLiteral("Shortcut"))));
     for (const QString &refused : {projectFolder + QStringLiteral("/Inside.veltotemplate"), temp.path(),
-                                   temp.filePath(QStringLiteral("Mine.zip"))})
+                                   temp.filePath(QStringLiteral("Mine.zip")),
+                                   temp.filePath(QStringLiteral("Shortcut/Inside.veltotemplate"))})
         EXPECT_FALSE(TemplateExport::exportTemplate(*model, refused).ok()) << refused.toStdString();
     EXPECT_TRUE(QFileInfo::exists(projectFolder + QStringLiteral("/Draft/Notes.txt")));
 

@@ -2,7 +2,10 @@
 
 #include "app/model/core/NotificationBus.h"
 #include "app/model/review/ReviewDocuments.h"
+#include "app/model/review/RevisionMarks.h"
 #include "app/model/review/Suggestions.h"
+
+#include <sys/stat.h>
 
 namespace velto::testing {
 namespace {
@@ -162,6 +165,45 @@ TEST_F(ProjectSuggestionsTest, DocumentListsLeaveOutDeletedAndOptionallyResolved
     };
     EXPECT_EQ(locations(false), (QList<qint64>{5}));
     EXPECT_EQ(locations(true), (QList<qint64>{0, 1, 5}));
+}
+
+// What stands in a side file's place may be no file of the project at all: a
+// FIFO (reading it would block opening for ever) or a link to a file outside.
+// Neither is read; both are moved aside before the project's own file is
+// written, and the outside file is never touched.
+TEST_F(ProjectSuggestionsTest, AFifoOrALinkLeadingOutIsNeitherReadNorWrittenThrough)
+{
+    add(QStringLiteral("Chapter"), QStringLiteral("text"));
+    QTemporaryDir outside;
+    const QString outsideFile = outside.filePath(QStringLiteral("elsewhere.json"));
+    const QByteArray outsideBytes = SuggestionFile::encode({make(QStringLiteral("outside"), now)});
+    {
+        QFile file(outsideFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(outsideBytes);
+    }
+    const QString path = projectFolder + QStringLiteral("/.velto-suggestions.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(projectFolder + QStringLiteral("/.velto-revisions.json")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(outsideFile, path));
+    openItems();
+    ProjectSuggestions &suggestions = review().suggestions();
+    EXPECT_TRUE(suggestions.suggestions().isEmpty());
+    EXPECT_TRUE(review().revisionMarks().marks(items.constFirst().id).isEmpty());
+
+    suggestions.setSuggestions({make(QStringLiteral("mine"), now)});
+    suggestions.saveSuggestions();
+    EXPECT_TRUE(QFileInfo(projectFolder + QStringLiteral("/.velto-suggestions.json.unreadable")).isSymLink());
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(SuggestionFile::decode(readFile(QStringLiteral(".velto-suggestions.json")))->records.size(), 1);
+    QFile kept(outsideFile);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), outsideBytes);
+
+    model->setActiveRevisionPass(1);
+    model->setDocumentText(QStringLiteral("text!"), items.constFirst().id);
+    review().revisionMarks().save();
+    EXPECT_TRUE(QFileInfo(projectFolder + QStringLiteral("/.velto-revisions.json.unreadable")).exists());
+    EXPECT_TRUE(QFileInfo(projectFolder + QStringLiteral("/.velto-revisions.json")).isFile());
 }
 
 } // namespace
