@@ -5,6 +5,7 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/review/CommentMarks.h"
+#include "app/editor/review/ReviewSideInputs.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
@@ -117,10 +118,12 @@ TrackedEditing::TrackedEditing(MarkdownEditor &editor) : m_editor(editor)
         return hiddenMarkup().isEmpty() ? QList<TextRange>()
                                         : InlineComments::protectedRangesToKeep(range, m_editor.textView()->editorText());
     });
+    m_sideInputs = std::make_unique<ReviewSideInputs>(m_editor);
 }
 
 TrackedEditing::~TrackedEditing()
 {
+    m_sideInputs.reset();
     m_editor.removeKeyHandler(this);
     m_editor.textView()->setWriterEdit({});
     m_editor.textView()->setSelectionDeletion({});

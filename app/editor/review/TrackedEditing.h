@@ -16,6 +16,7 @@ namespace velto {
 class CommentMarksOverlay;
 struct InlineComment;
 class MarkdownEditor;
+class ReviewSideInputs;
 
 // Tracked changes in the editor. With the input trackChangesWhileTyping on,
 // typed text becomes a pending insertion of the current author and deleted
@@ -100,6 +101,8 @@ private:
     MarkdownEditor &m_editor;
     std::unique_ptr<CommentMarksOverlay> m_commentMarks;
     QMetaObject::Connection m_followEdits;
+    // Revision marks and comment actions from the project's review model.
+    std::unique_ptr<ReviewSideInputs> m_sideInputs;
 };
 
 } // namespace velto

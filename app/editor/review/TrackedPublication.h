@@ -33,6 +33,9 @@ public:
     QString text(const QString &bufferText);
     // Whether the text given last holds a tracked change.
     bool lastHeldChanges() const { return !m_changes.isEmpty(); }
+    // Where each change of the text given last went, sorted: with that
+    // text's length enough to carry its offsets to the buffer.
+    const QList<TrackedText::SpanMap> &changes() const { return m_changes; }
     // Forgets the text given last (a load): the next one is written whole.
     void reset();
 

@@ -12,8 +12,9 @@ namespace velto {
 // The review records a project keeps beside its documents rather than in
 // their text: older comments in ".velto-comments.json" and suggested edits
 // in ".velto-suggestions.json", counted per document for the binder's review
-// capsule. Read only; a file that breaks its format in any record counts as
-// empty, as the review model reads it.
+// capsule. Read only, and read as the review model reads them (a comments
+// file with one record out of form counts as empty; a suggestion record out
+// of form is passed over alone).
 namespace ReviewSideFiles {
 
 QString commentsFileName();    // ".velto-comments.json"

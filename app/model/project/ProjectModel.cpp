@@ -1,4 +1,5 @@
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ProjectReview.h"
 
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/core/NotificationBus.h"
@@ -42,6 +43,8 @@ ProjectModel::ProjectModel(QObject *parent)
     new ProjectBoardSession(*this, this);
     // So is the watching of its folder.
     new ProjectWatchSession(*this, this);
+    // And its review side: comments, suggestions, marks, badges.
+    new ProjectReview(*this);
     installObservers();
 }
 

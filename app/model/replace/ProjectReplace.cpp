@@ -1,4 +1,7 @@
 #include "app/model/replace/ProjectReplace.h"
+#include "app/model/review/ProjectComments.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/ReviewDocuments.h"
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -222,6 +225,9 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
         byDocument[match.documentID].append(match);
     }
     Report report;
+    // Every document about to change is kept as it was first.
+    if (!order.isEmpty())
+        ReviewDocuments::snapshotDocuments(model, order, QStringLiteral("Before Replace in Project"));
     std::optional<QString> suggestedBy;
     if (model.isTrackingChanges())
         suggestedBy = model.services().collaboratorName ? model.services().collaboratorName() : QString();
@@ -257,8 +263,12 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
         report.replaced += applied.replaced;
         report.skipped += applied.skipped;
     }
-    if (report.replaced > 0)
+    if (report.replaced > 0) {
         model.editTicker().bump();
+        // Side-file comments follow their passages, or lose them.
+        for (const QUuid &id : std::as_const(order))
+            ProjectReview::of(model).comments().reanchorSidecarComments(id);
+    }
     return report;
 }
 

@@ -8,6 +8,12 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectServices.h"
+#include "app/model/review/PdfReviewImport.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/ResponseToReviewers.h"
+#include "app/model/review/RevisionMarks.h"
+#include "app/model/templates/StarterSnippets.h"
+#include "app/model/templates/TemplateExport.h"
 #include "app/model/tracking/ReviewStamps.h"
 #include "app/model/tracking/TrackedBaselines.h"
 #include "app/shell/menus/CommandController.h"
@@ -15,6 +21,10 @@
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QPointer>
 
 namespace velto::ReviewCommands {
@@ -25,6 +35,87 @@ using C = CommandId;
 
 using ContentCommands::focusedEditor;
 using ContentCommands::viewedEditor;
+
+} // namespace
+
+namespace {
+
+// The review model's commands: revision marks, the PDF review import, the
+// response letter, starter snippets and the template export.
+void registerReviewModelCommands(CommandController &commands, ProjectContentView &content)
+{
+    QPointer<ProjectModel> model(&content.model());
+    QPointer<ProjectContentView> view(&content);
+    const auto hasProject = [model] { return model && !model->projectURL().isEmpty(); };
+
+    // Revision passes: the marks of the current document, or of all.
+    commands.registerHandler(
+        C::RemoveMarksFromDocument,
+        [model] {
+            if (const std::optional<BinderItem> current = model ? model->currentDocumentItem() : std::nullopt)
+                ProjectReview::of(*model).revisionMarks().clear(current->id);
+        },
+        [model] {
+            const std::optional<BinderItem> current = model ? model->currentDocumentItem() : std::nullopt;
+            return current && ProjectReview::of(*model).revisionMarks().hasMarks(current->id);
+        });
+    commands.registerHandler(
+        C::RemoveAllRevisionMarks,
+        [model] {
+            if (model)
+                ProjectReview::of(*model).revisionMarks().clear(std::nullopt);
+        },
+        [model] { return model && !model->projectURL().isEmpty(); });
+
+    commands.registerHandler(
+        C::ImportReviewFromPDF,
+        [model, view] {
+            if (!model || model->projectURL().isEmpty())
+                return;
+            QFileDialog dialog(view ? view->window() : nullptr, QStringLiteral("Import Review from PDF"));
+            dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Import"));
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf *.PDF)"));
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !model)
+                return;
+            PdfReviewImport::importPDFReview(*model, dialog.selectedFiles().constFirst());
+        },
+        hasProject);
+    commands.registerHandler(
+        C::BuildResponseToReviewers,
+        [model] {
+            if (model)
+                ResponseToReviewers::build(*model, false);
+        },
+        hasProject);
+    commands.registerHandler(
+        C::AddStarterSnippets,
+        [model] {
+            if (!model)
+                return;
+            const int added = StarterSnippets::addStarterSnippets(*model);
+            model->showNotice(StarterSnippets::notice(added), QStringLiteral("text.badge.plus"));
+        },
+        hasProject);
+    commands.registerHandler(
+        C::ExportProjectAsTemplate,
+        [model, view] {
+            if (!model || model->projectURL().isEmpty())
+                return;
+            model->saveAll();
+            const QString proposed = QDir(QFileInfo(model->projectURL()).absolutePath())
+                                         .filePath(model->projectName() + QStringLiteral(".veltotemplate"));
+            const QString target = QFileDialog::getSaveFileName(view ? view->window() : nullptr,
+                                                                QStringLiteral("Export Project Template"), proposed,
+                                                                QStringLiteral("Project templates (*.veltotemplate)"));
+            if (target.isEmpty() || !model || model->projectURL().isEmpty())
+                return;
+            const Status written = TemplateExport::exportTemplate(*model, target);
+            if (!written)
+                model->presentError(written.error());
+        },
+        hasProject);
+}
 
 } // namespace
 
@@ -110,6 +201,8 @@ void registerAll(CommandController &commands, ProjectContentView &content)
             const MarkdownEditor *editor = focusedEditor(view);
             return editor && editor->coordinator().currentDocID.has_value();
         });
+
+    registerReviewModelCommands(commands, content);
 
     // The selected document, reviewed by the writer today.
     commands.registerHandler(

@@ -4,8 +4,13 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ProjectComments.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/Suggestions.h"
+#include "app/model/review/TrackedChangeReview.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/window/inspectors/InspectorCommentRow.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -90,15 +95,15 @@ QScrollArea *inspectorScrollPage(QWidget *content, QWidget *parent)
     return scroll;
 }
 
-QString commentLine(const InlineComment &comment)
+QString commentLine(const DocComment &comment)
 {
     QStringList parts;
-    if (comment.hasAuthor())
+    if (!comment.author.isEmpty())
         parts.append(comment.author);
-    if (!comment.hasNoQuote())
-        parts.append(QChar(0x201C) + comment.quote() + QChar(0x201D));
+    if (!comment.quote.isEmpty())
+        parts.append(QChar(0x201C) + comment.quote + QChar(0x201D));
     parts.append(comment.body);
-    for (const InlineComment::Reply &reply : comment.replies)
+    for (const DocComment::Reply &reply : comment.replies)
         parts.append(QStringLiteral("\u21A9 ")
                      + (reply.author.isEmpty() ? QString() : reply.author + QStringLiteral(": ")) + reply.text);
     return parts.join(u'\n');
@@ -161,8 +166,14 @@ InspectorView::InspectorView(ProjectModel &model, const QUuid &itemID, std::opti
         else if (name == QLatin1String("isTrackingChanges") && m_suggesting)
             m_suggesting->setChecked(m_model.isTrackingChanges());
     });
-    if (m_reviewTimer)
+    if (m_reviewTimer) {
         connect(&m_model.editTicker(), &EditTicker::tickChanged, m_reviewTimer, qOverload<>(&QTimer::start));
+        ProjectReview &review = ProjectReview::of(m_model);
+        connect(&review.comments(), &ProjectComments::sidecarCommentsChanged, m_reviewTimer,
+                qOverload<>(&QTimer::start));
+        connect(&review.suggestions(), &ProjectSuggestions::suggestionsChanged, m_reviewTimer,
+                qOverload<>(&QTimer::start));
+    }
     refreshItem();
     refreshReview();
 }
@@ -336,30 +347,33 @@ void InspectorView::refreshReview()
 {
     if (!m_commentsTitle)
         return;
-    const QString text = m_model.documentText(m_itemID);
+    // Open comments, inline and side-file, in the comment order.
+    ProjectReview &review = ProjectReview::of(m_model);
+    const QList<DocComment> open = review.comments().commentList(m_itemID, false);
     QStringList lines;
-    for (const InlineComment &comment : InlineComments::parse(text)) {
-        if (!comment.resolved)
-            lines.append(commentLine(comment));
-    }
+    for (const DocComment &comment : open)
+        lines.append(commentLine(comment));
     m_commentsTitle->setText((lines.isEmpty() ? QStringLiteral("Comments")
                                               : QStringLiteral("Comments (%1)").arg(lines.size()))
                                  .toUpper());
-    qsizetype changes = 0;
-    for (const CriticMarkup::Span &span : CriticMarkup::spans(text)) {
-        if (span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion
-            || span.kind == CriticMarkup::Kind::substitution)
-            ++changes;
-    }
+    // Tracked changes in the text and suggestions kept beside it.
+    const qsizetype changes = review.changes().cachedReviewChanges(m_itemID).size()
+        + review.suggestions().suggestionsForDocument(m_itemID, false).size();
     m_suggestionsTitle->setText(
         (changes == 0 ? QStringLiteral("Suggestions") : QStringLiteral("Suggestions (%1)").arg(changes)).toUpper());
-    // Rows are made again only when the comments themselves changed, so
+    // Rows are made again only when the comments themselves changed (their
+    // places included: an action names its comment by where it is), so
     // typing elsewhere in the document creates no widget.
-    if (lines == m_commentTexts && m_commentRows->count() > 0)
+    QList<qint64> places;
+    for (const DocComment &comment : open)
+        places.append(comment.commentLocation);
+    if (lines == m_commentTexts && places == m_commentPlaces && m_commentRows->count() > 0)
         return;
     m_commentTexts = lines;
+    m_commentPlaces = places;
     while (QLayoutItem *row = m_commentRows->takeAt(0)) {
-        delete row->widget();
+        if (QWidget *widget = row->widget())
+            widget->deleteLater();
         delete row;
     }
     if (lines.isEmpty()) {
@@ -368,13 +382,8 @@ void InspectorView::refreshReview()
         m_commentRows->addWidget(none);
         return;
     }
-    for (const QString &line : std::as_const(lines)) {
-        auto *row = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::callout);
-        row->setWordWrap(true);
-        row->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        row->setText(line);
-        m_commentRows->addWidget(row);
-    }
+    for (qsizetype i = 0; i < open.size(); ++i)
+        m_commentRows->addWidget(new InspectorCommentRow(m_model, open.at(i), lines.at(i)));
 }
 
 void InspectorView::commitPendingText()
@@ -400,6 +409,15 @@ bool InspectorView::eventFilter(QObject *watched, QEvent *event)
 
 QString InspectorView::titleText() const { return m_title->text(); }
 QString InspectorView::summaryText() const { return m_summary->isVisibleTo(this) ? m_summary->text() : QString(); }
+QList<InspectorCommentRow *> InspectorView::commentRows() const
+{
+    QList<InspectorCommentRow *> rows;
+    for (int i = 0; m_commentRows && i < m_commentRows->count(); ++i)
+        if (auto *row = qobject_cast<InspectorCommentRow *>(m_commentRows->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
 QString InspectorView::commentsTitle() const { return m_commentsTitle ? m_commentsTitle->text() : QString(); }
 QString InspectorView::suggestionsTitle() const
 {

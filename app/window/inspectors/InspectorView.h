@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace velto {
 
+class InspectorCommentRow;
 class ProjectModel;
 class ToneLabel;
 
@@ -57,6 +58,8 @@ public:
     QString commentsTitle() const;
     QString suggestionsTitle() const;
     QStringList commentTexts() const { return m_commentTexts; }
+    // The rows of the open comments, in order (tests).
+    QList<InspectorCommentRow *> commentRows() const;
     QPlainTextEdit *synopsisEditor() const { return m_synopsis; }
     QPlainTextEdit *notesEditor() const { return m_notes; }
     QCheckBox *suggestingSwitch() const { return m_suggesting; }
@@ -99,6 +102,7 @@ private:
     QCheckBox *m_suggesting = nullptr;
     QTimer *m_reviewTimer = nullptr;
     QStringList m_commentTexts;
+    QList<qint64> m_commentPlaces;
 };
 
 } // namespace velto

@@ -8,6 +8,7 @@
 #include "app/model/links/RevealInProject.h"
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/window/state/ReviewInputs.h"
 #include "app/window/state/WindowSettings.h"
 
 #include <QPointer>
@@ -137,6 +138,7 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     if (!projectURL.isEmpty())
         inputs.imageBase = projectURL;
     inputs.searchHighlight = model.searchHighlightText();
+    ReviewInputs::fill(model, item.id, inputs);
 
     QPointer<ProjectModel> guarded(&model);
     const QUuid id = item.id;

@@ -1,6 +1,6 @@
 // The review capsule's count of what a project keeps beside its documents:
-// side-file comments and suggested edits, read strictly and counted per
-// document together with the comments in the text.
+// side-file comments and suggested edits, read as the review model reads
+// them and counted per document together with the comments in the text.
 #include "BinderTestSupport.h"
 
 #include "VeltoCore/text/comments/InlineComments.h"
@@ -39,7 +39,7 @@ QByteArray array(const QList<QByteArray> &records)
     return '[' + list.join(',') + ']';
 }
 
-TEST(ReviewSideFileRecords, CountOnlyOpenOnesAndRefuseABrokenFileWhole)
+TEST(ReviewSideFileRecords, CountOnlyOpenOnesAsTheReviewModelReadsThem)
 {
     const QHash<QUuid, int> comments =
         ReviewSideFiles::openComments(array({comment(docA, false), comment(docA, false), comment(docA, true),
@@ -64,8 +64,11 @@ TEST(ReviewSideFileRecords, CountOnlyOpenOnesAndRefuseABrokenFileWhole)
     };
     for (const QByteArray &json : broken)
         EXPECT_TRUE(ReviewSideFiles::openComments(json).isEmpty()) << json.toStdString();
-    EXPECT_TRUE(ReviewSideFiles::openSuggestions(array({suggestion(docA, "open", false), suggestion(docA, "maybe", false)}))
-                    .isEmpty());
+    // A suggestion record this version cannot read is passed over alone, as
+    // the review model reads the file.
+    EXPECT_EQ(ReviewSideFiles::openSuggestions(array({suggestion(docA, "open", false), suggestion(docA, "maybe", false)}))
+                  .value(docA),
+              1);
 }
 
 class ReviewCapsuleTest : public BinderFixture {};

@@ -1,9 +1,11 @@
 // The document text kept from one publication to the next gives, after any
 // run of edits to the text and its marks, what writing the whole buffer
-// again gives.
+// again gives, and its changes carry document offsets to the buffer.
 #include "VeltoCore/foundation/ScanProbe.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedMarks.h"
+#include "app/editor/review/TrackedOffsets.h"
 #include "app/editor/review/TrackedPublication.h"
 
 #include <QTextCursor>
@@ -86,8 +88,18 @@ TEST(TrackedPublicationTest, EditsGiveWhatWritingTheWholeBufferGives)
             for (int edits = step % 3 + 1; edits > 0; --edits)
                 randomEdit(document, random);
             const QString buffer = bufferOf(document);
-            ASSERT_EQ(publication.text(buffer), TrackedDocument::markedUpText(&document, buffer))
+            const QString published = publication.text(buffer);
+            ASSERT_EQ(published, TrackedDocument::markedUpText(&document, buffer))
                 << "seed " << seed << " step " << step;
+            // Its changes carry every document offset to the buffer as the
+            // whole runs do.
+            if (step % 5 != 0)
+                continue;
+            const QList<TrackedText::Run> runs = TrackedMarks::runs(buffer, TrackedDocument::marks(&document));
+            for (qsizetype at = 0; at <= published.size() + 1; ++at)
+                ASSERT_EQ(TrackedOffsets::bufferOffset(publication.changes(), published.size(), at),
+                          TrackedText::bufferOffset(runs, at))
+                    << "seed " << seed << " step " << step << " offset " << at;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "app/panels/pin/WindowPin.h"
 #include "app/window/content/RightPanelColumn.h"
 #include "app/window/content/WindowToolbar.h"
+#include "app/window/inspectors/InspectorCommentRow.h"
 #include "app/window/inspectors/InspectorPanels.h"
 #include "app/window/inspectors/InspectorView.h"
 #include "app/window/inspectors/MultiSelectionRules.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 namespace velto::testing {
 namespace {
@@ -77,6 +79,46 @@ TEST_F(InspectorPanelsTest, TheReviewPanelFollowsTheSelectionAndListsOpenComment
     model->setEditorSelection({two.id});
     model->groupSelection().setIds({QUuid::createUuid()});
     EXPECT_NE(shown<InspectorPlaceholder>(panel), nullptr);
+}
+
+// The actions of a comment row reach the text: Reply adds to the thread,
+// Resolve marks it, Delete takes the comment out and leaves its passage.
+TEST_F(InspectorPanelsTest, CommentRowsReplyResolveAndDelete)
+{
+    ReviewPanel panel(*model);
+    model->setEditorSelection({one.id});
+    InspectorView *view = panel.inspector();
+    ASSERT_NE(view, nullptr);
+    const auto row = [&] { return view->commentRows().value(0); };
+    // The pane lists comments again once edits pause.
+    const auto listed = [&](const QString &word) {
+        return QTest::qWaitFor([&] { return view->commentTexts().join(u'\n').contains(word); });
+    };
+    ASSERT_NE(row(), nullptr);
+    EXPECT_FALSE(row()->replyButton()->isHidden());
+
+    row()->askForReply = [](QWidget *, const QString &body) -> std::optional<QString> {
+        EXPECT_EQ(body, QStringLiteral("tighten"));
+        return QStringLiteral("done");
+    };
+    row()->replyButton()->click();
+    EXPECT_TRUE(model->documentText(one.id).contains(QStringLiteral("done")));
+    ASSERT_TRUE(listed(QStringLiteral("done")));
+
+    row()->resolveButton()->click();
+    EXPECT_TRUE(model->documentText(one.id).contains(QStringLiteral("[resolved]: tighten")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->commentRows().isEmpty(); }));
+    EXPECT_EQ(view->commentsTitle(), QStringLiteral("COMMENTS"));
+
+    // Reopened in the text, then deleted from the pane.
+    QString text = model->documentText(one.id);
+    text.replace(QStringLiteral("10:00) [resolved]: tighten"), QStringLiteral("10:00): tighten"));
+    model->setDocumentText(text, one.id);
+    ASSERT_TRUE(listed(QStringLiteral("tighten")));
+    ASSERT_NE(row(), nullptr);
+    row()->deleteButton()->click();
+    EXPECT_FALSE(model->documentText(one.id).contains(QStringLiteral("tighten")));
+    EXPECT_TRUE(model->documentText(one.id).startsWith(QStringLiteral("Intro this part and")));
 }
 
 TEST_F(InspectorPanelsTest, TheSuggestingSwitchIsTheProjectsTrackingFlag)

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+namespace velto {
+
+class ProjectModel;
+
+namespace ExportFingerprints {
+// SHA-256 of the text's UTF-8 bytes as 64 lower-case hex digits.
+QString of(const QString &text);
+} // namespace ExportFingerprints
+
+// Which manuscript documents changed since the project was last exported:
+// every counted document (outside the special folders, not a resource or a
+// ".bib" file) is fingerprinted; the fingerprints of the last export are kept
+// in the preference "exportLog." + the project folder's path, with the
+// export's date, format and path. Opening a project compares the files in
+// the background; the regular refresh compares the texts in memory; an
+// export records the fingerprints and so clears every badge. Main thread.
+class ExportBadges final : public QObject {
+    Q_OBJECT
+public:
+    explicit ExportBadges(ProjectModel &model, QObject *parent = nullptr);
+
+    const QHash<QString, QString> &lastExportHashes() const { return m_lastExportHashes; }
+    const QSet<QUuid> &exportChangedIDs() const { return m_changed; }
+    bool isChangedSinceExport(const QUuid &id) const { return m_changed.contains(id); }
+
+    // Fingerprints of every counted document's current text, by UUID text.
+    QHash<QString, QString> documentContentHashes() const;
+    void refreshExportChangedIDs();
+    // Reads the last export's fingerprints and compares the files off the
+    // main thread; a result for a project no longer shown is dropped.
+    void loadExportBadges();
+    // A successful export: stores the fingerprints in the export log entry.
+    void recordExport(const QString &format, const QString &outputPath);
+
+    // The preference key of the project's export log entry.
+    static QString logKey(const QString &projectFolder);
+
+signals:
+    void exportChangedIDsChanged();
+
+private:
+    QList<std::pair<QUuid, QString>> countedDocuments() const;
+    void assign(const QSet<QUuid> &changed);
+    ProjectModel &m_model;
+    QHash<QString, QString> m_lastExportHashes;
+    QSet<QUuid> m_changed;
+};
+
+} // namespace velto

@@ -1,0 +1,220 @@
+#include "app/model/review/PassageLocating.h"
+
+#include "app/model/project/ProjectModel.h"
+#include "app/model/review/ReviewDocuments.h"
+
+#include <QTextBoundaryFinder>
+
+namespace velto::PassageLocating {
+
+namespace {
+
+QStringList wordsOf(const QString &text)
+{
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool space = i == text.size() || text.at(i).isSpace();
+        if (space && start >= 0) {
+            words.append(text.mid(start, i - start));
+            start = -1;
+        } else if (!space && start < 0) {
+            start = i;
+        }
+    }
+    return words;
+}
+
+qsizetype characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() >= 0)
+        ++count;
+    return count;
+}
+
+qsizetype trailingSpaces(QStringView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(text.size() - 1 - n).isSpace())
+        ++n;
+    return n;
+}
+
+// The last place of `quote` inside `hit` of `text`, literal first, then
+// forgiving white space.
+std::optional<TextRange> lastQuoteInHit(const QString &text, TextRange hit, const QString &quote)
+{
+    const QString inside = text.mid(hit.location, hit.length);
+    const qsizetype literal = inside.lastIndexOf(quote);
+    if (literal >= 0)
+        return TextRange(hit.location + literal, quote.size());
+    std::optional<TextRange> last;
+    qint64 from = 0;
+    while (const std::optional<TextRange> found = findQuotedPassage(quote, inside, from)) {
+        last = *found;
+        from = found->location + 1;
+    }
+    if (!last)
+        return std::nullopt;
+    return TextRange(hit.location + last->location, last->length);
+}
+
+} // namespace
+
+const ProjectionCache::Entry &ProjectionCache::entry(const QUuid &documentID, const QString &text)
+{
+    auto found = m_entries.find(documentID);
+    if (found == m_entries.end() || found->text != text) {
+        ++m_computed;
+        found = m_entries.insert(
+            documentID, Entry{text, CriticMarkup::projection(text, false), CriticMarkup::projection(text, true)});
+    }
+    return *found;
+}
+
+std::optional<TextRange> findQuotedPassage(const QString &needle, const QString &haystack, qint64 from)
+{
+    const QStringList words = wordsOf(needle);
+    if (words.isEmpty())
+        return std::nullopt;
+    const QString &first = words.first();
+    const QString &last = words.last();
+    const QString bare = ReviewDocuments::withoutWhitespace(needle);
+    const qsizetype bound = 2 * characterCount(needle) + 40;
+    qint64 offset = std::max<qint64>(from, 0);
+    while (offset < haystack.size()) {
+        const qsizetype firstHit = haystack.indexOf(first, offset);
+        if (firstHit < 0)
+            return std::nullopt;
+        const qsizetype lastHit = haystack.indexOf(last, firstHit + first.size());
+        if (lastHit >= 0) {
+            const TextRange candidate = TextRange::fromBounds(firstHit, lastHit + last.size());
+            if (candidate.length < bound
+                && ReviewDocuments::withoutWhitespace(QStringView(haystack).mid(candidate.location, candidate.length))
+                    == bare)
+                return candidate;
+        }
+        offset = firstHit + std::max<qsizetype>(first.size(), 1);
+    }
+    return std::nullopt;
+}
+
+bool rangeOverlapsMarkup(TextRange range, const QString &text)
+{
+    if (!CriticMarkup::containsMarkup(text))
+        return false;
+    const auto overlaps = [&](TextRange other) {
+        return std::min(range.end(), other.end()) - std::max(range.location, other.location) > 0;
+    };
+    for (const CriticMarkup::Span &span : CriticMarkup::spans(text))
+        if (span.kind != CriticMarkup::Kind::highlight && overlaps(span.nsRange))
+            return true;
+    for (const TextRange &marks : CriticMarkup::markupRanges(text))
+        if (overlaps(marks))
+            return true;
+    return false;
+}
+
+std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
+                                      const Candidate &document, ProjectionCache *cache)
+{
+    const QString &raw = document.text;
+    if (raw.isEmpty())
+        return std::nullopt;
+    QList<const CriticMarkup::Projection *> spaces{nullptr};
+    std::optional<ProjectionCache::Entry> ownViews;
+    if (CriticMarkup::containsMarkup(raw)) {
+        const ProjectionCache::Entry *views = nullptr;
+        if (cache) {
+            views = &cache->entry(document.id, raw);
+        } else {
+            ownViews = ProjectionCache::Entry{raw, CriticMarkup::projection(raw, false),
+                                              CriticMarkup::projection(raw, true)};
+            views = &*ownViews;
+        }
+        spaces.append(&views->rejected);
+        spaces.append(&views->accepted);
+    }
+    const QString bareNeedle = ReviewDocuments::withoutWhitespace(needle);
+    for (const CriticMarkup::Projection *projection : std::as_const(spaces)) {
+        const QString &searched = projection ? projection->text : raw;
+        std::optional<TextRange> hit;
+        if (const qsizetype literal = searched.indexOf(needle); literal >= 0) {
+            hit = TextRange(literal, needle.size());
+        } else {
+            if (!ReviewDocuments::withoutWhitespace(searched).contains(bareNeedle))
+                continue;
+            hit = findQuotedPassage(needle, searched, 0);
+            if (!hit)
+                continue;
+        }
+        const qsizetype wanted = trailingSpaces(needle);
+        const qsizetype have = trailingSpaces(QStringView(searched).mid(hit->location, hit->length));
+        for (qsizetype missing = wanted - have; missing > 0 && hit->end() < searched.size()
+             && searched.at(hit->end()).isSpace();
+             --missing)
+            ++hit->length;
+
+        TextRange passage = *hit;
+        if (quote && quote->isEmpty()) {
+            passage = TextRange(hit->end(), 0);
+        } else if (quote) {
+            const std::optional<TextRange> inside = lastQuoteInHit(searched, *hit, *quote);
+            if (!inside)
+                continue;
+            passage = *inside;
+        }
+        TextRange mapped = passage;
+        if (projection) {
+            mapped = projection->sourceRange(passage);
+            if (mapped.isAbsent())
+                continue;
+        }
+        const bool contiguous = !projection || projection->isPlain(passage);
+        return Located{document.id, mapped, contiguous && !rangeOverlapsMarkup(mapped, raw)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
+                              ProjectionCache *cache)
+{
+    if (ReviewDocuments::withoutWhitespace(quote).size() > 7) {
+        for (const Candidate &document : documents)
+            if (auto found = findInDocument(quote, std::nullopt, document, cache))
+                return found;
+    }
+    qsizetype lead = 0;
+    while (lead < context.size() && context.at(lead).isSpace())
+        ++lead;
+    const QString trimmed = context.mid(lead);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    for (const qsizetype window : {60, 30, 15}) {
+        const QString needle = trimmed.right(window) + quote;
+        if (ReviewDocuments::withoutWhitespace(needle).size() <= 7)
+            continue;
+        for (const Candidate &document : documents)
+            if (auto found = findInDocument(needle, quote, document, cache))
+                return found;
+    }
+    return std::nullopt;
+}
+
+QList<Candidate> candidates(ProjectModel &model)
+{
+    QList<Candidate> result;
+    for (const BinderItem &item : ReviewDocuments::documents(model))
+        result.append({item.id, model.documentText(item.id)});
+    return result;
+}
+
+std::optional<Located> locatePassage(ProjectModel &model, const QString &quote, const QString &context,
+                                     ProjectionCache *cache)
+{
+    return locate(quote, context, candidates(model), cache);
+}
+
+} // namespace velto::PassageLocating

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace velto {
+
+class ProjectModel;
+
+// Finding a reviewer's quoted passage in the project's documents. Only
+// white space is forgiven: case, quotation marks and dashes must match as
+// written. Where several places match, the earliest wins (document in
+// binder order, raw text before the rejected and accepted views, first
+// occurrence). Offsets count UTF-16 units of the raw text.
+namespace PassageLocating {
+
+struct Located {
+    QUuid documentID;
+    TextRange range;
+    // The range may be marked: no review markup lies inside or across it.
+    bool plain = false;
+    friend bool operator==(const Located &, const Located &) = default;
+};
+
+// The rejected and accepted views of each document, computed once per
+// import run and again only when the document's text changed.
+class ProjectionCache {
+public:
+    struct Entry {
+        QString text;
+        CriticMarkup::Projection rejected;
+        CriticMarkup::Projection accepted;
+    };
+    const Entry &entry(const QUuid &documentID, const QString &text);
+    int computed() const { return m_computed; }
+
+private:
+    QHash<QUuid, Entry> m_entries;
+    int m_computed = 0;
+};
+
+// One document's text as the locator sees it.
+struct Candidate {
+    QUuid id;
+    QString text;
+};
+
+// The needle found even where line breaks or runs of spaces between its
+// words differ; searches from `from`.
+std::optional<TextRange> findQuotedPassage(const QString &needle, const QString &haystack, qint64 from);
+bool rangeOverlapsMarkup(TextRange range, const QString &text);
+
+// The passage in one document: the needle, and within its hit the quote
+// (none: the hit itself; "": the point after the hit).
+std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
+                                      const Candidate &document, ProjectionCache *cache);
+// The search over the documents in order: the quote alone when it has more
+// than 7 characters without white space, else (or failing that) the last
+// 60, 30 or 15 characters of the context followed by the quote.
+std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
+                              ProjectionCache *cache);
+// The candidate documents of a project: binder order, outside the Trash.
+QList<Candidate> candidates(ProjectModel &model);
+std::optional<Located> locatePassage(ProjectModel &model, const QString &quote, const QString &context,
+                                     ProjectionCache *cache = nullptr);
+
+} // namespace PassageLocating
+} // namespace velto

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/model/review/CommentActions.h"
+#include "app/model/review/DocComments.h"
+#include "VeltoCore/text/comments/InlineComments.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+namespace velto {
+
+class ProjectModel;
+
+// The comments of a project window: the inline ones written in the texts,
+// and the older side-file ones of ".velto-comments.json", which are loaded,
+// kept anchored, resolved, reopened and deleted but never created. Lists are
+// derived from the current texts whenever they are asked for. Main thread.
+class ProjectComments final : public QObject {
+    Q_OBJECT
+public:
+    explicit ProjectComments(ProjectModel &model, QObject *parent = nullptr);
+
+    // ---- The side file ----------------------------------------------------
+    // ".velto-comments.json" in the project folder; "" without one.
+    static constexpr const char *fileName = ".velto-comments.json";
+    QString commentsFilePath() const;
+    // Reads the side file; a missing or unreadable one empties the list.
+    void load();
+    const QList<SidecarComment> &sidecarComments() const { return m_sidecar; }
+    void setSidecarComments(const QList<SidecarComment> &comments);
+    bool hasSidecarComments(const QUuid &documentID) const;
+    // Writes the list (atomically) or deletes the file when it is empty;
+    // failures leave the list as it is, to be written with the next change.
+    void saveSidecarComments();
+
+    // ---- Lists --------------------------------------------------------------
+    QList<DocComment> documentComments(const QUuid &documentID) const;
+    QList<DocComment> commentList(const QUuid &documentID, bool includeResolved) const;
+    // Open comments of the documents outside the Trash, inline and side-file.
+    int openCommentCount() const;
+    std::optional<DocComment> findInlineComment(const QUuid &id) const;
+
+    // ---- Actions ------------------------------------------------------------
+    void reanchorSidecarComments(const QUuid &documentID);
+    // Carries the action out on the inline comment with the given comment's
+    // id, provided it still has the passage and body of `comment`; an editor
+    // showing the document is asked first.
+    void performCommentAction(const CommentActionRequest::Action &action, const DocComment &comment);
+    void toggleSidecarCommentResolved(const DocComment &comment, bool resolved);
+    void deleteSidecarComment(const DocComment &comment);
+    std::optional<DocComment> addInlineComment(const QUuid &documentID, qint64 location, qint64 length,
+                                               const QString &body, const QString &author,
+                                               const QDateTime &date);
+
+    // The text edits of an action on a comment parsed from `text`, listed
+    // from the end of the text (shared with the editor, which applies them
+    // to its own buffer).
+    static QList<InlineComments::TextEdit> actionEdits(const CommentActionRequest::Action &action,
+                                                       const InlineComment &comment, const QString &text,
+                                                       const QDateTime &now);
+    // The text after the request's action, or the text unchanged when the
+    // comment at its location no longer has the expected passage and body.
+    static QString applyAction(const CommentActionRequest &request, const QString &text, const QDateTime &now);
+
+    // Word comment numbers of the export under way, by comment id.
+    QHash<QUuid, int> compileCommentIDs;
+
+signals:
+    void sidecarCommentsChanged();
+
+private:
+    QString textOf(const QUuid &documentID) const;
+    ProjectModel &m_model;
+    QList<SidecarComment> m_sidecar;
+};
+
+} // namespace velto

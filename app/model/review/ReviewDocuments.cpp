@@ -1,0 +1,90 @@
+#include "app/model/review/ReviewDocuments.h"
+
+#include "app/model/core/PreferenceDefaults.h"
+#include "app/model/core/Preferences.h"
+#include "VeltoCore/history/SnapshotStore.h"
+#include "app/model/project/ProjectModel.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace velto::ReviewDocuments {
+
+QList<BinderItem> documents(const ProjectModel &model, bool includeTrash)
+{
+    const std::optional<BinderItem> trash = includeTrash ? std::nullopt : model.trashFolder();
+    QList<BinderItem> result;
+    for (const auto &[item, depth] : model.root().flattened(0)) {
+        Q_UNUSED(depth);
+        if (item.isFolder || item.isResource)
+            continue;
+        if (trash && trash->find(item.id))
+            continue;
+        result.append(item);
+    }
+    return result;
+}
+
+QString withoutWhitespace(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        // What "\s" matches: white space, line and paragraph separators.
+        if (c.isSpace())
+            continue;
+        result.append(c);
+    }
+    return result;
+}
+
+QString trimmedSpacesAndTabs(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
+        ++start;
+    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+QString accountFullName()
+{
+    const struct passwd *entry = getpwuid(getuid());
+    if (!entry || !entry->pw_gecos)
+        return QString();
+    // The first field of the comment field holds the full name.
+    const QString gecos = QString::fromLocal8Bit(entry->pw_gecos);
+    return gecos.section(u',', 0, 0).trimmed();
+}
+
+QString collaboratorName(const Preferences &preferences)
+{
+    const QString stored = trimmedSpacesAndTabs(
+        preferences.stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName)));
+    if (!stored.isEmpty())
+        return stored;
+    const QString account = accountFullName();
+    return account.isEmpty() ? QStringLiteral("Me") : account;
+}
+
+bool snapshotDocuments(ProjectModel &model, const QList<QUuid> &documents, const QString &label)
+{
+    if (model.projectURL().isEmpty())
+        return false;
+    const QDateTime date = model.now();
+    bool all = true;
+    for (const QUuid &id : documents) {
+        const QString text = model.documentText(id);
+        if (model.services().takeSnapshot) {
+            all = model.services().takeSnapshot(id, label, text).has_value() && all;
+            continue;
+        }
+        const SnapshotStore store(model.projectURL());
+        all = store.take(text, id, label, QUuid::createUuid(), date).ok() && all;
+    }
+    return all;
+}
+
+} // namespace velto::ReviewDocuments

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace velto {
+
+class Preferences;
+class ProjectModel;
+
+// The walks of the binder and the small text rules that the review model
+// shares: which items are documents, how review texts are compared, and
+// whose name goes on a new comment or change.
+namespace ReviewDocuments {
+
+// The binder's documents in pre-order: neither folders nor resources, and
+// outside the Trash folder unless `includeTrash`.
+QList<BinderItem> documents(const ProjectModel &model, bool includeTrash = false);
+
+// The text with every run of white space (as "\s+" reads it) removed.
+QString withoutWhitespace(QStringView text);
+
+// Spaces and tabs trimmed from both ends (line breaks stay).
+QString trimmedSpacesAndTabs(QStringView text);
+
+// The author name stamped on new comments, replies, review stamps and
+// changes: the "collaboratorName" preference trimmed, else the full name of
+// the system account, else "Me".
+QString collaboratorName(const Preferences &preferences);
+// The full name of the account running the program ("" when it has none).
+QString accountFullName();
+
+// Saves the documents' current texts as snapshots with one label and one
+// date, through the window's snapshot service when it has one, else straight
+// into the project's snapshot store. False when one could not be saved.
+bool snapshotDocuments(ProjectModel &model, const QList<QUuid> &documents, const QString &label);
+
+} // namespace ReviewDocuments
+} // namespace velto

@@ -1,0 +1,182 @@
+#include "app/model/review/ReviewImportChecks.h"
+
+#include "VeltoCore/foundation/Regex.h"
+#include "app/model/review/ReviewDocuments.h"
+
+#include <cmath>
+
+namespace velto::ReviewImportChecks {
+
+namespace {
+
+using CriticMarkup::Kind;
+using ReviewDocuments::withoutWhitespace;
+
+bool isChange(Kind kind) { return kind == Kind::addition || kind == Kind::deletion || kind == Kind::substitution; }
+
+qint64 overlap(TextRange a, TextRange b)
+{
+    return std::min(a.end(), b.end()) - std::max(a.location, b.location);
+}
+
+// Trims white space and line breaks from both ends.
+QString trimmedAll(const QString &text) { return text.trimmed(); }
+
+} // namespace
+
+qint64 safeInsertionIndex(qint64 offset, const QString &text)
+{
+    if (!CriticMarkup::containsMarkup(text))
+        return offset;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    if (spans.isEmpty())
+        return offset;
+    qint64 a = offset;
+    // Each pass either moves the offset forward or backward onto a span
+    // start; bounded by the number of spans so a cycle cannot spin.
+    for (qsizetype pass = 0; pass <= spans.size() * 2 + 2; ++pass) {
+        bool moved = false;
+        for (const CriticMarkup::Span &span : spans) {
+            const qint64 s = span.nsRange.location;
+            const qint64 e = span.nsRange.end();
+            qint64 next = a;
+            if (span.kind == Kind::highlight) {
+                const qint64 t = span.oldRange.isAbsent() ? s + 3 : span.oldRange.end();
+                if (a == t && a < e)
+                    next = e;
+                else if (s < a && a < s + 3)
+                    next = s;
+                else if (t < a && a < e)
+                    next = e;
+            } else if (s < a && a < e) {
+                next = e;
+            } else if (span.kind == Kind::comment && span.nsRange.length > 0 && s == a) {
+                next = e;
+            }
+            if (next != a) {
+                a = next;
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return a;
+}
+
+std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
+                                                     const QString &text)
+{
+    if (!text.contains(QLatin1StringView("{>>")))
+        return std::nullopt;
+    const QString body = withoutWhitespace(comment.body);
+    const QString quote = withoutWhitespace(comment.quote);
+    static const Regex comments(QStringLiteral("\\{>>.*?<<\\}"), Regex::DotMatchesLineSeparators);
+    for (const InlineComment &existing : InlineComments::parse(text)) {
+        if (existing.author != comment.author)
+            continue;
+        const std::optional<QDateTime> date = existing.createdDate();
+        const bool closeInTime = comment.date && date && std::llabs(comment.date->secsTo(*date)) < 90;
+        if (!closeInTime && withoutWhitespace(existing.body) != body)
+            continue;
+        bool agrees = false;
+        if (existing.hasNoQuote()) {
+            agrees = quote.isEmpty()
+                && (std::llabs(existing.commentRange.location - offset) <= 60
+                    || std::llabs(existing.commentRange.end() - offset) <= 60);
+        } else if (!quote.isEmpty()) {
+            agrees = withoutWhitespace(existing.acceptedQuote()) == quote
+                || withoutWhitespace(CriticMarkup::originalText(existing.quote())) == quote;
+        } else {
+            // The passage with its highlight marks: what follows "==}".
+            const qint64 passageEnd = existing.quoteRange.end();
+            if (offset >= passageEnd && offset <= text.size()) {
+                const QString between = comments.replace(text.mid(passageEnd, offset - passageEnd), QString());
+                agrees = trimmedAll(between).isEmpty();
+            }
+        }
+        if (agrees)
+            return existing;
+    }
+    return std::nullopt;
+}
+
+bool importedReplyMatches(const InlineComment::Reply &existing, const QString &author,
+                          const QString &textWithoutWhitespace)
+{
+    return existing.author == author && withoutWhitespace(existing.text) == textWithoutWhitespace;
+}
+
+bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, const QString &text)
+{
+    if (!CriticMarkup::containsMarkup(text))
+        return false;
+    const QString quote = withoutWhitespace(change.quote);
+    const QString replacement = withoutWhitespace(change.replacement);
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    const qint64 p = range.location;
+    qint64 f = p;
+    qint64 b = p;
+    if (range.length == 0) {
+        while (f < text.size() && text.at(f).isSpace())
+            ++f;
+        while (b > 0 && text.at(b - 1).isSpace())
+            --b;
+        for (const CriticMarkup::Span &span : spans)
+            if (CriticMarkup::isAttribution(span) && span.nsRange.end() == b) {
+                b = span.nsRange.location;
+                break;
+            }
+    }
+    bool counted = false;
+    for (const CriticMarkup::Span &span : spans) {
+        if (!isChange(span.kind))
+            continue;
+        const TextRange r = span.nsRange;
+        const bool counts = range.length == 0
+            ? (r.location == f || r.end() == b || (r.location < p && p < r.end()))
+            : overlap(r, range) > 0;
+        if (!counts)
+            continue;
+        counted = true;
+        if (withoutWhitespace(span.oldText()) == quote && withoutWhitespace(span.newText()) == replacement)
+            return true;
+    }
+    if (!counted && range.length == 0)
+        return false;
+    TextRange grown = range;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const CriticMarkup::Span &span : spans) {
+            if (!isChange(span.kind) && !CriticMarkup::isAttribution(span))
+                continue;
+            const TextRange r = span.nsRange;
+            if (r.end() == grown.location || r.location == grown.end() || overlap(r, grown) > 0) {
+                const TextRange united = TextRange::fromBounds(std::min(r.location, grown.location),
+                                                               std::max(r.end(), grown.end()));
+                if (united != grown) {
+                    grown = united;
+                    changed = true;
+                }
+            }
+        }
+    }
+    if (grown == range)
+        return false;
+    const QString grownText = text.mid(grown.location, grown.length);
+    return withoutWhitespace(CriticMarkup::originalText(grownText)) == quote
+        && withoutWhitespace(CriticMarkup::acceptedText(grownText)) == replacement;
+}
+
+bool rangesConflict(TextRange a, TextRange b)
+{
+    if (a.length > 0 && b.length > 0)
+        return overlap(a, b) > 0;
+    if (a.length > 0)
+        return a.location < b.location && b.location < a.end();
+    if (b.length > 0)
+        return b.location < a.location && a.location < b.end();
+    return a.location == b.location;
+}
+
+} // namespace velto::ReviewImportChecks

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "VeltoCore/foundation/TextRange.h"
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "app/model/review/WordReview.h"
+
+#include <QString>
+#include <optional>
+
+// The questions a review import asks before it writes anything, so that
+// importing a review twice adds nothing twice and nothing lands inside
+// existing review markup. Pure functions; offsets count UTF-16 units.
+namespace velto::ReviewImportChecks {
+
+// The offset moved out of any change, comment or highlight mark: past a
+// change or comment it is inside, past a comment that starts there, past a
+// highlight's closing mark when it sits at the end of the highlighted text.
+qint64 safeInsertionIndex(qint64 offset, const QString &text);
+// The comment already in the text that the imported one duplicates.
+std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
+                                                     const QString &text);
+bool importedReplyMatches(const InlineComment::Reply &existing, const QString &author,
+                          const QString &textWithoutWhitespace);
+// Whether the text already holds the change at (or around) the range.
+bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, const QString &text);
+bool rangesConflict(TextRange a, TextRange b);
+
+} // namespace velto::ReviewImportChecks

@@ -1,0 +1,91 @@
+#include "app/model/review/WordTrackedChanges.h"
+
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/WordMarkup.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QtEndian>
+
+namespace velto::WordTrackedChanges {
+
+namespace {
+
+using CriticMarkup::Kind;
+using CriticMarkup::Node;
+
+struct Render {
+    const QString &text;
+    const QHash<qint64, QString> &authors;
+    const QString &defaultAuthor;
+    const QDateTime &date;
+    int counter;
+};
+
+QString render(Render &r, const QList<Node> &nodes, qint64 from, qint64 to)
+{
+    QString out;
+    qint64 cursor = from;
+    for (const Node &node : nodes) {
+        const CriticMarkup::Span &span = node.span;
+        out += r.text.mid(cursor, span.nsRange.location - cursor);
+        const QString author = r.authors.value(span.nsRange.end(), r.defaultAuthor);
+        switch (span.kind) {
+        case Kind::addition:
+            out += WordMarkup::trackedChange(QString(), span.newText(), author, r.date, r.counter);
+            r.counter += 2;
+            break;
+        case Kind::deletion:
+            out += WordMarkup::trackedChange(span.oldText(), QString(), author, r.date, r.counter);
+            r.counter += 2;
+            break;
+        case Kind::substitution:
+            out += WordMarkup::trackedChange(span.oldText(), span.newText(), author, r.date, r.counter);
+            r.counter += 2;
+            break;
+        case Kind::highlight: {
+            const TextRange inner = span.oldRange.isAbsent()
+                ? TextRange::fromBounds(span.nsRange.location + 3, span.nsRange.end() - 3)
+                : span.oldRange;
+            out += render(r, node.children, inner.location, inner.end());
+            break;
+        }
+        case Kind::comment:
+            break;
+        }
+        cursor = span.nsRange.end();
+    }
+    out += r.text.mid(cursor, to - cursor);
+    return out;
+}
+
+} // namespace
+
+int firstRevisionNumber(const QUuid &documentID)
+{
+    // A stable hash of the identifier, so a document keeps its numbers from
+    // one launch to the next.
+    const QByteArray digest = QCryptographicHash::hash(documentID.toRfc4122(), QCryptographicHash::Sha256);
+    const quint32 value = qFromLittleEndian<quint32>(digest.constData());
+    return 1000 + int(value % 10000);
+}
+
+QString exportTextWithSuggestions(const QString &text, const QUuid &documentID, const QString &defaultAuthor,
+                                  const QDateTime &date)
+{
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    if (spans.isEmpty())
+        return text;
+    QHash<qint64, QString> authors;
+    for (const CriticMarkup::Span &span : spans) {
+        if (!CriticMarkup::isAttribution(span))
+            continue;
+        const QString name = span.oldView().mid(1).toString();
+        if (!name.isEmpty())
+            authors.insert(span.nsRange.location, name);
+    }
+    Render r{text, authors, defaultAuthor, date, firstRevisionNumber(documentID)};
+    return render(r, CriticMarkup::parse(text), 0, text.size());
+}
+
+} // namespace velto::WordTrackedChanges

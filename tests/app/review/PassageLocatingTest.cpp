@@ -1,0 +1,116 @@
+#include "ReviewTestSupport.h"
+
+#include "app/model/review/PassageLocating.h"
+
+namespace velto::testing {
+namespace {
+
+using namespace PassageLocating;
+
+Candidate doc(const QString &text) { return {QUuid::createUuid(), text}; }
+
+TEST(PassageLocatingTest, WhitespaceTolerantMatchTable)
+{
+    struct Case {
+        const char *needle;
+        const char *haystack;
+        qint64 location; // -1: none
+        qint64 length;
+    } cases[] = {
+        {"the quick brown", "so the quick\n   brown fox", 3, 18},
+        {"quick", "qu ick", -1, 0},             // one word split: no match
+        {"a b", "a  b", 0, 4},
+        {"", "anything", -1, 0},
+        {"brown fox", "the brown dog, the brown fox", 19, 9},
+    };
+    for (const Case &c : cases) {
+        const auto found = findQuotedPassage(QString::fromUtf8(c.needle), QString::fromUtf8(c.haystack), 0);
+        if (c.location < 0)
+            EXPECT_FALSE(found) << c.needle;
+        else
+            EXPECT_EQ(found, TextRange(c.location, c.length)) << c.needle;
+    }
+}
+
+TEST(PassageLocatingTest, MarkupOverlapCountsChangesCommentsAndHighlightMarksOnly)
+{
+    const QString text = QStringLiteral("ab {==inside==}{>>c<<} x{++new++}y");
+    const qint64 inside = text.indexOf(QStringLiteral("inside"));
+    const qint64 added = text.indexOf(QStringLiteral("{++"));
+    EXPECT_FALSE(rangeOverlapsMarkup(TextRange(inside, 6), text));
+    EXPECT_TRUE(rangeOverlapsMarkup(TextRange(inside - 1, 3), text)); // the "{==" mark
+    EXPECT_TRUE(rangeOverlapsMarkup(TextRange(added + 4, 1), text));
+    EXPECT_FALSE(rangeOverlapsMarkup(TextRange(0, 2), text));
+    EXPECT_FALSE(rangeOverlapsMarkup(TextRange(0, 2), QStringLiteral("plain")));
+}
+
+TEST(PassageLocatingTest, LocatingTable)
+{
+    const Candidate lineBreaks = doc(QStringLiteral("One day the passage\n     came back to us."));
+    const Candidate accepted = doc(QStringLiteral("It was {++very ++}dark and stormy tonight."));
+    const Candidate highlight = doc(QStringLiteral("Here {==a long highlighted passage==}{>>Ann: ok<<} ends."));
+    const QList<Candidate> docs{lineBreaks, accepted, highlight};
+
+    const auto located = locate(QStringLiteral("the passage came back"), QString(), docs, nullptr);
+    ASSERT_TRUE(located);
+    EXPECT_EQ(located->documentID, lineBreaks.id);
+    EXPECT_EQ(located->range, TextRange(8, 26));
+    EXPECT_TRUE(located->plain);
+
+    // Only in the accepted view: mapped back over the markup, not plain.
+    const auto stormy = locate(QStringLiteral("was very dark"), QString(), docs, nullptr);
+    ASSERT_TRUE(stormy);
+    EXPECT_EQ(stormy->documentID, accepted.id);
+    EXPECT_EQ(stormy->range.location, 3);
+    EXPECT_EQ(stormy->range.end(), accepted.text.indexOf(QStringLiteral("dark")) + 4);
+    EXPECT_FALSE(stormy->plain);
+
+    // Inside a highlight is plain; over its mark is not.
+    const auto inner = locate(QStringLiteral("long highlighted"), QString(), docs, nullptr);
+    ASSERT_TRUE(inner);
+    EXPECT_TRUE(inner->plain);
+    const auto over = locate(QStringLiteral("Here a long"), QString(), docs, nullptr);
+    ASSERT_TRUE(over);
+    EXPECT_FALSE(over->plain);
+
+    // Short quotes need a context; an empty quote is the point after it.
+    EXPECT_FALSE(locate(QStringLiteral("back"), QString(), docs, nullptr));
+    const auto shortQuote = locate(QStringLiteral("back"), QStringLiteral("  passage came "), docs, nullptr);
+    ASSERT_TRUE(shortQuote);
+    EXPECT_EQ(shortQuote->range, TextRange(lineBreaks.text.indexOf(QStringLiteral("back")), 4));
+    const auto point = locate(QString(), QStringLiteral("dark and stormy"), docs, nullptr);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->documentID, accepted.id);
+    EXPECT_EQ(point->range, TextRange(accepted.text.indexOf(QStringLiteral(" tonight")), 0));
+}
+
+TEST(PassageLocatingTest, TheCacheComputesViewsAgainOnlyAfterAnEdit)
+{
+    Candidate marked = doc(QStringLiteral("It was {++very ++}dark and stormy tonight."));
+    ProjectionCache cache;
+    EXPECT_TRUE(locate(QStringLiteral("was very dark"), QString(), {marked}, &cache));
+    EXPECT_TRUE(locate(QStringLiteral("very dark and"), QString(), {marked}, &cache));
+    EXPECT_EQ(cache.computed(), 1);
+    marked.text.replace(QStringLiteral("stormy"), QStringLiteral("windy"));
+    EXPECT_TRUE(locate(QStringLiteral("was very dark"), QString(), {marked}, &cache));
+    EXPECT_EQ(cache.computed(), 2);
+}
+
+class ProjectLocatingTest : public ReviewFixture {};
+
+TEST_F(ProjectLocatingTest, TheEarlierDocumentWinsAndTheTrashIsNeverSearched)
+{
+    BinderItem trashed = document(QStringLiteral("Old"), QStringLiteral("Old.md"));
+    writeFile(QStringLiteral("Draft/Old.md"), "a shared passage of text");
+    items.append(folder(QStringLiteral("Trash"), {trashed}));
+    const BinderItem first = add(QStringLiteral("First"), QStringLiteral("here is a shared passage of text"));
+    add(QStringLiteral("Second"), QStringLiteral("a shared passage of text again"));
+    items.move(0, 2); // the Trash last
+    openItems();
+    const auto found = locatePassage(*model, QStringLiteral("shared passage"), QString());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->documentID, first.id);
+}
+
+} // namespace
+} // namespace velto::testing

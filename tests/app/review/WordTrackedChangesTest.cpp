@@ -1,0 +1,110 @@
+#include "ReviewTestSupport.h"
+
+#include "app/model/review/WordMarkup.h"
+#include "app/model/review/WordTrackedChanges.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace velto::testing {
+namespace {
+
+using WordTrackedChanges::exportTextWithSuggestions;
+using WordTrackedChanges::firstRevisionNumber;
+
+const QDateTime date(QDate(2024, 5, 6), QTime(12, 0), QTimeZone::utc());
+
+QString ins(const QString &text, const QString &author, int n)
+{
+    return WordMarkup::trackedChange(QString(), text, author, date, n - 1);
+}
+
+TEST(WordTrackedChangesTest, ChangesBecomeRevisionsTable)
+{
+    const QUuid doc = QUuid::createUuid();
+    const int n = firstRevisionNumber(doc);
+    EXPECT_GE(n, 1000);
+    EXPECT_LE(n, 10999);
+    EXPECT_EQ(firstRevisionNumber(doc), n); // stable across calls and launches
+
+    struct Case {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("no markup"), QStringLiteral("no markup")},
+        {QStringLiteral("a{++b++}c"), QStringLiteral("a") + ins(QStringLiteral("b"), QStringLiteral("Me"), n + 1)
+                                           + QStringLiteral("c")},
+        {QStringLiteral("{~~old~>new~~}{++x++}"),
+         WordMarkup::trackedChange(QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("Me"), date, n)
+             + ins(QStringLiteral("x"), QStringLiteral("Me"), n + 3)},
+        {QStringLiteral("a{++b++}{>>@Reviewer<<}c"),
+         QStringLiteral("a") + ins(QStringLiteral("b"), QStringLiteral("Reviewer"), n + 1) + QStringLiteral("c")},
+        {QStringLiteral("a{++b++} {>>@Reviewer<<}c"),
+         QStringLiteral("a") + ins(QStringLiteral("b"), QStringLiteral("Me"), n + 1) + QStringLiteral(" c")},
+        {QStringLiteral("a{++b++}{>>@<<}c"),
+         QStringLiteral("a") + ins(QStringLiteral("b"), QStringLiteral("Me"), n + 1) + QStringLiteral("c")},
+        {QStringLiteral("x{==keep {--cut--} this==}y"),
+         QStringLiteral("xkeep ")
+             + WordMarkup::trackedChange(QStringLiteral("cut"), QString(), QStringLiteral("Me"), date, n)
+             + QStringLiteral(" thisy")},
+        {QStringLiteral("a{>>check this<<}b"), QStringLiteral("ab")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(exportTextWithSuggestions(c.text, doc, QStringLiteral("Me"), date), c.expected) << c.text.toStdString();
+}
+
+TEST(WordTrackedChangesTest, MarkupIsEscapedAndNumbered)
+{
+    const QString xml = WordMarkup::trackedChange(QStringLiteral("a<b&\"c\""), QStringLiteral("d"),
+                                                  QStringLiteral("O'Neil <x>"), date, 1200);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<w:del w:id=\"1200\" w:author=\"O'Neil &lt;x&gt;\"")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<w:delText xml:space=\"preserve\">a&lt;b&amp;&quot;c&quot;</w:delText>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<w:ins w:id=\"1201\"")));
+    EXPECT_TRUE(xml.endsWith(QStringLiteral("{=openxml}")));
+    EXPECT_TRUE(WordMarkup::trackedChange(QString(), QStringLiteral("x"), QString(), date, 1)
+                    .contains(QStringLiteral("w:author=\"Velto\"")));
+}
+
+QString run(const QString &program, const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return QString();
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The revisions reach a real Word document through the converter, as
+// revisions a word processor shows (not as literal braces).
+TEST(WordTrackedChangesTest, PandocWritesRealRevisions)
+{
+    const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (pandoc.isEmpty() || unzip.isEmpty())
+        GTEST_SKIP() << "pandoc or unzip is not installed";
+    QTemporaryDir temp;
+    const QString docx = temp.filePath(QStringLiteral("out.docx"));
+    const QString markdown = exportTextWithSuggestions(
+        QStringLiteral("Keep {--this <old>--}{>>@Ann<<} and {++that & new++} {~~one~>two~~}."), QUuid::createUuid(),
+        QStringLiteral("Me"), date);
+    run(pandoc, {QStringLiteral("-f"), QStringLiteral("markdown"), QStringLiteral("-o"), docx}, markdown.toUtf8());
+    const QString xml = run(unzip, {QStringLiteral("-p"), docx, QStringLiteral("word/document.xml")});
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_FALSE(xml.contains(QStringLiteral("{--")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("{=openxml}")));
+    const QRegularExpression deletion(QStringLiteral("<w:del w:id=\"\\d+\" w:author=\"Ann\"[^>]*>.*?"
+                                                     "<w:delText[^>]*>this &lt;old&gt;</w:delText>"));
+    EXPECT_TRUE(deletion.match(xml).hasMatch()) << xml.toStdString();
+    const QRegularExpression insertion(QStringLiteral("<w:ins w:id=\"\\d+\" w:author=\"Me\"[^>]*>.*?"
+                                                      "<w:t[^>]*>that &amp; new</w:t>"));
+    EXPECT_TRUE(insertion.match(xml).hasMatch());
+    EXPECT_TRUE(xml.contains(QStringLiteral(">one</w:delText>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(">two</w:t>")));
+}
+
+} // namespace
+} // namespace velto::testing
