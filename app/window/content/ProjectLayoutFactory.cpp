@@ -61,6 +61,9 @@ QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget
 {
     ProjectContentOptions options;
     options.binder = m_binder;
+    // The window remembers its modes in the application's preferences, the
+    // ones its project model was given.
+    options.prefs = &model.preferences();
     QPointer<BinderOperations> windowOperations;
     if (auto *root = qobject_cast<RootWindow *>(parent ? parent->window() : nullptr)) {
         ProjectWindowServices &services = root->storage().windowServices();
