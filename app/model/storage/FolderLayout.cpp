@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <vector>
+
 namespace velto::FolderLayout {
 
 namespace {
@@ -59,11 +61,30 @@ void relocationFailed(const BinderItem &item, const QString &reason, LayoutConte
         context.presentError(QStringLiteral("Could not relocate %1: %2").arg(Unicode::quotedName(item.title), reason));
 }
 
-void setItemFileName(const QUuid &id, const QString &fileName, LayoutContext &context)
+// Sets the file names of the first items (in preorder) carrying the
+// identifiers still in `names`, taking each out once set. Walked with a
+// stack of its own: a binder may be thousands of levels deep.
+void setFileNamesInPreorder(QList<BinderItem> &items, QHash<QUuid, QString> &names)
 {
-    context.root->update(id, [&](BinderItem &item) { item.fileName = fileName; });
-    if (context.invalidateTreeIndex)
-        context.invalidateTreeIndex();
+    struct Level {
+        QList<BinderItem> *list;
+        qsizetype next;
+    };
+    std::vector<Level> stack{{&items, 0}};
+    while (!stack.empty() && !names.isEmpty()) {
+        Level &level = stack.back();
+        if (level.next == level.list->size()) {
+            stack.pop_back();
+            continue;
+        }
+        BinderItem &item = (*level.list)[level.next++];
+        if (const auto found = names.find(item.id); found != names.end()) {
+            item.fileName = found.value();
+            names.erase(found);
+        }
+        if (!item.children.isEmpty())
+            stack.push_back({&item.children, 0});
+    }
 }
 
 // An open document takes in a change its file went through.
@@ -272,7 +293,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
         (void)coordinatedWriteText(*text, target);
     }
 
-    setItemFileName(item.id, newPath, context);
+    pass.newFileNames.insert(item.id, newPath);
     pass.movedPairs.append({oldPath, newPath});
     pass.movedDocuments.append({item.id, oldPath, newPath});
     pass.changed = true;
@@ -298,6 +319,7 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
         }
     }
 
+    applyNewFileNames(pass.newFileNames, context);
     relinkAfterMove(pass.movedPairs, context);
 
     if (!pass.movedPairs.isEmpty() && context.luaFilterPaths && !context.luaFilterPaths->isEmpty()) {
@@ -342,8 +364,20 @@ void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal, L
         *context.luaFilterPaths = *journal.luaFiltersBefore;
 }
 
+void applyNewFileNames(const QHash<QUuid, QString> &names, LayoutContext &context)
+{
+    if (names.isEmpty() || !context.root)
+        return;
+    QHash<QUuid, QString> remaining = names;
+    // The root itself carries no file; its children are the binder.
+    setFileNamesInPreorder(context.root->children, remaining);
+    if (context.invalidateTreeIndex)
+        context.invalidateTreeIndex();
+}
+
 void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context)
 {
+    QHash<QUuid, QString> restored;
     const QDir project(context.projectFolder);
     for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
         const QString from = project.filePath(it->from);
@@ -352,10 +386,12 @@ void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context)
             continue;
         if (!QDir().mkpath(QFileInfo(from).absolutePath()) || !QFile::rename(to, from))
             continue;
-        setItemFileName(it->id, it->from, context);
+        // Newest move first: an item moved twice ends at its first place.
+        restored.insert(it->id, it->from);
         if (context.documents)
             context.documents->setFileURL(it->id, from);
     }
+    applyNewFileNames(restored, context);
 }
 
 QString uniqueFileName(const QString &title, const QUuid &id, const QString &extension, bool alwaysAddFragment,

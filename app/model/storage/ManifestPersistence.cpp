@@ -33,6 +33,10 @@ const QString failurePrefix = QStringLiteral("Could not save project manifest:")
 
 bool isSealedManifestCopy(const QByteArray &bytes)
 {
+    // Parsing a large manifest is costly; a sealed copy names both keys,
+    // written plainly or with escapes.
+    if (!bytes.contains("\\u") && !(bytes.contains("\"e2ee\"") && bytes.contains("\"sealed\"")))
+        return false;
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject())
         return false;
@@ -177,7 +181,8 @@ void ManifestPersistence::writeManifest()
         return;
     }
     QByteArray bytes = encoded.value();
-    const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest);
+    bool unchanged = false;
+    const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest, unchanged);
     if (!written) {
         reportFailure(written.error());
         rollBack(moves, journal);
@@ -190,13 +195,18 @@ void ManifestPersistence::writeManifest()
     ++m_writeSerial;
     if (m_host.errorMessage().startsWith(failurePrefix))
         m_host.dismissError();
-    const QByteArray digest = storageDigest(bytes);
+    const QByteArray digest = manifestDigest(bytes);
     const bool alreadySeen = m_seenHashes.contains(digest);
     m_lastManifestHash = digest;
     rememberManifestHash(digest);
     recordManifestMergeBase();
     m_metadataBase = bytes;
-    m_hooks->recordVersion(bytes, manifestFileName, m_host.projectFolder());
+    // The same bytes go to the history once; a copy that was already on
+    // disk is kept as well, as the version a later change may be undone to.
+    if (!unchanged || m_versionedBytes != bytes) {
+        m_hooks->recordVersion(bytes, manifestFileName, m_host.projectFolder());
+        m_versionedBytes = bytes;
+    }
     if (!alreadySeen && !m_pendingMoves.isEmpty()) {
         QList<MovedDocument> sorted = m_pendingMoves.values(); // QMap: ascending by old path
         if (m_host.queueManifestForServer(bytes, sorted))
@@ -209,15 +219,22 @@ void ManifestPersistence::writeManifest()
 }
 
 Status ManifestPersistence::writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
-                                                     QByteArray &bytes, ProjectManifest &manifest)
+                                                     QByteArray &bytes, ProjectManifest &manifest, bool &unchanged)
 {
+    unchanged = false;
     const BoundedRead::FileContent onDisk = StorageFiles::readManifest(path);
     if (onDisk.status == BoundedRead::FileContent::Status::tooLarge)
         return Failure{QStringLiteral("The velto.json on disk is too large to be kept before saving over it.")};
     if (const std::optional<QByteArray> disk =
             onDisk.ok() ? std::optional<QByteArray>(onDisk.bytes) : std::nullopt) {
+        // The disk already holds what would be written: writing it again
+        // changes nothing but the file's date.
+        if (*disk == bytes) {
+            unchanged = true;
+            return Status{};
+        }
         const QByteArray diskDigest = storageDigest(*disk);
-        const bool ours = (lastWritten && *lastWritten == diskDigest) || diskDigest == storageDigest(bytes);
+        const bool ours = (lastWritten && *lastWritten == diskDigest) || diskDigest == manifestDigest(bytes);
         if (!ours) {
             if (isSealedManifestCopy(*disk)) {
                 // An end-to-end encrypted copy is only readable with the
@@ -427,10 +444,20 @@ void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
     m_reloadRequested = false;
     m_didPruneOrphans = false;
     resetManifestMergeState();
-    const QByteArray digest = storageDigest(manifestBytes);
+    m_versionedBytes.clear();
+    const QByteArray digest = manifestDigest(manifestBytes);
     m_lastManifestHash = digest;
     m_metadataBase = manifestBytes;
     rememberManifestHash(digest);
+}
+
+QByteArray ManifestPersistence::manifestDigest(const QByteArray &bytes)
+{
+    if (m_digest.isEmpty() || m_digestedBytes != bytes) {
+        m_digest = storageDigest(bytes);
+        m_digestedBytes = bytes;
+    }
+    return m_digest;
 }
 
 void ManifestPersistence::resetManifestMergeState()

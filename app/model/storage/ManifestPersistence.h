@@ -82,8 +82,13 @@ signals:
     void manifestWritten(const QByteArray &bytes);
 
 private:
+    // Writes `bytes` unless the disk already holds exactly them (then
+    // `unchanged` is set and nothing is written).
     Status writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
-                                    QByteArray &bytes, ProjectManifest &manifest);
+                                    QByteArray &bytes, ProjectManifest &manifest, bool &unchanged);
+    // The digest of a manifest, computed once for the same bytes: opening,
+    // the first write and closing all digest the same large manifest.
+    QByteArray manifestDigest(const QByteArray &bytes);
     void reportFailure(const QString &error);
     void retryManifestWrite(const QString &folder);
     void reloadHandOver();
@@ -114,6 +119,10 @@ private:
     std::optional<QByteArray> m_lastManifestHash;
     QList<QByteArray> m_seenHashes;
     std::optional<QByteArray> m_metadataBase;
+    QByteArray m_digestedBytes;
+    QByteArray m_digest;
+    // The manifest bytes last handed to the version history this session.
+    QByteArray m_versionedBytes;
     ManifestMerge::FieldRecordMap m_syncBase;
     QHash<QUuid, QList<QByteArray>> m_fieldHistory;
     ManifestMerge::PlacementMap m_structureBase;
