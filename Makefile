@@ -7,17 +7,29 @@ GENERATOR := -G Ninja
 
 SAMPLE_COPY := $(RELEASE_DIR)/Sample.velto
 
-.PHONY: deps run run-mcp test bench build-release build-asan configure-release sample-copy clean
+# Each build counts its own compiler-cache hits, whatever else runs on the machine.
+CACHED_BUILD = CCACHE_STATSLOG=$(abspath $(1))/.ccache-stats.log cmake --build $(1) -j $(JOBS)
 
+.PHONY: deps deps-run run run-mcp test bench build-release build-asan configure-release sample-copy clean
+
+# Everything: the Debian packages, and the Node packages of the program and of the tests.
 deps:
 	@scripts/install-deps
-	@if [ -x scripts/install-node-deps ]; then scripts/install-node-deps; fi
+	@scripts/install-node-deps
 
-configure-release: deps
-	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVELTO_TESTS=OFF -DVELTO_UNITY_BUILD=ON
+# What the program runs: the Debian packages and the program's own Node workers.
+deps-run:
+	@scripts/install-deps
+	@scripts/install-node-deps --runtime
+
+configure-release: deps-run
+	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVELTO_TESTS=OFF -DVELTO_UNITY_BUILD=ON \
+	  --log-level=WARNING
 
 build-release: configure-release
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	@scripts/ccache-report start $(RELEASE_DIR)
+	@$(call CACHED_BUILD,$(RELEASE_DIR))
+	@scripts/ccache-report end $(RELEASE_DIR)
 
 # A working copy of the sample, made once, so that writing in it never
 # changes the repository's sample.
@@ -25,24 +37,30 @@ sample-copy:
 	@if [ ! -d "$(SAMPLE_COPY)" ]; then mkdir -p $(RELEASE_DIR) && cp -R examples/Sample.velto "$(SAMPLE_COPY)" \
 	  && echo "Copied examples/Sample.velto to $(SAMPLE_COPY)" >&2; fi
 
+# Outside a desktop session (ssh, a virtual display) there is no runtime
+# folder: the program gets the private one Qt would choose, without Qt's warning.
 run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  echo "make run: there is no display to open Velto Writer on (DISPLAY and WAYLAND_DISPLAY are unset); use a desktop session, xvfb-run make run, or make run-mcp." >&2; \
+	  echo "make run: there is no display to open Velto Writer on (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop session (README.md says how to try it on a machine without one), or use make run-mcp." >&2; \
 	  exit 1; fi
 	@$(MAKE) --no-print-directory configure-release sample-copy
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target velto
-	$(RELEASE_DIR)/app/velto "$(SAMPLE_COPY)"
+	@scripts/ccache-report start $(RELEASE_DIR)
+	@$(call CACHED_BUILD,$(RELEASE_DIR)) --target velto
+	@scripts/ccache-report end $(RELEASE_DIR)
+	@if [ -z "$$XDG_RUNTIME_DIR" ]; then export XDG_RUNTIME_DIR="/tmp/runtime-$$(id -un)"; \
+	  mkdir -p -m 700 "$$XDG_RUNTIME_DIR"; fi; \
+	echo '$(RELEASE_DIR)/app/velto "$(SAMPLE_COPY)"'; exec $(RELEASE_DIR)/app/velto "$(SAMPLE_COPY)"
 
 run-mcp: configure-release sample-copy
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target velto-mcp
+	@$(call CACHED_BUILD,$(RELEASE_DIR)) --target velto-mcp
 	@echo "velto-mcp is serving $(SAMPLE_COPY) on standard input and output; paste a request (see README.md)." >&2
 	$(RELEASE_DIR)/mcp/velto-mcp "$(SAMPLE_COPY)"
 
 build-asan: deps
-	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELTO_SANITIZE=ON \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELTO_UNITY_BUILD=ON
+	@cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVELTO_SANITIZE=ON \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELTO_UNITY_BUILD=ON --log-level=WARNING
 	@scripts/ccache-report start $(ASAN_DIR)
-	cmake --build $(ASAN_DIR) -j $(JOBS)
+	@$(call CACHED_BUILD,$(ASAN_DIR))
 	@scripts/ccache-report end $(ASAN_DIR)
 
 test: build-asan

@@ -72,6 +72,14 @@ std::optional<ConflictStore::ParsedName> ConflictStore::parse(const QString &nam
 
 Status ConflictStore::preserve(const QByteArray &bytes, const QString &fileName, const QString &targetFolder) const
 {
+    const Result<QString> filed = file(bytes, fileName, targetFolder);
+    if (!filed)
+        return filed.failure();
+    return Status::success();
+}
+
+Result<QString> ConflictStore::file(const QByteArray &bytes, const QString &fileName, const QString &targetFolder) const
+{
     // The document name may come from a synced manifest: only its last
     // component names the copy, so the copy always lands in the target folder.
     const QString component = HistoryFolder::lastPathComponent(fileName);
@@ -87,7 +95,7 @@ Status ConflictStore::preserve(const QByteArray &bytes, const QString &fileName,
     if (!written.ok())
         return Failure{QCoreApplication::translate("ConflictStore", "The conflicting version could not be saved: %1")
                            .arg(written.error())};
-    return Status::success();
+    return target;
 }
 
 QList<ConflictCopy> ConflictStore::copies() const

@@ -47,6 +47,8 @@ public:
     // the other housekeeping, a failure is reported: a caller about to replace
     // the document must keep it when its other version could not be saved.
     Status preserve(const QByteArray &bytes, const QString &fileName, const QString &targetFolder) const;
+    // The same, answering the path of the copy (to name it to the writer).
+    Result<QString> file(const QByteArray &bytes, const QString &fileName, const QString &targetFolder) const;
 
     QList<ConflictCopy> copies() const;
     QList<ConflictCopy> copies(const QString &fileName) const;

@@ -3,7 +3,10 @@
 #include "app/binder/BinderDropActions.h"
 #include "app/binder/BinderTrace.h"
 #include "app/binder/ResearchFileImport.h"
+#include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
+
+#include <algorithm>
 
 #include <QFileInfo>
 #include <QMimeData>
@@ -35,6 +38,10 @@ QMimeData *BinderDragDrop::beginDrag(const QUuid &row)
 {
     const QSet<QUuid> &selection = m_model.editorSelection();
     const QSet<QUuid> source = selection.contains(row) ? selection : QSet<QUuid>{row};
+    const BinderItem &root = m_model.root();
+    if (std::all_of(source.cbegin(), source.cend(),
+                    [&root](const QUuid &id) { return BinderPlacement::isFixedFolder(root, id); }))
+        return nullptr;
     m_dragSelection = source;
     m_ownDragActive = true;
     if (BinderTrace::enabled())

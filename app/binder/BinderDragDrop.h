@@ -29,7 +29,9 @@ public:
     BinderDragDrop(ProjectModel &model, std::function<BinderOperations &()> operations);
 
     // Starts a drag of `row`: the whole selection when the row belongs to
-    // it, else the row alone. The caller owns the returned data.
+    // it, else the row alone. The caller owns the returned data. None when
+    // no row of it may move: the standard folders and the draft folder
+    // stay; any other row goes, one in the Trash too (out of it).
     QMimeData *beginDrag(const QUuid &row);
     // The drag ended (dropped, or not); clears its state.
     void endDrag();

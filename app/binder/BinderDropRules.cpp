@@ -211,6 +211,22 @@ QList<QUuid> BinderDropRules::topmostInBinderOrder(ProjectModel &model, const QL
     return topmost;
 }
 
+QList<QUuid> BinderDropRules::draggedItemIDs(ProjectModel &model, const QUuid &dragged, const QUuid &excluded,
+                                             const QSet<QUuid> &selection)
+{
+    const QList<QUuid> ids =
+        selection.size() > 1 && selection.contains(dragged) ? selection.values() : QList<QUuid>{dragged};
+    return topmostInBinderOrder(model, ids, excluded);
+}
+
+bool BinderDropRules::landsInsideMoved(ProjectModel &model, const QList<QUuid> &moved, const QUuid &target)
+{
+    return std::any_of(moved.cbegin(), moved.cend(), [&](const QUuid &id) {
+        const std::optional<BinderItem> item = model.itemWithID(id);
+        return item && item->find(target).has_value();
+    });
+}
+
 std::optional<QUuid> BinderDropRules::anchorOf(const BinderItem &root, const QSet<QUuid> &selection)
 {
     if (selection.isEmpty())

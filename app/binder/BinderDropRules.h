@@ -62,6 +62,17 @@ QList<QUuid> draggedIDs(const QList<QUuid> &payload, const std::optional<QSet<QU
 // another. Rows no longer in the binder come last.
 QList<QUuid> topmostInBinderOrder(ProjectModel &model, const QList<QUuid> &dragged, const QUuid &target);
 
+// The items a drag of rows or cards inside a group view moves: the whole
+// `selection` when it holds several items and `dragged` among them, else
+// `dragged` alone; then as topmostInBinderOrder leaves them (without
+// `excluded`, the drop target).
+QList<QUuid> draggedItemIDs(ProjectModel &model, const QUuid &dragged, const QUuid &excluded,
+                            const QSet<QUuid> &selection);
+
+// Whether `target` lies inside one of the moved items (or is one of them):
+// such a drop is refused. Identifiers no longer in the binder are skipped.
+bool landsInsideMoved(ProjectModel &model, const QList<QUuid> &moved, const QUuid &target);
+
 // The first item in binder order whose identifier is in `selection`.
 std::optional<QUuid> anchorOf(const BinderItem &root, const QSet<QUuid> &selection);
 

@@ -50,8 +50,30 @@ BinderListView::BinderListView(ProjectModel &model, BinderRowModel &rows, Binder
     });
 }
 
+bool BinderListView::event(QEvent *event)
+{
+    // Tab is offered to the binder's keys before it moves the focus along
+    // the window's chain: it hands the keyboard to the view beside the
+    // binder.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            keyHandler && keyHandler(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QListView::event(event);
+}
+
 void BinderListView::mousePressEvent(QMouseEvent *event)
 {
+    // A secondary click opens the row's menu and leaves the selection as
+    // it is; outside the selection the menu acts on that row alone.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid()) {
         const FlatRow &row = m_rows.flatRow(index.row());
@@ -91,6 +113,15 @@ void BinderListView::mousePressEvent(QMouseEvent *event)
     QListView::mousePressEvent(event);
 }
 
+void BinderListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListView::mouseReleaseEvent(event);
+}
+
 void BinderListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -126,11 +157,11 @@ void BinderListView::startDrag(Qt::DropActions)
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;
-    const QUuid row = m_rows.flatRow(current.row()).item.id;
-    if (!BinderPlacement::canMoveItem(m_model, row) && m_model.editorSelection().size() < 2)
+    QMimeData *data = m_dragDrop.beginDrag(m_rows.flatRow(current.row()).item.id);
+    if (!data)
         return;
     auto *drag = new QDrag(this);
-    drag->setMimeData(m_dragDrop.beginDrag(row));
+    drag->setMimeData(data);
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     m_dragDrop.endDrag();
     clearMarker();

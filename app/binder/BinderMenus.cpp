@@ -3,10 +3,12 @@
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "app/binder/BinderDropRules.h"
+#include "app/binder/MoveToMenu.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/binder/ItemLocations.h"
+#include "app/model/binder/ResearchDocuments.h"
 #include "app/model/binder/ResearchFileActions.h"
 #include "app/model/colours/NamedColours.h"
 #include "app/model/links/DocumentLinks.h"
@@ -22,20 +24,6 @@
 namespace velto {
 
 namespace {
-
-QIcon swatch(const QString &name, bool dark)
-{
-    QPixmap pixmap(12, 12);
-    pixmap.fill(Qt::transparent);
-    if (const std::optional<NamedColours::Colour> colour = NamedColours::labelColour(name)) {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(colour->rgb(dark)));
-        painter.drawEllipse(QRectF(1, 1, 10, 10));
-    }
-    return QIcon(pixmap);
-}
 
 // A submenu of exclusive, checkable choices; the check sits on `current`.
 void addChoices(QMenu &menu, const QList<std::pair<QString, QString>> &choices, const QString &current,
@@ -140,6 +128,11 @@ void BinderMenus::fillNewMenu(QMenu &menu)
     QAction *folder = menu.addAction(QObject::tr("New Folder"));
     folder->setEnabled(BinderPlacement::canAddFolder(m_model, anchor));
     QObject::connect(folder, &QAction::triggered, &menu, creating([this] { newFolder(); }));
+    menu.addSeparator();
+    QObject::connect(menu.addAction(QObject::tr("New Python Script")), &QAction::triggered, &menu,
+                     creating([this] { ResearchDocuments::newAnalysisDocument(m_model, QStringLiteral("python")); }));
+    QObject::connect(menu.addAction(QObject::tr("New R Script")), &QAction::triggered, &menu,
+                     creating([this] { ResearchDocuments::newAnalysisDocument(m_model, QStringLiteral("r")); }));
 }
 
 void BinderMenus::applyToTargets(const QUuid &row, const std::function<void(BinderItem &)> &edit)
@@ -150,35 +143,44 @@ void BinderMenus::applyToTargets(const QUuid &row, const std::function<void(Bind
 
 void BinderMenus::fillMetaMenus(QMenu &menu, const BinderItem &item)
 {
-    const QString suffix = BinderTargets::countSuffix(m_model, item.id);
     const QUuid row = item.id;
+    fillMetaMenus(m_model, menu, item, [this, row] { return BinderTargets::menuTargetIDs(m_model, row); });
+}
+
+void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderItem &item,
+                                const std::function<QList<QUuid>()> &targets)
+{
+    const qsizetype count = targets().size();
+    const QString suffix = count > 1 ? u' ' + QObject::tr("(%1 items)").arg(count) : QString();
+    const auto apply = [&model, targets](const ItemEdits::Edit &edit) {
+        for (const QUuid &id : targets())
+            ItemEdits::apply(model, id, edit);
+    };
 
     QMenu *status = menu.addMenu(QObject::tr("Status") + suffix);
     QList<std::pair<QString, QString>> statuses{{QObject::tr("None"), QString()}};
-    for (const QString &name : m_model.statusOptions())
+    for (const QString &name : model.statusOptions())
         statuses.append({name, name});
-    addChoices(*status, statuses, item.status,
-               [this, row](const QString &value) { applyToTargets(row, ItemEdits::setStatus(value)); });
+    addChoices(*status, statuses, item.status, [apply](const QString &value) { apply(ItemEdits::setStatus(value)); });
 
     QMenu *label = menu.addMenu(QObject::tr("Label") + suffix);
     QList<std::pair<QString, QString>> labels{{QObject::tr("None"), QString()}};
     for (const QString &name : BinderItem::labelOptions())
-        labels.append({m_model.labelName(name), name});
+        labels.append({model.labelName(name), name});
     const bool dark = PanelStyle::isDark(menu.palette());
     addChoices(
-        *label, labels, item.label,
-        [this, row](const QString &value) { applyToTargets(row, ItemEdits::setLabel(value)); },
-        [dark](const QString &name) { return swatch(name, dark); });
+        *label, labels, item.label, [apply](const QString &value) { apply(ItemEdits::setLabel(value)); },
+        [dark](const QString &name) { return BinderTargets::labelSwatch(name, dark); });
 
-    if (!m_model.cachedCompileRole(item.id))
+    if (!model.cachedCompileRole(item.id))
         return;
     QMenu *section = menu.addMenu(QObject::tr("Section Type") + suffix);
     QList<std::pair<QString, QString>> types{{QObject::tr("Section (default)"), QString()}};
     for (const QString &name : item.availableSectionTypes())
         types.append({name.toLower() == u"container" ? QStringLiteral("Container (No Heading)") : name, name});
-    addChoices(*section, types, item.sectionType, [this, row](const QString &value) {
-        for (const QUuid &id : BinderTargets::menuTargetIDs(m_model, row))
-            BinderPlacement::setSectionRole(m_model, value, id);
+    addChoices(*section, types, item.sectionType, [&model, targets](const QString &value) {
+        for (const QUuid &id : targets())
+            BinderPlacement::setSectionRole(model, value, id);
     });
 }
 
@@ -215,29 +217,7 @@ void BinderMenus::fillMoveToMenu(QMenu &menu, const BinderItem &item)
     QObject::connect(menu.addAction(QObject::tr("Top Level")), &QAction::triggered, &menu,
                      [moveAll] { moveAll(std::nullopt); });
     menu.addSeparator();
-    // Folders by their place in the binder; the moving item and what it
-    // holds are left out, and so is the Trash (Move to Trash does that).
-    const std::function<void(QMenu &, const QList<BinderItem> &)> addFolders = [&](QMenu &into,
-                                                                                  const QList<BinderItem> &items) {
-        for (const BinderItem &folder : items) {
-            if (!folder.isFolder || folder.id == row || folder.isTrashFolder())
-                continue;
-            const bool hasSubfolders = std::any_of(folder.children.cbegin(), folder.children.cend(),
-                                                   [row](const BinderItem &c) { return c.isFolder && c.id != row; });
-            const QUuid target = folder.id;
-            if (hasSubfolders) {
-                QMenu *sub = into.addMenu(folder.title);
-                QObject::connect(sub->addAction(QObject::tr("Into %1").arg(Unicode::quotedName(folder.title))), &QAction::triggered,
-                                 &menu, [moveAll, target] { moveAll(target); });
-                sub->addSeparator();
-                addFolders(*sub, folder.children);
-            } else {
-                QObject::connect(into.addAction(folder.title), &QAction::triggered, &menu,
-                                 [moveAll, target] { moveAll(target); });
-            }
-        }
-    };
-    addFolders(menu, m_model.root().children);
+    MoveToMenu::fill(menu, m_model.root().children, row, moveAll);
 }
 
 void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
@@ -434,6 +414,20 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
                          else
                              operations().deleteItems(QSet<QUuid>(trashTargets.cbegin(), trashTargets.cend()));
                      });
+}
+
+QIcon BinderTargets::labelSwatch(const QString &name, bool dark)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    if (const std::optional<NamedColours::Colour> colour = NamedColours::labelColour(name)) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(colour->rgb(dark)));
+        painter.drawEllipse(QRectF(1, 1, 10, 10));
+    }
+    return QIcon(pixmap);
 }
 
 } // namespace velto

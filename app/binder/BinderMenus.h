@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -25,6 +26,8 @@ QString countSuffix(ProjectModel &model, const QUuid &row);
 // The Markdown link to the item's file ("[Title](Draft/Chapter%201.md)",
 // an image embed for an image); none when it has no file.
 std::optional<QString> markdownLink(const ProjectModel &model, const BinderItem &item);
+// The coloured dot of a label in a menu; empty when the label has no colour.
+QIcon labelSwatch(const QString &name, bool dark);
 } // namespace BinderTargets
 
 // The binder's menus: the New menu of the toolbar, the context menu of a
@@ -65,6 +68,10 @@ public:
     void fillNewMenu(QMenu &menu);
     void fillContextMenu(QMenu &menu, const BinderItem &item);
     void fillMetaMenus(QMenu &menu, const BinderItem &item);
+    // The Status, Label and Section Type submenus for the items `targets`
+    // gives when a choice is made (a count when several).
+    static void fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderItem &item,
+                              const std::function<QList<QUuid>()> &targets);
 
     // The New menu's actions, also used by the toolbar and the keys.
     void newDocument(const QString &extension);

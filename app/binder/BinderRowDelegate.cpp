@@ -226,12 +226,29 @@ QWidget *BinderRowDelegate::createEditor(QWidget *parent, const QStyleOptionView
     auto *field = new RenameField(m_renameText.isNull() ? row->item.title : m_renameText, parent);
     field->setFont(rowFont(option.font));
     field->setFrame(false);
+    // A field of its own over the selected row: the title drawn beneath
+    // and the row's highlight would show through a clear one.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, option.palette.color(QPalette::Base));
+    palette.setColor(QPalette::Text, option.palette.color(QPalette::Text));
+    field->setPalette(palette);
+    field->setAutoFillBackground(true);
     auto *self = const_cast<BinderRowDelegate *>(this);
     connect(field, &RenameField::committed, self, [self, field, id](const QString &text, bool changed) {
-        emit self->closeEditor(field, QAbstractItemDelegate::NoHint);
+        // A field the view has already taken off (its row went, the view
+        // was reset) is hidden: the view no longer holds it to close.
+        if (field->isVisible())
+            emit self->closeEditor(field, QAbstractItemDelegate::NoHint);
         emit self->renameFinished(id, text, changed);
     });
     return field;
+}
+
+bool BinderRowDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (qobject_cast<RenameField *>(object))
+        return false;
+    return PanelRowDelegate::eventFilter(object, event);
 }
 
 void BinderRowDelegate::setEditorData(QWidget *, const QModelIndex &) const

@@ -40,6 +40,12 @@ signals:
     // The rename field of the item closed; `changed` when the text differs.
     void renameFinished(const QUuid &id, const QString &text, bool changed) const;
 
+protected:
+    // The rename field ends itself (Escape cancels, Return, Tab and a
+    // focus change keep the typed title); the item view's own editor keys
+    // would end it a second time, or open the next row's editor.
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
     QColor iconColor(const QStyleOptionViewItem &option, const BinderItem &item, bool selected) const;
     bool isDraftFolder(const QUuid &id) const;

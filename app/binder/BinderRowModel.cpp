@@ -85,6 +85,7 @@ void BinderRowModel::refresh()
         ++suffix;
 
     const QList<FlatRow> old = m_rows;
+    m_refreshing = true;
     const qsizetype removed = oldSize - prefix - suffix;
     const qsizetype inserted = newSize - prefix - suffix;
     if (removed > 0) {
@@ -121,6 +122,7 @@ void BinderRowModel::refresh()
         m_rowIndex.insert(m_rows.at(i).item.id, i);
     if (firstChanged >= 0)
         emit dataChanged(index(int(firstChanged)), index(int(lastChanged)));
+    m_refreshing = false;
     emit rowsRefreshed();
 }
 

@@ -35,6 +35,9 @@ public:
     QModelIndex indexOf(const QUuid &id) const;
     // Applies pending changes of the project model now.
     void refresh();
+    // True while a refresh removes and inserts rows: a view's selection
+    // loses the rows that move, which is no choice of the writer's.
+    bool isRefreshing() const { return m_refreshing; }
     const FlatRowCache &cache() const { return m_cache; }
 
 signals:
@@ -50,6 +53,7 @@ private:
     QList<FlatRow> m_rows;
     QHash<QUuid, int> m_rowIndex;
     bool m_refreshScheduled = false;
+    bool m_refreshing = false;
 };
 
 } // namespace velto

@@ -1,7 +1,7 @@
 #include "app/binder/BinderSidebar.h"
 
+#include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BibliographyMenu.h"
-#include "app/binder/BinderArrowRouting.h"
 #include "app/binder/BinderDialogs.h"
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/BinderDropRules.h"
@@ -157,7 +157,24 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
         });
     };
     layout->addWidget(m_list, 1);
-    new BinderArrowRouting(*this, *m_list);
+    // Arrow keys that reach no widget using them walk the rows after a
+    // click in the binder; Shift+Tab elsewhere comes back here.
+    QPointer<BinderListView> routed = m_list;
+    m_arrowToken = ArrowKeyRouter::shared().registerTarget(
+        this, ArrowKeyRouter::Kind::binder,
+        [this, routed](QKeyEvent *event) {
+            if (!routed || isRenaming())
+                return false;
+            routed->setFocus(Qt::OtherFocusReason);
+            QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                           ushort(event->count()));
+            QCoreApplication::sendEvent(routed, &copy);
+            return true;
+        },
+        [routed] {
+            if (routed && routed->isVisible() && !routed->hasFocus())
+                routed->setFocus(Qt::OtherFocusReason);
+        });
 
     m_collections = new CollectionsPane(m_model, this);
     connect(m_collections, &CollectionsPane::applyRequested, this, &BinderSidebar::applySavedSearch);
@@ -200,6 +217,7 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
 
 BinderSidebar::~BinderSidebar()
 {
+    ArrowKeyRouter::shared().unregisterTarget(m_arrowToken);
     m_model.binderOwnsFocus = nullptr;
     if (m_renameRequests && m_renamingID) {
         m_renameRequests->isInlineRenaming = false;
@@ -360,8 +378,8 @@ void BinderSidebar::updateBibliographyFace()
 
 ProjectBibliography *BinderSidebar::windowBibliography() const
 {
-    // The references panel owns the window's bibliography while it is shown.
-    return window() ? window()->findChild<ProjectBibliography *>() : nullptr;
+    // The window's bibliography, once an editor or a references view made it.
+    return m_model.findChild<ProjectBibliography *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void BinderSidebar::presentReferenceSearch(bool doi)
@@ -386,9 +404,14 @@ void BinderSidebar::fillBibliographyMenu(QMenu &menu)
     menu.addSeparator();
     connect(menu.addAction(tr("Refresh Reference List")), &QAction::triggered, this, [this] { referencesChanged(); });
     menu.addSeparator();
-    connect(menu.addAction(tr("Reference from DOI…")), &QAction::triggered, this, [this] { presentReferenceSearch(true); });
-    connect(menu.addAction(tr("Reference from Zotero…")), &QAction::triggered, this,
-            [this] { presentReferenceSearch(false); });
+    // The DOI and Zotero searches have no sheets to show yet: their items
+    // stay off until they do.
+    QAction *doi = menu.addAction(tr("Reference from DOI…"));
+    connect(doi, &QAction::triggered, this, [this] { presentReferenceSearch(true); });
+    QAction *zotero = menu.addAction(tr("Reference from Zotero…"));
+    connect(zotero, &QAction::triggered, this, [this] { presentReferenceSearch(false); });
+    doi->setEnabled(false);
+    zotero->setEnabled(false);
     menu.addSeparator();
     connect(menu.addAction(tr("Add External Bibliography Files…")), &QAction::triggered, this, [this] {
         const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add External Bibliography Files"), QString(),
@@ -486,7 +509,10 @@ void BinderSidebar::showSelectionFromModel()
 
 void BinderSidebar::writeSelectionToModel()
 {
-    if (m_syncingSelection)
+    // Rows that move are taken out of the list and put back: the list
+    // forgets them, the model's selection stays and is shown again once
+    // the rows are in place.
+    if (m_syncingSelection || m_rows->isRefreshing())
         return;
     QSet<QUuid> ids;
     const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
@@ -627,7 +653,8 @@ void BinderSidebar::finishRename(const QUuid &id, const QString &text, bool chan
         m_renameRequests->isInlineRenaming = false;
         emit m_renameRequests->changed();
     }
-    m_model.setEditorSelection({id});
+    if (m_model.itemWithID(id))
+        m_model.setEditorSelection({id});
 }
 
 bool BinderSidebar::handleKey(QKeyEvent *event)
@@ -654,7 +681,8 @@ bool BinderSidebar::handleKey(QKeyEvent *event)
         return true;
     }
     case BinderKeys::Action::focusGroupView:
-        return focusGroupView && focusGroupView();
+        // The outline or corkboard beside the binder, else the editor.
+        return focusGroupView ? focusGroupView() : ArrowKeyRouter::shared().focusGroupView(this);
     }
     return false;
 }

@@ -50,7 +50,7 @@ public:
     // its rename field, and the sidebar reports whether one is open.
     void setRenameRequests(RenameRequests *requests);
     // Called by Tab: hands the keyboard to the view beside the binder;
-    // answers whether it took it.
+    // answers whether it took it. Unset, the arrow-key router decides.
     std::function<bool()> focusGroupView;
 
     // Opens the rename field of the item's row (showing the row first).
@@ -137,6 +137,7 @@ private:
     std::unique_ptr<BinderOperations> m_ownOperations;
     QPointer<RenameRequests> m_renameRequests;
     std::optional<QUuid> m_renamingID;
+    std::optional<QUuid> m_arrowToken;
     bool m_syncingSelection = false;
     bool m_listWroteSelection = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/binder/BinderDropRules.h"
 #include "app/model/binder/ItemLocations.h"
+#include "app/model/binder/ResearchDuplicates.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/PathGuard.h"
 
@@ -53,7 +54,15 @@ BinderItem folderItem(const QString &title)
 
 class Copier {
 public:
-    Copier(const QString &projectFolder, QStringList &skipped) : m_project(projectFolder), m_skipped(skipped) {}
+    Copier(const QString &projectFolder, QStringList &skipped, ResearchDuplicates &duplicates)
+        : m_project(projectFolder), m_skipped(skipped), m_duplicates(duplicates)
+    {
+    }
+
+    // The entries that already held a dropped file's bytes (their file
+    // names), and the last of them.
+    QStringList alreadyIn;
+    std::optional<QUuid> lastDuplicate;
 
     // Copies one dropped path into `folder` (relative to the project);
     // returns the binder item for it, or none.
@@ -68,6 +77,15 @@ public:
         if (!target.exists()) {
             m_skipped.append(info.fileName());
             return std::nullopt;
+        }
+        // A file whose bytes Research already holds is not copied again.
+        if (target.isFile()) {
+            if (const std::optional<BinderItem> same = m_duplicates.duplicateOfFile(target.absoluteFilePath())) {
+                alreadyIn.append(same->fileName ? same->fileName->mid(same->fileName->lastIndexOf(u'/') + 1)
+                                                : same->title);
+                lastDuplicate = same->id;
+                return std::nullopt;
+            }
         }
         const QDir destination(QDir(m_project).filePath(folder));
         // The folder must resolve inside the project before anything is
@@ -102,13 +120,16 @@ public:
             m_skipped.append(info.fileName());
             return std::nullopt;
         }
-        return resourceItem(QFileInfo(name).completeBaseName().isEmpty() ? name : QFileInfo(name).completeBaseName(),
-                            relative);
+        BinderItem item = resourceItem(
+            QFileInfo(name).completeBaseName().isEmpty() ? name : QFileInfo(name).completeBaseName(), relative);
+        m_duplicates.add(item, destination.filePath(name));
+        return item;
     }
 
 private:
     QString m_project;
     QStringList &m_skipped;
+    ResearchDuplicates &m_duplicates;
 };
 
 } // namespace
@@ -134,7 +155,8 @@ ResearchFileImport::Outcome ResearchFileImport::importFiles(ProjectModel &model,
     if (!folder)
         return outcome;
 
-    Copier copier(model.projectURL(), outcome.skipped);
+    ResearchDuplicates duplicates(model);
+    Copier copier(model.projectURL(), outcome.skipped, duplicates);
     QList<BinderItem> items;
     for (const QString &path : paths) {
         if (std::optional<BinderItem> item = copier.copy(QFileInfo(path).absoluteFilePath(), *folder, true))
@@ -159,7 +181,16 @@ ResearchFileImport::Outcome ResearchFileImport::importFiles(ProjectModel &model,
         model.setEditorSelection({outcome.added.first()});
         if (model.services().writeManifest)
             model.services().writeManifest();
+    } else if (copier.lastDuplicate) {
+        model.setEditorSelection({*copier.lastDuplicate});
     }
+    outcome.alreadyIn = copier.alreadyIn;
+    if (copier.alreadyIn.size() == 1)
+        model.showNotice(QObject::tr("Already in Research as %1").arg(copier.alreadyIn.first()),
+                         QStringLiteral("doc.on.doc"));
+    else if (copier.alreadyIn.size() > 1)
+        model.showNotice(QObject::tr("%1 files were already in Research").arg(copier.alreadyIn.size()),
+                         QStringLiteral("doc.on.doc"));
     if (!outcome.skipped.isEmpty())
         model.presentError(QObject::tr("Could not import %1 into Research.").arg(outcome.skipped.join(QStringLiteral(", "))));
     return outcome;

@@ -14,6 +14,7 @@ namespace ResearchFileImport {
 struct Outcome {
     QList<QUuid> added;  // the new binder items, in the order of the files
     QStringList skipped; // file names that could not be copied
+    QStringList alreadyIn; // entries that already held a file's bytes
 };
 
 // Copies each file (a folder with what it holds) as new files into the
@@ -24,7 +25,10 @@ struct Outcome {
 // dropped link contributes the file it names, and links met inside a
 // dropped folder are left out, so nothing outside what the writer dropped
 // enters the project. A destination that would resolve outside the project
-// is refused. Failures are reported to the writer in one sentence.
+// is refused. A file whose bytes an entry of Research already holds is not
+// copied: the writer is told where it is ("Already in Research as …"),
+// and that entry is selected when nothing new came in. Failures are
+// reported to the writer in one sentence.
 Outcome importFiles(ProjectModel &model, const QStringList &paths, const QUuid &anchor);
 
 } // namespace ResearchFileImport

@@ -4,6 +4,7 @@
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedPublication.h"
 #include "app/editor/MarkupConcealer.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
@@ -15,12 +16,14 @@
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QThreadPool>
 #include <QVariantMap>
 
 namespace velto {
@@ -56,7 +59,8 @@ QList<MarkdownHighlighter::TrackedRun> trackedRuns(QTextDocument *document, qint
 
 EditorCoordinator::EditorCoordinator(MarkdownEditor &editor, CitationTextView &view, EditorFormatter &formatter,
                                      MarkupConcealer &concealer)
-    : m_editor(editor), m_view(&view), m_formatter(formatter), m_concealer(concealer)
+    : m_editor(editor), m_view(&view), m_formatter(formatter), m_concealer(concealer),
+      m_publication(std::make_unique<TrackedPublication>(*view.editorLayout()))
 {
     m_fullPassTimer.setSingleShot(true);
     m_fullPassTimer.setInterval(300);
@@ -67,10 +71,13 @@ EditorCoordinator::EditorCoordinator(MarkdownEditor &editor, CitationTextView &v
         if (m_view)
             m_editor.passes().run(EditorPassRegistry::Moment::overlayRefresh, m_editor);
     });
+    connect(view.editorLayout(), &EditorDocumentLayout::edited, this, [this] { ++m_documentChanges; });
     m_caretTimer.setSingleShot(true);
     m_caretTimer.setInterval(120);
     connect(&m_caretTimer, &QTimer::timeout, this, &EditorCoordinator::postCaretReport);
 }
+
+EditorCoordinator::~EditorCoordinator() = default;
 
 MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
 {
@@ -92,15 +99,19 @@ MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
     const QString &text = m_view->editorText();
     if (text.size() >= MarkdownHighlighter::largeDocumentThreshold) {
         // A large text's code is found once and then moves with the edits.
-        if (!m_largeTextCode) {
-            QList<TextRange> code = MarkupScanner::codeRanges(text);
-            if (const auto frontMatter = MarkdownHighlighter::frontMatterRange(text))
-                code.prepend(*frontMatter);
-            m_largeTextCode = code;
-        }
+        if (!m_largeTextCode)
+            m_largeTextCode = knownCodeOf(text);
         context.knownCode = m_largeTextCode;
     }
     return context;
+}
+
+QList<TextRange> EditorCoordinator::knownCodeOf(const QString &text)
+{
+    QList<TextRange> code = MarkupScanner::codeRanges(text);
+    if (const auto frontMatter = MarkdownHighlighter::frontMatterRange(text))
+        code.prepend(*frontMatter);
+    return code;
 }
 
 void EditorCoordinator::highlightAll()
@@ -112,7 +123,11 @@ void EditorCoordinator::highlightAll()
     m_largeTextCode.reset();
     MarkdownHighlighter::Context context = highlightContext();
     context.tracked = trackedRuns(m_view->document(), 0, text.size());
-    const MarkdownHighlighter::FullPass pass = MarkdownHighlighter::highlight(text, context);
+    applyFullHighlight(MarkdownHighlighter::highlight(text, context));
+}
+
+void EditorCoordinator::applyFullHighlight(const MarkdownHighlighter::FullPass &pass)
+{
     m_formatter.applyHighlight(pass.runs);
     QList<TextRange> protectedRanges = pass.protectedRanges;
     std::sort(protectedRanges.begin(), protectedRanges.end(),
@@ -125,7 +140,13 @@ void EditorCoordinator::fullPass()
     if (!m_view)
         return;
     ++m_fullPassCount;
+    ++m_fullPassGeneration; // a pass still on a worker comes too late
     highlightAll();
+    finishFullPass();
+}
+
+void EditorCoordinator::finishFullPass()
+{
     m_concealer.forgetConcealed();
     m_concealer.update(*m_view);
     paintedCommentKey.clear();
@@ -190,24 +211,29 @@ void EditorCoordinator::loadText(const QString &storedText)
     if (!m_view)
         return;
     trackEditInProgress = true;
-    const QString editorText = m_editor.m_bridge->load(storedText);
+    m_showsPart = storedText.size() > MarkdownEditor::editableLimit;
+    const QString editorText =
+        m_editor.m_bridge->load(m_showsPart ? MarkdownEditor::shownPart(storedText) : storedText);
     m_formatter.clearHighlight();
     m_formatter.marks() = ConcealMarks{};
     // Tracked changes load as plain text with marks, not as markup.
     const TrackedMarks::Materialized buffer = TrackedMarks::materialize(editorText);
     m_view->loadEditorText(buffer.text);
     TrackedDocument::loadMarks(m_view->document(), buffer.marks);
+    // Written whole once now, so that typing rewrites only what it touches.
+    m_publication->reset();
+    m_publication->text(m_view->editorText());
     m_concealer.forgetText();
     trackEditInProgress = false;
     lastPublishedText = storedText;
+    m_editor.showTooLong(m_showsPart ? std::optional<qsizetype>(storedText.size()) : std::nullopt);
 }
 
 std::optional<QString> EditorCoordinator::publish()
 {
-    if (!m_view)
+    if (!m_view || m_showsPart)
         return std::nullopt;
-    const QString published =
-        m_editor.m_bridge->publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
+    const QString published = m_editor.m_bridge->publish(m_publication->text(m_view->editorText()));
     // A change of formats alone (another feature's marks) leaves the text
     // as the binding already has it.
     if (lastPublishedText && *lastPublishedText == published)
@@ -223,6 +249,10 @@ void EditorCoordinator::characterEdited(const CharacterEdit::Pending &edit, bool
     m_lastEditedRange = TextRange(edit.range.location, edit.replacementLength);
     const ConcealRanges::Edit change{edit.range.location, edit.range.length, edit.replacementLength};
     m_formatter.characterEdited(change);
+    // Code and front matter move with the edit until the next full pass
+    // finds them anew.
+    if (m_view && !m_view->state().protectedRanges.isEmpty())
+        m_view->state().protectedRanges = ConcealRanges::followEdit(m_view->state().protectedRanges, change);
     if (m_largeTextCode)
         m_largeTextCode = ConcealRanges::shiftMarks(*m_largeTextCode, change);
     if (matched && !trackEditInProgress && !isMaterializingTracked)
@@ -321,14 +351,80 @@ void EditorCoordinator::deferredFullPass()
 {
     if (!m_view)
         return;
-    fullPass();
+    // During a composition, for BibTeX (one pass of its own rules) and when
+    // a feature adds passes of its own (they may read the window's state),
+    // the pass runs here as it always did.
+    if (m_view->hasMarkedText() || m_view->state().isBibDocument || !m_editor.passes().highlightPasses().isEmpty()) {
+        fullPass();
+        return;
+    }
+    // The rules read the whole text on a worker, over a copy; the result is
+    // taken only if the buffer (text and marks) has not changed since.
+    const QString text = m_view->editorText();
+    MarkdownHighlighter::Context context = highlightContext();
+    const bool large = text.size() >= MarkdownHighlighter::largeDocumentThreshold;
+    context.knownCode.reset();
+    context.tracked = trackedRuns(m_view->document(), 0, text.size());
+    const quint64 generation = ++m_fullPassGeneration;
+    const quint64 changes = m_documentChanges;
+    const TextRange selection = context.selection;
+    const QPointer<EditorCoordinator> self(this);
+    QThreadPool::globalInstance()->start([self, generation, changes, selection, text, context, large]() mutable {
+        std::optional<QList<TextRange>> code;
+        if (large) {
+            code = knownCodeOf(text);
+            context.knownCode = code;
+        }
+        MarkdownHighlighter::FullPass pass = MarkdownHighlighter::highlight(text, context);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, changes, selection, code = std::move(code), pass = std::move(pass)] {
+                if (self)
+                    self->takeFullPass(generation, changes, selection, code, pass);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void EditorCoordinator::takeFullPass(quint64 generation, quint64 changes, TextRange selection,
+                                     const std::optional<QList<TextRange>> &code, const MarkdownHighlighter::FullPass &pass)
+{
+    if (!m_view || generation != m_fullPassGeneration)
+        return; // a newer pass is on its way, or one ran here since
+    if (changes != m_documentChanges || m_view->hasMarkedText()) {
+        // The buffer changed meanwhile (an edit schedules its own pass; a
+        // change of marks alone may not): try again after a pause.
+        if (!m_fullPassTimer.isActive())
+            m_fullPassTimer.start();
+        return;
+    }
+    ++m_fullPassCount;
+    if (code)
+        m_largeTextCode = code;
+    applyFullHighlight(pass);
+    // Markup next to the caret shows: the paragraphs of the caret the pass
+    // was asked with and of the caret now are styled again if it moved.
+    const TextRange now = m_view->selectedRange();
+    if (now != selection) {
+        const QString &text = m_view->editorText();
+        MarkdownHighlighter::Context context = highlightContext();
+        for (const qint64 at : {selection.location, now.location}) {
+            const auto paragraph = MarkdownHighlighter::editedParagraph(text, std::min<qint64>(at, text.size()),
+                                                                        m_view->state().protectedRanges);
+            if (!paragraph)
+                continue;
+            context.tracked = trackedRuns(m_view->document(), paragraph->location, paragraph->end());
+            m_formatter.applyHighlight(MarkdownHighlighter::applyRules(text, *paragraph, context));
+        }
+    }
+    finishFullPass();
 }
 
 void EditorCoordinator::runPendingWork()
 {
     if (m_fullPassTimer.isActive()) {
         m_fullPassTimer.stop();
-        deferredFullPass();
+        fullPass(); // here and now, not on a worker
     }
     if (m_overlayTimer.isActive()) {
         m_overlayTimer.stop();

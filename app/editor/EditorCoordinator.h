@@ -6,14 +6,20 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 namespace velto {
+
+namespace MarkdownHighlighter {
+struct FullPass;
+}
 
 class CitationTextView;
 class EditorFormatter;
 class MarkdownEditor;
 class MarkupConcealer;
+class TrackedPublication;
 
 // The editor's memory between updates and its pipelines: what runs after
 // every text change (publish, the edited paragraph's highlighting, hard
@@ -25,6 +31,7 @@ class EditorCoordinator final : public QObject {
 public:
     EditorCoordinator(MarkdownEditor &editor, CitationTextView &view, EditorFormatter &formatter,
                       MarkupConcealer &concealer);
+    ~EditorCoordinator() override;
 
     // The inputs of the document the view holds.
     EditorInputs parent;
@@ -48,8 +55,12 @@ public:
     MarkdownHighlighter::Context highlightContext() const;
 
     // Loads a stored text into the view (Part of construction, the update's
-    // text sync and a document switch).
+    // text sync and a document switch). A text longer than
+    // MarkdownEditor::editableLimit is not edited: the view shows its first
+    // part, read-only, and nothing is ever published for it.
     void loadText(const QString &storedText);
+    // Whether the view shows only the first part of a text too long to edit.
+    bool showsPart() const { return m_showsPart; }
 
     // The deferred work, for tests and for closing: run what is pending now.
     bool hasPendingFullPass() const { return m_fullPassTimer.isActive(); }
@@ -67,9 +78,17 @@ public:
 
 private:
     void deferredFullPass();
+    void takeFullPass(quint64 generation, quint64 changes, TextRange selection,
+                      const std::optional<QList<TextRange>> &code, const MarkdownHighlighter::FullPass &pass);
+    void applyFullHighlight(const MarkdownHighlighter::FullPass &pass);
+    // Concealment and the passes that follow a full highlight.
+    void finishFullPass();
+    // The code and front matter of a large text.
+    static QList<TextRange> knownCodeOf(const QString &text);
     void postCaretReport();
     std::optional<QString> publish();
     TextRange m_lastEditedRange{0, 0};
+    bool m_showsPart = false;
     // Code and front matter of a large text, kept in step with edits
     // between full passes.
     mutable std::optional<QList<TextRange>> m_largeTextCode;
@@ -78,6 +97,8 @@ private:
     QPointer<CitationTextView> m_view;
     EditorFormatter &m_formatter;
     MarkupConcealer &m_concealer;
+    // The document text of the buffer, written again only where it changed.
+    std::unique_ptr<TrackedPublication> m_publication;
     QTimer m_fullPassTimer;
     QTimer m_overlayTimer;
     QTimer m_caretTimer;
@@ -86,6 +107,10 @@ private:
     int m_lastSelectionAnchor = -1;
     int m_lastSelectionPosition = -1;
     int m_fullPassCount = 0;
+    // Full passes asked of a worker answer only while they are the latest,
+    // for the buffer as it was asked (text and marks: any change counts).
+    quint64 m_fullPassGeneration = 0;
+    quint64 m_documentChanges = 0;
 };
 
 } // namespace velto

@@ -9,6 +9,7 @@
 #include "app/editor/lint/PartsOfSpeechOverlay.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/EditorTextMerge.h"
 #include "app/editor/layout/ConcealGeometry.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/format/EditorNotifications.h"
@@ -34,6 +35,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -70,6 +73,13 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_tooLong = new QLabel(this);
+    m_tooLong->setObjectName(QStringLiteral("tooLongNotice"));
+    m_tooLong->setWordWrap(true);
+    m_tooLong->setContentsMargins(12, 8, 12, 8);
+    m_tooLong->setTextFormat(Qt::PlainText);
+    m_tooLong->hide();
+    layout->addWidget(m_tooLong);
     m_view = new CitationTextView(this);
     layout->addWidget(m_view, 1);
 
@@ -222,6 +232,40 @@ MarkdownEditor::~MarkdownEditor()
     disconnect(m_view, nullptr, m_coordinator.get(), nullptr);
 }
 
+QString MarkdownEditor::shownPart(const QString &text)
+{
+    if (text.size() <= shownPartLimit)
+        return text;
+    qsizetype end = shownPartLimit;
+    const qsizetype lineBreak = text.lastIndexOf(u'\n', end - 1);
+    if (lineBreak > shownPartLimit / 2)
+        end = lineBreak + 1;
+    else if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
+QString MarkdownEditor::tooLongNotice(qsizetype units)
+{
+    const QLocale locale;
+    return tr("This document is too long to edit here: it has %1 characters, and documents of up to %2 characters "
+              "can be edited. It is open read-only and shows its first %3 characters.")
+        .arg(locale.toString(units), locale.toString(editableLimit), locale.toString(shownPartLimit));
+}
+
+void MarkdownEditor::showTooLong(std::optional<qsizetype> units)
+{
+    if (units) {
+        m_tooLong->setText(tooLongNotice(*units));
+        m_tooLong->show();
+        m_view->setReadOnly(true);
+    } else if (m_tooLong->isVisible() || !m_tooLong->text().isEmpty()) {
+        m_tooLong->hide();
+        m_tooLong->clear();
+        m_view->setReadOnly(m_coordinator->parent.readOnly);
+    }
+}
+
 void MarkdownEditor::flushLeavingDocument(bool changed, const EditorInputs &left, const QString &text,
                                           const std::optional<QUuid> &id)
 {
@@ -242,7 +286,7 @@ void MarkdownEditor::dismantle()
     m_view->commitMarkedText();
     const QString text = m_bridge->publish(TrackedDocument::markedUpText(m_view->document(), m_view->editorText()));
     bool changed = false;
-    if (!c.lastPublishedText || *c.lastPublishedText != text) {
+    if (!c.showsPart() && (!c.lastPublishedText || *c.lastPublishedText != text)) {
         c.lastPublishedText = text;
         changed = true;
     }
@@ -314,7 +358,7 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         if (c.currentDocID) {
             const QString text = m_bridge->publish(TrackedDocument::markedUpText(view.document(), view.editorText()));
             bool changed = false;
-            if (!c.lastPublishedText || *c.lastPublishedText != text) {
+            if (!c.showsPart() && (!c.lastPublishedText || *c.lastPublishedText != text)) {
                 c.lastPublishedText = text;
                 changed = true;
             }
@@ -327,8 +371,10 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         c.parent = inputs;
     }
 
-    if (view.isReadOnly() != inputs.readOnly)
-        view.setReadOnly(inputs.readOnly);
+    // A document shown only in part stays read-only whatever the inputs say.
+    const bool readOnly = inputs.readOnly || (sameDocument && c.showsPart());
+    if (view.isReadOnly() != readOnly)
+        view.setReadOnly(readOnly);
     state.citationKeys = inputs.citationKeys;
     state.bibSummaries = inputs.bibSummaries;
     state.onRevealBibEntry = inputs.onRevealBibEntry;
@@ -424,26 +470,10 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     }
 
     if (sameDocument) {
-        // Text sync: load a text changed outside the editor, never our own
-        // echo and never over a composition.
-        const QString text = inputs.text.text();
-        if ((!c.lastPublishedText || *c.lastPublishedText != text) && !view.hasMarkedText()) {
-            const qint64 caret = view.textCursor().position();
-            const int scroll = view.verticalScrollBar()->value();
-            c.isMaterializingTracked = true;
-            c.loadText(text);
-            const qint64 clamped = std::min<qint64>(caret, view.editorText().size());
-            view.setSelectedRange(TextRange(clamped, 0));
-            c.fullPass();
-            view.verticalScrollBar()->setValue(scroll);
-            c.isMaterializingTracked = false;
-            c.trackedBaseline.reset();
-            c.previousCaretLocation = clamped;
-            state.trackedTableBlockStart = TextRange::NotFound;
-            state.trackedGridCaretLine = TextRange::NotFound;
-            state.trackedGridBlockStart = TextRange::NotFound;
-            c.lastMarkerCount = trackedMarkerCount(text);
-        }
+        // Text sync: a text changed outside the editor comes in as edits
+        // of the places that differ (caret, selection and undo kept), never
+        // our own echo and never over a composition.
+        EditorTextMerge::takeStoredText(*this, inputs.text.text());
     } else {
         const QString text = inputs.text.text();
         c.isMaterializingTracked = true;

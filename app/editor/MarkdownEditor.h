@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 
 namespace velto {
 
@@ -43,15 +44,29 @@ class MarkdownEditor final : public QWidget {
     Q_OBJECT
 public:
     explicit MarkdownEditor(const EditorInputs &inputs, QWidget *parent = nullptr);
+
+    // Documents longer than this (in UTF-16 units) are not edited: every
+    // keystroke would still copy and compare the whole text, and laying it
+    // all out would take longer than a writer waits. Such a document opens
+    // read-only, showing its first shownPartLimit units, with a sentence
+    // above it that says so.
+    static constexpr qsizetype editableLimit = 2'000'000;
+    static constexpr qsizetype shownPartLimit = 500'000;
+    // The first part of a text that is shown: at most shownPartLimit units,
+    // ending at a line break when there is one, never inside a pair.
+    static QString shownPart(const QString &text);
+    // The sentence above a document shown in part, for a text of `units`.
+    static QString tooLongNotice(qsizetype units);
     // Teardown: the text of the document shown goes into its binding.
     ~MarkdownEditor() override;
 
     // The update cycle: brings the editor in line with new inputs.
     void applyInputs(const EditorInputs &inputs);
     // Runs the update cycle again with the inputs it holds: a text changed
-    // outside the editor (a remote edit, a restored version) is loaded,
-    // keeping the caret and the scroll position; the editor's own echo is
-    // not. Hosts call it when the model reports a change of the document.
+    // outside the editor (a remote edit, a restored version) comes in as
+    // edits of the places that differ, the caret, the selection, the undo
+    // history and the scroll position kept; the editor's own echo does not.
+    // Hosts call it when the model reports a change of the document.
     void syncText();
     // Leaves the current document now (what teardown does): its last text
     // is queued for its binding, followed by its onDocumentSwitch.
@@ -108,6 +123,9 @@ signals:
 
 private:
     friend class EditorCoordinator;
+    // Shows the sentence and makes the view read-only for a text of that
+    // length shown in part; takes both away with nothing.
+    void showTooLong(std::optional<qsizetype> units);
     void applyAppearance();
     void applyFontAndMetrics();
     void applySpellingSettings(bool isMetadata);
@@ -117,6 +135,7 @@ private:
 
     CitationTextView *m_view = nullptr;
     FindBar *m_findBar = nullptr;
+    QLabel *m_tooLong = nullptr;
     std::unique_ptr<BufferBridge> m_bridge;
     std::unique_ptr<EditorFormatter> m_formatter;
     std::unique_ptr<MarkupConcealer> m_concealer;

@@ -33,6 +33,17 @@ bool reviewMarkupBalanced(const QString &stretch)
     return occurrences == CriticMarkup::delimiterRanges(stretch).size();
 }
 
+// Whether the unescaped dollars of a stretch pair up, so that no formula
+// opens inside it and closes beyond it.
+bool dollarsPaired(QStringView stretch)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < stretch.size(); ++i)
+        if (stretch.at(i) == u'$' && (i == 0 || stretch.at(i - 1) != u'\\'))
+            ++count;
+    return count % 2 == 0;
+}
+
 // The paragraphs around a range of the editor text.
 TextRange paragraphsAround(const QString &text, TextRange range)
 {
@@ -149,8 +160,10 @@ bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &
         positions.append(std::exchange(m_touchedAt, {}));
     const QString &text = view.editorText();
     const qint64 length = text.size();
-    const bool providers = (rendersMath && mathRuns) || (rendersImages && imageRuns) || outlineHiddenRanges
-        || (hidesTrackChanges && hidesDeletions && trackedDeletions);
+    // Pictures are found in the window too; what folds or hides tracked
+    // text is known for the whole text only.
+    const bool providers = outlineHiddenRanges || (hidesTrackChanges && hidesDeletions && trackedDeletions);
+    const bool pictureProviders = (rendersMath && mathRuns) || (rendersImages && imageRuns);
     if (!m_hasFullPass || providers || positions.isEmpty()) {
         update(view);
         return false;
@@ -173,7 +186,8 @@ bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &
     const QString local = stretch.toString();
     if (window.length > 20000 || !reviewMarkupBalanced(local) || stretch.contains(u"```")
         || stretch.contains(u"~~~") || stretch.contains(u"$$") || stretch.contains(u"<!--") || stretch.contains(u"-->")
-        || stretch.startsWith(u"---") || (start == 0 && text.startsWith(u"---"))) {
+        || stretch.startsWith(u"---") || (start == 0 && text.startsWith(u"---"))
+        || (pictureProviders && !dollarsPaired(stretch))) {
         update(view);
         return false;
     }
@@ -232,6 +246,27 @@ bool MarkupConcealer::updateAround(CitationTextView &view, const QList<qint64> &
                 caretNeedsFix = true;
     }
     QList<PictureRun> pictures = m_formatter.marks().pictures;
+    if (pictureProviders) {
+        // The window's formulas and images are found in it; the others stay.
+        pictures.removeIf([&](const PictureRun &run) { return run.range.intersects(window); });
+        const TextRange localSelection(selection.location - start, selection.length);
+        const auto add = [&](const QList<PictureRun> &runs) {
+            for (PictureRun run : runs) {
+                run.range.location += start;
+                if (!ConcealRanges::intersectsAny(code, run.range))
+                    pictures.append(run);
+            }
+        };
+        if (rendersMath && mathRuns)
+            add(mathRuns(local, localSelection, reveal, 0));
+        if (rendersImages && imageRuns)
+            add(imageRuns(local, localSelection, reveal, m_imageColumnWidth));
+        std::stable_sort(pictures.begin(), pictures.end(),
+                         [](const PictureRun &a, const PictureRun &b) { return a.range.location < b.range.location; });
+        next.math.clear();
+        for (const PictureRun &run : std::as_const(pictures))
+            next.math.append(run.range);
+    }
     apply(view, next, pictures, false, caretNeedsFix);
     return true;
 }
@@ -255,6 +290,8 @@ void MarkupConcealer::update(CitationTextView &view)
     applyHardBreaks(view);
 
     const bool commentMarks = hidesComments && (text.contains(u"{==") || text.contains(u"{>>"));
+    if (!text.contains(u"{==") && !text.contains(u"{>>"))
+        view.state().cachedCommentProtected = QList<TextRange>(); // no comment markup to keep out of
     const QList<TextRange> outline =
         outlineHiddenRanges ? ConcealRanges::normalized(outlineHiddenRanges()) : QList<TextRange>();
 
@@ -280,10 +317,13 @@ void MarkupConcealer::update(CitationTextView &view)
         }
     }
 
+    // The hidden comment markup, which the caret and the deletion keys keep
+    // out of: found here once, it then moves with the edits.
     if (commentMarks) {
         const QList<TextRange> units = CriticMarkup::protectedRanges(text);
         conceal.append(units);
         concealsUnits = !units.isEmpty();
+        view.state().cachedCommentProtected = units;
     } else {
         concealsUnits = false;
     }

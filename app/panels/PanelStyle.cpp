@@ -52,6 +52,7 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"text.bubble"_qs, {"dialog-messages", "❝"}},
         {u"note.text"_qs, {"document-edit", "✎"}},
         {u"square.on.square"_qs, {nullptr, "▣"}},
+        {u"timer"_qs, {"chronometer", "⏱"}},
     };
     return sources;
 }

@@ -2,6 +2,9 @@
 
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/ProjectBoardSession.h"
+#include "app/model/conflicts/ConflictCopies.h"
+#include "app/model/projects/RecentProjects.h"
+#include "app/model/snapshots/DocumentSnapshots.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
@@ -70,16 +73,21 @@ void DocumentWindowFactory::wire(RootWindow &window)
             manager->unregisterModel(*weakModel);
     });
 
-    // A folder the window opens goes to the front of the remembered list.
+    // A folder the window opens goes to the front of the projects to
+    // reopen and of the recent projects.
     auto previous = std::make_shared<QString>(model.projectURL());
-    connect(&model, &ProjectModel::published, this, [manager, weakModel, previous](const QString &name) {
-        if (name != QStringLiteral("projectURL") || !manager || !weakModel)
-            return;
-        const QString folder = weakModel->projectURL();
-        if (!folder.isEmpty())
-            manager->rememberOpenedProject(folder, *previous);
-        *previous = folder;
-    });
+    connect(&model, &ProjectModel::published, this,
+            [manager, weakModel, previous, prefs = &preferences](const QString &name) {
+                if (name != QStringLiteral("projectURL") || !weakModel)
+                    return;
+                const QString folder = weakModel->projectURL();
+                if (!folder.isEmpty()) {
+                    RecentProjects::rememberRecentProject(*prefs, folder);
+                    if (manager)
+                        manager->rememberOpenedProject(folder, *previous);
+                }
+                *previous = folder;
+            });
 
     QWidget *self = &window;
     connect(&window, &RootWindow::closing, this, [this, self] {
@@ -118,6 +126,13 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
     connect(binder, &QObject::destroyed, [prompt] { delete prompt; });
     ProjectBoardSession::of(window.model()).attachBinder(*binder);
 
+    // Document snapshots and conflict copies of the window's project: the
+    // model's snapshot service (Take Snapshot, restores, change tracking)
+    // goes through them.
+    auto *snapshots = new DocumentSnapshots(window.model(), &window.storage());
+    snapshots->installServices();
+    auto *conflicts = new ConflictCopies(window.model(), *snapshots, &window.storage());
+
     auto *commands = new CommandController(window, &window.model(), preferences, {m_settings.quit});
     ModelCommandContext context;
     context.window = &window;
@@ -125,6 +140,7 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
     context.windows = m_manager;
     context.binder = binder;
     context.keyedWindows = m_keyed;
+    context.conflicts = conflicts;
     QPointer<ProjectStorage> storage(&window.storage());
     context.syncNow = [storage] {
         if (storage)

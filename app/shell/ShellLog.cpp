@@ -13,6 +13,15 @@ const QLoggingCategory &shell()
     return shellCategory();
 }
 
+void quietByDefault()
+{
+    // Rules set here give way to QT_LOGGING_RULES, which Qt applies last.
+    QLoggingCategory::setFilterRules(QStringLiteral("app.velto.writer.*.debug=false\n"
+                                                    "app.velto.writer.*.info=false\n"
+                                                    "com.norv.velto.*.debug=false\n"
+                                                    "com.norv.velto.*.info=false"));
+}
+
 QString redacted(const QString &pathOrLink)
 {
     static const Regex scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));

@@ -2,8 +2,10 @@
 
 #include "app/shell/ShellLog.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -17,12 +19,44 @@ const QByteArray acknowledgement = QByteArrayLiteral("ok\n");
 
 } // namespace
 
+QString SingleInstance::socketName(const QString &waylandDisplay, const QString &x11Display)
+{
+    // A Wayland client shows its windows on its compositor's socket, which
+    // XWayland's DISPLAY stands beside; X alone has only DISPLAY.
+    const QString display = !waylandDisplay.isEmpty() ? waylandDisplay : x11Display;
+    if (display.isEmpty())
+        return QStringLiteral("velto-writer.socket");
+    // ":0", "localhost:10.0", "/run/user/1000/wayland-1": any character
+    // a file name should not hold is written out as its code.
+    QString safe;
+    for (const char byte : display.toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.')
+            safe += QLatin1Char(char(c));
+        else
+            safe += QStringLiteral("_%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+    }
+    // A socket's path has a small limit: a long name (a Wayland socket
+    // given as a path) is kept apart by its digest instead.
+    if (safe.size() > 40)
+        safe = QString::fromLatin1(QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(24));
+    return QStringLiteral("velto-writer-%1.socket").arg(safe);
+}
+
 QString SingleInstance::defaultSocketPath()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("velto-writer.socket"));
+    // Asked once the application runs: its platform says which display
+    // the windows go to (Wayland's default socket when WAYLAND_DISPLAY is
+    // unset).
+    const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    QString waylandDisplay;
+    if (wayland)
+        waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    return QDir(folder).filePath(
+        socketName(waylandDisplay, wayland ? QString() : qEnvironmentVariable("DISPLAY")));
 }
 
 SingleInstance::SingleInstance(QString socketPath, QObject *parent) : QObject(parent), m_socketPath(std::move(socketPath))

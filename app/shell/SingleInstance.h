@@ -10,10 +10,13 @@ class QLocalSocket;
 
 namespace velto {
 
-// One running program per user session: the first launch listens on a
-// local socket in the user's private runtime folder; a later launch hands
-// its request to it and ends, so one project is never open in two
-// processes.
+// One running program per user session and display: the first launch
+// listens on a local socket in the user's private runtime folder, named
+// after the display it shows its windows on; a later launch on the same
+// display hands its request to it and ends, so one project is never open
+// in two processes. A launch on another display (a second X server, a
+// nested Wayland session) runs on its own, so its windows open where the
+// writer is.
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +28,12 @@ public:
 
     static constexpr qint64 maximumRequestBytes = 1024 * 1024;
 
-    // The socket in the user's runtime folder (created private by Qt).
+    // The socket in the user's runtime folder (created private by Qt) for
+    // the display this process shows its windows on.
     static QString defaultSocketPath();
+    // The socket's file name for a display: the Wayland socket's name when
+    // there is one, else the X display ("" for neither).
+    static QString socketName(const QString &waylandDisplay, const QString &x11Display);
 
     explicit SingleInstance(QString socketPath = defaultSocketPath(), QObject *parent = nullptr);
     ~SingleInstance() override;

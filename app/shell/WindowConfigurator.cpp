@@ -113,10 +113,12 @@ void WindowConfigurator::configure()
 
     const bool sized = sizeForContent(current.hasContent, needsSizing);
     if (sized) {
-        if (needsSizing)
+        if (needsSizing) {
             recordSizing(identity);
-        else
+            settleOpening();
+        } else {
             resizeForPaneChange(identity);
+        }
         saveFrameIfAppropriate();
     } else if (!needsSizing) {
         saveFrameIfAppropriate();
@@ -165,6 +167,27 @@ void WindowConfigurator::recordSizing(const std::optional<QString> &identity)
     m_paneVisibility = WindowSizing::paneVisibility(layout());
 }
 
+void WindowConfigurator::settleOpening()
+{
+    // The model names its project before it brings back the project's
+    // layout, in the same turn of the event loop. The saved frame already
+    // holds the panes that layout shows, so the panes coming back then are
+    // no change to widen for: the window is fitted once more to the layout
+    // as it is once the opening is over, and that is what later changes
+    // are measured against.
+    m_openingSettles = true;
+    QTimer::singleShot(0, this, [self = QPointer<WindowConfigurator>(this)] {
+        if (!self)
+            return;
+        self->m_openingSettles = false;
+        if (!self->m_window || !self->m_window->isVisible() || !self->m_hasSizedIdentity)
+            return;
+        const WindowSizing::Layout current = self->layout();
+        if (self->m_sizedForContent == true && self->sizeForContent(current.hasContent, true))
+            self->m_paneVisibility = WindowSizing::paneVisibility(current);
+    });
+}
+
 void WindowConfigurator::resizeForPaneChange(const std::optional<QString> &identity)
 {
     const WindowSizing::Layout current = layout();
@@ -173,6 +196,10 @@ void WindowConfigurator::resizeForPaneChange(const std::optional<QString> &ident
     const WindowSizing::PaneVisibility now = WindowSizing::paneVisibility(current);
     if (now == *m_paneVisibility)
         return;
+    if (m_openingSettles) {
+        m_paneVisibility = now;
+        return;
+    }
     const WindowSizing::PaneVisibility before = *m_paneVisibility;
     m_paneVisibility = now;
     if (m_window->isFullScreen())

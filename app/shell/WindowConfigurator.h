@@ -43,6 +43,8 @@ private:
     bool sizeForContent(bool hasContent, bool force);
     void recordSizing(const std::optional<QString> &identity);
     void resizeForPaneChange(const std::optional<QString> &identity);
+    // Fits the window again once a new project's opening is over.
+    void settleOpening();
     void setFrame(const QRect &frame);
     QRect screenArea() const;
     bool canPlaceWindows() const;
@@ -61,6 +63,8 @@ private:
     // or file); none before the first sizing.
     std::optional<bool> m_sizedForContent;
     bool m_welcomeFrameReady = false;
+    // A project was just sized and is still being opened.
+    bool m_openingSettles = false;
 };
 
 } // namespace velto

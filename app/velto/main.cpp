@@ -1,20 +1,15 @@
 // The desktop program: one running instance per session; a later launch
 // hands its paths to it.
-#include "app/binder/BinderSidebar.h"
-#include "app/model/binder/BinderOperations.h"
-#include "app/model/project/ProjectStorage.h"
+#include "app/shell/IconTheme.h"
 #include "app/shell/LaunchRequest.h"
+#include "app/shell/ShellLog.h"
 #include "app/shell/SingleInstance.h"
+#include "app/shell/StandardWindowParts.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
-#include "app/window/RenameProjectAlert.h"
-#include "app/window/RootWindow.h"
-#include "app/window/RootWindowSheets.h"
-#include "app/window/content/ProjectLayoutFactory.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -25,14 +20,6 @@ bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-void useBundledIconTheme()
-{
-    // A bare session has no icon theme; the fallback is a Debian dependency.
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
-        QIcon::setThemeName(QStringLiteral("breeze"));
-    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
 }
 
 } // namespace
@@ -54,9 +41,10 @@ int main(int argc, char **argv)
     }
     if (!hasDisplay()) {
         std::fprintf(stderr, "velto: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                             "run it in a desktop session, or under xvfb-run.\n");
+                             "run it in a desktop session.\n");
         return 1;
     }
+    velto::shelllog::quietByDefault();
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
@@ -65,7 +53,8 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velto Writer"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velto-writer"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    useBundledIconTheme();
+    // Icons follow the palette: visible on a light and on a dark window.
+    velto::IconThemeFollower iconTheme;
 
     const velto::LaunchRequest request =
         velto::LaunchRequest::fromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
@@ -82,19 +71,8 @@ int main(int argc, char **argv)
 
     velto::TerminationSignals termination;
     velto::VeltoApplication velto;
-    // Project and single-file windows show the window floor's layout.
-    velto::ProjectLayoutFactory projectLayout([](velto::ProjectModel &model, QWidget *parent) {
-        auto *sidebar = new velto::BinderSidebar(model, parent);
-        // The window's own binder edits, so the sidebar and the menus share
-        // one undo stack and one confirmation for deletions.
-        if (auto *root = qobject_cast<velto::RootWindow *>(parent ? parent->window() : nullptr)) {
-            if (auto *operations = root->storage().findChild<velto::BinderOperations *>())
-                sidebar->setOperations(operations);
-        }
-        return sidebar;
-    });
-    velto.setProjectContentFactory(&projectLayout);
-    velto.sheets().add(velto::ProjectSheet::RenameProject, &velto::RenameProjectAlert::create);
+    // Project and single-file windows, their binder and their sheets.
+    velto::StandardWindowParts windowParts(velto);
     QObject::connect(&instance, &velto::SingleInstance::requestReceived, &velto,
                      &velto::VeltoApplication::handleRequest);
     QObject::connect(&termination, &velto::TerminationSignals::terminationRequested, &velto,

@@ -2,8 +2,6 @@
 
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
-#include "app/model/rename/ProjectRename.h"
-#include "app/model/storage/DocumentStore.h"
 #include "app/window/RootWindow.h"
 
 #include <QDialogButtonBox>
@@ -14,39 +12,6 @@
 #include <QVBoxLayout>
 
 namespace velto {
-
-namespace {
-
-void renameNow(ProjectModel &model, ProjectStorage *storage, const QString &name)
-{
-    QPointer<ProjectStorage> weakStorage(storage);
-    RenameHooks hooks;
-    hooks.writeManifest = [&model] {
-        if (model.services().writeManifest)
-            model.services().writeManifest();
-    };
-    hooks.saveAll = [&model] { model.saveAll(); };
-    hooks.closeAllDocuments = [&model, weakStorage] {
-        // Every keystroke goes to disk before the folder moves.
-        model.saveAll();
-        if (weakStorage)
-            weakStorage->documentStore().closeAll();
-    };
-    hooks.openProject = [weakStorage](const QString &folder) {
-        if (weakStorage)
-            weakStorage->openProject(folder);
-    };
-    hooks.openSingleFile = [weakStorage](const QString &file) {
-        if (weakStorage)
-            weakStorage->openSingleFile(file);
-    };
-    if (model.isSingleFile())
-        ProjectRename::renameFile(model, name, hooks);
-    else
-        ProjectRename::renameProject(model, name, hooks);
-}
-
-} // namespace
 
 RenameProjectAlert::RenameProjectAlert(ProjectModel &model, ProjectStorage *storage, QWidget *parent)
     : QDialog(parent), m_model(&model), m_storage(storage)
@@ -85,8 +50,8 @@ void RenameProjectAlert::submit()
     QPointer<ProjectStorage> storage = m_storage;
     const QString name = m_name->text();
     QTimer::singleShot(0, model, [model, storage, name] {
-        if (model)
-            renameNow(*model, storage, name);
+        if (model && storage)
+            storage->renameShown(name);
     });
     accept();
 }

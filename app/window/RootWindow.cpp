@@ -2,6 +2,8 @@
 
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
+#include "app/panels/toast/TransientNoticeView.h"
+#include "app/window/FocusedEditor.h"
 #include "app/window/RootWindowSheets.h"
 
 #include <QCloseEvent>
@@ -25,7 +27,10 @@ RootWindow::RootWindow(std::optional<QString> fileURL, ContentViewFactory *conte
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     setCentralWidget(m_contentArea);
+    m_notices = new TransientNoticeView(m_contentArea);
+    m_notices->bind(*m_model);
     m_sheets = new RootWindowSheets(*m_model, sheets, this);
+    m_focusedEditor = new FocusedEditor(*this, *m_model, this);
     connect(m_model, &ProjectModel::published, this, &RootWindow::modelChanged);
     updateTitle();
 }
@@ -40,6 +45,7 @@ RootWindow::~RootWindow()
     delete m_contentArea;
     m_contentArea = nullptr;
     m_content = nullptr;
+    m_notices = nullptr;
 }
 
 void RootWindow::showEvent(QShowEvent *event)
@@ -125,6 +131,8 @@ void RootWindow::updateContent()
     }
     if (m_content)
         m_contentArea->layout()->addWidget(m_content);
+    // Notices lie over whatever the window shows.
+    m_notices->raise();
 }
 
 void RootWindow::updateTitle()

@@ -8,15 +8,19 @@
 
 namespace velto {
 
+class FocusedEditor;
 class ProjectModel;
 class ProjectStorage;
 class RootWindowSheets;
 class SheetRegistry;
+class TransientNoticeView;
 
 // One document window: a project folder, a single file, or nothing yet (an
 // empty window). It owns the window's project model and the storage that
 // ties the model to its files, shows the content the factory builds for
-// it, and presents the project-wide sheets its model asks for.
+// it, presents the project-wide sheets its model asks for and lays the
+// model's short notices over its content. It follows which of its editors
+// has the keyboard and tells the model.
 //
 // The application wires it through the signals: it registers the model when
 // the window comes on screen, sizes the window, and unregisters the model
@@ -37,6 +41,10 @@ public:
     ProjectModel &model() const { return *m_model; }
     ProjectStorage &storage() const { return *m_storage; }
     RootWindowSheets &sheets() const { return *m_sheets; }
+    // The editor the writer types in, followed as the focus moves.
+    FocusedEditor &focusedEditor() const { return *m_focusedEditor; }
+    // The layer that shows the model's notices ("Snapshot taken").
+    TransientNoticeView &notices() const { return *m_notices; }
     RootContentKind contentKind() const { return m_contentKind; }
     // The widget in the content area (null while it is empty).
     QWidget *content() const { return m_content; }
@@ -72,7 +80,9 @@ private:
     ProjectModel *m_model;
     std::unique_ptr<ProjectStorage> m_storage;
     RootWindowSheets *m_sheets;
+    FocusedEditor *m_focusedEditor;
     QWidget *m_contentArea;
+    TransientNoticeView *m_notices;
     QWidget *m_content = nullptr;
     RootContentKind m_contentKind = RootContentKind::Welcome;
     bool m_hasContent = false;

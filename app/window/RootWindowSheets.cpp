@@ -2,6 +2,7 @@
 
 #include "app/model/project/ProjectModel.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -100,14 +101,37 @@ void RootWindowSheets::errorChanged()
                                   QMessageBox::Ok, parent);
     // The message is the model's own sentence, shown as it is.
     alert->setTextFormat(Qt::PlainText);
-    alert->setWindowModality(Qt::WindowModal);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     m_errorAlert = alert;
     connect(alert, &QMessageBox::finished, this, [this] {
         m_errorAlert = nullptr;
         m_model.setErrorPresented(false);
     });
+    if (isTypingInWindow()) {
+        // An alert that came while the writer types (a save that failed, a
+        // change from elsewhere) must not take the next keystroke: a space
+        // or a Return would dismiss it unread, and the character would be
+        // lost. It stands beside the text until the writer clicks it.
+        QPointer<QWidget> typing = QApplication::focusWidget();
+        alert->setWindowModality(Qt::NonModal);
+        alert->setAttribute(Qt::WA_ShowWithoutActivating);
+        alert->show();
+        // Some window systems activate every new window all the same: the
+        // keyboard goes back to the text.
+        if (typing) {
+            typing->activateWindow();
+            typing->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    alert->setWindowModality(Qt::WindowModal);
     alert->open();
+}
+
+bool RootWindowSheets::isTypingInWindow() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && m_window && m_window->isAncestorOf(focus) && focus->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
 } // namespace velto

@@ -34,7 +34,8 @@ private:
 // window-modal dialog, one at a time in the fixed order of the sheets;
 // closing it withdraws the request, and withdrawing the request closes it.
 // The model's error message appears as the "Error" alert over whatever is
-// shown.
+// shown: window-modal, except while the keyboard is in a text field of the
+// window, where it stands aside without taking the keyboard.
 class RootWindowSheets final : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +50,8 @@ private:
     void sheetChanged(ProjectSheet sheet, bool presented);
     void presentNext();
     void errorChanged();
+    // The keyboard is in a field of this window that takes typing.
+    bool isTypingInWindow() const;
 
     ProjectModel &m_model;
     const SheetRegistry *m_registry;

@@ -19,6 +19,7 @@
 #include "app/model/core/Preferences.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -151,10 +152,27 @@ struct Reference {
     }
 };
 
+// The editor as a writer meets it by default (plain), with Suggesting on
+// (tracked), and with every feature on: Suggesting, the style check, row
+// numbers, focus dimming, formulas drawn and review marks in simple markup
+// (spelling, tables, tag capsules, comments and heading cues are on by
+// default).
+enum class Mode { plain, tracked, all };
+
+const char *modeName(Mode mode)
+{
+    switch (mode) {
+    case Mode::plain: return "plain";
+    case Mode::tracked: return "tracked";
+    case Mode::all: return "all features";
+    }
+    return "";
+}
+
 struct Ours {
     QString text;
     std::unique_ptr<MarkdownEditor> editor;
-    explicit Ours(const QString &initial) : text(initial)
+    explicit Ours(const QString &initial, Mode mode = Mode::plain) : text(initial)
     {
         EditorInputs inputs;
         inputs.docID = QUuid::createUuid();
@@ -163,6 +181,18 @@ struct Ours {
         inputs.hideMarkup = true;
         inputs.renderCitations = true;
         inputs.citationLabels = {{QStringLiteral("doe2020"), QStringLiteral("Doe 2020")}};
+        Preferences &prefs = Preferences::shared();
+        prefs.setBool(QStringLiteral("showLineNumbers"), mode == Mode::all);
+        prefs.setString(QStringLiteral("markupMode"), mode == Mode::all ? QStringLiteral("simple") : QStringLiteral("full"));
+        if (mode != Mode::plain)
+            inputs.trackChangesWhileTyping = true;
+        if (mode == Mode::all) {
+            inputs.styleCheck = true;
+            inputs.focusMode = FocusMode::paragraph;
+            inputs.renderMath = true;
+            inputs.hidesTrackChanges = true;
+            inputs.hidesDeletions = true;
+        }
         editor = std::make_unique<MarkdownEditor>(inputs);
         editor->resize(900, 1000);
         editor->show();
@@ -171,11 +201,11 @@ struct Ours {
     }
 };
 
-void keystrokes(qsizetype units, int rounds, int perRound)
+void keystrokes(qsizetype units, int rounds, int perRound, Mode mode = Mode::plain)
 {
     const QString text = benchDocument(units);
     Reference reference(text);
-    Ours ours(text);
+    Ours ours(text, mode);
     QList<double> refTimes;
     QList<double> ourTimes;
     int key = 0;
@@ -204,10 +234,12 @@ void keystrokes(qsizetype units, int rounds, int perRound)
         std::printf("  new paragraph keys: reference p50 %.2f ms, editor p50 %.2f ms (%lld)\n", percentile(refEnter, 0.5),
                     percentile(ourEnter, 0.5), (long long)refEnter.size());
     }
-    std::printf("keystroke %7lld units  reference p50 %6.2f ms p99 %6.2f ms | editor p50 %6.2f ms p99 %6.2f ms  "
-                "(%lld keys each)\n",
-                (long long)units, percentile(refTimes, 0.5), percentile(refTimes, 0.99), percentile(ourTimes, 0.5),
-                percentile(ourTimes, 0.99), (long long)refTimes.size());
+    std::printf("keystroke %7lld units %-12s reference p50 %6.2f ms p99 %6.2f ms | editor p50 %6.2f ms p99 %6.2f ms  "
+                "ratio p50 %5.2fx p99 %5.2fx (%lld keys each)\n",
+                (long long)units, modeName(mode), percentile(refTimes, 0.5), percentile(refTimes, 0.99),
+                percentile(ourTimes, 0.5), percentile(ourTimes, 0.99),
+                percentile(ourTimes, 0.5) / std::max(0.001, percentile(refTimes, 0.5)),
+                percentile(ourTimes, 0.99) / std::max(0.001, percentile(refTimes, 0.99)), (long long)refTimes.size());
     if (ours.text == text)
         std::printf("  warning: the editor published nothing\n");
 }
@@ -434,11 +466,26 @@ int main(int argc, char **argv)
     BenchEnvironment environment(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const int rounds = args.size() > 1 ? args.at(1).toInt() : 10;
-    // "keys", "pass" or "open" as a second argument runs that part alone
-    // (for a profiler).
+    // "keys", "keys-tracked", "keys-all", "keys-modes", "pass" or "open" as a
+    // second argument runs that part alone (for a profiler).
     const QString only = args.size() > 2 ? args.at(2) : QString();
     if (only == QLatin1String("keys")) {
-        keystrokes(199999, rounds, 30);
+        // A third argument gives the document's size (199,999 units by default).
+        keystrokes(args.size() > 3 ? args.at(3).toLongLong() : 199999, rounds, 30);
+        return 0;
+    }
+    if (only == QLatin1String("keys-tracked")) {
+        keystrokes(199999, rounds, 30, Mode::tracked);
+        return 0;
+    }
+    if (only == QLatin1String("keys-all")) {
+        keystrokes(199999, rounds, 30, Mode::all);
+        return 0;
+    }
+    if (only == QLatin1String("keys-modes")) {
+        for (qsizetype units : {10000, 100000, 199999})
+            for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
+                keystrokes(units, rounds, 30, mode);
         return 0;
     }
     if (only == QLatin1String("first")) {
@@ -468,6 +515,25 @@ int main(int argc, char **argv)
         std::printf("enter p50 %.2f ms\n", percentile(times, 0.5));
         return 0;
     }
+    // For the typing comparison in the real window (typing_cpu.py): the
+    // manuscript written to a file, and the reference shown in a window on
+    // the display given by QT_QPA_PLATFORM/DISPLAY, until it is closed.
+    if (only == QLatin1String("document") && args.size() > 4) {
+        QFile file(args.at(4));
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(benchDocument(args.at(3).toLongLong()).toUtf8());
+        return 0;
+    }
+    if (only == QLatin1String("reference-window") && args.size() > 3) {
+        QFile file(args.at(3));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        Reference reference(QString::fromUtf8(file.readAll()));
+        reference.edit.setWindowTitle(QStringLiteral("Reference Editor"));
+        reference.edit.moveCursor(QTextCursor::Start);
+        return QApplication::exec();
+    }
     if (only == QLatin1String("pass")) {
         fullPass(rounds);
         return 0;
@@ -482,7 +548,8 @@ int main(int argc, char **argv)
     }
 
     for (qsizetype units : {10000, 100000, 199999})
-        keystrokes(units, rounds, 30);
+        for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
+            keystrokes(units, rounds, 30, mode);
     firstKeystrokes(199999, std::max(3, rounds / 2));
     fullPass(rounds);
     opening(199999, 3);

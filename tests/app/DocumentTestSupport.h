@@ -56,8 +56,10 @@ struct RecordingHooks {
             preserved.append({b, n, f});
             return keepSucceeds;
         };
-        hooks.writeConflictCopy = [this](const QByteArray &b, const QString &n, const QString &f) {
+        hooks.writeConflictCopy = [this](const QByteArray &b, const QString &n,
+                                         const QString &f) -> std::optional<QString> {
             conflictCopies.append({b, n, f});
+            return f + u'/' + n + QStringLiteral(" (conflict)");
         };
         hooks.keepRecoveryCopy = [this](const QByteArray &b, const QString &n,
                                         const QString &f) -> std::optional<QString> {

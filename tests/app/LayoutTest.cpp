@@ -191,6 +191,8 @@ TEST_F(LayoutTest, ClosingSavesEverythingBeforeUnregistering)
     model->services().unregisterFromWindowManager = [&] {
         steps.append(documents->hasUnsavedChanges() ? "unsaved" : "unregister");
     };
+    // Statistics are recorded once the session has had its first count.
+    model->startWritingStats();
     model->setDocumentText(QStringLiteral("New text"), split.id);
     model->windowWillClose();
     EXPECT_EQ(steps, QStringList({"manifest", "marks", "push", "unregister"}));

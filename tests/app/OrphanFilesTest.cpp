@@ -77,6 +77,20 @@ TEST_F(OrphanFilesTest, ReferencedThroughLinksPlaceholdersAndEmptyBindersStay)
     EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, options), 0);
 }
 
+TEST_F(OrphanFilesTest, AFolderThatKeptItsDocumentsFileKeepsIt)
+{
+    // A document turned into a folder keeps its file for the way back.
+    writeFile(QStringLiteral("Draft/Chapter-1a2b.md"), "kept");
+    writeFile(QStringLiteral("Draft/Loose.md"), "unused");
+    BinderItem chapter = folder(QStringLiteral("Chapter"), {document(QStringLiteral("Scene"), QStringLiteral("Scene.md"))});
+    chapter.fileName = QStringLiteral("Chapter-1a2b.md");
+    writeFile(QStringLiteral("Draft/Scene.md"), "scene");
+    open({chapter});
+    EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, {}), 1);
+    EXPECT_TRUE(QFileInfo::exists(projectFolder + QStringLiteral("/Draft/Chapter-1a2b.md")));
+    EXPECT_TRUE(inTrash(QStringLiteral("Draft/Loose.md")));
+}
+
 TEST_F(OrphanFilesTest, AutomaticPassSparesUnsavedMovesAndAsksBeforeManyFiles)
 {
     openWithChapter();

@@ -12,6 +12,7 @@ protected:
     std::unique_ptr<BinderTextDocument> doc;
     int externalChanges = 0;
     QStringList archived;
+    QStringList keptAt;
 
     void openDocument(const QByteArray &bytes)
     {
@@ -19,6 +20,9 @@ protected:
         ASSERT_TRUE(doc);
         doc->onExternalChange = [this](BinderTextDocument *) { ++externalChanges; };
         doc->onConflictArchived = [this](BinderTextDocument *, const QString &incoming) { archived << incoming; };
+        doc->onLongerTextKept = [this](BinderTextDocument *, const std::optional<QString> &at) {
+            keptAt << at.value_or(QString());
+        };
     }
 
     void save(const QString &text)
@@ -131,6 +135,12 @@ TEST_F(OutsideChangeTest, ShrinkGuardFilesTheLongerLocalText)
             EXPECT_EQ(recorder.conflictCopies[0].bytes, local);
             EXPECT_TRUE(recorder.conflictCopies[0].folder.endsWith("/.velto-conflicts"));
         }
+        // The writer is told where the longer text went.
+        ASSERT_EQ(keptAt.size(), c.guarded ? 1 : 0);
+        if (c.guarded) {
+            EXPECT_EQ(keptAt[0], recorder.conflictCopies[0].folder + "/a.md (conflict)");
+        }
+        keptAt.clear();
     }
 }
 
@@ -145,6 +155,47 @@ TEST_F(OutsideChangeTest, UnsavedEditsMergeWithAnOutsideEdit)
     EXPECT_EQ(externalChanges, 1);
     runtime.advance(1100);
     EXPECT_EQ(readFile(draft("a.md")), "a\nB\nC\n");
+}
+
+TEST_F(OutsideChangeTest, RemarksAddedToTheParagraphBeingTypedInAreMergedOneAfterAnother)
+{
+    // One paragraph is one line: the writer types at its end while another
+    // program wraps passages of it in remarks, each time from the disk.
+    openDocument("The keeper climbed the stairs.\n");
+    doc->editText("The keeper climbed the stairs slowly.\n");
+    outsideWrite("The {==keeper==}{>>who?<<} climbed the stairs.\n");
+    EXPECT_EQ(doc->text(), "The {==keeper==}{>>who?<<} climbed the stairs slowly.\n");
+    EXPECT_EQ(externalChanges, 1);
+    // The next remark is made on the copy just taken in.
+    doc->editText("The {==keeper==}{>>who?<<} climbed the stairs slowly. Up.\n");
+    outsideWrite("The {==keeper==}{>>who?<<} climbed the {==stairs==}{>>how many?<<}.\n");
+    EXPECT_EQ(doc->text(), "The {==keeper==}{>>who?<<} climbed the {==stairs==}{>>how many?<<} slowly. Up.\n");
+    EXPECT_TRUE(archived.isEmpty());
+    EXPECT_TRUE(recorder.preserved.isEmpty());
+    runtime.advance(1100);
+    EXPECT_EQ(readFile(draft("a.md")), "The {==keeper==}{>>who?<<} climbed the {==stairs==}{>>how many?<<} slowly. Up.\n");
+}
+
+TEST_F(OutsideChangeTest, ASaveThatFindsAnUnseenCopyMergesItAndShowsItAtOnce)
+{
+    openDocument("The lamp was cold.\n");
+    QStringList shown;
+    doc->onExternalChange = [&](BinderTextDocument *changed) { shown << changed->text(); };
+    doc->editText("The lamp was cold. Then");
+    // Written since the document last looked, with the same date: only the
+    // contents tell, and only the save sees it.
+    const auto date = doc->fileModificationDate();
+    ASSERT_TRUE(writeFile(draft("a.md"), "The {==lamp==}{>>which?<<} was cold.\n"));
+    setModified(draft("a.md"), *date);
+    doc->autosaveNow();
+    // The views heard of it during the save, before any further keystroke.
+    EXPECT_EQ(shown, QStringList{"The {==lamp==}{>>which?<<} was cold. Then"});
+    EXPECT_EQ(readFile(draft("a.md")), "The {==lamp==}{>>which?<<} was cold. Then");
+    EXPECT_TRUE(recorder.preserved.isEmpty());
+    runtime.runDue();
+    EXPECT_TRUE(archived.isEmpty());
+    EXPECT_FALSE(doc->hasUnautosavedChanges());
+    EXPECT_EQ(doc->baselineText(), "The {==lamp==}{>>which?<<} was cold. Then");
 }
 
 TEST_F(OutsideChangeTest, OverlappingEditsKeepTheLocalTextAndTheOtherCopy)

@@ -102,6 +102,33 @@ TEST_F(ProjectModelTest, TreeIndexLocatesItemsAndFollowsInvalidation)
     EXPECT_TRUE(model->existingItemIDs({}).isEmpty());
 }
 
+TEST_F(ProjectModelTest, FieldEditsKeepTheIndexAndShapeEditsRebuildIt)
+{
+    BinderItem a = document("A"), b = document("B");
+    BinderItem inner = folder("Inner", {a, b});
+    BinderItem f = folder("F", {inner});
+    open({f});
+    model->rebuildTreeIndex();
+    quint64 version = model->structureVersion();
+
+    ASSERT_TRUE(model->mutateItem(b.id, [](BinderItem &item) { item.synopsis = QStringLiteral("typed"); }));
+    EXPECT_TRUE(model->isTreeIndexBuilt());
+    EXPECT_GT(model->structureVersion(), version);
+    EXPECT_EQ(model->root().find(b.id)->synopsis, QStringLiteral("typed"));
+    // The item and every folder above it show the edit.
+    EXPECT_EQ(model->itemWithID(b.id)->synopsis, QStringLiteral("typed"));
+    EXPECT_EQ(model->itemWithID(inner.id)->children.at(1).synopsis, QStringLiteral("typed"));
+    EXPECT_EQ(model->itemWithID(f.id)->children.at(0).children.at(1).synopsis, QStringLiteral("typed"));
+    EXPECT_EQ(model->itemWithID(model->root().id)->find(b.id)->synopsis, QStringLiteral("typed"));
+
+    version = model->structureVersion();
+    ASSERT_TRUE(model->mutateItem(inner.id, [](BinderItem &item) { item.children.removeFirst(); }));
+    EXPECT_GT(model->structureVersion(), version);
+    EXPECT_EQ(model->locateItem(b.id), (ItemLocation{inner.id, 0}));
+    EXPECT_FALSE(model->itemWithID(a.id).has_value());
+    EXPECT_FALSE(model->mutateItem(a.id, [](BinderItem &item) { item.title = QStringLiteral("gone"); }));
+}
+
 TEST_F(ProjectModelTest, EmptyBinderAndDuplicateIdentifiers)
 {
     open({});

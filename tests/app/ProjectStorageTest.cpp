@@ -3,6 +3,7 @@
 
 #include "OpenedProjectSupport.h"
 
+#include "app/model/binder/BinderOperations.h"
 #include "app/model/project/WordCounting.h"
 
 #include <QDir>
@@ -94,6 +95,25 @@ TEST_F(ProjectStorageTest, AnOutsideWriteOfTheManifestIsMergedIntoTheModel)
         runtime.runDue();
         return model->manuscriptTitle() == QStringLiteral("Written Again");
     }));
+}
+
+TEST_F(ProjectStorageTest, ADocumentTurnedIntoAFolderKeepsItsTextThroughAReopening)
+{
+    BinderOperations operations(*model, nullptr, nullptr);
+    const QString path = pathOf(lighthouseID);
+    const QByteArray text = fileBytes(path);
+    ASSERT_FALSE(text.isEmpty());
+
+    operations.convertItemKind(lighthouseID, true);
+    ASSERT_TRUE(model->itemWithID(lighthouseID)->isFolder);
+    storage->openProject(project);
+    runtime.runDue();
+    ASSERT_TRUE(model->itemWithID(lighthouseID));
+    EXPECT_FALSE(QFileInfo::exists(project + "/.velto-trash/" + QDir(project).relativeFilePath(path)));
+
+    operations.convertItemKind(lighthouseID, false);
+    EXPECT_EQ(fileBytes(pathOf(lighthouseID)), text);
+    EXPECT_EQ(model->documentText(lighthouseID).toUtf8(), text);
 }
 
 } // namespace

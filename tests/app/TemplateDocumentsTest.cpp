@@ -112,6 +112,19 @@ TEST_F(TemplateDocumentsTest, NewDocumentTakesTheTemplatesFieldsFileTypeAndCaret
     EXPECT_EQ(model->root().children.last().id, *plain);
 }
 
+// The binder's menu passes no expander of its own: the standard fields
+// expand, and fields that would ask stay as written.
+TEST_F(TemplateDocumentsTest, WithoutAnExpanderTheStandardFieldsExpand)
+{
+    writeFile(QStringLiteral("Templates/Scene.txt"),
+              "# {{title}} ({{date}})\n{{cursor}}by {{author}} {{prompt:Who?}}");
+    settings.expander = {};
+    const auto id = ProjectTemplates::newDocumentFromTemplate(*model, scene.id, manuscript.id, settings);
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(readFile(QStringLiteral("Draft/") + *model->itemWithID(*id)->fileName),
+              QByteArray("# Scene (2024-05-06)\nby Ann {{prompt:Who?}}"));
+}
+
 TEST_F(TemplateDocumentsTest, CancellingAFieldChangesNothing)
 {
     const BinderItem before = model->root();

@@ -49,6 +49,10 @@ TEST_F(WordCountTest, CachedCountNeverReadsAndSchedulesOneWarmPass)
     ASSERT_TRUE(waitUntil([&] { return !model->wordCountWarmScheduled(); }));
     EXPECT_EQ(model->cachedWordCount(reviewed.id), 3);
     EXPECT_EQ(model->cachedWordCount(latin.id), 3);
+    // A document with no file counts no words; asking again starts no new
+    // pass over the binder.
+    EXPECT_EQ(model->cachedWordCount(missing.id), 0);
+    EXPECT_FALSE(model->wordCountWarmScheduled());
 }
 
 TEST_F(WordCountTest, SubtreeCountsSumFoldersAndRecomputeAfterEdits)

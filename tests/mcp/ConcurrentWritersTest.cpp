@@ -93,7 +93,7 @@ TEST_F(ConcurrentWriters, AWriterThatCannotGetTheLockReportsFailure)
           std::pair{QString("suggest_edit"), QJsonObject{{"document", "Shared"}, {"find", "w001"}, {"replace", "x"}}}}) {
         const auto outcome = call(workspace, tool, arguments);
         EXPECT_TRUE(outcome.isError) << tool.toStdString();
-        EXPECT_EQ(outcome.text, "Couldn't save the document: \u201Cshared.md\u201D is being written by another program; "
+        EXPECT_EQ(outcome.text, "Couldn't save the document: \u201C\u2068shared.md\u2069\u201D is being written by another program; "
                                 "try again in a moment.");
     }
     EXPECT_EQ(file(), before);

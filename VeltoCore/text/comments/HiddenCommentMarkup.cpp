@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace velto::InlineComments {
@@ -173,6 +174,24 @@ QList<TextRange> deletablePieces(qint64 start, qint64 length, const QList<TextRa
 
 QList<TextRange> staleRangesAfterDeletion(const QString &text, TextRange range)
 {
+    // Only marks in the range can have been left stray, and only a comment
+    // in it emptied. A range whose constructs open and close inside it is
+    // read alone, so a deletion costs its paragraph, not the document.
+    const qint64 start = std::clamp<qint64>(range.location, 0, text.size());
+    const qint64 end = std::clamp<qint64>(range.end(), start, text.size());
+    const QStringView stretch = QStringView(text).mid(start, end - start);
+    static constexpr std::array<QStringView, 4> marks{u"{==", u"==}", u"{>>", u"<<}"};
+    if (std::none_of(marks.begin(), marks.end(), [&](QStringView mark) { return stretch.contains(mark); }))
+        return {};
+    if (start > 0 || end < text.size()) {
+        const QString local = stretch.toString();
+        if (CriticMarkup::isSelfContained(local)) {
+            QList<TextRange> stale = staleRangesAfterDeletion(local, TextRange(0, local.size()));
+            for (TextRange &r : stale)
+                r.location += start;
+            return stale;
+        }
+    }
     QList<TextRange> stale;
     for (const TextRange &orphan : CriticMarkup::orphanDelimiterRanges(text)) {
         if (orphan.intersects(range))

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/TrackedText.h"
 
@@ -515,6 +516,7 @@ QString commentMarkup(const QString &author, const QDateTime &date, const QStrin
 
 QList<InlineComment> parse(const QString &text)
 {
+    ScanProbe::report("InlineComments::parse", text.size());
     QList<InlineComment> comments;
     if (!text.contains(QStringLiteral("{>>")))
         return comments;

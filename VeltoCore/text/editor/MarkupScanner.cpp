@@ -1,6 +1,7 @@
 #include "VeltoCore/text/editor/MarkupScanner.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
@@ -304,6 +305,7 @@ QList<TextRange> codeSpans(const QString &text)
 
 QList<TextRange> fencedCodeBlocks(const QString &text)
 {
+    ScanProbe::report("MarkupScanner::fencedCodeBlocks", text.size());
     return scanFencedBlocks(text);
 }
 
@@ -387,6 +389,7 @@ TextRange editedParagraph(const QString &text, qint64 location, qint64 length)
 
 QList<TextRange> delimiters(const QString &text, qint64 selectionLocation, qint64 selectionLength, Reveal reveal)
 {
+    ScanProbe::report("MarkupScanner::delimiters", text.size());
     const Patterns &p = patterns();
     const std::optional<TextRange> paragraph = revealedParagraph(text, selectionLocation, selectionLength, reveal);
     const bool selectionTest = reveal != Reveal::never;
@@ -498,6 +501,7 @@ QList<CitationDisplay> citations(const QString &text, qint64 selectionLocation, 
 
 QList<TextRange> codeRanges(const QString &text)
 {
+    ScanProbe::report("MarkupScanner::codeRanges", text.size());
     QList<TextRange> ranges = scanFencedBlocks(text);
     const QList<TextRange> blocks = ranges; // sorted by location already
     for (const TextRange &m : scanCodeSpans(text)) {
@@ -520,6 +524,7 @@ QList<TextRange> codeRanges(const QString &text)
 
 QList<TextRange> headingMarkers(const QString &text)
 {
+    ScanProbe::report("MarkupScanner::headingMarkers", text.size());
     const Patterns &p = patterns();
     const QList<TextRange> code = codeRanges(text);
     std::optional<TextRange> frontMatter;

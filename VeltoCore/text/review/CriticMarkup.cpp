@@ -1,5 +1,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include "VeltoCore/foundation/ScanProbe.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -329,6 +331,7 @@ QList<Node> parseNodes(const QString &text, qint64 start, qint64 end, qint64 dep
 
 QList<Node> tree(const QString &text)
 {
+    ScanProbe::report("CriticMarkup::tree", text.size());
     if (!hasMarkup(text))
         return {};
     return parseNodes(text, 0, text.size(), 0);

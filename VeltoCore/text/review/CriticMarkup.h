@@ -156,6 +156,15 @@ QList<TextRange> protectedRanges(const QString &text);
 QList<TextRange> delimiterRanges(const QString &text);
 // Highlight and comment marks that belong to no construct, sorted by location.
 QList<TextRange> orphanDelimiterRanges(const QString &text);
+// Whether the text holds a character that review marks are made of: an
+// edit whose removed and written text and the two characters on each side
+// of it hold none leaves every mark where it was, only moved.
+bool holdsMarkCharacter(QStringView text);
+// Whether every opening and closing mark of the text belongs to a construct
+// that opens and closes inside it: such a stretch (a paragraph, say) reads
+// the same alone as inside any longer text, unless a construct from outside
+// covers it whole.
+bool isSelfContained(const QString &text);
 
 // --- Resolution and attribution ---------------------------------------------
 

@@ -334,4 +334,40 @@ QList<TextRange> orphanDelimiterRanges(const QString &text)
     return result;
 }
 
+bool holdsMarkCharacter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.unicode()) {
+        case u'{': case u'}': case u'+': case u'-': case u'~': case u'=': case u'>': case u'<':
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+bool isSelfContained(const QString &text)
+{
+    static constexpr std::array<QLatin1StringView, 10> marks{
+        QLatin1StringView("{++"), QLatin1StringView("++}"), QLatin1StringView("{--"), QLatin1StringView("--}"),
+        QLatin1StringView("{~~"), QLatin1StringView("~~}"), QLatin1StringView("{=="), QLatin1StringView("==}"),
+        QLatin1StringView("{>>"), QLatin1StringView("<<}")};
+    if (!hasMarkup(text) && !text.contains(QLatin1StringView("==}")) && !text.contains(QLatin1StringView("<<}"))
+        && !text.contains(QLatin1StringView("++}")) && !text.contains(QLatin1StringView("--}"))
+        && !text.contains(QLatin1StringView("~~}")))
+        return true;
+    QList<TextRange> covered;
+    for (const Node &node : tree(text))
+        covered.append(node.span.nsRange);
+    for (const QLatin1StringView mark : marks) {
+        for (qsizetype u = text.indexOf(mark); u >= 0; u = text.indexOf(mark, u + 1)) {
+            const auto it = std::upper_bound(covered.cbegin(), covered.cend(), qint64(u),
+                                             [](qint64 loc, const TextRange &c) { return loc < c.end(); });
+            if (it == covered.cend() || it->location > u || it->end() < u + 3)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace velto::CriticMarkup

@@ -1,5 +1,6 @@
 #include "VeltoCore/text/review/TrackedText.h"
 
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <vector>
@@ -49,6 +50,7 @@ Run::Run(QString text, RunKind kind, QString author)
 
 QList<Run> parse(const QString &markedUp)
 {
+    ScanProbe::report("TrackedText::parse", markedUp.size());
     QList<Run> runs;
     // Walked with an explicit stack: highlights may nest arbitrarily deep.
     struct Frame {
@@ -192,6 +194,7 @@ std::pair<QString, QList<SpanMap>> serializeWithMap(const QList<Run> &input)
         out += written;
         d += displayLength;
     }
+    ScanProbe::report("TrackedText::serialize", d);
     return {out, maps};
 }
 

@@ -5,6 +5,7 @@
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFontDatabase>
 #include <QFrame>
@@ -12,7 +13,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -115,6 +118,39 @@ bool CitationHover::linkClicked(const QString &link)
         return true;
     }
     return false;
+}
+
+std::optional<QString> CitationHover::linkAt(const QPoint &point) const
+{
+    QTextDocument *document = m_view.document();
+    const int position = m_view.cursorForPosition(point).position();
+    // The character under the point is the one before or after the nearest
+    // caret position whose box holds the point (hidden markup has no box).
+    for (const int candidate : {position, position - 1}) {
+        if (candidate < 0 || candidate >= document->characterCount() - 1)
+            continue;
+        QTextCursor at(document);
+        at.setPosition(candidate);
+        QTextCursor next(document);
+        next.setPosition(candidate + 1);
+        const QRect left = m_view.cursorRect(at);
+        const QRect right = m_view.cursorRect(next);
+        if (point.y() < left.top() || point.y() > left.bottom())
+            continue;
+        const bool sameLine = left.top() == right.top();
+        const int from = sameLine ? std::min(left.left(), right.left()) : left.left();
+        const int to = sameLine ? std::max(left.left(), right.left()) : m_view.viewport()->width();
+        if (point.x() < from || point.x() >= to)
+            continue;
+        const QTextBlock block = document->findBlock(candidate);
+        const int inBlock = candidate - block.position();
+        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+            if (range.format.isAnchor() && inBlock >= range.start && inBlock < range.start + range.length)
+                return range.format.anchorHref();
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void CitationHover::mouseAt(std::optional<qint64> position)
@@ -232,6 +268,26 @@ bool CitationHover::eventFilter(QObject *watched, QEvent *event)
     // The viewport is compared by its stored address: while the view is
     // being destroyed it still sends events, and the view is no view then.
     if (watched == m_viewport && !m_viewport.isNull()) {
+        // A click on a link follows it instead of placing the caret.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            const auto *press = static_cast<QMouseEvent *>(event);
+            m_pressedLink.reset();
+            if (press->button() == Qt::LeftButton && press->modifiers() == Qt::NoModifier) {
+                m_pressPoint = press->position().toPoint();
+                m_pressedLink = linkAt(m_pressPoint);
+                if (m_pressedLink)
+                    return true;
+            }
+        } else if (type == QEvent::MouseButtonRelease && m_pressedLink) {
+            const auto *release = static_cast<QMouseEvent *>(event);
+            const QString link = *std::exchange(m_pressedLink, std::nullopt);
+            const QPoint at = release->position().toPoint();
+            if (release->button() == Qt::LeftButton
+                && (at - m_pressPoint).manhattanLength() < QApplication::startDragDistance() && linkAt(at) == link)
+                linkClicked(link);
+            return true;
+        }
         if (event->type() == QEvent::MouseMove) {
             const auto *move = static_cast<QMouseEvent *>(event);
             mouseAt(m_view.cursorForPosition(move->position().toPoint()).position());

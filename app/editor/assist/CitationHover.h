@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,8 @@ public:
     void detach();
     // A click on a "velto-wiki:" or "velto-check:" link; whether it was handled.
     bool linkClicked(const QString &link);
+    // The link drawn under a point of the view's viewport, if any.
+    std::optional<QString> linkAt(const QPoint &point) const;
 
     // The mouse rests at a text position (or left the text: nothing).
     void mouseAt(std::optional<qint64> position);
@@ -72,6 +75,9 @@ private:
     QLabel *m_summary = nullptr;
     QLabel *m_keyLabel = nullptr;
     QString m_cardKey;
+    // The link a left button press landed on, followed on its release.
+    std::optional<QString> m_pressedLink;
+    QPoint m_pressPoint;
 };
 
 } // namespace velto

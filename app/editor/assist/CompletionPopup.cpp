@@ -93,9 +93,10 @@ void CompletionPopup::choose(const QString &entry, bool cancelled)
     const QString inserted = CompletionRules::insertedText(entry);
     auto &state = m_view.state();
     state.suppressCompletionOnce = true;
-    if (!m_view.replaceText(*range, inserted))
+    const std::optional<qint64> end = m_view.replaceText(*range, inserted);
+    if (!end)
         return;
-    qint64 after = range->location + inserted.size();
+    const qint64 after = *end;
     m_view.setSelectedRange(TextRange(after, 0));
     if (!wiki || cancelled)
         return;
@@ -110,13 +111,18 @@ void CompletionPopup::choose(const QString &entry, bool cancelled)
     }
     if (m_view.editorText().mid(after, 2) == QStringLiteral("]]")) {
         m_view.setSelectedRange(TextRange(after + 2, 0));
-    } else if (m_view.replaceText(TextRange(after, 0), QStringLiteral("]]"))) {
-        m_view.setSelectedRange(TextRange(after + 2, 0));
+    } else if (const auto closed = m_view.replaceText(TextRange(after, 0), QStringLiteral("]]"))) {
+        m_view.setSelectedRange(TextRange(*closed, 0));
     }
 }
 
 void CompletionPopup::textDidChange()
 {
+    // The view reports format passes (highlighting, concealing) as changes
+    // too: only a change of the text itself opens, closes or is suppressed.
+    if (m_view.editorText() == m_seenText)
+        return;
+    m_seenText = m_view.editorText();
     auto &state = m_view.state();
     if (state.suppressCompletionOnce) {
         state.suppressCompletionOnce = false;
@@ -135,13 +141,27 @@ void CompletionPopup::textDidChange()
 bool CompletionPopup::handleKeyPress(CitationTextView &view, QKeyEvent *event)
 {
     if (isOpen()) {
+        // The list's own keys are handled here: the view accepts every key a
+        // handler takes, and the list then leaves the key alone.
+        QAbstractItemView *popup = m_completer->popup();
+        const QModelIndex current = popup->currentIndex();
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Tab:
+            popup->hide();
+            if (current.isValid()) {
+                choose(current.data().toString());
+                return true;
+            }
+            // Nothing chosen: the list closes; Return still completes the
+            // best citation key, and breaks no line into the partial text.
+            if (event->key() != Qt::Key_Tab)
+                completeBestCitation(view);
+            return true;
         case Qt::Key_Backtab:
         case Qt::Key_Escape:
-            event->ignore(); // the list's own keys
+            popup->hide();
             return true;
         default:
             return false;
@@ -149,16 +169,20 @@ bool CompletionPopup::handleKeyPress(CitationTextView &view, QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier)
         return complete();
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        const auto best = CompletionRules::bestCitation(view.editorText(), view.selectedRange().location, sourcesOf(view));
-        if (!best)
-            return false;
-        view.state().suppressCompletionOnce = true;
-        if (view.replaceText(best->first, best->second))
-            view.setSelectedRange(TextRange(best->first.location + best->second.size(), 0));
-        return true;
-    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier)
+        return completeBestCitation(view);
     return false;
+}
+
+bool CompletionPopup::completeBestCitation(CitationTextView &view)
+{
+    const auto best = CompletionRules::bestCitation(view.editorText(), view.selectedRange().location, sourcesOf(view));
+    if (!best)
+        return false;
+    view.state().suppressCompletionOnce = true;
+    if (const auto end = view.replaceText(best->first, best->second))
+        view.setSelectedRange(TextRange(*end, 0));
+    return true;
 }
 
 } // namespace velto

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QCompleter;
 class QStringListModel;
@@ -38,10 +39,14 @@ public:
 
 private:
     void textDidChange();
+    // Return after a partial citation key: the best key replaces it.
+    bool completeBestCitation(CitationTextView &view);
 
     CitationTextView &m_view;
     QCompleter *m_completer = nullptr;
     QStringListModel *m_model = nullptr;
+    // The text the last change report carried.
+    QString m_seenText;
 };
 
 } // namespace velto

@@ -106,9 +106,13 @@ std::optional<Entries> entries(const QString &text, TextRange range, const Sourc
     if (partial.startsWith(u'#') && !sources.isTypstOrLua) {
         const QString query = partial.mid(1).toLower();
         QStringList names;
-        for (const QString &name : sources.tagNames)
-            if (name.toLower().startsWith(query))
+        // The tag being typed is in the index too (it is in the text): it is
+        // no completion of itself.
+        for (const QString &name : sources.tagNames) {
+            const QString lower = name.toLower();
+            if (lower.startsWith(query) && lower != query)
                 names.append(name);
+        }
         sortLocalized(names);
         for (QString &name : names)
             name.prepend(u'#');

@@ -118,6 +118,10 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
         box.setInformativeText(details);
         box.exec();
     };
+    m_paste->tellWriter = [this](const QString &message, const QString &details) {
+        if (showAlert)
+            showAlert(message, details);
+    };
     view.setMimeHandler([this](const QMimeData &data, bool dropped) {
         return dropped ? m_paste->drop(data) : m_paste->paste(data);
     });
@@ -154,11 +158,13 @@ void EditorAssist::detach()
     }
 }
 
-bool EditorAssist::replaceRange(TextRange range, const QString &text)
+bool EditorAssist::replaceRange(TextRange range, const QString &text, bool writers)
 {
     const QString &current = m_view.editorText();
     const auto [changed, replacement] = minimalReplacement(current.mid(range.location, range.length), text);
-    return m_view.replaceText(TextRange(range.location + changed.location, changed.length), replacement);
+    const auto kind = writers ? CitationTextView::EditKind::writer : CitationTextView::EditKind::rewrite;
+    return m_view.replaceText(TextRange(range.location + changed.location, changed.length), replacement, kind)
+        .has_value();
 }
 
 QString EditorAssist::authorName() const
@@ -278,8 +284,8 @@ void EditorAssist::addTable()
                                  ? QStringLiteral("\n#table(\n  columns: 2,\n  [Column], [Column],\n  [], [],\n)\n")
                                  : QStringLiteral("\n| Column | Column |\n| --- | --- |\n|   |   |\n");
     const TextRange selection = m_view.selectedRange();
-    if (m_view.replaceText(selection, skeleton))
-        m_view.setSelectedRange(TextRange(selection.location + skeleton.size(), 0));
+    if (const auto end = m_view.replaceText(selection, skeleton))
+        m_view.setSelectedRange(TextRange(*end, 0));
 }
 
 void EditorAssist::reformatTableOnLeave()
@@ -307,7 +313,8 @@ void EditorAssist::reformatTableOnLeave()
     const TextRange selection = m_view.selectedRange();
     // The edit moves the caret; that is not the writer leaving a table again.
     disconnect(&m_view, &QTextEdit::cursorPositionChanged, this, &EditorAssist::reformatTableOnLeave);
-    if (replaceRange(*block, *formatted)) {
+    // The editor's own alignment, not the writer's change.
+    if (replaceRange(*block, *formatted, false)) {
         qint64 location = selection.location;
         if (location >= block->end())
             location += formatted->size() - old.size();
@@ -410,7 +417,7 @@ void EditorAssist::addComment()
         return;
     const QString &text = m_view.editorText();
     const auto added = InlineComments::addToDocument(text, target->anchor, authorName(), QDateTime::currentDateTime(), *body);
-    if (!added || !replaceRange(TextRange(0, text.size()), added->first)) {
+    if (!added || !replaceRange(TextRange(0, text.size()), added->first, false)) {
         QApplication::beep();
         return;
     }
@@ -420,7 +427,7 @@ void EditorAssist::addComment()
 void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, const QString &replacement)
 {
     const QString markup = ReviewRequests::suggestionMarkup(oldText, replacement, authorName());
-    if (!replaceRange(range, markup)) {
+    if (!replaceRange(range, markup, false)) {
         QApplication::beep();
         return;
     }

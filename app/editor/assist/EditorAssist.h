@@ -91,7 +91,9 @@ public:
     std::function<bool()> isRewriting;
 
 private:
-    bool replaceRange(TextRange range, const QString &text);
+    // `writers`: the writer's change (recorded while suggesting); else the
+    // editor's own rewrite (review markup, automatic alignment).
+    bool replaceRange(TextRange range, const QString &text, bool writers = true);
     QString authorName() const;
     void writeSuggestion(TextRange range, const QString &oldText, const QString &replacement);
 

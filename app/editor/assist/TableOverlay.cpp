@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
 #include <cmath>
@@ -68,10 +69,33 @@ bool TableOverlay::isEnabledForView() const
 
 const QList<TableOverlayRules::RenderedTable> &TableOverlay::renderedTables()
 {
-    if (m_dirty) {
+    return tablesIn(visibleStretch());
+}
+
+TextRange TableOverlay::visibleStretch() const
+{
+    const EditorDocumentLayout *layout = m_view.editorLayout();
+    const QTextDocument *document = m_view.document();
+    const qint64 length = m_view.editorText().size();
+    if (!layout || length == 0)
+        return TextRange(0, length);
+    const double top = m_view.verticalScrollBar()->value();
+    const double height = m_viewport ? m_viewport->height() : m_view.height();
+    const QTextBlock first = document->findBlockByNumber(std::max(0, layout->blockNumberAt(top)));
+    QTextBlock last = document->findBlockByNumber(std::max(0, layout->blockNumberAt(top + height)));
+    if (!last.isValid())
+        last = document->lastBlock();
+    const qint64 start = first.isValid() ? std::min<qint64>(first.position(), length) : 0;
+    return TextRange::fromBounds(start, std::clamp<qint64>(last.position() + last.length(), start, length));
+}
+
+const QList<TableOverlayRules::RenderedTable> &TableOverlay::tablesIn(TextRange stretch)
+{
+    if (m_dirty || m_tablesStretch != stretch) {
         m_dirty = false;
+        m_tablesStretch = stretch;
         m_tables = isEnabledForView() ? TableOverlayRules::renderedTables(m_view.editorText(), m_view.selectedRange(),
-                                                                          m_view.state().protectedRanges)
+                                                                          m_view.state().protectedRanges, stretch)
                                       : QList<TableOverlayRules::RenderedTable>();
     }
     return m_tables;
@@ -103,12 +127,44 @@ void TableOverlay::paint(QPainter &painter, const OverlayContext &context)
     const qint64 first = context.firstBlock.position();
     const qint64 last = context.lastBlock.isValid() ? context.lastBlock.position() + context.lastBlock.length()
                                                     : m_view.editorText().size();
+    // Only the paragraphs on screen are read for tables.
     for (const TableOverlayRules::RenderedTable &table : renderedTables()) {
         if (table.block.end() <= first || table.block.location >= last)
             continue;
         if (const auto rect = tableRect(table); rect && rect->intersects(context.clip))
-            paintTable(painter, table, *rect, context.palette);
+            painter.drawPixmap(rect->topLeft(), pictureOf(table, *rect, context.palette, painter.device()->devicePixelRatioF()));
     }
+}
+
+QPixmap TableOverlay::pictureOf(const TableOverlayRules::RenderedTable &table, const QRectF &rect,
+                                const QPalette &palette, double pixelRatio)
+{
+    const QString &text = m_view.editorText();
+    const double fontSize = TableOverlayRules::fontSize(EditorPreferences::editorFontSize(), EditorPreferences::editorZoomSetting());
+    QString key = QString::number(table.block.length) + u':';
+    key += QStringView(text).mid(table.block.location, table.block.length);
+    key += QStringLiteral("%1x%2@%3 %4 %5 %6 %7 %8")
+               .arg(rect.width())
+               .arg(rect.height())
+               .arg(pixelRatio)
+               .arg(palette.color(QPalette::Base).rgba())
+               .arg(palette.color(QPalette::Text).rgba())
+               .arg(palette.color(QPalette::PlaceholderText).rgba())
+               .arg(fontSize)
+               .arg(QApplication::font().key());
+    if (const auto found = m_pictures.constFind(key); found != m_pictures.cend())
+        return *found;
+    if (m_pictures.size() >= 64)
+        m_pictures.clear(); // pictures of tables long scrolled past or edited
+    QPixmap picture((rect.size() * pixelRatio).toSize());
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        paintTable(painter, table, QRectF(QPointF(0, 0), rect.size()), palette);
+    }
+    m_pictures.insert(key, picture);
+    return picture;
 }
 
 void TableOverlay::paintTable(QPainter &painter, const TableOverlayRules::RenderedTable &table, const QRectF &rect,

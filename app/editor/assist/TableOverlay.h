@@ -3,7 +3,9 @@
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/tables/TableOverlayRules.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <optional>
 
@@ -28,7 +30,8 @@ public:
     // Marks the pictures for a fresh look at the text, selection and
     // settings at the next paint.
     void updateTableOverlays();
-    // The tables drawn now (decided afresh when marked).
+    // The tables drawn now: those of the paragraphs on screen, decided
+    // afresh when marked or scrolled.
     const QList<TableOverlayRules::RenderedTable> &renderedTables();
     // The picture's rectangle in document coordinates, or nothing when the
     // table's lines are not laid out into a usable rectangle.
@@ -45,12 +48,23 @@ protected:
 
 private:
     bool isEnabledForView() const;
+    // The tables that meet a stretch of the text, kept until the text, the
+    // selection or the stretch changes.
+    const QList<TableOverlayRules::RenderedTable> &tablesIn(TextRange stretch);
+    // The paragraphs the viewport shows.
+    TextRange visibleStretch() const;
     void paintTable(QPainter &painter, const TableOverlayRules::RenderedTable &table, const QRectF &rect,
                     const QPalette &palette) const;
+    // The table's picture, drawn once for its text, size, colours and font
+    // and kept: a keystroke elsewhere on screen repaints it as one pixmap.
+    QPixmap pictureOf(const TableOverlayRules::RenderedTable &table, const QRectF &rect, const QPalette &palette,
+                      double pixelRatio);
 
     CitationTextView &m_view;
     QPointer<QWidget> m_viewport;
     QList<TableOverlayRules::RenderedTable> m_tables;
+    std::optional<TextRange> m_tablesStretch;
+    QHash<QString, QPixmap> m_pictures;
     bool m_dirty = true;
 };
 

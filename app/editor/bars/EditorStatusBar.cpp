@@ -1,21 +1,45 @@
 #include "app/editor/bars/EditorStatusBar.h"
 
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/bars/StatusBarTexts.h"
+#include "app/editor/bars/TargetGlyph.h"
 #include "app/editor/bars/ZoomControl.h"
+#include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/targets/WritingTargets.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 namespace velto {
 
 namespace EP = EditorPreferences;
+
+namespace {
+
+// A complete insertion, deletion or substitution; comments and highlights
+// are no tracked changes.
+bool holdsTrackedChange(const QString &text)
+{
+    if (!TrackedMarks::holdsChanges(text))
+        return false;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    return std::any_of(spans.cbegin(), spans.cend(), [](const CriticMarkup::Span &span) {
+        return span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion
+            || span.kind == CriticMarkup::Kind::substitution;
+    });
+}
+
+} // namespace
 
 EditorStatusBar::EditorStatusBar(ProjectModel &model, Preferences &preferences, CountedItems counted, QWidget *parent)
     : QWidget(parent), m_model(model), m_preferences(preferences), m_counted(std::move(counted))
@@ -53,7 +77,7 @@ EditorStatusBar::EditorStatusBar(ProjectModel &model, Preferences &preferences, 
 
     m_targets = new QToolButton(this);
     m_targets->setAutoRaise(true);
-    m_targets->setToolTip(tr("Writing targets — set goals for this document, the draft and today's session"));
+    m_targets->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     row->addWidget(m_targets);
     row->addStretch(1);
     m_zoom = new ZoomControl(m_preferences, this);
@@ -91,9 +115,24 @@ QString EditorStatusBar::wordLabel() const
 
 bool EditorStatusBar::showsMarkupMenu() const
 {
-    // The tracked changes of the counted documents are not cached per edit in
-    // the model yet; the menu shows while suggesting.
-    return m_model.isTrackingChanges();
+    return m_model.isTrackingChanges() || hasTrackedChanges();
+}
+
+bool EditorStatusBar::hasTrackedChanges() const
+{
+    const quint64 tick = m_model.editTicker().tick();
+    if (tick != m_changesTick) {
+        m_changes.clear();
+        m_changesTick = tick;
+    }
+    for (const QUuid &id : m_counted()) {
+        auto known = m_changes.constFind(id);
+        if (known == m_changes.constEnd())
+            known = m_changes.insert(id, holdsTrackedChange(m_model.documentText(id)));
+        if (*known)
+            return true;
+    }
+    return false;
 }
 
 void EditorStatusBar::refresh()
@@ -110,6 +149,20 @@ void EditorStatusBar::refresh()
         actions.at(index)->setChecked(true);
     m_markup->setVisible(showsMarkupMenu());
     m_targets->setText(wordLabel());
+    // The live target glyph: progress toward the goal that applies now.
+    const std::optional<WritingTargets::Progress> progress = WritingTargets::liveProgress(m_model);
+    m_targets->setIcon(TargetGlyph::icon(
+        progress ? std::optional<double>(WritingTargets::ringFraction(progress->done, progress->goal)) : std::nullopt,
+        palette()));
+    m_targets->setToolTip(tr("Writing targets — set goals for this document, the draft and today's session")
+                          + u'\n' + WritingTargets::liveHelpText(m_model));
+}
+
+void EditorStatusBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_zoom)
+        refresh();
 }
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QUuid>
 #include <QWidget>
@@ -29,9 +30,16 @@ public:
     void refresh();
     qint64 wordTotal() const;
     QString wordLabel() const;
+    // While suggesting, or while a counted document holds a tracked change.
     bool showsMarkupMenu() const;
+    bool hasTrackedChanges() const;
     ZoomControl *zoomControl() const { return m_zoom; }
     CompactSwitch *suggestingSwitch() const { return m_switch; }
+    // The word count, the button that opens the writing targets.
+    QToolButton *targetsButton() const { return m_targets; }
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 signals:
     // The targets button was pressed.
@@ -46,6 +54,11 @@ private:
     QToolButton *m_markup = nullptr;
     QToolButton *m_targets = nullptr;
     ZoomControl *m_zoom = nullptr;
+    // Whether each counted document holds a tracked change, for one edit
+    // tick: each text is looked at once per edit however often the bar is
+    // drawn.
+    mutable quint64 m_changesTick = 0;
+    mutable QHash<QUuid, bool> m_changes;
 };
 
 } // namespace velto

@@ -32,20 +32,20 @@ QFrame *separator(QWidget *parent)
 const QList<FormatBar::Control> &FormatBar::controls()
 {
     static const QList<Control> table{
-        {"inline", "format-text-bold", "B", "Bold (⌘B)", "bold"},
-        {"inline", "format-text-italic", "I", "Italic (⌘I)", "italic"},
-        {"inline", "format-text-underline", "U", "Underline (⌘U)", "underline"},
-        {"inline", "format-text-strikethrough", "S", "Strikethrough (⌥⌘U)", "strikethrough"},
-        {"inline", "format-text-highlight", "H", "Highlight (⇧⌘U)", "highlight"},
-        {"inline", "format-text-subscript", "x₂", "Subscript (⌃⌘\u2212)", "subscript"},
-        {"inline", "format-text-superscript", "x²", "Superscript (⌃⌘=)", "superscript"},
-        {"block", "format-list-unordered", "•", "Bulleted list (⇧⌘7)", "bullet"},
-        {"block", "format-list-ordered", "1.", "Numbered list (⇧⌘9)", "numbered"},
-        {"block", "checkbox", "☑", "Task list (⇧⌘8)", "task"},
-        {"block", "format-text-blockquote", "❝", "Blockquote (⇧⌘.)", "blockquote"},
-        {"insert", "insert-link", "↗", "Add link (⌘K)", "link"},
-        {"insert", "format-text-footnote", "¹", "Add footnote (⌃⇧⌘K)", "footnote"},
-        {"insert", "format-text-code", "</>", "Code (⌘J)", "code"},
+        {"inline", "format-text-bold", "B", "Bold (Ctrl+B)", "bold"},
+        {"inline", "format-text-italic", "I", "Italic (Ctrl+I)", "italic"},
+        {"inline", "format-text-underline", "U", "Underline (Ctrl+U)", "underline"},
+        {"inline", "format-text-strikethrough", "S", "Strikethrough (Ctrl+Alt+U)", "strikethrough"},
+        {"inline", "format-text-highlight", "H", "Highlight (Alt+Shift+U)", "highlight"},
+        {"inline", "format-text-subscript", "x₂", "Subscript (Alt+-)", "subscript"},
+        {"inline", "format-text-superscript", "x²", "Superscript (Alt+=)", "superscript"},
+        {"block", "format-list-unordered", "•", "Bulleted list (Ctrl+Shift+7)", "bullet"},
+        {"block", "format-list-ordered", "1.", "Numbered list (Ctrl+Shift+9)", "numbered"},
+        {"block", "checkbox", "☑", "Task list (Ctrl+Shift+8)", "task"},
+        {"block", "format-text-blockquote", "❝", "Blockquote (Ctrl+Shift+.)", "blockquote"},
+        {"insert", "insert-link", "↗", "Add link (Ctrl+K)", "link"},
+        {"insert", "format-text-footnote", "¹", "Add footnote (Alt+Shift+K)", "footnote"},
+        {"insert", "format-text-code", "</>", "Code (Ctrl+J)", "code"},
     };
     return table;
 }
@@ -76,7 +76,7 @@ FormatBar::FormatBar(QWidget *parent) : QFrame(parent)
     paragraph->setPopupMode(QToolButton::InstantPopup);
     paragraph->setAutoRaise(true);
     paragraph->setFocusPolicy(Qt::NoFocus);
-    paragraph->setToolTip(QStringLiteral("Paragraph style \u2014 Body or a heading level (⌃⌘0\u20136)"));
+    paragraph->setToolTip(QStringLiteral("Paragraph style \u2014 Body or a heading level (Alt+0\u20136)"));
     QFont paragraphFont = paragraph->font();
     paragraphFont.setPixelSize(14);
     paragraph->setFont(paragraphFont);

@@ -81,6 +81,7 @@ QString BufferBridge::load(const QString &exactText)
         }
     }
     m_default = mostCommonTerminator(exactText);
+    m_lastEdit.reset();
     return m_editor;
 }
 
@@ -162,8 +163,10 @@ QString BufferBridge::publish(const QString &editorText)
     const QChar *a = before.constData();
     const QChar *b = editorText.constData();
     const qsizetype prefix = std::mismatch(a, a + shorter, b).first - a;
-    if (prefix == oldSize && prefix == newSize)
+    if (prefix == oldSize && prefix == newSize) {
+        m_lastEdit.reset();
         return m_exact;
+    }
     qsizetype suffix = 0;
     const qsizetype suffixLimit = shorter - prefix;
     while (suffix < suffixLimit && a[oldSize - 1 - suffix] == b[newSize - 1 - suffix])
@@ -289,6 +292,8 @@ QString BufferBridge::publish(const QString &editorText)
         if (p >= oldMiddleEnd)
             pairs.append(p + delta);
 
+    m_lastEdit = Edit{prefix, before.mid(prefix, oldMiddleEnd - prefix), editorText.mid(prefix, newSize - suffix - prefix),
+                      oldSize, m_exact.size()};
     m_crlf = pairs;
     m_exact = published;
     m_editor = editorText;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Keeps the editor's buffer and the document's exact text apart without
 // losing a byte. The editor's text has one "\n" between paragraphs (what a
 // QTextDocument can hold); the document keeps its own line endings (LF,
@@ -23,6 +25,18 @@ public:
     // Takes the editor's current text (paragraphs joined by "\n"); returns
     // the document text to publish, which becomes the new exact text.
     QString publish(const QString &editorText);
+
+    // The change the last publish made, in the editor's text as it was
+    // before it: what another editor holding that same text replays to show
+    // the change (nothing after a load or a publish that changed nothing).
+    struct Edit {
+        qint64 start = 0;
+        QString removed;
+        QString inserted;
+        qint64 oldEditorSize = 0;
+        qint64 oldExactSize = 0;
+    };
+    const std::optional<Edit> &lastEdit() const { return m_lastEdit; }
 
     const QString &exactText() const { return m_exact; }
     const QString &editorText() const { return m_editor; }
@@ -45,6 +59,7 @@ private:
     QString m_editor;
     QList<qint64> m_crlf; // editor positions of "\n" that stand for CR LF
     QString m_default = QStringLiteral("\n");
+    std::optional<Edit> m_lastEdit;
 };
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "app/editor/bridge/ProjectDocumentBinding.h"
 
+#include "app/editor/bridge/DocumentViews.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QPointer>
@@ -11,9 +12,12 @@ DocumentBinding projectDocumentBinding(ProjectModel &model, const QUuid &id)
     QPointer<ProjectModel> guarded(&model);
     DocumentBinding binding;
     binding.get = [guarded, id] { return guarded ? guarded->documentText(id) : QString(); };
-    binding.set = [guarded, id](const QString &text) {
-        if (guarded)
-            guarded->setDocumentText(text, id);
+    // Through the window's views of the document, so every other editor
+    // showing it shows the edit too.
+    QPointer<DocumentViews> views(&DocumentViews::of(model));
+    binding.set = [views, id](const QString &text) {
+        if (views)
+            views->publish(id, text);
     };
     return binding;
 }

@@ -64,6 +64,15 @@ std::optional<Cut> cut(const QString &text, TextRange selection, bool withTitle)
     return Cut{head, tail, title};
 }
 
+QString withLineEnding(const QString &editorText, const QString &terminator)
+{
+    if (terminator == u"\n" || terminator.isEmpty() || !editorText.contains(u'\n'))
+        return editorText;
+    QString out = editorText;
+    out.replace(u'\n', terminator);
+    return out;
+}
+
 QString titleFromSelection(const QString &selected)
 {
     QString title = selected;

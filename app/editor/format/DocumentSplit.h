@@ -23,6 +23,10 @@ struct Cut {
 // when there is nothing to split off.
 std::optional<Cut> cut(const QString &text, TextRange selection, bool withTitle);
 
+// An editor text (paragraphs joined by "\n") with the document's own line
+// ending between its paragraphs, for a text that leaves the editor.
+QString withLineEnding(const QString &editorText, const QString &terminator);
+
 // A selection as a document title: line breaks become spaces and the ends
 // are trimmed; empty when nothing is left.
 QString titleFromSelection(const QString &selected);

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Dates.h"
 #include "app/editor/EditorCoordinator.h"
+#include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/DocumentSplit.h"
 #include "app/editor/format/TagCapsules.h"
@@ -390,10 +391,12 @@ bool EditorCommands::splitCurrentDocument(bool withTitle)
     QList<TrackedMarks::Mark> tailMarks = TrackedDocument::marks(view.document(), tailStart, buffer.size());
     for (TrackedMarks::Mark &mark : tailMarks)
         mark.range.location -= tailStart;
-    const QString suffix = TrackedMarks::markedUp(cut->tail, tailMarks);
+    // The new document takes this document's line endings.
+    const QString suffix = DocumentSplit::withLineEnding(TrackedMarks::markedUp(cut->tail, tailMarks),
+                                                         m_editor.bridge().defaultTerminator());
     // A refused cut posts nothing: the tail would exist twice.
     const TextRange removed = TextRange::fromBounds(cut->head.size(), buffer.size());
-    if (removed.length > 0 && !view.replaceText(removed, QString())) {
+    if (removed.length > 0 && !view.replaceText(removed, QString(), CitationTextView::EditKind::rewrite)) {
         QApplication::beep();
         return false;
     }

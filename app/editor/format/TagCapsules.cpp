@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -102,7 +103,6 @@ void TagCapsuleOverlay::paint(QPainter &painter, const OverlayContext &context)
             for (const TagCapsules::Run &run : runs) {
                 if (!saved) {
                     painter.save();
-                    painter.setRenderHint(QPainter::Antialiasing);
                     saved = true;
                 }
                 const QColor color = InlineTags::tagColor(run.name);
@@ -120,12 +120,7 @@ void TagCapsuleOverlay::paint(QPainter &painter, const OverlayContext &context)
                 const double textHeight = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
                 for (const QRectF &slot :
                      context.layout->rangeRects(int(run.range.location), int(run.range.length))) {
-                    const QRectF capsule = TagCapsules::capsuleRect(slot, textHeight);
-                    QPainterPath path;
-                    path.addRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-                    painter.fillPath(path, fill);
-                    painter.setPen(QPen(stroke, 1));
-                    painter.drawPath(path);
+                    drawCapsule(painter, TagCapsules::capsuleRect(slot, textHeight), fill, stroke);
                 }
             }
         }
@@ -134,6 +129,58 @@ void TagCapsuleOverlay::paint(QPainter &painter, const OverlayContext &context)
     }
     if (saved)
         painter.restore();
+}
+
+// A capsule is its two rounded ends and a stretch of its flat middle, taken
+// from a picture drawn once: filling an antialiased path for every tag on
+// every paint hands the raster engine's blending to worker threads, which
+// costs far more than the capsule.
+void TagCapsuleOverlay::drawCapsule(QPainter &painter, const QRectF &capsule, const QColor &fill, const QColor &stroke)
+{
+    const double height = capsule.height();
+    const auto drawPath = [&](QPainter &target, const QRectF &rect) {
+        QPainterPath path;
+        path.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
+        target.setRenderHint(QPainter::Antialiasing, true);
+        target.fillPath(path, fill);
+        target.setPen(QPen(stroke, 1));
+        target.drawPath(path);
+    };
+    // In whole device pixels, the ends of an even height, so that the parts
+    // meet without a seam.
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int h = 2 * qRound(height * scale / 2);
+    const int margin = qCeil(scale); // holds the outline's outer half
+    const int flat = 2 * margin;
+    const int x = qRound(capsule.left() * scale);
+    const int y = qRound(capsule.top() * scale);
+    const int w = qRound(capsule.width() * scale);
+    if (h <= 0 || w < h + flat) {
+        drawPath(painter, capsule);
+        return;
+    }
+    const QString key = QStringLiteral("%1 %2 %3 %4").arg(fill.rgba()).arg(stroke.rgba()).arg(h).arg(scale);
+    auto picture = m_pictures.constFind(key);
+    if (picture == m_pictures.cend()) {
+        if (m_pictures.size() > 64)
+            m_pictures.clear();
+        QPixmap pixmap(QSize(h + flat + 2 * margin, h + 2 * margin));
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter target(&pixmap);
+        drawPath(target, QRectF(margin / scale, margin / scale, (h + flat) / scale, h / scale));
+        target.end();
+        picture = m_pictures.insert(key, pixmap);
+    }
+    const int end = margin + h / 2; // a rounded end with its margin
+    const auto part = [&](int left, int width, int sourceLeft, int sourceWidth) {
+        painter.drawPixmap(QRectF(left / scale, (y - margin) / scale, width / scale, (h + 2 * margin) / scale), *picture,
+                           QRectF(sourceLeft, 0, sourceWidth, h + 2 * margin));
+    };
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    part(x - margin, end, 0, end);
+    part(x + h / 2, w - h, end, flat);
+    part(x + w - h / 2, end, end + flat, end);
 }
 
 void TagCapsuleOverlay::refreshTagParagraphs()

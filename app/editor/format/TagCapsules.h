@@ -3,7 +3,9 @@
 #include "VeltoCore/foundation/TextRange.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
@@ -56,8 +58,11 @@ public:
 
 private:
     bool isShown() const;
+    void drawCapsule(QPainter &painter, const QRectF &capsule, const QColor &fill, const QColor &stroke);
     CitationTextView &m_view;
     qint64 m_previousCaret = 0;
+    // Capsules drawn once per colour, height and screen scale.
+    QHash<QString, QPixmap> m_pictures;
 };
 
 } // namespace velto

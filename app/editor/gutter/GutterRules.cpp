@@ -1,5 +1,6 @@
 #include "app/editor/gutter/GutterRules.h"
 
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
 #include "VeltoCore/text/review/TrackedDiff.h"
 #include "app/editor/rules/EditorGeometry.h"
@@ -89,6 +90,7 @@ bool touchesAny(TextRange line, const QList<TextRange> &ranges)
 
 QMap<qint64, HeadingCue> headingCues(const QString &text, const QList<TextRange> &protectedRanges)
 {
+    ScanProbe::report("GutterRules::headingCues", text.size());
     QMap<qint64, HeadingCue> cues;
     for (const TextRange &marker : MarkupScanner::headingMarkers(text)) {
         int level = 0;

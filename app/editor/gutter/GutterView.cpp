@@ -42,9 +42,10 @@ GutterView::GutterView(CitationTextView &view) : QWidget(&view), m_view(&view)
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
-    // Any text change (an equal-length replacement included) rebuilds the
-    // rows; layout and scrolling only repaint.
-    connect(view.document(), &QTextDocument::contentsChange, this, [this] { markStale(); });
+    // A text change (an equal-length replacement included) moves the cues
+    // and marks its lines for a fresh look; layout and scrolling only
+    // repaint.
+    connect(view.editorLayout(), &EditorDocumentLayout::edited, this, &GutterView::documentChanged);
     connect(view.editorLayout(), &QAbstractTextDocumentLayout::update, this, [this] { update(); });
     connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
@@ -79,38 +80,124 @@ QPointF GutterView::scrollOffset() const
     return QPointF(m_view->horizontalScrollBar()->value(), m_view->verticalScrollBar()->value());
 }
 
+void GutterView::documentChanged(int position, int removed, int added)
+{
+    update();
+    if (m_stale || !m_view)
+        return; // everything is looked at again anyway
+    const QTextDocument *document = m_view->document();
+    const qint64 length = document->characterCount() - 1;
+    const qint64 at = std::clamp<qint64>(position, 0, length);
+    // A report may count the final paragraph break on both sides.
+    const qint64 addedIn = std::clamp<qint64>(added, 0, length - at);
+    const qint64 removedIn = std::max<qint64>(0, removed - (added - addedIn));
+    const qint64 delta = addedIn - removedIn;
+    const QTextBlock block = document->findBlock(int(at));
+    const qint64 lineStart = block.isValid() ? block.position() : at;
+
+    // The cues of the edited line and of the lines the edit replaced go
+    // (they are found again), those after it move.
+    auto first = firstCueFrom(lineStart);
+    auto kept = std::find_if(first, m_cues.end(), [&](const GutterRules::HeadingCue &cue) {
+        return cue.lineStart > at + removedIn;
+    });
+    for (auto it = kept; it != m_cues.end(); ++it) {
+        it->lineStart += delta;
+        it->titleIndex += delta;
+    }
+    m_cues.erase(first, kept);
+
+    // Edited lines, in positions after this edit; the line after the
+    // inserted text is looked at too (a removed line break joins it).
+    const auto follow = [&](qint64 p) {
+        if (p <= at)
+            return p;
+        return p >= at + removedIn ? p + delta : at + addedIn;
+    };
+    qint64 start = lineStart;
+    qint64 end = at + addedIn + 1;
+    if (m_editedLines) {
+        start = std::min(start, follow(m_editedLines->location));
+        end = std::max(end, follow(m_editedLines->end()));
+    }
+    m_editedLines = TextRange::fromBounds(start, end);
+    m_rowsKnown = std::min(m_rowsKnown, block.isValid() ? block.blockNumber() : 0);
+}
+
+void GutterView::rescanLines(qint64 from, qint64 to)
+{
+    const QString &text = m_view->editorText();
+    const qint64 start = std::clamp<qint64>(from, 0, text.size());
+    const qint64 endAt = std::clamp<qint64>(to, start, text.size());
+    const qint64 lineStart = start > 0 ? text.lastIndexOf(u'\n', start - 1) + 1 : 0;
+    const qint64 newline = endAt > lineStart ? text.indexOf(u'\n', endAt - 1) : -1;
+    const qint64 lineEnd = newline < 0 ? text.size() : newline + 1;
+    const auto last = lineEnd >= text.size() ? m_cues.end() : firstCueFrom(lineEnd);
+    const qsizetype at = m_cues.erase(firstCueFrom(lineStart), last) - m_cues.begin();
+    QList<TextRange> local;
+    for (const TextRange &p : std::as_const(m_view->state().protectedRanges)) {
+        if (p.end() >= lineStart && p.location <= lineEnd) {
+            const qint64 s = std::max(p.location, lineStart);
+            local.append(TextRange::fromBounds(s - lineStart, std::max(s, std::min(p.end(), lineEnd)) - lineStart));
+        }
+    }
+    QList<GutterRules::HeadingCue> found = GutterRules::headingCues(text.mid(lineStart, lineEnd - lineStart), local).values();
+    for (GutterRules::HeadingCue &cue : found) {
+        cue.lineStart += lineStart;
+        cue.titleIndex += lineStart;
+    }
+    m_cues.insert(at, found.size(), GutterRules::HeadingCue());
+    std::copy(found.cbegin(), found.cend(), m_cues.begin() + at);
+}
+
+QList<GutterRules::HeadingCue>::iterator GutterView::firstCueFrom(qint64 lineStart)
+{
+    return std::lower_bound(m_cues.begin(), m_cues.end(), lineStart,
+                            [](const GutterRules::HeadingCue &cue, qint64 start) { return cue.lineStart < start; });
+}
+
 void GutterView::rescan()
 {
     if (!m_view)
         return;
-    const qint64 length = m_view->editorText().size();
     const double width = m_view->viewport()->width();
-    if (!m_stale && length == m_scannedLength && width == m_scannedWidth)
-        return;
-    m_stale = false;
-    m_scannedLength = length;
-    m_scannedWidth = width;
-
-    // Every row's start, for the numbers: lays out the whole text.
-    m_rowStarts.clear();
-    if (m_settings.lineNumbers) {
-        const EditorDocumentLayout &layout = *m_view->editorLayout();
-        for (QTextBlock block = m_view->document()->begin(); block.isValid(); block = block.next()) {
-            if (layout.blockBoundingRect(block).height() <= 0)
-                continue; // folded away: no rows
-            const QTextLayout *lines = block.layout();
-            for (int i = 0; i < lines->lineCount(); ++i)
-                m_rowStarts.append(block.position() + lines->lineAt(i).textStart());
-        }
+    if (width != m_scannedWidth) {
+        m_scannedWidth = width;
+        m_rowsKnown = 0; // rows wrap anew
     }
+    if (m_stale) {
+        m_stale = false;
+        m_editedLines.reset();
+        m_rowsKnown = 0;
+        m_cues.clear();
+        if (m_settings.markdown)
+            m_cues = GutterRules::headingCues(m_view->editorText(), m_view->state().protectedRanges).values();
+        return;
+    }
+    if (const std::optional<TextRange> edited = std::exchange(m_editedLines, std::nullopt); edited && m_settings.markdown)
+        rescanLines(edited->location, edited->end());
+}
 
-    m_cues.clear();
-    if (m_settings.markdown)
-        m_cues = GutterRules::headingCues(m_view->editorText(), m_view->state().protectedRanges);
-
-    m_bars.clear();
-    if (m_settings.simpleMarkup && length > 0 && TrackedDocument::mayHoldMarks(m_view->document()))
-        m_bars = GutterRules::changeBars(TrackedDocument::marks(m_view->document()), m_settings.localAuthor);
+int GutterView::rowsBefore(int number)
+{
+    if (m_rowsBefore.isEmpty())
+        m_rowsBefore = {0};
+    m_rowsKnown = std::clamp(m_rowsKnown, 0, int(m_rowsBefore.size()) - 1);
+    if (number > m_rowsKnown) {
+        // Counted on from the last paragraph known: an edit on screen
+        // leaves the rows above it known.
+        const EditorDocumentLayout &layout = *m_view->editorLayout();
+        m_rowsBefore.resize(number + 1);
+        QTextBlock block = m_view->document()->findBlockByNumber(m_rowsKnown);
+        int k = m_rowsKnown;
+        for (; k < number && block.isValid(); ++k, block = block.next()) {
+            const int rows = layout.blockBoundingRect(block).height() <= 0 ? 0 : block.layout()->lineCount();
+            m_rowsBefore[k + 1] = m_rowsBefore[k] + rows;
+        }
+        m_rowsKnown = k;
+        number = k;
+    }
+    return m_rowsBefore[number];
 }
 
 void GutterView::forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit)
@@ -134,23 +221,37 @@ void GutterView::forEachShownBlock(const std::function<void(const QTextBlock &, 
 QList<GutterView::Row> GutterView::visibleRows()
 {
     QList<Row> rows;
-    const QPointF offset = m_view ? scrollOffset() : QPointF();
-    forEachShownBlock([&](const QTextBlock &block, const QRectF &) {
+    if (!m_view)
+        return rows;
+    const QPointF offset = scrollOffset();
+    QList<std::pair<QTextBlock, QRectF>> shown;
+    forEachShownBlock([&](const QTextBlock &block, const QRectF &bounds) { shown.append({block, bounds}); });
+    if (shown.isEmpty())
+        return rows;
+    // The bars of the paragraphs on screen.
+    QList<GutterRules::ChangeBar> bars;
+    if (m_settings.simpleMarkup && TrackedDocument::mayHoldMarks(m_view->document())) {
+        const qint64 start = shown.first().first.position();
+        const qint64 end = shown.last().first.position() + shown.last().first.length();
+        bars = GutterRules::changeBars(TrackedDocument::marks(m_view->document(), start, end), m_settings.localAuthor);
+    }
+    int number = m_settings.lineNumbers ? rowsBefore(shown.first().first.blockNumber()) : 0;
+    for (const auto &[block, bounds] : std::as_const(shown)) {
         const QTextLayout *lines = block.layout();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             Row row;
             row.start = block.position() + line.textStart();
             row.rect = m_view->editorLayout()->lineRectAt(int(row.start)).translated(-offset);
+            if (m_settings.lineNumbers)
+                row.number = ++number;
             if (row.rect.bottom() < 0 || row.rect.top() > height())
                 continue;
-            if (m_settings.lineNumbers)
-                row.number = GutterRules::rowNumber(m_rowStarts, row.start);
-            if (!m_bars.isEmpty())
-                row.bar = GutterRules::changeBarColor(m_bars, TextRange(row.start, line.textLength()));
+            if (!bars.isEmpty())
+                row.bar = GutterRules::changeBarColor(bars, TextRange(row.start, line.textLength()));
             rows.append(row);
         }
-    });
+    }
     return rows;
 }
 
@@ -160,8 +261,8 @@ QList<GutterView::Cue> GutterView::visibleCues()
     const QPointF offset = m_view ? scrollOffset() : QPointF();
     const qint64 length = m_view ? m_view->editorText().size() : 0;
     forEachShownBlock([&](const QTextBlock &block, const QRectF &bounds) {
-        const auto found = m_cues.constFind(block.position());
-        if (found == m_cues.cend() || found->titleIndex >= length)
+        const auto found = firstCueFrom(block.position());
+        if (found == m_cues.end() || found->lineStart != block.position() || found->titleIndex >= length)
             return;
         const int relative = int(found->titleIndex - block.position());
         const QTextLine line = block.layout()->lineForTextPosition(relative);

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QTextBlock;
 
@@ -20,9 +21,12 @@ class CitationTextView;
 // event (the editor's gutter finds cue clicks on the viewport), so every
 // click, drag and scroll reaches the text underneath.
 //
-// Rows, cues and bars are rebuilt lazily, at most once per change: when
-// marked stale (any text change, a restyle, new settings) or when the text
-// length or the width changed since the last rebuild.
+// What it shows costs the rows on screen, not the document: the heading
+// cues of the whole text are found when marked stale (a full pass, new
+// settings, a new width) and otherwise move with each edit, the edited
+// lines alone looked at again; the rows before the screen are counted once
+// and again only from the first paragraph an edit changed; change bars are
+// read from the paragraphs on screen.
 class GutterView final : public QWidget {
     Q_OBJECT
 public:
@@ -67,6 +71,11 @@ protected:
 
 private:
     void rescan();
+    void documentChanged(int position, int removed, int added);
+    // The cues of the lines holding [start, end), found again.
+    void rescanLines(qint64 start, qint64 end);
+    // The rows of the paragraphs before the paragraph numbered `block`.
+    int rowsBefore(int block);
     // The laid-out paragraphs on screen that take room, with their bounds.
     void forEachShownBlock(const std::function<void(const QTextBlock &, const QRectF &)> &visit);
     QPointF scrollOffset() const;
@@ -74,11 +83,15 @@ private:
 
     QPointer<CitationTextView> m_view;
     Settings m_settings;
-    QList<qint64> m_rowStarts; // only while row numbers are shown
-    QMap<qint64, GutterRules::HeadingCue> m_cues;
-    QList<GutterRules::ChangeBar> m_bars;
+    // The heading cues by line start, sorted.
+    QList<GutterRules::HeadingCue> m_cues;
+    QList<GutterRules::HeadingCue>::iterator firstCueFrom(qint64 lineStart);
+    // Where edits since the last look changed lines (current positions).
+    std::optional<TextRange> m_editedLines;
+    // Rows before each paragraph, known below paragraph m_rowsKnown.
+    QList<int> m_rowsBefore;
+    int m_rowsKnown = 0;
     bool m_stale = true;
-    qint64 m_scannedLength = -1;
     double m_scannedWidth = -1;
 };
 

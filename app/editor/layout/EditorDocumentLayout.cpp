@@ -25,7 +25,8 @@ struct Slot {
 
 } // namespace
 
-EditorDocumentLayout::EditorDocumentLayout(QTextDocument *document) : QAbstractTextDocumentLayout(document)
+EditorDocumentLayout::EditorDocumentLayout(QTextDocument *document)
+    : QAbstractTextDocumentLayout(document), m_reportedLength(document->characterCount())
 {
     resetRecords();
 }
@@ -131,9 +132,15 @@ void EditorDocumentLayout::announceSizeChange() const
 
 void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
-    Q_UNUSED(charsRemoved);
+    // Text added that left the length as it was is a request to lay the
+    // text out again (a new width, font or margin), not a change.
+    const int length = document()->characterCount();
+    const bool relayout = charsRemoved == 0 && charsAdded > 0 && length == m_reportedLength;
+    m_reportedLength = length;
     if (m_ignoringChanges)
-        return;
+        return; // paragraph formats of a batch (no text, no character formats)
+    if (!relayout)
+        emit edited(from, charsRemoved, charsAdded);
     QTextDocument *doc = document();
     const int newCount = doc->blockCount();
     const int oldCount = int(m_records.size());

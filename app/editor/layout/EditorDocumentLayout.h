@@ -115,6 +115,12 @@ public:
     double textWidth() const;
 
 signals:
+    // Every change of the document's text and character formats, as the
+    // layout hears of it: unlike QTextDocument::contentsChange, also the
+    // changes made while a handler of that signal runs. The paragraph
+    // formats a batch sets while changes are ignored, and the requests to
+    // lay the text out again, are not reported.
+    void edited(int from, int charsRemoved, int charsAdded);
     // The estimated heights above `y` changed by `delta` (the view keeps
     // what the writer sees in place).
     void heightsChanged(double y, double delta);
@@ -123,6 +129,8 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
+    // The document's length at the last report.
+    int m_reportedLength = 0;
     struct BlockRecord {
         bool laidOut = false;
     };

@@ -17,13 +17,13 @@ void StyleFormats::configure(Palette::Appearance appearance, const Fonts &fonts)
     m_cache.clear();
 }
 
-QFont StyleFormats::font(const FontSpec &spec) const
+QFont StyleFormats::font(const FontSpec &style) const
 {
     QFont font;
-    switch (spec.family) {
+    switch (style.family) {
     case FontSpec::Family::body:
     case FontSpec::Family::mono: {
-        const QString &family = spec.family == FontSpec::Family::body ? m_fonts.bodyFamily : m_fonts.monoFamily;
+        const QString &family = style.family == FontSpec::Family::body ? m_fonts.bodyFamily : m_fonts.monoFamily;
         font = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(family);
         break;
     }
@@ -31,9 +31,9 @@ QFont StyleFormats::font(const FontSpec &spec) const
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         break;
     }
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.italic);
-    EditorPreferences::setEditorSize(font, std::max(0.1, spec.pointSize));
+    font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(style.italic);
+    EditorPreferences::setEditorSize(font, std::max(0.1, style.pointSize));
     return EditorPreferences::editorFontWithFallbacks(font);
 }
 

@@ -28,7 +28,7 @@ public:
     void configure(Palette::Appearance appearance, const Fonts &fonts);
     Palette::Appearance appearance() const { return m_appearance; }
     QTextCharFormat format(const TextStyle &style);
-    QFont font(const FontSpec &spec) const;
+    QFont font(const FontSpec &style) const;
 
 private:
     Palette::Appearance m_appearance = Palette::Appearance::light;

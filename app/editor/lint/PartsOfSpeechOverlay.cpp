@@ -89,6 +89,8 @@ QSet<PartsOfSpeech::Class> PartsOfSpeechOverlay::chosenClasses() const
 void PartsOfSpeechOverlay::recompute()
 {
     const QString &text = m_view.editorText();
+    if (!m_launch && !chosenClasses().isEmpty())
+        MathWorker::reportUnavailable(MathWorker::tagging(), MathWorker::missingLaunchReason());
     if (chosenClasses().isEmpty() || text.size() >= PartsOfSpeech::maximumLength || !m_launch) {
         m_words.clear();
         m_view.viewport()->update();
@@ -108,7 +110,7 @@ void PartsOfSpeechOverlay::recompute()
         return;
     }
     if (!m_worker) {
-        m_worker = std::make_unique<MathWorker>(*m_launch);
+        m_worker = std::make_unique<MathWorker>(*m_launch, MathWorker::tagging());
         m_worker->setAnswerTimeout(answerTimeoutMs);
     }
     ++m_waiting;

@@ -1,6 +1,7 @@
 #include "app/editor/lint/StyleCheck.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "app/editor/lint/RawValueSets.h"
 #include "app/editor/tables/SourceLines.h"
 
@@ -178,6 +179,7 @@ QList<Mark> echoes(const QString &text)
 
 QList<Mark> marks(const QString &text, const QSet<Category> &categories, const QString &customTermList)
 {
+    ScanProbe::report("StyleCheck::marks", text.size());
     QList<Mark> marks;
     if (categories.isEmpty() || text.size() >= maximumLength)
         return marks;

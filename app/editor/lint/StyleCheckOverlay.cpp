@@ -2,7 +2,9 @@
 
 #include "app/editor/view/CitationTextView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThreadPool>
 
 namespace velto {
 
@@ -30,14 +32,47 @@ QColor StyleCheckOverlay::color(StyleCheck::Category category)
     return base;
 }
 
+StyleCheckOverlay::StyleCheckOverlay(CitationTextView &view)
+    : m_view(view), m_self(std::make_shared<StyleCheckOverlay *>(this))
+{
+}
+
+StyleCheckOverlay::~StyleCheckOverlay()
+{
+    *m_self = nullptr; // a result still on its way finds nobody
+}
+
 void StyleCheckOverlay::recompute()
 {
     const auto &state = m_view.state();
-    m_marks = state.styleCheckEnabled ? StyleCheck::marks(m_view.editorText(),
-                                                          StyleCheck::setFromRawValues(state.styleCategories),
-                                                          state.styleCustomTerms)
-                                      : QList<StyleCheck::Mark>();
-    m_view.viewport()->update();
+    const quint64 generation = ++m_generation;
+    if (!state.styleCheckEnabled) {
+        m_marks.clear();
+        m_view.viewport()->update();
+        return;
+    }
+    const QString text = m_view.editorText();
+    const QSet<StyleCheck::Category> categories = StyleCheck::setFromRawValues(state.styleCategories);
+    const QString custom = state.styleCustomTerms;
+    ++m_pending;
+    const std::weak_ptr<StyleCheckOverlay *> self = m_self;
+    QThreadPool::globalInstance()->start([self, generation, text, categories, custom] {
+        QList<StyleCheck::Mark> marks = StyleCheck::marks(text, categories, custom);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, text, marks = std::move(marks)] {
+                const std::shared_ptr<StyleCheckOverlay *> alive = self.lock();
+                if (!alive || !*alive)
+                    return;
+                StyleCheckOverlay &overlay = **alive;
+                --overlay.m_pending;
+                if (generation != overlay.m_generation || overlay.m_view.editorText() != text)
+                    return;
+                overlay.m_marks = marks;
+                overlay.m_view.viewport()->update();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void StyleCheckOverlay::paint(QPainter &painter, const OverlayContext &context)

@@ -59,9 +59,25 @@ InlinePictures::InlinePictures(MarkdownEditor &editor, MathTypesetter &typesette
         }
     });
     connect(&m_typesetter, &MathTypesetter::typeset, this, &InlinePictures::scheduleRefresh);
-    for (const auto moment : {EditorPassRegistry::Moment::afterTextChange, EditorPassRegistry::Moment::documentSwitched,
+    // The whole text is looked at after a load, new inputs and the pause
+    // after typing (a provider no longer needed goes then); a keystroke
+    // looks only at what it wrote, for runs that may have just begun.
+    for (const auto moment : {EditorPassRegistry::Moment::afterFullPass, EditorPassRegistry::Moment::documentSwitched,
                               EditorPassRegistry::Moment::inputsApplied})
         m_editor.passes().add({picturePassName, moment, [this](MarkdownEditor &) { syncProviders(); }});
+    m_editor.passes().add({picturePassName, EditorPassRegistry::Moment::afterTextChange, [this](MarkdownEditor &) {
+                               if (std::exchange(m_editMayBeginRuns, false))
+                                   syncProviders();
+                           }});
+    connect(m_editor.textView(), &CitationTextView::characterEdited, this, [this](TextRange edited, qint64) {
+        const QString &text = m_editor.textView()->editorText();
+        const qint64 start = std::clamp<qint64>(edited.location - 1, 0, text.size());
+        const qint64 end = std::clamp<qint64>(edited.end() + 1, start, text.size());
+        const QStringView around = QStringView(text).mid(start, end - start);
+        const MarkupConcealer &concealer = m_editor.concealer();
+        if ((!concealer.mathRuns && around.contains(u'$')) || (!concealer.imageRuns && around.contains(u"![")))
+            m_editMayBeginRuns = true;
+    });
     syncProviders();
     m_editor.addOverlay(this);
 }
@@ -128,7 +144,11 @@ QList<PictureRun> InlinePictures::mathRuns(const QString &text, TextRange select
     request.size = EditorPreferences::editorFontSize() * EditorPreferences::editorZoomSetting();
     request.isDark = appearance == Palette::Appearance::dark;
     request.color = Palette::color(Palette::Role::text, appearance);
-    m_mathShown.clear();
+    // Asked for the whole text or for the paragraphs around an edit: the
+    // pictures found elsewhere stay, and the list is only emptied once it
+    // has grown long (the pass after the next pause fills it again).
+    if (m_mathShown.size() > maxShown)
+        m_mathShown.clear();
     QList<PictureRun> runs;
     for (const MathRuns::Formula &formula : MathRuns::formulas(text, selection, reveal)) {
         request.tex = formula.tex;
@@ -145,7 +165,8 @@ QList<PictureRun> InlinePictures::mathRuns(const QString &text, TextRange select
 QList<PictureRun> InlinePictures::imageRuns(const QString &text, TextRange selection, MarkupScanner::Reveal reveal,
                                             double columnWidth)
 {
-    m_imageShown.clear();
+    if (m_imageShown.size() > maxShown)
+        m_imageShown.clear();
     QList<PictureRun> runs;
     const qreal ratio = m_editor.textView() ? m_editor.textView()->devicePixelRatioF() : 1.0;
     for (const MathRuns::ImageLine &line : MathRuns::imageLines(text, selection, reveal)) {

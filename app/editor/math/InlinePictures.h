@@ -48,8 +48,9 @@ private:
     MarkdownEditor &m_editor;
     MathTypesetter &m_typesetter;
     ImageReferenceLoader *m_loader = nullptr;
-    QHash<QString, QImage> m_mathShown;  // source text -> picture of the last pass
+    QHash<QString, QImage> m_mathShown;  // source text -> picture shown
     QHash<QString, QImage> m_imageShown;
+    static constexpr qsizetype maxShown = 512;
     QSet<QString> m_loading;
     // Files whose last read gave no picture, by cache key, with the
     // modification time and size they had: a broken image is not read again
@@ -63,6 +64,8 @@ private:
     QHash<QString, FailedRead> m_failed;
     int m_readsStarted = 0;
     QTimer m_refresh;
+    // An edit wrote a "$" or "![" while its provider was away.
+    bool m_editMayBeginRuns = false;
 };
 
 } // namespace velto

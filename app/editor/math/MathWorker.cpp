@@ -4,19 +4,68 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace velto {
 
 namespace {
 
+Q_LOGGING_CATEGORY(workerLog, "app.velto.writer.editor")
+
 constexpr int maxFailedStarts = 3;
 constexpr qsizetype maxAnswerBytes = 16 * 1024 * 1024;
+constexpr qsizetype maxErrorBytes = 4096;
+
+// The line of a worker's stderr that says why it stopped: Node's "Error: …"
+// line when there is one (a missing package), else the first line.
+QString reasonFromErrors(const QByteArray &errors)
+{
+    const QList<QByteArray> lines = errors.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.trimmed().startsWith("Error"))
+            return QString::fromUtf8(line.trimmed());
+    }
+    for (const QByteArray &line : lines) {
+        if (!line.trimmed().isEmpty())
+            return QString::fromUtf8(line.trimmed());
+    }
+    return QStringLiteral("it ended before answering");
+}
 
 } // namespace
 
-MathWorker::MathWorker(Launch launch, QObject *parent) : QObject(parent), m_launch(std::move(launch))
+MathWorker::Purpose MathWorker::typesetting()
+{
+    return {QStringLiteral("The formula typesetter"), QStringLiteral("formulas stay as their TeX text")};
+}
+
+MathWorker::Purpose MathWorker::tagging()
+{
+    return {QStringLiteral("The parts-of-speech tagger"), QStringLiteral("parts of speech are not coloured")};
+}
+
+QString MathWorker::missingLaunchReason()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return QStringLiteral("Node.js is not installed: no node on the PATH");
+    return QStringLiteral("its worker script is not installed beside the program");
+}
+
+void MathWorker::reportUnavailable(const Purpose &purpose, const QString &why)
+{
+    static QSet<QString> reported;
+    if (reported.contains(purpose.name))
+        return;
+    reported.insert(purpose.name);
+    qCWarning(workerLog, "%s cannot start (%s); %s.", qUtf8Printable(purpose.name), qUtf8Printable(why),
+              qUtf8Printable(purpose.withoutIt));
+}
+
+MathWorker::MathWorker(Launch launch, Purpose purpose, QObject *parent)
+    : QObject(parent), m_launch(std::move(launch)), m_purpose(std::move(purpose))
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(15000);
@@ -71,6 +120,10 @@ bool MathWorker::ensureStarted()
         return true;
     if (m_failedStarts >= maxFailedStarts)
         return false;
+    if (m_launch.program.isEmpty()) {
+        reportUnavailable(m_purpose, missingLaunchReason());
+        return false;
+    }
     if (!m_answeredSinceStart && m_starts > 0)
         ++m_failedStarts;
     if (m_failedStarts >= maxFailedStarts)
@@ -78,18 +131,29 @@ bool MathWorker::ensureStarted()
     delete m_process;
     m_process = new QProcess(this);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    m_process->setStandardErrorFile(QProcess::nullDevice());
     connect(m_process, &QProcess::readyReadStandardOutput, this, &MathWorker::readAnswers);
     QProcess *started = m_process;
+    connect(m_process, &QProcess::readyReadStandardError, this, [this, started] {
+        const QByteArray errors = started->readAllStandardError();
+        if (m_errors.size() < maxErrorBytes)
+            m_errors.append(errors.left(maxErrorBytes - m_errors.size()));
+    });
     connect(m_process, &QProcess::finished, this, [this, started] {
-        if (started == m_process)
-            failPending(QStringLiteral("The formula typesetter stopped."));
+        if (started != m_process)
+            return;
+        m_errors.append(started->readAllStandardError().left(qMax<qsizetype>(0, maxErrorBytes - m_errors.size())));
+        if (!m_answeredSinceStart)
+            reportUnavailable(m_purpose, reasonFromErrors(m_errors));
+        failPending(QStringLiteral("The formula typesetter stopped."));
     });
     connect(m_process, &QProcess::errorOccurred, this, [this, started](QProcess::ProcessError error) {
-        if (started == m_process && error == QProcess::FailedToStart)
+        if (started == m_process && error == QProcess::FailedToStart) {
+            reportUnavailable(m_purpose, started->errorString());
             failPending(QStringLiteral("The formula typesetter could not be started."));
+        }
     });
     m_buffer.clear();
+    m_errors.clear();
     m_answeredSinceStart = false;
     ++m_starts;
     m_process->start(m_launch.program, m_launch.arguments);
@@ -98,7 +162,9 @@ bool MathWorker::ensureStarted()
 
 void MathWorker::send(QJsonObject request, Reply reply)
 {
-    if (!ensureStarted()) {
+    // A process that could not even be started takes no request: writing
+    // to it would only warn.
+    if (!ensureStarted() || m_process->state() == QProcess::NotRunning) {
         reply(QJsonObject{{QStringLiteral("error"), QStringLiteral("The formula typesetter is not available.")}});
         return;
     }

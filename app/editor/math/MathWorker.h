@@ -26,8 +26,19 @@ public:
         QStringList arguments;
     };
     using Reply = std::function<void(const QJsonObject &answer)>; // {"error"} on failure
+    // What the worker is to a writer, for the one line logged when it
+    // cannot start: "The formula typesetter cannot start (why); formulas
+    // stay as their TeX text."
+    struct Purpose {
+        QString name;
+        QString withoutIt;
+    };
+    static Purpose typesetting();
+    static Purpose tagging();
 
-    explicit MathWorker(Launch launch, QObject *parent = nullptr);
+    // An empty launch (no Node.js or no script) starts nothing: every
+    // request fails at once.
+    explicit MathWorker(Launch launch, Purpose purpose = typesetting(), QObject *parent = nullptr);
     ~MathWorker() override;
 
     // The Node.js typesetter: the worker script named by VELTO_MATH_WORKER,
@@ -37,6 +48,11 @@ public:
     // Node.js with the first of `scripts` that is a file; nothing when Node
     // or every script is missing.
     static std::optional<Launch> nodeScriptLaunch(const QStringList &scripts);
+    // Why there is no launch: Node.js or the script is missing.
+    static QString missingLaunchReason();
+    // Logs, once per purpose and process, that the worker cannot start and
+    // what the writer goes without (a warning of "app.velto.writer.editor").
+    static void reportUnavailable(const Purpose &purpose, const QString &why);
 
     void send(QJsonObject request, Reply reply);
     void setAnswerTimeout(int milliseconds) { m_timeout.setInterval(milliseconds); }
@@ -51,8 +67,10 @@ private:
     void failPending(const QString &reason);
 
     Launch m_launch;
+    Purpose m_purpose;
     QProcess *m_process = nullptr;
     QByteArray m_buffer;
+    QByteArray m_errors; // the start of what the process wrote to stderr
     QHash<qint64, Reply> m_pending;
     qint64 m_nextID = 1;
     int m_starts = 0;

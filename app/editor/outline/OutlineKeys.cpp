@@ -54,4 +54,9 @@ bool OutlineKeys::handleKeyPress(CitationTextView &view, QKeyEvent *event)
     return key != OutlineKey::none && m_mode.perform(key);
 }
 
+bool OutlineKeys::claimsKey(const CitationTextView &view, const QKeyEvent &event) const
+{
+    return m_mode.isOn() && !view.hasMarkedText() && outlineKeyFor(event.key(), event.modifiers()) != OutlineKey::none;
+}
+
 } // namespace velto

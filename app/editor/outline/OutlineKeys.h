@@ -34,6 +34,9 @@ public:
     explicit OutlineKeys(OutlineMode &mode) : m_mode(mode) {}
     int priority() const override { return 50; } // below the completion list only
     bool handleKeyPress(CitationTextView &view, QKeyEvent *event) override;
+    // While outline mode is on its keys (moving items with Shift-Alt-Up and
+    // Down, folding) are the editor's, not the menus'.
+    bool claimsKey(const CitationTextView &view, const QKeyEvent &event) const override;
 
 private:
     OutlineMode &m_mode;

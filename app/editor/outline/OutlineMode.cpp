@@ -55,6 +55,14 @@ OutlineMode::OutlineMode(MarkdownEditor &editor, Preferences &preferences)
     connect(m_view->document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
         if (!m_state.isOn() || m_view->editorLayout()->isIgnoringDocumentChanges())
             return; // the formatter's reports change no text
+        // Another document's text arriving: the folds stay with theirs.
+        if (m_view->state().outlineDocID != m_state.document())
+            return;
+        // This document's text loaded again: the folds find their items anew.
+        if (m_editor.coordinator().isMaterializingTracked) {
+            m_state.textReloaded();
+            return;
+        }
         const QStringView inserted = QStringView(m_view->editorText()).mid(from, added);
         m_state.adjustForEdit(from, added, qint64(added) - removed, holdsLineBreak(inserted));
     });
@@ -135,7 +143,13 @@ bool OutlineMode::toggle()
     // The provider makes every concealment pass a full one, so it is there
     // only while the mode is on.
     if (on)
-        m_editor.concealer().outlineHiddenRanges = [this] { return m_state.hiddenRanges(m_view->editorText()); };
+        m_editor.concealer().outlineHiddenRanges = [this] {
+            // A pass over the next document's text before the switch reaches
+            // the mode hides nothing and leaves this document's folds alone.
+            if (m_view->state().outlineDocID != m_state.document())
+                return QList<TextRange>();
+            return m_state.hiddenRanges(m_view->editorText());
+        };
     else
         m_editor.concealer().outlineHiddenRanges = nullptr;
     refresh();
@@ -226,8 +240,11 @@ bool OutlineMode::apply(const std::optional<OT::Edit> &edit)
 {
     if (!edit)
         return false;
-    if (m_view->replaceText(edit->range, edit->replacement)) {
-        placeCaret(edit->caret);
+    const qint64 before = m_view->editorText().size();
+    if (const auto end = m_view->replaceText(edit->range, edit->replacement)) {
+        // While suggesting the replaced text stays, struck, before the new.
+        const qint64 kept = m_view->editorText().size() - before - (edit->replacement.size() - edit->range.length);
+        placeCaret(edit->caret >= edit->range.location ? edit->caret + kept : edit->caret);
         m_view->ensureCursorVisible();
     }
     return true;
@@ -293,9 +310,30 @@ bool OutlineMode::indent(bool in)
     // ordinary Tab); Shift-Tab there takes its ordinary course.
     if (!raw.at(first).hasMarker())
         return in && !raw.at(first).isBlank;
-    if (apply(OT::shiftBlocks(text, first, last, selection.location, in, QStringLiteral("  "))))
+    if (apply(OT::shiftBlocks(text, first, last, selection.location, in, QStringLiteral("  ")))) {
+        revealItemAt(m_view->textCursor().position());
         return true;
+    }
     return in;
+}
+
+void OutlineMode::revealItemAt(qint64 position)
+{
+    // Items indented under a folded item would vanish, the caret with them:
+    // every folded item above them opens.
+    const QList<OT::Line> lines = OT::outline(m_view->editorText());
+    const qsizetype index = OT::lineIndex(position, lines);
+    if (index < 0 || index >= lines.size())
+        return;
+    bool opened = false;
+    for (const qsizetype above : OT::ancestors(index, lines)) {
+        if (m_state.foldStarts().contains(lines.at(above).start)) {
+            m_state.toggleFold(lines.at(above).start);
+            opened = true;
+        }
+    }
+    if (opened)
+        refresh();
 }
 
 bool OutlineMode::join(bool previous)
@@ -560,6 +598,7 @@ bool OutlineMode::handleBlockKey(int key, Qt::KeyboardModifiers modifiers)
             return true;
         }
         apply(edit);
+        revealItemAt(OT::outline(m_view->editorText()).value(lo).start);
         setBlockSelection(block.anchor, block.head);
         return true;
     }

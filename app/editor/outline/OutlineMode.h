@@ -105,6 +105,7 @@ private:
     bool moveItem(bool up);
     bool foldKey(bool fold);
     bool indent(bool in);
+    void revealItemAt(qint64 position);
     bool join(bool previous);
     // The badge and the decorations, while the mode is on.
     void updateChrome();

@@ -135,6 +135,16 @@ void OutlineState::adjustForEdit(qint64 location, qint64 newLength, qint64 delta
         m_zoomStart = moved(*m_zoomStart);
 }
 
+void OutlineState::textReloaded()
+{
+    if (!m_pendingKeys)
+        m_pendingKeys = currentFoldKeys(m_lastText);
+    m_foldStarts.clear();
+    m_foldHidden.clear();
+    m_zoomStart.reset();
+    m_zoomBlock.reset();
+}
+
 void OutlineState::toggleFold(qint64 start)
 {
     if (!m_foldStarts.remove(start))

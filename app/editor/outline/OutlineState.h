@@ -49,6 +49,9 @@ public:
     // length `newLength`, the change in length `delta`; `insertedBreak` when
     // the replacement holds a line break.
     void adjustForEdit(qint64 location, qint64 newLength, qint64 delta, bool insertedBreak);
+    // The whole text was loaded again (changed outside the editor): the
+    // folds find their items by content on the next pass.
+    void textReloaded();
 
     // Fold or unfold the item starting at `start`.
     void toggleFold(qint64 start);

@@ -152,8 +152,8 @@ bool EditorPaste::pasteLinkOverSelection(const QMimeData &data)
     const QString link = m_view.state().isTypstDocument
                              ? QStringLiteral("#link(\"") + address + QStringLiteral("\")[") + selected + u']'
                              : u'[' + selected + QStringLiteral("](") + address + u')';
-    if (m_view.replaceText(selection, link))
-        m_view.setSelectedRange(TextRange(selection.location + link.size(), 0));
+    if (const auto end = m_view.replaceText(selection, link))
+        m_view.setSelectedRange(TextRange(*end, 0));
     return true;
 }
 
@@ -185,8 +185,8 @@ bool EditorPaste::insertPipeTable(const PastedTables::Rows &rows)
         return false;
     }
     const auto insertion = PastedTables::tableInsertion(m_view.editorText(), m_view.selectedRange(), *table);
-    if (m_view.replaceText(insertion.range, insertion.text)) {
-        m_view.setSelectedRange(TextRange(insertion.range.location + insertion.text.size(), 0));
+    if (const auto end = m_view.replaceText(insertion.range, insertion.text)) {
+        m_view.setSelectedRange(TextRange(*end, 0));
         m_view.ensureCursorVisible();
     }
     return true;
@@ -196,45 +196,71 @@ bool EditorPaste::pasteRichTextAsMarkdown(const QMimeData &data)
 {
     if (!convertsRichText())
         return false;
+    const QString plain = data.hasText() ? data.text() : QString();
     const QString html = data.hasHtml() ? data.html() : QString();
     if (!html.isEmpty()) {
         const QByteArray input = html.toUtf8();
         if (input.size() > PandocPaste::maximumInputBytes)
             return false;
-        convertInBackground(input, QStringLiteral("html"), html);
+        convertInBackground(input, QStringLiteral("html"), {html, plain});
         return true;
     }
     const QByteArray rtf = rtfData(data);
     if (rtf.isEmpty() || rtf.size() > PandocPaste::maximumInputBytes)
         return false;
-    convertInBackground(rtf, QStringLiteral("rtf"), QString());
+    convertInBackground(rtf, QStringLiteral("rtf"), {QString(), plain});
     return true;
 }
 
-void EditorPaste::convertInBackground(const QByteArray &input, const QString &format, const QString &fallbackHtml)
+void EditorPaste::convertInBackground(const QByteArray &input, const QString &format, const Fallback &fallback)
 {
     QPointer<EditorPaste> self(this);
-    PandocPaste::convertInBackground(
-        this, ToolSettings::read(EditorPreferences::defaultStore()), input, format, [self, fallbackHtml](const PandocPaste::Outcome &outcome) {
-            if (!self)
-                return;
-            if (outcome.markdown) {
-                const auto extracted = PastedMarkdown::extractDataURLImages(*outcome.markdown);
-                self->insertConvertedMarkdown(PastedMarkdown::withSafeLinks(extracted.markdown), extracted.images);
-            } else if (!fallbackHtml.isEmpty()) {
-                // Without pandoc the document reader of the toolkit converts.
-                const auto converted = RichTextMarkdown::markdownFromHtml(fallbackHtml);
-                self->insertConvertedMarkdown(converted.markdown, converted.images);
-            }
-            emit self->conversionFinished();
-        });
+    PandocPaste::convertInBackground(this, ToolSettings::read(EditorPreferences::defaultStore()), input, format,
+                                     [self, fallback](const PandocPaste::Outcome &outcome) {
+                                         if (self)
+                                             self->finishConversion(outcome, fallback);
+                                     });
 }
 
-void EditorPaste::insertConvertedMarkdown(const QString &markdown, const QList<QByteArray> &images)
+void EditorPaste::finishConversion(const PandocPaste::Outcome &outcome, const Fallback &fallback)
+{
+    bool inserted = false;
+    if (outcome.markdown) {
+        const auto extracted = PastedMarkdown::extractDataURLImages(*outcome.markdown);
+        inserted = insertConvertedMarkdown(PastedMarkdown::withSafeLinks(extracted.markdown), extracted.images);
+    }
+    if (!inserted && !fallback.html.isEmpty()) {
+        // Without pandoc the document reader of the toolkit converts.
+        const auto converted = RichTextMarkdown::markdownFromHtml(fallback.html);
+        inserted = insertConvertedMarkdown(converted.markdown, converted.images);
+    }
+    if (!inserted && !fallback.text.trimmed().isEmpty()) {
+        // The toolkit reads no RTF: the plain text that came with it.
+        TextRange range = m_view.selectedRange();
+        if (range.end() > m_view.editorText().size())
+            range = TextRange(std::min<qint64>(range.location, m_view.editorText().size()), 0);
+        if (const auto end = m_view.isReadOnly() ? std::nullopt : m_view.replaceText(range, fallback.text)) {
+            m_view.setSelectedRange(TextRange(*end, 0));
+            inserted = true;
+        }
+    }
+    if (!inserted) {
+        const QString details = outcome.error.trimmed().isEmpty()
+                                    ? tr("The converter gave no text.")
+                                    : tr("The converter said: %1").arg(outcome.error.trimmed());
+        if (tellWriter)
+            tellWriter(tr("Nothing was pasted: the rich text could not be converted"), details);
+        else
+            QApplication::beep();
+    }
+    emit conversionFinished();
+}
+
+bool EditorPaste::insertConvertedMarkdown(const QString &markdown, const QList<QByteArray> &images)
 {
     const QString text = markdown.trimmed();
     if (text.isEmpty())
-        return;
+        return false;
     if (!images.isEmpty()) {
         QVariantList data;
         for (const QByteArray &image : images)
@@ -243,14 +269,17 @@ void EditorPaste::insertConvertedMarkdown(const QString &markdown, const QList<Q
         if (const auto &docID = m_view.state().pasteImageDocID)
             payload.insert(QStringLiteral("docID"), docID->toString(QUuid::WithoutBraces).toUpper());
         NotificationBus::instance().post(NotificationBus::Name::PasteRichText, payload);
-        return;
+        return true;
     }
     TextRange range = m_view.selectedRange();
     const qint64 length = m_view.editorText().size();
     if (range.end() > length)
         range = TextRange(std::min(range.location, length), 0);
-    if (m_view.replaceText(range, text))
-        m_view.setSelectedRange(TextRange(range.location + text.size(), 0));
+    const auto end = m_view.isReadOnly() ? std::nullopt : m_view.replaceText(range, text);
+    if (!end)
+        return false;
+    m_view.setSelectedRange(TextRange(*end, 0));
+    return true;
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "app/editor/paste/PandocPaste.h"
 #include "app/editor/tables/PastedTables.h"
 
 #include <QByteArray>
@@ -43,8 +44,22 @@ public:
     bool pasteTable(const QMimeData &data);
 
     // Inserts converted Markdown at the selection, or hands it with its
-    // images to the project ("veltoPasteRichText").
-    void insertConvertedMarkdown(const QString &markdown, const QList<QByteArray> &images);
+    // images to the project ("veltoPasteRichText"); false when there was
+    // nothing to insert.
+    bool insertConvertedMarkdown(const QString &markdown, const QList<QByteArray> &images);
+
+    // What a rich-text paste falls back to when the converter fails or
+    // gives nothing: the toolkit's reading of the HTML, else the plain text
+    // the clipboard carries with it.
+    struct Fallback {
+        QString html;
+        QString text;
+    };
+    // Ends a conversion: inserts its result or the fallback, else tells the
+    // writer (through `tellWriter`) why nothing was pasted.
+    void finishConversion(const PandocPaste::Outcome &outcome, const Fallback &fallback);
+    // Shows a message and its details to the writer.
+    std::function<void(const QString &message, const QString &details)> tellWriter;
     // Inserts rows as an aligned table with blank lines around it; false
     // (and a beep) for fewer than two rows.
     bool insertPipeTable(const PastedTables::Rows &rows);
@@ -56,7 +71,7 @@ signals:
 private:
     bool imagePasteOn() const;
     bool convertsRichText() const;
-    void convertInBackground(const QByteArray &input, const QString &format, const QString &fallbackHtml);
+    void convertInBackground(const QByteArray &input, const QString &format, const Fallback &fallback);
 
     CitationTextView &m_view;
 };

@@ -1,5 +1,6 @@
 #include "app/editor/review/TrackedDocument.h"
 
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "app/editor/layout/StyleFormats.h"
 
 #include <QTextBlock>
@@ -45,6 +46,7 @@ QList<Mark> marks(const QTextDocument *document, qint64 from, qint64 to)
         return out;
     if (to < 0)
         to = document->characterCount() - 1;
+    ScanProbe::report("TrackedDocument::marks", to - from);
     for (QTextBlock block = document->findBlock(int(from)); block.isValid() && block.position() < to;
          block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {

@@ -41,29 +41,34 @@ bool isTypedText(const QKeyEvent *event)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
 }
 
-// Highlights a deletion emptied ("{====}"), with the comments right after
-// them: the comment markup has nothing left to point at.
+// Highlights a deletion emptied ("{====}") in its paragraph, with the
+// comments right after them: the comment markup has nothing left to point
+// at. A paragraph whose constructs open and close inside it is read alone.
 QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph)
 {
     static const QString empty = QStringLiteral("{====}");
     QList<TextRange> out;
-    qsizetype at = text.indexOf(empty, paragraph.location);
-    if (at < 0 || at >= paragraph.end())
+    const QStringView stretch = QStringView(text).mid(paragraph.location, paragraph.length);
+    qsizetype at = stretch.indexOf(empty);
+    if (at < 0)
         return out;
-    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
-    for (; at >= 0 && at < paragraph.end(); at = text.indexOf(empty, at + 1)) {
-        qint64 end = at + empty.size();
+    const QString local = stretch.toString();
+    const bool alone = CriticMarkup::isSelfContained(local);
+    const qint64 offset = alone ? paragraph.location : 0;
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(alone ? local : text);
+    for (; at >= 0; at = stretch.indexOf(empty, at + 1)) {
+        qint64 end = paragraph.location + at + empty.size();
         for (bool more = true; more;) {
             more = false;
             for (const CriticMarkup::Span &span : spans) {
-                if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location == end) {
-                    end = span.nsRange.end();
+                if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location + offset == end) {
+                    end = span.nsRange.end() + offset;
                     more = true;
                     break;
                 }
             }
         }
-        out.append(TextRange::fromBounds(at, end));
+        out.append(TextRange::fromBounds(paragraph.location + at, end));
     }
     return out;
 }
@@ -91,11 +96,35 @@ TrackedEditing::TrackedEditing(MarkdownEditor &editor) : m_editor(editor)
     m_commentMarks->recompute();
     m_followEdits = QObject::connect(m_editor.textView(), &CitationTextView::characterEdited, m_editor.textView(),
                      [marks = m_commentMarks.get()](TextRange edited, qint64 change) { marks->follow(edited, change); });
+    // Paste, drop, Cut, find and replace and the editor's other commands
+    // change the text by these routes: the writer's edits like typing.
+    m_editor.textView()->setWriterEdit([this](TextRange range, const QString &text) -> CitationTextView::WriterEditOutcome {
+        CitationTextView &view = *m_editor.textView();
+        const bool overSelection = range == view.selectedRange();
+        if (isTracking()) {
+            // Text already struck out is no text to replace (a find and
+            // replace over the document passes it by).
+            if (isWhollyStruck(range))
+                return {true, std::nullopt};
+            return {true, replaceTracked(range, text, overSelection || range.length == 0)};
+        }
+        if (range.length > 0 && overSelection && replaceSelectionKeepingComments(text))
+            return {true, view.textCursor().position()};
+        return {};
+    });
+    m_editor.textView()->setSelectionDeletion([this] { return deleteSelectionAsWriter(); });
+    m_editor.textView()->setDeletionKeeps([this](TextRange range) {
+        return hiddenMarkup().isEmpty() ? QList<TextRange>()
+                                        : InlineComments::protectedRangesToKeep(range, m_editor.textView()->editorText());
+    });
 }
 
 TrackedEditing::~TrackedEditing()
 {
     m_editor.removeKeyHandler(this);
+    m_editor.textView()->setWriterEdit({});
+    m_editor.textView()->setSelectionDeletion({});
+    m_editor.textView()->setDeletionKeeps({});
     QObject::disconnect(m_followEdits);
     m_editor.removeOverlay(m_commentMarks.get());
     m_editor.passes().remove(typingFormatPass);
@@ -150,6 +179,65 @@ void TrackedEditing::insertText(const QString &text)
 
 void TrackedEditing::replaceRange(TextRange range, const QString &text)
 {
+    replaceTracked(range, text, true);
+}
+
+bool TrackedEditing::isWhollyStruck(TextRange range) const
+{
+    const CitationTextView &view = *m_editor.textView();
+    if (range.length <= 0 || range.location < 0 || range.end() > view.editorText().size())
+        return false;
+    const QList<TrackedMarks::Segment> segments = TrackedMarks::deletionSegments(
+        range, TrackedDocument::marks(view.document(), range.location, range.end()), {});
+    return std::all_of(segments.begin(), segments.end(),
+                       [](const TrackedMarks::Segment &s) { return s.action == Action::leave; });
+}
+
+bool TrackedEditing::deleteSelectionAsWriter()
+{
+    CitationTextView &view = *m_editor.textView();
+    if (!view.textCursor().hasSelection())
+        return false;
+    if (isTracking()) {
+        view.setSelectedRange(TextRange(trackDeletion(view.selectedRange(), false), 0));
+        return true;
+    }
+    return replaceSelectionKeepingComments(QString());
+}
+
+bool TrackedEditing::replaceSelectionKeepingComments(const QString &replacement)
+{
+    CitationTextView &view = *m_editor.textView();
+    const EditorCoordinator &c = m_editor.coordinator();
+    const TextRange selection = view.selectedRange();
+    if (selection.length == 0 || view.isReadOnly() || view.hasMarkedText() || c.trackEditInProgress
+        || c.isMaterializingTracked || isTracking())
+        return false;
+    if (hiddenMarkup().isEmpty())
+        return false;
+    const QList<TextRange> keep = InlineComments::protectedRangesToKeep(selection, view.editorText());
+    if (keep.isEmpty())
+        return false;
+    QTextCursor cursor(view.document());
+    cursor.beginEditBlock();
+    for (const TextRange &piece : InlineComments::deletablePieces(selection.location, selection.length, keep)) {
+        cursor.setPosition(int(piece.location));
+        cursor.setPosition(int(piece.end()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.setPosition(int(selection.location));
+    if (!replacement.isEmpty())
+        cursor.insertText(replacement, TrackedDocument::stamped(cursor.charFormat(), std::nullopt));
+    cursor.endEditBlock();
+    view.state().lastEditRemovedText = true;
+    view.state().lastRemovalLocation = selection.location;
+    view.setTextCursor(cursor);
+    view.ensureCursorVisible();
+    return true;
+}
+
+qint64 TrackedEditing::replaceTracked(TextRange range, const QString &text, bool caretFollows)
+{
     CitationTextView &view = *m_editor.textView();
     const bool tracking = isTracking();
     QTextCursor cursor(view.document());
@@ -166,8 +254,11 @@ void TrackedEditing::replaceRange(TextRange range, const QString &text)
         cursor.charFormat(), tracking ? std::optional(TrackedDocument::Stamp{false, author()}) : std::nullopt);
     cursor.insertText(text, format);
     cursor.endEditBlock();
-    view.setTextCursor(cursor);
-    view.ensureCursorVisible();
+    if (caretFollows) {
+        view.setTextCursor(cursor);
+        view.ensureCursorVisible();
+    }
+    return cursor.position();
 }
 
 bool TrackedEditing::insertReviewMarkup(const QString &markup, std::optional<TextRange> range)
@@ -304,6 +395,8 @@ bool TrackedEditing::handleKeyPress(CitationTextView &view, QKeyEvent *event)
                 view.setSelectedRange(TextRange(*moved, 0));
                 return true;
             }
+        } else if (replaceSelectionKeepingComments(QString())) {
+            return true;
         }
         if (!isTracking())
             return false;
@@ -319,6 +412,10 @@ bool TrackedEditing::handleKeyPress(CitationTextView &view, QKeyEvent *event)
     }
     if (!isTypedText(event))
         return false;
+    // Typed over a selection that touches hidden comment markup: the
+    // markup stays and the typing takes the selection's place.
+    if (view.textCursor().hasSelection() && replaceSelectionKeepingComments(event->text()))
+        return true;
     // Typed over a selection while tracking, or next to marked text: the
     // insertion gets its format explicitly, in one undo step.
     if (isTracking() || TrackedDocument::mayHoldMarks(view.document())) {
@@ -493,11 +590,12 @@ bool TrackedEditing::removeOrphanedMarkup()
     // A removal can orphan the partner of a removed mark: look again.
     for (int pass = 0; pass < 8; ++pass) {
         const QString &text = view.editorText();
-        if (!text.contains(QLatin1String("{==")) && !text.contains(QLatin1String("==}"))
-            && !text.contains(QLatin1String("{>>")) && !text.contains(QLatin1String("<<}")))
-            break;
         const QTextBlock block = view.document()->findBlock(int(std::min<qint64>(text.size(), view.state().lastRemovalLocation)));
         const TextRange paragraph(block.position(), block.length() - 1);
+        // Only the paragraph of the removal can hold what it left behind.
+        const QStringView stretch = QStringView(text).mid(paragraph.location, paragraph.length);
+        if (!stretch.contains(u"{==") && !stretch.contains(u"==}") && !stretch.contains(u"{>>") && !stretch.contains(u"<<}"))
+            break;
         QList<TextRange> stale = emptiedHighlights(text, paragraph);
         if (stale.isEmpty())
             stale = InlineComments::staleRangesAfterDeletion(text, paragraph);

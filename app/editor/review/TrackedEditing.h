@@ -40,8 +40,15 @@ public:
     // The one insertion route for typing and the editor's commands: the
     // text replaces the selection, or (tracking) follows it struck out.
     void insertText(const QString &text);
-    // Replaces a range the way typing over it would.
+    // Replaces a range the way typing over it would; the caret follows the
+    // new text.
     void replaceRange(TextRange range, const QString &text);
+    // Deletes the selection around the hidden comment markup it touches
+    // (which stays, with the passages it marks) and puts `replacement` at
+    // its start, as one undo step. False when it does not act: nothing
+    // selected, no such markup touched, or suggesting (a tracked deletion
+    // leaves the markup by itself).
+    bool replaceSelectionKeepingComments(const QString &replacement);
     // Puts review markup in place of a range (nothing: the selection) as
     // text with its tracked marks, in one undo step, and places the caret
     // after it. Beeps and answers false on a read-only view or a bad range.
@@ -83,6 +90,9 @@ public:
 
 private:
     QList<TextRange> hiddenMarkup() const;
+    qint64 replaceTracked(TextRange range, const QString &text, bool caretFollows);
+    bool isWhollyStruck(TextRange range) const;
+    bool deleteSelectionAsWriter();
     void applyTypingFormat();
     bool removeOrphanedMarkup();
     bool applyResolution(TextRange within, const std::optional<QString> &author, bool accept);

@@ -88,7 +88,7 @@ const QHash<QString, QString> &languageAliases()
 // name is in neither table.
 const Language *codeLanguage(const QString &name)
 {
-    static QHash<QString, Language> cache;
+    thread_local QHash<QString, Language> cache; // per thread: full passes run on workers
     const QString resolved = languageAliases().value(name, name);
     const auto cached = cache.constFind(resolved);
     if (cached != cache.cend())
@@ -186,8 +186,8 @@ void styleFrontMatter(StyleRuns &runs, const QString &text, TextRange frontMatte
 
 void applyLuaRules(StyleRuns &runs, const QString &text, TextRange range, const Settings &settings)
 {
-    static QList<Rule> rules;
-    static double builtFor = -1;
+    thread_local QList<Rule> rules; // per thread: full passes run on workers
+    thread_local double builtFor = -1;
     if (rules.isEmpty() || builtFor != settings.bodySize) {
         const FontSpec code = codeFont(settings);
         const FontSpec boldCode = codeFont(settings, true);
@@ -215,8 +215,8 @@ void applyLuaRules(StyleRuns &runs, const QString &text, TextRange range, const 
 
 void applyTypstRules(StyleRuns &runs, const QString &text, TextRange range, const Settings &settings)
 {
-    static QList<Rule> rules;
-    static double builtFor = -1;
+    thread_local QList<Rule> rules; // per thread: full passes run on workers
+    thread_local double builtFor = -1;
     if (rules.isEmpty() || builtFor != settings.bodySize) {
         const FontSpec bold = bodyFont(settings, true);
         const FontSpec italic = bodyFont(settings, false, true);

@@ -164,6 +164,22 @@ QList<TextRange> shiftMarks(const QList<TextRange> &marks, const Edit &edit)
     return result;
 }
 
+QList<TextRange> followEdit(QList<TextRange> ranges, const Edit &edit)
+{
+    const qint64 removedEnd = edit.location + edit.replacedLength;
+    for (TextRange &r : ranges) {
+        if (r.end() <= edit.location)
+            continue;
+        if (r.location >= removedEnd) {
+            r.location += edit.delta();
+            continue;
+        }
+        r = TextRange::fromBounds(std::min(r.location, edit.location),
+                                  std::max(r.end() + edit.delta(), edit.location + edit.replacementLength));
+    }
+    return ranges;
+}
+
 std::optional<TextRange> headingConcealment(const QString &text, TextRange marker,
                                             const QList<TextRange> &protectedRanges)
 {

@@ -66,6 +66,10 @@ void dropTouched(Lists &lists, const Edit &edit);
 // with text): marks on replaced characters vanish, inserted characters are
 // unmarked, marks after the edit move with it.
 QList<TextRange> shiftMarks(const QList<TextRange> &marks, const Edit &edit);
+// What an edit does to stretches that hold what is typed inside them (a
+// code block, a comment): those after the edit move, one the edit falls in
+// grows or shrinks with it.
+QList<TextRange> followEdit(QList<TextRange> ranges, const Edit &edit);
 
 // The range a heading marker hides: from the line start over the marker and
 // the blanks after it. Nothing when the marker starts more than three

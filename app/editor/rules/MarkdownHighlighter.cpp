@@ -1,5 +1,6 @@
 #include "app/editor/rules/MarkdownHighlighter.h"
 
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
 #include "app/editor/rules/RuleSupport.h"
 #include "app/model/core/PreferenceDefaults.h"
@@ -123,6 +124,7 @@ TextStyle bibTeXBaseStyle(const Settings &settings)
 
 StyleRuns applyRules(const QString &text, TextRange range, const Context &context)
 {
+    ScanProbe::report("MarkdownHighlighter::applyRules", range.length);
     StyleRuns runs(range, baseStyle(context.settings));
     if (text.size() > largeDocumentThreshold - 1) {
         if (context.editorView && context.kind == DocumentKind::markdown) {
@@ -160,8 +162,8 @@ StyleRuns applyRules(const QString &text, TextRange range, const Context &contex
 StyleRuns highlightBibTeX(const QString &text, const Context &context)
 {
     const Settings &s = context.settings;
-    static QList<Rule> rules;
-    static double builtFor = -1;
+    thread_local QList<Rule> rules; // per thread: full passes run on workers
+    thread_local double builtFor = -1;
     if (rules.isEmpty() || builtFor != s.codeSize) {
         rules = {
             {compile(QStringLiteral(R"([{}])")), 0, foreground(Role::syntax)},
@@ -245,7 +247,8 @@ QList<TextRange> caretParagraphs(const QString &text, qint64 selectionLocation, 
     const TextRange last = lastParagraph;
     lastParagraph = p;
     QList<TextRange> candidates;
-    if (p == last) {
+    // The same paragraph, perhaps grown or shrunk by typing.
+    if (p.location == last.location) {
         if (!subscript.firstMatch(text, 0, p) && !superscript.firstMatch(text, 0, p))
             return {};
         candidates = {p};

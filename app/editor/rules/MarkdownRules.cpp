@@ -61,10 +61,12 @@ QList<Rule> buildMarkdownRules(const Settings &s)
     };
 }
 
-// The table for the current settings, rebuilt when they change.
+// The table for the current settings, rebuilt when they change; one per
+// thread, since the full pass runs on a worker while typing highlights
+// paragraphs here.
 const QList<Rule> &markdownRules(const Settings &settings)
 {
-    static MarkdownTable table;
+    thread_local MarkdownTable table;
     const QString signature = settings.markdownSignature();
     if (table.rules.isEmpty() || table.signature != signature) {
         table.rules = buildMarkdownRules(settings);

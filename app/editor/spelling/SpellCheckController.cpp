@@ -10,8 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextBlock>
+#include <QtMath>
 
 namespace velto {
 
@@ -19,18 +19,26 @@ namespace {
 
 constexpr int cacheLimit = 4000;
 
-void wavyLine(QPainter &painter, double x1, double x2, double y)
+constexpr double waveHalfHeight = 3;
+
+// A period of the squiggle: a zigzag of 1.5 px either side of the line, two
+// pixels up and two down, that joins itself at both edges so it tiles.
+QPixmap waveTile(qreal scale)
 {
-    QPainterPath path;
-    const double amplitude = 1.5;
     const double period = 4;
-    path.moveTo(x1, y);
-    bool up = true;
-    for (double x = x1; x < x2; x += period / 2) {
-        path.lineTo(std::min(x + period / 2, x2), y + (up ? -amplitude : amplitude));
-        up = !up;
-    }
-    painter.drawPath(path);
+    QPixmap tile(QSize(qCeil(period * scale), qCeil(2 * waveHalfHeight * scale)));
+    tile.setDevicePixelRatio(scale);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(0xE0, 0x3E, 0x3E), 1.0));
+    const double amplitude = 1.5;
+    const QPointF points[] = {{-1, waveHalfHeight + amplitude},
+                              {1, waveHalfHeight - amplitude},
+                              {3, waveHalfHeight + amplitude},
+                              {5, waveHalfHeight - amplitude}};
+    painter.drawPolyline(points, 4);
+    return tile;
 }
 
 } // namespace
@@ -73,14 +81,23 @@ QList<TextRange> SpellCheckController::misspelledIn(const QTextBlock &block)
     SpellChecker &checker = SpellChecker::shared();
     if (!checker.isAvailable())
         return {};
-    if (checker.generation() != m_generation || m_cache.size() > cacheLimit) {
+    if (checker.generation() != m_generation || m_cache.size() > cacheLimit || m_words.size() > 8 * cacheLimit) {
         m_cache.clear();
+        m_words.clear();
         m_generation = checker.generation();
     }
     const QString text = block.text();
     auto cached = m_cache.constFind(text);
-    if (cached == m_cache.cend())
-        cached = m_cache.insert(text, SpellingWords::misspelled(text, [&](const QString &word) { return checker.isCorrect(word); }));
+    if (cached == m_cache.cend()) {
+        // The paragraph being typed changes with each key; its words mostly
+        // do not, and each is asked of the dictionary once.
+        cached = m_cache.insert(text, SpellingWords::misspelled(text, [&](const QString &word) {
+            auto known = m_words.constFind(word);
+            if (known == m_words.cend())
+                known = m_words.insert(word, checker.isCorrect(word));
+            return *known;
+        }));
+    }
     QList<TextRange> result;
     const qint64 start = block.position();
     for (const TextRange &r : cached.value()) {
@@ -95,27 +112,38 @@ void SpellCheckController::paint(QPainter &painter, const OverlayContext &contex
 {
     if (!m_enabled)
         return;
+    if (!SpellChecker::isLoaded()) {
+        // The dictionary loads on a worker; the marks come with the next paint.
+        if (!m_loading) {
+            m_loading = true;
+            QWidget *viewport = m_editor.textView()->viewport();
+            SpellChecker::loadInBackground(viewport, [viewport] { viewport->update(); });
+        }
+        return;
+    }
     CitationTextView *view = m_editor.textView();
     const TextRange selection = view->selectedRange();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(0xE0, 0x3E, 0x3E), 1.0));
+    // Many words can be marked on one screen: each mark is a copy of a
+    // drawn period, not a path stroked anew on every paint.
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (m_waveTile.isNull() || !qFuzzyCompare(m_waveTile.devicePixelRatioF(), scale))
+        m_waveTile = waveTile(scale);
     for (QTextBlock block = context.firstBlock; block.isValid(); block = block.next()) {
         for (const TextRange &word : misspelledIn(block)) {
             // The word being typed is not judged yet.
             if (view->hasFocus() && selection.length == 0 && selection.location >= word.location
                 && selection.location <= word.end())
                 continue;
+            const QRectF caret = context.layout->caretRect(int(word.location));
             for (const QRectF &rect : context.layout->rangeRects(int(word.location), int(word.length))) {
-                const QRectF caret = context.layout->caretRect(int(word.location));
                 const double baseline = caret.isValid() ? caret.bottom() : rect.bottom() - 2;
-                wavyLine(painter, rect.left(), rect.right(), baseline);
+                painter.drawTiledPixmap(QRectF(rect.left(), baseline - waveHalfHeight, rect.width(), 2 * waveHalfHeight),
+                                        m_waveTile);
             }
         }
         if (block == context.lastBlock)
             break;
     }
-    painter.restore();
 }
 
 void SpellCheckController::addSuggestions(QMenu &menu, qint64 position)

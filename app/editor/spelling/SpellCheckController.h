@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPixmap>
 
 class QMenu;
 
@@ -46,7 +47,11 @@ private:
     bool m_enabled = false;
     bool m_autoCorrect = false;
     QHash<QString, QList<TextRange>> m_cache; // paragraph text -> misspelled, relative
+    QHash<QString, bool> m_words;             // word -> correct
     int m_generation = -1;
+    // One period of the squiggle, drawn once for the screen's scale.
+    QPixmap m_waveTile;
+    bool m_loading = false; // the dictionary is being loaded on a worker
 };
 
 } // namespace velto

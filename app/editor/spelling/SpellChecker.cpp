@@ -1,7 +1,11 @@
 #include "app/editor/spelling/SpellChecker.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
+#include <QThreadPool>
+#include <atomic>
 #include <enchant.h>
 
 namespace velto {
@@ -32,10 +36,45 @@ SpellChecker::SpellChecker() : d(std::make_unique<Private>())
 
 SpellChecker::~SpellChecker() = default;
 
+namespace {
+
+std::atomic<bool> &sharedLoaded()
+{
+    static std::atomic<bool> loaded{false};
+    return loaded;
+}
+
+} // namespace
+
 SpellChecker &SpellChecker::shared()
 {
     static SpellChecker checker;
+    sharedLoaded().store(true, std::memory_order_release);
     return checker;
+}
+
+bool SpellChecker::isLoaded()
+{
+    return sharedLoaded().load(std::memory_order_acquire);
+}
+
+void SpellChecker::loadInBackground(QObject *receiver, std::function<void()> ready)
+{
+    if (isLoaded()) {
+        ready();
+        return;
+    }
+    QPointer<QObject> guard(receiver);
+    QThreadPool::globalInstance()->start([guard, ready = std::move(ready)] {
+        shared();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, ready] {
+                if (guard)
+                    ready();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool SpellChecker::isAvailable() const

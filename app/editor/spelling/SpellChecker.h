@@ -2,16 +2,28 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+class QObject;
 
 namespace velto {
 
 // Spell checking through Enchant (the Debian hunspell dictionaries): one
 // broker and dictionary per process, for the language of the desktop (or
-// English when it has no dictionary). Main thread only.
+// English when it has no dictionary). Used on the main thread only; only
+// its loading may happen on a worker.
 class SpellChecker {
 public:
+    // The checker, loaded now if it is not yet.
     static SpellChecker &shared();
+    // Whether the shared checker is loaded, so that shared() returns at once.
+    static bool isLoaded();
+    // Loads the shared checker on a worker thread (once: reading the
+    // dictionary takes long enough to be felt in a paint); `ready` then
+    // runs on the main thread unless `receiver` is gone. When it is loaded
+    // already, `ready` runs at once.
+    static void loadInBackground(QObject *receiver, std::function<void()> ready);
 
     // Whether a dictionary was found.
     bool isAvailable() const;

@@ -1,5 +1,6 @@
 #include "app/editor/tables/TableOverlayRules.h"
 
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/editor/rules/TableLines.h"
 #include "app/editor/tables/MarkdownTables.h"
@@ -9,13 +10,19 @@
 
 namespace velto::TableOverlayRules {
 
-QList<RenderedTable> renderedTables(const QString &text, TextRange selection, const QList<TextRange> &protectedRanges)
+QList<RenderedTable> renderedTables(const QString &text, TextRange selection, const QList<TextRange> &protectedRanges,
+                                    std::optional<TextRange> within)
 {
     QList<RenderedTable> tables;
     if (text.isEmpty() || text.size() > maximumTextLength)
         return tables;
-    qint64 position = 0;
-    while (position < text.size()) {
+    // A table met halfway grows back to its first line.
+    qint64 position = within ? std::clamp<qint64>(within->location, 0, text.size()) : 0;
+    const qint64 end = within ? std::clamp<qint64>(within->end(), position, text.size()) : text.size();
+    ScanProbe::report("TableOverlayRules::renderedTables", end - position);
+    if (within && within->length == 0)
+        return tables;
+    while (position < end) {
         const TextRange line = SourceLines::lineRangeAt(text, position);
         qint64 next = std::max<qint64>(line.end(), position + 1);
         const auto block = QStringView(text).mid(line.location, line.length).contains(u'|')

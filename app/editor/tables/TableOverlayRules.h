@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace velto {
 class Preferences;
@@ -27,9 +28,11 @@ inline constexpr qsizetype maximumTextLength = 199'999;
 
 // Every pipe table with a delimiter as its second line that the selection
 // does not touch (its ends included); grid tables and tables inside the
-// protected ranges are left as source.
+// protected ranges are left as source. With `within`, only the tables that
+// meet that stretch, found by reading the stretch and their own lines.
 QList<RenderedTable> renderedTables(const QString &text, TextRange selection,
-                                    const QList<TextRange> &protectedRanges = {});
+                                    const QList<TextRange> &protectedRanges = {},
+                                    std::optional<TextRange> within = std::nullopt);
 
 // A cell as shown: "**", "__" and backticks removed, ~sub~ and ^super^
 // markers removed, "---" an em dash, "--" an en dash, "\x" shows "x".

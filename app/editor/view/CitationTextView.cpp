@@ -1,8 +1,10 @@
 #include "app/editor/view/CitationTextView.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/rules/ConcealRanges.h"
 #include "app/editor/rules/EditorGeometry.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/EditorKeyHandler.h"
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -205,14 +208,78 @@ bool CitationTextView::shouldChangeText(TextRange range, const std::optional<QSt
     return true;
 }
 
-bool CitationTextView::replaceText(TextRange range, const QString &replacement)
+std::optional<qint64> CitationTextView::replaceText(TextRange range, const QString &replacement, EditKind kind)
 {
+    if (kind == EditKind::writer && m_writerEdit) {
+        // Asked first, so a veto still refuses a writer's edit.
+        for (const EditVeto &veto : std::as_const(m_vetoes)) {
+            if (!veto(range, replacement))
+                return std::nullopt;
+        }
+        if (const WriterEditOutcome outcome = m_writerEdit(range, replacement); outcome.taken)
+            return outcome.end;
+    }
     if (!shouldChangeText(range, replacement))
-        return false;
+        return std::nullopt;
     QTextCursor cursor(document());
     cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     cursor.insertText(replacement);
+    return cursor.position();
+}
+
+void CitationTextView::deleteSelection()
+{
+    if (isReadOnly() || !textCursor().hasSelection())
+        return;
+    if (m_deleteSelection && m_deleteSelection())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+void CitationTextView::cut()
+{
+    if (isReadOnly() || !textCursor().hasSelection())
+        return;
+    copy();
+    deleteSelection();
+}
+
+bool CitationTextView::moveSelection(qint64 position)
+{
+    const TextRange from = selectedRange();
+    if (isReadOnly() || from.length == 0 || position < 0 || position > m_text.size()
+        || (position > from.location && position < from.end()))
+        return false;
+    QString moved;
+    qint64 at = from.location;
+    for (const TextRange &kept : m_deletionKeeps ? m_deletionKeeps(from) : QList<TextRange>()) {
+        if (kept.location > at)
+            moved += QStringView(m_text).mid(at, std::min(kept.location, from.end()) - at);
+        at = std::max(at, kept.end());
+    }
+    if (at < from.end())
+        moved += QStringView(m_text).mid(at, from.end() - at);
+    if (moved.isEmpty())
+        return false;
+    const std::optional<qint64> end = replaceText(TextRange(position, 0), moved);
+    if (!end)
+        return false;
+    const qint64 insertedLength = *end - position;
+    setSelectedRange(TextRange(from.location + (position <= from.location ? insertedLength : 0), from.length));
+    const qint64 before = m_text.size();
+    // Joined to the insertion's undo step; a block of its own, so the
+    // buffer's text is current for the deletion (the document reports its
+    // changes when the outermost block ends).
+    QTextCursor group(document());
+    group.joinPreviousEditBlock();
+    deleteSelection();
+    group.endEditBlock();
+    const qint64 removed = before - m_text.size();
+    const qint64 start = position <= from.location ? position : position - removed;
+    setSelectedRange(TextRange(start, insertedLength));
     return true;
 }
 
@@ -245,6 +312,38 @@ void CitationTextView::documentContentsChange(int position, int charsRemoved, in
     storageDidEdit(TextRange(position, newText.size()), newText.size() - oldText.size(), oldText, newText);
 }
 
+namespace {
+
+// The hidden comment markup after an edit that may have made or broken a
+// mark. The edited paragraphs are read again alone when every construct in
+// them opens and closes inside them and none from elsewhere reaches into
+// them; otherwise nothing is known (the whole text is read when next asked).
+std::optional<QList<TextRange>> commentMarkupAfterMarkEdit(const QList<TextRange> &moved, const QString &text,
+                                                           TextRange edited)
+{
+    const qint64 start = edited.location > 0 ? text.lastIndexOf(u'\n', edited.location - 1) + 1 : 0;
+    const qint64 newline = text.indexOf(u'\n', std::min<qint64>(edited.end(), text.size()));
+    const TextRange paragraphs = TextRange::fromBounds(start, newline < 0 ? text.size() : newline);
+    const QString local = text.mid(paragraphs.location, paragraphs.length);
+    if (!CriticMarkup::isSelfContained(local))
+        return std::nullopt;
+    QList<TextRange> result;
+    for (const TextRange &r : moved) {
+        if (r.end() <= paragraphs.location || r.location >= paragraphs.end())
+            result.append(r);
+        else if (r.location < paragraphs.location || r.end() > paragraphs.end())
+            return std::nullopt; // a construct from elsewhere reaches in
+    }
+    for (TextRange r : CriticMarkup::protectedRanges(local)) {
+        r.location += paragraphs.location;
+        result.append(r);
+    }
+    std::sort(result.begin(), result.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    return result;
+}
+
+} // namespace
+
 void CitationTextView::storageDidEdit(TextRange editedRange, qint64 changeInLength, const QString &oldText,
                                       const QString &newText)
 {
@@ -260,7 +359,19 @@ void CitationTextView::storageDidEdit(TextRange editedRange, qint64 changeInLeng
     const bool rewriting = m_isRewriting && m_isRewriting();
     if (m_editListener)
         m_editListener(*pending, outcome.matched);
-    m_state.cachedCommentProtected.reset();
+    // The hidden comment markup moves with an edit that can neither make nor
+    // break a mark (found again otherwise): typing costs no parse of the text.
+    if (m_state.cachedCommentProtected) {
+        const qint64 start = std::max<qint64>(0, editedRange.location - 2);
+        const QStringView around = QStringView(m_text).mid(start, editedRange.end() + 2 - start);
+        const QList<TextRange> moved = ConcealRanges::followEdit(
+            *m_state.cachedCommentProtected,
+            ConcealRanges::Edit{editedRange.location, qint64(oldText.size()), qint64(newText.size())});
+        if (CriticMarkup::holdsMarkCharacter(around) || CriticMarkup::holdsMarkCharacter(oldText))
+            m_state.cachedCommentProtected = commentMarkupAfterMarkEdit(moved, m_text, editedRange);
+        else
+            m_state.cachedCommentProtected = moved;
+    }
     emit characterEdited(editedRange, changeInLength);
     if (changeInLength < 0 && !rewriting) {
         m_state.lastEditRemovedText = true;
@@ -313,6 +424,29 @@ void CitationTextView::snapCaretOutOfHiddenText(int direction)
     setTextCursor(cursor);
 }
 
+bool CitationTextView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Keys the text acts on itself win over the window's shortcuts:
+        // Ctrl+Backspace deletes the previous word here, whatever a menu
+        // item elsewhere does with it.
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool ownEditingKey = !isReadOnly()
+                                   && (key->matches(QKeySequence::DeleteStartOfWord)
+                                       || key->matches(QKeySequence::DeleteEndOfWord)
+                                       || key->matches(QKeySequence::DeleteEndOfLine)
+                                       || key->matches(QKeySequence::DeleteCompleteLine));
+        const bool claimed = ownEditingKey
+                             || std::any_of(m_keyHandlers.cbegin(), m_keyHandlers.cend(),
+                                            [&](const EditorKeyHandler *handler) { return handler->claimsKey(*this, *key); });
+        if (claimed) {
+            key->accept();
+            return true;
+        }
+    }
+    return QTextEdit::event(event);
+}
+
 void CitationTextView::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -326,6 +460,11 @@ void CitationTextView::keyPressEvent(QKeyEvent *event)
             event->accept();
             return;
         }
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cut();
+        event->accept();
+        return;
     }
     if (event->key() == Qt::Key_Escape && (m_state.onEscape || m_state.completeAtCaret)) {
         if (m_state.onEscape)
@@ -442,6 +581,10 @@ void CitationTextView::mouseReleaseEvent(QMouseEvent *event)
 void CitationTextView::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
+    // A menu that opened and closed over the text never took the keyboard
+    // from it.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     if (m_state.onFocusChange)
         m_state.onFocusChange(true);
 }
@@ -449,6 +592,8 @@ void CitationTextView::focusInEvent(QFocusEvent *event)
 void CitationTextView::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
     if (m_state.onFocusChange)
         m_state.onFocusChange(false);
 }
@@ -465,6 +610,14 @@ void CitationTextView::changeEvent(QEvent *event)
 void CitationTextView::contextMenuEvent(QContextMenuEvent *event)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    // The menu's Cut and Delete delete the writer's way.
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-cut") || action->objectName() == QLatin1String("edit-delete")) {
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            const bool isCut = action->objectName() == QLatin1String("edit-cut");
+            connect(action, &QAction::triggered, this, [this, isCut] { isCut ? cut() : deleteSelection(); });
+        }
+    }
     const qint64 position = cursorForPosition(event->pos()).position();
     if (!m_menuProviders.isEmpty()) {
         QMenu extra;
@@ -510,6 +663,22 @@ void CitationTextView::insertFromMimeData(const QMimeData *source)
 {
     if (m_mimeHandler && m_mimeHandler(*source, m_dropping))
         return;
+    // Plain text goes in as the writer's edit (a drop has put the caret at
+    // the drop point).
+    if (source->hasText() && !isReadOnly()) {
+        // One "\n" between paragraphs, as the buffer holds them; the
+        // document's own line endings come back when it is published.
+        QString text = source->text();
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(u'\r', u'\n');
+        if (text.isEmpty())
+            return;
+        if (const std::optional<qint64> end = replaceText(selectedRange(), text)) {
+            setSelectedRange(TextRange(*end, 0));
+            ensureCursorVisible();
+        }
+        return;
+    }
     QTextEdit::insertFromMimeData(source);
 }
 
@@ -523,9 +692,38 @@ QMimeData *CitationTextView::createMimeDataFromSelection() const
 
 void CitationTextView::dropEvent(QDropEvent *event)
 {
+    // Text dragged within the editor moves the writer's way (tracked while
+    // suggesting, hidden comment markup left whole), not by the platform's
+    // plain removal.
+    const bool fromHere = event->source() == this || event->source() == viewport();
+    if (fromHere && event->dropAction() == Qt::MoveAction && textCursor().hasSelection() && !isReadOnly()) {
+        const qint64 at = cursorForPosition(event->position().toPoint()).position();
+        // The drop caret and the scrolling of the drag end as on a leave.
+        QDragLeaveEvent leave;
+        QTextEdit::dragLeaveEvent(&leave);
+        if (moveSelection(at))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+        return;
+    }
+    // Moved here from another editor: taken as a copy, and the other editor
+    // deletes its selection the writer's way (the platform would remove it
+    // plainly once the drop was done).
+    QWidget *source = qobject_cast<QWidget *>(event->source());
+    auto *sourceView = source ? qobject_cast<CitationTextView *>(source->parentWidget()) : nullptr;
+    if (!sourceView && source)
+        sourceView = qobject_cast<CitationTextView *>(source);
+    const bool moveFromOther = sourceView && sourceView != this && event->dropAction() == Qt::MoveAction;
+    if (moveFromOther)
+        event->setDropAction(Qt::CopyAction);
     m_dropping = true;
     QTextEdit::dropEvent(event);
     m_dropping = false;
+    if (moveFromOther && event->isAccepted()) {
+        event->setDropAction(Qt::CopyAction); // the platform accepted it as proposed
+        sourceView->deleteSelection();
+    }
 }
 
 void CitationTextView::applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst)

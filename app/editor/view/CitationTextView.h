@@ -55,9 +55,39 @@ public:
     // Announces an edit the editor is about to make itself: answers whether
     // it may happen (every veto asked) and records it for the bookkeeping.
     bool shouldChangeText(TextRange range, const std::optional<QString> &replacement);
-    // Replaces a range as one undoable step, announced first; false when a
-    // veto refused.
-    bool replaceText(TextRange range, const QString &replacement);
+    // How an edit reaches the buffer: as the writer's own (recorded while
+    // suggesting, and keeping hidden comment markup whole when it replaces
+    // the selection) or as the editor rewriting its text (a split, review
+    // markup, a table's alignment).
+    enum class EditKind { writer, rewrite };
+    // Replaces a range as one undoable step, announced first. Answers where
+    // the new text ends (while suggesting the replaced text stays, struck,
+    // before it), or none when a veto refused.
+    std::optional<qint64> replaceText(TextRange range, const QString &replacement,
+                                      EditKind kind = EditKind::writer);
+    // The writer's route for replacements: whether it took the edit (else
+    // the plain replacement makes it) and where the new text ends (none:
+    // it refused, as for text that is already a pending deletion).
+    struct WriterEditOutcome {
+        bool taken = false;
+        std::optional<qint64> end;
+    };
+    using WriterEdit = std::function<WriterEditOutcome(TextRange range, const QString &replacement)>;
+    void setWriterEdit(WriterEdit edit) { m_writerEdit = std::move(edit); }
+    // The writer's route for deleting the selection (Cut, a drag that
+    // moves text): true when it deleted it itself.
+    using SelectionDeletion = std::function<bool()>;
+    void setSelectionDeletion(SelectionDeletion deletion) { m_deleteSelection = std::move(deletion); }
+    // The parts of a range that deleting it leaves in place (hidden comment
+    // markup): a move takes only the rest along.
+    using DeletionKeeps = std::function<QList<TextRange>(TextRange range)>;
+    void setDeletionKeeps(DeletionKeeps keeps) { m_deletionKeeps = std::move(keeps); }
+    // Deletes the selection the writer's way (nothing on a read-only view).
+    void deleteSelection();
+    // Moves the selected text to a position the way a drag does, as one
+    // undo step: the text goes in there and leaves where it was. Nothing
+    // when the position lies inside the selection.
+    bool moveSelection(qint64 position);
     // A veto on edits (for example, keeping comment markup whole).
     using EditVeto = std::function<bool(TextRange range, const std::optional<QString> &replacement)>;
     void addEditVeto(EditVeto veto) { m_vetoes.append(std::move(veto)); }
@@ -95,6 +125,13 @@ public:
     // Copies and drags carry the buffer's exact text only: the editor's own
     // styling is no rich text to convert back on paste.
     QMimeData *createMimeDataFromSelection() const override;
+
+public slots:
+    // Copies the selection and deletes it the writer's way (the Edit menu's
+    // Cut finds this by name; Ctrl+X and the context menu come here too).
+    void cut();
+
+public:
 
     // ---- Search highlight ----------------------------------------------
     void applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst);
@@ -173,6 +210,7 @@ signals:
     void characterEdited(velto::TextRange editedRange, qint64 changeInLength);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -205,6 +243,9 @@ private:
     std::function<bool()> m_isRewriting;
     SearchHighlightOverlay *m_searchOverlay = nullptr;
     QTimer *m_idleLayout = nullptr;
+    WriterEdit m_writerEdit;
+    SelectionDeletion m_deleteSelection;
+    DeletionKeeps m_deletionKeeps;
     MimeHandler m_mimeHandler;
     MimeAcceptor m_mimeAcceptor;
     bool m_dropping = false;

@@ -16,6 +16,9 @@ public:
     virtual ~EditorKeyHandler() = default;
     virtual int priority() const { return 0; }
     virtual bool handleKeyPress(CitationTextView &view, QKeyEvent *event) = 0;
+    // Whether the handler acts on this key itself, so that no window
+    // shortcut may take it while the view has the keyboard.
+    virtual bool claimsKey(const CitationTextView &, const QKeyEvent &) const { return false; }
 };
 
 } // namespace velto

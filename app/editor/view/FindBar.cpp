@@ -195,10 +195,10 @@ void FindBar::replaceCurrent()
     }
     const QString text = FindMatches::replacementFor(m_view->editorText(), selection, m_find->text(), m_replace->text(),
                                                      m_findOptions);
-    m_view->replaceText(selection, text);
+    const std::optional<qint64> end = m_view->replaceText(selection, text);
     refresh(false);
     if (!m_matches.isEmpty())
-        select(*FindMatches::nextIndex(m_matches, selection.location + text.size(), false));
+        select(*FindMatches::nextIndex(m_matches, end.value_or(selection.location + text.size()), false));
 }
 
 int FindBar::replaceAll()
@@ -207,18 +207,23 @@ int FindBar::replaceAll()
         FindMatches::replaceAll(m_view->editorText(), m_find->text(), m_replace->text(), m_findOptions);
     if (replacements.isEmpty())
         return 0;
-    // One undo step for all of them, last first so earlier ranges hold.
-    QTextCursor cursor(m_view->document());
-    cursor.beginEditBlock();
+    // The writer's edits (recorded while suggesting), last first so earlier
+    // ranges hold, joined into one undo step. Each is its own block within
+    // that step, so the buffer's text is current for the next.
+    // Text already struck out while suggesting is passed by.
+    QTextCursor group(m_view->document());
+    int replaced = 0;
     for (const FindMatches::Replacement &r : replacements) {
-        cursor.setPosition(int(r.range.location));
-        cursor.setPosition(int(r.range.end()), QTextCursor::KeepAnchor);
-        cursor.insertText(r.text);
+        if (replaced > 0)
+            group.joinPreviousEditBlock();
+        const bool done = m_view->replaceText(r.range, r.text).has_value();
+        if (replaced > 0)
+            group.endEditBlock();
+        replaced += done ? 1 : 0;
     }
-    cursor.endEditBlock();
     refresh(false);
-    m_status->setText(tr("%n replaced", nullptr, int(replacements.size())));
-    return int(replacements.size());
+    m_status->setText(tr("%n replaced", nullptr, replaced));
+    return replaced;
 }
 
 void FindBar::updateStatus()

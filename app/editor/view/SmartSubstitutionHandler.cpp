@@ -55,10 +55,11 @@ bool SmartSubstitutionHandler::handleKeyPress(CitationTextView &view, QKeyEvent 
         m_editor.tracked().replaceRange(replacement->range, replacement->text);
         return true;
     }
-    if (!view.replaceText(replacement->range, replacement->text))
+    const std::optional<qint64> end = view.replaceText(replacement->range, replacement->text);
+    if (!end)
         return false;
     QTextCursor cursor = view.textCursor();
-    cursor.setPosition(int(replacement->range.location + replacement->text.size()));
+    cursor.setPosition(int(*end));
     view.setTextCursor(cursor);
     return true;
 }

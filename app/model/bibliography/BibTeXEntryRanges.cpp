@@ -11,7 +11,8 @@ namespace {
 
 const Regex &headPattern()
 {
-    static const Regex pattern(QStringLiteral("@\\w+\\s*\\{\\s*([^,\\s{}()]+)\\s*,"));
+    // "@type{key," or "@type(key,": BibTeX takes either delimiter.
+    static const Regex pattern(QStringLiteral("@\\w+\\s*([{(])\\s*([^,\\s{}()]+)\\s*,"));
     return pattern;
 }
 
@@ -50,13 +51,10 @@ qsizetype nextLineStartingWith(const QString &text, qsizetype position, QStringV
     return text.size();
 }
 
-// Just past the brace that closes the entry starting at `start`, counting
-// from its first "{"; none when the count has not closed before `limit`.
-std::optional<qsizetype> closingEnd(const QString &text, qsizetype start, qsizetype limit)
+// Just past the brace that closes the entry whose opening brace is at
+// `open`; none when the count has not closed before `limit`.
+std::optional<qsizetype> closingBraceEnd(const QString &text, qsizetype open, qsizetype limit)
 {
-    const qsizetype open = text.indexOf(u'{', start);
-    if (open < 0 || open >= limit)
-        return std::nullopt;
     int depth = 0;
     for (qsizetype i = open; i < limit; ++i) {
         const QChar c = text.at(i);
@@ -70,10 +68,39 @@ std::optional<qsizetype> closingEnd(const QString &text, qsizetype start, qsizet
     return std::nullopt;
 }
 
+// Just past the parenthesis that closes an entry opened with "(" at `open`:
+// the first ")" outside braces and quoted values; none before `limit`.
+std::optional<qsizetype> closingParenthesisEnd(const QString &text, qsizetype open, qsizetype limit)
+{
+    int braces = 0;
+    bool quoted = false;
+    for (qsizetype i = open + 1; i < limit; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'{') {
+            ++braces;
+        } else if (c == u'}') {
+            braces = std::max(0, braces - 1);
+        } else if (braces == 0 && c == u'"') {
+            quoted = !quoted;
+        } else if (braces == 0 && !quoted && c == u')') {
+            return i + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> closingEnd(const QString &text, qsizetype open, qsizetype limit)
+{
+    if (open < 0 || open >= limit)
+        return std::nullopt;
+    return text.at(open) == u'(' ? closingParenthesisEnd(text, open, limit) : closingBraceEnd(text, open, limit);
+}
+
 bool isTrailingSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 struct Head {
     qsizetype start;
+    qsizetype open; // the entry's "{" or "("
     QString key;
 };
 
@@ -82,7 +109,7 @@ QList<Head> heads(const QString &text)
     QList<Head> found;
     for (const RegexMatch &match : headPattern().allMatches(text)) {
         if (!isCommentedOut(text, match.start()))
-            found.append({qsizetype(match.start()), match.captured(1)});
+            found.append({qsizetype(match.start()), qsizetype(match.start(1)), match.captured(2)});
     }
     return found;
 }
@@ -99,7 +126,7 @@ QList<EntryRange> ranges(const QString &text)
         // Counting stops at the next line that opens with "@": a missing
         // brace must not make the count run on through later entries.
         const qsizetype countLimit = nextLineStartingWith(text, head.start, u"@");
-        const std::optional<qsizetype> closed = closingEnd(text, head.start, countLimit);
+        const std::optional<qsizetype> closed = closingEnd(text, head.open, countLimit);
 
         // Heads inside the braces of this entry are field text, not entries.
         qsizetype next = i + 1;

@@ -11,7 +11,8 @@
 namespace velto::BibTeXEntryRanges {
 
 // One entry: its citation key and the text it covers, from its "@" to its
-// closing brace and the line feeds that follow it (UTF-16 code units).
+// closing brace (or parenthesis, for "@type(key, …)") and the line feeds that
+// follow it (UTF-16 code units).
 struct EntryRange {
     QString key;
     TextRange range;
@@ -23,7 +24,7 @@ struct EntryRange {
     friend bool operator==(const EntryRange &, const EntryRange &) = default;
 };
 
-// The entries ("@type{key," heads) in text order. A head commented out with
+// The entries ("@type{key," and "@type(key," heads) in text order. A head commented out with
 // "%" earlier on its line is no entry; neither is a head that stands inside
 // the braces of an earlier entry (an "@" quoted in a field value).
 QList<EntryRange> ranges(const QString &text);

@@ -1,6 +1,7 @@
 #include "app/model/bibliography/BibliographyIndex.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/text/bibliography/Citations.h"
 
 #include <QSet>
 
@@ -60,6 +61,7 @@ BibliographyIndex BibliographyIndex::build(const QList<BibEntry> &loaded)
         if (line != entry.key)
             index.summaries.insert(entry.key, line);
     }
+    index.labels = Citations::map(index.entries);
 
     QHash<QString, QStringList> groups;
     QStringList order;

@@ -19,6 +19,8 @@ struct BibliographyIndex {
     QStringList keys;
     // Key to the entry's one-line description, where that differs from the key.
     QHash<QString, QString> summaries;
+    // Key to the author-year label a rendered citation shows.
+    QHash<QString, QString> labels;
     // Keys loaded two or more times, with how often.
     QMap<QString, int> duplicateCounts;
     // Key to the other keys whose entries share its normalised title (of at

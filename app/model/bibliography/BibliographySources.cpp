@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace velto::BibliographySources {
 
@@ -32,6 +33,15 @@ std::optional<QString> readText(const QString &path)
     if (info.size() > maximumFileSize)
         return std::nullopt;
     return readTextFile(path);
+}
+
+// One name per file, however it was reached (a relative path, a symbolic
+// link): a file is read once even when the binder and the manifest both
+// list it.
+QString fileIdentity(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
 }
 
 } // namespace
@@ -79,17 +89,27 @@ QStringList externalFiles(ProjectModel &model)
 Plan plan(ProjectModel &model)
 {
     Plan result;
+    QSet<QString> seen;
     for (const BinderItem &listed : documents(model.root())) {
         Plan::Source source;
         const auto item = model.itemWithID(listed.id);
         if (item && !item->isFolder && !item->isResource) {
             source.path = model.fileURL(*item);
-            if (!source.path.isEmpty())
+            if (!source.path.isEmpty()) {
+                if (seen.contains(fileIdentity(source.path)))
+                    continue;
+                seen.insert(fileIdentity(source.path));
                 source.text = model.documents().text(item->id);
+            }
         }
         result.bibtex.append(source);
     }
     for (const QString &path : externalFiles(model)) {
+        // An attached file that is also a binder document is read as the
+        // document (its unsaved text counts), not a second time.
+        if (seen.contains(fileIdentity(path)))
+            continue;
+        seen.insert(fileIdentity(path));
         if (isCSLJSONPath(path)) {
             result.cslJSONFiles.append(path);
         } else {

@@ -20,14 +20,61 @@ QString ProjectBibliography::newDocumentHeader()
     return QStringLiteral("% Bibliography — add or paste BibTeX entries below.");
 }
 
+namespace {
+
+// The bibliographies that live over one model (one per references view):
+// the model's reload service reaches each of them, and a view that goes
+// leaves the others hooked up.
+class BibliographyListeners final : public QObject {
+public:
+    static BibliographyListeners &of(ProjectModel &model)
+    {
+        static const QString name = QStringLiteral("velto.bibliographyListeners");
+        if (auto *found = model.findChild<BibliographyListeners *>(name, Qt::FindDirectChildrenOnly))
+            return *found;
+        auto *made = new BibliographyListeners(&model);
+        made->setObjectName(name);
+        return *made;
+    }
+
+    void add(ProjectModel &model, ProjectBibliography *bibliography)
+    {
+        m_members.append(bibliography);
+        QPointer<BibliographyListeners> self(this);
+        model.services().scheduleBibliographyReload = [self] {
+            if (self)
+                self->scheduleAll();
+        };
+    }
+
+    void remove(ProjectModel &model, ProjectBibliography *bibliography)
+    {
+        m_members.removeAll(bibliography);
+        m_members.removeAll(nullptr);
+        if (m_members.isEmpty())
+            model.services().scheduleBibliographyReload = nullptr;
+    }
+
+private:
+    using QObject::QObject;
+
+    void scheduleAll()
+    {
+        const QList<QPointer<ProjectBibliography>> members = m_members;
+        for (const QPointer<ProjectBibliography> &member : members)
+            if (member)
+                member->scheduleReload();
+    }
+
+    QList<QPointer<ProjectBibliography>> m_members;
+};
+
+} // namespace
+
 ProjectBibliography::ProjectBibliography(ProjectModel &model, QObject *parent)
     : QObject(parent), m_model(&model), m_runtime(&StorageRuntime::system())
 {
-    QPointer<ProjectBibliography> self(this);
-    model.services().scheduleBibliographyReload = [self] {
-        if (self)
-            self->scheduleReload();
-    };
+    BibliographyListeners::of(model).add(model, this);
     // Another project in the window: its bibliography replaces this one.
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
         if (name == u"projectURL")
@@ -35,12 +82,21 @@ ProjectBibliography::ProjectBibliography(ProjectModel &model, QObject *parent)
     });
 }
 
+ProjectBibliography &ProjectBibliography::of(ProjectModel &model)
+{
+    if (auto *shared = model.findChild<ProjectBibliography *>(QString(), Qt::FindDirectChildrenOnly))
+        return *shared;
+    auto *made = new ProjectBibliography(model, &model);
+    made->reload();
+    return *made;
+}
+
 ProjectBibliography::~ProjectBibliography()
 {
     if (m_reloadTask)
         m_runtime->cancel(*m_reloadTask);
     if (m_model)
-        m_model->services().scheduleBibliographyReload = nullptr;
+        BibliographyListeners::of(*m_model).remove(*m_model, this);
 }
 
 void ProjectBibliography::updateIndex(const QList<BibEntry> &loaded)
@@ -132,7 +188,7 @@ BibliographyAddOutcome ProjectBibliography::addBibTeXEntries(const QString &text
     if (!m_model)
         return outcome;
     const QString trimmed = BibText::trimmedWhiteSpaceAndNewlines(text);
-    if (!trimmed.startsWith(u'@') || !trimmed.contains(u'{'))
+    if (!trimmed.startsWith(u'@') || (!trimmed.contains(u'{') && !trimmed.contains(u'(')))
         return outcome;
     const QList<BibEntry> parsed = BibTeXParser::parse(trimmed);
     if (parsed.isEmpty())
@@ -162,6 +218,10 @@ BibliographyAddOutcome ProjectBibliography::addBibTeXEntries(const QString &text
         parts.append(BibText::trimmedWhiteSpaceAndNewlines(
             QStringView(trimmed).mid(entry.range.location, entry.range.length)));
     }
+    // Entries the reader took but whose text cannot be told apart are not
+    // written, and never reported as added.
+    if (parts.isEmpty())
+        return BibliographyAddOutcome{};
 
     std::optional<QUuid> target;
     const QList<BinderItem> documents = BibliographySources::documents(m_model->root());

@@ -38,9 +38,10 @@ struct BibliographyAddOutcome {
 // the project model's document text, so editors, autosave and history see
 // ordinary edits; each ends with a reload 0.4 s later.
 //
-// Installs the model's bibliography reload service while it lives. The
-// window owns one and hands it to every view that shows references. Main
-// thread; a scheduled reload reads and parses on the thread pool.
+// Answers the model's bibliography reload service while it lives. The
+// window's own (`of`) is shared by every view that shows references and by
+// the editors. Main thread; a scheduled reload reads and parses on the
+// thread pool.
 class ProjectBibliography final : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +50,11 @@ public:
 
     explicit ProjectBibliography(ProjectModel &model, QObject *parent = nullptr);
     ~ProjectBibliography() override;
+
+    // The window's bibliography: one per project model, made on first use
+    // (and read at once), living as long as the model. The editors, the
+    // references views and the binder's bibliography menu share it.
+    static ProjectBibliography &of(ProjectModel &model);
 
     // ---- The loaded bibliography -------------------------------------------
     const BibliographyIndex &index() const { return m_index; }

@@ -10,7 +10,7 @@ QString folderPlacementMessage()
     return QStringLiteral(
         "Folders can live at the top level of the binder, inside the Draft, and inside Research and Templates — "
         "but not inside References or Trash. Inside the Draft you can also nest documents Scrivener-style: a "
-        "document with children works like a folder and keeps its own text (use “New Child Document”, or ⌃⌘→ to "
+        "document with children works like a folder and keeps its own text (use “New Child Document”, or Ctrl+Shift+Right to "
         "indent).");
 }
 
@@ -86,15 +86,22 @@ bool isInTemplates(ProjectModel &model, const QUuid &id)
     return false;
 }
 
-void setSectionRole(ProjectModel &model, const QString &role, const QUuid &id)
+bool acceptsSectionRole(ProjectModel &model, const QString &role, const QUuid &id)
 {
     if (!model.cachedCompileRole(id) && !isInTemplates(model, id))
-        return;
+        return false;
     if (role.toLower() == QLatin1String("container")) {
         const std::optional<BinderItem> item = model.itemWithID(id);
         if (item && !item->isFolder && item->children.isEmpty())
-            return;
+            return false;
     }
+    return true;
+}
+
+void setSectionRole(ProjectModel &model, const QString &role, const QUuid &id)
+{
+    if (!acceptsSectionRole(model, role, id))
+        return;
     if (!model.mutateItem(id, [&](BinderItem &item) { item.sectionType = role; }))
         return;
     if (model.services().writeManifest)

@@ -45,6 +45,8 @@ bool isInTemplates(ProjectModel &model, const QUuid &id);
 // Stores the section role of an item that has the compile role or lies in
 // Templates; "Container" only for folders and items with children.
 void setSectionRole(ProjectModel &model, const QString &role, const QUuid &id);
+// Whether setSectionRole would store `role` for the item.
+bool acceptsSectionRole(ProjectModel &model, const QString &role, const QUuid &id);
 
 // ---- Trash and selection queries ------------------------------------------
 

@@ -45,6 +45,18 @@ void BinderOperations::renameItem(const QUuid &id, const QString &title)
     if (newTitle.isEmpty())
         return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
+    // A single file has no manifest to keep a title in: its title is its
+    // file's name, so the file itself takes the new name.
+    if (m_model.isSingleFile()) {
+        if (!item || item->isFolder || item->title == newTitle)
+            return;
+        if (m_model.services().renameSingleFile)
+            m_model.services().renameSingleFile(newTitle);
+        else
+            m_model.presentError(QStringLiteral("“%1” could not be renamed: this window cannot rename its file.")
+                                     .arg(item->title));
+        return;
+    }
     const QString oldTitle = item ? item->title : QString();
     m_model.mutateItem(id, [&](BinderItem &node) { node.title = newTitle; });
     if (!(item && item->isResource))

@@ -81,4 +81,16 @@ bool apply(ProjectModel &model, const QUuid &id, const Edit &edit)
     return true;
 }
 
+qsizetype applyAll(ProjectModel &model, const QList<QUuid> &ids, const Edit &edit)
+{
+    qsizetype found = 0;
+    for (const QUuid &id : ids) {
+        if (model.mutateItem(id, edit))
+            ++found;
+    }
+    if (found > 0 && model.services().writeManifest)
+        model.services().writeManifest();
+    return found;
+}
+
 } // namespace velto::ItemEdits

@@ -44,6 +44,9 @@ Edit makeFileBackedDocument(const QString &fileName);
 
 // False, with nothing changed or written, when no item has the identifier.
 bool apply(ProjectModel &model, const QUuid &id, const Edit &edit);
+// The same edit of several items as one change: the manifest is written
+// once, after the last, when any item was found. The number found.
+qsizetype applyAll(ProjectModel &model, const QList<QUuid> &ids, const Edit &edit);
 
 } // namespace ItemEdits
 } // namespace velto

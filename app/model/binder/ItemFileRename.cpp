@@ -4,6 +4,8 @@
 
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/rename/FileMoves.h"
@@ -178,6 +180,15 @@ std::optional<QString> nameProblem(const QString &fileName)
     return std::nullopt;
 }
 
+void relinkBoards(ProjectModel &model, const QList<MovedPair> &pairs,
+                  const std::function<void(const QList<MovedPair> &pairs)> &hook)
+{
+    if (hook)
+        hook(pairs);
+    else
+        ProjectBoardSession::of(model).boards().relinkFiles(pairs);
+}
+
 Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &typed, const Hooks &hooks)
 {
     const QString project = model.projectURL();
@@ -236,8 +247,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
     model.forgetItemCaches(id);
     model.documents().setFileURL(id, *destination);
     const QList<MovedPair> pairs{{oldName, newName}};
-    if (hooks.relinkBoards)
-        hooks.relinkBoards(pairs);
+    relinkBoards(model, pairs, hooks.relinkBoards);
     LinkJournal journal;
     followLinks(model, pairs, journal);
 
@@ -261,8 +271,7 @@ Outcome renameItemFile(ProjectModel &model, const QUuid &id, const QString &type
         return Outcome::Failed;
     }
     restoreLinks(model, journal);
-    if (hooks.relinkBoards)
-        hooks.relinkBoards({{newName, oldName}});
+    relinkBoards(model, {{newName, oldName}}, hooks.relinkBoards);
     setFileName(model, id, oldName);
     model.forgetItemCaches(id);
     model.documents().setFileURL(id, source);

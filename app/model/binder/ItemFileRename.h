@@ -58,13 +58,18 @@ void followLinks(ProjectModel &model, const QList<MovedPair> &pairs, LinkJournal
 // Puts back each rewrite while the document still holds what was written,
 // so a change made since by someone else is kept.
 void restoreLinks(ProjectModel &model, const LinkJournal &journal);
+// Board objects that show a moved file follow it: through `hook` when
+// given, else on the boards of the model's project.
+void relinkBoards(ProjectModel &model, const QList<MovedPair> &pairs,
+                  const std::function<void(const QList<MovedPair> &pairs)> &hook = {});
 
 // What the rename asks of the window; each is optional.
 struct Hooks {
     // Writes the manifest now and answers whether it reached the disk.
     // Unset: the model's manifest service, taken as written.
     std::function<bool()> writeManifest;
-    // Board objects linking to an old project-relative path take the new one.
+    // Board objects linking to an old project-relative path take the new
+    // one. Unset: the boards of the model's project.
     std::function<void(const QList<MovedPair> &pairs)> relinkBoards;
     // The move itself; unset means FileMoves::moveNoReplace.
     std::function<Status(const QString &from, const QString &to)> move;

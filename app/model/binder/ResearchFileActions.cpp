@@ -120,6 +120,7 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
     // about to leave the project.
     ItemFileRename::LinkJournal links;
     ItemFileRename::followLinks(model, {{oldName, newName}}, links);
+    ItemFileRename::relinkBoards(model, {{oldName, newName}}, hooks.relinkBoards);
     QString failure;
     if (!links.failures.isEmpty())
         failure = QStringLiteral("links to it could not be updated in every document. ") + links.failures.join(u' ');
@@ -129,6 +130,7 @@ ImageConversion::Outcome ImageConversion::convertToPNG(ProjectModel &model, cons
         // Everything goes back: the item, the links and the manifest keep
         // naming the old file, which stays.
         ItemFileRename::restoreLinks(model, links);
+        ItemFileRename::relinkBoards(model, {{newName, oldName}}, hooks.relinkBoards);
         model.mutateItem(id, [&](BinderItem &changed) { changed.fileName = oldName; });
         model.forgetItemCaches(id);
         QFile::remove(*destination);

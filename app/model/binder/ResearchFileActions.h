@@ -2,9 +2,11 @@
 
 #include "VeltoCore/foundation/Result.h"
 
+#include <QList>
 #include <QString>
 #include <QUuid>
 #include <functional>
+#include <utility>
 
 namespace velto {
 
@@ -30,6 +32,9 @@ struct Hooks {
     std::function<bool()> writeManifest;
     // Moves the old file to the desktop's trash; unset: the user's trash.
     std::function<Status(const QString &path)> trash;
+    // Board objects showing the old file take the new one; unset: the
+    // boards of the model's project.
+    std::function<void(const QList<std::pair<QString, QString>> &pairs)> relinkBoards;
 };
 
 enum class Outcome { Converted, Failed };
@@ -37,8 +42,8 @@ enum class Outcome { Converted, Failed };
 // "photo.heic" becomes "photo.png" in the same folder ("photo_V2.png"...
 // when a name is taken, ignoring case: an existing file is never
 // replaced); the binder item keeps its id and title and points at the new
-// file, links to the old file in the binder's documents follow it, the
-// manifest is written, then the old file goes to the desktop's trash. A
+// file, links to the old file in the binder's documents and board objects
+// showing it follow it, the manifest is written, then the old file goes to the desktop's trash. A
 // file that is a link, or a path that leaves the project, is never read.
 // Failures are shown in the window's alert; when a link or the manifest
 // cannot be written, every step is undone, the new file removed, and the

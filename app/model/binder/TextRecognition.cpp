@@ -2,9 +2,9 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 
-#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
+#include "app/model/binder/ResearchDocuments.h"
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -43,23 +43,6 @@ QThreadPool &recognitionPool()
 QString recognitionFailed(const QString &reason)
 {
     return QStringLiteral("Text recognition failed: ") + reason;
-}
-
-// The first top-level folder titled "Research", made at the end of the top
-// level when there is none. Answers its id.
-QUuid researchFolderIn(BinderItem &root)
-{
-    for (const BinderItem &child : root.children)
-        if (child.isFolder && child.isResearchFolder())
-            return child.id;
-    BinderItem folder;
-    folder.id = root.find(BinderItem::canonicalResearchFolderID()) ? QUuid::createUuid()
-                                                                    : BinderItem::canonicalResearchFolderID();
-    folder.title = QStringLiteral("Research");
-    folder.isFolder = true;
-    folder.includeInCompile = false;
-    root.children.append(folder);
-    return folder.id;
 }
 
 } // namespace
@@ -170,33 +153,14 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
             return info.exists() || info.isSymLink();
         });
 
-    const QString cannotWrite = QStringLiteral("Could not save the text of %1: ").arg(Unicode::quotedName(image->title));
-    QDir().mkpath(projectDir.filePath(QStringLiteral("Research")));
-    const Result<QString> destination = PathGuard::confine(project, relative, PathGuard::Access::WriteFile);
-    if (!destination) {
-        model.presentError(cannotWrite + destination.error());
-        return std::nullopt;
-    }
-    AtomicFile::Options options;
-    options.refuseExisting = true;
-    if (const Status written = AtomicFile::writeText(*destination, text, options); !written) {
-        model.presentError(cannotWrite + written.error());
-        return std::nullopt;
-    }
-
-    BinderItem note;
+    ResearchDocuments::Written note;
     note.id = noteID;
     note.title = title;
-    note.includeInCompile = false;
     note.fileName = relative;
-    BinderItem root = model.root();
-    const QUuid research = researchFolderIn(root);
-    root.update(research, [&note](BinderItem &folder) { folder.children.append(note); });
-    model.invalidateTreeIndex();
-    model.setRoot(root);
-    model.setEditorSelection({noteID});
-    if (model.services().writeManifest)
-        model.services().writeManifest();
+    note.text = text;
+    note.cannotWrite = QStringLiteral("Could not save the text of %1: ").arg(Unicode::quotedName(image->title));
+    if (!ResearchDocuments::writeIntoResearch(model, note))
+        return std::nullopt;
     model.showNotice(QStringLiteral("Extracted %1 lines from %2").arg(lines.size()).arg(Unicode::quotedName(image->title)),
                      QStringLiteral("text.viewfinder"));
     return noteID;

@@ -23,6 +23,7 @@ public:
     bool isInlineRenaming = false;
     std::optional<QUuid> binderRenameID;  // the binder row becomes a text field
     std::optional<QUuid> inlineRenameID;  // a card or outline row edits its title
+    std::optional<QUuid> inlineSynopsisID; // a card or outline row edits its synopsis
     std::optional<QUuid> pendingRenameID; // a folder's title sheet
     std::optional<QUuid> editorRenameID;  // the editor's title field
     QString renameText;

@@ -82,13 +82,13 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     if (!options.interactive && !options.manifestWriteSettled)
         return 0;
 
-    // The files the binder uses, by identity: a file reached through a
-    // link inside the project, or under a second name, is in use too.
+    // Every item's file counts, a folder's too: a document turned into a
+    // folder keeps its file and text for the way back. Files count by
+    // identity: one reached through a link inside the project, or under a
+    // second name, is in use too.
     QSet<FileKey> referenced;
     bool anyReferenced = false;
     for (const auto &[item, depth] : model.root().flattened(0)) {
-        if (item.isFolder)
-            continue;
         const QString path = model.fileURL(item);
         if (path.isEmpty())
             continue;

@@ -84,17 +84,28 @@ void FileDocuments::setFileURL(const QUuid &id, const QString &path)
         it->path = path;
 }
 
-void FileDocuments::saveAllAndWait()
+void FileDocuments::write(Document &document)
 {
+    if (!document.dirty)
+        return;
     AtomicFile::Options options;
     options.createFolders = true;
-    for (auto it = m_documents.begin(); it != m_documents.end(); ++it) {
-        if (!it->dirty)
-            continue;
-        // A failed write leaves the text unsaved, to be written next time.
-        if (AtomicFile::write(it->path, it->text.toUtf8(), options))
-            it->dirty = false;
-    }
+    // A failed write leaves the text unsaved, to be written next time.
+    if (AtomicFile::write(document.path, document.text.toUtf8(), options))
+        document.dirty = false;
+}
+
+void FileDocuments::saveNow(const QUuid &id)
+{
+    const auto it = m_documents.find(id);
+    if (it != m_documents.end())
+        write(*it);
+}
+
+void FileDocuments::saveAllAndWait()
+{
+    for (auto it = m_documents.begin(); it != m_documents.end(); ++it)
+        write(*it);
 }
 
 std::optional<QString> FileDocuments::keepText(const QUuid &id, const QString &text)

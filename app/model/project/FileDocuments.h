@@ -23,6 +23,7 @@ public:
     void setFileURL(const QUuid &id, const QString &path) override;
     void close(const QUuid &id) override { m_documents.remove(id); }
     std::optional<QString> keepText(const QUuid &id, const QString &text) override;
+    void saveNow(const QUuid &id) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;
@@ -41,6 +42,7 @@ private:
         std::optional<QString> refusal;
     };
     Document &open(const QUuid &id, const QString &path);
+    static void write(Document &document);
 
     QHash<QUuid, Document> m_documents;
     QSet<QUuid> m_unavailable;

@@ -3,12 +3,14 @@
 
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/storage/StorageFiles.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include <algorithm>
 
 namespace velto {
 
@@ -120,10 +122,8 @@ ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &n
     const qsizetype m = newText.size();
     const QChar *a = oldText.constData();
     const QChar *b = newText.constData();
-    qsizetype prefix = 0;
     const qsizetype shorter = std::min(n, m);
-    while (prefix < shorter && a[prefix] == b[prefix])
-        ++prefix;
+    const qsizetype prefix = std::mismatch(a, a + shorter, b).first - a;
     qsizetype suffix = 0;
     if (prefix < n) {
         const qsizetype limit = std::min(n - prefix, m - prefix);
@@ -131,6 +131,18 @@ ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &n
             ++suffix;
     }
     return ChangedRange{prefix, n - prefix - suffix, m - prefix - suffix};
+}
+
+bool ProjectModel::touchesReviewMarks(const QString &oldText, const QString &newText)
+{
+    // The constructs are read from their marks alone: an edit whose removed
+    // and written text, with two characters either side (a removal can join
+    // two halves of a mark), hold no character of a mark leaves every mark
+    // where it was, only moved, and the constructs with them.
+    const ChangedRange range = changedRange(oldText, newText);
+    const qint64 start = std::max<qint64>(0, range.location - 2);
+    return CriticMarkup::holdsMarkCharacter(QStringView(oldText).mid(start, range.location + range.oldLength + 2 - start))
+        || CriticMarkup::holdsMarkCharacter(QStringView(newText).mid(start, range.location + range.newLength + 2 - start));
 }
 
 void ProjectModel::setActiveRevisionPass(int pass)
@@ -176,7 +188,8 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
         const auto entry = m_trackedSnapshots.constFind(id);
         if (entry == m_trackedSnapshots.constEnd()) {
             setTrackedSnapshot(id, CriticMarkup::accept(*oldText));
-        } else if (CriticMarkup::hasMarkup(*oldText) || CriticMarkup::hasMarkup(text)) {
+        } else if (touchesReviewMarks(*oldText, text)
+                   && (CriticMarkup::hasMarkup(*oldText) || CriticMarkup::hasMarkup(text))) {
             if (CriticMarkup::spans(text).size() < CriticMarkup::spans(*oldText).size())
                 setTrackedSnapshot(id, CriticMarkup::reject(text));
         }
@@ -185,6 +198,8 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
     // The edit goes first: a refused edit (the file is not available yet)
     // must leave no revision marks for text that never arrived.
     const bool accepted = m_documents->editText(id, path, text);
+    if (accepted)
+        DocumentTextEvents::report(*this, id);
 
     if (accepted && oldText
         && (m_activeRevisionPass >= 1 || (m_services.hasRevisionMarks && m_services.hasRevisionMarks(id)))) {

@@ -48,6 +48,9 @@ public:
     // Closes the item's document without saving it: its item is gone, and
     // a later save must not bring the file back.
     virtual void close(const QUuid &id) = 0;
+    // Writes the item's open document now when it has unsaved changes (the
+    // writer left it); nothing when it is not open.
+    virtual void saveNow(const QUuid &id) = 0;
     // Writes every document with unsaved changes and returns when done.
     virtual void saveAllAndWait() = 0;
     virtual bool hasUnsavedChanges() const = 0;

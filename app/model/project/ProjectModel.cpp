@@ -3,6 +3,7 @@
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/WritingStatsStore.h"
 #include "app/model/watch/ProjectWatchSession.h"
@@ -137,6 +138,9 @@ void ProjectModel::documentChangedExternally(const QUuid &id)
 {
     m_wordCountCache.remove(id);
     m_editTicker->bump();
+    // The views take the change in first, so nothing reacting to the
+    // notices below meets an editor that still shows the old text.
+    DocumentTextEvents::report(*this, id);
     if (m_services.externalChange)
         m_services.externalChange(id);
 }
@@ -178,9 +182,16 @@ void ProjectModel::adoptProject(const QString &projectFolder, const QList<Binder
     ++m_projectOpenGeneration;
     cancelWordCountWarm();
     m_wordCountCache.clear();
+    m_countsFromFiles.clear();
+    // The new project's session starts with its own first count.
+    delete m_statsTimer;
+    m_statsTimer = nullptr;
     m_documentSummaryCache.clear();
     m_documentSummaryCacheURL.clear();
     m_compileRoleCache.clear();
+    m_docInlineTagCache.clear();
+    m_cachedTagIndex.reset();
+    m_crossrefKeysCache.reset();
     m_projectURL = projectFolder;
     BinderItem root = makeRoot();
     root.children = items;
@@ -198,6 +209,47 @@ void ProjectModel::setRoot(const BinderItem &root)
 
 bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderItem &)> &change)
 {
+    // An edit of an item's own fields (a synopsis typed, a label chosen)
+    // keeps the binder's index: the item is reached through it and only its
+    // entry and its ancestors' change, so a keystroke does not cost a pass
+    // over the whole binder.
+    if (m_treeIndex && m_locateIndex) {
+        QList<qsizetype> path;
+        QList<QUuid> chain{id};
+        bool reached = true;
+        for (QUuid at = id; reached && at != m_root.id;) {
+            const auto location = m_locateIndex->constFind(at);
+            reached = location != m_locateIndex->constEnd() && path.size() <= m_locateIndex->size();
+            if (reached) {
+                path.prepend(location->index);
+                at = location->parentID;
+                chain.prepend(at);
+            }
+        }
+        QList<BinderItem *> nodes{&m_root};
+        for (qsizetype i = 0; reached && i < path.size(); ++i) {
+            QList<BinderItem> &children = nodes.last()->children;
+            reached = path.at(i) >= 0 && path.at(i) < children.size() && children.at(path.at(i)).id == chain.at(i + 1);
+            if (reached)
+                nodes.append(&children[path.at(i)]);
+        }
+        if (reached) {
+            BinderItem &node = *nodes.last();
+            const QList<BinderItem> childrenBefore = node.children;
+            change(node);
+            if (node.id != id || !node.children.isSharedWith(childrenBefore)) {
+                // The edit reached the tree's shape: everything is looked up again.
+                invalidateTreeIndex();
+            } else {
+                for (const BinderItem *each : std::as_const(nodes))
+                    m_treeIndex->insert(each->id, *each);
+                m_serverRelativePathIndex.reset();
+                ++m_structureVersion;
+            }
+            publish("root");
+            return true;
+        }
+    }
     const bool found = m_root.update(id, change);
     if (found) {
         invalidateTreeIndex();

@@ -117,6 +117,10 @@ public:
     void setAuthors(const QString &authors);
     qint64 projectTarget() const { return m_projectTarget; }
     void setProjectTarget(qint64 target);
+    // The day the manuscript is due, kept in the manifest ("projectDeadline");
+    // published as "projectDeadline".
+    std::optional<QDateTime> projectDeadline() const { return m_openedManifest.projectDeadline; }
+    void setProjectDeadline(const std::optional<QDateTime> &deadline);
 
     const BinderItem &root() const { return m_root; }
     // Replaces the binder tree; the caller invalidates the index when the
@@ -371,6 +375,9 @@ public:
 
     // ---- Changed range ---------------------------------------------------
     static ChangedRange changedRange(const QString &oldText, const QString &newText);
+    // Whether an edit from one text to the other can change its review
+    // markup's constructs (cheap: looks at the changed stretch only).
+    static bool touchesReviewMarks(const QString &oldText, const QString &newText);
 
     // ---- Word counts and binder queries ----------------------------------
     QString loadDocumentText(const QUuid &id);
@@ -403,6 +410,21 @@ public:
     // Set by the binder: whether it has keyboard focus.
     std::function<bool()> binderOwnsFocus;
 
+    // ---- Tags and cross-reference labels ----------------------------------
+    // The project's tags (stored tags, then inline "#tags" of documents other
+    // than Typst, metadata and bibliography ones), outside the Trash: each
+    // tag's display name (the first written form met in binder order) with
+    // the documents carrying it. Built again only after an edit or a
+    // structural change, rescanning only texts whose inline tags changed.
+    QMap<QString, QList<QUuid>> buildTagIndex();
+    QStringList tagNames();
+    // Adds a stored tag to the item unless it has it in any case (a reserved
+    // name is refused), and schedules the manifest save.
+    void addTag(const QString &tag, const QUuid &itemID);
+    // The labels ("fig:map", "sec-intro") the documents outside the Trash
+    // define as "{#label}", sorted, once per edit tick.
+    QStringList crossReferenceKeys();
+
     // ---- Document summary cache and warm pass ----------------------------
     QString makeDocumentSummaryCacheURL(const QString &projectFolder) const;
     QString documentSummaryCacheURL() const { return m_documentSummaryCacheURL; }
@@ -431,6 +453,9 @@ private:
     void deferredPaneRestore(const QString &url, const QUuid &split, const std::optional<QUuid> &third);
     bool isRestorableDocument(const QUuid &id);
     int countWords(const QString &text) const;
+    // The cached count, or the open document's text counted (and cached)
+    // when there is none or it came from the file; nothing otherwise.
+    std::optional<int> openTextWordCount(const QUuid &id);
     int subtreeCount(const BinderItem &item, quint64 tick, quint64 structure);
     void warmDocumentSummaries(quint64 generation, const QString &projectURL);
     void runWarmBatches(quint64 generation, const QString &projectURL, QList<DocumentSummaryTarget> targets,
@@ -529,6 +554,14 @@ private:
     // Caches.
     QHash<QUuid, bool> m_compileRoleCache;
     QHash<QUuid, QStringList> m_docInlineTagCache;
+    struct TagIndexCache {
+        quint64 tick;
+        quint64 structure;
+        QMap<QString, QList<QUuid>> tags;
+    };
+    std::optional<TagIndexCache> m_cachedTagIndex;
+    std::optional<std::pair<quint64, QStringList>> m_crossrefKeysCache;
+
     std::optional<std::pair<quint64, QStringList>> m_cachedWikiTitles;
     std::optional<std::pair<quint64, bool>> m_cachedManuscriptHasTypst;
     struct SignatureCache {
@@ -543,6 +576,9 @@ private:
     QSet<QUuid> m_expandedFolders;
     QSet<QUuid> m_outlineCollapsed;
     QHash<QUuid, int> m_wordCountCache;
+    // The counts above taken from a file (the summary cache, the warm pass):
+    // once the document is open, its text is counted instead.
+    QSet<QUuid> m_countsFromFiles;
     struct SubtreeCount {
         quint64 editTick;
         quint64 structureVersion;

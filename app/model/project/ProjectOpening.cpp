@@ -28,6 +28,12 @@ void ProjectModel::setProjectTarget(qint64 target)
     publish("projectTarget");
 }
 
+void ProjectModel::setProjectDeadline(const std::optional<QDateTime> &deadline)
+{
+    m_openedManifest.projectDeadline = deadline;
+    publish("projectDeadline");
+}
+
 void ProjectModel::openManifest(const QString &projectFolder, const ProjectManifest &manifest)
 {
     m_openedManifest = manifest;

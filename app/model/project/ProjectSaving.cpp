@@ -103,9 +103,9 @@ void ProjectModel::startWritingStats()
 {
     m_statsStore->setStats(readStatsFile(statsFileURL()).value_or(WritingStats{}));
     m_sessionStartCount = manuscriptWordCount();
-    updateWritingStats();
     delete m_statsTimer;
     m_statsTimer = new QTimer(this);
+    updateWritingStats();
     m_statsTimer->setInterval(statsIntervalMs);
     // A coarse timer may fire a little late, which the tolerance allows.
     m_statsTimer->setTimerType(statsToleranceMs > 0 ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
@@ -115,7 +115,9 @@ void ProjectModel::startWritingStats()
 
 void ProjectModel::updateWritingStats()
 {
-    if (m_projectURL.isEmpty())
+    // Nothing is recorded before the session's first count (a save while a
+    // project opens would record only the documents counted so far).
+    if (m_projectURL.isEmpty() || !m_statsTimer)
         return;
     if (m_services.refreshExportChangedIDs)
         m_services.refreshExportChangedIDs();

@@ -68,6 +68,10 @@ struct ProjectServices {
     std::function<void()> flushPendingServerPushes;
 
     // Window and desktop.
+    // A single-file window's file takes a new name on disk (its title is
+    // the file's name) and is opened again under it; a refusal or failure
+    // is told in the window's alert.
+    std::function<void(const QString &name)> renameSingleFile;
     std::function<void()> beep;
     // Opens an http, https or mailto address in its application.
     std::function<void(const QString &address)> openAddress;

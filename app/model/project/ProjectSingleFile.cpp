@@ -21,11 +21,14 @@ void ProjectModel::openSingleFile(const QString &path)
     ++m_projectOpenGeneration;
     cancelWordCountWarm();
     m_wordCountCache.clear();
+    m_countsFromFiles.clear();
     m_subtreeWordCountCache.clear();
     m_documentSummaryCache.clear();
     m_documentSummaryCacheURL.clear();
     m_compileRoleCache.clear();
     m_docInlineTagCache.clear();
+    m_cachedTagIndex.reset();
+    m_crossrefKeysCache.reset();
     m_navBackStack.clear();
     m_navForwardStack.clear();
     m_searchQuery.clear();

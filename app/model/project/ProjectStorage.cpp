@@ -5,11 +5,13 @@
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/rename/ManifestFileMoves.h"
+#include "app/model/rename/ProjectRename.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
 #include "app/model/watch/ProjectWatchSession.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace velto {
 
@@ -33,6 +35,14 @@ ProjectStorage::ProjectStorage(ProjectModel &model, StorageRuntime *runtime, Clo
     ManifestPersistence *persistence = m_persistence.get();
     model.services().writeManifest = [persistence] { persistence->writeManifest(); };
     model.services().scheduleManifestSave = [persistence] { persistence->scheduleManifestSave(); };
+    // The file moves after whatever asked has finished with the window's
+    // documents (a rename field closing, a header redrawing).
+    model.services().renameSingleFile = [this](const QString &name) {
+        QTimer::singleShot(0, this, [this, name] {
+            if (m_model && m_model->isSingleFile())
+                renameShown(name);
+        });
+    };
 
     // The model's folder watching reads "velto.json" again when another
     // program changed it.
@@ -51,6 +61,7 @@ ProjectStorage::~ProjectStorage()
         ProjectWatchSession::of(*m_model).setManifestCheck(nullptr);
         m_model->services().writeManifest = nullptr;
         m_model->services().scheduleManifestSave = nullptr;
+        m_model->services().renameSingleFile = nullptr;
     }
 }
 
@@ -70,6 +81,25 @@ void ProjectStorage::openSingleFile(const QString &path)
     // The file's documents stay in its own folder.
     m_store->setProjectFolder(QFileInfo(path).absolutePath());
     model().openSingleFile(path);
+}
+
+void ProjectStorage::renameShown(const QString &name)
+{
+    ProjectModel &shown = model();
+    RenameHooks hooks;
+    hooks.writeManifest = [this] { m_persistence->writeManifest(); };
+    hooks.saveAll = [&shown] { shown.saveAll(); };
+    hooks.closeAllDocuments = [this, &shown] {
+        // Every keystroke goes to disk before the folder moves.
+        shown.saveAll();
+        m_store->closeAll();
+    };
+    hooks.openProject = [this](const QString &folder) { openProject(folder); };
+    hooks.openSingleFile = [this](const QString &file) { openSingleFile(file); };
+    if (shown.isSingleFile())
+        ProjectRename::renameFile(shown, name, hooks);
+    else
+        ProjectRename::renameProject(shown, name, hooks);
 }
 
 bool ProjectStorage::closeWindow(bool atQuit)

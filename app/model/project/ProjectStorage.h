@@ -42,6 +42,10 @@ public:
     // could be neither saved nor kept: the window must stay open. At quit
     // it closes all the same.
     bool closeWindow(bool atQuit = false);
+    // Renames what the window shows, the project folder or the single
+    // file, in place, and opens it again under the new name (or the old
+    // one after a failure, which the window's alert tells).
+    void renameShown(const QString &name);
     bool isClosed() const { return m_closed; }
 
     DocumentStore &documentStore() const { return *m_store; }

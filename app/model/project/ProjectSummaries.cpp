@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 
 Q_LOGGING_CATEGORY(lcSummaries, "app.velto.writer.store", QtInfoMsg)
@@ -74,8 +75,10 @@ void ProjectModel::loadDocumentSummaryCache()
     QElapsedTimer timer;
     timer.start();
     m_documentSummaryCache = DocumentSummaryCache::read(url);
-    for (auto it = m_documentSummaryCache.constBegin(); it != m_documentSummaryCache.constEnd(); ++it)
+    for (auto it = m_documentSummaryCache.constBegin(); it != m_documentSummaryCache.constEnd(); ++it) {
         m_wordCountCache.insert(it.key(), it->wordCount);
+        m_countsFromFiles.insert(it.key());
+    }
     qCDebug(lcSummaries) << "Document Summary Cache Load" << timer.elapsed() << "ms";
 }
 
@@ -156,8 +159,12 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
         if (item.isFolder || item.isResource)
             return;
         live.insert(item.id);
-        if (m_documents->isOpen(item.id))
+        if (m_documents->isOpen(item.id)) {
+            // An open document counts its text, which the file may not hold
+            // yet: the session's first count must include it as it is.
+            (void)openTextWordCount(item.id);
             return;
+        }
         const QString path = fileURL(item);
         if (path.isEmpty())
             return;
@@ -170,6 +177,7 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
     if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key()); }) > 0 && task)
         task->cacheChanged = true;
     m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
+    m_countsFromFiles.removeIf([&](const QUuid &id) { return !live.contains(id); });
     if (targets.isEmpty()) {
         if (task && task->cacheChanged)
             saveDocumentSummaryCache();
@@ -195,13 +203,19 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
     const auto cancelled = task->cancelled;
     QThreadPool::globalInstance()->start([model, cancelled, generation, projectURL, targets, start] {
         for (qsizetype from = start; from < targets.size() && !cancelled->load(); from += batchSize) {
-            const QList<DocumentSummaryResult> results =
-                DocumentSummaryCache::summarizeBatch(targets.mid(from, batchSize));
+            const QList<DocumentSummaryTarget> batch = targets.mid(from, batchSize);
+            const QList<DocumentSummaryResult> results = DocumentSummaryCache::summarizeBatch(batch);
+            QList<DocumentSummaryTarget> unread;
+            for (const DocumentSummaryTarget &target : batch) {
+                if (std::none_of(results.cbegin(), results.cend(),
+                                 [&](const DocumentSummaryResult &result) { return result.id == target.id; }))
+                    unread.append(target);
+            }
             const bool last = from + batchSize >= targets.size();
             // Back to the main thread; the model is checked there.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [model, results, cancelled, generation, projectURL, last] {
+                [model, results, unread, cancelled, generation, projectURL, last, targets] {
                     if (!model || cancelled->load())
                         return;
                     ProjectModel &self = *model;
@@ -212,13 +226,31 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                     auto *task = static_cast<WarmTask *>(self.m_wordCountWarmTask.data());
                     bool changed = false;
                     for (const DocumentSummaryResult &result : results) {
-                        if (self.m_documents->isOpen(result.id))
+                        // Opened while the pass read its file: the open text
+                        // counts (and the session's first count needs it).
+                        if (self.m_documents->isOpen(result.id)) {
+                            (void)self.openTextWordCount(result.id);
                             continue;
+                        }
                         const auto held = self.m_documentSummaryCache.constFind(result.id);
                         if (held == self.m_documentSummaryCache.constEnd() || !(*held == result.summary))
                             changed = true;
                         self.m_documentSummaryCache.insert(result.id, result.summary);
                         self.m_wordCountCache.insert(result.id, result.summary.wordCount);
+                        self.m_countsFromFiles.insert(result.id);
+                    }
+                    // A document with no readable file has no words, as
+                    // reading it would say; left uncounted, every view asking
+                    // again would start another pass over the whole binder.
+                    // A file the layout moved meanwhile is read again at its
+                    // new place when the pass ends.
+                    for (const DocumentSummaryTarget &target : unread) {
+                        if (self.m_documents->isOpen(target.id) || self.m_wordCountCache.contains(target.id))
+                            continue;
+                        const std::optional<BinderItem> item = self.itemWithID(target.id);
+                        if (item && self.fileURL(*item) != target.path)
+                            continue;
+                        self.m_wordCountCache.insert(target.id, 0);
                     }
                     if (changed) {
                         self.m_editTicker->bump();
@@ -226,6 +258,22 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                             task->cacheChanged = true;
                     }
                     if (last) {
+                        // A file the layout moved while the pass read it is
+                        // read again at its new place, so the count the pass
+                        // ends with (the session's first) misses no document.
+                        QList<DocumentSummaryTarget> moved;
+                        for (const DocumentSummaryTarget &target : targets) {
+                            if (self.m_wordCountCache.contains(target.id) || self.m_documents->isOpen(target.id))
+                                continue;
+                            const std::optional<BinderItem> item = self.itemWithID(target.id);
+                            const QString path = item ? self.fileURL(*item) : QString();
+                            if (!path.isEmpty() && path != target.path)
+                                moved.append(DocumentSummaryTarget{target.id, path, std::nullopt});
+                        }
+                        if (!moved.isEmpty()) {
+                            self.runWarmBatches(generation, projectURL, std::move(moved), 0);
+                            return;
+                        }
                         if (task && task->cacheChanged)
                             self.saveDocumentSummaryCache();
                         self.finishWordCountWarm(generation);

@@ -43,14 +43,32 @@ void ProjectModel::forgetItemCaches(const QUuid &id)
     m_docInlineTagCache.remove(id);
 }
 
+std::optional<int> ProjectModel::openTextWordCount(const QUuid &id)
+{
+    const auto it = m_wordCountCache.constFind(id);
+    // A count read from the file before the document opened may be older
+    // than the text the writer now sees.
+    if (it != m_wordCountCache.constEnd() && !(m_countsFromFiles.contains(id) && m_documents->isOpen(id)))
+        return *it;
+    const auto open = m_documents->text(id);
+    if (!open)
+        return it != m_wordCountCache.constEnd() ? std::optional<int>(*it) : std::nullopt;
+    const int count = countWords(*open);
+    m_countsFromFiles.remove(id);
+    if (it == m_wordCountCache.constEnd() || *it != count) {
+        m_wordCountCache.insert(id, count);
+        m_subtreeWordCountCache.clear();
+    }
+    return count;
+}
+
 std::optional<int> ProjectModel::wordCount(const QUuid &id)
 {
     const auto item = itemWithID(id);
     if (!item || !isDocument(*item))
         return std::nullopt;
-    const auto it = m_wordCountCache.constFind(id);
-    if (it != m_wordCountCache.constEnd())
-        return *it;
+    if (const auto counted = openTextWordCount(id))
+        return counted;
     const int count = countWords(loadDocumentText(id));
     m_wordCountCache.insert(id, count);
     return count;
@@ -61,14 +79,8 @@ std::optional<int> ProjectModel::cachedWordCount(const QUuid &id)
     const auto item = itemWithID(id);
     if (!item || !isDocument(*item))
         return std::nullopt;
-    const auto it = m_wordCountCache.constFind(id);
-    if (it != m_wordCountCache.constEnd())
-        return *it;
-    if (const auto open = m_documents->text(id)) {
-        const int count = countWords(*open);
-        m_wordCountCache.insert(id, count);
-        return count;
-    }
+    if (const auto counted = openTextWordCount(id))
+        return counted;
     if (!m_wordCountWarmScheduled)
         scheduleWordCountWarm({}, missWarmDelaySeconds);
     return std::nullopt;

@@ -7,6 +7,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/DocumentStore.h"
 
+#include <QDir>
+
 namespace velto {
 
 std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, DocumentStore &store)
@@ -40,7 +42,29 @@ std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, Doc
         const std::optional<BinderItem> item = weak->itemWithID(id);
         weak->presentError(saveFailureText(item ? item->title : failure.fileName, failure.reason, failure.keptAt));
     };
+    // Told at once, where the writer looks while typing, and never as an
+    // alert that would take the next keystroke.
+    store.onLongerTextKept = [weak](const QUuid &id, const std::optional<QString> &keptAt) {
+        if (!weak)
+            return;
+        const std::optional<BinderItem> item = weak->itemWithID(id);
+        weak->showNotice(longerTextKeptText(item ? item->title : QString(), keptAt, weak->projectURL()),
+                         QStringLiteral("exclamationmark.triangle"));
+    };
     return documents;
+}
+
+QString StoreDocuments::longerTextKeptText(const QString &title, const std::optional<QString> &keptAt,
+                                           const QString &projectFolder)
+{
+    const QString shortened = QStringLiteral("“%1” was shortened by another program.").arg(title);
+    if (!keptAt)
+        return shortened + QStringLiteral(" Your longer text could not be kept.");
+    // A copy in the project is named as the writer finds it there.
+    QString where = *keptAt;
+    if (!projectFolder.isEmpty() && QDir::isAbsolutePath(where) && PathGuard::isInside(projectFolder, where))
+        where = QDir(projectFolder).relativeFilePath(where);
+    return shortened + QStringLiteral(" Your longer text is kept in %1.").arg(where);
 }
 
 QString StoreDocuments::saveFailureText(const QString &title, const QString &reason,
@@ -128,6 +152,12 @@ void StoreDocuments::close(const QUuid &id)
 {
     if (m_store)
         m_store->close(id);
+}
+
+void StoreDocuments::saveNow(const QUuid &id)
+{
+    if (BinderTextDocument *document = m_store ? m_store->document(id) : nullptr)
+        document->autosaveNow();
 }
 
 void StoreDocuments::saveAllAndWait()

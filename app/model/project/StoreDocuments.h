@@ -30,6 +30,7 @@ public:
     bool editText(const QUuid &id, const QString &path, const QString &text) override;
     void setFileURL(const QUuid &id, const QString &path) override;
     void close(const QUuid &id) override;
+    void saveNow(const QUuid &id) override;
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;
@@ -38,6 +39,10 @@ public:
     // text was kept.
     static QString saveFailureText(const QString &title, const QString &reason,
                                    const std::optional<QString> &keptAt);
+    // The notice for an outside change that took much of a document away:
+    // where the longer text is kept (relative to the project when inside it).
+    static QString longerTextKeptText(const QString &title, const std::optional<QString> &keptAt,
+                                      const QString &projectFolder);
 
 private:
     QPointer<DocumentStore> m_store;

@@ -1,6 +1,7 @@
 #include "app/model/replace/ProjectReplace.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/TextFileWriters.h"
 
@@ -147,7 +148,29 @@ QList<ReplaceMatch> findMatches(const QString &search, const QList<Source> &sour
     return matches;
 }
 
-Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &replacement, const QString &text)
+namespace {
+
+// Where a suggestion cannot go: inside another change or a comment, or
+// across the marks of a highlight (its passage is fine).
+bool crossesReviewMarkup(TextRange range, const QList<CriticMarkup::Span> &spans)
+{
+    for (const CriticMarkup::Span &span : spans) {
+        if (range.end() <= span.nsRange.location || range.location >= span.nsRange.end())
+            continue;
+        if (span.kind == CriticMarkup::Kind::highlight) {
+            const TextRange passage = span.oldRange.isAbsent() ? span.newRange : span.oldRange;
+            if (!passage.isAbsent() && range.location >= passage.location && range.end() <= passage.end())
+                continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &replacement, const QString &text,
+                            const std::optional<QString> &suggestedBy)
 {
     QList<ReplaceMatch> enabled;
     for (const ReplaceMatch &match : matches) {
@@ -158,16 +181,30 @@ Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &r
         return a.range.location > b.range.location;
     });
     Applied applied{text, 0, 0};
+    // Matches go last first, so the markup found before any replacement
+    // still stands where the next (earlier) match is checked.
+    const QList<CriticMarkup::Span> spans =
+        suggestedBy && text.contains(u'{') ? CriticMarkup::spans(text) : QList<CriticMarkup::Span>();
+    const QString tag = suggestedBy ? CriticMarkup::authorTag(CriticMarkup::cleanName(*suggestedBy)) : QString();
     for (const ReplaceMatch &match : std::as_const(enabled)) {
         const qint64 end = match.range.location + match.range.length;
         const bool holds = match.range.location >= 0 && end <= applied.text.size()
                            && QStringView(applied.text).mid(match.range.location, match.range.length)
                                   == match.matchedText;
-        if (!holds) {
+        if (!holds || (suggestedBy && crossesReviewMarkup(match.range, spans))) {
             ++applied.skipped;
             continue;
         }
-        applied.text.replace(match.range.location, match.range.length, replacement);
+        if (suggestedBy) {
+            if (match.matchedText == replacement)
+                continue;
+            const CriticMarkup::Kind kind =
+                replacement.isEmpty() ? CriticMarkup::Kind::deletion : CriticMarkup::Kind::substitution;
+            applied.text.replace(match.range.location, match.range.length,
+                                 CriticMarkup::changeMarkup(kind, match.matchedText, replacement, tag));
+        } else {
+            applied.text.replace(match.range.location, match.range.length, replacement);
+        }
         ++applied.replaced;
     }
     return applied;
@@ -185,6 +222,9 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
         byDocument[match.documentID].append(match);
     }
     Report report;
+    std::optional<QString> suggestedBy;
+    if (model.isTrackingChanges())
+        suggestedBy = model.services().collaboratorName ? model.services().collaboratorName() : QString();
     for (const QUuid &id : std::as_const(order)) {
         const QList<ReplaceMatch> &documentMatches = byDocument.value(id);
         const std::optional<BinderItem> item = model.itemWithID(id);
@@ -193,7 +233,7 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
             continue;
         }
         if (const std::optional<QString> open = model.documents().text(id)) {
-            const Applied applied = applyReplaceMatches(documentMatches, replacement, *open);
+            const Applied applied = applyReplaceMatches(documentMatches, replacement, *open, suggestedBy);
             if (applied.replaced > 0)
                 model.setDocumentText(applied.text, id);
             report.replaced += applied.replaced;
@@ -206,7 +246,7 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
             path.isEmpty() ? RewriteResult{RewriteOutcome::NotReadable,
                                            QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(item->title))}
                            : rewriteTextFile(path, [&](const QString &current) -> std::optional<QString> {
-                                 applied = applyReplaceMatches(documentMatches, replacement, current);
+                                 applied = applyReplaceMatches(documentMatches, replacement, current, suggestedBy);
                                  return applied.replaced > 0 ? std::optional(applied.text) : std::nullopt;
                              });
         if (result.failed()) {

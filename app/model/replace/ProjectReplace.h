@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <optional>
 
 namespace velto {
 
@@ -65,7 +66,11 @@ struct Applied {
 
 // Replaces the enabled matches of one document, last first, in `text`. A
 // match is replaced only where `text` still holds exactly what was found.
-Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &replacement, const QString &text);
+// With `suggestedBy` (the writer is suggesting changes) each replacement is
+// written as that author's suggestion; a match inside another change or a
+// comment, or across a highlight's marks, is skipped.
+Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &replacement, const QString &text,
+                            const std::optional<QString> &suggestedBy = std::nullopt);
 
 struct Report {
     qsizetype replaced = 0;
@@ -75,7 +80,8 @@ struct Report {
 
 // Applies the enabled matches document by document: open documents through
 // the model, closed files rewritten in their own encoding under the document
-// write lock. Reports what was not replaced.
+// write lock; as suggestions while the project tracks changes. Reports what
+// was not replaced.
 Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement);
 
 } // namespace ProjectReplace

@@ -15,6 +15,8 @@
 #include <QMutexLocker>
 #include <QPointer>
 
+#include <utility>
+
 namespace velto {
 
 namespace {
@@ -285,6 +287,11 @@ Status BinderTextDocument::autosave()
         return status;
     }
     status = writeSafely();
+    // A copy merged in while saving is shown at once (the write lock is
+    // released by now), before another keystroke can publish the text
+    // without it; saved or not, the text holds it.
+    if (std::exchange(m_mergedOnSave, false) && onExternalChange)
+        onExternalChange(this);
     if (!status) {
         qCWarning(storagelog::store(), "Autosave failed for item %s: %s",
                   qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()),
@@ -408,8 +415,8 @@ Status BinderTextDocument::writeSafely()
 
     // Produce the bytes.
     m_savingSnapshot = m_text;
-    const QByteArray data = m_text.toUtf8();
-    const QByteArray dataDigest = storageDigest(data);
+    QByteArray data = m_text.toUtf8();
+    QByteArray dataDigest = storageDigest(data);
     {
         QMutexLocker locker(&m_ownWriteLock);
         m_latestOwnWriteHash = dataDigest;
@@ -426,12 +433,33 @@ Status BinderTextDocument::writeSafely()
         return Failure{lock.error()};
     }
 
-    // A copy on disk that this document has never seen is kept first.
+    // A copy on disk that this document has never seen is merged in, or
+    // kept first when it cannot be.
     if (const std::optional<QByteArray> onDisk = StorageFiles::readRegularFile(m_filePath)) {
         const QByteArray digest = storageDigest(*onDisk);
         const bool known = (m_lastKnownDiskHash && *m_lastKnownDiskHash == digest) || digest == dataDigest
                            || isOwnWrite(digest) || m_seenHashes.contains(digest);
-        if (!known) {
+        const QString incoming = known ? QString() : decodeOrEmpty(*onDisk);
+        // Another writer (velto-mcp adding a remark) wrote since this
+        // document last looked: its change is merged in and written with
+        // the text, never replaced.
+        const std::optional<QString> merged =
+            known ? std::nullopt
+                  : m_env.hooks->merge(m_baselineText, m_text, incoming, QFileInfo(m_filePath).fileName());
+        if (merged) {
+            logVersionComparison(*onDisk, m_filePath, "save-race-merged", StorageFiles::modificationDate(m_filePath));
+            m_text = *merged;
+            m_savingSnapshot = m_text;
+            data = m_text.toUtf8();
+            dataDigest = storageDigest(data);
+            {
+                QMutexLocker locker(&m_ownWriteLock);
+                m_latestOwnWriteHash = dataDigest;
+            }
+            m_baselineText = incoming;
+            recordSeenHash(digest);
+            m_mergedOnSave = true;
+        } else if (!known) {
             logVersionComparison(*onDisk, m_filePath, "save-race-preserved",
                                  StorageFiles::modificationDate(m_filePath));
             if (!m_env.hooks->preserveCopy(*onDisk, QFileInfo(m_filePath).fileName(),
@@ -441,7 +469,6 @@ Status BinderTextDocument::writeSafely()
                 return Failure{tr("Another version of %1 is on disk and could not be kept.")
                                    .arg(Unicode::quotedName(lastPathComponent()))};
             }
-            const QString incoming = decodeOrEmpty(*onDisk);
             QPointer<BinderTextDocument> self(this);
             m_env.runtime->schedule(0, [self, incoming]() {
                 if (self && self->onConflictArchived)
@@ -638,21 +665,38 @@ void BinderTextDocument::preserveDiskCopy(const QString &path)
                   qUtf8Printable(QFileInfo(path).fileName()));
 }
 
+void BinderTextDocument::guardShrink(const QString &replacement, const QString &path)
+{
+    const qsizetype localCount = Unicode::graphemeCount(m_text);
+    const qsizetype incomingCount = Unicode::graphemeCount(replacement);
+    if (incomingCount + shrinkGuardCharacters >= localCount)
+        return;
+    const QString name = QFileInfo(path).fileName();
+    qCInfo(storagelog::presenter(),
+           "Adoption shrinks %s by %lld chars — preserving the longer local text as a conflict copy first",
+           qUtf8Printable(name), static_cast<long long>(localCount - incomingCount));
+    std::optional<QString> keptAt;
+    if (const std::optional<QString> projectFolder = findProjectFolder(path))
+        keptAt = m_env.hooks->writeConflictCopy(m_text.toUtf8(), name, QDir(*projectFolder).filePath(".velto-conflicts"));
+    // Without the conflicts folder the text goes where unsaved text is kept.
+    if (!keptAt)
+        keptAt = keepTextCopy(m_text);
+    // The writer is told after the change is in, so the notice meets the
+    // text it speaks of.
+    QPointer<BinderTextDocument> self(this);
+    m_env.runtime->schedule(0, [self, keptAt]() {
+        if (self && self->onLongerTextKept)
+            self->onLongerTextKept(self, keptAt);
+    });
+}
+
 void BinderTextDocument::adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     qCInfo(storagelog::presenter(), "Silent reload of %s (item %s)", qUtf8Printable(name),
            qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()));
     const QString incoming = decodeOrEmpty(bytes);
-    const qsizetype localCount = Unicode::graphemeCount(m_text);
-    const qsizetype incomingCount = Unicode::graphemeCount(incoming);
-    if (incomingCount + shrinkGuardCharacters < localCount) {
-        qCInfo(storagelog::presenter(),
-               "Adoption shrinks %s by %lld chars — preserving the longer local text as a conflict copy first",
-               qUtf8Printable(name), static_cast<long long>(localCount - incomingCount));
-        if (const std::optional<QString> projectFolder = findProjectFolder(path))
-            m_env.hooks->writeConflictCopy(m_text.toUtf8(), name, QDir(*projectFolder).filePath(".velto-conflicts"));
-    }
+    guardShrink(incoming, path);
     m_text = incoming;
     m_baselineText = incoming;
     m_lastKnownDiskHash = digest;
@@ -670,7 +714,12 @@ void BinderTextDocument::mergeWithLocal(const QByteArray &bytes, const QByteArra
         logVersionComparison(bytes, path, "dirty-remote-merged", StorageFiles::modificationDate(path));
         qCInfo(storagelog::presenter(), "Merged remote edit into dirty %s (item %s)", qUtf8Printable(name),
                qUtf8Printable(m_itemID.toString(QUuid::WithoutBraces).toUpper()));
+        guardShrink(*merged, path);
         m_text = *merged;
+        // The copy taken in is what the text and the next copy from the
+        // other writer have in common: the next merge starts from it, or a
+        // change of both (this one merged) would count as changed twice.
+        m_baselineText = incoming;
         m_lastKnownDiskHash = digest;
         recordSeenHash(digest);
         markChanged();

@@ -124,6 +124,10 @@ public:
     // unsaved, and a copy of it is kept outside the failing path. Reported
     // once until a save succeeds again.
     std::function<void(BinderTextDocument *, const SaveFailure &)> onSaveFailed;
+    // An outside change took much of the text away: the longer text the
+    // document had is kept at `keptAt` (a path, or a phrase saying where),
+    // or nowhere when no copy could be written.
+    std::function<void(BinderTextDocument *, const std::optional<QString> &keptAt)> onLongerTextKept;
 
     // Reading.
     void loadDiskState(const QByteArray &bytes);
@@ -181,6 +185,8 @@ private:
     void adoptRemote(const QByteArray &bytes, const QByteArray &digest, const QString &path);
     void mergeWithLocal(const QByteArray &bytes, const QByteArray &digest, const QString &path);
     void preserveDiskCopy(const QString &path);
+    // Keeps the current text first when `replacement` is much shorter.
+    void guardShrink(const QString &replacement, const QString &path);
     void refreshModificationDate();
     void logVersionComparison(const QByteArray &incoming, const QString &path, const char *cause,
                               const std::optional<QDateTime> &modified) const;
@@ -208,6 +214,8 @@ private:
     std::optional<QDateTime> m_dirtySince;
     bool m_externalCheckInFlight = false;
     bool m_recheckRequested = false;
+    // The save just made merged another writer's copy into the text.
+    bool m_mergedOnSave = false;
     ReassertGate m_reassertGate{reassertIntervalSeconds};
     // The text last kept as a recovery copy, and where.
     std::optional<QByteArray> m_keptDigest;

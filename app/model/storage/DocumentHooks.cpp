@@ -1,5 +1,6 @@
 #include "app/model/storage/DocumentHooks.h"
 
+#include "VeltoCore/history/CharacterMerge.h"
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/history/VersionVault.h"
@@ -28,8 +29,13 @@ const DocumentHooks &DocumentHooks::standard()
     static const DocumentHooks hooks = [] {
         DocumentHooks h;
         h.decode = [](const QByteArray &bytes) { return TextDecoding::decode(bytes); };
+        // Lines first (and bibliography entries); where both sides changed
+        // one paragraph, character by character, so typing and a remark
+        // added elsewhere in it both stay.
         h.merge = [](const QString &base, const QString &local, const QString &incoming, const QString &fileName) {
-            return DocumentMerge::merge(base, local, incoming, fileName);
+            if (std::optional<QString> merged = DocumentMerge::merge(base, local, incoming, fileName))
+                return merged;
+            return CharacterMerge::merge(base, local, incoming);
         };
         h.recordVersion = [](const QByteArray &bytes, const QString &fileName, const QString &projectFolder) {
             VersionVault(projectFolder).record(bytes, fileName);
@@ -41,8 +47,11 @@ const DocumentHooks &DocumentHooks::standard()
             const ConflictStore store(projectFolder);
             return store.preserve(bytes, fileName, store.directory()).ok();
         };
-        h.writeConflictCopy = [](const QByteArray &bytes, const QString &fileName, const QString &conflictsFolder) {
-            (void)ConflictStore(QFileInfo(conflictsFolder).absolutePath()).preserve(bytes, fileName, conflictsFolder);
+        h.writeConflictCopy = [](const QByteArray &bytes, const QString &fileName,
+                                 const QString &conflictsFolder) -> std::optional<QString> {
+            const Result<QString> filed =
+                ConflictStore(QFileInfo(conflictsFolder).absolutePath()).file(bytes, fileName, conflictsFolder);
+            return filed ? std::optional<QString>(*filed) : std::nullopt;
         };
         h.keepRecoveryCopy = [](const QByteArray &bytes, const QString &fileName, const QString &projectFolder) {
             return RecoveryCopies::keep(bytes, fileName, projectFolder, QDateTime::currentDateTimeUtc());

@@ -13,7 +13,8 @@ namespace velto {
 struct DocumentHooks {
     // Bytes of a text file → text (UTF-8, else UTF-16 with a mark, else Latin-1).
     std::function<std::optional<QString>(const QByteArray &bytes)> decode;
-    // Three-way merge of a document's text; nothing when the edits overlap.
+    // Three-way merge of a document's text; nothing when the edits overlap
+    // (the same characters changed on both sides).
     std::function<std::optional<QString>(const QString &base, const QString &local, const QString &incoming,
                                          const QString &fileName)>
         merge;
@@ -23,8 +24,10 @@ struct DocumentHooks {
     // older or unmergeable copy) where the writer can recover it; false when
     // it could not be kept, and then the copy is not overwritten.
     std::function<bool(const QByteArray &bytes, const QString &fileName, const QString &projectFolder)> preserveCopy;
-    // Files a text that lost a conflict into the project's conflicts folder.
-    std::function<void(const QByteArray &bytes, const QString &fileName, const QString &conflictsFolder)>
+    // Files a text that lost a conflict into the project's conflicts folder;
+    // the copy's path, or nothing when it could not be written.
+    std::function<std::optional<QString>(const QByteArray &bytes, const QString &fileName,
+                                         const QString &conflictsFolder)>
         writeConflictCopy;
     // Keeps the text of a document that could not be saved where the writer
     // can find it (beside the project's conflict copies, else the user's data

@@ -177,6 +177,10 @@ void DocumentStore::registerDocument(const QUuid &id, BinderTextDocument *docume
         if (self && self->onSaveFailed)
             self->onSaveFailed(doc->itemID(), failure);
     };
+    document->onLongerTextKept = [self](BinderTextDocument *doc, const std::optional<QString> &keptAt) {
+        if (self && self->onLongerTextKept)
+            self->onLongerTextKept(doc->itemID(), keptAt);
+    };
     m_documents.insert(id, document);
     watch(document->filePath());
 }

@@ -69,6 +69,7 @@ public:
     std::function<void(const QUuid &, const QString &written)> onWritten;
     std::function<void(const QUuid &)> onEdited;
     std::function<void(const QUuid &, const SaveFailure &)> onSaveFailed;
+    std::function<void(const QUuid &, const std::optional<QString> &keptAt)> onLongerTextKept;
 
 private:
     void registerDocument(const QUuid &id, BinderTextDocument *document);

@@ -2,6 +2,7 @@
 
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/core/NotificationBus.h"
+#include "app/model/expansion/TemplateExpansion.h"
 #include "app/model/project/ProjectModel.h"
 
 #include "VeltoCore/foundation/Uuid.h"
@@ -99,7 +100,13 @@ std::optional<QUuid> newDocumentFromTemplate(ProjectModel &model, const QUuid &t
     const QString fileName = NewDocumentFiles::uniqueFileName(model, source->title, newID,
                                                               NewDocumentFiles::extensionOrMarkdown(*source), true);
     const Context context{source->title, model.now(), settings.projectTitle, settings.authors};
-    const std::optional<Expanded> expanded = expand(model.documentText(templateID), context, settings.expander);
+    // Without an expander of the caller's own the standard fields expand
+    // (nothing is asked: prompts, choices and the clipboard stay as written).
+    const FieldExpander standard = [](const QString &name, const Context &values) {
+        return TemplateExpansion::resolve(name, values, false, nullptr);
+    };
+    const std::optional<Expanded> expanded =
+        expand(model.documentText(templateID), context, settings.expander ? settings.expander : standard);
     if (!expanded)
         return std::nullopt;
     NewDocumentFiles::writeNewText(expanded->text, QDir(draft).filePath(fileName));

@@ -60,7 +60,7 @@ QList<BinderItem> templateDocuments(const BinderItem &root);
 struct NewDocumentSettings {
     QString projectTitle; // the manuscript's title
     QString authors;
-    FieldExpander expander;
+    FieldExpander expander; // empty: the standard fields, nothing asked
 };
 
 // Makes a new document from the template in the draft folder, inside

@@ -28,16 +28,6 @@ using PanelStyle::Tone;
 
 namespace {
 
-SymbolButton *textButton(const QString &title, const QString &symbol, const QString &help, QWidget *parent)
-{
-    auto *button = new SymbolButton(symbol, Tone::primary, parent);
-    button->setText(title);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setFont(PanelStyle::font(parent->font(), TextStyle::caption));
-    button->setToolTip(help);
-    return button;
-}
-
 bool askInMessageBox(QWidget *parent, const QString &title, const QString &message, const QString &action)
 {
     QMessageBox box(parent);
@@ -77,17 +67,8 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
     searchRow->addWidget(m_search, 1);
     searchRow->addWidget(reload);
 
-    // 3. Import row.
-    auto *doi = textButton(QStringLiteral("DOI…"), QStringLiteral("number"), QStringLiteral("Import a reference by DOI"),
-                           this);
-    auto *zotero = textButton(QStringLiteral("Zotero…"), QStringLiteral("books.vertical"),
-                              QStringLiteral("Find and import a reference from Zotero"), this);
-    auto *importRow = new QHBoxLayout;
-    importRow->setContentsMargins(8, 5, 8, 5);
-    importRow->setSpacing(8);
-    importRow->addWidget(doi);
-    importRow->addWidget(zotero);
-    importRow->addStretch(1);
+    // 3. The import row (a reference by DOI, from Zotero) is left out:
+    // neither search has a sheet to show yet.
 
     // 5. Paste box.
     m_paste = new BibTeXPasteBox(bibliography, this);
@@ -115,7 +96,7 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
     m_cleanUp->setToolTip(
         QStringLiteral("Repeated keys: keep each key's FIRST entry (the one citations already use) and remove the repeats"));
     m_trash = new SymbolButton(QStringLiteral("trash"), Tone::secondary, this);
-    m_trash->setToolTip(QStringLiteral("Delete the selected entries from the bibliography (⌫)"));
+    m_trash->setToolTip(QStringLiteral("Delete the selected entries from the bibliography (Delete)"));
     m_insert = new QPushButton(this);
     m_insert->setFont(PanelStyle::font(font(), TextStyle::caption));
     m_insert->setToolTip(QStringLiteral("Cite the selected entries at the cursor — one [@a; @b; …] citation"));
@@ -146,22 +127,12 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
     auto *column = tightColumn(this);
     column->addLayout(searchRow);
     column->addWidget(new Divider(this));
-    column->addLayout(importRow);
-    column->addWidget(new Divider(this));
     column->addWidget(m_paste);
     column->addWidget(new Divider(this));
     column->addWidget(m_pages, 1);
 
     connect(m_search, &QLineEdit::textChanged, this, &ReferencesPanel::refreshList);
     connect(reload, &QToolButton::clicked, &bibliography, &ProjectBibliography::reload);
-    connect(doi, &QToolButton::clicked, &bibliography, [this] {
-        if (m_bibliography)
-            m_bibliography->setDOILookupPresented(true);
-    });
-    connect(zotero, &QToolButton::clicked, &bibliography, [this] {
-        if (m_bibliography)
-            m_bibliography->setZoteroSearchPresented(true);
-    });
     connect(&bibliography, &ProjectBibliography::indexChanged, this, &ReferencesPanel::refreshList);
     connect(&bibliography, &ProjectBibliography::pendingRevealKeyChanged, this, [this] {
         if (m_bibliography && m_bibliography->pendingRevealKey())

@@ -25,6 +25,25 @@ void RenameField::setBoundText(const QString &text)
 
 bool RenameField::event(QEvent *event)
 {
+    // The keys that end the rename are the field's, never a window
+    // shortcut's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier ||
+            key->modifiers() == Qt::ShiftModifier) {
+            switch (key->key()) {
+            case Qt::Key_Escape:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                event->accept();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
     // Tab and Shift+Tab end the rename instead of moving the focus on.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -51,6 +70,13 @@ void RenameField::keyPressEvent(QKeyEvent *event)
         if (!m_session.isFinished())
             setText(m_session.startValue());
         end(m_session.cancel());
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Kept here: a list behind the field would move its rows.
+        event->accept();
         return;
     default:
         QLineEdit::keyPressEvent(event);

@@ -11,7 +11,8 @@ namespace velto {
 // document header, index cards, outline rows). It takes the focus and
 // selects its text once, just after it first enters a window; Return, Tab,
 // Shift+Tab and losing the focus end the rename with the typed text, Escape
-// with the start text. It ends exactly once: `committed` is emitted with
+// with the start text. These keys are the field's even where a window
+// shortcut names them, and Up and Down stay in it too. It ends exactly once: `committed` is emitted with
 // the final text and whether it differs from the start text, after the
 // focus went back to the widget that had it before the field (or, when that
 // one is gone, away from the field). The host then removes the field.

@@ -1,6 +1,7 @@
 #include "app/references/zip/MiniZip.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "app/references/zip/ZipRecords.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -15,23 +16,9 @@ namespace velto::MiniZip {
 
 namespace {
 
-constexpr quint32 localHeaderSignature = 0x04034B50;
-constexpr quint32 centralHeaderSignature = 0x02014B50;
-constexpr quint32 endRecordSignature = 0x06054B50;
-constexpr quint16 versionNeeded = 20;
-constexpr quint16 dosDate1980 = 33; // 1 January 1980
-// General purpose bit 11: the name is UTF-8. Without it readers take the
-// name as code page 437 and show "Résumé" as "R├⌐sum├⌐".
-constexpr quint16 utf8NameFlag = 0x0800;
-
-quint16 nameFlags(const QByteArray &utf8Name)
-{
-    for (const char c : utf8Name) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return utf8NameFlag;
-    }
-    return 0;
-}
+using ZipRecords::centralHeaderSignature;
+using ZipRecords::endRecordSignature;
+using ZipRecords::localHeaderSignature;
 
 quint16 read16(const QByteArray &bytes, qint64 at)
 {
@@ -43,18 +30,6 @@ quint32 read32(const QByteArray &bytes, qint64 at)
 {
     const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
-
-void put16(QByteArray &out, quint16 value)
-{
-    out.append(char(value & 0xFF));
-    out.append(char(value >> 8));
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(char((value >> shift) & 0xFF));
 }
 
 QString decodeName(const QByteArray &bytes)
@@ -198,11 +173,8 @@ Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &li
 
         Entry entry;
         entry.name = decodeName(archive.mid(at + 46, nameLength));
-        constexpr quint16 unixHost = 3;
-        constexpr quint32 fileTypeMask = 0170000;
-        constexpr quint32 symbolicLinkType = 0120000;
-        entry.isSymbolicLink =
-            (madeBy >> 8) == unixHost && ((externalAttributes >> 16) & fileTypeMask) == symbolicLinkType;
+        entry.isSymbolicLink = (madeBy & 0xFF00) == ZipRecords::madeByUnix
+                               && ((externalAttributes >> 16) & S_IFMT) == S_IFLNK;
 
         if (length - localOffset < 30 || read32(archive, localOffset) != localHeaderSignature)
             return Failure{truncatedText()};
@@ -247,68 +219,34 @@ Result<QByteArray> archiveBytes(const QList<Entry> &entries)
         return Failure{QStringLiteral("A ZIP archive can't hold more than 65535 files.")};
 
     QByteArray out;
-    QByteArray central;
-    QList<quint32> offsets;
-    QList<QByteArray> names;
-    QList<quint32> crcs;
-    offsets.reserve(entries.size());
+    QList<ZipRecords::Member> members;
+    members.reserve(entries.size());
     for (const Entry &entry : entries) {
-        const QByteArray name = entry.name.toUtf8();
-        if (name.size() > 0xFFFF)
+        ZipRecords::Member member;
+        member.name = entry.name.toUtf8();
+        if (member.name.size() > 0xFFFF)
             return Failure{QStringLiteral("A file name is too long for a ZIP archive.")};
         if (entry.data.size() >= limit32 || out.size() >= limit32)
             return Failure{QStringLiteral("The files are too large for a ZIP archive.")};
-        const quint32 crc = crc32(entry.data);
-        offsets.append(quint32(out.size()));
-        names.append(name);
-        crcs.append(crc);
-        put32(out, localHeaderSignature);
-        put16(out, versionNeeded);
-        put16(out, nameFlags(name));
-        put16(out, 0);
-        put16(out, 0);
-        put16(out, dosDate1980);
-        put32(out, crc);
-        put32(out, quint32(entry.data.size()));
-        put32(out, quint32(entry.data.size()));
-        put16(out, quint16(name.size()));
-        put16(out, 0);
-        out.append(name);
+        if (entry.isSymbolicLink)
+            member.unixMode = S_IFLNK | 0777;
+        else if (member.name.endsWith('/'))
+            member.unixMode = S_IFDIR | 0755;
+        member.crc = crc32(entry.data);
+        member.size = member.compressedSize = quint64(entry.data.size());
+        member.localOffset = quint64(out.size());
+        ZipRecords::appendLocalHeader(out, member);
         out.append(entry.data);
+        members.append(std::move(member));
     }
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const quint32 size = quint32(entries[i].data.size());
-        put32(central, centralHeaderSignature);
-        put16(central, versionNeeded);
-        put16(central, versionNeeded);
-        put16(central, nameFlags(names[i]));
-        put16(central, 0);
-        put16(central, 0);
-        put16(central, dosDate1980);
-        put32(central, crcs[i]);
-        put32(central, size);
-        put32(central, size);
-        put16(central, quint16(names[i].size()));
-        put16(central, 0);
-        put16(central, 0);
-        put16(central, 0);
-        put16(central, 0);
-        put32(central, 0);
-        put32(central, offsets[i]);
-        central.append(names[i]);
-    }
+    QByteArray central;
+    for (const ZipRecords::Member &member : std::as_const(members))
+        ZipRecords::appendCentralRecord(central, member);
     if (out.size() + central.size() >= limit32)
         return Failure{QStringLiteral("The files are too large for a ZIP archive.")};
     const quint32 centralOffset = quint32(out.size());
     out.append(central);
-    put32(out, endRecordSignature);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, quint16(entries.size()));
-    put16(out, quint16(entries.size()));
-    put32(out, quint32(central.size()));
-    put32(out, centralOffset);
-    put16(out, 0);
+    ZipRecords::appendEndRecord(out, quint16(entries.size()), quint32(central.size()), centralOffset);
     return out;
 }
 

@@ -44,9 +44,11 @@ Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &li
 QString tooManyEntriesText(qsizetype maximum);
 QString tooLargeText(qint64 maximumBytes);
 
-// Writes the members, in order and stored (never compressed), with the UTF-8
-// flag on every name that is not plain ASCII, as a new
-// archive replacing any file at `path`, in one atomic write. Refuses before
+// Writes the members, in order and stored (never compressed), as a new
+// archive replacing any file at `path`, in one atomic write. The records
+// are the backup writer's (ZipRecords): made on Unix, the UTF-8 flag on
+// every name that is not plain ASCII, files 0644, folders (names ending in
+// "/") 0755 and symbolic links as links. Refuses before
 // writing anything when the format's 16- or 32-bit fields cannot hold the
 // entries.
 Status writeArchive(const QList<Entry> &entries, const QString &path);

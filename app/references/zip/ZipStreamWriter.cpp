@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 
 #include "app/references/zip/MiniZip.h"
+#include "app/references/zip/ZipRecords.h"
 
 #include <QFileInfo>
 
@@ -18,35 +19,14 @@ namespace velto {
 
 namespace {
 
-constexpr quint32 localHeaderSignature = 0x04034B50;
-constexpr quint32 centralHeaderSignature = 0x02014B50;
-constexpr quint32 endRecordSignature = 0x06054B50;
+using ZipRecords::put16;
+using ZipRecords::put32;
+using ZipRecords::put64;
+
 constexpr quint32 zip64EndRecordSignature = 0x06064B50;
 constexpr quint32 zip64LocatorSignature = 0x07064B50;
-constexpr quint16 versionDeflate = 20;
-constexpr quint16 versionZip64 = 45;
-constexpr quint16 madeByUnix = 3 << 8;
-constexpr quint16 utf8NameFlag = 0x0800;
 constexpr quint32 max32 = std::numeric_limits<quint32>::max();
 constexpr qint64 chunkSize = 256 * 1024;
-
-void put16(QByteArray &out, quint16 value)
-{
-    out.append(char(value & 0xFF));
-    out.append(char(value >> 8));
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(char((value >> shift) & 0xFF));
-}
-
-void put64(QByteArray &out, quint64 value)
-{
-    for (int shift = 0; shift < 64; shift += 8)
-        out.append(char((value >> shift) & 0xFF));
-}
 
 // MS-DOS time and date in local time; dates before 1980 become 1980.
 void dosStamp(const QDateTime &modified, quint16 &time, quint16 &date)
@@ -110,29 +90,13 @@ Status ZipStreamWriter::beginMember(Member &member, const QString &name, const Q
     member.name = name.toUtf8();
     if (member.name.size() > 0xFFFF)
         return fail(QStringLiteral("a file name is too long"));
-    bool ascii = true;
-    for (char c : std::as_const(member.name))
-        ascii = ascii && uchar(c) < 0x80;
-    member.flags = ascii ? 0 : utf8NameFlag;
     dosStamp(modified, member.dosTime, member.dosDate);
-    member.externalAttributes = unixModeWithType << 16;
-    if ((unixModeWithType & S_IFMT) == S_IFDIR)
-        member.externalAttributes |= 0x10; // MS-DOS folder attribute
+    member.unixMode = unixModeWithType;
     member.localOffset = quint64(m_file.pos());
 
+    // Method, CRC-32 and sizes are filled in once the data is written.
     QByteArray header;
-    put32(header, localHeaderSignature);
-    put16(header, versionDeflate);
-    put16(header, member.flags);
-    put16(header, 0); // method, patched when the data is written
-    put16(header, member.dosTime);
-    put16(header, member.dosDate);
-    put32(header, 0); // CRC and sizes, patched afterwards
-    put32(header, 0);
-    put32(header, 0);
-    put16(header, quint16(member.name.size()));
-    put16(header, 0);
-    header.append(member.name);
+    ZipRecords::appendLocalHeader(header, member);
     return writeBytes(header.constData(), header.size());
 }
 
@@ -149,8 +113,9 @@ Status ZipStreamWriter::finishMember(Member &member, qint64 dataStart)
     put32(sizes, quint32(member.compressedSize));
     put32(sizes, quint32(member.size));
     const qint64 at = qint64(member.localOffset);
-    if (!m_file.seek(at + 8) || m_file.write(method) != method.size() || !m_file.seek(at + 14)
-        || m_file.write(sizes) != sizes.size() || !m_file.seek(end))
+    if (!m_file.seek(at + ZipRecords::localMethodOffset) || m_file.write(method) != method.size()
+        || !m_file.seek(at + ZipRecords::localChecksumOffset) || m_file.write(sizes) != sizes.size()
+        || !m_file.seek(end))
         return fail(m_file.errorString());
     m_members.append(member);
     return {};
@@ -159,7 +124,7 @@ Status ZipStreamWriter::finishMember(Member &member, qint64 dataStart)
 Status ZipStreamWriter::writeStoredBytes(Member &member, const QByteArray &data)
 {
     const qint64 dataStart = m_file.pos();
-    member.method = 0;
+    member.method = ZipRecords::methodStored;
     member.size = quint64(data.size());
     member.crc = MiniZip::crc32(data);
     if (Status s = writeBytes(data.constData(), data.size()); !s)
@@ -258,11 +223,11 @@ Status ZipStreamWriter::addFile(const QString &name, const QString &sourcePath, 
 
     member.crc = crc;
     member.size = total;
-    member.method = 8;
+    member.method = ZipRecords::methodDeflated;
     const qint64 compressed = m_file.pos() - dataStart;
     if (total == 0 || quint64(compressed) >= total) {
         // Deflate did not help: store the bytes as they are.
-        member.method = 0;
+        member.method = ZipRecords::methodStored;
         if (!m_file.seek(dataStart) || !m_file.resize(dataStart) || !source.seek(0))
             return fail(m_file.errorString());
         quint64 copied = 0;
@@ -349,7 +314,7 @@ Status ZipStreamWriter::addPrepared(const QString &name, const Prepared &prepare
     if (Status s = beginMember(member, name, modified, S_IFREG | (unixMode & 07777)); !s)
         return s;
     const qint64 dataStart = m_file.pos();
-    member.method = prepared.deflated ? 8 : 0;
+    member.method = prepared.deflated ? ZipRecords::methodDeflated : ZipRecords::methodStored;
     member.crc = prepared.crc;
     member.size = prepared.size;
     if (Status s = writeBytes(prepared.stored.constData(), prepared.stored.size()); !s)
@@ -364,32 +329,7 @@ Status ZipStreamWriter::finish()
     const quint64 centralOffset = quint64(m_file.pos());
     QByteArray central;
     for (const Member &member : std::as_const(m_members)) {
-        const bool farOffset = member.localOffset >= max32;
-        QByteArray extra;
-        if (farOffset) {
-            put16(extra, 0x0001);
-            put16(extra, 8);
-            put64(extra, member.localOffset);
-        }
-        put32(central, centralHeaderSignature);
-        put16(central, quint16(madeByUnix | (farOffset ? versionZip64 : versionDeflate)));
-        put16(central, farOffset ? versionZip64 : versionDeflate);
-        put16(central, member.flags);
-        put16(central, member.method);
-        put16(central, member.dosTime);
-        put16(central, member.dosDate);
-        put32(central, member.crc);
-        put32(central, quint32(member.compressedSize));
-        put32(central, quint32(member.size));
-        put16(central, quint16(member.name.size()));
-        put16(central, quint16(extra.size()));
-        put16(central, 0);
-        put16(central, 0);
-        put16(central, 0);
-        put32(central, member.externalAttributes);
-        put32(central, farOffset ? max32 : quint32(member.localOffset));
-        central.append(member.name);
-        central.append(extra);
+        ZipRecords::appendCentralRecord(central, member);
         if (central.size() >= chunkSize) {
             if (Status s = writeBytes(central.constData(), central.size()); !s)
                 return s;
@@ -407,8 +347,8 @@ Status ZipStreamWriter::finish()
     if (zip64) {
         put32(tail, zip64EndRecordSignature);
         put64(tail, 44);
-        put16(tail, quint16(madeByUnix | versionZip64));
-        put16(tail, versionZip64);
+        put16(tail, quint16(ZipRecords::madeByUnix | ZipRecords::versionZip64));
+        put16(tail, ZipRecords::versionZip64);
         put32(tail, 0);
         put32(tail, 0);
         put64(tail, count);
@@ -420,14 +360,8 @@ Status ZipStreamWriter::finish()
         put64(tail, centralEnd);
         put32(tail, 1);
     }
-    put32(tail, endRecordSignature);
-    put16(tail, 0);
-    put16(tail, 0);
-    put16(tail, zip64 ? 0xFFFF : quint16(count));
-    put16(tail, zip64 ? 0xFFFF : quint16(count));
-    put32(tail, zip64 ? max32 : quint32(centralSize));
-    put32(tail, zip64 ? max32 : quint32(centralOffset));
-    put16(tail, 0);
+    ZipRecords::appendEndRecord(tail, zip64 ? 0xFFFF : quint16(count), zip64 ? max32 : quint32(centralSize),
+                                zip64 ? max32 : quint32(centralOffset));
     if (Status s = writeBytes(tail.constData(), tail.size()); !s)
         return s;
     if (!m_file.flush() || ::fsync(m_file.handle()) != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/Result.h"
+#include "app/references/zip/ZipRecords.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -61,18 +62,7 @@ public:
     qint64 memberCount() const { return m_members.size(); }
 
 private:
-    struct Member {
-        QByteArray name;
-        quint32 crc = 0;
-        quint64 compressedSize = 0;
-        quint64 size = 0;
-        quint64 localOffset = 0;
-        quint16 method = 0;
-        quint16 dosTime = 0;
-        quint16 dosDate = 0;
-        quint32 externalAttributes = 0;
-        quint16 flags = 0;
-    };
+    using Member = ZipRecords::Member;
 
     Status beginMember(Member &member, const QString &name, const QDateTime &modified,
                        quint32 unixModeWithType);

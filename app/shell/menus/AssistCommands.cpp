@@ -5,7 +5,7 @@
 #include "app/editor/format/EditorCommands.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
-#include "app/window/content/EditorPaneRow.h"
+#include "app/shell/menus/ContentCommands.h"
 #include "app/window/content/ProjectContentView.h"
 
 #include <QPointer>
@@ -15,7 +15,7 @@ namespace velto::AssistCommands {
 void registerAll(CommandController &commands, ProjectContentView &content)
 {
     QPointer<ProjectContentView> view(&content);
-    registerFor(commands, [view]() -> MarkdownEditor * { return view ? view->panes().editor() : nullptr; });
+    registerFor(commands, [view]() -> MarkdownEditor * { return ContentCommands::focusedEditor(view); });
 }
 
 void registerFor(CommandController &commands, std::function<MarkdownEditor *()> editor)

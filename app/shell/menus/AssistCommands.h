@@ -10,8 +10,9 @@ class ProjectContentView;
 
 namespace AssistCommands {
 
-// Hands the menu items served by the editor's assistance (rewrite requests)
-// to the editor of a project window's content, held weakly.
+// Hands the menu items served by the editor's assistance (rewrite requests,
+// tables) to the editor of a project window's content that has the
+// keyboard, held weakly.
 void registerAll(CommandController &commands, ProjectContentView &content);
 
 // The same items for whatever editor `editor` gives at the moment (none:

@@ -34,6 +34,8 @@ std::optional<QUuid> renameTarget(ProjectModel &model)
 void registerAll(CommandController &commands, ProjectContentView &content)
 {
     QPointer<ProjectContentView> view(&content);
+    // Moving, duplicating and trashing items by key needs the binder's focus.
+    commands.setBinderScope(sidebarOf(view));
     commands.registerHandler(
         CommandId::Rename,
         [view] {

@@ -9,18 +9,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace velto {
 
 CommandController::CommandController(QMainWindow &window, ProjectModel *model, Preferences &preferences,
                                      Handlers handlers)
-    : QObject(&window), m_model(model), m_preferences(preferences)
+    : QObject(&window), m_window(&window), m_model(model), m_preferences(preferences)
 {
     buildMenuBar(window);
+    qApp->installEventFilter(this);
     registerHandler(CommandId::CloseWindow, [target = QPointer<QMainWindow>(&window)] {
         if (target)
             target->close();
@@ -37,7 +40,7 @@ void CommandController::buildMenuBar(QMainWindow &window)
 {
     QList<QMenu *> open;
     for (const MenuEntry &entry : CommandTable::entries()) {
-        const QString title = QString::fromUtf8(entry.title);
+        const QString title = CommandTable::menuText(QString::fromUtf8(entry.title));
         switch (entry.kind) {
         case EntryKind::Menu: {
             QMenu *menu = window.menuBar()->addMenu(title);
@@ -65,7 +68,14 @@ void CommandController::buildMenuBar(QMainWindow &window)
         case EntryKind::Check:
         case EntryKind::Note: {
             auto *action = new QAction(title, this);
-            action->setShortcut(CommandTable::shortcut(entry.id));
+            const QKeySequence shortcut = CommandTable::shortcut(entry.id);
+            action->setShortcut(shortcut);
+            if (!shortcut.isEmpty())
+                m_byShortcut[shortcut] << entry.id;
+            // Out of the binder, a binder command's key does nothing (see
+            // setBinderScope); its menu item still works.
+            if (CommandTable::actsOnBinder(entry.id))
+                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
             action->setCheckable(entry.kind == EntryKind::Check);
             action->setEnabled(false);
             if (*entry.toolTip) {
@@ -146,6 +156,74 @@ ProjectModel *CommandController::model() const { return m_model.data(); }
 
 CompositionState *CommandController::composition() const { return m_composition.data(); }
 
+void CommandController::setBinderScope(QWidget *binder)
+{
+    if (binder == m_binderScope)
+        return;
+    for (std::size_t index = 0; index < commandCount; ++index) {
+        QAction *action = m_actions[index];
+        if (!action || !CommandTable::actsOnBinder(CommandId(index)))
+            continue;
+        if (m_binderScope)
+            m_binderScope->removeAction(action);
+        if (binder)
+            binder->addAction(action);
+    }
+    m_binderScope = binder;
+}
+
+bool CommandController::isInScope(const QAction &action, const QWidget *focus)
+{
+    if (action.shortcutContext() != Qt::WidgetWithChildrenShortcut)
+        return true;
+    const QObjectList owners = action.associatedObjects();
+    return focus && std::any_of(owners.begin(), owners.end(), [focus](QObject *owner) {
+               auto *widget = qobject_cast<QWidget *>(owner);
+               return widget && !qobject_cast<QMenu *>(widget) && (widget == focus || widget->isAncestorOf(focus));
+           });
+}
+
+bool CommandController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (!m_window || widget->window() != m_window.data())
+        return false;
+    auto *press = static_cast<QKeyEvent *>(event);
+    if (!swallowsKey(*widget, *press))
+        return false;
+    press->accept();
+    return true;
+}
+
+bool CommandController::swallowsKey(QWidget &receiver, const QKeyEvent &press)
+{
+    const QKeySequence pressed(QKeyCombination(press.modifiers() & ~Qt::KeypadModifier, Qt::Key(press.key())));
+    const auto found = m_byShortcut.constFind(pressed);
+    if (found == m_byShortcut.constEnd())
+        return false;
+    bool held = false;
+    for (const CommandId id : *found) {
+        const QAction *item = action(id);
+        if (!item || !isInScope(*item, &receiver))
+            continue;
+        // An enabled command with this key would have taken it already.
+        if (item->isEnabled() && item->isVisible())
+            return false;
+        held = true;
+    }
+    if (!held)
+        return false;
+    // A key the widget acts on itself stays the widget's.
+    QKeyEvent claim(QEvent::ShortcutOverride, press.key(), press.modifiers(), press.nativeScanCode(),
+                    press.nativeVirtualKey(), press.nativeModifiers(), press.text(), press.isAutoRepeat(),
+                    ushort(press.count()));
+    claim.ignore();
+    QCoreApplication::sendEvent(&receiver, &claim);
+    return !claim.isAccepted();
+}
+
 QAction *CommandController::action(CommandId id) const
 {
     const auto index = std::size_t(id);
@@ -186,11 +264,12 @@ void CommandController::refresh()
         const bool enabled = ready && CommandRules::isEnabled(id, m_state) && (!handler.enabled || handler.enabled());
         action->setEnabled(enabled);
         action->setVisible(CommandRules::isVisible(id, m_state));
-        action->setText(CommandRules::title(id, m_state));
+        action->setText(CommandTable::menuText(CommandRules::title(id, m_state)));
+        // An item whose feature is missing shows no state either.
         if (handler.checked)
             action->setChecked(handler.checked());
         else if (const std::optional<bool> checked = CommandRules::checked(id, m_state))
-            action->setChecked(*checked);
+            action->setChecked(ready && *checked);
     }
 }
 
@@ -228,7 +307,7 @@ void CommandController::fillDynamic(CommandId submenu)
     const QList<DynamicItem> items = m_dynamic[index]();
     QAction *before = menu->actions().value(0);
     for (const DynamicItem &item : items) {
-        auto *action = new QAction(item.title, menu);
+        auto *action = new QAction(CommandTable::menuText(item.title), menu);
         action->setEnabled(item.enabled);
         connect(action, &QAction::triggered, this, [run = item.run] {
             if (run)

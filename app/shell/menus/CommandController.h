@@ -3,6 +3,8 @@
 #include "app/shell/menus/CommandId.h"
 #include "app/shell/menus/CommandState.h"
 
+#include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,8 +13,10 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QMainWindow;
 class QMenu;
+class QWidget;
 
 namespace velto {
 
@@ -30,6 +34,13 @@ class ProjectModel;
 // States follow the model's and the preferences' change signals, coalesced
 // into one refresh per turn of the event loop; a menu that opens and a
 // command that is chosen read the state afresh first.
+//
+// A key is never both a command and a character: the key of a command that
+// is off (or hidden) does nothing in the window, unless the widget with the
+// keyboard acts on that key itself (it says so by accepting the key's
+// ShortcutOverride, as text fields do for their editing keys). So Alt+S
+// with no snapshot to take types no "s". The binder's commands take their
+// keys only while the binder has the keyboard.
 class CommandController final : public QObject {
     Q_OBJECT
 public:
@@ -65,6 +76,9 @@ public:
 
     // The composition state of the window, once the window has one.
     void setCompositionState(CompositionState *composition);
+    // The widget whose focus the binder's commands need for their keys (see
+    // CommandTable::actsOnBinder); none: their keys do nothing.
+    void setBinderScope(QWidget *binder);
 
     QAction *action(CommandId id) const;
     QMenu *submenu(CommandId id) const;
@@ -89,6 +103,9 @@ public:
     // Returns whether it ran.
     bool trigger(CommandId id);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Handler {
         std::function<void()> run;
@@ -98,9 +115,16 @@ private:
     };
 
     void buildMenuBar(QMainWindow &window);
+    // Whether a key press that reached `receiver` is a command's key that
+    // must do nothing there.
+    bool swallowsKey(QWidget &receiver, const QKeyEvent &press);
+    // Whether the action's key acts with the keyboard at `focus`.
+    static bool isInScope(const QAction &action, const QWidget *focus);
     void fillDynamic(CommandId submenu);
     void connectSignals();
 
+    QPointer<QMainWindow> m_window;
+    QPointer<QWidget> m_binderScope;
     QPointer<ProjectModel> m_model;
     Preferences &m_preferences;
     QPointer<CompositionState> m_composition;
@@ -110,6 +134,7 @@ private:
     std::array<std::function<QList<DynamicItem>()>, commandCount> m_dynamic{};
     std::array<QList<QAction *>, commandCount> m_dynamicActions{};
     QList<QMenu *> m_topMenus;
+    QHash<QKeySequence, QList<CommandId>> m_byShortcut;
     CommandState m_state;
     bool m_refreshPending = false;
 };

@@ -12,6 +12,10 @@ using C = CommandId;
 bool noDocumentWindow(const CommandState &s) { return s.hasNoProject() && !s.isSingleFile(); }
 bool noTarget(const CommandState &s) { return s.hasNoProject() && s.hasNoCurrentDocument(); }
 bool noDocumentSelected(const CommandState &s) { return !s.hasModel() || !s.hasDocumentSelected; }
+// Commands that change or step through text act in the editor the writer
+// types in, whatever the binder's selection (a stacked folder's section
+// too), and never while the keyboard is elsewhere.
+bool noEditorFocused(const CommandState &s) { return !s.hasModel() || !s.isEditorFocused; }
 
 bool inRange(C id, C first, C last) { return int(id) >= int(first) && int(id) <= int(last); }
 
@@ -28,11 +32,11 @@ QString ticked(const QString &title, bool on) { return on ? QStringLiteral("✓ 
 
 bool isEnabled(CommandId id, const CommandState &s)
 {
-    // The Format menu: every entry needs a selected document.
+    // The Format menu: every entry edits the focused editor's text.
     if (inRange(id, C::HeadingsMenu, C::CleanUpText))
-        return !noDocumentSelected(s);
+        return !noEditorFocused(s);
     if (id == C::ClearStyles)
-        return !noDocumentSelected(s) && s.hasClearTarget;
+        return !noEditorFocused(s) && s.hasClearTarget;
 
     switch (id) {
     case C::NewDocument:
@@ -142,17 +146,19 @@ bool isEnabled(CommandId id, const CommandState &s)
     case C::CleanUpTrackedChanges:
     case C::RemoveMarksFromDocument:
     case C::ReviewChangesBar:
+    case C::MarkAsReviewed:
+        return !s.hasNoCurrentDocument();
+
     case C::NextChange:
     case C::PreviousChange:
     case C::AcceptChange:
     case C::RejectChange:
-    case C::MarkAsReviewed:
-        return !s.hasNoCurrentDocument();
-
-    case C::InsertTemplateMenu:
     case C::AddComment:
     case C::SuggestEdit:
     case C::RewriteSelection:
+        return !noEditorFocused(s);
+
+    case C::InsertTemplateMenu:
         return !noDocumentSelected(s);
 
     case C::SaveCurrentSearch:

@@ -330,7 +330,7 @@ const std::vector<MenuEntry> table = {
     {Item, C::NextChange, "Next Change", "Alt+Shift+Down"},
     {Item, C::PreviousChange, "Previous Change", "Alt+Shift+Up"},
     {Item, C::AcceptChange, "Accept Change", "Ctrl+Alt+Return"},
-    {Item, C::RejectChange, "Reject Change", "Alt+Shift+Backspace"},
+    {Item, C::RejectChange, "Reject Change", "Alt+Shift+Del"},
     {Item, C::MarkAsReviewed, "Mark as Reviewed", ""},
     separator(),
     {Item, C::AddComment, "Add Comment…", "Alt+M"},
@@ -454,6 +454,49 @@ bool isReservedByDesktop(const QKeySequence &sequence)
     if (ctrlAlt && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down))
         return true; // moving windows between workspaces
     return modifiers == Qt::AltModifier && (key == Qt::Key_F4 || key == Qt::Key_Tab);
+}
+
+bool actsOnBinder(CommandId id)
+{
+    switch (id) {
+    case CommandId::Duplicate:
+    case CommandId::MoveToTrash:
+    case CommandId::MoveItemUp:
+    case CommandId::MoveItemDown:
+    case CommandId::IndentItem:
+    case CommandId::OutdentItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool couldTypeText(const QKeySequence &sequence)
+{
+    if (sequence.isEmpty())
+        return false;
+    const QKeyCombination combination = sequence[0];
+    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers() & ~Qt::KeypadModifier;
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (combination.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        // Function keys, arrows and the like (Escape and above) type nothing.
+        return combination.key() < Qt::Key_Escape;
+    }
+}
+
+QString menuText(const QString &title)
+{
+    QString text = title;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace velto::CommandTable

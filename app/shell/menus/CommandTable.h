@@ -42,6 +42,16 @@ QString title(CommandId id);
 QKeySequence shortcut(CommandId id);
 // Key sequences no window may bind: the desktop takes them first.
 bool isReservedByDesktop(const QKeySequence &sequence);
+// Commands on the binder's selection (duplicating, trashing, moving items):
+// their keys act only while the binder has the keyboard, so the same keys
+// keep their meaning in a text (Ctrl+Backspace deletes the previous word).
+bool actsOnBinder(CommandId id);
+// Whether a key sequence, pressed where text is typed, could put text in or
+// take it out: a character, Return, Tab, Backspace or Delete without Ctrl
+// or Alt (Shift allowed). No command may use one.
+bool couldTypeText(const QKeySequence &sequence);
+// The title as a menu shows it: an "&" is a character, never a mnemonic.
+QString menuText(const QString &title);
 
 } // namespace CommandTable
 

@@ -9,10 +9,12 @@
 #include "app/shell/menus/AssistCommands.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
+#include "app/shell/menus/CorkboardCommands.h"
 #include "app/shell/menus/WindowCommands.h"
 #include "app/shell/menus/ReviewCommands.h"
 #include "app/shell/menus/DisplayCommands.h"
 #include "app/window/content/EditorPaneRow.h"
+#include "app/window/FocusedEditor.h"
 #include "app/window/content/ProjectContentView.h"
 
 #include <QPointer>
@@ -25,15 +27,29 @@ using C = CommandId;
 
 } // namespace
 
-MarkdownEditor *editorOf(const ProjectContentView *content)
+MarkdownEditor *focusedEditor(const ProjectContentView *content)
 {
-    return content ? content->panes().editor() : nullptr;
+    return FocusedEditor::in(content);
+}
+
+MarkdownEditor *viewedEditor(const ProjectContentView *content)
+{
+    if (!content)
+        return nullptr;
+    if (MarkdownEditor *focused = focusedEditor(content))
+        return focused;
+    for (QWidget *widget = content->window()->focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto *editor = qobject_cast<MarkdownEditor *>(widget))
+            return content->isAncestorOf(editor) ? editor : nullptr;
+    }
+    return content->panes().editor();
 }
 
 void registerAll(CommandController &commands, ProjectContentView &content)
 {
     QPointer<ProjectContentView> view(&content);
     BinderCommands::registerAll(commands, content);
+    CorkboardCommands::registerAll(commands, content);
 
     commands.registerHandler(
         C::ViewEditor, [view] {
@@ -41,6 +57,12 @@ void registerAll(CommandController &commands, ProjectContentView &content)
                 view->switchViewMode(GroupViewMode::editor);
         },
         [view] { return !view.isNull(); });
+    commands.registerHandler(
+        C::ViewOutline, [view] {
+            if (view)
+                view->switchViewMode(GroupViewMode::outline);
+        },
+        [view] { return view && view->offersMode(GroupViewMode::outline); });
     commands.registerHandler(
         C::SplitEditor, [view] {
             if (view)
@@ -52,21 +74,21 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     commands.registerToggle(
         C::OutlinerMode,
         [view](bool) {
-            if (MarkdownEditor *editor = editorOf(view); editor && editor->outlineMode())
+            if (MarkdownEditor *editor = viewedEditor(view); editor && editor->outlineMode())
                 editor->outlineMode()->toggle();
         },
         [view] {
-            MarkdownEditor *editor = editorOf(view);
+            MarkdownEditor *editor = viewedEditor(view);
             return editor && editor->outlineMode() && editor->outlineMode()->isOn();
         },
         [view] {
-            MarkdownEditor *editor = editorOf(view);
+            MarkdownEditor *editor = viewedEditor(view);
             return editor && editor->outlineMode() && editor->outlineMode()->canToggle();
         });
 
-    DisplayCommands::registerAll(commands, [view] { return editorOf(view); });
+    DisplayCommands::registerAll(commands, [view] { return focusedEditor(view); });
 
-    if (MarkdownEditor *editor = editorOf(view); editor && editor->outlineMode())
+    if (MarkdownEditor *editor = view->panes().editor(); editor && editor->outlineMode())
         QObject::connect(editor->outlineMode(), &OutlineMode::modeChanged, &commands,
                          &CommandController::scheduleRefresh);
 
@@ -75,11 +97,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         commands.registerHandler(
             id,
             [view, run] {
-                if (MarkdownEditor *editor = editorOf(view))
+                if (MarkdownEditor *editor = focusedEditor(view))
                     run(editor->commands());
             },
             [view] {
-                MarkdownEditor *editor = editorOf(view);
+                MarkdownEditor *editor = focusedEditor(view);
                 return editor && editor->commands().isEditable();
             });
     };
@@ -113,12 +135,12 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         commands.registerHandler(
             id,
             [view, run] {
-                MarkdownEditor *editor = editorOf(view);
+                MarkdownEditor *editor = focusedEditor(view);
                 if (editor && editor->assist())
                     run(*editor->assist());
             },
             [view] {
-                MarkdownEditor *editor = editorOf(view);
+                MarkdownEditor *editor = focusedEditor(view);
                 return editor && editor->assist() && editor->commands().isEditable();
             });
     };
@@ -127,13 +149,14 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     assisting(C::PasteTable, [](EditorAssist &a) { a.pasteTable(); });
     assisting(C::AddComment, [](EditorAssist &a) { a.addComment(); });
     assisting(C::SuggestEdit, [](EditorAssist &a) { a.addSuggestion(); });
+    assisting(C::CleanUpText, [](EditorAssist &a) { a.applyLintFixes(); });
     commands.registerHandler(
         C::CopyAsRichText, [view] {
-            MarkdownEditor *editor = editorOf(view);
+            MarkdownEditor *editor = focusedEditor(view);
             if (editor && editor->assist())
                 editor->assist()->copyRichText();
         },
-        [view] { return editorOf(view) != nullptr; });
+        [view] { return focusedEditor(view) != nullptr; });
 
     WindowCommands::registerAll(commands, content);
     ReviewCommands::registerAll(commands, content);

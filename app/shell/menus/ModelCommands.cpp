@@ -1,13 +1,16 @@
 #include "app/shell/menus/ModelCommands.h"
 
+#include "app/editor/display/GoToMenu.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/commands/DocumentCommands.h"
+#include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
+#include "app/model/targets/SprintController.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowManager.h"
@@ -19,13 +22,17 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace velto {
 namespace {
@@ -64,6 +71,44 @@ void registerFocusAction(CommandController &commands, CommandId id, const char *
                 QMetaObject::invokeMethod(widget, slot);
         },
         [target] { return target() != nullptr; });
+}
+
+// Undo and Redo: a text field with the window's keyboard undoes its own
+// typing; anywhere else they undo the project's structure edits (the
+// binder's rearrangements) on the window's undo stack.
+void registerUndo(CommandController &commands, CommandId id, QMainWindow *window, QUndoStack *stack)
+{
+    const bool undo = id == C::Undo;
+    const char *slot = undo ? "undo" : "redo";
+    QPointer<QMainWindow> weakWindow(window);
+    QPointer<QUndoStack> weakStack(stack);
+    const auto textTarget = [weakWindow, slot]() -> QWidget * {
+        QWidget *focus = weakWindow ? weakWindow->focusWidget() : QApplication::focusWidget();
+        const QByteArray signature = QByteArray(slot) + "()";
+        return focus && focus->metaObject()->indexOfMethod(signature.constData()) >= 0 ? focus : nullptr;
+    };
+    commands.registerHandler(
+        id,
+        [textTarget, weakStack, slot, undo] {
+            if (QWidget *text = textTarget())
+                QMetaObject::invokeMethod(text, slot);
+            else if (weakStack)
+                undo ? weakStack->undo() : weakStack->redo();
+        },
+        [textTarget, weakStack, undo] {
+            if (textTarget())
+                return true;
+            return weakStack && (undo ? weakStack->canUndo() : weakStack->canRedo());
+        });
+    if (stack) {
+        QPointer<CommandController> controller(&commands);
+        const auto refresh = [controller] {
+            if (controller)
+                controller->scheduleRefresh();
+        };
+        QObject::connect(stack, &QUndoStack::canUndoChanged, &commands, refresh);
+        QObject::connect(stack, &QUndoStack::canRedoChanged, &commands, refresh);
+    }
 }
 
 void registerSheet(CommandController &commands, CommandId id, ProjectModel &model, const SheetRegistry *sheets,
@@ -169,7 +214,7 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
         commands.setDynamicItems(C::OpenRecentMenu, [manager, &prefs] {
             QList<CommandController::DynamicItem> items;
             for (const QString &path : RecentProjects::recentProjectPaths(prefs)) {
-                items.append({QFileInfo(path).completeBaseName(), [manager, path] {
+                items.append({recentProjectTitle(path, QDir::homePath()), [manager, path] {
                                   if (manager)
                                       manager->openProject(path);
                               }});
@@ -208,8 +253,9 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
 void registerEditCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
 {
     QPointer<ProjectModel> weak(&model);
-    registerFocusAction(commands, C::Undo, "undo");
-    registerFocusAction(commands, C::Redo, "redo");
+    QUndoStack *stack = context.binder ? context.binder->undoStack() : nullptr;
+    registerUndo(commands, C::Undo, context.window, stack);
+    registerUndo(commands, C::Redo, context.window, stack);
     registerFocusAction(commands, C::Cut, "cut");
     registerFocusAction(commands, C::Copy, "copy");
     registerFocusAction(commands, C::Paste, "paste");
@@ -265,10 +311,8 @@ void registerViewCommands(CommandController &commands, ProjectModel &model, cons
                                  m.setShowBinder(!m.showBinder());
                                  m.saveLayout();
                              }));
-    commands.registerHandler(C::ShowPreview, run([](ProjectModel &m) {
-                                 m.setShowPreview(!m.showPreview());
-                                 m.saveLayout();
-                             }));
+    // Show Preview waits for the preview pane: until a build has one, the
+    // item stays off rather than tick a flag that shows nothing.
     commands.registerHandler(C::ShowInspector, run([](ProjectModel &m) { setInspectorShown(m, !m.showInspector()); }));
     commands.registerHandler(C::CommentsAndSuggestions, run([](ProjectModel &m) {
                                  m.setShowReview(true);
@@ -318,6 +362,38 @@ void registerViewCommands(CommandController &commands, ProjectModel &model, cons
                              [&prefs, inComposition] { MenuPreferences::resetTextSize(prefs, inComposition()); });
 }
 
+// Recover Synced Edits shows the recovery sheet when one is registered;
+// until then it shows the writer where the losing texts were kept: the
+// newest conflict copy in the file manager, or a notice that there is none.
+void registerRecoverSyncedEdits(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
+{
+    const SheetRegistry *sheets = context.sheets;
+    if (sheets && sheets->has(ProjectSheet::RecoverConflicts)) {
+        registerSheet(commands, C::RecoverSyncedEdits, model, sheets, ProjectSheet::RecoverConflicts);
+        return;
+    }
+    if (!context.conflicts)
+        return;
+    QPointer<ProjectModel> weak(&model);
+    QPointer<ConflictCopies> copies(context.conflicts);
+    commands.registerHandler(
+        C::RecoverSyncedEdits,
+        [weak, copies] {
+            if (!weak || !copies)
+                return;
+            const QList<ConflictCopy> all = copies->copies();
+            if (all.isEmpty()) {
+                weak->showNotice(QStringLiteral("No synced edits to recover"), QStringLiteral("checkmark.circle"));
+                return;
+            }
+            const auto newest = std::max_element(all.begin(), all.end(), [](const ConflictCopy &a, const ConflictCopy &b) {
+                return a.date < b.date;
+            });
+            weak->services().revealPath(newest->path);
+        },
+        [weak, copies] { return weak && copies && bool(weak->services().revealPath); });
+}
+
 void registerProjectCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
 {
     QPointer<ProjectModel> weak(&model);
@@ -333,7 +409,7 @@ void registerProjectCommands(CommandController &commands, ProjectModel &model, c
     registerSheet(commands, C::TakeSnapshotWithName, model, context.sheets, ProjectSheet::SnapshotNamer);
     registerSheet(commands, C::ProjectSettings, model, context.sheets, ProjectSheet::ProjectSettings);
     registerSheet(commands, C::RenameProject, model, context.sheets, ProjectSheet::RenameProject);
-    registerSheet(commands, C::RecoverSyncedEdits, model, context.sheets, ProjectSheet::RecoverConflicts);
+    registerRecoverSyncedEdits(commands, model, context);
     commands.registerHandler(C::NavigateBack, run([](ProjectModel &m) { m.navigateBack(); }));
     commands.registerHandler(C::NavigateForward, run([](ProjectModel &m) { m.navigateForward(); }));
     commands.registerHandler(C::PreviousDocument, run([](ProjectModel &m) { m.selectAdjacentDocument(-1); }));
@@ -341,11 +417,6 @@ void registerProjectCommands(CommandController &commands, ProjectModel &model, c
     commands.registerHandler(C::BookmarkThisDocument, run([](ProjectModel &m) {
                                  if (const auto primary = m.primarySelectionID())
                                      m.toggleBookmark(*primary);
-                             }));
-    commands.registerHandler(C::JournalPanel, run([](ProjectModel &m) {
-                                 m.setShowJournal(!m.showJournal());
-                                 if (m.showJournal())
-                                     m.closeOtherRightPanels(RightPanel::journal);
                              }));
     commands.registerHandler(
         C::TakeSnapshot, run([](ProjectModel &m) {
@@ -361,18 +432,19 @@ void registerProjectCommands(CommandController &commands, ProjectModel &model, c
                              run([](ProjectModel &m) { DocumentCommands::revealResearchFolder(m); }), canReveal);
     if (context.syncNow)
         commands.registerHandler(C::SyncNow, context.syncNow);
-    commands.setDynamicItems(C::GoToMenu, [weak] {
-        QList<CommandController::DynamicItem> items;
-        if (!weak)
-            return items;
-        for (const BinderItem &child : weak->root().children) {
-            items.append({child.title, [weak, id = child.id] {
-                              if (weak)
-                                  weak->setEditorSelection({id});
-                          }});
-        }
-        return items;
-    });
+    // The binder tree as nested menus, read afresh each time the menu opens.
+    if (QMenu *goTo = commands.submenu(C::GoToMenu)) {
+        QObject::connect(goTo, &QMenu::aboutToShow, goTo, [goTo, weak] {
+            goTo->clear();
+            qDeleteAll(goTo->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
+            if (!weak)
+                return;
+            GoToMenu::fill(*goTo, weak->root().children, [weak](const QUuid &id) {
+                if (weak)
+                    weak->setEditorSelection({id});
+            });
+        });
+    }
 }
 
 void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
@@ -446,6 +518,21 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
                 weak->setActiveRevisionPass(pass);
         });
     }
+    // Writing sprints: one for the whole application, measured on this
+    // window's manuscript.
+    SprintController &sprint = SprintController::shared();
+    for (const auto &[id, minutes] : {std::pair{C::Sprint15, 15}, std::pair{C::Sprint25, 25}, std::pair{C::Sprint45, 45}}) {
+        commands.registerHandler(id, [weak, minutes] {
+            if (weak)
+                SprintController::shared().start(minutes, *weak);
+        });
+    }
+    commands.registerHandler(
+        C::EndSprint, [] { SprintController::shared().stop(false); }, [] { return SprintController::shared().isRunning(); });
+    QObject::connect(&sprint, &SprintController::changed, &commands, [controller] {
+        if (controller)
+            controller->scheduleRefresh();
+    });
     registerPreferenceChoice(commands, C::ReadingSlow, prefs, Keys::readAloudRate, 0.4);
     registerPreferenceChoice(commands, C::ReadingNormal, prefs, Keys::readAloudRate, 0.0);
     registerPreferenceChoice(commands, C::ReadingFast, prefs, Keys::readAloudRate, 0.58);
@@ -499,6 +586,19 @@ void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &m
 }
 
 } // namespace
+
+QString recentProjectTitle(const QString &path, const QString &home)
+{
+    const QString folder = QDir::cleanPath(path);
+    const QString base = QDir::cleanPath(home);
+    if (base.isEmpty() || base == QStringLiteral("/"))
+        return folder;
+    if (folder == base)
+        return QStringLiteral("~");
+    if (folder.startsWith(base + QLatin1Char('/')))
+        return QStringLiteral("~") + folder.mid(base.size());
+    return folder;
+}
 
 void registerModelCommands(CommandController &commands, const ModelCommandContext &context)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class QMainWindow;
@@ -8,6 +9,7 @@ namespace velto {
 
 class BinderOperations;
 class CommandController;
+class ConflictCopies;
 class KeyedWindows;
 class SheetRegistry;
 class WindowManager;
@@ -29,7 +31,14 @@ struct ModelCommandContext {
     KeyedWindows *keyedWindows = nullptr;
     // Pushes the linked project's changes now (none: disabled).
     std::function<void()> syncNow;
+    // The project's conflict copies (none: Recover Synced Edits stays off
+    // unless its sheet is registered).
+    ConflictCopies *conflicts = nullptr;
 };
+
+// The title of a project in Open Recent: its folder's path, the home
+// folder written "~".
+QString recentProjectTitle(const QString &path, const QString &home);
 
 // Registers every command whose behaviour the model, the stored
 // preferences, the window manager or the desktop already offer. The rest

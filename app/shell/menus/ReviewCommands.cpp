@@ -15,7 +15,6 @@
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace velto::ReviewCommands {
@@ -24,27 +23,8 @@ namespace {
 
 using C = CommandId;
 
-using ContentCommands::editorOf;
-
-// The editor of the window holding the keyboard focus (the split
-// editor's too), if any.
-MarkdownEditor *focusedEditorIn(const ProjectContentView *content)
-{
-    if (!content)
-        return nullptr;
-    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
-        if (auto *editor = qobject_cast<MarkdownEditor *>(widget))
-            return content->isAncestorOf(editor) ? editor : nullptr;
-    }
-    return nullptr;
-}
-
-// The editor the writer works in: the focused one, else the one shown.
-MarkdownEditor *findTargetEditor(const ProjectContentView *content)
-{
-    MarkdownEditor *focused = focusedEditorIn(content);
-    return focused ? focused : editorOf(content);
-}
+using ContentCommands::focusedEditor;
+using ContentCommands::viewedEditor;
 
 } // namespace
 
@@ -69,11 +49,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         commands.registerHandler(
             id,
             [view, word] {
-                if (MarkdownEditor *editor = editorOf(view))
+                if (MarkdownEditor *editor = focusedEditor(view))
                     editor->commands().applyFormat(word);
             },
             [view] {
-                MarkdownEditor *editor = editorOf(view);
+                MarkdownEditor *editor = focusedEditor(view);
                 return editor && editor->commands().isEditable();
             });
     }
@@ -83,11 +63,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         commands.registerHandler(
             forward ? C::NextChange : C::PreviousChange,
             [view, forward] {
-                if (MarkdownEditor *editor = editorOf(view))
+                if (MarkdownEditor *editor = focusedEditor(view))
                     editor->commands().selectAdjacentChange(forward);
             },
             [view] {
-                MarkdownEditor *editor = editorOf(view);
+                MarkdownEditor *editor = focusedEditor(view);
                 return editor && editor->commands().hasChanges();
             });
     }
@@ -113,11 +93,11 @@ void registerAll(CommandController &commands, ProjectContentView &content)
         commands.registerHandler(
             id,
             [view, find] {
-                if (MarkdownEditor *editor = findTargetEditor(view))
+                if (MarkdownEditor *editor = viewedEditor(view))
                     editor->runFindCommand(find);
             },
             [view] {
-                const MarkdownEditor *editor = findTargetEditor(view);
+                const MarkdownEditor *editor = viewedEditor(view);
                 return editor && editor->coordinator().currentDocID.has_value();
             });
     }
@@ -127,7 +107,7 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     commands.registerHandler(
         C::PrintEditorText, [] { NotificationBus::instance().post(NotificationBus::Name::PrintEditor); },
         [view] {
-            const MarkdownEditor *editor = focusedEditorIn(view);
+            const MarkdownEditor *editor = focusedEditor(view);
             return editor && editor->coordinator().currentDocID.has_value();
         });
 

@@ -4,6 +4,7 @@
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/window/content/ProjectContentView.h"
+#include "app/window/content/RightPanelColumn.h"
 
 #include <QPointer>
 
@@ -33,6 +34,17 @@ void registerAll(CommandController &commands, ProjectContentView &content)
                 view->beginSearch();
         },
         [view] { return view && view->searchField(); });
+    // The journal panel, once the window's right column has a view for it.
+    commands.registerHandler(
+        C::JournalPanel, [view] {
+            if (!view)
+                return;
+            ProjectModel &model = view->model();
+            model.setShowJournal(!model.showJournal());
+            if (model.showJournal())
+                model.closeOtherRightPanels(RightPanel::journal);
+        },
+        [view] { return view && view->rightColumn().available().contains(RightPanel::journal); });
 }
 
 } // namespace velto::WindowCommands

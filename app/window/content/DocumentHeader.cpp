@@ -84,6 +84,7 @@ DocumentHeader::DocumentHeader(ProjectModel &model, EditingLocks *locks, Rename 
     m_details->setAccessibleName(tr("Document settings"));
     connect(m_details, &QToolButton::clicked, this, [this] { showDetails(); });
     row->addWidget(m_details, 0, Qt::AlignVCenter);
+    m_row = row;
     m_column->addWidget(m_bar);
 
     m_readOnlyStrip = new ReadOnlyNoticeStrip(model, this);
@@ -263,6 +264,12 @@ void DocumentHeader::updateColours()
         bar.setColor(QPalette::Window, colour);
         m_bar->setPalette(bar);
     }
+}
+
+void DocumentHeader::addAccessory(QWidget *widget)
+{
+    widget->setParent(m_bar);
+    m_row->insertWidget(m_row->indexOf(m_details), widget, 0, Qt::AlignVCenter);
 }
 
 } // namespace velto

@@ -58,6 +58,9 @@ public:
     MetadataNoticeStrip *metadataStrip() const { return m_metadataStrip; }
     // Opens the document details popup under the settings button.
     QWidget *showDetails();
+    // A control the window places before the settings button (the paired
+    // editor's lock); the header takes it over.
+    void addAccessory(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,6 +82,7 @@ private:
     QHBoxLayout *m_badges;
     QList<DocumentHeaderRules::Badge> m_shownBadges;
     SymbolButton *m_details;
+    QHBoxLayout *m_row = nullptr;
     QVBoxLayout *m_column;
     LockNoticeStrip *m_lockStrip = nullptr;
     ReadOnlyNoticeStrip *m_readOnlyStrip = nullptr;

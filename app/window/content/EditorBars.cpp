@@ -7,8 +7,11 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/targets/SprintController.h"
+#include "app/panels/targets/TargetsPopover.h"
 
 #include <QEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -17,8 +20,7 @@ EditorBars::EditorBars(ProjectModel &model, Preferences &prefs, const Clock &clo
                        FormatBarPlacement placementDefault, QVBoxLayout &column, QWidget &editor, QWidget &owner)
     : QObject(&owner), m_model(model), m_prefs(prefs), m_default(placementDefault), m_column(column),
       m_editor(editor), m_formatBar(new FormatBar(&owner)),
-      m_statusBar(new EditorStatusBar(model, prefs, [this] { return m_document ? QList<QUuid>{*m_document} : QList<QUuid>{}; },
-                                      &owner)),
+      m_statusBar(new EditorStatusBar(model, prefs, [this] { return m_counted; }, &owner)),
       m_formatFade(new FadesWhileTyping(*m_formatBar, model, prefs, clock)),
       m_statusFade(new FadesWhileTyping(*m_statusBar, model, prefs, clock))
 {
@@ -45,15 +47,52 @@ EditorBars::EditorBars(ProjectModel &model, Preferences &prefs, const Clock &clo
             },
             Qt::QueuedConnection);
     });
+    // The word count opens the writing targets above itself.
+    connect(m_statusBar, &EditorStatusBar::targetsRequested, this, [this] { showTargets(); });
     place();
+}
+
+TargetsPopover *EditorBars::targets() const
+{
+    return m_targets;
+}
+
+TargetsPopover *EditorBars::showTargets()
+{
+    if (m_targets) {
+        m_targets->close();
+        return nullptr;
+    }
+    m_targets = new TargetsPopover(m_model, SprintController::shared(), m_statusBar);
+    QToolButton *button = m_statusBar->targetsButton();
+    m_targets->popUpAbove(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    return m_targets;
 }
 
 void EditorBars::showDocument(const std::optional<BinderItem> &item)
 {
-    m_document = item ? std::optional<QUuid>(item->id) : std::nullopt;
+    m_counted.clear();
+    if (item && !item->isFolder && !item->isResource)
+        m_counted.append(item->id);
     m_formatBarAllowed = item && FormatBarPlacements::showsFor(*item);
     m_statusBar->setVisible(item && !item->isResource);
     if (item)
+        m_statusBar->refresh();
+    place();
+}
+
+void EditorBars::showDocuments(const QList<BinderItem> &items)
+{
+    m_counted.clear();
+    m_formatBarAllowed = false;
+    for (const BinderItem &item : items) {
+        if (item.isFolder || item.isResource)
+            continue;
+        m_counted.append(item.id);
+        m_formatBarAllowed = m_formatBarAllowed || FormatBarPlacements::showsFor(item);
+    }
+    m_statusBar->setVisible(!m_counted.isEmpty());
+    if (!m_counted.isEmpty())
         m_statusBar->refresh();
     place();
 }

@@ -2,7 +2,9 @@
 
 #include "app/window/state/FormatBarPlacement.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 #include <optional>
 
@@ -18,6 +20,7 @@ class FadesWhileTyping;
 class FormatBar;
 class Preferences;
 class ProjectModel;
+class TargetsPopover;
 
 // The bars around one editor of the window: the format bar above or below
 // it as "formatBarPlacement" says (none for a resource, a bibliography or
@@ -38,8 +41,17 @@ public:
     FadesWhileTyping *statusBarFade() const { return m_statusFade; }
     FormatBarPlacement placement() const { return m_placement; }
 
+    // Opens the writing-targets popover above the word count (closes the
+    // open one instead); the popover shown, if any.
+    TargetsPopover *showTargets();
+    TargetsPopover *targets() const;
+
     // The document the editor shows (none: both bars hide).
     void showDocument(const std::optional<BinderItem> &item);
+    // The documents of a stack edited together: the status bar counts those
+    // that are neither folders nor resources (and shows only when there is
+    // one), the format bar serves them when one of them may have it.
+    void showDocuments(const QList<BinderItem> &items);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,8 +64,8 @@ private:
     FormatBarPlacement m_default;
     QVBoxLayout &m_column;
     QWidget &m_editor;
-    // Before the bars: the status bar counts it while it is being built.
-    std::optional<QUuid> m_document;
+    // Before the bars: the status bar counts them while it is being built.
+    QList<QUuid> m_counted;
     FormatBar *m_formatBar;
     EditorStatusBar *m_statusBar;
     FadesWhileTyping *m_formatFade;
@@ -61,6 +73,7 @@ private:
     FormatBarPlacement m_placement = FormatBarPlacement::none;
     bool m_formatBarAllowed = false;
     bool m_refreshQueued = false;
+    QPointer<TargetsPopover> m_targets;
 };
 
 } // namespace velto

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/Clock.h"
 #include "VeltoCore/mcp/WorkspaceServices.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/DocumentViews.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/commands/DocumentCommands.h"
@@ -33,7 +34,7 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
       m_header(new DocumentHeader(model, locks, std::move(rename), m_page)),
       m_editor(new MarkdownEditor(EditorInputs{}, m_page)),
       m_empty(new QLabel(tr("Select a document in the binder to write in it."), m_main)),
-      m_stack(new ScriveningsStack(model, prefs, m_main)),
+      m_stackPage(new QWidget(m_main)), m_stack(new ScriveningsStack(model, prefs, m_stackPage)),
       m_clock(clock ? *clock : model.clock()), m_placementDefault(FormatBarPlacements::stored(prefs))
 {
     m_empty->setAlignment(Qt::AlignCenter);
@@ -46,11 +47,20 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     page->addWidget(m_editor, 1);
     m_bars = new EditorBars(model, prefs, m_clock, m_placementDefault, *page, *m_editor, *m_page);
     m_header->setTitleSize(DocumentHeaderRules::titleSize(EditorPreferences::editorFontSize(prefs)));
+    // A stack has its bars too: the status bar counts all its documents.
+    auto *stackColumn = new QVBoxLayout(m_stackPage);
+    stackColumn->setContentsMargins(0, 0, 0, 0);
+    stackColumn->setSpacing(0);
+    stackColumn->addWidget(m_stack, 1);
+    m_stackBars = new EditorBars(model, prefs, m_clock, m_placementDefault, *stackColumn, *m_stack, *m_stackPage);
     m_main->addWidget(m_page);
     m_main->addWidget(m_empty);
-    m_main->addWidget(m_stack);
+    m_main->addWidget(m_stackPage);
     m_main->setCurrentWidget(m_empty);
     connect(m_stack, &ScriveningsStack::openAloneRequested, this, &EditorPaneRow::openDocumentAlone);
+    // Whatever document it shows, the main editor shows one text with the
+    // window's other editors of it.
+    DocumentViews::of(model).attach(*m_editor);
     m_main->setMinimumWidth(int(PaneWidths::editorMin));
     m_download = new DownloadOverlay(m_editor);
 
@@ -72,7 +82,7 @@ EditorPaneRow::~EditorPaneRow() = default;
 
 bool EditorPaneRow::showsStack() const
 {
-    return m_main->currentWidget() == m_stack;
+    return m_main->currentWidget() == m_stackPage;
 }
 
 void EditorPaneRow::openDocumentAlone(const QUuid &id)
@@ -92,15 +102,38 @@ void EditorPaneRow::forgetIsolation()
     showSelection();
 }
 
+void EditorPaneRow::showPairedDocument(const std::optional<QUuid> &document)
+{
+    const bool changed = !m_paired || m_pairedDocument != document;
+    m_paired = true;
+    m_pairedDocument = document;
+    m_empty->setText(tr("Choose a card to start writing\n\nSelect a document on the corkboard, or create a new card."));
+    if (changed)
+        showSelection();
+}
+
+void EditorPaneRow::followSelection()
+{
+    if (!m_paired)
+        return;
+    m_paired = false;
+    m_pairedDocument.reset();
+    m_empty->setText(tr("Select a document in the binder to write in it."));
+    showSelection();
+}
+
 void EditorPaneRow::showSelection()
 {
     const QSet<QUuid> &selection = m_model.editorSelection();
     // Any other selection ends the isolation of a document.
     if (m_isolated && selection != QSet<QUuid>{*m_isolated})
         m_isolated.reset();
-    const QList<BinderItem> together = ScriveningsList::documents(
-        selection, [this](const QUuid &id) { return m_model.itemWithID(id); },
-        WindowSettings::scriveningsForDocuments(m_prefs), m_isolated);
+    // Beside the paired board only the paired document is edited.
+    const QList<BinderItem> together =
+        m_paired ? QList<BinderItem>{}
+                 : ScriveningsList::documents(
+                       selection, [this](const QUuid &id) { return m_model.itemWithID(id); },
+                       WindowSettings::scriveningsForDocuments(m_prefs), m_isolated);
     if (!together.isEmpty()) {
         if (m_shownDocument) {
             m_shownDocument.reset();
@@ -110,13 +143,16 @@ void EditorPaneRow::showSelection()
             m_download->setWaiting(false);
         }
         m_stack->showDocuments(together);
-        m_main->setCurrentWidget(m_stack);
+        m_stackBars->showDocuments(together);
+        m_main->setCurrentWidget(m_stackPage);
         return;
     }
-    if (!m_stack->documents().isEmpty())
+    if (!m_stack->documents().isEmpty()) {
         m_stack->clear();
+        m_stackBars->showDocuments({});
+    }
 
-    const std::optional<QUuid> primary = m_model.primarySelectionID();
+    const std::optional<QUuid> primary = m_paired ? m_pairedDocument : m_model.primarySelectionID();
     const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
     const bool writable = item && !item->isFolder && !item->isResource && item->fileName.has_value();
     const std::optional<QUuid> shown = writable ? std::optional<QUuid>(item->id) : std::nullopt;

@@ -43,6 +43,8 @@ public:
     DocumentHeader *header() const { return m_header; }
     // The format bar and the status bar of the main editor.
     EditorBars &bars() const { return *m_bars; }
+    // The bars of the stack of documents edited together.
+    EditorBars &stackBars() const { return *m_stackBars; }
     // The document the main editor shows (none while the selection holds no
     // text document).
     std::optional<QUuid> shownDocument() const { return m_shownDocument; }
@@ -66,6 +68,12 @@ public:
     // Follows the model's primary selection (a selection change, never a
     // layout pass or a paint).
     void showSelection();
+    // Beside the paired corkboard the editor shows the paired document
+    // (none: a hint to choose a card) whatever the selection, until
+    // followSelection() puts it back on the selection.
+    void showPairedDocument(const std::optional<QUuid> &document);
+    void followSelection();
+    bool showsPairedDocument() const { return m_paired; }
     // Follows the split and third documents.
     void updatePanes();
     // The preferences changed: every editor takes its inputs again.
@@ -96,12 +104,14 @@ private:
     DocumentHeader *m_header;
     MarkdownEditor *m_editor;
     QLabel *m_empty;
+    QWidget *m_stackPage;
     ScriveningsStack *m_stack;
     std::optional<QUuid> m_isolated;
     const Clock &m_clock;
     // Worked out once for the window, like the setting's own default.
     FormatBarPlacement m_placementDefault;
     EditorBars *m_bars = nullptr;
+    EditorBars *m_stackBars = nullptr;
     DownloadOverlay *m_download = nullptr;
     SecondaryEditorPane *m_splitPane = nullptr;
     SecondaryEditorPane *m_thirdPane = nullptr;
@@ -109,6 +119,8 @@ private:
     EditorPaneSet m_paneSet;
     bool m_paneSetBuilt = false;
     std::optional<QUuid> m_shownDocument;
+    bool m_paired = false;
+    std::optional<QUuid> m_pairedDocument;
 };
 
 } // namespace velto

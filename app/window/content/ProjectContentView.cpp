@@ -1,19 +1,28 @@
 #include "app/window/content/ProjectContentView.h"
 
+#include "app/panels/toast/TransientNoticeView.h"
+
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/targets/SprintController.h"
+#include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/search/SearchResultsView.h"
 #include "app/panels/search/ToolbarSearchField.h"
 #include "app/panels/sync/SyncStatusBar.h"
+#include "app/panels/targets/SprintPill.h"
+#include "app/model/commands/DocumentCommands.h"
+#include "app/window/content/BoardPanes.h"
 #include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/PairedColumn.h"
 #include "app/window/content/FloatingReferences.h"
 #include "app/window/content/ToolbarFade.h"
 #include "app/window/content/WindowToolbar.h"
@@ -29,6 +38,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -55,6 +65,16 @@ bool concernsWindow(const QString &key)
         return set;
     }();
     return keys.contains(key);
+}
+
+// The model's published values the editors read: a change reaches every
+// open editor at once.
+bool concernsEditors(const QString &name)
+{
+    static const QSet<QString> names{QStringLiteral("isTrackingChanges"), QStringLiteral("activeRevisionPass"),
+                                     QStringLiteral("searchQuery"), QStringLiteral("projectURL"),
+                                     QStringLiteral("root")};
+    return names.contains(name);
 }
 
 bool windowPlacementAllowed()
@@ -178,6 +198,7 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
         connect(binder, &BinderSidebar::searchRequested, this, &ProjectContentView::beginSearch);
         connect(binder, &BinderSidebar::searchDismissed, this, &ProjectContentView::endSearch);
         binder->setCorkboardOffered(m_options.availableModes.contains(GroupViewMode::corkboardEditor));
+        binder->focusGroupView = [this] { return focusGroupView(); };
     }
     // Whether the edits are saved and synced, at the foot of the binder.
     if (m_options.syncStatus && !model.isSingleFile()) {
@@ -189,8 +210,13 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
         sidebarLayout->addWidget(m_syncBar);
     }
 
+    m_renameRequests = new RenameRequests(this);
+    if (auto *binder = qobject_cast<BinderSidebar *>(m_binder))
+        binder->setRenameRequests(m_renameRequests);
     auto *detail = new QWidget(m_columns);
-    m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, m_options.clock, detail);
+    m_modeStack = new QStackedWidget(detail);
+    m_panes = new EditorPaneRow(model, m_prefs, m_options.locks, m_options.rename, m_options.clock, m_modeStack);
+    m_modeStack->addWidget(m_panes);
     // Shift-Tab at the start of a line hands the keyboard to the binder.
     if (MarkdownEditor *editor = m_panes->editor())
         connect(editor->textView(), &CitationTextView::focusBinderRequested, this, &ProjectContentView::focusBinder);
@@ -198,7 +224,7 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     auto *detailLayout = new QHBoxLayout(detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     detailLayout->setSpacing(0);
-    detailLayout->addWidget(m_panes, 1);
+    detailLayout->addWidget(m_modeStack, 1);
     detailLayout->addWidget(m_right);
 
     m_columns->addWidget(m_sidebar);
@@ -216,12 +242,20 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
 
     m_widthSettle = m_options.steps();
     m_sidebarSettle = m_options.steps();
+    // A running writing sprint floats over the content at its foot.
+    new SprintPill(SprintController::shared(), this);
     m_typingHost = std::make_unique<TypingFocusWindow>(*this);
     m_typingFocus = std::make_unique<TypingFocusLayout>(*m_typingHost, m_options.steps());
+    // The model's short notices (a snapshot taken, a longer text kept after
+    // an outside change) over the window's content, never taking a click.
+    (new TransientNoticeView(this))->bind(model);
 
     connect(&model, &ProjectModel::published, this, &ProjectContentView::published);
     connect(&m_prefs, &Preferences::valueChanged, this, &ProjectContentView::preferenceChanged);
     connect(&model.remoteTextTicker(), &EditTicker::tickChanged, m_panes, &EditorPaneRow::syncTexts);
+    // New keys and summaries reach the open editors as the bibliography loads.
+    connect(&ProjectBibliography::of(model), &ProjectBibliography::indexChanged, m_panes,
+            &EditorPaneRow::applySettings);
     connect(m_columns, &QSplitter::splitterMoved, this, [this] {
         const double width = m_sidebar->width();
         m_sidebarSettle->schedule([this, width] { sidebarWidthSettled(width); });
@@ -251,6 +285,8 @@ void ProjectContentView::published(const QString &name)
     if (name == u"editorSelection") {
         selectionChanged();
     } else if (name == u"root") {
+        if (m_paired && m_modeRaw == QLatin1String("corkboardEditor"))
+            m_paired->structureChanged();
         m_panes->showSelection();
         m_panes->refreshHeader();
         m_panes->updatePanes();
@@ -266,6 +302,9 @@ void ProjectContentView::published(const QString &name)
         syncSidebarVisibility();
     } else if (name == u"searchQuery") {
         updateSidebarContent();
+        // The editors mark the search's words while it lasts, and no longer
+        // once it is done.
+        m_panes->applySettings();
     } else if (name == u"isTypingQuietly") {
         if (m_model.isTypingQuietly())
             m_typingFocus->begin();
@@ -276,6 +315,9 @@ void ProjectContentView::published(const QString &name)
         if (m_model.groupViewMode() != m_modeRaw)
             setModeRaw(m_model.groupViewMode());
     }
+    // After the window followed the change (a new selection, a new project).
+    if (concernsEditors(name))
+        m_panes->applySettings();
 }
 
 void ProjectContentView::preferenceChanged(const QString &key)
@@ -302,6 +344,8 @@ void ProjectContentView::selectionChanged()
         m_primary = primary;
         primarySelectionChanged(primary);
     }
+    if (m_paired && m_modeRaw == QLatin1String("corkboardEditor"))
+        m_paired->editorSelectionChanged();
     m_panes->showSelection();
     updateToolbar();
 }
@@ -310,6 +354,8 @@ void ProjectContentView::primarySelectionChanged(const std::optional<QUuid> &pri
 {
     if (m_modeRaw == QLatin1String("corkboardEditor")) {
         m_model.setStayInGroupViewOnce(false);
+        if (m_paired)
+            m_paired->primarySelectionChanged(primary);
         return;
     }
     const std::optional<BinderItem> item = primary ? m_model.itemWithID(*primary) : std::nullopt;
@@ -338,6 +384,7 @@ void ProjectContentView::setModeRaw(const QString &requested)
     // says so too, whoever asked for the mode (a menu, the binder).
     const QString raw = GroupViewModes::offeredRaw(requested, m_options.availableModes);
     const bool changed = raw != m_modeRaw;
+    const QString previous = m_modeRaw;
     m_modeRaw = raw;
     if (m_model.groupViewMode() != raw) {
         // The model's copy follows after this update has finished.
@@ -352,6 +399,7 @@ void ProjectContentView::setModeRaw(const QString &requested)
     }
     if (!changed)
         return;
+    showModeView(previous);
     // A fallback is not the writer's choice: what the container remembers
     // stays for a build that has its view.
     if (m_primary && raw == requested) {
@@ -360,6 +408,91 @@ void ProjectContentView::setModeRaw(const QString &requested)
             m_modeMemory.remember(item->id, raw);
     }
     updateToolbar();
+}
+
+CorkboardPane &ProjectContentView::ensureCorkboard()
+{
+    if (!m_corkboard) {
+        CorkboardViewOptions board;
+        board.prefs = &m_prefs;
+        board.operations = m_options.operations;
+        board.renameRequests = m_renameRequests;
+        QPointer<ProjectContentView> self(this);
+        board.showEditor = [self] {
+            if (self)
+                self->switchViewMode(GroupViewMode::editor);
+        };
+        board.showCorkboard = [self] {
+            if (self)
+                self->switchViewMode(GroupViewMode::corkboard);
+        };
+        m_corkboard = new CorkboardPane(m_model, std::move(board), m_options.rename, m_modeStack);
+        m_modeStack->addWidget(m_corkboard);
+    }
+    return *m_corkboard;
+}
+
+PairedColumn &ProjectContentView::ensurePaired()
+{
+    if (!m_paired) {
+        CorkboardViewOptions board;
+        board.operations = m_options.operations;
+        board.renameRequests = m_renameRequests;
+        QPointer<ProjectContentView> self(this);
+        PairedColumn::Hooks hooks;
+        hooks.pairedModeShown = [self] { return self && self->m_modeRaw == QLatin1String("corkboardEditor"); };
+        hooks.showEditor = [self] {
+            if (self)
+                self->switchViewMode(GroupViewMode::editor);
+        };
+        hooks.showCorkboard = [self] {
+            if (self)
+                self->switchViewMode(GroupViewMode::corkboard);
+        };
+        m_paired = new PairedColumn(m_model, m_prefs, std::move(board), m_options.rename, std::move(hooks), m_modeStack);
+        m_modeStack->addWidget(m_paired);
+    }
+    return *m_paired;
+}
+
+// Every mode's view lives in one stack; the corkboard beside the editor
+// borrows the editor row, which goes back to the stack when that mode ends.
+void ProjectContentView::showModeView(const QString &previous)
+{
+    const bool wasPaired = previous == QLatin1String("corkboardEditor");
+    const bool paired = m_modeRaw == QLatin1String("corkboardEditor");
+    if (wasPaired && !paired && m_paired) {
+        m_paired->leave();
+        if (EditorPaneRow *panes = m_paired->releaseEditor()) {
+            panes->setParent(m_modeStack);
+            m_modeStack->insertWidget(0, panes);
+        }
+    }
+    const GroupViewMode mode = currentGroupViewMode();
+    QWidget *shown = m_panes;
+    if (m_modeRaw == QLatin1String("corkboard")) {
+        shown = &ensureCorkboard();
+    } else if (paired) {
+        PairedColumn &column = ensurePaired();
+        shown = &column;
+        if (!wasPaired) {
+            m_modeStack->removeWidget(m_panes);
+            column.adoptEditor(m_panes);
+            column.enter(m_model.primarySelectionID());
+        }
+    } else if (const auto factory = m_options.groupViews.constFind(mode); factory != m_options.groupViews.cend()) {
+        QWidget *view = m_groupViews.value(mode);
+        if (!view && (view = (*factory)(*this, m_modeStack))) {
+            m_groupViews.insert(mode, view);
+            m_modeStack->addWidget(view);
+        }
+        if (view)
+            shown = view;
+    }
+    if (m_modeStack->currentWidget() != shown)
+        m_modeStack->setCurrentWidget(shown);
+    if (shown != m_panes && !m_panes->isAncestorOf(focusWidget()))
+        shown->setFocus(Qt::OtherFocusReason);
 }
 
 void ProjectContentView::buildSearchHeader(QWidget *column)
@@ -414,9 +547,31 @@ void ProjectContentView::focusBinder()
 {
     if (!m_binder || !m_sidebar->isVisible() || m_sidebarStack->currentWidget() != m_binder)
         return;
+    // The router records the binder as the pane arrows go to next.
+    if (ArrowKeyRouter::shared().markBinderClicked(window()))
+        return;
     auto *binder = qobject_cast<BinderSidebar *>(m_binder);
     QWidget *target = binder ? static_cast<QWidget *>(binder->listView()) : m_binder;
     target->setFocus(Qt::BacktabFocusReason);
+}
+
+bool ProjectContentView::focusGroupView()
+{
+    QTextEdit *largest = nullptr;
+    qint64 largestArea = 0;
+    for (QTextEdit *text : m_panes->findChildren<QTextEdit *>()) {
+        if (!text->isVisible() || text->focusPolicy() == Qt::NoFocus)
+            continue;
+        const qint64 area = qint64(text->width()) * text->height();
+        if (area > largestArea) {
+            largestArea = area;
+            largest = text;
+        }
+    }
+    if (!largest)
+        return false;
+    largest->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 QWidget *ProjectContentView::referencesWindow() const
@@ -604,6 +759,17 @@ void ProjectContentView::updateToolbar()
 void ProjectContentView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // A paired layout stored for the project comes back with the window.
+    if (!m_pairedRestoreTried && m_options.availableModes.contains(GroupViewMode::corkboardEditor)) {
+        m_pairedRestoreTried = true;
+        if (m_modeRaw != QLatin1String("corkboardEditor") && !m_model.projectURL().isEmpty()) {
+            const QString key = PairedLayoutMemory::layoutKey(m_model.projectURL()).value_or(QString());
+            if (!key.isEmpty() && m_prefs.value(key).isObject()) {
+                setModeRaw(QStringLiteral("corkboardEditor"));
+                m_paired->restore();
+            }
+        }
+    }
     // The window has been given its size before its content comes on screen.
     m_windowSized = true;
     m_panes->focusEditorIfNothingHasFocus();

@@ -8,6 +8,7 @@
 #include "app/window/state/ModeMemory.h"
 #include "app/window/state/NarrowWindowRules.h"
 
+#include <QMap>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
@@ -19,8 +20,12 @@ class QStackedWidget;
 
 namespace velto {
 
+class BinderOperations;
 class Clock;
+class CorkboardPane;
 class EditingLocks;
+class PairedColumn;
+class RenameRequests;
 class EditorPaneRow;
 class FloatingReferences;
 class Preferences;
@@ -34,6 +39,10 @@ class WindowToolbar;
 
 // Builds the binder sidebar of a window (null leaves the column empty).
 using BinderFactory = std::function<QWidget *(ProjectModel &model, QWidget *parent)>;
+class ProjectContentView;
+// Builds the view of a detail mode other than the editor, the first time
+// the window shows that mode.
+using GroupViewFactory = std::function<QWidget *(ProjectContentView &content, QWidget *parent)>;
 
 // What a project window's content is built with; tests replace the
 // deferred steps and the preferences.
@@ -43,14 +52,18 @@ struct ProjectContentOptions {
     DeferredStepFactory steps = timerDeferredSteps();
     RightPanelColumn::PanelFactory panels = builtRightPanelFactory();
     QList<RightPanel> availablePanels = builtRightPanels();
-    // The detail views this build has.
+    // The detail views this build has, and how the views other than the
+    // editor are made.
     QList<GroupViewMode> availableModes{GroupViewMode::editor};
+    QMap<GroupViewMode, GroupViewFactory> groupViews;
     // The window's own services; each may be missing (tests, a window
     // without storage), and what needs it is then left out.
     EditingLocks *locks = nullptr;
     SyncStatusStore *syncStatus = nullptr;
     std::function<void()> syncNow;
     DocumentHeader::Rename rename;
+    // The window's binder edits, for the boards (none: they only show).
+    BinderOperations *operations = nullptr;
     // Times the fades of the bars and the toolbar (the model's when null).
     const Clock *clock = nullptr;
 };
@@ -84,7 +97,16 @@ public:
     const NarrowWindowState &narrowState() const { return m_narrow; }
     QString modeRaw() const { return m_modeRaw; }
     GroupViewMode currentGroupViewMode() const { return GroupViewModes::current(m_modeRaw); }
+    bool offersMode(GroupViewMode mode) const { return m_options.availableModes.contains(mode); }
+    // The view of a group mode, once the window has shown it.
+    QWidget *groupView(GroupViewMode mode) const { return m_groupViews.value(mode); }
     bool canSplitEditor() const;
+    Preferences &preferences() const { return m_prefs; }
+    // The boards, once their mode was first shown.
+    CorkboardPane *corkboardPane() const { return m_corkboard; }
+    PairedColumn *pairedColumn() const { return m_paired; }
+    // The window's in-place edit requests (cards, outline rows, binder).
+    RenameRequests &renameRequests() const { return *m_renameRequests; }
 
 public slots:
     // The window's operations, for the menus and the toolbar.
@@ -109,6 +131,9 @@ public slots:
     void endSearch();
     // Gives the keyboard to the binder's rows when the binder is shown.
     void focusBinder();
+    // Tab in the binder: the keyboard goes to the view beside it, the
+    // largest editor in sight; false when there is none.
+    bool focusGroupView();
     // Shows the project's references in a small window of their own above
     // the others, or hides it.
     void toggleReferencesWindow();
@@ -139,6 +164,10 @@ private:
     void apply(const NarrowWindowActions &actions);
     void fitWindowToPanes();
     void updateToolbar();
+    // Shows the editor row or the view of the current group mode.
+    void showModeView(const QString &previous);
+    CorkboardPane &ensureCorkboard();
+    PairedColumn &ensurePaired();
 
     ProjectModel &m_model;
     Preferences &m_prefs;
@@ -155,8 +184,14 @@ private:
     FloatingReferences *m_references = nullptr;
     QWidget *m_binder = nullptr;
     QWidget *m_searchResults = nullptr;
+    QStackedWidget *m_modeStack;
+    QMap<GroupViewMode, QWidget *> m_groupViews;
     EditorPaneRow *m_panes;
     RightPanelColumn *m_right;
+    CorkboardPane *m_corkboard = nullptr;
+    PairedColumn *m_paired = nullptr;
+    RenameRequests *m_renameRequests = nullptr;
+    bool m_pairedRestoreTried = false;
     std::unique_ptr<DeferredStep> m_widthSettle;
     std::unique_ptr<DeferredStep> m_sidebarSettle;
     std::unique_ptr<TypingFocusWindow> m_typingHost;

@@ -1,18 +1,66 @@
 #include "app/window/content/ProjectLayoutFactory.h"
 
+#include "app/binder/BinderDialogs.h"
+#include "app/binder/BinderSidebar.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/outliner/OutlineView.h"
 #include "app/window/RootWindow.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace velto {
+
+namespace {
+
+// The outline mode's view. It edits through the window's binder edits
+// (those of its storage, else the binder sidebar's), which share one undo
+// stack with the menus; a window with neither gets edits of its own.
+QWidget *createOutline(ProjectContentView &content, QWidget *parent, QPointer<BinderOperations> windowOperations)
+{
+    OutlineViewOptions options;
+    QPointer<ProjectContentView> view(&content);
+    struct OwnOperations {
+        std::unique_ptr<DialogConfirmationPrompt> prompt;
+        std::unique_ptr<BinderOperations> operations;
+    };
+    auto own = std::make_shared<OwnOperations>();
+    ProjectModel *model = &content.model();
+    options.operations = [windowOperations, view, own, model]() -> BinderOperations & {
+        if (windowOperations)
+            return *windowOperations;
+        if (BinderSidebar *sidebar = view ? view->findChild<BinderSidebar *>() : nullptr)
+            return sidebar->operations();
+        if (!own->operations) {
+            own->prompt = std::make_unique<DialogConfirmationPrompt>(view);
+            own->operations = std::make_unique<BinderOperations>(*model, nullptr, own->prompt.get());
+        }
+        return *own->operations;
+    };
+    options.showEditor = [view] {
+        if (view)
+            view->switchViewMode(GroupViewMode::editor);
+    };
+    return new OutlineView(content.model(), std::move(options), parent);
+}
+
+} // namespace
+
+GroupViewFactory outlineViewFactory(QPointer<BinderOperations> windowOperations)
+{
+    return [windowOperations](ProjectContentView &content, QWidget *host) {
+        return createOutline(content, host, windowOperations);
+    };
+}
 
 QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget *parent)
 {
     ProjectContentOptions options;
     options.binder = m_binder;
+    QPointer<BinderOperations> windowOperations;
     if (auto *root = qobject_cast<RootWindow *>(parent ? parent->window() : nullptr)) {
         ProjectWindowServices &services = root->storage().windowServices();
         options.locks = &services.editingLocks();
@@ -24,11 +72,18 @@ QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget
         };
         // Titles change through the window's binder edits (undo, links).
         QPointer<BinderOperations> operations(root->storage().findChild<BinderOperations *>());
+        windowOperations = operations;
         options.rename = [operations](const QUuid &id, const QString &title) {
             if (operations)
                 operations->renameItem(id, title);
         };
+        options.operations = operations.data();
     }
+    options.availableModes.append(GroupViewMode::outline);
+    options.groupViews.insert(GroupViewMode::outline, outlineViewFactory(windowOperations));
+    // The corkboard, alone and beside the editor, for project windows.
+    if (!model.isSingleFile())
+        options.availableModes.append({GroupViewMode::corkboard, GroupViewMode::corkboardEditor});
     return new ProjectContentView(model, std::move(options), parent);
 }
 

@@ -3,7 +3,15 @@
 #include "app/window/RootWindowContent.h"
 #include "app/window/content/ProjectContentView.h"
 
+#include <QPointer>
+
 namespace velto {
+
+class BinderOperations;
+
+// The outline mode's view, editing through `windowOperations` (the window's
+// binder edits; when gone, the binder sidebar's, else edits of its own).
+GroupViewFactory outlineViewFactory(QPointer<BinderOperations> windowOperations);
 
 // The window floor's content factory: every project and single-file window
 // gets a ProjectContentView. The binder sidebar comes from the factory it

@@ -67,13 +67,14 @@ void RightPanelColumn::update()
 
 QWidget *makeReferencesView(ProjectModel &model, QWidget *parent)
 {
-    // The view owns the bibliography it reads, and drops it with itself.
+    // Every references view reads the window's one bibliography, which the
+    // editors read too: closing a view leaves it loaded and refreshing.
+    ProjectBibliography &bibliography = ProjectBibliography::of(model);
+    bibliography.scheduleReload();
     auto *holder = new QWidget(parent);
-    auto *bibliography = new ProjectBibliography(model, holder);
-    bibliography->scheduleReload();
     auto *layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ReferencesPanel(model, *bibliography, holder));
+    layout->addWidget(new ReferencesPanel(model, bibliography, holder));
     return holder;
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/content/ScriveningsStack.h"
 
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/DocumentViews.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/binder/BinderRowPreview.h"
 #include "app/model/project/ProjectModel.h"
@@ -160,6 +161,7 @@ ScriveningsStack::Section ScriveningsStack::makeSection(const BinderItem &item, 
     EditorInputs inputs = EditorConfiguration::build(m_prefs, m_model, item);
     inputs.fitsContent = true;
     section.editor = new MarkdownEditor(inputs, section.widget);
+    DocumentViews::of(m_model).attach(*section.editor);
     section.editor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     CitationTextView *text = section.editor->textView();
     text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/DocumentViews.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 #include "app/window/content/EditorBars.h"
@@ -41,6 +42,7 @@ SecondaryEditorPane::SecondaryEditorPane(ProjectModel &model, Preferences &prefs
     m_header->setAutoFillBackground(true);
     m_header->setObjectName(QStringLiteral("secondaryPaneHeader"));
 
+    DocumentViews::of(model).attach(*m_editor);
     m_body->addWidget(m_editor);
     m_body->addWidget(new QWidget(m_body)); // a missing document leaves the pane empty
 

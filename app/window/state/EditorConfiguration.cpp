@@ -3,11 +3,15 @@
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/bridge/ProjectDocumentBinding.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/links/RevealInProject.h"
+#include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/window/state/WindowSettings.h"
 
 #include <QPointer>
+#include <QWidget>
 
 namespace velto::EditorConfiguration {
 
@@ -66,6 +70,50 @@ void applySettings(const Preferences &prefs, EditorInputs &inputs)
     inputs.renderImages = flag(prefs, K::renderImages, true);
 }
 
+namespace {
+
+// Runs `step` with the model on the next turn of the event loop, never
+// while the editor is inside its own call.
+void deferWithModel(const QPointer<ProjectModel> &model, std::function<void(ProjectModel &)> step)
+{
+    if (!model)
+        return;
+    QMetaObject::invokeMethod(
+        model.data(),
+        [model, step = std::move(step)] {
+            if (model)
+                step(*model);
+        },
+        Qt::QueuedConnection);
+}
+
+// The window's jump to a citation key's entry, kept with the model so the
+// requests it repeats after a selection outlive the call.
+RevealInProject &revealerOf(ProjectModel &model)
+{
+    if (auto *found = model.findChild<RevealInProject *>(QString(), Qt::FindDirectChildrenOnly))
+        return *found;
+    QPointer<ProjectModel> guarded(&model);
+    RevealInProject::Hooks hooks;
+    hooks.bibEntryKeys = [guarded] {
+        return guarded ? ProjectBibliography::of(*guarded).index().keys : QStringList();
+    };
+    hooks.setPendingBibliographyRevealKey = [guarded](const QString &key) {
+        if (guarded)
+            ProjectBibliography::of(*guarded).setPendingRevealKey(key);
+    };
+    hooks.bringWindowToFront = [guarded] {
+        auto *window = guarded ? qobject_cast<QWidget *>(guarded->hostWindow()) : nullptr;
+        if (window && !window->isActiveWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+    };
+    return *new RevealInProject(model, std::move(hooks), &model);
+}
+
+} // namespace
+
 EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderItem &item)
 {
     EditorInputs inputs;
@@ -88,19 +136,50 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     inputs.allowsImagePaste = !projectURL.isEmpty();
     if (!projectURL.isEmpty())
         inputs.imageBase = projectURL;
-    if (!inputs.isBib)
-        inputs.wikiTitles = model.wikiLinkTitles();
     inputs.searchHighlight = model.searchHighlightText();
+
     QPointer<ProjectModel> guarded(&model);
+    const QUuid id = item.id;
+    const BibliographyIndex &bibliography = ProjectBibliography::of(model).index();
+    // Labels only while citations are rendered: an empty map draws none.
+    if (flag(prefs, WindowSettings::Keys::renderCitations, false))
+        inputs.citationLabels = bibliography.labels;
+    // A bibliography file completes, tags and links nothing of the project.
+    if (!inputs.isBib) {
+        inputs.citationKeys = bibliography.keys;
+        inputs.bibSummaries = bibliography.summaries;
+        inputs.wikiTitles = model.wikiLinkTitles();
+        // Asked for on each use: both lists follow the edits themselves.
+        inputs.crossrefKeys = [guarded] { return guarded ? guarded->crossReferenceKeys() : QStringList(); };
+        inputs.tagNames = [guarded] { return guarded ? guarded->tagNames() : QStringList(); };
+        inputs.onTagCommitted = [guarded, id](const QString &tag) {
+            deferWithModel(guarded, [tag, id](ProjectModel &m) { m.addTag(tag, id); });
+        };
+    }
+    // The window's callbacks change the model after the editor's own call:
+    // a change may hand the editor new inputs, and with them new callbacks.
+    inputs.onRevealBibEntry = [guarded](const QString &key) {
+        deferWithModel(guarded, [key](ProjectModel &m) { revealerOf(m).revealBibliographyEntry(key); });
+    };
     inputs.onFocusChange = [guarded](bool focused) {
         // Reported while the view changes focus: acted on after it.
-        QMetaObject::invokeMethod(
-            guarded.data(),
-            [guarded, focused] {
-                if (guarded)
-                    guarded->setEditorFocused(focused);
-            },
-            Qt::QueuedConnection);
+        deferWithModel(guarded, [focused](ProjectModel &m) { m.setEditorFocused(focused); });
+    };
+    // The document the writer leaves is written at once, not at the next
+    // autosave.
+    inputs.onDocumentSwitch = [guarded](const QUuid &left) {
+        if (guarded)
+            guarded->documents().saveNow(left);
+    };
+    inputs.onSetSelectionAsTitle = [guarded, id](const QString &title) {
+        deferWithModel(guarded, [id, title](ProjectModel &m) {
+            if (m.mutateItem(id, [&](BinderItem &changed) { changed.title = title; })
+                && m.services().scheduleManifestSave)
+                m.services().scheduleManifestSave();
+        });
+    };
+    inputs.onClearTargetChange = [guarded](bool has) {
+        deferWithModel(guarded, [has](ProjectModel &m) { m.editorTarget().setHasClearTarget(has); });
     };
     return inputs;
 }

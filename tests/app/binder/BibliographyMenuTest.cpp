@@ -109,7 +109,8 @@ TEST_F(BibliographyMenuTest, AttachedFilesAreListedEachWithItsDetachAndDetachAll
 {
     const QStringList fixed{QStringLiteral("New Bibliography File"), QStringLiteral("Open Bibliography Folder"),
                             QStringLiteral("-"), QStringLiteral("Refresh Reference List"), QStringLiteral("-"),
-                            QStringLiteral("Reference from DOI…"), QStringLiteral("Reference from Zotero…"),
+                            // No sheet shows either search yet: both are off.
+                            QStringLiteral("[Reference from DOI…]"), QStringLiteral("[Reference from Zotero…]"),
                             QStringLiteral("-"), QStringLiteral("Add External Bibliography Files…")};
     EXPECT_EQ(entries(), fixed + QStringList{QStringLiteral("[Detach All External Files]")});
 

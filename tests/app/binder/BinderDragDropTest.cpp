@@ -105,6 +105,23 @@ TEST_F(BinderDragDropTest, DropsFromAnotherBinderAndOutsideResearchAreRefused)
     EXPECT_FALSE(dragDrop->drop(files, item(QStringLiteral("One")), {}, false));
 }
 
+TEST_F(BinderDragDropTest, ARowInTheTrashIsDraggedOutAloneWhileTheStandardFoldersStay)
+{
+    openStandard();
+    operations->moveToTrash(id(QStringLiteral("Notes")), true);
+    model->setEditorSelection({});
+    ASSERT_EQ(tree(), QStringLiteral("Draft(One,Two,Part(Three)),Research(Data),Trash(Notes)"));
+    for (const QString &fixed : {QStringLiteral("Draft"), QStringLiteral("Trash"), QStringLiteral("Research")}) {
+        std::unique_ptr<QMimeData> refused(dragDrop->beginDrag(id(fixed)));
+        EXPECT_EQ(refused, nullptr) << fixed.toStdString();
+    }
+    std::unique_ptr<QMimeData> data(dragDrop->beginDrag(id(QStringLiteral("Notes"))));
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(dragDrop->drop(*data, item(QStringLiteral("Draft")), {}, false));
+    EXPECT_TRUE(tree().startsWith(QStringLiteral("Draft(One,Two,Part(Three),Notes),Research(Data),")));
+    EXPECT_TRUE(tree().endsWith(QStringLiteral(",Trash"))) << tree().toStdString();
+}
+
 TEST_F(BinderDragDropTest, FilesFromOutsideAreCopiedIntoResearchWithoutFollowingLinks)
 {
     openStandard();
@@ -123,7 +140,9 @@ TEST_F(BinderDragDropTest, FilesFromOutsideAreCopiedIntoResearchWithoutFollowing
     ASSERT_TRUE(QFile::link(secret.filePath(QStringLiteral("private.txt")),
                             outside.filePath(QStringLiteral("Data set/private.txt"))));
     // A link that is itself dropped brings the file it names, as a file.
-    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("chart.png")), outside.filePath(QStringLiteral("alias.png"))));
+    write(outside.filePath(QStringLiteral("Figures/figure.png")), "figure");
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("Figures/figure.png")),
+                            outside.filePath(QStringLiteral("alias.png"))));
 
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(outside.filePath(QStringLiteral("chart.png"))),
@@ -141,9 +160,58 @@ TEST_F(BinderDragDropTest, FilesFromOutsideAreCopiedIntoResearchWithoutFollowing
     EXPECT_FALSE(alias.isSymLink());
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("chart"))});
 
-    // The same file again gets a free name.
-    QMimeData again;
-    again.setUrls({QUrl::fromLocalFile(outside.filePath(QStringLiteral("chart.png")))});
-    ASSERT_TRUE(dragDrop->drop(again, item(QStringLiteral("Data")), {}, false));
-    EXPECT_EQ(readFile(QStringLiteral("Research/chart 2.png")), QByteArray("chart"));
+    // Another file of the same name gets a free name.
+    write(secret.filePath(QStringLiteral("chart.png")), "another chart");
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(secret.filePath(QStringLiteral("chart.png")))});
+    ASSERT_TRUE(dragDrop->drop(other, item(QStringLiteral("Data")), {}, false));
+    EXPECT_EQ(readFile(QStringLiteral("Research/chart 2.png")), QByteArray("another chart"));
+}
+
+TEST_F(BinderDragDropTest, FilesResearchAlreadyHoldsAreNotCopiedAgain)
+{
+    openStandard();
+    QTemporaryDir outside;
+    const auto write = [&outside](const QString &name, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(outside.filePath(name)).absolutePath());
+        QFile file(outside.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return outside.filePath(name);
+    };
+    const auto drop = [this](const QStringList &paths) {
+        QMimeData files;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        files.setUrls(urls);
+        return dragDrop->drop(files, item(QStringLiteral("Research")), {}, false);
+    };
+    ASSERT_TRUE(drop({write(QStringLiteral("table.csv"), "a,b")}));
+
+    const struct {
+        QStringList files;
+        QString notice;
+        QString selected;
+    } cases[] = {
+        // The same file again, from another folder.
+        {{write(QStringLiteral("copy/table.csv"), "a,b")}, QStringLiteral("Already in Research as table.csv"),
+         QStringLiteral("table")},
+        // Under another name, beside a new file and its twin dropped together.
+        {{write(QStringLiteral("again.csv"), "a,b"), write(QStringLiteral("fresh.csv"), "c,d"),
+          write(QStringLiteral("twin.csv"), "c,d")},
+         QStringLiteral("2 files were already in Research"), QStringLiteral("fresh")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.notice.toStdString());
+        model->setEditorSelection({id(QStringLiteral("Notes"))});
+        ASSERT_TRUE(drop(c.files));
+        ASSERT_TRUE(model->transientNotice());
+        EXPECT_EQ(model->transientNotice()->text, c.notice);
+        EXPECT_EQ(model->transientNotice()->systemImage, QStringLiteral("doc.on.doc"));
+        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(c.selected)});
+    }
+    EXPECT_EQ(tree(), QStringLiteral("Draft(One,Two,Part(Three)),Research(Data,table,fresh),Notes,Trash"));
+    EXPECT_EQ(QDir(projectFolder + QStringLiteral("/Research")).entryList(QDir::Files),
+              (QStringList{QStringLiteral("fresh.csv"), QStringLiteral("table.csv")}));
 }

@@ -95,4 +95,47 @@ TEST_F(BinderMenusTest, CopyingLinksOfASelectionCopiesOneLinePerItemInBinderOrde
                                    QStringLiteral("[Two](Draft/Two.md)")}));
 }
 
+TEST_F(BinderMenusTest, TheNewMenuEndsWithTheScriptsAfterADivider)
+{
+    QMenu menu;
+    menus->fillNewMenu(menu);
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
+    EXPECT_EQ(texts, (QStringList{"New Document", "New Typst Document", "New Child Document", "New Folder", "—",
+                                  "New Python Script", "New R Script"}));
+
+    // A script is a Research document holding one figure cell, selected
+    // (and so renamed in place).
+    const struct {
+        QString entry;
+        QString title;
+        QString file;
+        QString text;
+    } scripts[] = {
+        {"New Python Script", "Analysis (Python)", "Research/Analysis (Python).md",
+         "```{python}\n#| label: fig-python\n#| fig-cap: \"\"\n\n\n```"},
+        {"New R Script", "Analysis (R)", "Research/Analysis (R).md", "```{r}\n#| label: fig-r\n#| fig-cap: \"\"\n\n\n```"},
+        {"New Python Script", "Analysis (Python)", "Research/Analysis (Python)-2.md",
+         "```{python}\n#| label: fig-python\n#| fig-cap: \"\"\n\n\n```"},
+    };
+    for (const auto &script : scripts) {
+        SCOPED_TRACE(script.file.toStdString());
+        for (QAction *action : menu.actions())
+            if (action->text() == script.entry)
+                action->trigger();
+        ASSERT_EQ(model->editorSelection().size(), 1);
+        const BinderItem created = *model->itemWithID(*model->editorSelection().cbegin());
+        EXPECT_EQ(created.title, script.title);
+        EXPECT_EQ(created.fileName, script.file);
+        EXPECT_FALSE(created.isResource);
+        EXPECT_FALSE(created.includeInCompile);
+        EXPECT_EQ(QString::fromUtf8(readFile(script.file)), script.text);
+        EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Research"))));
+    }
+    EXPECT_TRUE(tree().startsWith(
+        QStringLiteral("Draft(One,Two),Research(Chart (v2),Analysis (Python),Analysis (R),Analysis (Python))")))
+        << tree().toStdString();
+}
+
 } // namespace

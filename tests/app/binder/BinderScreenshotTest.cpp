@@ -7,6 +7,7 @@
 
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"
+#include "app/panels/rename/RenameField.h"
 
 #include <QDir>
 
@@ -55,5 +56,18 @@ TEST_F(BinderScreenshotTest, LightAndDark)
             QDir().mkpath(folder);
             image.save(QDir(folder).filePath(dark ? QStringLiteral("binder-dark.png") : QStringLiteral("binder-light.png")));
         }
+
+        // The rename field stands on the selected row as a field of its
+        // own: the highlight and the title beneath do not show through.
+        sidebar.startRename(id(QStringLiteral("Reviewed scene")), QStringLiteral("Reviewed scene"));
+        QApplication::processEvents();
+        auto *field = sidebar.listView()->findChild<RenameField *>();
+        ASSERT_NE(field, nullptr);
+        const QImage renaming = sidebar.grab().toImage();
+        const QPoint inside = field->mapTo(&sidebar, QPoint(field->width() - 3, field->height() / 2));
+        EXPECT_EQ(renaming.pixelColor(inside).rgb(), base.rgb()) << (dark ? "dark" : "light");
+        if (!folder.isEmpty())
+            renaming.save(QDir(folder).filePath(dark ? QStringLiteral("binder-rename-dark.png")
+                                                     : QStringLiteral("binder-rename-light.png")));
     }
 }

@@ -5,14 +5,16 @@
 // sidebar are kept there to be looked at.
 #include "BinderTestSupport.h"
 
-#include "app/binder/BinderArrowRouting.h"
+#include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderRowModel.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/model/commands/DocumentCommands.h"
+#include "app/model/project/ProjectStorage.h"
 #include "app/panels/rename/RenameField.h"
 
 #include <QAbstractItemModelTester>
+#include <QTimer>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QSignalSpy>
@@ -22,6 +24,35 @@ using namespace velto;
 using namespace velto::testing;
 
 namespace {
+
+// The rename field on screen (a closed one waits to be deleted).
+RenameField *openField(QWidget *list)
+{
+    for (RenameField *field : list->findChildren<RenameField *>())
+        if (field->isVisible())
+            return field;
+    return nullptr;
+}
+
+// Collects what Qt reports as warnings while it lives.
+class Warnings {
+public:
+    Warnings() { previous = qInstallMessageHandler(&Warnings::collect); }
+    ~Warnings() { qInstallMessageHandler(previous); }
+    static QStringList &seen()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            seen().append(text);
+    }
+    QtMessageHandler previous = nullptr;
+};
 
 class BinderSidebarTest : public BinderFixture {
 protected:
@@ -61,6 +92,26 @@ protected:
     {
         QTest::keyClick(sidebar->listView(), Qt::Key(code), modifiers);
         settle();
+    }
+
+    // Opens the row's rename field with Return and waits for its focus.
+    RenameField *startRenaming(const QUuid &row)
+    {
+        model->setEditorSelection({row});
+        sidebar->listView()->setFocus();
+        key(Qt::Key_Return);
+        RenameField *field = openField(sidebar->listView());
+        if (field && !waitUntil([field] { return field->hasFocus(); }))
+            return nullptr;
+        return field;
+    }
+
+    int openFields() const
+    {
+        int open = 0;
+        for (const RenameField *field : sidebar->listView()->findChildren<RenameField *>())
+            open += field->isVisible() ? 1 : 0;
+        return open;
     }
 
     std::unique_ptr<BinderSidebar> sidebar;
@@ -171,9 +222,9 @@ TEST_F(BinderSidebarTest, ArrowsWithNothingToTakeThemWalkTheRowsAfterAClickInThe
         bool takes;
     } widgets[] = {{nullptr, false}, {sidebar->bibliographyButton(), false}, {sidebar->listView(), true}};
     for (const auto &w : widgets)
-        EXPECT_EQ(BinderArrowRouting::takesArrows(w.focus), w.takes);
+        EXPECT_EQ(ArrowKeyRouter::takesArrows(w.focus), w.takes);
     QLineEdit field;
-    EXPECT_TRUE(BinderArrowRouting::takesArrows(&field));
+    EXPECT_TRUE(ArrowKeyRouter::takesArrows(&field));
 
     sidebar->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(sidebar.get()));
@@ -234,3 +285,164 @@ TEST_F(BinderSidebarTest, ShowingNewResearchFilesListsAndSelectsThemOrSaysNothin
 }
 
 } // namespace
+
+TEST_F(BinderSidebarTest, EscapeCancelsTheRenameAndReturnOrTabKeepTheTitleAndLeaveTheField)
+{
+    sidebar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sidebar.get()));
+    const QUuid notes = id(QStringLiteral("Notes"));
+    Warnings warnings;
+    Warnings::seen().clear();
+    const struct {
+        const char *name;
+        Qt::Key key;
+        QString typed;
+        QString title;
+    } cases[] = {
+        {"Escape", Qt::Key_Escape, QStringLiteral("Ideas"), QStringLiteral("Notes")},
+        {"Tab", Qt::Key_Tab, QStringLiteral("Ideas"), QStringLiteral("Ideas")},
+        {"Return", Qt::Key_Return, QStringLiteral("Plans"), QStringLiteral("Plans")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RenameField *field = startRenaming(notes);
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QTest::keyClicks(field, c.typed);
+        QTest::keyClick(field, c.key);
+        settle();
+        EXPECT_EQ(model->itemWithID(notes)->title, c.title);
+        EXPECT_FALSE(sidebar->isRenaming());
+        EXPECT_EQ(openFields(), 0); // no field opened on the next row
+        EXPECT_EQ(QApplication::focusWidget(), sidebar->listView());
+        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{notes});
+    }
+    // The field belongs to the list until it closes, exactly once.
+    EXPECT_EQ(Warnings::seen(), QStringList{});
+}
+
+TEST_F(BinderSidebarTest, MovesKeepTheMovedRowSelected)
+{
+    model->setExpandedFolders(ids({QStringLiteral("Draft"), QStringLiteral("Part")}));
+    const QUuid part = id(QStringLiteral("Part"));
+    const QUuid two = id(QStringLiteral("Two"));
+    const QUuid notes = id(QStringLiteral("Notes"));
+    const struct {
+        const char *move;
+        QUuid selected;
+        std::function<void()> act;
+        QString tree;
+    } moves[] = {
+        {"up", part, [&] { operations->moveUpOrDown(part, -1); }, "Draft(One,Part(Three),Two)"},
+        {"up again", part, [&] { operations->moveUpOrDown(part, -1); }, "Draft(Part(Three),One,Two)"},
+        {"down", part, [&] { operations->moveUpOrDown(part, 1); }, "Draft(One,Part(Three),Two)"},
+        {"indent", two, [&] { operations->indentItems(two); }, "Draft(One,Part(Three,Two))"},
+        {"move to", notes, [&] { operations->moveItemsToParent(notes, part); }, "Draft(One,Part(Three,Two,Notes))"},
+    };
+    for (const auto &m : moves) {
+        SCOPED_TRACE(m.move);
+        model->setEditorSelection({m.selected});
+        settle();
+        m.act();
+        settle();
+        EXPECT_TRUE(tree().startsWith(m.tree)) << tree().toStdString();
+        EXPECT_EQ(model->editorSelection(), QSet<QUuid>{m.selected});
+        EXPECT_EQ(sidebar->listView()->selectionModel()->selectedIndexes(),
+                  QModelIndexList{sidebar->rowModel()->indexOf(m.selected)});
+    }
+}
+
+TEST_F(BinderSidebarTest, ARightClickLeavesTheSelectionAsItIs)
+{
+    const QUuid one = id(QStringLiteral("One"));
+    model->setEditorSelection({one});
+    BinderListView *list = sidebar->listView();
+    // Whatever menu opens is closed again at once.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closer.start(10);
+    const QModelIndex notes = sidebar->rowModel()->indexOf(id(QStringLiteral("Notes")));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, list->visualRect(notes).center());
+    settle();
+    closer.stop();
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{one});
+}
+
+namespace {
+
+// A single-file window: the binder's one row is the file itself.
+class SingleFileBinderTest : public BinderFixture {
+protected:
+    void SetUp() override
+    {
+        BinderFixture::SetUp();
+        file = temp.filePath(QStringLiteral("Notes.md"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("Words.\n");
+        out.close();
+        storage = std::make_unique<ProjectStorage>(*model);
+        storage->openSingleFile(file);
+        sidebar = std::make_unique<BinderSidebar>(*model);
+        sidebar->setOperations(operations.get());
+        sidebar->resize(260, 420);
+        sidebar->show();
+        sidebar->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sidebar.get()));
+    }
+
+    void TearDown() override
+    {
+        sidebar.reset();
+        storage.reset();
+        BinderFixture::TearDown();
+    }
+
+    QString shownTitle() const { return model->root().children.value(0).title; }
+
+    QString file;
+    std::unique_ptr<ProjectStorage> storage;
+    std::unique_ptr<BinderSidebar> sidebar;
+};
+
+} // namespace
+
+TEST_F(SingleFileBinderTest, ARenameRenamesTheFileOnDiskOrSaysWhyNot)
+{
+    const struct {
+        QString typed;
+        QString error;
+        QString title;
+        QString fileName;
+    } cases[] = {
+        {QStringLiteral("Act/One"), QStringLiteral("A file name can’t contain “/” or “:”."), QStringLiteral("Notes"),
+         QStringLiteral("Notes.md")},
+        {QStringLiteral("Chapter"), QString(), QStringLiteral("Chapter"), QStringLiteral("Chapter.md")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        model->setErrorPresented(false);
+        const QUuid row = model->root().children.value(0).id;
+        model->setEditorSelection({row});
+        sidebar->listView()->setFocus();
+        QTest::keyClick(sidebar->listView(), Qt::Key_Return);
+        RenameField *field = openField(sidebar->listView());
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(waitUntil([field] { return field->hasFocus(); }));
+        field->selectAll();
+        QTest::keyClicks(field, c.typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        const QString path = temp.filePath(c.fileName);
+        ASSERT_TRUE(waitUntil([&] { return c.error.isEmpty() ? model->singleFileURL() == path : model->isErrorPresented(); }));
+        EXPECT_EQ(model->isErrorPresented() ? model->errorMessage() : QString(), c.error);
+        EXPECT_EQ(shownTitle(), c.title);
+        EXPECT_EQ(model->singleFileURL(), path);
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("Words.\n"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
+}

@@ -4,12 +4,15 @@
 #include "BinderTestSupport.h"
 
 #include "app/binder/BinderMenus.h"
+#include "app/binder/BinderSidebar.h"
 #include "app/binder/CiteKeyNamingDialog.h"
 #include "app/model/bibtex/BibTeXTidy.h"
 #include "app/model/binder/CiteKeyNaming.h"
 #include "app/model/binder/ItemFileRename.h"
 #include "app/model/binder/ResearchFileActions.h"
 #include "app/model/binder/TextRecognition.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -380,6 +383,55 @@ TEST_F(ResearchFileActionsTest, TheNamingQuestionRenamesOnlyOnceAReferenceIsChos
               ItemFileRename::Outcome::Renamed);
     EXPECT_EQ(fileNameOf(QStringLiteral("Paper")), QStringLiteral("Research/smith-2020.pdf"));
     EXPECT_EQ(readFile(QStringLiteral("Research/smith-2020.pdf")), "%PDF-1.4");
+}
+
+TEST_F(ResearchFileActionsTest, BoardObjectsShowingAFileFollowItsNewName)
+{
+    writeFile(QStringLiteral("Research/paper.pdf"), "%PDF-1.4");
+    ProjectBoards &boards = ProjectBoardSession::of(*model).boards();
+    const auto object = [](const QString &file) {
+        BoardItem item;
+        item.id = QUuid::createUuid();
+        item.kind = BoardItem::Kind::File;
+        item.fileName = file;
+        return item;
+    };
+    boards.setBoardList(QUuid::createUuid(), {object(QStringLiteral("Research/paper.pdf")),
+                                              object(QStringLiteral("Research/photo.png")),
+                                              object(QStringLiteral("Research/scan.bmp"))});
+    const auto shown = [&boards] {
+        QStringList files;
+        for (const QList<BoardItem> &list : boards.boardItems())
+            for (const BoardItem &item : list)
+                files << item.fileName.value_or(QString());
+        return files;
+    };
+    BinderSidebar sidebar(*model);
+    sidebar.setOperations(operations.get());
+    sidebar.askDiskFileName = [](const QString &) { return std::optional(QStringLiteral("Rivers")); };
+    sidebar.askCitationKeyName = [](const QString &, const std::optional<QString> &, const QList<BibEntry> &) {
+        return std::optional(QStringLiteral("smith-2020.png"));
+    };
+    const struct {
+        const char *action;
+        std::function<void()> run;
+        QString before;
+        QString after;
+    } cases[] = {
+        {"Rename File on Disk", [&] { sidebar.renameFileOnDisk(id(QStringLiteral("Paper")), QStringLiteral("Research/paper.pdf")); },
+         QStringLiteral("Research/paper.pdf"), QStringLiteral("Research/Rivers.pdf")},
+        {"Name by Citation Key", [&] { sidebar.nameByCitationKey(id(QStringLiteral("Photo"))); },
+         QStringLiteral("Research/photo.png"), QStringLiteral("Research/smith-2020.png")},
+        {"Convert to PNG", [&] { ImageConversion::convertToPNG(*model, id(QStringLiteral("Scan")), conversionHooks); },
+         QStringLiteral("Research/scan.bmp"), QStringLiteral("Research/scan.png")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.action);
+        c.run();
+        EXPECT_TRUE(waitUntil([&] { return shown().contains(c.after); })) << shown().join(u' ').toStdString();
+        EXPECT_FALSE(shown().contains(c.before));
+        EXPECT_TRUE(exists(c.after));
+    }
 }
 
 } // namespace

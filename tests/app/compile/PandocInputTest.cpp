@@ -29,10 +29,23 @@ TEST(PandocInput, NormalizeMarkdownForPandoc)
          QStringLiteral("[this]{.mark} and `==that==` [Chapter One]{.wikilink}")},
         {QStringLiteral("{==text==}{>>note<<} and {==alone==}"),
          QStringLiteral("{==text==}{>>note<<} and [alone]{.mark}")},
+        // CR LF lines: rules and fences are found, and every ending is kept
+        // (a passage between two "---" lines would otherwise read as metadata).
+        {QStringLiteral("Intro\r\n\r\n---\r\n\r\nPassage\r\n\r\n---\r\n\r\nEnd"),
+         QStringLiteral("Intro\r\n\r\n* * *\r\n\r\nPassage\r\n\r\n* * *\r\n\r\nEnd")},
+        {QStringLiteral("---\r\ntitle: A\r\n---\r\n```\r\n==w==\r\n```\r\n==x=="),
+         QStringLiteral("---\r\ntitle: A\r\n---\r\n```\r\n==w==\r\n```\r\n[x]{.mark}")},
     };
     for (const auto &testCase : cases)
         EXPECT_EQ(PandocService::normalizeMarkdownForPandoc(testCase.text), testCase.expected)
             << testCase.text.toStdString();
+}
+
+TEST(PandocInput, FrontMatterKeysOfCrLfText)
+{
+    EXPECT_TRUE(PandocService::frontMatterHasKey(QStringLiteral("title"), QStringLiteral("---\r\ntitle: A\r\n---\r\n")));
+    EXPECT_FALSE(PandocService::frontMatterHasKey(QStringLiteral("title"),
+                                                  QStringLiteral("---\r\nx: 1\r\n---\r\ntitle: body\r\n")));
 }
 
 TEST(PandocInput, StripDirectoryReferencesRemovesFolders)

@@ -71,6 +71,7 @@ TEST(CompletionRulesTest, EntriesAreRankedAndInsertOnlyTheKey)
     EXPECT_EQ(listFor("@smith", s),
               (QStringList{"@smith2020", "@jones-smith", "@doe2001 — Doe, Blacksmith tales (2001)"}));
     EXPECT_EQ(listFor("#d", s), (QStringList{"#Done", "#draft"}));
+    EXPECT_EQ(listFor("#idea", s), QStringList{}); // the tag typed in full is no completion of itself
     EXPECT_EQ(listFor("[[smith", s), (QStringList{"smithy notes", "The Smith"}));
     Sources typst = s;
     typst.isTypstOrLua = true;

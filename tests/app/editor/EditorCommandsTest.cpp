@@ -123,6 +123,13 @@ TEST_F(EditorCommandsTest, SplittingKeepsTheHeadAndPostsTheTail)
     EXPECT_FALSE(editor->commands().splitCurrentDocument(false));
     EXPECT_EQ(text(), QStringLiteral("Intro"));
     EXPECT_TRUE(posted.isEmpty());
+
+    // A CR LF document: both halves keep CR LF.
+    open(QStringLiteral("Intro\r\n\r\nOne\r\nTwo\r\n"));
+    select(7);
+    ASSERT_TRUE(editor->commands().splitCurrentDocument(false));
+    EXPECT_EQ(text(), QStringLiteral("Intro"));
+    EXPECT_EQ(posted.value(QStringLiteral("suffix")).toString(), QStringLiteral("One\r\nTwo\r\n"));
 }
 
 TEST_F(EditorCommandsTest, ContextMenuOffersTitleAndSplitsWhereTheyApply)

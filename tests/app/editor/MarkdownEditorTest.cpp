@@ -8,6 +8,8 @@
 #include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
 
+#include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -105,6 +107,41 @@ TEST_F(MarkdownEditorTest, AnOutsideChangeLoadsAndKeepsTheCaretInRange)
     EXPECT_TRUE(store.writes.isEmpty());
 }
 
+TEST_F(MarkdownEditorTest, AnOutsideChangeComesInAsEditsKeepingCaretMarksEndingsAndUndo)
+{
+    // CR LF endings and a pending insertion the editor holds as a mark.
+    const QString exact = QStringLiteral("Intro line.\r\nThe keeper {++slowly ++}climbed.\r\nEnd.\r\n");
+    const QUuid id = store.add(exact);
+    open(store.inputs(id));
+    CitationTextView *view = editor->textView();
+    const qint64 climbed = view->editorText().indexOf(QStringLiteral("climbed"));
+    placeCaret(view, int(climbed));
+    QTest::keyClicks(view, QStringLiteral("then "));
+    const QString typed = store.texts.value(id);
+    ASSERT_TRUE(typed.contains(QStringLiteral("{++slowly ++}then climbed.")));
+    const int writes = int(store.writes.size());
+
+    // Another program adds a remark before the caret and a line after it.
+    QString changed = typed;
+    changed.insert(0, QStringLiteral("{>>check<<}"));
+    changed.append(QStringLiteral("Added.\r\n"));
+    store.texts.insert(id, changed);
+    editor->syncText();
+
+    EXPECT_EQ(editor->publishedText(), changed);
+    EXPECT_EQ(store.writes.size(), writes); // nothing written back
+    // The caret is still before "climbed", after what was typed.
+    EXPECT_EQ(view->editorText().mid(view->textCursor().position(), 7), QStringLiteral("climbed"));
+    QTest::keyClick(view, Qt::Key_U);
+    EXPECT_TRUE(store.texts.value(id).contains(QStringLiteral("{++slowly ++}then uclimbed.\r\n")));
+    EXPECT_TRUE(store.texts.value(id).endsWith(QStringLiteral("End.\r\nAdded.\r\n")));
+    // Undo steps back through the change to what was typed before it.
+    view->undo();
+    EXPECT_EQ(store.texts.value(id), changed);
+    view->undo();
+    EXPECT_EQ(store.texts.value(id), typed);
+}
+
 TEST_F(MarkdownEditorTest, SwitchingFlushesTheLastKeystrokesIntoTheDocumentLeft)
 {
     const QUuid a = store.add(QStringLiteral("Alpha\r\n"));
@@ -150,6 +187,54 @@ TEST_F(MarkdownEditorTest, TearingDownWritesOnlyWhatChanged)
     EXPECT_EQ(store.switches, QList<QUuid>{id});
 }
 
+TEST_F(MarkdownEditorTest, ADocumentTooLongToEditOpensReadOnlyInPartAndIsNeverWritten)
+{
+    // Lines of prose past the limit, with a line break where the part ends.
+    const QString line = QStringLiteral("The harbour woke slowly that morning.\n");
+    const QString text = line.repeated(MarkdownEditor::editableLimit / line.size() + 2);
+    ASSERT_GT(text.size(), MarkdownEditor::editableLimit);
+    const QUuid big = store.add(text);
+    const QUuid small = store.add(QStringLiteral("Short"));
+    open(store.inputs(big));
+    CitationTextView *view = editor->textView();
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_EQ(view->editorText(), MarkdownEditor::shownPart(text));
+    EXPECT_LE(view->editorText().size(), MarkdownEditor::shownPartLimit);
+    EXPECT_TRUE(view->editorText().endsWith(line)); // cut at a line break
+    auto *notice = editor->findChild<QLabel *>(QStringLiteral("tooLongNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), MarkdownEditor::tooLongNotice(text.size()));
+    EXPECT_TRUE(notice->text().contains(QLocale().toString(text.size())));
+
+    // An outside change to it is shown in part too, never merged whole
+    // into the editor.
+    const QString changed = QStringLiteral("Changed outside.\n") + text;
+    store.texts.insert(big, changed);
+    editor->applyInputs(store.inputs(big));
+    EXPECT_EQ(view->editorText(), MarkdownEditor::shownPart(changed));
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_EQ(notice->text(), MarkdownEditor::tooLongNotice(changed.size()));
+    store.texts.insert(big, text);
+    editor->applyInputs(store.inputs(big));
+
+    // Typing changes nothing; leaving for another document writes nothing
+    // into the long one, and the short one is edited as usual.
+    QTest::keyClicks(view, QStringLiteral("x"));
+    editor->applyInputs(store.inputs(small));
+    drainEvents();
+    EXPECT_TRUE(store.writes.isEmpty());
+    EXPECT_EQ(store.texts.value(big), text);
+    EXPECT_FALSE(view->isReadOnly());
+    EXPECT_FALSE(notice->isVisible());
+    QTest::keyClicks(view, QStringLiteral("x"));
+    EXPECT_EQ(store.texts.value(small), QStringLiteral("xShort"));
+    editor->applyInputs(store.inputs(big));
+    editor.reset();
+    drainEvents();
+    EXPECT_EQ(store.texts.value(big), text);
+}
+
 TEST_F(MarkdownEditorTest, TextTypedIntoAnotherDocumentsBindingIsDropped)
 {
     const QUuid id = store.add(QStringLiteral("Mine"));
@@ -173,6 +258,31 @@ TEST_F(MarkdownEditorTest, TypingDefersTheFullPassToOnePause)
     coordinator.runPendingWork();
     EXPECT_EQ(coordinator.fullPassCount(), before + 1);
     EXPECT_FALSE(coordinator.hasPendingFullPass());
+}
+
+TEST_F(MarkdownEditorTest, ThePausesPassRunsOnAWorkerAndAnAnswerOvertakenByTypingIsDropped)
+{
+    const QString text = QStringLiteral("Intro\n\n```\ncode\n```\n\nAfter");
+    const QUuid id = store.add(text);
+    open(store.inputs(id));
+    EditorCoordinator &coordinator = editor->coordinator();
+    CitationTextView *view = editor->textView();
+    const int before = coordinator.fullPassCount();
+    placeCaret(view, 5);
+    QTest::keyClicks(view, QStringLiteral("s"));
+    // The pause ends: the pass is asked of a worker. Typing before its
+    // answer is taken moves the code block; the answer, found for the text
+    // before, is dropped and the next pause asks again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !coordinator.hasPendingFullPass(); }, 10000));
+    placeCaret(view, 0);
+    QTest::keyClicks(view, QStringLiteral("An "));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coordinator.fullPassCount() > before; }, 10000));
+    const qint64 block = view->editorText().indexOf(QStringLiteral("```"));
+    ASSERT_EQ(view->state().protectedRanges.size(), 1);
+    EXPECT_EQ(view->state().protectedRanges.first().location, block);
+    drainEvents();
+    EXPECT_EQ(coordinator.fullPassCount(), before + 1);
+    EXPECT_EQ(store.texts.value(id), QStringLiteral("An Intros\n\n```\ncode\n```\n\nAfter"));
 }
 
 TEST_F(MarkdownEditorTest, TheCaretSkipsHiddenHeadingMarkers)

@@ -257,4 +257,11 @@ TEST(MarkdownHighlighterTest, PartialPassesPickTheirParagraphs)
     EXPECT_TRUE(caretParagraphs(text, 2, pass.protectedRanges, last).isEmpty()); // same paragraph, no scripts
     EXPECT_EQ(caretParagraphs(text, script, pass.protectedRanges, last).size(), 2);
     EXPECT_EQ(caretParagraphs(text, script + 1, pass.protectedRanges, last).size(), 1); // scripts: refreshed
+
+    // The paragraph being typed in grows and stays the same paragraph: the
+    // typing's own pass has styled it.
+    TextRange typed;
+    caretParagraphs(text, 2, pass.protectedRanges, typed);
+    const QString longer = QString(text).insert(2, u'x');
+    EXPECT_TRUE(caretParagraphs(longer, 3, pass.protectedRanges, typed).isEmpty());
 }

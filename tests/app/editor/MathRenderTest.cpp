@@ -5,6 +5,7 @@
 #include "app/editor/math/MathWorker.h"
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
+#include "support/MessageCapture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,4 +85,43 @@ TEST(MathRenderTest, TheWorkerRestartsAfterItDies)
     ASSERT_TRUE(ask(QStringLiteral("y")));
     EXPECT_TRUE(answer.contains(QStringLiteral("svg")));
     EXPECT_EQ(worker.starts(), 2);
+}
+
+// A worker that cannot start says so in one line, once, naming why and what
+// the writer goes without, and never writes to a process that is not there.
+TEST(MathRenderTest, AWorkerThatCannotStartSaysSoInOneLine)
+{
+    struct Case {
+        const char *what;
+        MathWorker::Launch launch;
+        QString why; // in the line
+    };
+    const QList<Case> cases{
+        {"no launch", {}, MathWorker::missingLaunchReason()},
+        {"no such program", {QStringLiteral("/nonexistent/node"), {}}, QString()},
+        {"a script whose package is missing",
+         {QStringLiteral("/bin/sh"),
+          {QStringLiteral("-c"), QStringLiteral("printf 'node:internal/modules/cjs/loader:1080\\n\\nError: Cannot find "
+                                                "module '\\''mathjax-full/js/mathjax.js'\\''\\n' >&2; exit 1")}},
+         QStringLiteral("Error: Cannot find module 'mathjax-full/js/mathjax.js'")},
+    };
+    test::MessageCapture capture;
+    const QStringList &messages = capture.messages();
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        capture.clear();
+        const MathWorker::Purpose purpose{QStringLiteral("Worker %1").arg(++index), QStringLiteral("nothing is drawn")};
+        MathWorker worker(c.launch, purpose);
+        for (int request = 0; request < 2; ++request) {
+            QJsonObject answer;
+            worker.send({{QStringLiteral("tex"), QStringLiteral("x")}}, [&](const QJsonObject &reply) { answer = reply; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !answer.isEmpty(); }, 30000));
+            EXPECT_TRUE(answer.contains(QStringLiteral("error")));
+        }
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+        EXPECT_TRUE(messages[0].startsWith(purpose.name + QStringLiteral(" cannot start ("))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(c.why)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].endsWith(QStringLiteral("); nothing is drawn."))) << messages[0].toStdString();
+    }
 }

@@ -6,7 +6,9 @@
 #include "app/editor/outline/OutlineKeys.h"
 #include "app/editor/outline/OutlineMode.h"
 #include "app/editor/outline/OutlineModeBadge.h"
+#include "app/editor/outline/OutlineState.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
 
 #include <QApplication>
@@ -282,6 +284,63 @@ TEST(OutlineKeysTest, ReturnPasteAndCommandsActOnItems)
     EXPECT_FALSE(mode.isOn());
     outlined.reset();
     test::drainEvents();
+}
+
+// An item indented under a folded item would be hidden with the caret in
+// it: the folded item opens, by key and by a block selection alike.
+TEST(OutlineKeysTest, IndentingUnderAFoldedItemOpensIt)
+{
+    test::DocumentStore store;
+    for (const bool block : {false, true}) {
+        auto editor = outlineEditor(store, marked("- a|\n  - a1\n- b\n"));
+        OutlineMode &mode = *editor->outlineMode();
+        CitationTextView &view = *editor->textView();
+        QTest::keyClick(&view, Qt::Key_Up, Qt::ControlModifier);
+        ASSERT_EQ(mode.state().foldStarts(), QSet<qint64>({0}));
+        ASSERT_FALSE(mode.state().isVisible(8)); // "a1" is folded away
+        view.setSelectedRange(TextRange(view.editorText().indexOf(u'b') + 1, 0));
+        if (block)
+            QTest::keyClick(&view, Qt::Key_Escape); // selects the caret's item as a block
+        QTest::keyClick(&view, Qt::Key_Tab);
+        EXPECT_EQ(view.editorText(), QStringLiteral("- a\n  - a1\n  - b\n")) << block;
+        EXPECT_TRUE(mode.state().foldStarts().isEmpty()) << block;
+        EXPECT_TRUE(mode.state().isVisible(view.editorText().indexOf(u'b'))) << block;
+        editor.reset();
+        test::drainEvents();
+    }
+}
+
+// Folds belong to their document: switching to another one and back keeps
+// them stored, and they come back on the same items.
+TEST(OutlineKeysTest, FoldsSurviveADocumentSwitch)
+{
+    test::DocumentStore store;
+    auto editor = outlineEditor(store, marked("- a|\n  - a1\n- b\n  - b1\n"));
+    OutlineMode &mode = *editor->outlineMode();
+    const QUuid first = *mode.state().document();
+    QTest::keyClick(editor->textView(), Qt::Key_Up, Qt::ControlModifier);
+    ASSERT_EQ(mode.state().foldStarts(), QSet<qint64>({0}));
+    const QString key = OutlineState::foldsKey(first);
+    const QStringList stored = Preferences::shared().stringList(key).value_or(QStringList());
+    ASSERT_EQ(stored.size(), 1);
+
+    const QUuid second = store.add(QStringLiteral("- x\n  - x1\n"));
+    editor->applyInputs(store.inputs(second));
+    test::drainEvents();
+    EXPECT_EQ(Preferences::shared().stringList(key).value_or(QStringList()), stored);
+
+    // An outside change of the document keeps its folds too.
+    editor->applyInputs(store.inputs(first));
+    test::drainEvents();
+    ASSERT_TRUE(mode.toggle());
+    EXPECT_EQ(mode.state().foldStarts(), QSet<qint64>({0}));
+    store.texts.insert(first, QStringLiteral("Intro\n\n") + store.texts.value(first));
+    editor->syncText();
+    EXPECT_EQ(mode.state().foldStarts(), QSet<qint64>({7}));
+    EXPECT_EQ(Preferences::shared().stringList(key).value_or(QStringList()), stored);
+    editor.reset();
+    test::drainEvents();
+    Preferences::shared().remove(key);
 }
 
 TEST(OutlineKeysTest, BulletsDragItemsAndTheBreadcrumbZoomsOut)

@@ -159,3 +159,60 @@ TEST(PasteChainTest, PasteAsTableReadsHtmlThenDelimitedTextOrSaysThereIsNone)
     fixture.editor->assist()->pasteTable(&nothing);
     EXPECT_EQ(alerts, QStringList{"No table to paste"});
 }
+
+// A conversion that fails or gives nothing never loses the paste in
+// silence: the toolkit reads the HTML, else the plain text that came with
+// the rich text goes in, else the writer is told.
+TEST(PasteChainTest, AFailedConversionFallsBackOrSaysSo)
+{
+    PasteFixture fixture(QStringLiteral("start "));
+    QStringList alerts;
+    fixture.editor->assist()->showAlert = [&](const QString &message, const QString &) { alerts.append(message); };
+    const PandocPaste::Outcome missing{std::nullopt, QStringLiteral("pandoc was not found.")};
+    QSignalSpy finished(&fixture.paste(), &EditorPaste::conversionFinished);
+
+    fixture.view->setSelectedRange(TextRange(6, 0));
+    fixture.paste().finishConversion(missing, {QString(), QStringLiteral("from RTF")});
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("start from RTF"));
+    EXPECT_TRUE(alerts.isEmpty());
+
+    // Converted to nothing: the plain text still goes in.
+    fixture.paste().finishConversion({QStringLiteral("  \n"), QString()}, {QString(), QStringLiteral("!")});
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("start from RTF!"));
+
+    fixture.paste().finishConversion(missing, {QStringLiteral("<p>from <b>HTML</b></p>"), QStringLiteral("x")});
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("start from RTF!from **HTML**"));
+
+    fixture.paste().finishConversion(missing, {});
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("start from RTF!from **HTML**"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("Nothing was pasted")));
+    EXPECT_EQ(finished.size(), 4);
+}
+
+// The whole route with the real converter: an RTF paste arrives as Markdown.
+TEST(PasteChainTest, RtfIsConvertedByPandoc)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty())
+        GTEST_SKIP() << "pandoc is not installed";
+    PasteFixture fixture{QString()};
+    QMimeData rtf;
+    rtf.setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b bold} words\\par}"));
+    QSignalSpy finished(&fixture.paste(), &EditorPaste::conversionFinished);
+    EXPECT_TRUE(fixture.paste().paste(rtf));
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("**bold** words"));
+}
+
+// Plain text goes in as the writer's edit, with the buffer's one "\n"
+// between paragraphs whatever the clipboard used, the caret after it.
+TEST(PasteChainTest, PlainTextArrivesWithTheBuffersLineBreaks)
+{
+    PasteFixture fixture(QStringLiteral("x"));
+    QMimeData data;
+    data.setText(QStringLiteral("a\r\nb\rc"));
+    fixture.view->setSelectedRange(TextRange(1, 0));
+    fixture.view->insertFromMimeData(&data);
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("xa\nb\nc"));
+    EXPECT_EQ(fixture.view->textCursor().position(), 6);
+}

@@ -86,6 +86,17 @@ TEST(PasteConversionTest, ConverterLinksKeepOnlySafeTargets)
         {"[t](JAVASCRIPT:x) [u](#anchor) [v](../x.md)", "t [u](#anchor) [v](../x.md)"},
         {"<https://ok.org> <vbscript:x> <mailto:a@b.c>", "<https://ok.org>  <mailto:a@b.c>"},
         {"[n [in] x](data:text/html;base64,AA)", "n [in] x"},
+        // Parentheses nest in a target at any depth, for links and images.
+        {"[a](javascript:alert((1))) b", "a b"},
+        {"![i](javascript:alert(((1)))) b", " b"},
+        {"[k](https://x.org/a_(b_(c))) end", "[k](https://x.org/a_(b_(c))) end"},
+        // What a Markdown reader resolves in a target counts: escapes and
+        // character references.
+        {"[e](javascript&#58;alert(1)) [f](javascript&colon;x) [g](java\\script:x)", "e f g"},
+        // A link inside a kept link's label is checked too; a target left
+        // open loses its opening.
+        {"[![p](javascript:x) t](https://ok.org)", "[ t](https://ok.org)"},
+        {"[u](javascript:((( x", "ux"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PastedMarkdown::withSafeLinks(c.markdown), c.expected) << c.markdown.toStdString();

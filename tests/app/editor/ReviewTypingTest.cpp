@@ -4,11 +4,15 @@
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/editor/view/FindBar.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
+#include "support/MessageCapture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QTest>
 #include <QTextCursor>
@@ -231,25 +235,11 @@ TEST_F(ReviewTypingTest, OrphanedCommentDelimitersGoWithTheDeletionThatLeftThem)
     EXPECT_EQ(text(), QStringLiteral("x {==passage==}{>>@Bo (2024-01-01 10:00): note<<} y"));
 }
 
-namespace {
-
-QStringList *capturedMessages = nullptr;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    if (capturedMessages)
-        capturedMessages->append(message);
-}
-
-} // namespace
-
 // Every keystroke reaches the document it was typed in, right up to and
 // right after a switch: the editor's cross-document guard never fires.
 TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
 {
-    QStringList messages;
-    capturedMessages = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    test::MessageCapture capture;
 
     open(QStringLiteral("first"), true);
     const QUuid a = id;
@@ -270,8 +260,8 @@ TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
     editor.reset();
     drainEvents();
 
-    qInstallMessageHandler(previous);
-    capturedMessages = nullptr;
+    capture.stop();
+    const QStringList messages = capture.messages();
     EXPECT_EQ(store.texts.value(a), tagged(QStringLiteral("{++3++}{>>@Ann<<}first{++1++}{>>@Ann<<}")));
     EXPECT_EQ(store.texts.value(b), QStringLiteral("42second"));
     for (const QString &message : std::as_const(messages)) {
@@ -412,4 +402,109 @@ TEST_F(ReviewTypingTest, RevealByCommentLocationSelectsItsPassage)
     caret(0);
     reveal(QStringLiteral("3")); // no comment there: the selection stays
     EXPECT_EQ(view->selectedRange(), TextRange(0, 0));
+}
+
+// Deleting or typing over a selection that reaches into a comment's hidden
+// markup takes only the visible text: the comment keeps its passage, one
+// undo brings everything back. A selection holding the whole comment with
+// its passage goes as ordinary text.
+TEST_F(ReviewTypingTest, DeletionsAroundHiddenCommentMarkupKeepTheComment)
+{
+    const QString comment = QStringLiteral("{>>Bo (2024-01-01 10:00): note<<}");
+    const QString original = QStringLiteral("x {==passage==}") + comment + QStringLiteral(" y");
+    const qint64 passage = original.indexOf(u'p');
+    struct Case {
+        const char *name;
+        qint64 from;
+        qint64 to;
+        std::function<void(CitationTextView &)> act;
+        QString expected;
+    };
+    const auto key = [](Qt::Key k) { return [k](CitationTextView &v) { QTest::keyClick(&v, k); }; };
+    const QList<Case> cases{
+        {"typed over the opening", 0, passage + 1, [](CitationTextView &v) { QTest::keyClicks(&v, QStringLiteral("Q")); },
+         QStringLiteral("Q{==assage==}") + comment + QStringLiteral(" y")},
+        {"deleted over the opening", 0, passage + 1, key(Qt::Key_Delete),
+         QStringLiteral("{==assage==}") + comment + QStringLiteral(" y")},
+        {"backspace over the closing and the comment", passage + 2, original.size(), key(Qt::Key_Backspace),
+         QStringLiteral("x {==pa==}") + comment},
+        {"cut over the opening", 0, passage + 1, [](CitationTextView &v) { v.cut(); },
+         QStringLiteral("{==assage==}") + comment + QStringLiteral(" y")},
+        {"pasted over the opening", 0, passage + 1,
+         [](CitationTextView &v) {
+             QApplication::clipboard()->setText(QStringLiteral("P"));
+             v.paste();
+         },
+         QStringLiteral("P{==assage==}") + comment + QStringLiteral(" y")},
+        {"the whole comment and its passage", 0, original.size(), key(Qt::Key_Delete), QString()},
+    };
+    for (const Case &c : cases) {
+        open(original, false);
+        caret(int(c.to), int(c.from));
+        c.act(*view);
+        drainEvents();
+        EXPECT_EQ(text(), c.expected) << c.name;
+        view->document()->undo();
+        EXPECT_EQ(text(), original) << c.name;
+    }
+}
+
+// While suggesting, every way of changing the text records the change:
+// Cut, the context menu's Cut, paste, a drag within the editor, and find
+// and replace (one undo step for all of it).
+TEST_F(ReviewTypingTest, CutPasteDragAndReplaceAreTrackedWhileSuggesting)
+{
+    open(QStringLiteral("one two three"), true);
+    caret(7, 4);
+    QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("two"));
+    EXPECT_EQ(text(), tagged(QStringLiteral("one {--two--}{>>@Ann<<} three")));
+    view->document()->undo();
+    ASSERT_EQ(text(), QStringLiteral("one two three"));
+
+    caret(3, 0);
+    QMetaObject::invokeMethod(view, "cut"); // the Edit menu's route
+    EXPECT_EQ(text(), tagged(QStringLiteral("{--one--}{>>@Ann<<} two three")));
+    view->document()->undo();
+
+    QApplication::clipboard()->setText(QStringLiteral("2"));
+    caret(7, 4);
+    view->paste();
+    EXPECT_EQ(text(), tagged(QStringLiteral("one {~~two~>2~~}{>>@Ann<<} three")));
+    EXPECT_EQ(view->textCursor().position(), 8);
+    view->document()->undo();
+    ASSERT_EQ(text(), QStringLiteral("one two three"));
+
+    caret(3, 0);
+    ASSERT_TRUE(view->moveSelection(13));
+    EXPECT_EQ(text(), tagged(QStringLiteral("{--one--}{>>@Ann<<} two three{++one++}{>>@Ann<<}")));
+    EXPECT_EQ(view->selectedRange(), TextRange(13, 3));
+    view->document()->undo();
+    ASSERT_EQ(text(), QStringLiteral("one two three"));
+
+    FindBar &find = *editor->findBar();
+    find.setTerm(QStringLiteral("t"));
+    find.setReplacement(QStringLiteral("T"));
+    EXPECT_EQ(find.replaceAll(), 2);
+    EXPECT_EQ(text(), tagged(QStringLiteral("one {~~t~>T~~}{>>@Ann<<}wo {~~t~>T~~}{>>@Ann<<}hree")));
+    // Again: the new letters are replaced, what is struck out is passed by.
+    find.setReplacement(QStringLiteral("X"));
+    EXPECT_EQ(find.replaceAll(), 2);
+    EXPECT_EQ(text(), tagged(QStringLiteral("one {~~t~>X~~}{>>@Ann<<}wo {~~t~>X~~}{>>@Ann<<}hree")));
+    view->document()->undo();
+    view->document()->undo();
+    EXPECT_EQ(text(), QStringLiteral("one two three"));
+}
+
+// Without tracking, a drag within the editor moves the text and keeps the
+// comment markup it crossed.
+TEST_F(ReviewTypingTest, MovingTextKeepsCommentMarkup)
+{
+    open(QStringLiteral("ab {==cd==}{>>n<<} ef"), false);
+    caret(7, 0); // "ab {==c": the "{==" stays, the rest moves
+    ASSERT_TRUE(view->moveSelection(view->editorText().size()));
+    EXPECT_EQ(text(), QStringLiteral("{==d==}{>>n<<} efab c"));
+    EXPECT_EQ(view->selectedRange(), TextRange(view->editorText().size() - 4, 4));
+    EXPECT_FALSE(view->moveSelection(view->editorText().size() - 2)); // into itself: nothing
+    EXPECT_EQ(text(), QStringLiteral("{==d==}{>>n<<} efab c"));
 }

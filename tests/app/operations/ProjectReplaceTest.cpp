@@ -132,3 +132,25 @@ TEST_F(ProjectReplaceTest, ReplacesInOpenAndClosedDocumentsInTheirOwnEncoding)
     ASSERT_EQ(refused.failures.size(), 1);
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 vert"));
 }
+
+// While the writer suggests changes, a replacement in the project is a
+// suggestion too, in open and closed documents alike; text inside other
+// review markup is left alone.
+TEST_F(ProjectReplaceTest, WhileSuggestingReplacementsAreSuggestions)
+{
+    writeFile("Draft/open.md", "red {++red++}{>>@Bo<<} {==red==}{>>note red<<}");
+    writeFile("Draft/closed.md", "red");
+    open({folder("Draft", {document("Open", "Draft/open.md"), document("Closed", "Draft/closed.md")})});
+    model->services().collaboratorName = [] { return QStringLiteral("Ann"); };
+    model->setTrackingChanges(true);
+    (void)text("Open"); // opened in the model
+    const QList<ReplaceMatch> matches =
+        ProjectReplace::findMatches(QStringLiteral("red"), ProjectReplace::sources(*model), true, true);
+    ASSERT_EQ(matches.size(), 5);
+    const ProjectReplace::Report report = ProjectReplace::replaceInProject(*model, matches, QStringLiteral("blue"));
+    EXPECT_EQ(report.replaced, 3);
+    EXPECT_EQ(report.skipped, 2);
+    EXPECT_EQ(text("Open"),
+              QStringLiteral("{~~red~>blue~~}{>>@Ann<<} {++red++}{>>@Bo<<} {=={~~red~>blue~~}{>>@Ann<<}==}{>>note red<<}"));
+    EXPECT_EQ(readFile("Draft/closed.md"), QByteArray("{~~red~>blue~~}{>>@Ann<<}"));
+}

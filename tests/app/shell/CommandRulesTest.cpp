@@ -1,6 +1,10 @@
 // The menu commands' rules over (window kind × selection × model state),
 // without a window: enabled, checked and title for every command.
 
+#include "support/ShellTestSupport.h"
+
+#include "app/editor/bars/FormatBar.h"
+#include "app/model/binder/BinderPlacement.h"
 #include "app/shell/menus/CommandState.h"
 #include "app/shell/menus/CommandTable.h"
 
@@ -48,6 +52,8 @@ enum class Needs {
     SelectedDocument, // the primary selection is a plain document
     Selection,        // anything selected
     ProjectSelection, // a project with anything selected
+    FocusedEditor,    // an editor has the keyboard (whatever is selected)
+    ProjectNotTyping, // a project, and no editor has the keyboard
     Nothing,          // text that cannot be chosen
 };
 
@@ -74,6 +80,10 @@ bool holds(Needs needs, const CommandState &s)
         return model && s.hasPrimarySelection;
     case Needs::ProjectSelection:
         return project && s.hasSelection;
+    case Needs::FocusedEditor:
+        return model && s.isEditorFocused;
+    case Needs::ProjectNotTyping:
+        return project && !s.isEditorFocused;
     case Needs::Nothing:
         return false;
     }
@@ -110,7 +120,7 @@ const std::map<C, Needs> &needsTable()
         set({C::NewDocument, C::NewTypstDocument, C::NewLuaFilter, C::NewFolder, C::ImportMenu,
              C::ImportResearchFiles, C::ImportWordDocument, C::ImportMarkdownFile, C::ImportScrivenerProject,
              C::ImportScript, C::ImportWebPage, C::ExportProjectAsTemplate, C::SaveAs, C::SaveACopy,
-             C::ReplaceInProject, C::CollectionsMenu, C::MoveToTrash, C::MoveItemUp, C::MoveItemDown, C::IndentItem,
+             C::ReplaceInProject, C::CollectionsMenu, C::MoveItemUp, C::MoveItemDown, C::IndentItem,
              C::OutdentItem, C::ViewEditor, C::ViewCorkboard, C::ViewCorkboardEditor, C::ViewOutline, C::ViewCanvas,
              C::ArrangeByLabel, C::ArrangeByStatus, C::OutlinerMode, C::CommandPalette, C::SplitEditor, C::ThirdPane, C::ExpandAll,
              C::CollapseAll, C::ShowFormatBar, C::ShowPreview, C::ShowInspector, C::ToggleBinderAndInspector,
@@ -129,15 +139,19 @@ const std::map<C, Needs> &needsTable()
             Needs::DocumentWindow);
         set({C::Rename, C::TakeSnapshot, C::TakeSnapshotWithName, C::BrowseSnapshots, C::RevertToSaved,
              C::BrowseAllVersions, C::CleanUpTrackedChanges, C::RemoveMarksFromDocument, C::ReviewChangesBar,
-             C::NextChange, C::PreviousChange, C::AcceptChange, C::RejectChange, C::MarkAsReviewed},
+             C::MarkAsReviewed},
             Needs::CurrentDocument);
         set({C::Print, C::PrintEditorText, C::OpenInEditor, C::OpenInQuickReference, C::OpenInDefaultApp},
             Needs::Target);
-        set({C::InsertTemplateMenu, C::AddComment, C::SuggestEdit, C::RewriteSelection, C::Duplicate,
-             C::CompositionMode},
-            Needs::SelectedDocument);
+        set({C::InsertTemplateMenu, C::Duplicate, C::CompositionMode}, Needs::SelectedDocument);
+        // What changes or steps through text needs the editor the writer
+        // types in, in a stacked folder's section too.
+        set({C::NextChange, C::PreviousChange, C::AcceptChange, C::RejectChange, C::AddComment, C::SuggestEdit,
+             C::RewriteSelection},
+            Needs::FocusedEditor);
         for (int id = int(C::HeadingsMenu); id <= int(C::ClearStyles); ++id)
-            t[C(id)] = Needs::SelectedDocument;
+            t[C(id)] = Needs::FocusedEditor;
+        set({C::MoveToTrash}, Needs::ProjectNotTyping);
         set({C::AuthorEntry}, Needs::Selection);
         set({C::StyleCheckPaused, C::StyleCustomHint, C::SaveCurrentSearch, C::RunStaleScripts, C::RescanResources,
              C::ShowMyEdits, C::HighlightNouns, C::HighlightVerbs, C::HighlightAdjectives, C::HighlightAdverbs,
@@ -171,11 +185,14 @@ TEST(CommandRulesTest, EnablingFollowsWindowKindAndSelection)
     const Selection selections[] = {Selection::Nothing, Selection::Folder, Selection::Document};
     for (WindowKind kind : kinds) {
         for (Selection selection : selections) {
-            const CommandState state = stateFor({kind, selection});
-            for (const auto &[id, needs] : needsTable()) {
-                EXPECT_EQ(CommandRules::isEnabled(id, state), holds(needs, state))
-                    << CommandTable::title(id).toStdString() << " kind " << int(kind) << " selection "
-                    << int(selection);
+            for (bool typing : {false, true}) {
+                CommandState state = stateFor({kind, selection});
+                state.isEditorFocused = typing && kind != WindowKind::None;
+                for (const auto &[id, needs] : needsTable()) {
+                    EXPECT_EQ(CommandRules::isEnabled(id, state), holds(needs, state))
+                        << CommandTable::title(id).toStdString() << " kind " << int(kind) << " selection "
+                        << int(selection) << " typing " << typing;
+                }
             }
         }
     }
@@ -312,6 +329,99 @@ TEST(CommandRulesTest, ShortcutsStayClearOfTheDesktopsKeys)
     EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Ctrl+Alt+L"))));
     EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Ctrl+Alt+Left"))));
     EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Meta+B"))));
+}
+
+// A key either chooses a command or edits text, never both: no shortcut is
+// a key that types, and none is a key that text fields act on themselves
+// (the field would keep it and the item never act), unless the item does
+// the same thing. The binder's commands take their keys in the binder only.
+TEST(CommandRulesTest, NoShortcutTypesTextOrIsATextFieldsOwnKey)
+{
+    testing::ensureGuiApplication();
+    using K = QKeySequence::StandardKey;
+    const std::pair<K, std::optional<C>> editing[] = {
+        {K::Undo, C::Undo},
+        {K::Redo, C::Redo},
+        {K::Cut, C::Cut},
+        {K::Copy, C::Copy},
+        {K::Paste, C::Paste},
+        {K::SelectAll, C::SelectAll},
+        {K::DeleteStartOfWord, {}},
+        {K::DeleteEndOfWord, {}},
+        {K::DeleteEndOfLine, {}},
+        {K::DeleteCompleteLine, {}},
+        {K::MoveToNextWord, {}},
+        {K::MoveToPreviousWord, {}},
+        {K::SelectNextWord, {}},
+        {K::SelectPreviousWord, {}},
+        {K::MoveToStartOfDocument, {}},
+        {K::MoveToEndOfDocument, {}},
+        {K::SelectStartOfDocument, {}},
+        {K::SelectEndOfDocument, {}},
+        {K::MoveToStartOfBlock, {}},
+        {K::MoveToEndOfBlock, {}},
+        {K::SelectStartOfBlock, {}},
+        {K::SelectEndOfBlock, {}},
+        {K::InsertLineSeparator, {}},
+    };
+    for (std::size_t index = 0; index < commandCount; ++index) {
+        const C id = C(index);
+        const QKeySequence sequence = CommandTable::shortcut(id);
+        const std::string name = CommandTable::title(id).toStdString();
+        EXPECT_FALSE(CommandTable::couldTypeText(sequence)) << name;
+        if (sequence.isEmpty() || CommandTable::actsOnBinder(id))
+            continue;
+        for (const auto &[key, sameCommand] : editing) {
+            for (const QKeySequence &binding : QKeySequence::keyBindings(key)) {
+                if (binding == sequence) {
+                    EXPECT_EQ(sameCommand, std::optional<C>(id)) << name << " uses a text field's own key "
+                                                                 << sequence.toString().toStdString();
+                }
+            }
+        }
+    }
+    for (const char *typing : {"S", "Shift+S", "2", "Space", "Shift+Return", "Backspace", "Tab"})
+        EXPECT_TRUE(CommandTable::couldTypeText(QKeySequence(QString::fromLatin1(typing)))) << typing;
+    for (const char *command : {"Alt+S", "Ctrl+B", "Alt+Shift+R", "F11", "Ctrl+Shift+Down"})
+        EXPECT_FALSE(CommandTable::couldTypeText(QKeySequence(QString::fromLatin1(command)))) << command;
+}
+
+TEST(CommandRulesTest, AnAmpersandInATitleIsACharacterInTheMenu)
+{
+    EXPECT_EQ(CommandTable::menuText(QStringLiteral("Comments & Suggestions")), QStringLiteral("Comments && Suggestions"));
+    EXPECT_EQ(CommandTable::menuText(QStringLiteral("Figures & Tables…")), QStringLiteral("Figures && Tables…"));
+    EXPECT_EQ(CommandTable::menuText(QStringLiteral("Bold")), QStringLiteral("Bold"));
+}
+
+// The format bar's tooltips name the keys the menus use, written the way
+// this desktop writes keys (Ctrl, Alt, Shift), never another system's
+// glyphs.
+TEST(CommandRulesTest, TheFormatBarNamesTheMenusKeys)
+{
+    testing::ensureGuiApplication();
+    const std::map<QString, C> commands = {
+        {"bold", C::Bold},           {"italic", C::Italic},           {"underline", C::Underline},
+        {"strikethrough", C::Strikethrough}, {"highlight", C::Highlight}, {"subscript", C::Subscript},
+        {"superscript", C::Superscript},     {"bullet", C::BulletedList}, {"numbered", C::NumberedList},
+        {"task", C::TaskList},       {"blockquote", C::Blockquote},   {"link", C::AddLink},
+        {"footnote", C::AddFootnote}, {"code", C::Code},
+    };
+    for (const FormatBar::Control &control : FormatBar::controls()) {
+        ASSERT_TRUE(commands.count(control.action)) << control.action.toStdString();
+        const qsizetype open = control.help.lastIndexOf(QLatin1Char('('));
+        ASSERT_GT(open, 0) << control.help.toStdString();
+        const QString named = control.help.mid(open + 1).chopped(1);
+        EXPECT_EQ(named, CommandTable::shortcut(commands.at(control.action)).toString(QKeySequence::NativeText))
+            << control.help.toStdString();
+        for (const QChar glyph : QStringLiteral("⌘⌥⇧⌃⌫"))
+            EXPECT_FALSE(control.help.contains(glyph)) << control.help.toStdString();
+    }
+    // The binder's placement message names the Indent Item key the same way.
+    const QString placement = BinderPlacement::folderPlacementMessage();
+    EXPECT_TRUE(placement.contains(CommandTable::shortcut(C::IndentItem).toString(QKeySequence::NativeText)))
+        << placement.toStdString();
+    for (const QChar glyph : QStringLiteral("⌘⌥⇧⌃→"))
+        EXPECT_FALSE(placement.contains(glyph)) << placement.toStdString();
 }
 
 } // namespace

@@ -1,91 +1,39 @@
-// The real program under a private X server: it opens the sample project in
-// a window, a second launch hands over instead of opening it twice, and a
-// desktop logout (SIGTERM) writes everything before it ends.
+// The real program under a private X server with a window manager: it
+// opens the sample project in a window, a second launch hands over instead
+// of opening it twice, typed words reach the chapter's file, a desktop
+// logout (SIGTERM) writes everything before it ends, and the terminal stays
+// quiet unless a log category is switched on.
 
-#include "support/DesktopSession.h"
-#include "support/ShellTestSupport.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "tests/app/shell/support/EndToEndFixture.h"
 
 namespace velto::testing {
 namespace {
 
-// Words typed into the first chapter reach its file through the editor's
-// autosave. Turn on once the project window shows the editor.
-constexpr bool projectWindowHasAnEditor = true;
-
-const QString arrivalID = QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9");
-
-// The text of every document of the project by its identifier, found
-// through the manifest (the folder layout may rename files after titles).
-QMap<QString, QByteArray> documentsOf(const QString &project)
-{
-    QMap<QString, QByteArray> texts;
-    const QJsonObject manifest =
-        QJsonDocument::fromJson(readFile(project + QStringLiteral("/velto.json"))).object();
-    std::function<void(const QJsonArray &)> walk = [&](const QJsonArray &items) {
-        for (const QJsonValue &value : items) {
-            const QJsonObject item = value.toObject();
-            const QString fileName = item.value(QStringLiteral("fileName")).toString();
-            if (!fileName.isEmpty())
-                texts.insert(item.value(QStringLiteral("id")).toString(), readFile(project + u'/' + fileName));
-            walk(item.value(QStringLiteral("children")).toArray());
-        }
-    };
-    walk(manifest.value(QStringLiteral("items")).toArray());
-    return texts;
-}
-
-class EndToEndTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const std::optional<QString> missing = DesktopSession::missingTool())
-            GTEST_SKIP() << missing->toStdString();
-        ensureGuiApplication();
-        ASSERT_TRUE(session.start());
-        project = temp.filePath(QStringLiteral("Sample.velto"));
-        ASSERT_TRUE(copySampleProject(project));
-    }
-
-    // The one place where the test writes as a writer would.
-    void typeIntoFirstChapter(const QString &window, const QString &words)
-    {
-        ASSERT_TRUE(session.typeInto(window, words));
-        EXPECT_TRUE(waitUntil([&] { return documentsOf(project).value(arrivalID).contains(words.toUtf8()); }, 20000))
-            << "the typed words did not reach the chapter's file";
-    }
-
-    DesktopSession session;
-    QTemporaryDir temp;
-    QString project;
-};
+class EndToEndTest : public EndToEndFixture {};
 
 TEST_F(EndToEndTest, TheSampleOpensInAWindowAndSigtermLosesNothing)
 {
-    const QMap<QString, QByteArray> before = documentsOf(project);
+    const QMap<QString, QByteArray> before = ProjectFiles::documents(project);
     ASSERT_GE(before.size(), 4);
-    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}));
-    const std::optional<QString> window = session.waitForWindow(QStringLiteral("^Sample$"));
+    const std::optional<QString> window = openSample();
     ASSERT_TRUE(window) << "no window named Sample was mapped";
 
     // A second launch on the same project hands it over and ends.
     EXPECT_EQ(session.runToEnd(QStringLiteral(VELTO_BINARY), {project + QStringLiteral("/velto.json")}), 0);
-    QThread::msleep(300);
-    EXPECT_EQ(session.visibleWindows(QStringLiteral("^Sample$")).size(), 1);
 
     const QString words = QStringLiteral(" The tide came in while she wrote.");
-    if (projectWindowHasAnEditor)
-        typeIntoFirstChapter(*window, words);
+    ASSERT_TRUE(session.typeInto(*window, words));
+    EXPECT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), words))
+        << "the typed words did not reach the chapter's file";
+    // By now the handed-over launch has long been taken in: still one window.
+    EXPECT_EQ(session.visibleWindows(QStringLiteral("^Sample$")).size(), 1);
 
     EXPECT_EQ(session.terminateProgram(), 0);
-    const QMap<QString, QByteArray> after = documentsOf(project);
+    const QMap<QString, QByteArray> after = ProjectFiles::documents(project);
     EXPECT_EQ(after.keys(), before.keys());
     for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
-        if (projectWindowHasAnEditor && it.key() == arrivalID)
+        if (it.key() == firstChapterID())
             EXPECT_TRUE(after.value(it.key()).contains(words.toUtf8()));
         else
             EXPECT_EQ(after.value(it.key()), it.value());
@@ -94,14 +42,16 @@ TEST_F(EndToEndTest, TheSampleOpensInAWindowAndSigtermLosesNothing)
     const QByteArray preferences =
         readFile(session.home() + QStringLiteral("/XDG_CONFIG_HOME/Velto/Writer/preferences.json"));
     EXPECT_TRUE(preferences.contains(QFileInfo(project).fileName().toUtf8())) << preferences.toStdString();
+    // Opening, a second launch, typing with its autosaves and a logout
+    // print nothing.
+    EXPECT_EQ(session.programOutput(), QString());
 }
 
 // The writer quits from the keyboard; launching again with no arguments
 // brings the project back in its window.
 TEST_F(EndToEndTest, QuitFromTheKeyboardAndTheNextLaunchReopensTheProject)
 {
-    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}));
-    std::optional<QString> window = session.waitForWindow(QStringLiteral("^Sample"));
+    std::optional<QString> window = openSample();
     ASSERT_TRUE(window) << "no window named Sample was mapped";
     ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+q")));
     ASSERT_TRUE(session.program().waitForFinished(30000)) << "Ctrl+Q did not quit";
@@ -114,6 +64,23 @@ TEST_F(EndToEndTest, QuitFromTheKeyboardAndTheNextLaunchReopensTheProject)
     EXPECT_TRUE(session.visibleWindows(QStringLiteral("^Velto Writer$")).isEmpty())
         << "an empty window stayed beside the reopened project";
     EXPECT_EQ(session.terminateProgram(), 0);
+}
+
+// A log category switched on by the usual Qt rules speaks: each autosave
+// says what it wrote.
+TEST_F(EndToEndTest, ASwitchedOnLogCategoryReportsAutosaves)
+{
+    QProcessEnvironment rules;
+    rules.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.velto.writer.store.debug=true"));
+    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}, rules));
+    const std::optional<QString> window = session.waitForWindow(QStringLiteral("^Sample$"));
+    ASSERT_TRUE(window);
+    const QString words = QStringLiteral(" Logged.");
+    ASSERT_TRUE(session.typeInto(*window, words));
+    ASSERT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), words));
+    EXPECT_EQ(session.terminateProgram(), 0);
+    EXPECT_TRUE(session.programOutput().contains(QStringLiteral("app.velto.writer.store")))
+        << session.programOutput().toStdString();
 }
 
 TEST(NoDisplayTest, WithoutADisplayTheProgramSaysSoInOneLine)

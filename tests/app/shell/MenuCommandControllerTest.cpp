@@ -13,7 +13,9 @@
 #include "app/window/RootWindowSheets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
@@ -134,6 +136,7 @@ TEST_F(MenuCommandControllerTest, ACommandWithoutHandlerStaysDisabledAndDoesNoth
 
     int bold = 0;
     bool editorReady = true;
+    model.setEditorFocused(true);
     controller->registerHandler(C::Bold, [&] { ++bold; }, [&] { return editorReady; });
     controller->refresh();
     EXPECT_TRUE(action(C::Bold)->isEnabled());
@@ -146,19 +149,20 @@ TEST_F(MenuCommandControllerTest, ACommandWithoutHandlerStaysDisabledAndDoesNoth
     EXPECT_EQ(bold, 1);
     editorReady = true;
 
-    // A folder selected: the Format menu is off, its shortcut with it, once
-    // the event loop has run; choosing it before then is refused as well.
-    model.setEditorSelection({folder.id});
+    // The keyboard leaves the editor: the Format menu is off, its shortcut
+    // with it, once the event loop has run; choosing it before then is
+    // refused as well.
+    model.setEditorFocused(false);
     EXPECT_FALSE(controller->trigger(C::Bold));
     EXPECT_EQ(bold, 1);
-    model.setEditorSelection({chapter.id});
+    model.setEditorFocused(true);
     QTRY_VERIFY(action(C::Bold)->isEnabled());
-    model.setEditorSelection({folder.id});
+    model.setEditorFocused(false);
     QTRY_VERIFY(!action(C::Bold)->isEnabled());
     EXPECT_FALSE(action(C::HeadingsMenu)->isEnabled());
 
     controller->unregisterHandler(C::Bold);
-    model.setEditorSelection({chapter.id});
+    model.setEditorFocused(true);
     controller->refresh();
     EXPECT_FALSE(action(C::Bold)->isEnabled());
 }
@@ -202,7 +206,7 @@ TEST_F(MenuCommandControllerTest, ModelCommandsActThroughTheModel)
     EXPECT_FALSE(model.showBinder());
     EXPECT_FALSE(model.showInspector());
     controller->refresh();
-    EXPECT_EQ(action(C::ToggleBinderAndInspector)->text(), QStringLiteral("Show Binder & Inspector"));
+    EXPECT_EQ(action(C::ToggleBinderAndInspector)->iconText(), QStringLiteral("Show Binder & Inspector"));
     ASSERT_TRUE(controller->trigger(C::ToggleBinderAndInspector));
     EXPECT_TRUE(model.showBinder());
     EXPECT_TRUE(model.showInspector());
@@ -234,6 +238,53 @@ TEST_F(MenuCommandControllerTest, ModelCommandsActThroughTheModel)
 
     ASSERT_TRUE(controller->trigger(C::BookmarkThisDocument));
     EXPECT_TRUE(model.isBookmarked(chapter.id));
+}
+
+// The key of a command that is off, or hidden, types nothing where the
+// writer types; the binder's keys act only with the keyboard in the binder.
+TEST_F(MenuCommandControllerTest, AKeyIsACommandOrNothingAndBinderKeysNeedTheBinder)
+{
+    openProject();
+    makeController();
+    auto *central = new QWidget;
+    auto *field = new QLineEdit(central);
+    auto *binder = new QLineEdit(central);
+    windowHolder->setCentralWidget(central);
+    windowHolder->show();
+    QApplication::setActiveWindow(windowHolder.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windowHolder.get()));
+    field->setFocus();
+
+    int snapshots = 0;
+    bool canSnapshot = false;
+    controller->registerHandler(C::TakeSnapshot, [&] { ++snapshots; }, [&] { return canSnapshot; });
+    controller->refresh();
+    QTest::keyClick(field, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(field, Qt::Key_R, Qt::AltModifier | Qt::ShiftModifier); // hidden while the assistant is off
+    QTest::keyClick(field, Qt::Key_D, Qt::AltModifier);                     // no handler at all
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_EQ(snapshots, 0);
+    canSnapshot = true;
+    controller->refresh();
+    QTest::keyClick(field, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(snapshots, 1);
+    EXPECT_EQ(field->text(), QString());
+    QTest::keyClicks(field, QStringLiteral("s"));
+    EXPECT_EQ(field->text(), QStringLiteral("s")) << "typing itself is untouched";
+
+    int moves = 0;
+    controller->registerHandler(C::MoveItemDown, [&] { ++moves; });
+    controller->refresh();
+    QTest::keyClick(field, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(moves, 0) << "no binder to move in yet";
+    controller->setBinderScope(binder);
+    QTest::keyClick(field, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(moves, 0) << "the keyboard is not in the binder";
+    binder->setFocus();
+    QTest::keyClick(binder, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(moves, 1);
+    ASSERT_TRUE(controller->trigger(C::MoveItemDown)) << "the menu item works from anywhere";
+    EXPECT_EQ(moves, 2);
 }
 
 TEST_F(MenuCommandControllerTest, AnEmptyWindowOffersOnlyWhatNeedsNoProject)

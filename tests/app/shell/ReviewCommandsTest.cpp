@@ -1,5 +1,6 @@
 // The editor's Format and Review menu items on the offscreen platform: each
-// turns on once its content is registered and acts on the editor shown.
+// turns on once its content is registered and acts on the editor the
+// writer types in.
 
 #include "support/ShellTestSupport.h"
 #include "tests/app/ProjectModelTestSupport.h"
@@ -12,6 +13,7 @@
 #include "app/model/project/ProjectServices.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/ReviewCommands.h"
+#include "app/window/FocusedEditor.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 
@@ -47,6 +49,13 @@ protected:
         model->selectItem(one.id);
         editor = content->panes().editor();
         view = editor->textView();
+        // The writer types in the editor: the window follows its focus, as
+        // a document window does.
+        new FocusedEditor(*window, *model, window.get());
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        view->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus() && model->isEditorFocused(); }, 5000));
     }
 
     void TearDown() override
@@ -132,10 +141,6 @@ TEST_F(ReviewCommandsTest, ReviewItemsStepThroughChangesAndShowMyEdits)
 TEST_F(ReviewCommandsTest, FindKeysBelongToTheMenuAndReachTheEditorsFind)
 {
     ReviewCommands::registerAll(*commands, *content);
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    view->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 5000));
     commands->refresh();
 
     // Every enabled action of the window (menus and the editor's own).

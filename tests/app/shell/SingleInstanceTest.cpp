@@ -65,6 +65,41 @@ TEST_F(SingleInstanceTest, AnythingButARequestIsDropped)
     EXPECT_EQ(received, 0);
 }
 
+// One running program per display: the socket is named after the display
+// the windows go to, so a launch on another display runs on its own.
+TEST_F(SingleInstanceTest, EachDisplayHasItsOwnSocket)
+{
+    struct Row {
+        const char *wayland;
+        const char *x11;
+        const char *name;
+    };
+    const Row rows[] = {
+        {"", ":0", "velto-writer-_3a0.socket"},
+        {"", ":1", "velto-writer-_3a1.socket"},
+        {"", "localhost:10.0", "velto-writer-localhost_3a10.0.socket"},
+        {"wayland-0", ":0", "velto-writer-wayland-0.socket"},
+        {"wayland-1", "", "velto-writer-wayland-1.socket"},
+        {"", "", "velto-writer.socket"},
+        {"", "a_3a0", "velto-writer-a_5f3a0.socket"},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(SingleInstance::socketName(QString::fromLatin1(row.wayland), QString::fromLatin1(row.x11)),
+                  QString::fromLatin1(row.name))
+            << row.wayland << " " << row.x11;
+    }
+    const QString path = QStringLiteral("/run/user/1000/") + QString(200, u'w');
+    const QString longName = SingleInstance::socketName(path, QString());
+    EXPECT_LT(longName.size(), 60);
+    EXPECT_NE(longName, SingleInstance::socketName(path + u'x', QString()));
+
+    // Two displays: two running programs, neither hands over to the other.
+    SingleInstance first(temp.filePath(SingleInstance::socketName(QString(), QStringLiteral(":0"))));
+    ASSERT_EQ(first.claim(LaunchRequest{}), SingleInstance::Role::Primary);
+    SingleInstance second(temp.filePath(SingleInstance::socketName(QString(), QStringLiteral(":1"))));
+    EXPECT_EQ(second.claim(LaunchRequest{}, 500), SingleInstance::Role::Primary);
+}
+
 TEST(LaunchRequestTest, PathsBecomeAbsoluteAndLinksStayLinks)
 {
     const LaunchRequest request = LaunchRequest::fromArguments(

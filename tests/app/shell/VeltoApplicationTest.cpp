@@ -15,6 +15,7 @@
 #include "app/shell/WindowFrames.h"
 #include "app/window/RootWindow.h"
 
+#include <QTest>
 #include <csignal>
 
 namespace velto::testing {
@@ -150,6 +151,29 @@ TEST_F(VeltoApplicationTest, ClosingTheLastWindowQuitsAndTheNextLaunchReopensThe
     app->launch(LaunchRequest{}, false);
     ASSERT_TRUE(waitUntil([&] { return windows().size() == 1 && !windows().first()->model().isEmpty(); }));
     EXPECT_EQ(windows().first()->model().projectURL(), project);
+}
+
+// The saved frame was saved with the right panel shown: bringing the panel
+// back while the project opens is no reason to widen the window (it grew
+// by the panel's width at every launch).
+TEST_F(VeltoApplicationTest, AProjectOpensAtItsSavedWidthWithItsRightPanelShown)
+{
+    ProjectLayout layout;
+    layout.binder = false;
+    layout.inspector = true;
+    ProjectModel stored;
+    stored.setPreferences(&prefs);
+    stored.writeLayout(project, layout);
+    const QRect saved(40, 0, 700, 700);
+    WindowFrames::saveProjectWindowFrame(prefs, {saved, false, false, QRect(0, 0, 800, 600)}, project);
+
+    app->launch(LaunchRequest{{project}}, false);
+    ASSERT_EQ(windows().size(), 1);
+    RootWindow *window = windows().first();
+    ASSERT_TRUE(window->model().showInspector());
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->width(), saved.width());
 }
 
 TEST_F(VeltoApplicationTest, ARefusedFileIsExplainedAndAnEmptyWindowShows)

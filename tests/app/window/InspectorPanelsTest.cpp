@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace velto::testing {
@@ -109,9 +110,14 @@ TEST_F(InspectorPanelsTest, NotesAreStoredWhenTypingPausesOrFocusLeaves)
     EXPECT_EQ(manifestWrites, 1);
 
     QTest::keyClicks(view->synopsisEditor(), QStringLiteral("Opening"));
+    const QPointer<InspectorView> first(view);
     model->setEditorSelection({two.id}); // leaving the item stores what was typed
     EXPECT_EQ(model->itemWithID(one.id)->synopsis, QStringLiteral("Opening"));
-    EXPECT_NE(panel.inspector(), view);
+    // Another item gets a view of its own: the first one is gone (its
+    // address may well be reused by the next, so only the guard can tell).
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(panel.inspector(), nullptr);
+    EXPECT_EQ(panel.inspector()->titleText(), QStringLiteral("Two"));
     EXPECT_EQ(panel.inspector()->notesEditor()->toPlainText(), QString());
 
     // Closing the panel stores what was typed last.

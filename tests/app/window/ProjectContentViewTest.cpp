@@ -23,7 +23,11 @@
 #include "app/window/content/ToolbarFade.h"
 #include "app/window/state/ModeMemory.h"
 #include "app/window/content/EditorPaneRow.h"
+#include "app/model/binder/BinderOperations.h"
+#include "app/outliner/OutlineItemModel.h"
+#include "app/outliner/OutlineView.h"
 #include "app/window/content/ProjectContentView.h"
+#include "app/window/content/ProjectLayoutFactory.h"
 #include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
 #include "app/window/content/WindowToolbar.h"
@@ -85,6 +89,10 @@ protected:
         options.syncNow = [this] { ++syncRequests; };
         options.rename = [this](const QUuid &id, const QString &title) { renames.append({id, title}); };
         options.clock = &clock;
+        if (withOutline) {
+            options.availableModes.append(GroupViewMode::outline);
+            options.groupViews.insert(GroupViewMode::outline, outlineViewFactory(nullptr));
+        }
         view = std::make_unique<ProjectContentView>(*model, std::move(options));
         view->resize(width, 800);
         view->show();
@@ -114,6 +122,7 @@ protected:
     ManualSteps steps;
     ManualClock clock;
     std::unique_ptr<ProjectContentView> view;
+    bool withOutline = false;
 };
 
 TEST_F(ProjectContentViewTest, ASelectionShowsItsDocumentInTheSameEditor)
@@ -388,6 +397,31 @@ TEST_F(ProjectContentViewTest, AModeWithoutItsViewShowsTheEditorAndKeepsWhatTheF
         EXPECT_EQ(model->groupViewMode(), QStringLiteral("editor")) << mode;
     }
     EXPECT_FALSE(content.toolbar().modeAction(GroupViewMode::corkboard));
+}
+
+TEST_F(ProjectContentViewTest, TheOutlineModeShowsItsViewOnceBuiltAndTheEditorComesBack)
+{
+    withOutline = true;
+    ProjectContentView &content = makeView();
+    ASSERT_NE(content.toolbar().modeAction(GroupViewMode::outline), nullptr);
+    EXPECT_EQ(content.groupView(GroupViewMode::outline), nullptr); // made when first shown
+    model->setGroupViewMode(QStringLiteral("outline"));
+    QCoreApplication::processEvents();
+    auto *outline = qobject_cast<OutlineView *>(content.groupView(GroupViewMode::outline));
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->isVisible());
+    EXPECT_FALSE(content.panes().isVisible());
+    EXPECT_EQ(outline->rows().rowCount(), 3); // the binder's top level
+
+    // Opening a document from the outline shows it in the editor.
+    outline->openItem(one);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content.modeRaw(), QStringLiteral("editor"));
+    EXPECT_TRUE(content.panes().isVisible());
+    EXPECT_EQ(shownText(), QStringLiteral("First chapter text.\n"));
+    content.switchViewMode(GroupViewMode::outline);
+    EXPECT_EQ(content.groupView(GroupViewMode::outline), outline);
+    EXPECT_TRUE(outline->isVisible());
 }
 
 TEST_F(ProjectContentViewTest, TheFormatBarStandsWhereThePreferenceSaysAndTheStatusBarUnderTheEditor)

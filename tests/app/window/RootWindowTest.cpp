@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -213,6 +214,43 @@ TEST_F(RootWindowTest, TheModelsErrorIsAWindowModalAlert)
     alert->button(QMessageBox::Ok)->click();
     EXPECT_FALSE(window->model().isErrorPresented());
     EXPECT_EQ(window->sheets().errorAlert(), nullptr);
+}
+
+// A window whose content is a text field, as an editor is.
+class TextFieldFactory final : public ContentViewFactory {
+public:
+    QWidget *createProjectContent(ProjectModel &, QWidget *parent) override { return new QLineEdit(parent); }
+    QWidget *createWelcomeContent(ProjectModel &, QWidget *parent) override { return new QLabel(parent); }
+};
+
+TEST_F(RootWindowTest, AnAlertThatComesWhileTheWriterTypesDoesNotTakeTheNextKeystroke)
+{
+    TextFieldFactory fields;
+    RootWindow window(project, &fields, &sheets);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *field = window.findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    window.activateWindow();
+    field->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
+    QTest::keyClicks(field, QStringLiteral("typ"));
+
+    window.model().presentError(QStringLiteral("“One” could not be saved."));
+    QMessageBox *alert = window.sheets().errorAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowModality(), Qt::NonModal);
+    // The next keys still reach the text, and the alert stays to be read.
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field && window.isActiveWindow(); }));
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(field->text(), QStringLiteral("type "));
+    EXPECT_EQ(window.sheets().errorAlert(), alert);
+    EXPECT_TRUE(alert->isVisible());
+    EXPECT_TRUE(window.model().isErrorPresented());
+    alert->button(QMessageBox::Ok)->click();
+    EXPECT_FALSE(window.model().isErrorPresented());
 }
 
 // The rename alert opens on the current name; a bad name is refused in the

@@ -44,6 +44,12 @@ bool isGridTableBorder(const QString &trimmed)
     return true;
 }
 
+// A line of a split text without the carriage return of a CR LF ending.
+QString withoutCarriageReturn(const QString &line)
+{
+    return line.endsWith(u'\r') ? line.chopped(1) : line;
+}
+
 bool isFolder(const QString &path)
 {
     const QFileInfo info(path);
@@ -119,12 +125,13 @@ QString normalizeMarkdownForPandoc(const QString &text)
     bool previousBlank = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        const QString trimmed = trimmedHorizontal(line);
+        // Lines of a CR LF text end in "\r": the ending is no part of the line.
+        const QString trimmed = trimmedHorizontal(withoutCarriageReturn(line));
         if (startsFence(trimmed)) {
             output.append(line);
             while (++i < lines.size()) {
                 output.append(lines.at(i));
-                if (startsFence(trimmedHorizontal(lines.at(i))))
+                if (startsFence(trimmedHorizontal(withoutCarriageReturn(lines.at(i)))))
                     break;
             }
             previousBlank = false;
@@ -144,7 +151,7 @@ QString normalizeMarkdownForPandoc(const QString &text)
                 continue;
             }
             if (previousBlank) {
-                output.append(QStringLiteral("* * *"));
+                output.append(line.endsWith(u'\r') ? QStringLiteral("* * *\r") : QStringLiteral("* * *"));
                 previousBlank = false;
                 continue;
             }
@@ -259,7 +266,7 @@ bool frontMatterHasKey(const QString &key, const QString &markdown)
     const QStringList lines = markdown.split(u'\n');
     const QString prefix = key + u':';
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
+        const QString line = withoutCarriageReturn(lines.at(i));
         if (line == u"---" || line == u"...")
             return false;
         if (line.startsWith(prefix))

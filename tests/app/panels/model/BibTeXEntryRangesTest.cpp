@@ -67,6 +67,11 @@ TEST(BibTeXEntryRangesTest, RemovingKeysCutsOnlyThoseEntries)
          "@misc{outer, note = {see @book{inner, p. 3}}}\n"},
         {"entry with a quoted head", "@misc{outer, note = {see @book{inner, p. 3}}}\n\n@a{y, t={3}}\n",
          {u"outer"_qs}, "@a{y, t={3}}\n"},
+        // Entries written with parentheses end at the parenthesis that
+        // closes them, not at one inside a braced or quoted value.
+        {"parenthesised entry", "@book(x, title = {A (B)}, note = \"c)\")\n@a{y, t={3}}\n", {u"x"_qs},
+         "@a{y, t={3}}\n"},
+        {"parenthesised neighbour stays", "@book(x, t={1})\n\n@book (y, t={2})\n", {u"y"_qs}, "@book(x, t={1})\n\n"},
     };
     for (const RemovalCase &c : cases) {
         const QSet<QString> keys(c.keys.cbegin(), c.keys.cend());

@@ -165,3 +165,57 @@ TEST_F(ProjectBibliographyTest, RevealRequestsAndSheetFlagsAnnounceTheirChanges)
     EXPECT_EQ(reveals, 1);
     EXPECT_EQ(sheets, 2);
 }
+
+// The sample project once listed its binder ".bib" file again as an outside
+// bibliography: the file's entries are read once, so no key counts twice.
+TEST_F(ProjectBibliographyTest, AFileListedTwiceIsReadOnce)
+{
+    openWithBibFiles({{u"A"_qs, "@book{only, title={One}}\n"}});
+    ProjectManifest manifest = model->currentManifest();
+    manifest.externalBibliographies = QStringList{u"Bibliography/A.bib"_qs, projectFolder + u"/Bibliography/./A.bib"_qs};
+    model->applyManifestSettings(manifest);
+    bibliography->reloadNow();
+    EXPECT_EQ(keys(), QStringList{u"only"_qs});
+    EXPECT_TRUE(bibliography->duplicateCounts().isEmpty());
+    // Unsaved text of the document is what counts, not the file.
+    model->setDocumentText(u"@book{only, title={One}}\n@misc{typed, t={2}}\n"_qs, bibFolder.children.first().id);
+    bibliography->reloadNow();
+    EXPECT_EQ(keys(), (QStringList{u"only"_qs, u"typed"_qs}));
+}
+
+// Every view keeps its bibliography: one going away leaves the others
+// reloading when the model asks.
+TEST_F(ProjectBibliographyTest, AViewClosingLeavesTheOthersReloading)
+{
+    openWithBibFiles({{u"A"_qs, "@book{a, title={One}}\n"}});
+    auto second = std::make_unique<ProjectBibliography>(*model);
+    second->setRuntime(runtime);
+    auto third = std::make_unique<ProjectBibliography>(*model);
+    third->setRuntime(runtime);
+    second.reset();
+    ASSERT_TRUE(model->services().scheduleBibliographyReload);
+    model->services().scheduleBibliographyReload();
+    EXPECT_TRUE(bibliography->isReloadPending());
+    EXPECT_TRUE(third->isReloadPending());
+    third.reset();
+    bibliography.reset();
+    EXPECT_FALSE(model->services().scheduleBibliographyReload);
+}
+
+// BibTeX allows "@type(key, …)": such an entry is written when added and
+// cut out when deleted, and a paste of nothing writable is never "added".
+TEST_F(ProjectBibliographyTest, EntriesInParenthesesAreAddedAndDeleted)
+{
+    openWithBibFiles({{u"A"_qs, "@article{old, title={Old}}\n"}});
+    const QUuid a = bibFolder.children.first().id;
+    const BibliographyAddOutcome added = bibliography->addBibTeXEntries(u"@book(p1, title = {Paren (one)})"_qs);
+    EXPECT_EQ(added.kind, BibliographyAddOutcome::Kind::added);
+    EXPECT_EQ(added.added, 1);
+    EXPECT_EQ(model->documentText(a), u"@article{old, title={Old}}\n\n@book(p1, title = {Paren (one)})\n"_qs);
+    EXPECT_EQ(bibliography->addBibTeXEntries(u"@misc(p2, year = 2020)"_qs).kind, BibliographyAddOutcome::Kind::added);
+    runtime.advance(ProjectBibliography::reloadDelayMilliseconds);
+    EXPECT_EQ(keys(), (QStringList{u"old"_qs, u"p1"_qs, u"p2"_qs}));
+
+    bibliography->deleteEntries({u"p1"_qs});
+    EXPECT_EQ(model->documentText(a), u"@article{old, title={Old}}\n\n@misc(p2, year = 2020)\n"_qs);
+}

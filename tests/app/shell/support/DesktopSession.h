@@ -1,14 +1,37 @@
 #pragma once
 
-// A private X display for end-to-end tests: an Xvfb server on a free
-// display number, a private home for the program under test, and the X
-// tools (xdotool, xwininfo) that look at and drive its windows.
+// A private desktop for end-to-end tests of the real program: an Xvfb
+// server on a display number no one else holds, a small window manager on
+// it (focus, activation and stacking behave as on a writer's desktop), a
+// private home, configuration and runtime folder for the program, and the
+// X tools that look at its windows and type into them as a person would.
+//
+// One session per test; nothing is shared with another test or another
+// process on the machine:
+//
+//     DesktopSession session;
+//     ASSERT_TRUE(session.start()) << session.failure().toStdString();
+//     ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}));
+//     const std::optional<QString> window = session.waitForWindow(QStringLiteral("^Sample$"));
+//     ASSERT_TRUE(window);
+//     session.typeInto(*window, QStringLiteral("New words"));     // real key events
+//     session.pressKeys(*window, QStringLiteral("ctrl+s"));       // xdotool's key names
+//     session.clickAt(*window, QPoint(400, 300));                 // window coordinates
+//     EXPECT_EQ(session.terminateProgram(), 0);                   // SIGTERM, as a logout
+//     session.programOutput();                                    // all it wrote to stdout and stderr
+//
+// EndToEndFixture (EndToEndFixture.h) wraps this with a copy of the sample
+// project, and ProjectFiles.h reads what the program wrote back from disk.
 
 #include <QDeadlineTimer>
-#include <QSize>
 #include <QDir>
+#include <QFile>
+#include <QPoint>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,61 +43,75 @@ namespace velto::testing {
 class DesktopSession {
 public:
     // Why the session cannot run here (a missing tool), or nothing.
+    // scripts/install-deps installs all of them.
     static std::optional<QString> missingTool()
     {
-        for (const QString &tool : {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xwininfo")}) {
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                return tool + QStringLiteral(" is not installed");
+        for (const char *tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "xdpyinfo", "xclip"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                return QString::fromLatin1(tool) + QStringLiteral(" is not installed (scripts/install-deps installs it)");
         }
         return std::nullopt;
     }
 
+    DesktopSession() = default;
+    DesktopSession(const DesktopSession &) = delete;
+    DesktopSession &operator=(const DesktopSession &) = delete;
+
     ~DesktopSession()
     {
         stopProgram();
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(3000))
-                m_server.kill();
-            m_server.waitForFinished(3000);
-        }
+        stop(m_windowManager);
+        stop(m_server);
     }
 
-    // Starts Xvfb on the first free display it finds (-displayfd).
+    // Starts the X server, waits until it accepts connections, then starts
+    // the window manager and waits until it manages the screen. On false,
+    // failure() says what went wrong.
     bool start(const QSize &screen = QSize(1600, 1000))
     {
         if (!m_home.isValid())
-            return false;
+            return fail(QStringLiteral("no temporary folder for the session's home"));
+        // -displayfd: the server takes the first display number that is free
+        // (its lock file and sockets are created atomically) and writes it
+        // once it listens. -noreset: the server does not reset, dropping new
+        // connections for a moment, each time its last client leaves.
         m_server.setProgram(QStringLiteral("Xvfb"));
         m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                QStringLiteral("0"),
                                QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        m_server.setStandardErrorFile(logPath(QStringLiteral("xvfb.log")));
         m_server.start();
         if (!m_server.waitForStarted(5000))
-            return false;
-        QDeadlineTimer deadline(10000);
+            return fail(QStringLiteral("Xvfb did not start"));
+        QDeadlineTimer deadline(15000);
         QByteArray number;
         while (!number.endsWith('\n') && !deadline.hasExpired() && m_server.state() == QProcess::Running) {
             m_server.waitForReadyRead(100);
             number += m_server.readAllStandardOutput();
         }
         if (!number.endsWith('\n'))
-            return false;
+            return fail(QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(readFile(logPath(QStringLiteral("xvfb.log")))));
         m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        return true;
+
+        if (!waitFor([this] { return run(QStringLiteral("xdpyinfo"), {}).has_value(); }, 15000))
+            return fail(QStringLiteral("display %1 accepts no connection").arg(m_display));
+        return startWindowManager();
     }
 
+    QString failure() const { return m_failure; }
     QString display() const { return m_display; }
+    // The program's home; its XDG folders and runtime folder are inside.
     QString home() const { return m_home.path(); }
 
-    // The environment of the program under test: this display, and a
-    // home, configuration, data, cache and runtime folder of its own.
+    // The environment of the program under test: this display, and a home,
+    // configuration, data, cache, state and runtime folder of its own.
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("HOME"), home());
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
@@ -91,24 +128,36 @@ public:
         return environment;
     }
 
-    // Starts the program under test.
-    bool startProgram(const QString &program, const QStringList &arguments)
+    // Starts the program under test; `extra` adds to or overrides its
+    // environment. What it writes to stdout and stderr is kept for
+    // programOutput().
+    bool startProgram(const QString &program, const QStringList &arguments,
+                      const QProcessEnvironment &extra = QProcessEnvironment())
     {
-        m_program.setProcessEnvironment(environment());
+        QProcessEnvironment environment = this->environment();
+        for (const QString &name : extra.keys())
+            environment.insert(name, extra.value(name));
+        m_program.setProcessEnvironment(environment);
         m_program.setProgram(program);
         m_program.setArguments(arguments);
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        m_program.setStandardOutputFile(logPath(QStringLiteral("program.log")), QIODevice::Append);
         m_program.start();
         return m_program.waitForStarted(10000);
     }
     QProcess &program() { return m_program; }
+
+    // Everything the program (and any second launch) wrote to its standard
+    // output and error so far.
+    QString programOutput() const { return QString::fromLocal8Bit(readFile(logPath(QStringLiteral("program.log")))); }
 
     // Runs a second launch of a program to its end; answers its exit code.
     int runToEnd(const QString &program, const QStringList &arguments, int timeoutMs = 20000)
     {
         QProcess process;
         process.setProcessEnvironment(environment());
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardOutputFile(logPath(QStringLiteral("program.log")), QIODevice::Append);
         process.start(program, arguments);
         if (!process.waitForFinished(timeoutMs)) {
             process.kill();
@@ -118,19 +167,23 @@ public:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
-    // The output of an X tool run on this display.
-    QString tool(const QString &name, const QStringList &arguments, int timeoutMs = 5000) const
+    // The output of an X tool run on this display, or nothing when it
+    // failed or did not end in time.
+    std::optional<QString> run(const QString &tool, const QStringList &arguments, int timeoutMs = 10000) const
     {
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        process.setProcessEnvironment(env);
-        process.start(name, arguments);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("HOME"), home());
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
         if (!process.waitForFinished(timeoutMs)) {
             process.kill();
             process.waitForFinished();
-            return {};
+            return std::nullopt;
         }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return std::nullopt;
         return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
@@ -138,51 +191,142 @@ public:
     // expression (xdotool's syntax).
     QStringList visibleWindows(const QString &namePattern) const
     {
-        return tool(QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), namePattern})
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), namePattern})
+            .value_or(QString())
             .split(u'\n', Qt::SkipEmptyParts);
     }
 
-    // Waits for a visible window with that name to be mapped (generous: a
-    // sanitizer build starts slowly on a loaded machine).
+    // Waits for a window with that name to be mapped and viewable (generous:
+    // a sanitizer build starts slowly on a loaded machine).
     std::optional<QString> waitForWindow(const QString &namePattern, int timeoutMs = 60000) const
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            const QStringList found = visibleWindows(namePattern);
-            for (const QString &id : found) {
-                if (tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
-                        .contains(QStringLiteral("Map State: IsViewable")))
-                    return id;
-            }
-            QThread::msleep(50);
-        }
-        return std::nullopt;
+        std::optional<QString> shown;
+        waitFor(
+            [&] {
+                for (const QString &id : visibleWindows(namePattern)) {
+                    if (run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id})
+                            .value_or(QString())
+                            .contains(QStringLiteral("Map State: IsViewable"))) {
+                        shown = id;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            timeoutMs);
+        return shown;
     }
 
-    // Gives the window keyboard focus and types the text into it.
+    // The title of a window, or nothing when it is gone.
+    std::optional<QString> windowName(const QString &windowId) const
+    {
+        const std::optional<QString> name = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId});
+        return name ? std::optional<QString>(name->trimmed()) : std::nullopt;
+    }
+
+    // Asks the window manager to activate the window (raise it and give it
+    // the keyboard focus), and waits until it is the active window.
+    bool activate(const QString &windowId) const
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId})
+            .has_value();
+    }
+
+    // Activates the window and types the text into whatever has the focus
+    // there, key by key through the X test extension, as a writer's keyboard
+    // would.
     bool typeInto(const QString &windowId, const QString &text) const
     {
-        tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
-        tool(QStringLiteral("xdotool"),
-             {QStringLiteral("type"), QStringLiteral("--window"), windowId, QStringLiteral("--delay"),
-              QStringLiteral("25"), text},
-             30000);
-        return true;
+        if (!activate(windowId))
+            return false;
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("25"), QStringLiteral("--"), text},
+                   60000 + 100 * int(text.size()))
+            .has_value();
     }
 
-    // Gives the window keyboard focus and presses a key combination there
-    // (xdotool's names, such as "ctrl+q"), through the X test extension so
-    // that it arrives as a writer's keystroke would.
+    // Activates the window and presses a key combination there, with
+    // xdotool's names ("ctrl+q", "Return", "shift+Tab", "ctrl+backslash").
     bool pressKeys(const QString &windowId, const QString &keys) const
     {
-        tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
-        return process.waitForFinished(5000) && process.exitCode() == 0;
+        if (!activate(windowId))
+            return false;
+        return run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys})
+            .has_value();
+    }
+
+    // Activates the window and presses key combinations one after another,
+    // as pressKeys does for one.
+    bool pressKeys(const QString &windowId, const QStringList &keys) const
+    {
+        if (!activate(windowId))
+            return false;
+        return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys)
+            .has_value();
+    }
+
+    // The text the program last put on the clipboard (Edit > Copy), or
+    // nothing when no one offers text there.
+    std::optional<QString> clipboardText() const
+    {
+        return run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    }
+
+    // Waits until the program has used no processor time for a moment, so
+    // that layouts and deferred steps started by the last input are done
+    // (a click is placed by where things are on screen). Answers false when
+    // it stays busy until the time runs out.
+    bool waitForQuiet(int timeoutMs = 20000) const
+    {
+        const auto cpuTicks = [this]() -> std::optional<qint64> {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(m_program.processId()));
+            if (m_program.processId() <= 0 || !stat.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            // Fields after the command name, which may hold spaces: state is
+            // the first, utime and stime the 12th and 13th.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() < 13)
+                return std::nullopt;
+            return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<qint64> last = cpuTicks();
+        int quietSamples = 0;
+        while (last && !clock.hasExpired(timeoutMs)) {
+            QThread::msleep(150);
+            const std::optional<qint64> now = cpuTicks();
+            if (!now)
+                return false;
+            quietSamples = *now - *last <= 1 ? quietSamples + 1 : 0;
+            if (quietSamples >= 2)
+                return true;
+            last = now;
+        }
+        return false;
+    }
+
+    // Activates the window and clicks the left button at a point given in
+    // the window's own coordinates, once the program is quiet.
+    bool clickAt(const QString &windowId, const QPoint &point) const
+    {
+        if (!activate(windowId))
+            return false;
+        waitForQuiet();
+        return run(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), windowId,
+                    QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+                    QStringLiteral("1")})
+            .has_value();
+    }
+
+    // A picture of the whole screen as a PNG, to look at when a test fails.
+    bool saveScreenshot(const QString &path) const
+    {
+        return run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}, 30000)
+            .has_value();
     }
 
     // Sends SIGTERM, as a desktop logout does; answers the exit code, or -1
@@ -196,6 +340,73 @@ public:
     }
 
 private:
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString logPath(const QString &name) const { return QDir(home()).filePath(name); }
+
+    bool fail(const QString &why)
+    {
+        m_failure = why;
+        return false;
+    }
+
+    template <class Done> static bool waitFor(Done done, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
+    // Openbox with its usual focus and mouse behaviour but no key bindings
+    // of its own, so that every shortcut a test presses reaches the program.
+    bool startWindowManager()
+    {
+        const QString config = logPath(QStringLiteral("openbox-rc.xml"));
+        QByteArray rc = readFile(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+        static const QRegularExpression keyboard(QStringLiteral("<keyboard>.*</keyboard>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        rc = QString::fromUtf8(rc).replace(keyboard, QStringLiteral("<keyboard></keyboard>")).toUtf8();
+        if (rc.isEmpty())
+            rc = "<?xml version=\"1.0\"?><openbox_config xmlns=\"http://openbox.org/3.4/rc\"/>\n";
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) || file.write(rc) != rc.size())
+            return fail(QStringLiteral("could not write the window manager's configuration"));
+        file.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.insert(QStringLiteral("HOME"), home());
+        m_windowManager.setProcessEnvironment(environment);
+        m_windowManager.setProgram(QStringLiteral("openbox"));
+        m_windowManager.setArguments({QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), config});
+        m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
+        m_windowManager.setStandardOutputFile(logPath(QStringLiteral("openbox.log")));
+        m_windowManager.start();
+        if (!m_windowManager.waitForStarted(5000))
+            return fail(QStringLiteral("openbox did not start"));
+        // A window manager that follows the desktop conventions announces
+        // itself on the root window once it manages the screen.
+        const bool managing = waitFor(
+            [this] {
+                return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .value_or(QString())
+                    .contains(QStringLiteral("window id"));
+            },
+            15000);
+        if (!managing)
+            return fail(QStringLiteral("openbox did not take the screen: ")
+                        + QString::fromLocal8Bit(readFile(logPath(QStringLiteral("openbox.log")))));
+        return true;
+    }
+
     void stopProgram()
     {
         if (m_program.state() == QProcess::NotRunning)
@@ -204,10 +415,22 @@ private:
         m_program.waitForFinished(5000);
     }
 
+    static void stop(QProcess &process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+        process.waitForFinished(3000);
+    }
+
     QTemporaryDir m_home;
     QProcess m_server;
+    QProcess m_windowManager;
     QProcess m_program;
     QString m_display;
+    QString m_failure;
 };
 
 } // namespace velto::testing

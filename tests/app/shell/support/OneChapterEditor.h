@@ -1,7 +1,8 @@
 #pragma once
 
 // A project of one chapter, selected, and a Markdown editor over a string
-// standing for its file: what the menu items that act on "the editor" need.
+// standing for its file, the writer typing in it: what the menu items that
+// act on "the editor" need.
 
 #include "app/editor/EditorInputs.h"
 #include "app/editor/MarkdownEditor.h"
@@ -27,6 +28,8 @@ struct OneChapterEditor {
         inputs.text.get = [this] { return stored; };
         inputs.text.set = [this](const QString &changed) { stored = changed; };
         editor = std::make_unique<MarkdownEditor>(inputs);
+        // As the window tells the model while its editor has the keyboard.
+        model.setEditorFocused(true);
     }
 
     QTemporaryDir temp;

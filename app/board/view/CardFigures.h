@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QThreadPool>
+
+namespace velto {
+
+class ProjectModel;
+
+// The pictures research cards show in place of their synopsis: images read
+// and shrunk off the main thread, PDFs through the boards' first-page
+// renderer. Only a file inside the project folder is read. `ready` follows
+// each picture that arrives. Main thread.
+class CardFigures final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int longerSide = 640;
+
+    explicit CardFigures(ProjectModel &model, QObject *parent = nullptr);
+    ~CardFigures() override;
+
+    // The picture for the project-relative file, or a null one while it is
+    // read (or when it cannot be).
+    QPixmap picture(const QString &relativePath);
+
+signals:
+    void ready();
+
+private:
+    ProjectModel &m_model;
+    QThreadPool m_pool;
+    QHash<QString, QPixmap> m_pictures;
+    QSet<QString> m_pending;
+};
+
+} // namespace velto

@@ -1,0 +1,111 @@
+#include "app/editor/bridge/DocumentViews.h"
+
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/EditorTextMerge.h"
+#include "app/model/project/DocumentTextEvents.h"
+#include "app/model/project/ProjectModel.h"
+
+namespace velto {
+
+DocumentViews &DocumentViews::of(ProjectModel &model)
+{
+    if (auto *views = model.findChild<DocumentViews *>(QString(), Qt::FindDirectChildrenOnly))
+        return *views;
+    return *new DocumentViews(model);
+}
+
+DocumentViews::DocumentViews(ProjectModel &model) : QObject(&model), m_model(&model)
+{
+    connect(&DocumentTextEvents::of(model), &DocumentTextEvents::textChanged, this, &DocumentViews::documentChanged);
+}
+
+void DocumentViews::attach(MarkdownEditor &editor)
+{
+    for (const QPointer<MarkdownEditor> &known : std::as_const(m_editors)) {
+        if (known == &editor)
+            return;
+    }
+    m_editors.removeAll(nullptr);
+    m_editors.append(&editor);
+}
+
+void DocumentViews::detach(MarkdownEditor &editor)
+{
+    m_editors.removeAll(&editor);
+}
+
+QList<MarkdownEditor *> DocumentViews::editorsOf(const QUuid &id) const
+{
+    QList<MarkdownEditor *> found;
+    for (const QPointer<MarkdownEditor> &editor : m_editors) {
+        if (editor && editor->coordinator().currentDocID == id)
+            found.append(editor);
+    }
+    return found;
+}
+
+void DocumentViews::publish(const QUuid &id, const QString &text)
+{
+    if (!m_model)
+        return;
+    ++m_publishing;
+    m_model->setDocumentText(text, id);
+    --m_publishing;
+    // Another editor repeating the edit it was just shown publishes the
+    // same text: nothing more to show.
+    if (m_relaying)
+        return;
+
+    // The editor that published holds this very text as the one it
+    // published last; its bridge knows the edit.
+    const QList<MarkdownEditor *> editors = editorsOf(id);
+    MarkdownEditor *source = nullptr;
+    for (MarkdownEditor *editor : editors) {
+        const std::optional<QString> &last = editor->coordinator().lastPublishedText;
+        if (last && last->constData() == text.constData())
+            source = editor;
+    }
+    const std::optional<BufferBridge::Edit> edit = source ? source->bridge().lastEdit() : std::nullopt;
+
+    m_relaying = true;
+    m_changedWhileRelaying.remove(id);
+    for (MarkdownEditor *editor : editors) {
+        if (editor == source)
+            continue;
+        if (edit && EditorTextMerge::followEdit(*editor, *edit))
+            continue;
+        EditorTextMerge::takeStoredText(*editor, m_model->documentText(id));
+    }
+    m_relaying = false;
+    // An editor whose text had drifted published it: everyone takes what
+    // the document now holds.
+    if (m_changedWhileRelaying.remove(id))
+        takeStoredText(id);
+}
+
+void DocumentViews::documentChanged(const QUuid &id)
+{
+    if (m_relaying) {
+        m_changedWhileRelaying.insert(id);
+        return;
+    }
+    // An editor's own publish is shown around by publish().
+    if (m_publishing)
+        return;
+    takeStoredText(id);
+}
+
+void DocumentViews::takeStoredText(const QUuid &id)
+{
+    if (!m_model)
+        return;
+    const QList<MarkdownEditor *> editors = editorsOf(id);
+    if (editors.isEmpty())
+        return;
+    const QString stored = m_model->documentText(id);
+    for (MarkdownEditor *editor : editors)
+        EditorTextMerge::takeStoredText(*editor, stored);
+}
+
+} // namespace velto

@@ -1,0 +1,143 @@
+#include "app/editor/review/TrackedPublication.h"
+
+#include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/review/TrackedDocument.h"
+
+#include <QTextDocument>
+#include <algorithm>
+
+namespace velto {
+
+TrackedPublication::TrackedPublication(EditorDocumentLayout &layout) : m_document(layout.document())
+{
+    // The layout hears of every change, also those made while another
+    // change is reported (contentsChange is silent about those).
+    m_connection = QObject::connect(&layout, &EditorDocumentLayout::edited, &layout,
+                                    [this](int position, int removed, int added) { documentChanged(position, removed, added); });
+}
+
+TrackedPublication::~TrackedPublication()
+{
+    QObject::disconnect(m_connection);
+}
+
+void TrackedPublication::reset()
+{
+    m_text.reset();
+    m_changes.clear();
+}
+
+void TrackedPublication::documentChanged(int position, int removed, int added)
+{
+    Q_UNUSED(removed);
+    if (!m_text)
+        return;
+    // Text and marks alike: a change of formats only is reported too.
+    const qsizetype length = m_document->characterCount() - 1;
+    m_samePrefix = std::min<qsizetype>(m_samePrefix, std::max(0, position));
+    // What follows the change is what followed it before; a report that
+    // counts the final paragraph break reaches past the text.
+    m_sameSuffix = std::min<qsizetype>(m_sameSuffix, std::max<qsizetype>(0, length - position - added));
+    m_currentLength = length;
+}
+
+QString TrackedPublication::writeWhole(const QString &bufferText)
+{
+    const QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_document);
+    if (marks.isEmpty()) {
+        m_text = bufferText;
+        m_changes.clear();
+    } else {
+        auto [text, changes] = TrackedText::serializeWithMap(TrackedMarks::runs(bufferText, marks));
+        m_text = std::move(text);
+        m_changes = std::move(changes);
+    }
+    return *m_text;
+}
+
+QString TrackedPublication::text(const QString &bufferText)
+{
+    // A document's formats are kept once made: a document that held a mark
+    // once is read for marks from then on (cheap where there are none).
+    if (!m_marksSeen && !(m_marksSeen = TrackedDocument::mayHoldMarks(m_document))) {
+        reset();
+        return bufferText;
+    }
+    const qsizetype length = bufferText.size();
+    const qsizetype oldLength = m_bufferLength;
+    const bool known = m_text && m_currentLength == length;
+    const qsizetype shorter = std::min(length, oldLength);
+    const qsizetype prefix = std::min(m_samePrefix, shorter);
+    const qsizetype suffix = std::min(m_sameSuffix, shorter - prefix);
+    m_bufferLength = length;
+    m_currentLength = length;
+    m_samePrefix = length;
+    m_sameSuffix = length;
+    if (!known)
+        return writeWhole(bufferText);
+    if (prefix == length && length == oldLength)
+        return *m_text;
+
+    // The stretch that changed, in the old buffer, grown over every change
+    // that touches it: what lies outside is then plain text on both sides,
+    // whose writing does not depend on the stretch.
+    qsizetype start = prefix;
+    qsizetype oldEnd = oldLength - suffix;
+    const auto firstTouching = std::partition_point(m_changes.cbegin(), m_changes.cend(), [&](const TrackedText::SpanMap &c) {
+        return c.bEnd < start;
+    });
+    qsizetype first = firstTouching - m_changes.cbegin();
+    qsizetype last = first;
+    for (; last < m_changes.size() && m_changes.at(last).bStart <= oldEnd; ++last) {
+        start = std::min(start, m_changes.at(last).bStart);
+        oldEnd = std::max(oldEnd, m_changes.at(last).bEnd);
+    }
+    // Changes that end where the grown stretch starts join it too.
+    while (first > 0 && m_changes.at(first - 1).bEnd >= start) {
+        --first;
+        start = std::min(start, m_changes.at(first).bStart);
+    }
+    const qsizetype delta = length - oldLength;
+    const qsizetype newEnd = oldEnd + delta;
+    const QString &old = *m_text;
+    const qsizetype writtenStart = first > 0 ? m_changes.at(first - 1).sEnd + (start - m_changes.at(first - 1).bEnd) : start;
+    const qsizetype writtenEnd = last < m_changes.size() ? m_changes.at(last).sStart - (m_changes.at(last).bStart - oldEnd)
+                                                         : old.size() - (oldLength - oldEnd);
+
+    QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_document, start, newEnd);
+    for (TrackedMarks::Mark &mark : marks)
+        mark.range.location -= start;
+    const auto [middle, middleChanges] =
+        TrackedText::serializeWithMap(TrackedMarks::runs(bufferText.mid(start, newEnd - start), marks));
+
+    QString text;
+    text.reserve(writtenStart + middle.size() + (old.size() - writtenEnd));
+    text.append(QStringView(old).left(writtenStart));
+    text.append(middle);
+    text.append(QStringView(old).mid(writtenEnd));
+
+    QList<TrackedText::SpanMap> changes;
+    changes.reserve(first + middleChanges.size() + (m_changes.size() - last));
+    changes.append(m_changes.mid(0, first));
+    for (TrackedText::SpanMap change : middleChanges) {
+        change.sStart += writtenStart;
+        change.sEnd += writtenStart;
+        change.bStart += start;
+        change.bEnd += start;
+        changes.append(change);
+    }
+    const qsizetype shift = writtenStart + middle.size() - writtenEnd;
+    for (qsizetype i = last; i < m_changes.size(); ++i) {
+        TrackedText::SpanMap change = m_changes.at(i);
+        change.sStart += shift;
+        change.sEnd += shift;
+        change.bStart += delta;
+        change.bEnd += delta;
+        changes.append(change);
+    }
+    m_changes = std::move(changes);
+    m_text = std::move(text);
+    return *m_text;
+}
+
+} // namespace velto

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Main-thread CPU per typed key in the real window, beside the reference.
+
+Types the same characters with xdotool into the program's window (a project
+whose first chapter is a long manuscript) and into a stock QPlainTextEdit
+with a QSyntaxHighlighter of the editor's rules (EditorBench's reference),
+each on its own virtual X display with a window manager, and reads the main
+thread's CPU time from /proc before the typing and after it has settled
+(the deferred passes after the burst included).
+
+    bench/editor/typing_cpu.py --velto build/release/app/velto \\
+        --bench build/release/bench/editor/EditorBench --display :120 [--tracked]
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, "..", "..", "examples", "Sample.velto")
+# Prose keys: letters and spaces, a full stop now and then.
+TEXT = ("the tide came in slowly and the boats rode at anchor. " * 8)
+
+
+def thread_cpu_ns(pid):
+    """CPU time of the process's main thread, in nanoseconds."""
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        return int(f.read().split()[0])
+
+
+def idle_rate(pid, seconds=3.0):
+    """The main thread's CPU per second while nobody types (the caret's
+    blinking, timers), to take away from the typing's."""
+    start = thread_cpu_ns(pid)
+    time.sleep(seconds)
+    return (thread_cpu_ns(pid) - start) / seconds
+
+
+def xdotool(display, *args):
+    return subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": display}, check=True,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def find_window(display, name, pid, limit=60.0):
+    start = time.time()
+    while time.time() - start < limit:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", name],
+                               env={**os.environ, "DISPLAY": display}, capture_output=True, text=True)
+        if found.returncode == 0 and found.stdout.strip():
+            return found.stdout.split()[0]
+        time.sleep(0.5)
+    raise SystemExit(f"no window named {name!r} appeared")
+
+
+def measure(display, pid, window, click, keys, before_typing=None, after=3.0):
+    """Clicks into the text, types, and returns main-thread CPU ms per key:
+    from the first key until `after` seconds past the last (the deferred
+    passes after the burst included), less what the idle program uses."""
+    xdotool(display, "windowactivate", "--sync", window)
+    xdotool(display, "mousemove", "--window", window, str(click[0]), str(click[1]), "click", "1")
+    if before_typing:
+        before_typing()
+    time.sleep(3)
+    idle = idle_rate(pid)
+    start = thread_cpu_ns(pid)
+    began = time.time()
+    xdotool(display, "type", "--delay", "40", keys)
+    time.sleep(after)
+    elapsed = time.time() - began
+    return (thread_cpu_ns(pid) - start - idle * elapsed) / 1e6 / len(keys)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--velto", required=True)
+    parser.add_argument("--bench", required=True, help="EditorBench, for the document and the reference")
+    parser.add_argument("--display", default=":120")
+    parser.add_argument("--units", type=int, default=199000)
+    parser.add_argument("--keys", type=int, default=200)
+    parser.add_argument("--tracked", action="store_true", help="type with Suggesting on")
+    parser.add_argument("--suggesting-toggle", default="255,866",
+                        help="the Editing/Suggesting switch, in window coordinates")
+    args = parser.parse_args()
+    keys = (TEXT * (args.keys // len(TEXT) + 1))[: args.keys]
+
+    work = tempfile.mkdtemp(prefix="typing-cpu-")
+    processes = []
+    try:
+        xvfb = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1600x1000x24"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(xvfb)
+        time.sleep(1)
+        env = {**os.environ, "DISPLAY": args.display, "QT_QPA_PLATFORM": "xcb"}
+        processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL))
+        time.sleep(1)
+
+        project = os.path.join(work, "Typing.velto")
+        shutil.copytree(SAMPLE, project)
+        chapter = os.path.join(project, "Draft", "01-arrival.md")
+        subprocess.run([args.bench, "1", "document", str(args.units), chapter], check=True,
+                       env={**env, "QT_QPA_PLATFORM": "offscreen"}, capture_output=True)
+        home = os.path.join(work, "home")
+        runtime = os.path.join(work, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        private = {**env, "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                   "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_RUNTIME_DIR": runtime}
+
+        reference = subprocess.Popen([args.bench, "1", "reference-window", chapter], env=private,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(reference)
+        window = find_window(args.display, "Reference Editor", reference.pid)
+        ref_ms = measure(args.display, reference.pid, window, (200, 60), keys)
+        reference.terminate()
+        reference.wait()
+
+        velto = subprocess.Popen([args.velto, project], env=private, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        processes.append(velto)
+        window = find_window(args.display, "Velto Writer", velto.pid)
+        time.sleep(5)  # the window's first passes over the text
+        toggle = None
+        if args.tracked:
+            x, y = (int(v) for v in args.suggesting_toggle.split(","))
+            toggle = lambda: xdotool(args.display, "mousemove", "--window", window, str(x), str(y), "click", "1")
+        shot = os.path.join(work, "window.png")
+        ours_ms = measure(args.display, velto.pid, window, (420, 385), keys, toggle)
+        subprocess.run(["import", "-window", "root", shot], env=env, capture_output=True)
+        velto.terminate()
+        velto.wait(timeout=30)
+
+        mode = "Suggesting" if args.tracked else "Editing"
+        print(f"typing {len(keys)} keys into {args.units} units ({mode}): main-thread CPU per key "
+              f"reference {ref_ms:.2f} ms | editor {ours_ms:.2f} ms | ratio {ours_ms / ref_ms:.2f}x")
+        print(f"the window after typing: {shot}")
+    finally:
+        for process in reversed(processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+if __name__ == "__main__":
+    main()

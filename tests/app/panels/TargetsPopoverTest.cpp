@@ -1,0 +1,107 @@
+// The writing-targets popover on the offscreen platform: what it shows for
+// a project and for a single file, and what its entries change.
+
+#include "PanelWidgetFixture.h"
+
+#include "app/model/project/WritingStatsStore.h"
+#include "app/model/targets/SprintController.h"
+#include "app/panels/targets/TargetsPopover.h"
+#include "app/panels/targets/WritingHistoryView.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class TargetsPopoverTest : public PanelWidgetFixture {
+protected:
+    void SetUp() override
+    {
+        PanelWidgetFixture::SetUp();
+        chapter = fileDocument(QStringLiteral("Harbour"), QStringLiteral("Draft/harbour.md"),
+                               "The boats came in slowly one by one.\n");
+        open({folder(QStringLiteral("Draft"), {chapter})});
+        model->selectItem(chapter.id);
+        model->wordCount(chapter.id);
+    }
+    static void enter(TargetEditorRow &row, const QString &typed)
+    {
+        row.goalField()->setText(typed);
+        emit row.goalField()->editingFinished();
+    }
+    BinderItem chapter;
+    SprintController sprint{&clock, 1000};
+};
+
+TEST_F(TargetsPopoverTest, GoalsGoIntoTheProjectAndShowAsProgress)
+{
+    TargetsPopover popover(*model, sprint);
+    popover.popUpAbove(QRect(400, 600, 80, 20));
+    ASSERT_TRUE(popover.documentRow()->isVisible());
+    EXPECT_EQ(popover.documentRow()->progressText(), QStringLiteral("8 words · 1 min read"));
+
+    enter(*popover.documentRow(), QStringLiteral("32"));
+    EXPECT_EQ(model->itemWithID(chapter.id)->target, 32);
+    QApplication::processEvents();
+    EXPECT_EQ(popover.documentRow()->progressText(), QStringLiteral("8 of 32 words · 25%"));
+    EXPECT_TRUE(popover.documentRow()->clearButton()->isVisible());
+
+    // A negative goal is no goal; text that is no number changes nothing.
+    enter(*popover.projectRow(), QStringLiteral("-5"));
+    EXPECT_EQ(model->projectTarget(), 0);
+    enter(*popover.sessionRow(), QStringLiteral("many"));
+    EXPECT_EQ(model->statsStore().stats().sessionTarget, 0);
+    enter(*popover.sessionRow(), QStringLiteral("250"));
+    EXPECT_EQ(model->statsStore().stats().sessionTarget, 250);
+
+    popover.documentRow()->clearButton()->click();
+    EXPECT_EQ(model->itemWithID(chapter.id)->target, 0);
+}
+
+TEST_F(TargetsPopoverTest, TheDeadlineShowsItsPaceAndSprintsStartAndEndHere)
+{
+    TargetsPopover popover(*model, sprint);
+    popover.popUpAbove(QRect(400, 600, 80, 20));
+    EXPECT_FALSE(popover.deadlinePicker()->isVisible());
+    popover.deadlineSwitch()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(model->projectDeadline(), clock.now().addDays(30));
+    EXPECT_TRUE(popover.deadlinePicker()->isVisible());
+    EXPECT_EQ(popover.paceText(), QStringLiteral("Set a project target above to see the daily pace."));
+
+    ASSERT_EQ(popover.sprintButtons().size(), 3);
+    popover.sprintButtons().at(1)->click();
+    EXPECT_TRUE(sprint.isRunning());
+    EXPECT_EQ(sprint.minutes(), 25);
+    EXPECT_EQ(popover.sprintTime(), QStringLiteral("25:00"));
+    EXPECT_TRUE(popover.endSprintButton()->isVisible());
+    popover.endSprintButton()->click();
+    EXPECT_FALSE(sprint.isRunning());
+    EXPECT_TRUE(popover.sprintButtons().first()->isVisible());
+}
+
+TEST_F(TargetsPopoverTest, TheHistoryCountsTheDaysWritten)
+{
+    WritingStats stats;
+    stats.days.insert(WritingStats::key(clock.now().addDays(-1)), WritingStats::Day{100, 540});
+    stats.days.insert(WritingStats::key(clock.now()), WritingStats::Day{540, 760});
+    model->statsStore().setStats(stats);
+    WritingHistoryView history;
+    history.setStats(model->statsStore().stats(), clock);
+    EXPECT_EQ(history.todayText(), QStringLiteral("220"));
+    EXPECT_EQ(history.streakText(), QStringLiteral("2 days"));
+    EXPECT_EQ(history.bestDayText(), QStringLiteral("440"));
+    EXPECT_TRUE(history.showsChart());
+    history.setStats(WritingStats{}, clock);
+    EXPECT_EQ(history.streakText(), QStringLiteral("—"));
+    EXPECT_FALSE(history.showsChart());
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// A whole window on the offscreen platform: what the menus offer is built
+// into the window and acts, and what is not built yet is off. Snapshots
+// are kept and announced, conflict copies are shown, the opened project is
+// listed in Open Recent, text is cleaned up in the focused editor, and a
+// title's "&" is a character.
+
+#include "support/WholeWindow.h"
+
+#include "VeltoCore/history/ConflictStore.h"
+#include "VeltoCore/history/SnapshotStore.h"
+#include "app/model/project/ProjectServices.h"
+#include "app/model/projects/RecentProjects.h"
+#include "app/panels/toast/TransientNoticeView.h"
+#include "app/shell/menus/CommandTable.h"
+#include "app/shell/menus/ModelCommands.h"
+#include "app/window/RootWindowSheets.h"
+#include "app/window/SnapshotNamerAlert.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace velto::testing {
+namespace {
+
+using C = CommandId;
+
+class WindowWiringTest : public WholeWindowFixture {
+protected:
+    QList<Snapshot> snapshotsOf(const QUuid &id) const { return SnapshotStore(project).snapshots(id); }
+};
+
+TEST_F(WindowWiringTest, TakeSnapshotKeepsTheTextAndSaysSo)
+{
+    select(sample::arrival);
+    focus(mainEditor()->textView());
+    ASSERT_TRUE(snapshotsOf(sample::arrival).isEmpty());
+    ASSERT_TRUE(action(C::TakeSnapshot)->isEnabled());
+
+    QTest::keyClick(mainEditor()->textView(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(snapshotsOf(sample::arrival).size(), 1);
+    EXPECT_FALSE(textOf(mainEditor()).contains(QStringLiteral("s# Arrival")));
+    ASSERT_TRUE(window->notices().notice());
+    EXPECT_EQ(window->notices().notice()->text, QStringLiteral("Snapshot taken"));
+    EXPECT_TRUE(window->notices().isVisible());
+    EXPECT_EQ(window->notices().geometry(), window->notices().parentWidget()->rect());
+}
+
+TEST_F(WindowWiringTest, TakeSnapshotWithNameAsksForItsLabel)
+{
+    select(sample::lighthouse);
+    ASSERT_TRUE(action(C::TakeSnapshotWithName)->isEnabled());
+    ASSERT_TRUE(commands().trigger(C::TakeSnapshotWithName));
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    auto *alert = qobject_cast<SnapshotNamerAlert *>(window->sheets().currentDialog());
+    ASSERT_NE(alert, nullptr);
+    alert->labelField()->setText(QStringLiteral("Before the cuts"));
+    alert->takeButton()->click();
+
+    const QList<Snapshot> taken = snapshotsOf(sample::lighthouse);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.first().label, QStringLiteral("Before the cuts"));
+    EXPECT_TRUE(waitUntil([&] { return window->sheets().currentDialog() == nullptr; }));
+}
+
+TEST_F(WindowWiringTest, RecoverSyncedEditsShowsTheNewestConflictCopyOrSaysThereIsNone)
+{
+    QStringList revealed;
+    model().services().revealPath = [&](const QString &path) { revealed << path; };
+    ASSERT_TRUE(action(C::RecoverSyncedEdits)->isEnabled());
+    ASSERT_TRUE(commands().trigger(C::RecoverSyncedEdits));
+    EXPECT_TRUE(revealed.isEmpty());
+    ASSERT_TRUE(window->notices().notice());
+    EXPECT_EQ(window->notices().notice()->text, QStringLiteral("No synced edits to recover"));
+
+    const ConflictStore store(project);
+    ASSERT_TRUE(store.preserve("older words\n", QStringLiteral("Arrival.md"), store.directory()));
+    ASSERT_TRUE(commands().trigger(C::RecoverSyncedEdits));
+    ASSERT_EQ(revealed.size(), 1);
+    EXPECT_EQ(revealed.first(), store.copies().first().path);
+}
+
+TEST_F(WindowWiringTest, OpenRecentListsTheProjectTheWindowOpened)
+{
+    EXPECT_EQ(RecentProjects::recentProjectPaths(prefs), QStringList{project});
+    QMenu *recent = commands().submenu(C::OpenRecentMenu);
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    ASSERT_FALSE(recent->actions().isEmpty());
+    EXPECT_EQ(recent->actions().first()->text(), CommandTable::menuText(recentProjectTitle(project, QDir::homePath())));
+    EXPECT_TRUE(recent->actions().first()->isEnabled());
+}
+
+TEST_F(WindowWiringTest, CleanUpTextTidiesTheFocusedEditor)
+{
+    select(sample::arrival);
+    MarkdownEditor *editor = mainEditor();
+    focus(binderList());
+    EXPECT_FALSE(action(C::CleanUpText)->isEnabled());
+    focus(editor->textView());
+    selectText(editor, int(textOf(editor).size()), 0);
+    QTest::keyClick(editor->textView(), Qt::Key_Return);
+    QTest::keyClicks(editor->textView(), QStringLiteral("A  doubled  gap."));
+    ASSERT_TRUE(textOf(editor).contains(QStringLiteral("A  doubled  gap.")));
+    ASSERT_TRUE(action(C::CleanUpText)->isEnabled());
+    ASSERT_TRUE(commands().trigger(C::CleanUpText));
+    EXPECT_TRUE(textOf(editor).contains(QStringLiteral("A doubled gap.")));
+}
+
+TEST_F(WindowWiringTest, TheSearchsMarksGoWhenTheSearchIsDone)
+{
+    select(sample::lighthouse);
+    model().setSearchQuery(QStringLiteral("keeper"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainEditor()->textView()->state().searchHighlightTerm, std::optional<QString>(QStringLiteral("keeper")));
+    EXPECT_FALSE(mainEditor()->textView()->searchMatches().isEmpty());
+    model().setSearchQuery(QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainEditor()->textView()->state().searchHighlightTerm, std::nullopt);
+    EXPECT_TRUE(mainEditor()->textView()->searchMatches().isEmpty());
+}
+
+TEST_F(WindowWiringTest, ControlsOfViewsNotBuiltYetAreOff)
+{
+    select(sample::arrival);
+    focus(mainEditor()->textView());
+    for (const C id : {C::ShowPreview, C::JournalPanel, C::ReferenceFromDOI, C::ReferenceFromZotero}) {
+        EXPECT_FALSE(action(id)->isEnabled()) << CommandTable::title(id).toStdString();
+        EXPECT_FALSE(action(id)->isChecked()) << CommandTable::title(id).toStdString();
+    }
+    // The references panel offers no DOI or Zotero search to start.
+    model().setShowBibliography(true);
+    QCoreApplication::processEvents();
+    for (QToolButton *button : content()->findChildren<QToolButton *>()) {
+        EXPECT_NE(button->text(), QStringLiteral("DOI…"));
+        EXPECT_NE(button->text(), QStringLiteral("Zotero…"));
+    }
+}
+
+TEST_F(WindowWiringTest, AnAmpersandInAMenuTitleShowsAsItself)
+{
+    for (const C id : {C::CommentsAndSuggestions, C::ToggleBinderAndInspector, C::FiguresAndTables, C::CompileLog,
+                       C::CompileToolsAndLicenses}) {
+        const QString title = CommandRules::title(id, commands().state());
+        ASSERT_TRUE(title.contains(QLatin1Char('&'))) << title.toStdString();
+        EXPECT_EQ(action(id)->iconText(), title) << "no mnemonic: " << title.toStdString();
+    }
+}
+
+} // namespace
+} // namespace velto::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+// The base of an end-to-end test: its own desktop session (DesktopSession.h)
+// and a fresh copy of the sample project to open in the real program. When
+// a test fails, what the program printed is shown with the failure.
+//
+//     class SplitTypingTest : public EndToEndFixture {};
+//     TEST_F(SplitTypingTest, ...)
+//     {
+//         const std::optional<QString> window = openSample();
+//         ASSERT_TRUE(window);
+//         ASSERT_TRUE(session.typeInto(*window, QStringLiteral("words")));
+//         EXPECT_TRUE(ProjectFiles::waitForText(project, firstChapterID, QStringLiteral("words")));
+//     }
+
+#include "tests/app/shell/support/DesktopSession.h"
+#include "tests/app/shell/support/ProjectFiles.h"
+#include "tests/app/shell/support/ShellTestSupport.h"
+#include "tests/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace velto::testing {
+
+class EndToEndFixture : public ::testing::Test {
+protected:
+    // The first chapter of the sample project, the document its window opens on.
+    static QString firstChapterID() { return QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9"); }
+
+    void SetUp() override
+    {
+        if (const std::optional<QString> missing = DesktopSession::missingTool())
+            GTEST_SKIP() << missing->toStdString();
+        ensureGuiApplication();
+        ASSERT_TRUE(session.start()) << session.failure().toStdString();
+        ASSERT_TRUE(temp.isValid());
+        project = temp.filePath(QStringLiteral("Sample.velto"));
+        ASSERT_TRUE(copySampleProject(project));
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && qEnvironmentVariableIsSet("VELTO_E2E_SHOTS"))
+            session.saveScreenshot(qEnvironmentVariable("VELTO_E2E_SHOTS") + QLatin1Char('/') +
+                                   QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                   QStringLiteral(".png"));
+        if (HasFailure())
+            std::cerr << "The program's output on " << session.display().toStdString() << ":\n"
+                      << session.programOutput().toStdString() << std::endl;
+    }
+
+    // Launches the program on the sample copy and waits for its window.
+    std::optional<QString> openSample(const QStringList &moreArguments = {})
+    {
+        if (!session.startProgram(QStringLiteral(VELTO_BINARY), QStringList{project} + moreArguments))
+            return std::nullopt;
+        return session.waitForWindow(QStringLiteral("^Sample$"));
+    }
+
+    DesktopSession session;
+    QTemporaryDir temp;
+    QString project;
+};
+
+} // namespace velto::testing

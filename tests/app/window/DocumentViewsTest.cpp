@@ -1,0 +1,309 @@
+// One document in many editors of a window: the main pane, the split pane,
+// the third pane and the sections of a stack show one text. What is typed in
+// one appears in the others at once with their carets kept, and the document
+// saves every pane's words; a change made elsewhere (a command, another
+// program writing the file) comes into every editor as an edit, never as a
+// new text under the caret.
+
+#include "WindowTestSupport.h"
+#include "tests/app/ProjectModelTestSupport.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/DocumentWriteLock.h"
+#include "VeltoCore/mcp/WorkspaceServices.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/DocumentViews.h"
+#include "app/editor/view/CitationTextView.h"
+#include "app/model/project/StoreDocuments.h"
+#include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/StorageRuntime.h"
+#include "app/window/content/EditorPaneRow.h"
+#include "app/window/content/ProjectContentView.h"
+#include "app/window/content/ScriveningsStack.h"
+#include "app/window/content/SecondaryEditorPane.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace velto::testing {
+namespace {
+
+class DocumentViewsTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        writeFile(QStringLiteral("Draft/one.md"), "First chapter text.\n");
+        writeFile(QStringLiteral("Draft/two.md"), "Second chapter text.\n");
+        one = document(QStringLiteral("One"), QStringLiteral("one.md"));
+        two = document(QStringLiteral("Two"), QStringLiteral("two.md"));
+        part = folder(QStringLiteral("Part"), {two});
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        ProjectFixture::TearDown();
+    }
+
+    ProjectContentView &makeView()
+    {
+        open({one, part});
+        ProjectContentOptions options;
+        options.prefs = &prefs;
+        options.steps = steps.factory();
+        options.binder = [](ProjectModel &, QWidget *parent) { return new QWidget(parent); };
+        options.clock = &clock;
+        view = std::make_unique<ProjectContentView>(*model, std::move(options));
+        view->resize(1600, 800);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return *view;
+    }
+
+    static CitationTextView &text(MarkdownEditor *editor) { return *editor->textView(); }
+
+    // Puts the caret at a place of the editor's text and types there.
+    static void typeAt(MarkdownEditor *editor, qint64 position, const QString &typed)
+    {
+        CitationTextView &view = text(editor);
+        view.setFocus();
+        view.setSelectedRange(TextRange(position, 0));
+        QTest::keyClicks(&view, typed);
+    }
+
+    static qint64 caret(MarkdownEditor *editor) { return text(editor).textCursor().position(); }
+
+    BinderItem one, two, part;
+    ManualSteps steps;
+    std::unique_ptr<ProjectContentView> view;
+};
+
+TEST_F(DocumentViewsTest, SplitPanesOnOneDocumentShowEachOthersTypingAndSaveBoth)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    content.toggleSplitEditor();
+    MarkdownEditor *main = content.panes().editor();
+    ASSERT_TRUE(content.panes().splitPane());
+    MarkdownEditor *split = content.panes().splitPane()->editor();
+
+    // Typed at the end of the sentence in the main pane; the split pane's
+    // caret stays at the start of the text.
+    typeAt(main, 19, QStringLiteral(" Alpha"));
+    EXPECT_EQ(text(split).editorText(), QStringLiteral("First chapter text. Alpha\n"));
+    EXPECT_EQ(caret(split), 0);
+
+    // Then in the split pane, at the start: the main pane's caret moves on
+    // with its words.
+    typeAt(split, 0, QStringLiteral("Beta "));
+    const QString both = QStringLiteral("Beta First chapter text. Alpha\n");
+    EXPECT_EQ(text(main).editorText(), both);
+    EXPECT_EQ(text(split).editorText(), both);
+    EXPECT_EQ(caret(main), 5 + 19 + 6);
+    EXPECT_EQ(caret(split), 5);
+
+    // Once more in the main pane: still one text, nothing of either lost.
+    typeAt(main, caret(main), QStringLiteral("!"));
+    EXPECT_EQ(text(split).editorText(), QStringLiteral("Beta First chapter text. Alpha!\n"));
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("Beta First chapter text. Alpha!\n"));
+    documents->saveAllAndWait();
+    EXPECT_EQ(readFile(QStringLiteral("Draft/one.md")), "Beta First chapter text. Alpha!\n");
+
+    // Undo in the split pane takes back the last edit in both.
+    text(split).undo();
+    EXPECT_EQ(text(main).editorText(), both);
+    EXPECT_EQ(model->documentText(one.id), both);
+}
+
+TEST_F(DocumentViewsTest, TheThirdPaneAndTheSectionsOfAStackFollowToo)
+{
+    ProjectContentView &content = makeView();
+    // The folder is written in as a stack; the split and third panes show
+    // its document two beside it.
+    model->selectItem(part.id);
+    ASSERT_TRUE(content.panes().showsStack());
+    model->setSplitDocID(two.id);
+    model->setThirdDocID(two.id);
+    MarkdownEditor *section = content.panes().stack()->editorFor(two.id);
+    ASSERT_TRUE(section && content.panes().splitPane() && content.panes().thirdPane());
+    MarkdownEditor *split = content.panes().splitPane()->editor();
+    MarkdownEditor *third = content.panes().thirdPane()->editor();
+    EXPECT_EQ(DocumentViews::of(*model).editorsOf(two.id).size(), 3);
+
+    const struct {
+        const char *pane;
+        MarkdownEditor *editor;
+        QString typed;
+    } turns[] = {{"section", section, QStringLiteral("S")},
+                 {"split", split, QStringLiteral("P")},
+                 {"third", third, QStringLiteral("T")}};
+    QString expected = QStringLiteral("Second chapter text.\n");
+    for (const auto &turn : turns) {
+        SCOPED_TRACE(turn.pane);
+        typeAt(turn.editor, 0, turn.typed);
+        expected.prepend(turn.typed);
+        for (MarkdownEditor *editor : {section, split, third})
+            EXPECT_EQ(text(editor).editorText(), expected);
+        EXPECT_EQ(model->documentText(two.id), expected);
+    }
+}
+
+TEST_F(DocumentViewsTest, AChangeMadeElsewhereComesInAsAnEditKeepingCaretSelectionAndUndo)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    typeAt(main, 19, QStringLiteral(" More"));
+    // The writer selected "chapter".
+    text(main).setSelectedRange(TextRange(6, 7));
+
+    // A command changes the document: a remark before the selection and a
+    // word after it.
+    model->setDocumentText(QStringLiteral("{>>note<<}First chapter text. More words\n"), one.id);
+    EXPECT_EQ(text(main).editorText(), QStringLiteral("{>>note<<}First chapter text. More words\n"));
+    EXPECT_EQ(text(main).selectedRange(), TextRange(16, 7));
+    EXPECT_EQ(text(main).textCursor().selectedText(), QStringLiteral("chapter"));
+
+    // Typing goes on where the writer was, and the undo history still
+    // holds what was typed before the change.
+    typeAt(main, 10 + 19 + 5, QStringLiteral("!"));
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("{>>note<<}First chapter text. More! words\n"));
+    text(main).undo(); // the "!"
+    text(main).undo(); // the change made elsewhere
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text. More\n"));
+    text(main).undo(); // what was typed before
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First chapter text.\n"));
+}
+
+// The window with its real document store: another program (velto-mcp's
+// add_comment) writes the file under the document lock while the writer
+// types, and the store finds the change.
+class OutsideWritesTest : public DocumentViewsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentViewsTest::SetUp();
+        BinderTextDocument::Environment environment;
+        environment.runtime = &runtime;
+        store = std::make_unique<DocumentStore>(environment);
+        store->setProjectFolder(projectFolder);
+        writeFile(QStringLiteral("velto.json"), "{}");
+        StoreDocuments::install(*model, *store);
+    }
+
+    void TearDown() override
+    {
+        DocumentViewsTest::TearDown();
+        store.reset();
+    }
+
+    QString path() const { return projectFolder + QStringLiteral("/Draft/one.md"); }
+
+    // What add_comment does: under the document's write lock it reads the
+    // file, wraps the quoted passage with a remark and writes it back.
+    void addCommentOnDisk(const QString &quote, const QString &remark, bool sameModificationDate = false)
+    {
+        const std::optional<QDateTime> before = store->document(one.id)->fileModificationDate();
+        const Result<DocumentWriteLock> lock = DocumentWriteLock::acquire(path());
+        ASSERT_TRUE(lock);
+        const QString onDisk = QString::fromUtf8(readFile(QStringLiteral("Draft/one.md")));
+        const qsizetype at = onDisk.indexOf(quote);
+        ASSERT_GE(at, 0);
+        const std::optional<QString> updated = WorkspaceServices::insertComment(
+            onDisk, TextRange(at, quote.size()), QStringLiteral("Assistant"), clock.now(), remark);
+        ASSERT_TRUE(updated);
+        ASSERT_TRUE(AtomicFile::write(path(), updated->toUtf8()));
+        // Within the file system's date resolution only the contents tell.
+        if (sameModificationDate && before) {
+            QFile file(path());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(*before, QFileDevice::FileModificationTime));
+        }
+    }
+
+    void noticeOutsideChange()
+    {
+        store->document(one.id)->noticeFileChanged();
+        runtime.runDue();
+    }
+
+    ManualStorageRuntime runtime;
+    std::unique_ptr<DocumentStore> store;
+};
+
+TEST_F(OutsideWritesTest, ARemarkAddedWhileTheWriterTypesReachesTheTextAndTypingGoesOnInPlace)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    typeAt(main, 19, QStringLiteral(" The lamp"));
+
+    // The remark is added to what was last saved (not yet the typing), in
+    // the same paragraph.
+    addCommentOnDisk(QStringLiteral("chapter"), QStringLiteral("Which one?"));
+    noticeOutsideChange();
+    const QString shown = text(main).editorText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("First {==chapter==}{>>"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("<<} text. The lamp\n"))) << shown.toStdString();
+    // The caret is still after what was typed.
+    EXPECT_EQ(caret(main), shown.size() - 1);
+    QTest::keyClicks(&text(main), QStringLiteral(" was cold."));
+    EXPECT_TRUE(text(main).editorText().endsWith(QStringLiteral("text. The lamp was cold.\n")));
+
+    // Saved: the remark and every typed character are in the file.
+    runtime.advance(5000);
+    const QString saved = QString::fromUtf8(readFile(QStringLiteral("Draft/one.md")));
+    EXPECT_EQ(saved, text(main).editorText());
+    EXPECT_TRUE(saved.contains(QStringLiteral("Which one?")));
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("text. The lamp was cold.\n")));
+    EXPECT_FALSE(QDir(projectFolder + QStringLiteral("/.velto-conflicts")).exists());
+}
+
+TEST_F(OutsideWritesTest, RemarksWrittenJustBeforeASaveAreMergedNotOverwritten)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    // Every round: the writer types, velto-mcp adds a remark, and the save
+    // comes before any change notice, finding a copy it has never seen.
+    const QStringList quotes{QStringLiteral("First"), QStringLiteral("chapter"), QStringLiteral("text")};
+    for (int round = 0; round < quotes.size(); ++round) {
+        typeAt(main, caret(main) > 0 ? caret(main) : 19, QStringLiteral(" w%1").arg(round));
+        addCommentOnDisk(quotes.at(round), QStringLiteral("r%1").arg(round), true);
+        store->document(one.id)->autosaveNow();
+        runtime.runDue();
+    }
+    const QString saved = QString::fromUtf8(readFile(QStringLiteral("Draft/one.md")));
+    for (int round = 0; round < quotes.size(); ++round)
+        EXPECT_TRUE(saved.contains(QStringLiteral("r%1<<}").arg(round))) << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral(" w0 w1 w2\n"))) << saved.toStdString();
+    EXPECT_EQ(text(main).editorText(), saved);
+    EXPECT_FALSE(QDir(projectFolder + QStringLiteral("/.velto-conflicts")).exists());
+}
+
+TEST_F(OutsideWritesTest, AnOutsideChangeThatShortensTheDocumentSaysWhereTheLongerTextIsKept)
+{
+    const QByteArray longText = QByteArray("Long chapter. ").repeated(40) + "\n";
+    writeFile(QStringLiteral("Draft/one.md"), longText);
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    writeFile(QStringLiteral("Draft/one.md"), "Short.\n");
+    noticeOutsideChange();
+
+    EXPECT_EQ(text(content.panes().editor()).editorText(), QStringLiteral("Short.\n"));
+    const QStringList copies = QDir(projectFolder + QStringLiteral("/.velto-conflicts")).entryList(QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    ASSERT_TRUE(model->transientNotice());
+    const QString notice = model->transientNotice()->text;
+    EXPECT_TRUE(notice.contains(QStringLiteral("“One”"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral(".velto-conflicts/") + copies.first())) << notice.toStdString();
+    QFile copy(projectFolder + QStringLiteral("/.velto-conflicts/") + copies.first());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), longText);
+}
+
+} // namespace
+} // namespace velto::testing

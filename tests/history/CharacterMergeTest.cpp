@@ -1,0 +1,148 @@
+#include "VeltoCore/history/CharacterDiff.h"
+#include "VeltoCore/history/CharacterMerge.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, a surrogate pair
+const QString grin = QString::fromUtf8("\xF0\x9F\x98\x81");  // U+1F601, same high surrogate
+
+} // namespace
+
+TEST(CharacterDiff, FindsSmallHunksThatRebuildTheNewText)
+{
+    struct Case {
+        const char *name;
+        QString from, to;
+        QList<CharacterDiff::Hunk> expected;
+    };
+    const Case cases[] = {
+        {"same", "abc", "abc", {}},
+        {"insert", "abc", "abXc", {{2, 0, 2, 1}}},
+        {"delete", "abc", "ac", {{1, 1, 1, 0}}},
+        // Two places far apart stay two hunks, so text between them is untouched.
+        {"two places", "one two three", "{==one==} two three!", {{0, 0, 0, 3}, {3, 0, 6, 3}, {13, 0, 19, 1}}},
+        {"from empty", "", "new", {{0, 0, 0, 3}}},
+        {"to empty", "old", "", {{0, 3, 0, 0}}},
+        // A change of the low half only replaces the whole character.
+        {"surrogate pair", "a" + smile + "b", "a" + grin + "b", {{1, 2, 1, 2}}},
+        {"insert inside nothing split", smile + smile, smile + "x" + smile, {{2, 0, 2, 1}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<CharacterDiff::Hunk> found = CharacterDiff::hunks(c.from, c.to);
+        EXPECT_EQ(found, c.expected);
+        EXPECT_EQ(CharacterDiff::apply(c.from, c.to, found), c.to);
+    }
+}
+
+TEST(CharacterDiff, RandomEditsRebuildExactly)
+{
+    QRandomGenerator random(7);
+    const QString alphabet = QStringLiteral("ab \n") + smile;
+    for (int round = 0; round < 200; ++round) {
+        QString from;
+        for (int i = random.bounded(40); i > 0; --i)
+            from += alphabet.at(random.bounded(4));
+        QString to = from;
+        for (int edits = random.bounded(4); edits > 0; --edits) {
+            const qsizetype at = to.isEmpty() ? 0 : random.bounded(int(to.size()));
+            to.insert(at, random.bounded(2) ? smile : QStringLiteral("x"));
+            if (!to.isEmpty() && random.bounded(2))
+                to.remove(random.bounded(int(to.size())), 1);
+        }
+        const auto found = CharacterDiff::hunks(from, to);
+        ASSERT_EQ(CharacterDiff::apply(from, to, found), to) << round;
+        for (qsizetype i = 1; i < found.size(); ++i)
+            ASSERT_LT(found.at(i - 1).end(), found.at(i).location) << round;
+    }
+}
+
+TEST(CharacterDiff, ALongTextChangedInAFewPlacesGivesAFewSmallHunks)
+{
+    QString from;
+    for (int i = 0; i < 3000; ++i)
+        from += QStringLiteral("Line %1 of a long chapter, with words enough.\n").arg(i);
+    QString to = from;
+    to.insert(to.indexOf(QStringLiteral("Line 2500 ")) + 5, QStringLiteral("[late] "));
+    to.replace(QStringLiteral("Line 1500 of"), QStringLiteral("Line 1500 in"));
+    to.insert(10, QStringLiteral("[early] "));
+    const QList<CharacterDiff::Hunk> found = CharacterDiff::hunks(from, to);
+    EXPECT_EQ(CharacterDiff::apply(from, to, found), to);
+    ASSERT_EQ(found.size(), 3);
+    for (const CharacterDiff::Hunk &hunk : found)
+        EXPECT_LE(hunk.removed + hunk.inserted, 8);
+}
+
+TEST(CharacterMerge, BothSidesOfOneParagraphKeepTheirChanges)
+{
+    struct Case {
+        const char *name;
+        QString base, local, remote;
+        std::optional<QString> expected;
+    };
+    const QString base = QStringLiteral("The keeper climbed the stairs.\nThe lamp was cold.\n");
+    const Case cases[] = {
+        // The writer typed on at the end of a line; a remark was attached to
+        // a passage of the same line.
+        {"typing and a comment in one line", base,
+         QStringLiteral("The keeper climbed the stairs slowly.\nThe lamp was cold.\n"),
+         QStringLiteral("The {==keeper==}{>>who?<<} climbed the stairs.\nThe lamp was cold.\n"),
+         QStringLiteral("The {==keeper==}{>>who?<<} climbed the stairs slowly.\nThe lamp was cold.\n")},
+        // At the very place of the remark, what was typed follows it.
+        {"insertions at one place", QStringLiteral("stairs"), QStringLiteral("stairs slowly"),
+         QStringLiteral("stairs{>>x<<}"), QStringLiteral("stairs{>>x<<} slowly")},
+        {"the same insertion once", QStringLiteral("ab"), QStringLiteral("aXb"), QStringLiteral("aXb"),
+         QStringLiteral("aXb")},
+        {"one side unchanged", base, base, QStringLiteral("new"), QStringLiteral("new")},
+        {"insertion beside a deletion", QStringLiteral("abcd"), QStringLiteral("ad"), QStringLiteral("aXbcd"),
+         QStringLiteral("aXd")},
+        {"insertion after a deletion", QStringLiteral("abcd"), QStringLiteral("ad"), QStringLiteral("abcXd"),
+         QStringLiteral("aXd")},
+        {"same characters changed apart", QStringLiteral("a\nb\nc\n"), QStringLiteral("a\nX\nc\n"),
+         QStringLiteral("a\nY\nc\n"), std::nullopt},
+        {"insertion inside a replaced stretch", QStringLiteral("abcd"), QStringLiteral("aZd"),
+         QStringLiteral("abXcd"), std::nullopt},
+        {"half a character", "a" + smile, "a" + grin, "a" + smile + "b", "a" + grin + "b"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CharacterMerge::merge(c.base, c.local, c.remote), c.expected) << c.name;
+}
+
+TEST(CharacterMerge, ManyRemarksWhileTypingAllArrive)
+{
+    // The writer types on at the end; another program adds a remark to what
+    // it reads on disk after every keystroke, while the writer's text reaches
+    // the disk only every third one. Each merge starts from the last copy
+    // taken in, and keeps every remark and every typed character in order.
+    QStringList words;
+    for (int i = 0; i < 30; ++i)
+        words << QStringLiteral("k%1").arg(i);
+    QString disk = words.join(u' ') + QStringLiteral(" end.");
+    QString base = disk;
+    QString local = disk;
+    QString typed;
+    for (int round = 0; round < 30; ++round) {
+        const QString word = QStringLiteral(" w%1").arg(round);
+        local += word;
+        typed += word;
+        if (round % 3 == 2) {
+            disk = local;
+            base = local;
+        }
+        const QString quote = words.at(29 - round) + u' ';
+        disk.replace(disk.indexOf(quote), quote.size() - 1,
+                     QStringLiteral("{==%1==}{>>r%2<<}").arg(words.at(29 - round)).arg(round));
+        const std::optional<QString> merged = CharacterMerge::merge(base, local, disk);
+        ASSERT_TRUE(merged) << round;
+        for (int earlier = 0; earlier <= round; ++earlier)
+            ASSERT_TRUE(merged->contains(QStringLiteral("{>>r%1<<}").arg(earlier))) << merged->toStdString();
+        ASSERT_TRUE(merged->endsWith(typed)) << merged->toStdString();
+        local = *merged;
+        base = disk;
+    }
+}

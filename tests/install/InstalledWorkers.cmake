@@ -1,0 +1,39 @@
+# Installs the build into a private prefix, as a packager would, and checks
+# that the program's Node workers are there with their npm packages and
+# answer a request from there (so they load nothing from the source tree).
+#   cmake -DBUILD_DIR=<build folder> -DPREFIX=<empty folder to install into> -P InstalledWorkers.cmake
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(result OR errors MATCHES "Warning")
+  message(FATAL_ERROR "cmake --install did not install cleanly (${result}):\n${errors}")
+endif()
+
+find_program(NODE node)
+if(NOT NODE)
+  message(FATAL_ERROR "node is not installed (scripts/install-deps installs it)")
+endif()
+
+# worker <folder under share/velto> <script> <request line> <text the answer holds>
+function(check_worker folder script request expected)
+  set(installed "${PREFIX}/share/velto/${folder}/${script}")
+  if(NOT EXISTS "${installed}")
+    message(FATAL_ERROR "${installed} was not installed")
+  endif()
+  set(input "${PREFIX}/${folder}-request.jsonl")
+  file(WRITE "${input}" "${request}\n")
+  # Started from the prefix with a bare environment: nothing points back
+  # into the source tree.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=NODE_PATH "${NODE}" "${installed}"
+                  WORKING_DIRECTORY "${PREFIX}" INPUT_FILE "${input}" TIMEOUT 120
+                  RESULT_VARIABLE result OUTPUT_VARIABLE answer ERROR_VARIABLE errors)
+  if(result OR NOT answer MATCHES "${expected}")
+    message(FATAL_ERROR "the installed ${script} did not answer (${result}):\n${answer}\n${errors}")
+  endif()
+  message(STATUS "${folder}: ${script} answers from ${PREFIX}")
+endfunction()
+
+check_worker(math mathjax-worker.js [[{"id":1,"tex":"x^2","display":false,"size":16}]] "\"svg\":\"<svg")
+check_worker(speech speech-worker.js [[{"id":1,"paragraphs":["The old cat slept quietly."]}]] "\"nouns\"")
+file(REMOVE_RECURSE "${PREFIX}")
