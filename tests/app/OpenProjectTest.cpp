@@ -123,6 +123,20 @@ TEST_F(OpenProjectTest, AManifestThatNeedsNoChangeIsNotWrittenAgain)
     // The copy on disk goes to the history once per opening, not per write.
     ASSERT_EQ(recorder.versions.size(), versionsBefore + 1);
     EXPECT_EQ(recorder.versions.last().bytes, settled);
+
+    // Someone else rewrites the file in place while the binder stays as it
+    // was: the next write still reads their copy and merges it.
+    ProjectManifest theirs = ProjectManifest::decode(settled).value();
+    theirs.title = QStringLiteral("Renamed elsewhere");
+    ASSERT_TRUE(writeFile(path, theirs.encode().value()));
+    persistence->writeManifest();
+    EXPECT_EQ(host.settings.title, QStringLiteral("Renamed elsewhere"));
+    EXPECT_EQ(ProjectManifest::decode(readFile(path)).value().title, QStringLiteral("Renamed elsewhere"));
+
+    // A change of the binder is written.
+    host.settings.title = QStringLiteral("Renamed here");
+    persistence->writeManifest();
+    EXPECT_EQ(ProjectManifest::decode(readFile(path)).value().title, QStringLiteral("Renamed here"));
 }
 
 TEST_F(OpenProjectTest, ManifestStillDownloadingOpensWhenItArrives)

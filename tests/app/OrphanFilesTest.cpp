@@ -2,6 +2,9 @@
 
 #include "app/model/cloud/CloudFileProbe.h"
 #include "app/model/commands/OrphanFiles.h"
+#include "app/model/storage/ProjectFolderScan.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
 
 #include <QSet>
 
@@ -75,6 +78,29 @@ TEST_F(OrphanFilesTest, ReferencedThroughLinksPlaceholdersAndEmptyBindersStay)
     OrphanFiles::Options options;
     options.probe = &probe;
     EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, options), 0);
+}
+
+TEST_F(OrphanFilesTest, AWalkMadeBeforeAFileChangedAsksAgainAboutIt)
+{
+    // The scene is named only through a link inside the project, so its
+    // identity comes from the file system, not from the walk.
+    writeFile(QStringLiteral("Draft/Scene.md"), "scene");
+    writeFile(QStringLiteral("Draft/Loose.md"), "unused");
+    QDir().mkpath(projectFolder + QStringLiteral("/Content"));
+    ASSERT_TRUE(QFile::link(projectFolder + QStringLiteral("/Draft/Scene.md"),
+                            projectFolder + QStringLiteral("/Content/Alias.md")));
+    open({document(QStringLiteral("Scene"), QStringLiteral("Content/Alias.md"))});
+
+    ProjectFolderScan scan(projectFolder, {QStringLiteral("Draft"), QStringLiteral("Content")});
+    // A pass rewrites the scene after the walk: a new file at the same path.
+    ASSERT_TRUE(AtomicFile::write(projectFolder + QStringLiteral("/Draft/Scene.md"), "rewritten"));
+    scan.forgetPath(projectFolder + QStringLiteral("/Draft/Scene.md"));
+
+    OrphanFiles::Options options;
+    options.scan = &scan;
+    EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, options), 1);
+    EXPECT_EQ(readFile(QStringLiteral("Draft/Scene.md")), "rewritten");
+    EXPECT_TRUE(inTrash(QStringLiteral("Draft/Loose.md")));
 }
 
 TEST_F(OrphanFilesTest, AFolderThatKeptItsDocumentsFileKeepsIt)

@@ -9,6 +9,7 @@
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ProjectFiles.h"
+#include "app/model/storage/ProjectFolderScan.h"
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/TextFileWriters.h"
@@ -119,6 +120,9 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
             continue;
         QString before;
         QString after;
+        // A rewritten file is a new file at the same path.
+        if (context.scan)
+            context.scan->forgetPath(*path);
         const RewriteResult result = rewriteTextFile(*path, [&](const QString &text) {
             const std::optional<QString> rewritten = rewriteMovedPaths(text, pairs);
             if (rewritten) {
@@ -220,7 +224,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     if (item.isFolder || item.isResource || !item.fileName)
         return;
     if (!pass.confinement)
-        pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder);
+        pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder, context.scan);
     const std::optional<QString> url = ProjectFiles::fileURL(item, context.projectFolder, pass.confinement.get());
     if (!url)
         return;
@@ -232,7 +236,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     }
     pass.seenItemIDs.insert(item.id);
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
-    const bool fileExists = QFileInfo::exists(*url);
+    const bool fileExists = pass.confinement->exists(*url);
     if (fileExists && cloud.needsDownload(*url)) {
         cloud.startDownloading(*url);
         return;
@@ -283,7 +287,10 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
         // then finds it gone rather than writing it back at the old place.
         const auto lock = DocumentWriteLock::acquire(*url);
         QFile file(*url);
-        if (!lock || !file.rename(target)) {
+        const bool renamed = lock && file.rename(target);
+        pass.confinement->forget(*url);
+        pass.confinement->forget(target);
+        if (!renamed) {
             relocationFailed(item, lock ? file.errorString() : lock.error(), context);
             return;
         }
@@ -291,6 +298,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
             context.documents->setFileURL(item.id, target);
     } else if (text) {
         (void)coordinatedWriteText(*text, target);
+        pass.confinement->forget(target);
     }
 
     pass.newFileNames.insert(item.id, newPath);
@@ -304,7 +312,7 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
     if (context.projectFolder.isEmpty() || !context.root)
         return {};
     LayoutPass pass;
-    pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder);
+    pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder, context.scan);
     const QList<BinderItem> topLevel = context.root->children;
     for (const BinderItem &item : topLevel) {
         if (item.isFolder && specialFolderTitles().contains(item.title)) {

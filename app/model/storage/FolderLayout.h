@@ -16,6 +16,7 @@ namespace velto {
 
 class CloudDriveProbe;
 class DocumentStore;
+class ProjectFolderScan;
 
 // One document file that changed place in the project folder (paths
 // relative to the project folder).
@@ -65,6 +66,9 @@ struct LayoutContext {
     std::function<void()> advanceEditTicker;
     // Receives what the pass changed besides moving files; optional.
     LayoutJournal *journal = nullptr;
+    // A walk of the project's document folders made for this write, which
+    // answers for the files the binder names; optional.
+    ProjectFolderScan *scan = nullptr;
 };
 
 namespace ProjectFiles {

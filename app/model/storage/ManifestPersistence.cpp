@@ -11,6 +11,7 @@
 #include "app/model/storage/ManifestHost.h"
 #include "app/model/storage/ManifestRepair.h"
 #include "app/model/storage/ProjectFiles.h"
+#include "app/model/storage/ProjectFolderScan.h"
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
@@ -28,6 +29,13 @@ namespace {
 constexpr double deletionMarkMaxAge = 7'776'000; // 90 days
 const QString manifestFileName = QStringLiteral("velto.json");
 const QString failurePrefix = QStringLiteral("Could not save project manifest:");
+
+// Byte arrays that share their data are equal without comparing a large
+// manifest byte by byte.
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    return (a.isSharedWith(b) && a.size() == b.size()) || a == b;
+}
 
 } // namespace
 
@@ -83,7 +91,7 @@ LayoutContext ManifestPersistence::layoutContext(BinderItem &root, QStringList &
     return context;
 }
 
-QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal)
+QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan)
 {
     BinderItem root = m_host.root();
     const BinderItem before = root;
@@ -91,6 +99,7 @@ QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &j
     const QStringList filtersBefore = luaFilters;
     LayoutContext context = layoutContext(root, luaFilters);
     context.journal = &journal;
+    context.scan = &scan;
     const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
     if (root != before)
         m_host.setRoot(root);
@@ -145,14 +154,17 @@ void ManifestPersistence::writeManifest()
         m_saveTask = 0;
     }
     m_host.ensureStandardFolders();
+    // One walk of the document folders answers the layout pass and the
+    // orphan pass for every file the binder names.
+    ProjectFolderScan scan(m_host.projectFolder(), {QStringLiteral("Draft"), QStringLiteral("Content")});
     LayoutJournal journal;
-    const QList<MovedDocument> moves = normalizeFolderLayout(journal);
+    const QList<MovedDocument> moves = normalizeFolderLayout(journal, scan);
     for (const MovedDocument &move : moves)
         m_pendingMoves.insert(move.from, move);
 
     if (!m_didPruneOrphans) {
         m_didPruneOrphans = true;
-        m_host.pruneOrphanFiles();
+        m_host.pruneOrphanFiles(scan);
     }
 
     const QString path = manifestPath();
@@ -172,23 +184,37 @@ void ManifestPersistence::writeManifest()
     manifest.pruneTombstones(m_runtime->now(), deletionMarkMaxAge);
     m_host.setDeletedIDs(manifest.deletedIDs);
 
-    const Result<QByteArray> encoded = manifest.encode();
-    if (!encoded) {
-        reportFailure(encoded.error());
-        rollBack(moves, journal);
-        scheduleManifestWriteRetry();
-        reloadHandOver();
-        return;
-    }
-    QByteArray bytes = encoded.value();
+    QByteArray bytes;
     bool unchanged = false;
-    const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest, unchanged);
-    if (!written) {
-        reportFailure(written.error());
-        rollBack(moves, journal);
-        scheduleManifestWriteRetry();
-        reloadHandOver();
-        return;
+    if (diskHolds(path, manifest)) {
+        // Nothing changed the manifest since this window read or wrote the
+        // file, and nobody wrote it since: encoding a large binder again and
+        // reading the file back would only find the same bytes.
+        bytes = m_knownFile->bytes;
+        unchanged = true;
+    } else {
+        const Result<QByteArray> encoded = manifest.encode();
+        if (!encoded) {
+            reportFailure(encoded.error());
+            rollBack(moves, journal);
+            scheduleManifestWriteRetry();
+            reloadHandOver();
+            return;
+        }
+        bytes = encoded.value();
+        std::optional<BoundedRead::FileIdentity> fileState;
+        const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest, unchanged, fileState);
+        if (!written) {
+            reportFailure(written.error());
+            rollBack(moves, journal);
+            scheduleManifestWriteRetry();
+            reloadHandOver();
+            return;
+        }
+        if (fileState)
+            m_knownFile = KnownFile{path, bytes, manifest, *fileState};
+        else
+            m_knownFile.reset();
     }
 
     m_retryAttempt = 0;
@@ -203,7 +229,7 @@ void ManifestPersistence::writeManifest()
     m_metadataBase = bytes;
     // The same bytes go to the history once; a copy that was already on
     // disk is kept as well, as the version a later change may be undone to.
-    if (!unchanged || m_versionedBytes != bytes) {
+    if (!unchanged || !sameBytes(m_versionedBytes, bytes)) {
         m_hooks->recordVersion(bytes, manifestFileName, m_host.projectFolder());
         m_versionedBytes = bytes;
     }
@@ -218,10 +244,20 @@ void ManifestPersistence::writeManifest()
     reloadHandOver();
 }
 
+bool ManifestPersistence::diskHolds(const QString &path, const ProjectManifest &manifest) const
+{
+    if (!m_knownFile || m_knownFile->path != path)
+        return false;
+    const std::optional<BoundedRead::FileIdentity> now = BoundedRead::identityOf(path);
+    return now && *now == m_knownFile->identity && m_knownFile->manifest == manifest;
+}
+
 Status ManifestPersistence::writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
-                                                     QByteArray &bytes, ProjectManifest &manifest, bool &unchanged)
+                                                     QByteArray &bytes, ProjectManifest &manifest, bool &unchanged,
+                                                     std::optional<BoundedRead::FileIdentity> &fileState)
 {
     unchanged = false;
+    fileState.reset();
     const BoundedRead::FileContent onDisk = StorageFiles::readManifest(path);
     if (onDisk.status == BoundedRead::FileContent::Status::tooLarge)
         return Failure{QStringLiteral("The velto.json on disk is too large to be kept before saving over it.")};
@@ -231,6 +267,7 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
         // changes nothing but the file's date.
         if (*disk == bytes) {
             unchanged = true;
+            fileState = onDisk.identity;
             return Status{};
         }
         const QByteArray diskDigest = storageDigest(*disk);
@@ -264,7 +301,10 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
             }
         }
     }
-    return AtomicFile::write(path, bytes);
+    const Status written = AtomicFile::write(path, bytes);
+    if (written)
+        fileState = BoundedRead::identityOf(path);
+    return written;
 }
 
 void ManifestPersistence::reportFailure(const QString &error)
@@ -427,6 +467,13 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
 
 // Merge state -----------------------------------------------------------
 
+void ManifestPersistence::beginOpening(const QByteArray &manifestBytes, const QString &path,
+                                       const ProjectManifest &decoded, const BoundedRead::FileIdentity &file)
+{
+    beginOpening(manifestBytes);
+    m_knownFile = KnownFile{path, manifestBytes, decoded, file};
+}
+
 void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
 {
     ++m_generation;
@@ -445,6 +492,7 @@ void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
     m_didPruneOrphans = false;
     resetManifestMergeState();
     m_versionedBytes.clear();
+    m_knownFile.reset();
     const QByteArray digest = manifestDigest(manifestBytes);
     m_lastManifestHash = digest;
     m_metadataBase = manifestBytes;
@@ -453,7 +501,7 @@ void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
 
 QByteArray ManifestPersistence::manifestDigest(const QByteArray &bytes)
 {
-    if (m_digest.isEmpty() || m_digestedBytes != bytes) {
+    if (m_digest.isEmpty() || !sameBytes(m_digestedBytes, bytes)) {
         m_digest = storageDigest(bytes);
         m_digestedBytes = bytes;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/history/ReassertGate.h"
 #include "VeltoCore/model/ManifestMerge.h"
 #include "VeltoCore/model/ProjectManifest.h"
@@ -54,6 +55,11 @@ public:
     // Opening a project: forgets the previous project's merge state and
     // records the manifest bytes as read.
     void beginOpening(const QByteArray &manifestBytes);
+    // The same, knowing the manifest the bytes decode to and the state of
+    // the file at `path` they were read from: the first write then need not
+    // encode the binder again when nothing changed it.
+    void beginOpening(const QByteArray &manifestBytes, const QString &path, const ProjectManifest &decoded,
+                      const BoundedRead::FileIdentity &file);
     // The automatic orphan clean-up runs again before the next write.
     void resetOrphanPass() { m_didPruneOrphans = false; }
     void resetManifestMergeState();
@@ -83,9 +89,14 @@ signals:
 
 private:
     // Writes `bytes` unless the disk already holds exactly them (then
-    // `unchanged` is set and nothing is written).
+    // `unchanged` is set and nothing is written); `fileState` is the file's
+    // state with those bytes in it, when known.
     Status writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
-                                    QByteArray &bytes, ProjectManifest &manifest, bool &unchanged);
+                                    QByteArray &bytes, ProjectManifest &manifest, bool &unchanged,
+                                    std::optional<BoundedRead::FileIdentity> &fileState);
+    // True while the file is still the one last read or written and the
+    // model's manifest is still the one it holds.
+    bool diskHolds(const QString &path, const ProjectManifest &manifest) const;
     // The digest of a manifest, computed once for the same bytes: opening,
     // the first write and closing all digest the same large manifest.
     QByteArray manifestDigest(const QByteArray &bytes);
@@ -93,7 +104,7 @@ private:
     void retryManifestWrite(const QString &folder);
     void reloadHandOver();
     void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal);
-    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal);
+    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan);
     // Keeps the copy of "velto.json" on disk before it is replaced or merged,
     // keeping at most as many such copies as the version history keeps.
     bool preserveManifestCopy(const QByteArray &bytes);
@@ -123,6 +134,16 @@ private:
     QByteArray m_digest;
     // The manifest bytes last handed to the version history this session.
     QByteArray m_versionedBytes;
+    // What "velto.json" held when this window last read or wrote it: its
+    // bytes, the manifest they stand for and the file's state then (a write
+    // by anyone else gives the file another state).
+    struct KnownFile {
+        QString path;
+        QByteArray bytes;
+        ProjectManifest manifest;
+        BoundedRead::FileIdentity identity;
+    };
+    std::optional<KnownFile> m_knownFile;
     ManifestMerge::FieldRecordMap m_syncBase;
     QHash<QUuid, QList<QByteArray>> m_fieldHistory;
     ManifestMerge::PlacementMap m_structureBase;
