@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <unistd.h>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -89,7 +91,13 @@ TEST_F(OrphanFilesTest, AWalkMadeBeforeAFileChangedAsksAgainAboutIt)
     QDir().mkpath(projectFolder + QStringLiteral("/Content"));
     ASSERT_TRUE(QFile::link(projectFolder + QStringLiteral("/Draft/Scene.md"),
                             projectFolder + QStringLiteral("/Content/Alias.md")));
-    open({document(QStringLiteral("Scene"), QStringLiteral("Content/Alias.md"))});
+    // A file named directly, and a second name of it (a hard link).
+    writeFile(QStringLiteral("Draft/Named.md"), "named");
+    ASSERT_EQ(::link(QFile::encodeName(projectFolder + QStringLiteral("/Draft/Named.md")).constData(),
+                     QFile::encodeName(projectFolder + QStringLiteral("/Draft/Second name.md")).constData()),
+              0);
+    open({document(QStringLiteral("Scene"), QStringLiteral("Content/Alias.md")),
+          document(QStringLiteral("Named"), QStringLiteral("Draft/Named.md"))});
 
     ProjectFolderScan scan(projectFolder, {QStringLiteral("Draft"), QStringLiteral("Content")});
     // A pass rewrites the scene after the walk: a new file at the same path.
@@ -100,6 +108,7 @@ TEST_F(OrphanFilesTest, AWalkMadeBeforeAFileChangedAsksAgainAboutIt)
     options.scan = &scan;
     EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, options), 1);
     EXPECT_EQ(readFile(QStringLiteral("Draft/Scene.md")), "rewritten");
+    EXPECT_EQ(readFile(QStringLiteral("Draft/Second name.md")), "named");
     EXPECT_TRUE(inTrash(QStringLiteral("Draft/Loose.md")));
 }
 

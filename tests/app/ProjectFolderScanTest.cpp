@@ -6,8 +6,6 @@
 
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 using namespace velto;
 using namespace velto::testing;
 
@@ -74,16 +72,10 @@ TEST_F(ProjectFolderScanTest, TellsWhatIsThereWhatIsNotAndWhatItCannotKnow)
     }
     EXPECT_EQ(scan.lookPath(outside.filePath("secret.md")), Seen::Unknown);
 
-    // Regular files only, each with its identity.
+    // Regular files only: no link, whatever it leads to.
     QStringList files = scan.filesBelow("Draft");
     files.sort();
     EXPECT_EQ(files, (QStringList{"Draft/Part/Scene.md", "Draft/Top.md"}));
-    ProjectFolderScan::Entry scene;
-    ASSERT_EQ(scan.look("Draft/Part/Scene.md", &scene), Seen::Present);
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(at("Draft/Part/Scene.md")).constData(), &info), 0);
-    EXPECT_EQ(scene.inode, info.st_ino);
-    EXPECT_EQ(scene.device, info.st_dev);
 
     // A path a pass changed is the file system's to answer from then on.
     scan.forgetPath(at("Draft/Top.md"));

@@ -41,40 +41,34 @@ std::optional<FileKey> fileKey(const QString &path)
     return FileKey{quint64(identity->device), quint64(identity->inode)};
 }
 
-// The file an item names, as the walk saw it, for an item whose file the
-// walk can speak for: a name in one of the project's own folders (or a bare
-// legacy name whose file is in Draft) that leads to a regular file through
-// no link. Nothing for every other item: its path is resolved and confined
-// as before.
-std::optional<FileKey> scannedFileKey(const BinderItem &item, const ProjectFolderScan &scan)
+// The walked file an item names, for an item whose file the walk can speak
+// for: a name in one of the project's own folders (or a bare legacy name
+// whose file is in Draft) that is a regular file reached through no link.
+// Nothing for every other item: its path is resolved and confined as before.
+std::optional<QString> scannedFile(const BinderItem &item, const ProjectFolderScan &scan)
 {
     if (!item.fileName || item.fileName->isEmpty() || item.isResource || item.fileName->startsWith(u'/'))
         return std::nullopt;
     const QString &name = *item.fileName;
     ProjectFolderScan::Entry entry;
-    const QString relative = ProjectFiles::hasLayoutPrefix(name) ? name : QStringLiteral("Draft/") + name;
+    QString relative = ProjectFiles::hasLayoutPrefix(name) ? name : QStringLiteral("Draft/") + name;
     if (scan.look(relative, &entry) != ProjectFolderScan::Seen::Present || entry.kind != ProjectFolderScan::Kind::File)
         return std::nullopt;
-    return FileKey{quint64(entry.device), quint64(entry.inode)};
+    return relative;
 }
 
-// A walked file as it is now: what the walk saw, unless a pass changed it
-// since (then one look at the file system).
-std::optional<FileKey> walkedFileKey(const QString &relative, const QString &path, const ProjectFolderScan &scan)
+// Whether a walked path is a regular file (not a link): as the walk saw it,
+// unless a pass changed it since (then one look at the file system).
+bool isWalkedFile(const QString &relative, const QString &path, const ProjectFolderScan &scan)
 {
     ProjectFolderScan::Entry entry;
     switch (scan.look(relative, &entry)) {
-    case ProjectFolderScan::Seen::Present:
-        if (entry.kind != ProjectFolderScan::Kind::File)
-            return std::nullopt;
-        return FileKey{quint64(entry.device), quint64(entry.inode)};
-    case ProjectFolderScan::Seen::Absent: return std::nullopt;
+    case ProjectFolderScan::Seen::Present: return entry.kind == ProjectFolderScan::Kind::File;
+    case ProjectFolderScan::Seen::Absent: return false;
     case ProjectFolderScan::Seen::Unknown: break;
     }
     const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile())
-        return std::nullopt;
-    return fileKey(path);
+    return !info.isSymLink() && info.isFile();
 }
 
 QString freeDestination(const QString &wanted)
@@ -142,13 +136,16 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     // Every item's file counts, a folder's too: a document turned into a
     // folder keeps its file and text for the way back. Files count by
     // identity: one reached through a link inside the project, or under a
-    // second name, is in use too.
+    // second name, is in use too. A walked file an item names directly is
+    // in use by its path alone; its identity is asked only when some other
+    // walked file may be a second name of it.
+    QSet<QString> namedFiles;
     QSet<FileKey> referenced;
     bool anyReferenced = false;
     for (const auto &[item, depth] : model.root().flattened(0)) {
-        if (const std::optional<FileKey> key = scannedFileKey(item, *scan)) {
+        if (std::optional<QString> relative = scannedFile(item, *scan)) {
             anyReferenced = true;
-            referenced.insert(*key);
+            namedFiles.insert(std::move(*relative));
             continue;
         }
         const QString path = model.fileURL(item);
@@ -172,16 +169,27 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
         QString relative;
     };
     QList<Move> moves;
+    std::optional<QSet<FileKey>> namedKeys;
     // The walk enters no folder that is a link, and takes no link for a file.
     for (const QString &name : std::as_const(scanned)) {
         if (!scan->walked(name))
             continue;
         for (const QString &relative : scan->filesBelow(name)) {
-            if (ScratchFiles::isScratch(relative.mid(relative.lastIndexOf(u'/') + 1)))
+            if (namedFiles.contains(relative) || ScratchFiles::isScratch(relative.mid(relative.lastIndexOf(u'/') + 1)))
                 continue;
             const QString path = projectPath + u'/' + relative;
-            const std::optional<FileKey> key = walkedFileKey(relative, path, *scan);
+            if (!isWalkedFile(relative, path, *scan))
+                continue;
+            const std::optional<FileKey> key = fileKey(path);
             if (!key || referenced.contains(*key))
+                continue;
+            if (!namedKeys) {
+                namedKeys.emplace();
+                for (const QString &named : std::as_const(namedFiles))
+                    if (const std::optional<FileKey> namedKey = fileKey(projectPath + u'/' + named))
+                        namedKeys->insert(*namedKey);
+            }
+            if (namedKeys->contains(*key))
                 continue;
             if (probe.isPlaceholder(path))
                 continue;

@@ -484,8 +484,16 @@ void removeUnusedStandardFolders(const LayoutContext &context)
     if (context.projectFolder.isEmpty())
         return;
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
-    QStringList filePaths;
-    ProjectFiles::ConfinementCache confinement(context.projectFolder);
+    // The first folder of each binder file's path inside the project.
+    QSet<QString> usedFolders;
+    const QString projectPrefix = QDir::cleanPath(context.projectFolder) + u'/';
+    const auto use = [&](const QString &cleanPath) {
+        if (cleanPath.startsWith(projectPrefix)) {
+            const QStringView relative = QStringView(cleanPath).mid(projectPrefix.size());
+            usedFolders.insert(relative.left(relative.indexOf(u'/')).toString());
+        }
+    };
+    ProjectFiles::ConfinementCache confinement(context.projectFolder, context.scan);
     if (context.root) {
         for (const auto &[item, depth] : context.root->flattened(0)) {
             Q_UNUSED(depth);
@@ -495,10 +503,14 @@ void removeUnusedStandardFolders(const LayoutContext &context)
             // asked here; a file name is enough, nothing is read or moved.
             if (!item.fileName || !ProjectFiles::isSafeFileName(*item.fileName))
                 continue;
-            if (item.isResource || ProjectFiles::hasLayoutPrefix(*item.fileName))
-                filePaths << QDir::cleanPath(QDir(context.projectFolder).filePath(*item.fileName));
-            else if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement))
-                filePaths << QDir::cleanPath(*path);
+            const QString &name = *item.fileName;
+            if (item.isResource || ProjectFiles::hasLayoutPrefix(name)) {
+                // A safe name has no "." or ".." part: its first folder is its own.
+                if (const qsizetype slash = name.indexOf(u'/'); slash > 0)
+                    usedFolders.insert(name.left(slash));
+            } else if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement)) {
+                use(QDir::cleanPath(*path));
+            }
         }
     }
     for (const char *name : {"Content", "Research", "Templates", "References", "Bibliography", "Trash"}) {
@@ -511,8 +523,7 @@ void removeUnusedStandardFolders(const LayoutContext &context)
             continue;
         }
         removeEmptySubfolders(folder, cloud);
-        const QString prefix = folder + '/';
-        if (std::any_of(filePaths.begin(), filePaths.end(), [&](const QString &p) { return p.startsWith(prefix); }))
+        if (usedFolders.contains(QLatin1String(name)))
             continue;
         if (!onlyIgnorableEntries(folder, {".DS_Store", ".localized"}))
             continue;

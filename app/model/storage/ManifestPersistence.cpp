@@ -193,24 +193,21 @@ void ManifestPersistence::writeManifest()
         bytes = m_knownFile->bytes;
         unchanged = true;
     } else {
-        const Result<QByteArray> encoded = manifest.encode();
-        if (!encoded) {
-            reportFailure(encoded.error());
+        // The files go back where the manifest on disk expects them.
+        const auto failed = [&](const QString &error) {
+            reportFailure(error);
             rollBack(moves, journal);
             scheduleManifestWriteRetry();
             reloadHandOver();
-            return;
-        }
+        };
+        const Result<QByteArray> encoded = manifest.encode();
+        if (!encoded)
+            return failed(encoded.error());
         bytes = encoded.value();
         std::optional<BoundedRead::FileIdentity> fileState;
         const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest, unchanged, fileState);
-        if (!written) {
-            reportFailure(written.error());
-            rollBack(moves, journal);
-            scheduleManifestWriteRetry();
-            reloadHandOver();
-            return;
-        }
+        if (!written)
+            return failed(written.error());
         if (fileState)
             m_knownFile = KnownFile{path, bytes, manifest, *fileState};
         else
@@ -515,6 +512,7 @@ void ManifestPersistence::resetManifestMergeState()
     m_structureBase.clear();
     m_fieldHistory.clear();
     m_recordedChildren.reset();
+    m_pendingBase.reset();
     m_recordCache.clear();
     m_seenHashes.clear();
     m_reassertGate = ReassertGate(reassertIntervalSeconds);
@@ -537,6 +535,31 @@ void ManifestPersistence::recordManifestMergeBase()
     if (m_recordedChildren && *m_recordedChildren == root.children)
         return;
     m_recordedChildren = root.children;
+    // The records of a binder are made when a merge needs them or the next
+    // binder is recorded (a copy of the tree costs nothing until then):
+    // opening a binder of 100,000 items need not encode each item first.
+    if (m_pendingBase)
+        foldMergeBase(*m_pendingBase);
+    m_pendingBase = root;
+}
+
+void ManifestPersistence::settleMergeBase()
+{
+    if (!m_pendingBase)
+        return;
+    const BinderItem root = std::move(*m_pendingBase);
+    m_pendingBase.reset();
+    foldMergeBase(root);
+}
+
+const ManifestMerge::FieldRecordMap &ManifestPersistence::manifestSyncBase()
+{
+    settleMergeBase();
+    return m_syncBase;
+}
+
+void ManifestPersistence::foldMergeBase(const BinderItem &root)
+{
     ManifestMerge::FieldRecordMap records;
     QHash<QUuid, std::pair<BinderItem, QByteArray>> cache;
     for (const auto &[item, depth] : root.flattened(0)) {
@@ -573,6 +596,7 @@ void ManifestPersistence::recordManifestMergeBase()
 
 bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
 {
+    settleMergeBase();
     QMap<QString, QDateTime> deleted = m_host.deletedIDs();
     for (auto it = remote.deletedIDs.cbegin(); it != remote.deletedIDs.cend(); ++it) {
         auto existing = deleted.find(it.key());

@@ -71,7 +71,7 @@ public:
     std::optional<QByteArray> lastManifestHash() const { return m_lastManifestHash; }
     const QList<QByteArray> &manifestSeenHashes() const { return m_seenHashes; }
     std::optional<QByteArray> manifestMetadataBase() const { return m_metadataBase; }
-    const ManifestMerge::FieldRecordMap &manifestSyncBase() const { return m_syncBase; }
+    const ManifestMerge::FieldRecordMap &manifestSyncBase();
     bool hasPendingSave() const { return m_saveTask != 0; }
     bool hasPendingRetry() const { return m_retryTask != 0; }
     int retryAttempt() const { return m_retryAttempt; }
@@ -110,6 +110,9 @@ private:
     bool preserveManifestCopy(const QByteArray &bytes);
     LayoutContext layoutContext(BinderItem &root, QStringList &luaFilters);
     QString conflictsProjectFolder() const;
+    // Makes the records of the binder recorded last, if not made yet.
+    void settleMergeBase();
+    void foldMergeBase(const BinderItem &root);
 
     ManifestHost &m_host;
     StorageRuntime *m_runtime;
@@ -152,6 +155,8 @@ private:
     // again on every write.
     std::optional<QList<BinderItem>> m_recordedChildren;
     QHash<QUuid, std::pair<BinderItem, QByteArray>> m_recordCache;
+    // The binder recorded last, whose records are not made yet.
+    std::optional<BinderItem> m_pendingBase;
     ReassertGate m_reassertGate{reassertIntervalSeconds};
     QMap<QString, MovedDocument> m_pendingMoves;
 };

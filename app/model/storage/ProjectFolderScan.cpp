@@ -37,6 +37,16 @@ bool isPlainRelative(QStringView path)
     return true;
 }
 
+ProjectFolderScan::Kind kindOfType(unsigned char type)
+{
+    switch (type) {
+    case DT_REG: return ProjectFolderScan::Kind::File;
+    case DT_DIR: return ProjectFolderScan::Kind::Folder;
+    case DT_LNK: return ProjectFolderScan::Kind::Link;
+    default: return ProjectFolderScan::Kind::Other;
+    }
+}
+
 ProjectFolderScan::Kind kindOf(mode_t mode)
 {
     if (S_ISREG(mode))
@@ -81,7 +91,7 @@ ProjectFolderScan::ProjectFolderScan(const QString &projectFolder, const QString
         if (::fstatat(rootFd, QFile::encodeName(folder).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISDIR(info.st_mode))
             continue;
-        m_entries.insert(folder, Entry{Kind::Folder, info.st_dev, info.st_ino});
+        m_entries.insert(folder, Entry{Kind::Folder});
         // Depth first with a list of its own: folders may nest deeper than
         // a call stack (or the open-file limit) would allow.
         std::vector<QString> pending{folder};
@@ -106,15 +116,20 @@ ProjectFolderScan::ProjectFolderScan(const QString &projectFolder, const QString
                 // binder item, nor reached again through its decoded form.
                 if (QFile::encodeName(name) != QByteArrayView(raw))
                     continue;
-                struct stat entry {};
                 QString child = relative + u'/' + name;
-                if (::fstatat(::dirfd(dir), raw, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-                    // Gone or changing while the walk looked: ask again.
-                    m_forgotten.insert(child);
-                    continue;
+                // The entry's own kind (a link is a link) comes with it; only
+                // a file system that does not give it is asked per entry.
+                Kind kind = kindOfType(found->d_type);
+                if (found->d_type == DT_UNKNOWN) {
+                    struct stat entry {};
+                    if (::fstatat(::dirfd(dir), raw, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+                        // Gone or changing while the walk looked: ask again.
+                        m_forgotten.insert(child);
+                        continue;
+                    }
+                    kind = kindOf(entry.st_mode);
                 }
-                const Kind kind = kindOf(entry.st_mode);
-                m_entries.insert(child, Entry{kind, entry.st_dev, entry.st_ino});
+                m_entries.insert(child, Entry{kind});
                 if (kind == Kind::Folder)
                     pending.push_back(child);
                 else if (kind == Kind::File)

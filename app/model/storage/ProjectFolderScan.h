@@ -4,12 +4,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
 
 namespace velto {
 
-// One walk of some folders of a project ("Draft", "Content"), one lstat per
-// entry, shared by the passes that would otherwise ask the file system
+// One walk of some folders of a project ("Draft", "Content"), reading each
+// folder's entries and their kinds (no look at each file), shared by the passes that would otherwise ask the file system
 // about every binder item again and again: the folder layout asks whether
 // each item's file is there and whether it is a link, the orphan pass which
 // file each item names and which files nobody names. A binder of 100,000
@@ -24,8 +23,6 @@ public:
     enum class Kind { File, Folder, Link, Other };
     struct Entry {
         Kind kind = Kind::Other;
-        dev_t device = 0;
-        ino_t inode = 0;
     };
     enum class Seen { Unknown, Absent, Present };
 
@@ -46,7 +43,7 @@ public:
     Seen lookPath(const QString &path, Entry *entry = nullptr) const;
 
     // The regular files the walk met below `folder`, relative to the
-    // project folder, in walk order (forgotten ones included: look again).
+    // project folder (forgotten ones included: look again).
     QStringList filesBelow(const QString &folder) const;
 
     // A pass moved, wrote or removed the file at this relative path.
