@@ -156,7 +156,9 @@ HostileProject &wideProject()
     return *project;
 }
 
-void openAndClose(benchmark::State &state, HostileProject &project)
+// Opening and closing are timed apart: `timeOpen` picks which of the two
+// the iteration counts, the other runs untimed.
+void openAndClose(benchmark::State &state, HostileProject &project, bool timeOpen)
 {
     bench::ensureApplication();
     Preferences prefs{QString()};
@@ -170,32 +172,51 @@ void openAndClose(benchmark::State &state, HostileProject &project)
         model.setClock(&runtime.manualClock());
         model.setCachesFolder(caches.path());
         auto storage = std::make_unique<ProjectStorage>(model, &runtime);
-        state.ResumeTiming();
+        if (timeOpen)
+            state.ResumeTiming();
 
         storage->openProject(project.folder);
         runtime.runDue();
         if (model.projectURL().isEmpty())
             std::abort();
+
+        if (timeOpen)
+            state.PauseTiming();
+        else
+            state.ResumeTiming();
         storage->closeWindow();
         storage.reset();
+        if (!timeOpen)
+            state.PauseTiming();
 
-        state.PauseTiming();
         ProjectModel::waitForBackgroundWrites();
         state.ResumeTiming();
     }
 }
 
-void BM_DeepBinderOpenAndClose(benchmark::State &state)
+void BM_DeepBinderOpen(benchmark::State &state)
 {
-    openAndClose(state, deepProject());
+    openAndClose(state, deepProject(), true);
 }
-BENCHMARK(BM_DeepBinderOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DeepBinderOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-void BM_WideBinderOpenAndClose(benchmark::State &state)
+void BM_DeepBinderClose(benchmark::State &state)
 {
-    openAndClose(state, wideProject());
+    openAndClose(state, deepProject(), false);
 }
-BENCHMARK(BM_WideBinderOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DeepBinderClose)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_WideBinderOpen(benchmark::State &state)
+{
+    openAndClose(state, wideProject(), true);
+}
+BENCHMARK(BM_WideBinderOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_WideBinderClose(benchmark::State &state)
+{
+    openAndClose(state, wideProject(), false);
+}
+BENCHMARK(BM_WideBinderClose)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The reference: the manifest decoded and encoded once, and written.
 void manifestRoundTrip(benchmark::State &state, HostileProject &project)

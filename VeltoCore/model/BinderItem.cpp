@@ -463,6 +463,19 @@ bool BinderItem::writeFields(JsonWriter::Stream &out) const
     return true;
 }
 
+bool BinderItem::writeOwnFields(JsonWriter::Stream &out) const
+{
+    out.beginObject();
+    if (!writeKeysBeforeChildren(*this, out))
+        return false;
+    out.key(QLatin1StringView("children"));
+    out.beginArray();
+    out.endArray();
+    writeKeysAfterChildren(*this, out);
+    out.endObject();
+    return true;
+}
+
 bool BinderItem::ownFieldsEqual(const BinderItem &b) const
 {
     const BinderItem &a = *this;

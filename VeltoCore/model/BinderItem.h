@@ -88,6 +88,8 @@ struct BinderItem {
     // The same text as encodeFields() gives the JSON writer, streamed
     // without building objects; false for a board position JSON cannot carry.
     bool writeFields(JsonWriter::Stream &out) const;
+    // The text of encodeOwnFields(), streamed the same way.
+    bool writeOwnFields(JsonWriter::Stream &out) const;
 
     // Equality and hashing over all 28 fields, children included.
     friend bool operator==(const BinderItem &a, const BinderItem &b);

@@ -91,7 +91,11 @@ std::optional<QByteArray> mergeTopLevelFields(const std::optional<QByteArray> &b
 
 std::optional<QByteArray> strippedFieldData(const BinderItem &item)
 {
-    return JsonWriter::write(item.encodeOwnFields(), JsonWriter::Style::Compact);
+    // Streamed: the merge base takes one record per item of the binder.
+    JsonWriter::Stream out(JsonWriter::Style::Compact, 512);
+    if (!item.writeOwnFields(out))
+        return std::nullopt;
+    return out.take();
 }
 
 FieldRecordMap fieldSnapshot(const QList<BinderItem> &items)

@@ -165,10 +165,12 @@ QString ProjectManifest::sealedManifestMessage()
 
 Result<ProjectManifest> ProjectManifest::decode(const QByteArray &bytes)
 {
-    if (E2EE::isSealedManifest(bytes))
-        return Failure{sealedManifestMessage()};
+    // The plain reader refuses a sealed wrapper's keys, so a manifest it
+    // takes needs no search for them.
     if (auto manifest = ManifestReader::read(bytes))
         return std::move(*manifest);
+    if (E2EE::isSealedManifest(bytes))
+        return Failure{sealedManifestMessage()};
     // Anything but a plain, valid manifest: the general way judges it and
     // words the refusal.
     auto value = JsonParse::parse(bytes);

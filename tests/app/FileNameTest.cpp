@@ -7,11 +7,22 @@ using namespace velto::testing;
 
 namespace {
 
-class FileNameTest : public LayoutFixture {};
+// Every case runs twice: as a lone pass asking the file system, and as a
+// manifest write runs it, with a walk of the folders made just before.
+class FileNameTest : public LayoutFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        LayoutFixture::SetUp();
+        withScan = GetParam();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(AloneAndAfterAWalk, FileNameTest, ::testing::Bool());
 
 const QUuid storyID("{3F2A1B00-0000-4000-8000-000000000001}");
 
-TEST_F(FileNameTest, MovesAChapterToItsTitleAndBinderPlace)
+TEST_P(FileNameTest, MovesAChapterToItsTitleAndBinderPlace)
 {
     root.children = {folderItem("Manuscript",
                                 {folderItem("Part One", {documentItem("Chapter 3: The Storm", "Draft/old-name.md",
@@ -20,7 +31,7 @@ TEST_F(FileNameTest, MovesAChapterToItsTitleAndBinderPlace)
     BinderTextDocument *doc = store->openDocument(storyID, at("Draft/old-name.md"));
     doc->editText("storm, edited");
 
-    const auto moves = FolderLayout::normalizeFolderLayout(context);
+    const auto moves = normalize();
     const QString expected = "Draft/Part One/Chapter 3- The Storm-3f2a.md";
     EXPECT_EQ(fileNameOf(storyID), expected);
     EXPECT_EQ(moves, (QList<MovedDocument>{{storyID, "Draft/old-name.md", expected}}));
@@ -31,10 +42,10 @@ TEST_F(FileNameTest, MovesAChapterToItsTitleAndBinderPlace)
     EXPECT_EQ(readFile(at(expected)), "storm, edited");
 
     // A second pass finds everything in place.
-    EXPECT_TRUE(FolderLayout::normalizeFolderLayout(context).isEmpty());
+    EXPECT_TRUE(normalize().isEmpty());
 }
 
-TEST_F(FileNameTest, StemsAndExtensions)
+TEST_P(FileNameTest, StemsAndExtensions)
 {
     struct Case {
         QString title;
@@ -53,30 +64,30 @@ TEST_F(FileNameTest, StemsAndExtensions)
         QDir(at("Draft")).removeRecursively();
         put(c.fileName, "x");
         root.children = {documentItem(c.title, c.fileName, storyID)};
-        FolderLayout::normalizeFolderLayout(context);
+        normalize();
         EXPECT_EQ(fileNameOf(storyID), c.expected);
         EXPECT_TRUE(QFile::exists(at(c.expected)));
     }
 }
 
-TEST_F(FileNameTest, SameTitlesInResearchGetThePlainStemThenTheFragment)
+TEST_P(FileNameTest, SameTitlesInResearchGetThePlainStemThenTheFragment)
 {
     BinderItem first = documentItem("Source", "Research/a.md");
     BinderItem second = documentItem("Source", "Research/b.md");
     put("Research/a.md", "1");
     put("Research/b.md", "2");
     root.children = {folderItem("Research", {first, second})};
-    FolderLayout::normalizeFolderLayout(context);
+    normalize();
     EXPECT_EQ(fileNameOf(first.id), "Research/Source.md");
     EXPECT_EQ(fileNameOf(second.id), "Research/Source-" + second.id.toString(QUuid::WithoutBraces).left(4).toLower() + ".md");
 }
 
-TEST_F(FileNameTest, LegacyBareNameInContentMovesIntoTheDraftFolder)
+TEST_P(FileNameTest, LegacyBareNameInContentMovesIntoTheDraftFolder)
 {
     put("Content/Scene.md", "old project");
     BinderItem scene = documentItem("Scene", "Scene.md", storyID);
     root.children = {scene};
-    const auto moves = FolderLayout::normalizeFolderLayout(context);
+    const auto moves = normalize();
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(moves[0].from, "Content/Scene.md");
     EXPECT_EQ(fileNameOf(storyID), "Draft/Scene-3f2a.md");
@@ -84,14 +95,14 @@ TEST_F(FileNameTest, LegacyBareNameInContentMovesIntoTheDraftFolder)
     EXPECT_FALSE(QDir(at("Content")).exists()); // emptied standard folder removed
 }
 
-TEST_F(FileNameTest, MissingFileTakesTheOpenTextOrKeepsItsName)
+TEST_P(FileNameTest, MissingFileTakesTheOpenTextOrKeepsItsName)
 {
     const QUuid withText("{AAAA0000-0000-4000-8000-000000000002}");
     const QUuid without = QUuid::createUuid();
     root.children = {documentItem("Typed", "Draft/gone1.md", withText), documentItem("Nothing", "Draft/gone2.md", without)};
     store->openDocument(withText, at("Draft/gone1.md"))->editText("typed text");
     put("Draft/Typed-aaaa.md", "a file already at the first name");
-    FolderLayout::normalizeFolderLayout(context);
+    normalize();
 
     const QString typedPath = fileNameOf(withText);
     EXPECT_EQ(typedPath, QString("Draft/Typed-aaaa0000000040008000000000000002.md"));
@@ -100,19 +111,19 @@ TEST_F(FileNameTest, MissingFileTakesTheOpenTextOrKeepsItsName)
     EXPECT_EQ(fileNameOf(without), "Draft/gone2.md");
 }
 
-TEST_F(FileNameTest, FailedMoveKeepsTheOldNameAndShowsWhy)
+TEST_P(FileNameTest, FailedMoveKeepsTheOldNameAndShowsWhy)
 {
     put("Draft/a.md", "text");
     put("Draft/Part", "a file where a folder must go");
     BinderItem doc = documentItem("Chapter", "Draft/a.md");
     root.children = {folderItem("Manuscript", {folderItem("Part", {doc})})};
-    EXPECT_TRUE(FolderLayout::normalizeFolderLayout(context).isEmpty());
+    EXPECT_TRUE(normalize().isEmpty());
     EXPECT_EQ(fileNameOf(doc.id), "Draft/a.md");
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Could not relocate “\u2068Chapter\u2069”: "))) << errors[0].toStdString();
 }
 
-TEST_F(FileNameTest, FilesOutsideTheProjectAreNeverMoved)
+TEST_P(FileNameTest, FilesOutsideTheProjectAreNeverMoved)
 {
     QTemporaryDir outside;
     ASSERT_TRUE(writeFile(outside.filePath("id_rsa"), "PRIVATE KEY"));
@@ -123,10 +134,16 @@ TEST_F(FileNameTest, FilesOutsideTheProjectAreNeverMoved)
     BinderItem dotted = documentItem("Keys", relative);
     BinderItem absolute = documentItem("Keys", outside.filePath("id_rsa"));
     BinderItem linked = documentItem("Keys", "Draft/link.md");
-    root.children = {dotted, absolute, linked};
+    // A folder of the draft that is a link leading out.
+    ASSERT_TRUE(writeFile(outside.filePath("notes/plan.md"), "PLAN"));
+    ASSERT_TRUE(QFile::link(outside.filePath("notes"), at("Draft/Notes")));
+    BinderItem throughFolder = documentItem("Plan", "Draft/Notes/plan.md");
+    root.children = {dotted, absolute, linked, throughFolder};
 
-    EXPECT_TRUE(FolderLayout::normalizeFolderLayout(context).isEmpty());
+    EXPECT_TRUE(normalize().isEmpty());
     EXPECT_EQ(readFile(outside.filePath("id_rsa")), "PRIVATE KEY");
+    EXPECT_EQ(readFile(outside.filePath("notes/plan.md")), "PLAN");
+    EXPECT_EQ(fileNameOf(throughFolder.id), "Draft/Notes/plan.md");
     EXPECT_EQ(fileNameOf(dotted.id), relative);
     EXPECT_EQ(fileNameOf(absolute.id), outside.filePath("id_rsa"));
     EXPECT_EQ(fileNameOf(linked.id), "Draft/link.md");

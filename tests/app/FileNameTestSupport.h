@@ -6,6 +6,7 @@
 
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/FolderLayout.h"
+#include "app/model/storage/ProjectFolderScan.h"
 
 namespace velto::testing {
 
@@ -49,6 +50,20 @@ protected:
         context.luaFilterPaths = &luaFilters;
         context.presentError = [this](const QString &message) { errors << message; };
         context.relinkBoardItems = [this](const QList<MovedPair> &pairs) { boardRelinks << pairs; };
+    }
+
+    // The layout pass, with a walk of the document folders made just before
+    // it when `withScan` (as a manifest write runs it).
+    bool withScan = false;
+    QList<MovedDocument> normalize()
+    {
+        if (!withScan)
+            return FolderLayout::normalizeFolderLayout(context);
+        ProjectFolderScan scan(project, {QStringLiteral("Draft"), QStringLiteral("Content")});
+        context.scan = &scan;
+        const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
+        context.scan = nullptr;
+        return moves;
     }
 
     QString fileNameOf(const QUuid &id) const { return root.find(id)->fileName.value_or(QString()); }

@@ -62,7 +62,7 @@ public:
         error.clear();
         errorPresented = false;
     }
-    void pruneOrphanFiles() override { ++orphanPasses; }
+    void pruneOrphanFiles(ProjectFolderScan &) override { ++orphanPasses; }
     bool queueManifestForServer(const QByteArray &bytes, const QList<MovedDocument> &) override
     {
         if (!linked)

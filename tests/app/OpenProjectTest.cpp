@@ -4,6 +4,8 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 
+#include <sys/stat.h>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -60,6 +62,13 @@ TEST_F(OpenProjectTest, SealedCopyIsRefusedOnlyWithBothKeys)
                                   "saves a decrypted copy."));
     EXPECT_EQ(readFile(project + "/velto.json"), R"({"e2ee":"v1","sealed":"AAAA"})");
 
+    // Keys written with escapes are the same keys.
+    host.error.clear();
+    manifest(R"({"\u0065\u0032ee":"v1","se\u0061led":"AAAA"})");
+    opener->openProject(project);
+    EXPECT_EQ(host.opened, 0);
+    EXPECT_FALSE(host.error.isEmpty());
+
     host.error.clear();
     manifest(R"({"e2ee":"v1","title":"Plain"})");
     opener->openProject(project);
@@ -87,6 +96,47 @@ TEST_F(OpenProjectTest, EmptyManifestOpensAndKeepsItsNewRootIdentifier)
     EXPECT_EQ(written.boardRootID, host.binder.id); // the initial save wrote the new root identifier
     EXPECT_EQ(persistence->lastManifestHash(), storageDigest(readFile(project + "/velto.json")));
     EXPECT_EQ(persistence->manifestSeenHashes().size(), 2); // as read, then as written
+}
+
+TEST_F(OpenProjectTest, AManifestThatNeedsNoChangeIsNotWrittenAgain)
+{
+    manifest("{}");
+    opener->openProject(project); // the first opening writes the new root identifier
+    const QString path = project + "/velto.json";
+    const QByteArray settled = readFile(path);
+    const qint64 versionsBefore = recorder.versions.size();
+
+    opener->openProject(project);
+    ASSERT_EQ(host.opened, 2);
+    const auto inode = [&path] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    persistence->writeManifest();
+    persistence->writeManifest();
+    // Still the very file: a write would have replaced it with a new one.
+    EXPECT_NE(before, ino_t(0));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(readFile(path), settled);
+    EXPECT_EQ(persistence->lastManifestHash(), storageDigest(settled));
+    // The copy on disk goes to the history once per opening, not per write.
+    ASSERT_EQ(recorder.versions.size(), versionsBefore + 1);
+    EXPECT_EQ(recorder.versions.last().bytes, settled);
+
+    // Someone else rewrites the file in place while the binder stays as it
+    // was: the next write still reads their copy and merges it.
+    ProjectManifest theirs = ProjectManifest::decode(settled).value();
+    theirs.title = QStringLiteral("Renamed elsewhere");
+    ASSERT_TRUE(writeFile(path, theirs.encode().value()));
+    persistence->writeManifest();
+    EXPECT_EQ(host.settings.title, QStringLiteral("Renamed elsewhere"));
+    EXPECT_EQ(ProjectManifest::decode(readFile(path)).value().title, QStringLiteral("Renamed elsewhere"));
+
+    // A change of the binder is written.
+    host.settings.title = QStringLiteral("Renamed here");
+    persistence->writeManifest();
+    EXPECT_EQ(ProjectManifest::decode(readFile(path)).value().title, QStringLiteral("Renamed here"));
 }
 
 TEST_F(OpenProjectTest, ManifestStillDownloadingOpensWhenItArrives)

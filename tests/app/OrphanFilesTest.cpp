@@ -2,8 +2,13 @@
 
 #include "app/model/cloud/CloudFileProbe.h"
 #include "app/model/commands/OrphanFiles.h"
+#include "app/model/storage/ProjectFolderScan.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
 
 #include <QSet>
+
+#include <unistd.h>
 
 using namespace velto;
 using namespace velto::testing;
@@ -75,6 +80,36 @@ TEST_F(OrphanFilesTest, ReferencedThroughLinksPlaceholdersAndEmptyBindersStay)
     OrphanFiles::Options options;
     options.probe = &probe;
     EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, options), 0);
+}
+
+TEST_F(OrphanFilesTest, AWalkMadeBeforeAFileChangedAsksAgainAboutIt)
+{
+    // The scene is named only through a link inside the project, so its
+    // identity comes from the file system, not from the walk.
+    writeFile(QStringLiteral("Draft/Scene.md"), "scene");
+    writeFile(QStringLiteral("Draft/Loose.md"), "unused");
+    QDir().mkpath(projectFolder + QStringLiteral("/Content"));
+    ASSERT_TRUE(QFile::link(projectFolder + QStringLiteral("/Draft/Scene.md"),
+                            projectFolder + QStringLiteral("/Content/Alias.md")));
+    // A file named directly, and a second name of it (a hard link).
+    writeFile(QStringLiteral("Draft/Named.md"), "named");
+    ASSERT_EQ(::link(QFile::encodeName(projectFolder + QStringLiteral("/Draft/Named.md")).constData(),
+                     QFile::encodeName(projectFolder + QStringLiteral("/Draft/Second name.md")).constData()),
+              0);
+    open({document(QStringLiteral("Scene"), QStringLiteral("Content/Alias.md")),
+          document(QStringLiteral("Named"), QStringLiteral("Draft/Named.md"))});
+
+    ProjectFolderScan scan(projectFolder, {QStringLiteral("Draft"), QStringLiteral("Content")});
+    // A pass rewrites the scene after the walk: a new file at the same path.
+    ASSERT_TRUE(AtomicFile::write(projectFolder + QStringLiteral("/Draft/Scene.md"), "rewritten"));
+    scan.forgetPath(projectFolder + QStringLiteral("/Draft/Scene.md"));
+
+    OrphanFiles::Options options;
+    options.scan = &scan;
+    EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, options), 1);
+    EXPECT_EQ(readFile(QStringLiteral("Draft/Scene.md")), "rewritten");
+    EXPECT_EQ(readFile(QStringLiteral("Draft/Second name.md")), "named");
+    EXPECT_TRUE(inTrash(QStringLiteral("Draft/Loose.md")));
 }
 
 TEST_F(OrphanFilesTest, AFolderThatKeptItsDocumentsFileKeepsIt)

@@ -1,4 +1,5 @@
 #include "VeltoCore/foundation/JsonParse.h"
+#include "VeltoCore/foundation/JsonWriter.h"
 #include "VeltoCore/model/ManifestMerge.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,29 @@ TEST(ManifestSnapshots, PlacementsAndRecords)
     childless.boardX = qQNaN();
     EXPECT_FALSE(strippedFieldData(childless));
     EXPECT_FALSE(fieldSnapshot({childless}).contains(childless.id));
+}
+
+// The streamed record is the text the JSON writer gives the item's own
+// fields, with every optional field present and text that needs escapes.
+TEST(ManifestSnapshots, ARecordIsTheWrittenOwnFields)
+{
+    BinderItem item = named(u"A"_qs);
+    item.fileName = u"Draft/A \"one\"/é.md"_qs;
+    item.synopsis = u"Line\nnext\ttab \u0001 \u00e9 \U0001F600"_qs;
+    item.target = 1234567890123;
+    item.originParentID = idOf(u"P"_qs);
+    item.originIndex = -3;
+    item.boardX = 12.5;
+    item.boardY = -4;
+    item.boardBackdrop = u"#fff"_qs;
+    item.keywords = QStringList{u"b"_qs, u"a"_qs};
+    item.reviewedBy = QMap<QString, QString>{{u"z"_qs, u"1"_qs}, {u"\u00e9"_qs, u"2"_qs}, {u"A"_qs, u"3"_qs}};
+    item.children = tree(u"C"_qs);
+    for (const BinderItem &each : {item, named(u"B"_qs)}) {
+        const std::optional<QByteArray> written = JsonWriter::write(each.encodeOwnFields(), JsonWriter::Style::Compact);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(strippedFieldData(each), *written);
+    }
 }
 
 TEST(BinderTreeMerge, TombstonesAndDeletionsWithoutTombstones)

@@ -2,16 +2,19 @@
 
 #include "app/model/cloud/CloudFileProbe.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/storage/ProjectFiles.h"
+#include "app/model/storage/ProjectFolderScan.h"
 
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace velto::OrphanFiles {
 
@@ -36,6 +39,36 @@ std::optional<FileKey> fileKey(const QString &path)
     if (!identity)
         return std::nullopt;
     return FileKey{quint64(identity->device), quint64(identity->inode)};
+}
+
+// The walked file an item names, for an item whose file the walk can speak
+// for: a name in one of the project's own folders (or a bare legacy name
+// whose file is in Draft) that is a regular file reached through no link.
+// Nothing for every other item: its path is resolved and confined as before.
+std::optional<QString> scannedFile(const BinderItem &item, const ProjectFolderScan &scan)
+{
+    if (!item.fileName || item.fileName->isEmpty() || item.isResource || item.fileName->startsWith(u'/'))
+        return std::nullopt;
+    const QString &name = *item.fileName;
+    ProjectFolderScan::Entry entry;
+    QString relative = ProjectFiles::hasLayoutPrefix(name) ? name : QStringLiteral("Draft/") + name;
+    if (scan.look(relative, &entry) != ProjectFolderScan::Seen::Present || entry.kind != ProjectFolderScan::Kind::File)
+        return std::nullopt;
+    return relative;
+}
+
+// Whether a walked path is a regular file (not a link): as the walk saw it,
+// unless a pass changed it since (then one look at the file system).
+bool isWalkedFile(const QString &relative, const QString &path, const ProjectFolderScan &scan)
+{
+    ProjectFolderScan::Entry entry;
+    switch (scan.look(relative, &entry)) {
+    case ProjectFolderScan::Seen::Present: return entry.kind == ProjectFolderScan::Kind::File;
+    case ProjectFolderScan::Seen::Absent: return false;
+    case ProjectFolderScan::Seen::Unknown: break;
+    }
+    const QFileInfo info(path);
+    return !info.isSymLink() && info.isFile();
 }
 
 QString freeDestination(const QString &wanted)
@@ -82,13 +115,39 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     if (!options.interactive && !options.manifestWriteSettled)
         return 0;
 
+    QStringList scanned{QStringLiteral("Draft"), QStringLiteral("Content")};
+    if (options.interactive)
+        scanned.append(QStringLiteral("Research"));
+    // One walk of the scanned folders tells most items' files apart without
+    // asking the file system about each item again.
+    std::optional<ProjectFolderScan> ownScan;
+    const ProjectFolderScan *scan = options.scan;
+    const auto covers = [&](const ProjectFolderScan &candidate) {
+        return candidate.projectFolder() == QDir::cleanPath(project)
+               && std::all_of(scanned.cbegin(), scanned.cend(), [&](const QString &name) {
+                      return candidate.walked(name) || !QFileInfo(QDir(project).filePath(name)).isDir();
+                  });
+    };
+    if (!scan || !covers(*scan)) {
+        ownScan.emplace(project, scanned);
+        scan = &*ownScan;
+    }
+
     // Every item's file counts, a folder's too: a document turned into a
     // folder keeps its file and text for the way back. Files count by
     // identity: one reached through a link inside the project, or under a
-    // second name, is in use too.
+    // second name, is in use too. A walked file an item names directly is
+    // in use by its path alone; its identity is asked only when some other
+    // walked file may be a second name of it.
+    QSet<QString> namedFiles;
     QSet<FileKey> referenced;
     bool anyReferenced = false;
     for (const auto &[item, depth] : model.root().flattened(0)) {
+        if (std::optional<QString> relative = scannedFile(item, *scan)) {
+            anyReferenced = true;
+            namedFiles.insert(std::move(*relative));
+            continue;
+        }
         const QString path = model.fileURL(item);
         if (path.isEmpty())
             continue;
@@ -104,37 +163,36 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
 
     const QString projectPath = resolvedPath(project);
     CloudFileProbe &probe = options.probe ? *options.probe : *CloudFileProbe::platform();
-    QStringList scanned{QStringLiteral("Draft"), QStringLiteral("Content")};
-    if (options.interactive)
-        scanned.append(QStringLiteral("Research"));
 
     struct Move {
         QString source;
         QString relative;
     };
     QList<Move> moves;
+    std::optional<QSet<FileKey>> namedKeys;
+    // The walk enters no folder that is a link, and takes no link for a file.
     for (const QString &name : std::as_const(scanned)) {
-        const QString folder = QDir(projectPath).filePath(name);
-        if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink())
+        if (!scan->walked(name))
             continue;
-        QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDirIterator::Subdirectories);
-        while (walk.hasNext()) {
-            const QString path = walk.next();
-            const QFileInfo info = walk.fileInfo();
-            if (info.isSymLink() || !info.isFile())
+        for (const QString &relative : scan->filesBelow(name)) {
+            if (namedFiles.contains(relative) || ScratchFiles::isScratch(relative.mid(relative.lastIndexOf(u'/') + 1)))
                 continue;
-            if (ScratchFiles::isScratch(info.fileName()))
+            const QString path = projectPath + u'/' + relative;
+            if (!isWalkedFile(relative, path, *scan))
                 continue;
             const std::optional<FileKey> key = fileKey(path);
             if (!key || referenced.contains(*key))
                 continue;
+            if (!namedKeys) {
+                namedKeys.emplace();
+                for (const QString &named : std::as_const(namedFiles))
+                    if (const std::optional<FileKey> namedKey = fileKey(projectPath + u'/' + named))
+                        namedKeys->insert(*namedKey);
+            }
+            if (namedKeys->contains(*key))
+                continue;
             if (probe.isPlaceholder(path))
                 continue;
-            QString relative = path.startsWith(projectPath + u'/') ? path.mid(projectPath.size())
-                                                                    : name + u'/' + info.fileName();
-            while (relative.startsWith(u'/'))
-                relative.remove(0, 1);
             moves.append({path, relative});
         }
     }

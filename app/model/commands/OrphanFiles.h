@@ -8,6 +8,7 @@
 namespace velto {
 
 class CloudFileProbe;
+class ProjectFolderScan;
 class ProjectModel;
 
 // Files in the project's document folders that no binder item refers to
@@ -36,6 +37,10 @@ struct Options {
     std::function<bool(int count)> confirmMany;
     // Tells cloud placeholders apart; the platform probe when null.
     CloudFileProbe *probe = nullptr;
+    // A walk of the project's document folders that the caller made just
+    // before (a manifest write, for its layout pass); the pass makes its own
+    // when null or when it lacks a folder the pass looks through.
+    ProjectFolderScan *scan = nullptr;
 };
 
 // Moves the unused files and answers how many were moved.

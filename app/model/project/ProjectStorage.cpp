@@ -224,9 +224,10 @@ void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &oldFileNam
         model().setEditorSelection(remaining);
 }
 
-void ProjectStorage::pruneOrphanFiles()
+void ProjectStorage::pruneOrphanFiles(ProjectFolderScan &scan)
 {
     OrphanFiles::Options options;
+    options.scan = &scan;
     // A document moved by a write that failed would look unused.
     options.manifestWriteSettled = m_persistence->retryAttempt() == 0 && !m_persistence->hasPendingSave();
     // Documents the layout pass just moved are not in the manifest on disk yet.

@@ -68,7 +68,7 @@ public:
     QString errorMessage() const override;
     void presentError(const QString &message) override;
     void dismissError() override;
-    void pruneOrphanFiles() override;
+    void pruneOrphanFiles(ProjectFolderScan &scan) override;
     void afterManifestReload(const QHash<QUuid, QString> &oldFileNames) override;
 
     // ProjectOpeningHost.

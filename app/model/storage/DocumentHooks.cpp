@@ -1,6 +1,7 @@
 #include "app/model/storage/DocumentHooks.h"
 
 #include "VeltoCore/history/CharacterMerge.h"
+#include "VeltoCore/history/ContentHash.h"
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/history/VersionVault.h"
@@ -10,13 +11,11 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-#include <QCryptographicHash>
-
 namespace velto {
 
 QByteArray storageDigest(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return ContentHash::sha256(bytes);
 }
 
 QString shortDigestHex(const QByteArray &bytes)

@@ -9,6 +9,7 @@
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ProjectFiles.h"
+#include "app/model/storage/ProjectFolderScan.h"
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/TextFileWriters.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <vector>
 
 namespace velto::FolderLayout {
 
@@ -59,11 +62,30 @@ void relocationFailed(const BinderItem &item, const QString &reason, LayoutConte
         context.presentError(QStringLiteral("Could not relocate %1: %2").arg(Unicode::quotedName(item.title), reason));
 }
 
-void setItemFileName(const QUuid &id, const QString &fileName, LayoutContext &context)
+// Sets the file names of the first items (in preorder) carrying the
+// identifiers still in `names`, taking each out once set. Walked with a
+// stack of its own: a binder may be thousands of levels deep.
+void setFileNamesInPreorder(QList<BinderItem> &items, QHash<QUuid, QString> &names)
 {
-    context.root->update(id, [&](BinderItem &item) { item.fileName = fileName; });
-    if (context.invalidateTreeIndex)
-        context.invalidateTreeIndex();
+    struct Level {
+        QList<BinderItem> *list;
+        qsizetype next;
+    };
+    std::vector<Level> stack{{&items, 0}};
+    while (!stack.empty() && !names.isEmpty()) {
+        Level &level = stack.back();
+        if (level.next == level.list->size()) {
+            stack.pop_back();
+            continue;
+        }
+        BinderItem &item = (*level.list)[level.next++];
+        if (const auto found = names.find(item.id); found != names.end()) {
+            item.fileName = found.value();
+            names.erase(found);
+        }
+        if (!item.children.isEmpty())
+            stack.push_back({&item.children, 0});
+    }
 }
 
 // An open document takes in a change its file went through.
@@ -98,6 +120,9 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
             continue;
         QString before;
         QString after;
+        // A rewritten file is a new file at the same path.
+        if (context.scan)
+            context.scan->forgetPath(*path);
         const RewriteResult result = rewriteTextFile(*path, [&](const QString &text) {
             const std::optional<QString> rewritten = rewriteMovedPaths(text, pairs);
             if (rewritten) {
@@ -199,7 +224,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     if (item.isFolder || item.isResource || !item.fileName)
         return;
     if (!pass.confinement)
-        pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder);
+        pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder, context.scan);
     const std::optional<QString> url = ProjectFiles::fileURL(item, context.projectFolder, pass.confinement.get());
     if (!url)
         return;
@@ -211,7 +236,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     }
     pass.seenItemIDs.insert(item.id);
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
-    const bool fileExists = QFileInfo::exists(*url);
+    const bool fileExists = pass.confinement->exists(*url);
     if (fileExists && cloud.needsDownload(*url)) {
         cloud.startDownloading(*url);
         return;
@@ -262,7 +287,10 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
         // then finds it gone rather than writing it back at the old place.
         const auto lock = DocumentWriteLock::acquire(*url);
         QFile file(*url);
-        if (!lock || !file.rename(target)) {
+        const bool renamed = lock && file.rename(target);
+        pass.confinement->forget(*url);
+        pass.confinement->forget(target);
+        if (!renamed) {
             relocationFailed(item, lock ? file.errorString() : lock.error(), context);
             return;
         }
@@ -270,9 +298,10 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
             context.documents->setFileURL(item.id, target);
     } else if (text) {
         (void)coordinatedWriteText(*text, target);
+        pass.confinement->forget(target);
     }
 
-    setItemFileName(item.id, newPath, context);
+    pass.newFileNames.insert(item.id, newPath);
     pass.movedPairs.append({oldPath, newPath});
     pass.movedDocuments.append({item.id, oldPath, newPath});
     pass.changed = true;
@@ -283,7 +312,7 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
     if (context.projectFolder.isEmpty() || !context.root)
         return {};
     LayoutPass pass;
-    pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder);
+    pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder, context.scan);
     const QList<BinderItem> topLevel = context.root->children;
     for (const BinderItem &item : topLevel) {
         if (item.isFolder && specialFolderTitles().contains(item.title)) {
@@ -298,6 +327,7 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
         }
     }
 
+    applyNewFileNames(pass.newFileNames, context);
     relinkAfterMove(pass.movedPairs, context);
 
     if (!pass.movedPairs.isEmpty() && context.luaFilterPaths && !context.luaFilterPaths->isEmpty()) {
@@ -342,8 +372,20 @@ void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal, L
         *context.luaFilterPaths = *journal.luaFiltersBefore;
 }
 
+void applyNewFileNames(const QHash<QUuid, QString> &names, LayoutContext &context)
+{
+    if (names.isEmpty() || !context.root)
+        return;
+    QHash<QUuid, QString> remaining = names;
+    // The root itself carries no file; its children are the binder.
+    setFileNamesInPreorder(context.root->children, remaining);
+    if (context.invalidateTreeIndex)
+        context.invalidateTreeIndex();
+}
+
 void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context)
 {
+    QHash<QUuid, QString> restored;
     const QDir project(context.projectFolder);
     for (auto it = moves.crbegin(); it != moves.crend(); ++it) {
         const QString from = project.filePath(it->from);
@@ -352,10 +394,12 @@ void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context)
             continue;
         if (!QDir().mkpath(QFileInfo(from).absolutePath()) || !QFile::rename(to, from))
             continue;
-        setItemFileName(it->id, it->from, context);
+        // Newest move first: an item moved twice ends at its first place.
+        restored.insert(it->id, it->from);
         if (context.documents)
             context.documents->setFileURL(it->id, from);
     }
+    applyNewFileNames(restored, context);
 }
 
 QString uniqueFileName(const QString &title, const QUuid &id, const QString &extension, bool alwaysAddFragment,
@@ -440,8 +484,16 @@ void removeUnusedStandardFolders(const LayoutContext &context)
     if (context.projectFolder.isEmpty())
         return;
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
-    QStringList filePaths;
-    ProjectFiles::ConfinementCache confinement(context.projectFolder);
+    // The first folder of each binder file's path inside the project.
+    QSet<QString> usedFolders;
+    const QString projectPrefix = QDir::cleanPath(context.projectFolder) + u'/';
+    const auto use = [&](const QString &cleanPath) {
+        if (cleanPath.startsWith(projectPrefix)) {
+            const QStringView relative = QStringView(cleanPath).mid(projectPrefix.size());
+            usedFolders.insert(relative.left(relative.indexOf(u'/')).toString());
+        }
+    };
+    ProjectFiles::ConfinementCache confinement(context.projectFolder, context.scan);
     if (context.root) {
         for (const auto &[item, depth] : context.root->flattened(0)) {
             Q_UNUSED(depth);
@@ -451,10 +503,14 @@ void removeUnusedStandardFolders(const LayoutContext &context)
             // asked here; a file name is enough, nothing is read or moved.
             if (!item.fileName || !ProjectFiles::isSafeFileName(*item.fileName))
                 continue;
-            if (item.isResource || ProjectFiles::hasLayoutPrefix(*item.fileName))
-                filePaths << QDir::cleanPath(QDir(context.projectFolder).filePath(*item.fileName));
-            else if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement))
-                filePaths << QDir::cleanPath(*path);
+            const QString &name = *item.fileName;
+            if (item.isResource || ProjectFiles::hasLayoutPrefix(name)) {
+                // A safe name has no "." or ".." part: its first folder is its own.
+                if (const qsizetype slash = name.indexOf(u'/'); slash > 0)
+                    usedFolders.insert(name.left(slash));
+            } else if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement)) {
+                use(QDir::cleanPath(*path));
+            }
         }
     }
     for (const char *name : {"Content", "Research", "Templates", "References", "Bibliography", "Trash"}) {
@@ -467,8 +523,7 @@ void removeUnusedStandardFolders(const LayoutContext &context)
             continue;
         }
         removeEmptySubfolders(folder, cloud);
-        const QString prefix = folder + '/';
-        if (std::any_of(filePaths.begin(), filePaths.end(), [&](const QString &p) { return p.startsWith(prefix); }))
+        if (usedFolders.contains(QLatin1String(name)))
             continue;
         if (!onlyIgnorableEntries(folder, {".DS_Store", ".localized"}))
             continue;

@@ -16,6 +16,7 @@ namespace velto {
 
 class CloudDriveProbe;
 class DocumentStore;
+class ProjectFolderScan;
 
 // One document file that changed place in the project folder (paths
 // relative to the project folder).
@@ -65,6 +66,9 @@ struct LayoutContext {
     std::function<void()> advanceEditTicker;
     // Receives what the pass changed besides moving files; optional.
     LayoutJournal *journal = nullptr;
+    // A walk of the project's document folders made for this write, which
+    // answers for the files the binder names; optional.
+    ProjectFolderScan *scan = nullptr;
 };
 
 namespace ProjectFiles {
@@ -78,6 +82,10 @@ struct LayoutPass {
     QSet<QString> takenPaths;
     QList<MovedPair> movedPairs;
     QList<MovedDocument> movedDocuments;
+    // The items' new file names, written into the binder in one walk once
+    // the pass is through (a search of the tree per moved file would make
+    // moving every file of a large binder quadratic).
+    QHash<QUuid, QString> newFileNames;
     bool changed = false;
 };
 
@@ -90,7 +98,8 @@ namespace FolderLayout {
 // empty. The moves made, in walk order.
 QList<MovedDocument> normalizeFolderLayout(LayoutContext &context);
 
-// Places one binder item's file (see normalizeFolderLayout).
+// Places one binder item's file (see normalizeFolderLayout); its new file
+// name waits in `pass` for applyNewFileNames.
 void syncDocumentFileName(const BinderItem &item, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
                           LayoutContext &context);
 
@@ -98,6 +107,10 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
 // them, newest move first: used when the manifest naming the new places
 // could not be written, so the file on disk and the binder stay in step.
 void rollBackMoves(const QList<MovedDocument> &moves, LayoutContext &context);
+
+// Writes the new file names a pass gathered into the binder, each into the
+// first item carrying its identifier, in one walk of the tree.
+void applyNewFileNames(const QHash<QUuid, QString> &names, LayoutContext &context);
 // The same, and everything else the pass journaled: rewritten links (a file
 // only while it still holds the rewritten text), board items and the Lua
 // filter list.

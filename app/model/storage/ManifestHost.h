@@ -49,8 +49,9 @@ public:
     virtual void presentError(const QString &message) = 0;
     virtual void dismissError() = 0;
 
-    // The automatic orphan clean-up, once per opening before the first write.
-    virtual void pruneOrphanFiles() {}
+    // The automatic orphan clean-up, once per opening before the first write,
+    // given the walk of the document folders this write made.
+    virtual void pruneOrphanFiles(ProjectFolderScan &) {}
     // After a reload merged another copy's binder: clear an editor selection
     // whose item is gone, bring Research files in line (old file names by
     // item) and merge research duplicates.

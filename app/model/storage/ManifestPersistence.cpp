@@ -11,6 +11,7 @@
 #include "app/model/storage/ManifestHost.h"
 #include "app/model/storage/ManifestRepair.h"
 #include "app/model/storage/ProjectFiles.h"
+#include "app/model/storage/ProjectFolderScan.h"
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
@@ -29,10 +30,21 @@ constexpr double deletionMarkMaxAge = 7'776'000; // 90 days
 const QString manifestFileName = QStringLiteral("velto.json");
 const QString failurePrefix = QStringLiteral("Could not save project manifest:");
 
+// Byte arrays that share their data are equal without comparing a large
+// manifest byte by byte.
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    return (a.isSharedWith(b) && a.size() == b.size()) || a == b;
+}
+
 } // namespace
 
 bool isSealedManifestCopy(const QByteArray &bytes)
 {
+    // Parsing a large manifest is costly; a sealed copy names both keys,
+    // written plainly or with escapes.
+    if (!bytes.contains("\\u") && !(bytes.contains("\"e2ee\"") && bytes.contains("\"sealed\"")))
+        return false;
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject())
         return false;
@@ -79,7 +91,7 @@ LayoutContext ManifestPersistence::layoutContext(BinderItem &root, QStringList &
     return context;
 }
 
-QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal)
+QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan)
 {
     BinderItem root = m_host.root();
     const BinderItem before = root;
@@ -87,6 +99,7 @@ QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &j
     const QStringList filtersBefore = luaFilters;
     LayoutContext context = layoutContext(root, luaFilters);
     context.journal = &journal;
+    context.scan = &scan;
     const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
     if (root != before)
         m_host.setRoot(root);
@@ -141,14 +154,17 @@ void ManifestPersistence::writeManifest()
         m_saveTask = 0;
     }
     m_host.ensureStandardFolders();
+    // One walk of the document folders answers the layout pass and the
+    // orphan pass for every file the binder names.
+    ProjectFolderScan scan(m_host.projectFolder(), {QStringLiteral("Draft"), QStringLiteral("Content")});
     LayoutJournal journal;
-    const QList<MovedDocument> moves = normalizeFolderLayout(journal);
+    const QList<MovedDocument> moves = normalizeFolderLayout(journal, scan);
     for (const MovedDocument &move : moves)
         m_pendingMoves.insert(move.from, move);
 
     if (!m_didPruneOrphans) {
         m_didPruneOrphans = true;
-        m_host.pruneOrphanFiles();
+        m_host.pruneOrphanFiles(scan);
     }
 
     const QString path = manifestPath();
@@ -168,35 +184,52 @@ void ManifestPersistence::writeManifest()
     manifest.pruneTombstones(m_runtime->now(), deletionMarkMaxAge);
     m_host.setDeletedIDs(manifest.deletedIDs);
 
-    const Result<QByteArray> encoded = manifest.encode();
-    if (!encoded) {
-        reportFailure(encoded.error());
-        rollBack(moves, journal);
-        scheduleManifestWriteRetry();
-        reloadHandOver();
-        return;
-    }
-    QByteArray bytes = encoded.value();
-    const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest);
-    if (!written) {
-        reportFailure(written.error());
-        rollBack(moves, journal);
-        scheduleManifestWriteRetry();
-        reloadHandOver();
-        return;
+    QByteArray bytes;
+    bool unchanged = false;
+    if (diskHolds(path, manifest)) {
+        // Nothing changed the manifest since this window read or wrote the
+        // file, and nobody wrote it since: encoding a large binder again and
+        // reading the file back would only find the same bytes.
+        bytes = m_knownFile->bytes;
+        unchanged = true;
+    } else {
+        // The files go back where the manifest on disk expects them.
+        const auto failed = [&](const QString &error) {
+            reportFailure(error);
+            rollBack(moves, journal);
+            scheduleManifestWriteRetry();
+            reloadHandOver();
+        };
+        const Result<QByteArray> encoded = manifest.encode();
+        if (!encoded)
+            return failed(encoded.error());
+        bytes = encoded.value();
+        std::optional<BoundedRead::FileIdentity> fileState;
+        const Status written = writeManifestCoordinated(path, m_lastManifestHash, bytes, manifest, unchanged, fileState);
+        if (!written)
+            return failed(written.error());
+        if (fileState)
+            m_knownFile = KnownFile{path, bytes, manifest, *fileState};
+        else
+            m_knownFile.reset();
     }
 
     m_retryAttempt = 0;
     ++m_writeSerial;
     if (m_host.errorMessage().startsWith(failurePrefix))
         m_host.dismissError();
-    const QByteArray digest = storageDigest(bytes);
+    const QByteArray digest = manifestDigest(bytes);
     const bool alreadySeen = m_seenHashes.contains(digest);
     m_lastManifestHash = digest;
     rememberManifestHash(digest);
     recordManifestMergeBase();
     m_metadataBase = bytes;
-    m_hooks->recordVersion(bytes, manifestFileName, m_host.projectFolder());
+    // The same bytes go to the history once; a copy that was already on
+    // disk is kept as well, as the version a later change may be undone to.
+    if (!unchanged || !sameBytes(m_versionedBytes, bytes)) {
+        m_hooks->recordVersion(bytes, manifestFileName, m_host.projectFolder());
+        m_versionedBytes = bytes;
+    }
     if (!alreadySeen && !m_pendingMoves.isEmpty()) {
         QList<MovedDocument> sorted = m_pendingMoves.values(); // QMap: ascending by old path
         if (m_host.queueManifestForServer(bytes, sorted))
@@ -208,16 +241,34 @@ void ManifestPersistence::writeManifest()
     reloadHandOver();
 }
 
-Status ManifestPersistence::writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
-                                                     QByteArray &bytes, ProjectManifest &manifest)
+bool ManifestPersistence::diskHolds(const QString &path, const ProjectManifest &manifest) const
 {
+    if (!m_knownFile || m_knownFile->path != path)
+        return false;
+    const std::optional<BoundedRead::FileIdentity> now = BoundedRead::identityOf(path);
+    return now && *now == m_knownFile->identity && m_knownFile->manifest == manifest;
+}
+
+Status ManifestPersistence::writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
+                                                     QByteArray &bytes, ProjectManifest &manifest, bool &unchanged,
+                                                     std::optional<BoundedRead::FileIdentity> &fileState)
+{
+    unchanged = false;
+    fileState.reset();
     const BoundedRead::FileContent onDisk = StorageFiles::readManifest(path);
     if (onDisk.status == BoundedRead::FileContent::Status::tooLarge)
         return Failure{QStringLiteral("The velto.json on disk is too large to be kept before saving over it.")};
     if (const std::optional<QByteArray> disk =
             onDisk.ok() ? std::optional<QByteArray>(onDisk.bytes) : std::nullopt) {
+        // The disk already holds what would be written: writing it again
+        // changes nothing but the file's date.
+        if (*disk == bytes) {
+            unchanged = true;
+            fileState = onDisk.identity;
+            return Status{};
+        }
         const QByteArray diskDigest = storageDigest(*disk);
-        const bool ours = (lastWritten && *lastWritten == diskDigest) || diskDigest == storageDigest(bytes);
+        const bool ours = (lastWritten && *lastWritten == diskDigest) || diskDigest == manifestDigest(bytes);
         if (!ours) {
             if (isSealedManifestCopy(*disk)) {
                 // An end-to-end encrypted copy is only readable with the
@@ -247,7 +298,10 @@ Status ManifestPersistence::writeManifestCoordinated(const QString &path, const 
             }
         }
     }
-    return AtomicFile::write(path, bytes);
+    const Status written = AtomicFile::write(path, bytes);
+    if (written)
+        fileState = BoundedRead::identityOf(path);
+    return written;
 }
 
 void ManifestPersistence::reportFailure(const QString &error)
@@ -410,6 +464,13 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
 
 // Merge state -----------------------------------------------------------
 
+void ManifestPersistence::beginOpening(const QByteArray &manifestBytes, const QString &path,
+                                       const ProjectManifest &decoded, const BoundedRead::FileIdentity &file)
+{
+    beginOpening(manifestBytes);
+    m_knownFile = KnownFile{path, manifestBytes, decoded, file};
+}
+
 void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
 {
     ++m_generation;
@@ -427,10 +488,21 @@ void ManifestPersistence::beginOpening(const QByteArray &manifestBytes)
     m_reloadRequested = false;
     m_didPruneOrphans = false;
     resetManifestMergeState();
-    const QByteArray digest = storageDigest(manifestBytes);
+    m_versionedBytes.clear();
+    m_knownFile.reset();
+    const QByteArray digest = manifestDigest(manifestBytes);
     m_lastManifestHash = digest;
     m_metadataBase = manifestBytes;
     rememberManifestHash(digest);
+}
+
+QByteArray ManifestPersistence::manifestDigest(const QByteArray &bytes)
+{
+    if (m_digest.isEmpty() || !sameBytes(m_digestedBytes, bytes)) {
+        m_digest = storageDigest(bytes);
+        m_digestedBytes = bytes;
+    }
+    return m_digest;
 }
 
 void ManifestPersistence::resetManifestMergeState()
@@ -440,6 +512,7 @@ void ManifestPersistence::resetManifestMergeState()
     m_structureBase.clear();
     m_fieldHistory.clear();
     m_recordedChildren.reset();
+    m_pendingBase.reset();
     m_recordCache.clear();
     m_seenHashes.clear();
     m_reassertGate = ReassertGate(reassertIntervalSeconds);
@@ -462,6 +535,31 @@ void ManifestPersistence::recordManifestMergeBase()
     if (m_recordedChildren && *m_recordedChildren == root.children)
         return;
     m_recordedChildren = root.children;
+    // The records of a binder are made when a merge needs them or the next
+    // binder is recorded (a copy of the tree costs nothing until then):
+    // opening a binder of 100,000 items need not encode each item first.
+    if (m_pendingBase)
+        foldMergeBase(*m_pendingBase);
+    m_pendingBase = root;
+}
+
+void ManifestPersistence::settleMergeBase()
+{
+    if (!m_pendingBase)
+        return;
+    const BinderItem root = std::move(*m_pendingBase);
+    m_pendingBase.reset();
+    foldMergeBase(root);
+}
+
+const ManifestMerge::FieldRecordMap &ManifestPersistence::manifestSyncBase()
+{
+    settleMergeBase();
+    return m_syncBase;
+}
+
+void ManifestPersistence::foldMergeBase(const BinderItem &root)
+{
     ManifestMerge::FieldRecordMap records;
     QHash<QUuid, std::pair<BinderItem, QByteArray>> cache;
     for (const auto &[item, depth] : root.flattened(0)) {
@@ -498,6 +596,7 @@ void ManifestPersistence::recordManifestMergeBase()
 
 bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
 {
+    settleMergeBase();
     QMap<QString, QDateTime> deleted = m_host.deletedIDs();
     for (auto it = remote.deletedIDs.cbegin(); it != remote.deletedIDs.cend(); ++it) {
         auto existing = deleted.find(it.key());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/history/ReassertGate.h"
 #include "VeltoCore/model/ManifestMerge.h"
 #include "VeltoCore/model/ProjectManifest.h"
@@ -54,6 +55,11 @@ public:
     // Opening a project: forgets the previous project's merge state and
     // records the manifest bytes as read.
     void beginOpening(const QByteArray &manifestBytes);
+    // The same, knowing the manifest the bytes decode to and the state of
+    // the file at `path` they were read from: the first write then need not
+    // encode the binder again when nothing changed it.
+    void beginOpening(const QByteArray &manifestBytes, const QString &path, const ProjectManifest &decoded,
+                      const BoundedRead::FileIdentity &file);
     // The automatic orphan clean-up runs again before the next write.
     void resetOrphanPass() { m_didPruneOrphans = false; }
     void resetManifestMergeState();
@@ -65,7 +71,7 @@ public:
     std::optional<QByteArray> lastManifestHash() const { return m_lastManifestHash; }
     const QList<QByteArray> &manifestSeenHashes() const { return m_seenHashes; }
     std::optional<QByteArray> manifestMetadataBase() const { return m_metadataBase; }
-    const ManifestMerge::FieldRecordMap &manifestSyncBase() const { return m_syncBase; }
+    const ManifestMerge::FieldRecordMap &manifestSyncBase();
     bool hasPendingSave() const { return m_saveTask != 0; }
     bool hasPendingRetry() const { return m_retryTask != 0; }
     int retryAttempt() const { return m_retryAttempt; }
@@ -82,18 +88,31 @@ signals:
     void manifestWritten(const QByteArray &bytes);
 
 private:
+    // Writes `bytes` unless the disk already holds exactly them (then
+    // `unchanged` is set and nothing is written); `fileState` is the file's
+    // state with those bytes in it, when known.
     Status writeManifestCoordinated(const QString &path, const std::optional<QByteArray> &lastWritten,
-                                    QByteArray &bytes, ProjectManifest &manifest);
+                                    QByteArray &bytes, ProjectManifest &manifest, bool &unchanged,
+                                    std::optional<BoundedRead::FileIdentity> &fileState);
+    // True while the file is still the one last read or written and the
+    // model's manifest is still the one it holds.
+    bool diskHolds(const QString &path, const ProjectManifest &manifest) const;
+    // The digest of a manifest, computed once for the same bytes: opening,
+    // the first write and closing all digest the same large manifest.
+    QByteArray manifestDigest(const QByteArray &bytes);
     void reportFailure(const QString &error);
     void retryManifestWrite(const QString &folder);
     void reloadHandOver();
     void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal);
-    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal);
+    QList<MovedDocument> normalizeFolderLayout(LayoutJournal &journal, ProjectFolderScan &scan);
     // Keeps the copy of "velto.json" on disk before it is replaced or merged,
     // keeping at most as many such copies as the version history keeps.
     bool preserveManifestCopy(const QByteArray &bytes);
     LayoutContext layoutContext(BinderItem &root, QStringList &luaFilters);
     QString conflictsProjectFolder() const;
+    // Makes the records of the binder recorded last, if not made yet.
+    void settleMergeBase();
+    void foldMergeBase(const BinderItem &root);
 
     ManifestHost &m_host;
     StorageRuntime *m_runtime;
@@ -114,6 +133,20 @@ private:
     std::optional<QByteArray> m_lastManifestHash;
     QList<QByteArray> m_seenHashes;
     std::optional<QByteArray> m_metadataBase;
+    QByteArray m_digestedBytes;
+    QByteArray m_digest;
+    // The manifest bytes last handed to the version history this session.
+    QByteArray m_versionedBytes;
+    // What "velto.json" held when this window last read or wrote it: its
+    // bytes, the manifest they stand for and the file's state then (a write
+    // by anyone else gives the file another state).
+    struct KnownFile {
+        QString path;
+        QByteArray bytes;
+        ProjectManifest manifest;
+        BoundedRead::FileIdentity identity;
+    };
+    std::optional<KnownFile> m_knownFile;
     ManifestMerge::FieldRecordMap m_syncBase;
     QHash<QUuid, QList<QByteArray>> m_fieldHistory;
     ManifestMerge::PlacementMap m_structureBase;
@@ -122,6 +155,8 @@ private:
     // again on every write.
     std::optional<QList<BinderItem>> m_recordedChildren;
     QHash<QUuid, std::pair<BinderItem, QByteArray>> m_recordCache;
+    // The binder recorded last, whose records are not made yet.
+    std::optional<BinderItem> m_pendingBase;
     ReassertGate m_reassertGate{reassertIntervalSeconds};
     QMap<QString, MovedDocument> m_pendingMoves;
 };

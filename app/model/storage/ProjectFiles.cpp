@@ -38,13 +38,38 @@ bool isSafeFileName(const QString &fileName)
 bool ConfinementCache::isInside(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isSymLink())
+    ProjectFolderScan::Entry entry;
+    const ProjectFolderScan::Seen seen = m_scan ? m_scan->lookPath(path, &entry) : ProjectFolderScan::Seen::Unknown;
+    const bool link = seen == ProjectFolderScan::Seen::Unknown ? info.isSymLink()
+                                                               : seen == ProjectFolderScan::Seen::Present
+                                                                     && entry.kind == ProjectFolderScan::Kind::Link;
+    if (link)
         return PathGuard::isInside(m_root, path);
     const QString folder = info.absolutePath();
     auto it = m_folders.constFind(folder);
     if (it == m_folders.cend())
         it = m_folders.insert(folder, PathGuard::isInside(m_root, folder));
     return it.value();
+}
+
+bool ConfinementCache::exists(const QString &path) const
+{
+    ProjectFolderScan::Entry entry;
+    switch (m_scan ? m_scan->lookPath(path, &entry) : ProjectFolderScan::Seen::Unknown) {
+    case ProjectFolderScan::Seen::Absent: return false;
+    case ProjectFolderScan::Seen::Present:
+        if (entry.kind != ProjectFolderScan::Kind::Link)
+            return true;
+        break; // where a link leads is the file system's to say
+    case ProjectFolderScan::Seen::Unknown: break;
+    }
+    return QFileInfo::exists(path);
+}
+
+void ConfinementCache::forget(const QString &path)
+{
+    if (m_scan)
+        m_scan->forgetPath(path);
 }
 
 std::optional<QString> fileURL(const BinderItem &item, const QString &projectFolder)
@@ -65,7 +90,10 @@ std::optional<QString> fileURL(const BinderItem &item, const QString &projectFol
     if (!item.isResource && !prefixed) {
         const QString draft = project.filePath("Draft/" + name);
         const QString content = project.filePath("Content/" + name);
-        path = QFileInfo::exists(draft) ? draft : QFileInfo::exists(content) ? content : draft;
+        auto exists = [cache](const QString &candidate) {
+            return cache ? cache->exists(candidate) : QFileInfo::exists(candidate);
+        };
+        path = exists(draft) ? draft : exists(content) ? content : draft;
     } else {
         path = project.filePath(name);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/model/storage/ProjectFolderScan.h"
 
 #include <QHash>
 #include <QString>
@@ -20,13 +21,25 @@ std::optional<QString> fileURL(const BinderItem &item, const QString &projectFol
 // Remembers which folders resolve inside the project during one pass over
 // many files, so each file costs one look at itself rather than a walk
 // through every folder above it.
+//
+// With a scan of the project's folders, what the scan saw answers whether a
+// path is a link or is there at all; anything it cannot tell is asked of
+// the file system as without one.
 class ConfinementCache {
 public:
-    explicit ConfinementCache(QString projectFolder) : m_root(std::move(projectFolder)) {}
+    explicit ConfinementCache(QString projectFolder, ProjectFolderScan *scan = nullptr)
+        : m_root(std::move(projectFolder)), m_scan(scan)
+    {
+    }
     bool isInside(const QString &path);
+    // Whether something is at the path, links followed (QFileInfo::exists).
+    bool exists(const QString &path) const;
+    // The pass moved or wrote the file at the path: ask the file system about it from now on.
+    void forget(const QString &path);
 
 private:
     QString m_root;
+    ProjectFolderScan *m_scan = nullptr;
     QHash<QString, bool> m_folders;
 };
 

@@ -1,6 +1,7 @@
 #include "app/model/storage/ProjectOpener.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/model/ManifestReader.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
@@ -55,8 +56,13 @@ void ProjectOpener::openProject(const QString &requestedFolder)
     const std::optional<QByteArray> bytes =
         manifestFile.ok() ? std::optional<QByteArray>(manifestFile.bytes) : std::nullopt;
 
+    // The plain reader takes the everyday manifest in one pass. It sends a
+    // text naming a sealed copy's keys the general way, so only a text it
+    // does not take needs the closer look for a sealed copy.
+    std::optional<ProjectManifest> plain = bytes ? ManifestReader::read(*bytes) : std::nullopt;
+
     // A sealed copy can only be read with the project's key.
-    if (bytes && isSealedManifestCopy(*bytes)) {
+    if (bytes && !plain && isSealedManifestCopy(*bytes)) {
         m_host.presentError(Unicode::quotedName(name)
                             + QStringLiteral(" is an end-to-end encrypted copy — its contents can only be read with "
                                              "the project's key. Open the project from its share link (File ▸ Open "
@@ -65,8 +71,9 @@ void ProjectOpener::openProject(const QString &requestedFolder)
         return;
     }
 
-    const Result<ProjectManifest> decoded =
-        bytes ? ProjectManifest::decode(*bytes) : Result<ProjectManifest>(Failure{QString()});
+    const Result<ProjectManifest> decoded = plain ? Result<ProjectManifest>(std::move(*plain))
+                                            : bytes ? ProjectManifest::decode(*bytes)
+                                                    : Result<ProjectManifest>(Failure{QString()});
     if (!decoded) {
         if (m_cloud->needsDownload(manifestPath)) {
             QPointer<ProjectOpener> self(this);
@@ -107,7 +114,7 @@ void ProjectOpener::openProject(const QString &requestedFolder)
     }
     m_documents.closeAll();
 
-    m_persistence.beginOpening(*bytes);
+    m_persistence.beginOpening(*bytes, manifestPath, decoded.value(), manifestFile.identity);
     m_host.resetForOpening();
 
     // Stale preview pages at the top level.

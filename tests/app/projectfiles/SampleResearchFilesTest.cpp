@@ -17,22 +17,17 @@ using namespace velto;
 
 namespace {
 
-void ensureGuiApplication()
+// The program's one application is a graphical one (see the test main).
+bool canDraw()
 {
-    static int argc = 1;
-    static char arg0[] = "test";
-    static char *argv[] = {arg0, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QCoreApplication::instance())
-        new QGuiApplication(argc, argv);
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
 } // namespace
 
 TEST(SampleResearchFiles, AChartASketchAndAPaper)
 {
-    ensureGuiApplication();
+    ASSERT_TRUE(canDraw());
     const QImage figure = QImage::fromData(SampleResearchFiles::sampleFigurePNG().value());
     EXPECT_EQ(figure.size(), QSize(640, 420));
     EXPECT_EQ(figure.pixelColor(5, 5), QColor(Qt::white));
@@ -50,7 +45,7 @@ TEST(SampleResearchFiles, AChartASketchAndAPaper)
 
 TEST(SampleResearchFiles, TheExampleBuiltWithoutItsArchiveHoldsThem)
 {
-    ensureGuiApplication();
+    ASSERT_TRUE(canDraw());
     QTemporaryDir dir;
     QStringList opened;
     ShowcaseProject::Hooks hooks;

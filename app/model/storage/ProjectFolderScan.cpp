@@ -1,0 +1,189 @@
+#include "app/model/storage/ProjectFolderScan.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <linux/openat2.h>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace velto {
+
+namespace {
+
+// A relative path with no empty, "." or ".." component: the only spelling
+// the walk's own paths have.
+bool isPlainRelative(QStringView path)
+{
+    if (path.isEmpty() || path.startsWith(u'/') || path.endsWith(u'/'))
+        return false;
+    qsizetype start = 0;
+    while (start <= path.size()) {
+        qsizetype end = path.indexOf(u'/', start);
+        if (end < 0)
+            end = path.size();
+        const QStringView part = path.mid(start, end - start);
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+ProjectFolderScan::Kind kindOfType(unsigned char type)
+{
+    switch (type) {
+    case DT_REG: return ProjectFolderScan::Kind::File;
+    case DT_DIR: return ProjectFolderScan::Kind::Folder;
+    case DT_LNK: return ProjectFolderScan::Kind::Link;
+    default: return ProjectFolderScan::Kind::Other;
+    }
+}
+
+ProjectFolderScan::Kind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return ProjectFolderScan::Kind::File;
+    if (S_ISDIR(mode))
+        return ProjectFolderScan::Kind::Folder;
+    if (S_ISLNK(mode))
+        return ProjectFolderScan::Kind::Link;
+    return ProjectFolderScan::Kind::Other;
+}
+
+// A folder below the project folder, opened for reading its entries with
+// no link anywhere on the way: a folder swapped for a link while the walk
+// runs is not entered.
+int openFolderBeneath(int rootFd, const QString &root, const QString &relative)
+{
+    const QByteArray name = QFile::encodeName(relative);
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long fd = ::syscall(SYS_openat2, rootFd, name.constData(), &how, sizeof how);
+    if (fd >= 0 || errno != ENOSYS)
+        return int(fd);
+    // A kernel without openat2: the last component at least is no link.
+    return ::open(QFile::encodeName(root + u'/' + relative).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+} // namespace
+
+ProjectFolderScan::ProjectFolderScan(const QString &projectFolder, const QStringList &folders)
+    : m_root(QDir::cleanPath(projectFolder)), m_rootPrefix(m_root + u'/')
+{
+    if (projectFolder.isEmpty())
+        return;
+    const int rootFd = ::open(QFile::encodeName(m_root).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd < 0)
+        return;
+    for (const QString &folder : folders) {
+        if (!isPlainRelative(folder) || m_walkedRoots.contains(folder))
+            continue;
+        struct stat info {};
+        if (::fstatat(rootFd, QFile::encodeName(folder).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISDIR(info.st_mode))
+            continue;
+        m_entries.insert(folder, Entry{Kind::Folder});
+        // Depth first with a list of its own: folders may nest deeper than
+        // a call stack (or the open-file limit) would allow.
+        std::vector<QString> pending{folder};
+        while (!pending.empty()) {
+            const QString relative = std::move(pending.back());
+            pending.pop_back();
+            const int fd = openFolderBeneath(rootFd, m_root, relative);
+            if (fd < 0)
+                continue; // unreadable: nothing below it is known
+            DIR *dir = ::fdopendir(fd);
+            if (!dir) {
+                ::close(fd);
+                continue;
+            }
+            m_walkedFolders.insert(relative);
+            while (const dirent *found = ::readdir(dir)) {
+                const char *raw = found->d_name;
+                if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+                    continue;
+                const QString name = QFile::decodeName(raw);
+                // A name that is not valid text cannot be spelled by any
+                // binder item, nor reached again through its decoded form.
+                if (QFile::encodeName(name) != QByteArrayView(raw))
+                    continue;
+                QString child = relative + u'/' + name;
+                // The entry's own kind (a link is a link) comes with it; only
+                // a file system that does not give it is asked per entry.
+                Kind kind = kindOfType(found->d_type);
+                if (found->d_type == DT_UNKNOWN) {
+                    struct stat entry {};
+                    if (::fstatat(::dirfd(dir), raw, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+                        // Gone or changing while the walk looked: ask again.
+                        m_forgotten.insert(child);
+                        continue;
+                    }
+                    kind = kindOf(entry.st_mode);
+                }
+                m_entries.insert(child, Entry{kind});
+                if (kind == Kind::Folder)
+                    pending.push_back(child);
+                else if (kind == Kind::File)
+                    m_files.append(std::move(child));
+            }
+            ::closedir(dir);
+        }
+        m_walkedRoots.insert(folder);
+    }
+    ::close(rootFd);
+}
+
+ProjectFolderScan::Seen ProjectFolderScan::look(const QString &relative, Entry *entry) const
+{
+    if (!m_forgotten.isEmpty() && m_forgotten.contains(relative))
+        return Seen::Unknown;
+    if (const auto found = m_entries.constFind(relative); found != m_entries.cend()) {
+        if (entry)
+            *entry = found.value();
+        return Seen::Present;
+    }
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    if (slash <= 0 || !isPlainRelative(relative))
+        return Seen::Unknown;
+    return m_walkedFolders.contains(relative.left(slash)) ? Seen::Absent : Seen::Unknown;
+}
+
+ProjectFolderScan::Seen ProjectFolderScan::lookPath(const QString &path, Entry *entry) const
+{
+    if (!path.startsWith(m_rootPrefix))
+        return Seen::Unknown;
+    return look(path.mid(m_rootPrefix.size()), entry);
+}
+
+QStringList ProjectFolderScan::filesBelow(const QString &folder) const
+{
+    const QString prefix = folder + u'/';
+    QStringList files;
+    for (const QString &file : m_files)
+        if (file.startsWith(prefix))
+            files.append(file);
+    return files;
+}
+
+void ProjectFolderScan::forget(const QString &relative)
+{
+    m_forgotten.insert(relative);
+}
+
+void ProjectFolderScan::forgetPath(const QString &path)
+{
+    const QString clean = path.startsWith(m_rootPrefix) ? path : QDir::cleanPath(path);
+    if (clean.startsWith(m_rootPrefix))
+        forget(clean.mid(m_rootPrefix.size()));
+}
+
+} // namespace velto

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace velto {
+
+// One walk of some folders of a project ("Draft", "Content"), reading each
+// folder's entries and their kinds (no look at each file), shared by the passes that would otherwise ask the file system
+// about every binder item again and again: the folder layout asks whether
+// each item's file is there and whether it is a link, the orphan pass which
+// file each item names and which files nobody names. A binder of 100,000
+// documents made that a dozen system calls per document.
+//
+// Links are never followed: a folder that is a link is not walked, and a
+// path that runs through one is unknown here, so its caller still asks the
+// file system (and its confinement checks) as before. A pass that changes a
+// path forgets it, and the path is unknown from then on.
+class ProjectFolderScan {
+public:
+    enum class Kind { File, Folder, Link, Other };
+    struct Entry {
+        Kind kind = Kind::Other;
+    };
+    enum class Seen { Unknown, Absent, Present };
+
+    // Walks each of `folders` (names relative to the project folder) that
+    // is a real folder, not a link.
+    ProjectFolderScan(const QString &projectFolder, const QStringList &folders);
+
+    const QString &projectFolder() const { return m_root; }
+    // True when `folder` (relative) was walked whole.
+    bool walked(const QString &folder) const { return m_walkedRoots.contains(folder); }
+
+    // What the walk saw at a path relative to the project folder: Present
+    // with its entry, Absent when the path's folder was walked and holds no
+    // such name, Unknown for anything else (outside the walked folders,
+    // through a link, not a plain relative path, or forgotten).
+    Seen look(const QString &relative, Entry *entry = nullptr) const;
+    // The same for an absolute path below the project folder.
+    Seen lookPath(const QString &path, Entry *entry = nullptr) const;
+
+    // The regular files the walk met below `folder`, relative to the
+    // project folder (forgotten ones included: look again).
+    QStringList filesBelow(const QString &folder) const;
+
+    // A pass moved, wrote or removed the file at this relative path.
+    void forget(const QString &relative);
+    void forgetPath(const QString &path);
+
+private:
+    void walk(int folderFd, const QString &relative, dev_t device);
+
+    QString m_root;
+    QString m_rootPrefix; // the project folder with a trailing "/"
+    QSet<QString> m_walkedRoots;
+    QSet<QString> m_walkedFolders;
+    QHash<QString, Entry> m_entries;
+    QStringList m_files;
+    QSet<QString> m_forgotten;
+};
+
+} // namespace velto
