@@ -71,6 +71,9 @@ CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, 
     // Selecting a card is the board's business; the scroll view's own keys
     // (arrows scroll) must not reach it.
     m_scroll->viewport()->setAutoFillBackground(false);
+    // The viewport narrows without the board resizing when the scroll bar
+    // appears: the cards are laid out again for the width they really have.
+    m_scroll->viewport()->installEventFilter(this);
 
     connect(&model, &ProjectModel::published, this, &CorkboardView::published);
     connect(&model.groupSelection(), &GroupSelectionStore::idsChanged, this, &CorkboardView::groupSelectionChanged);
@@ -297,6 +300,15 @@ void CorkboardView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     placeZoomBar();
     scheduleRelayout();
+}
+
+bool CorkboardView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        placeZoomBar();
+        scheduleRelayout();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CorkboardView::changeEvent(QEvent *event)
