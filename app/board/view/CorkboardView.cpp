@@ -244,7 +244,14 @@ void CorkboardView::relayout()
     const bool tracks = isTracks();
     m_scroll->setHorizontalScrollBarPolicy(tracks ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     checkContainer();
-    m_canvas->relayout(m_scroll->viewport()->width(), m_scroll->viewport()->height());
+    // Laying out can show or hide the scroll bar, which changes the width
+    // the cards have: lay out again at once rather than draw them twice.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QSize viewport = m_scroll->viewport()->size();
+        m_canvas->relayout(viewport.width(), viewport.height());
+        if (m_scroll->viewport()->size() == viewport)
+            break;
+    }
     if (m_zoomBar)
         m_zoomBar->refresh();
     serveScrollRequest();
