@@ -1,5 +1,7 @@
 #include "app/window/state/EditorConfiguration.h"
 
+#include "app/model/spanstyles/SpanStyle.h"
+
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/bridge/ProjectDocumentBinding.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -137,6 +139,9 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     if (!projectURL.isEmpty())
         inputs.imageBase = projectURL;
     inputs.searchHighlight = model.searchHighlightText();
+    // The project's own span styles stand in for the application-wide ones.
+    if (const auto own = SpanStyles::decodeManifestText(model.editorSpanStylesText()))
+        inputs.projectSpanStyles = SpanStyles::signaturePieces(*own);
 
     QPointer<ProjectModel> guarded(&model);
     const QUuid id = item.id;
