@@ -127,7 +127,7 @@ TEST_F(ProjectSheetsTest, SettingsSheetSavesTheWorkingCopyOnceAndCancelWritesNot
 TEST_F(ProjectSheetsTest, EditorTabChoosesAndEditsTheProjectsSpanStyles)
 {
     const auto rows = [](SpanStylesEditor *editor) {
-        QCoreApplication::processEvents(); // removed rows go on the next turn
+        QCoreApplication::processEvents();
         return editor->findChildren<QWidget *>(QStringLiteral("spanStyleRow"), Qt::FindDirectChildrenOnly);
     };
     const auto selectorOf = [](QWidget *row) { return row->findChild<QLineEdit *>(QStringLiteral("spanStyleSelector")); };
