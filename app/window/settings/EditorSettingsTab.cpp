@@ -19,6 +19,13 @@ QPushButton *segment(const QString &title, QWidget *parent)
     auto *button = new QPushButton(title, parent);
     button->setCheckable(true);
     button->setAutoDefault(false);
+    // The chosen segment also reads in bold: a pressed button is hard to
+    // tell from a raised one in a dark palette.
+    QObject::connect(button, &QPushButton::toggled, button, [button](bool on) {
+        QFont font = button->font();
+        font.setBold(on);
+        button->setFont(font);
+    });
     return button;
 }
 
