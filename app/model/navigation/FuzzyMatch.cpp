@@ -127,7 +127,8 @@ std::optional<int> score(QStringView query, QStringView candidate)
         Units t;
         lowerInto(trimmed, q);
         lowerInto(candidate, t);
-        return scoreUnits(q.constData(), q.size(), t.constData(), t.size());
+        // An empty title hands over a literal, not the array's unset storage.
+        return scoreUnits(q.constData(), q.size(), t.isEmpty() ? u"" : t.constData(), t.size());
     }
     // Accents written as a letter and a combining mark compose to one unit:
     // such texts are then matched unit by unit too.
