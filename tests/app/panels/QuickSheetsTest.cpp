@@ -300,6 +300,7 @@ TEST_F(QuickSheetsTest, BookmarkRowsShowRemoveButtonUnderThePointer)
     EXPECT_EQ(sheet.hoveredBookmark(), model->bookmarks().at(1).id);
     EXPECT_TRUE(rowRect(1).contains(sheet.removeButton()->geometry().center()));
     EXPECT_GT(sheet.removeButton()->geometry().left(), rowRect(1).center().x()); // at the row's end
+    keepPictures(sheet, u"bookmarks-hover"_qs);
 
     // Pressing it removes that row's bookmark and clears its selection.
     const QUuid second = model->bookmarks().at(1).id;
