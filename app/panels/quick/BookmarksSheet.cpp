@@ -78,13 +78,7 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
     connect(m_add, &QPushButton::clicked, this, &BookmarksSheet::addLink);
     m_add->setEnabled(false);
 
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, PanelStyle::separator(palette()));
-    divider->setPalette(dividerPalette);
-    layout->addWidget(divider);
+    layout->addWidget(new Divider(this));
 
     m_list = new QListWidget(this);
     m_list->setFrameShape(QFrame::NoFrame);
