@@ -10,6 +10,7 @@
 
 #include <QHashFunctions>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 
@@ -69,6 +70,21 @@ double writtenSeconds(std::optional<double> read, const QDateTime &date)
 bool isSealedWrapper(const QJsonObject &object)
 {
     return object.value("e2ee"_L1).isString() && object.value("sealed"_L1).isString();
+}
+
+// A span style list that holds no style is not written: the project then
+// follows the application-wide styles when it is opened again.
+std::optional<QString> writtenSpanStyles(const std::optional<QString> &stored)
+{
+    if (!stored)
+        return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(stored->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (decoded) {
+        const QJsonDocument document = QJsonDocument::fromJson(*decoded);
+        if (document.isArray() && document.array().isEmpty())
+            return std::nullopt;
+    }
+    return stored;
 }
 
 } // namespace
@@ -300,7 +316,7 @@ QJsonObject ProjectManifest::toJson() const
     o.insert("formatVersion"_L1, formatVersion);
     o.insert("title"_L1, title);
     o.insert("authors"_L1, authors);
-    put("editorSpanStyles", editorSpanStyles);
+    put("editorSpanStyles", writtenSpanStyles(editorSpanStyles));
     put("compileCardID", compileCardID);
     put("bibliography", bibliography);
     putList("externalBibliographies", externalBibliographies);
@@ -413,7 +429,7 @@ Result<QByteArray> ProjectManifest::encode() const
         finite = out.number(writtenSeconds(readDates.deletedIDs.value(it.key(), qQNaN()), it.value())) && finite;
     }
     out.endObject();
-    optionalText("editorSpanStyles"_L1, editorSpanStyles);
+    optionalText("editorSpanStyles"_L1, writtenSpanStyles(editorSpanStyles));
     list("externalBibliographies"_L1, externalBibliographies);
     optionalText("extraPandocArgs"_L1, extraPandocArgs);
     out.key("formatVersion"_L1);

@@ -9,6 +9,7 @@
 #include "app/model/projectsettings/PandocDefaultsFiles.h"
 #include "app/model/projectsettings/PandocFilterList.h"
 #include "app/model/projectsettings/ProjectSettingsSaving.h"
+#include "app/model/spanstyles/SpanStyle.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -285,6 +286,143 @@ TEST(JournalChoicesTest, LocationsAndTemplates)
     EXPECT_EQ(JournalChoices::groupings().size(), 5);
     EXPECT_EQ(JournalChoices::titleFormats(QDateTime(QDate(2026, 8, 16), QTime(9, 0))).first().label,
               QStringLiteral("2026-08-16"));
+}
+
+TEST(SpanStylesTest, SelectorsAreCleanedAndNormalised)
+{
+    struct Case {
+        QString typed, sanitized, normalized;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("smallcaps"), QStringLiteral("smallcaps"), QStringLiteral(".smallcaps")},
+        {QStringLiteral(".smallcaps"), QStringLiteral(".smallcaps"), QStringLiteral(".smallcaps")},
+        {QStringLiteral(" .small caps"), QStringLiteral(".smallcaps"), QStringLiteral(".smallcaps")},
+        {QStringLiteral("  .Small-Caps! "), QStringLiteral(".Small-Caps"), QStringLiteral(".Small-Caps")},
+        {QStringLiteral("#intro"), QStringLiteral("#intro"), QStringLiteral("#intro")},
+        {QStringLiteral("v = 'guide'"), QStringLiteral("v=guide"), QStringLiteral("v=guide")},
+        {QStringLiteral("key=\"a b/c.d\""), QStringLiteral("key=ab/c.d"), QStringLiteral("key=ab/c.d")},
+        {QStringLiteral("=x"), QString(), QString()},
+        {QStringLiteral("."), QString(), QString()},
+        {QStringLiteral("#!!"), QString(), QString()},
+        {QStringLiteral("!!!"), QString(), QString()},
+        {QStringLiteral("  \n"), QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(SpanStyles::sanitizeSelector(c.typed), c.sanitized) << c.typed.toStdString();
+        EXPECT_EQ(SpanStyles::normalizedSelector(c.typed), c.normalized) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(SpanStyles::signature(SpanStyles::defaultStyles())
+                    .startsWith(QStringLiteral(".smallcaps:smallCaps:2837630,.sc:smallCaps:2837630,")));
+    EXPECT_EQ(SpanStyles::defaultStyles(), SpanStyles::defaultStyles());
+}
+
+TEST(SpanStylesTest, StoredListsDecodeWholeOrNotAtAll)
+{
+    const QList<SpanStyle> styles{SpanStyles::defaultStyles().at(3), {QUuid::createUuid(), QStringLiteral("v=guide"),
+                                                                       SpanStyle::Look::highlight, 0xF3C969}};
+    EXPECT_EQ(SpanStyles::fromJson(SpanStyles::toJson(styles)), styles);
+    EXPECT_EQ(SpanStyles::decodeManifestText(SpanStyles::toManifestText(styles)), styles);
+    EXPECT_TRUE(SpanStyles::toJson(styles).contains("\"colorHex\":2837630"));
+    EXPECT_FALSE(SpanStyles::fromJson(R"([{"id":"x","className":"a","look":"bold","colorHex":1}])"));
+    EXPECT_FALSE(SpanStyles::fromJson(
+        R"([{"id":"6F0C6A5E-2B0B-4E53-9E3B-2F1A4C5D6E7F","className":"a","look":"wavy","colorHex":1}])"));
+    EXPECT_FALSE(SpanStyles::fromJson(R"([{"id":"6F0C6A5E-2B0B-4E53-9E3B-2F1A4C5D6E7F","look":"bold","colorHex":1}])"));
+    EXPECT_FALSE(SpanStyles::decodeManifestText(QStringLiteral("not base64 at all!")));
+    EXPECT_FALSE(SpanStyles::decodeManifestText(std::nullopt));
+    EXPECT_EQ(SpanStyles::decodeManifestText(QStringLiteral("W10=")), QList<SpanStyle>{});
+}
+
+TEST(SpanStylesTest, TheAppWideListMergesNewDefaultsOnce)
+{
+    const auto names = [](const QList<SpanStyle> &styles) {
+        QStringList list;
+        for (const SpanStyle &style : styles)
+            list.append(style.className);
+        return list;
+    };
+    struct Case {
+        QString stored;
+        std::optional<int> version;
+        QStringList loaded;
+        bool writtenBack;
+    };
+    const QString withDropcap = QString::fromUtf8(SpanStyles::toJson({{QUuid::createUuid(), QStringLiteral(".dropcap"),
+                                                                         SpanStyle::Look::bold, 0}}));
+    const QList<Case> cases{
+        {QString(), std::nullopt, names(SpanStyles::defaultStyles()), false},
+        {QStringLiteral("[]"), std::nullopt,
+         {QStringLiteral("bold"), QStringLiteral("italic"), QStringLiteral("mono"), QStringLiteral("code"),
+          QStringLiteral("strike"), QStringLiteral("highlight"), QStringLiteral("dropcap")},
+         true},
+        {QStringLiteral("[]"), 1, {QStringLiteral("dropcap")}, true},
+        {withDropcap, 1, {QStringLiteral(".dropcap")}, true},
+        {QStringLiteral("[]"), 2, {}, false},
+        {QStringLiteral("{\"look\":\"wavy\"}"), std::nullopt, names(SpanStyles::defaultStyles()), false},
+    };
+    for (const Case &c : cases) {
+        Preferences prefs{QString()};
+        if (!c.stored.isNull())
+            prefs.setString(QString::fromLatin1(SpanStyles::styleKey), c.stored);
+        if (c.version)
+            prefs.setInteger(QString::fromLatin1(SpanStyles::versionKey), *c.version);
+        EXPECT_EQ(names(SpanStyles::loadStyles(prefs)), c.loaded) << c.stored.toStdString();
+        EXPECT_EQ(prefs.integer(QString::fromLatin1(SpanStyles::versionKey)).value_or(0) == 2,
+                  c.writtenBack || c.version == 2)
+            << c.stored.toStdString();
+        if (!c.writtenBack) {
+            EXPECT_EQ(prefs.string(QString::fromLatin1(SpanStyles::styleKey)).value_or(QString()), c.stored);
+        }
+    }
+}
+
+TEST(ProjectSettingsDraftTest, SpanStylesAsLoadedAndStored)
+{
+    const QList<SpanStyle> appWide = SpanStyles::defaultStyles().mid(0, 2);
+    const SpanStyle usable{QUuid::createUuid(), QStringLiteral("v=guide"), SpanStyle::Look::tint, 0x112233};
+    const SpanStyle unusable{QUuid::createUuid(), QStringLiteral("!!"), SpanStyle::Look::bold, 0};
+    const SpanStyle blank{QUuid::createUuid(), QString(), SpanStyle::Look::tint, 0x2B4C7E};
+    struct Case {
+        const char *name;
+        std::optional<QList<SpanStyle>> stored; // the manifest field before
+        bool loadedOn;
+        QList<SpanStyle> loaded;
+        bool useProject; // the choice at Save
+        QList<SpanStyle> edited;
+        std::optional<QList<SpanStyle>> saved;
+        bool written; // whether the manifest file keeps the field
+    };
+    const QList<Case> cases{
+        {"no list: the app-wide copy, App Default stores nothing", std::nullopt, false, appWide, false, appWide,
+         std::nullopt, false},
+        {"no list, This Project stores the app-wide copy", std::nullopt, false, appWide, true, appWide, appWide, true},
+        {"own list edited under App Default is still not stored", QList<SpanStyle>{usable}, true, {usable}, false,
+         {usable, blank}, std::nullopt, false},
+        {"unusable selectors are left out, order kept", QList<SpanStyle>{usable}, true, {usable}, true,
+         {unusable, usable, blank}, QList<SpanStyle>{usable}, true},
+        {"nothing usable: an empty list, not written to the file", QList<SpanStyle>{usable}, true, {usable}, true,
+         {unusable, blank}, QList<SpanStyle>{}, false},
+        {"an empty list held this session opens as This Project", QList<SpanStyle>{}, true, {}, true, {},
+         QList<SpanStyle>{}, false},
+    };
+    for (const Case &c : cases) {
+        ProjectManifest manifest;
+        if (c.stored)
+            manifest.editorSpanStyles = SpanStyles::toManifestText(*c.stored);
+        ProjectSettingsDraft draft = ProjectSettingsDraft::load(manifest, appWide);
+        EXPECT_EQ(draft.useProjectSpanStyles, c.loadedOn) << c.name;
+        EXPECT_EQ(draft.projectSpanStyles, c.loaded) << c.name;
+        draft.useProjectSpanStyles = c.useProject;
+        draft.projectSpanStyles = c.edited;
+        draft.applyTo(manifest);
+        EXPECT_EQ(SpanStyles::decodeManifestText(manifest.editorSpanStyles), c.saved) << c.name;
+        EXPECT_EQ(manifest.toJson().contains(QStringLiteral("editorSpanStyles")), c.written) << c.name;
+        const auto file = manifest.encode();
+        ASSERT_TRUE(file) << c.name;
+        EXPECT_EQ(file->contains("editorSpanStyles"), c.written) << c.name;
+    }
+    ProjectManifest unreadable;
+    unreadable.editorSpanStyles = QStringLiteral("%%%");
+    EXPECT_FALSE(ProjectSettingsDraft::load(unreadable, appWide).useProjectSpanStyles);
 }
 
 } // namespace

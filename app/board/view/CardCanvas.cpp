@@ -65,6 +65,24 @@ QPixmap backdropTile(bool dark)
     return tile;
 }
 
+// Tiles the backdrop over `exposed`, aligned to the canvas. Each tile goes
+// on as opaque blits of half a tile: the raster engine copies those rows
+// directly, where drawTiledPixmap() blends the whole area span by span and
+// hands batches of taller fills to worker threads, waiting for each.
+void paintBackdrop(QPainter &p, const QRect &exposed, const QPixmap &tile)
+{
+    const int w = tile.width();
+    const int h = tile.height();
+    const int band = h / 2;
+    const int left = exposed.left() - ((exposed.left() % w) + w) % w;
+    const int top = exposed.top() - ((exposed.top() % h) + h) % h;
+    for (int y = top; y <= exposed.bottom(); y += band) {
+        const int sourceY = ((y % h) + h) % h;
+        for (int x = left; x <= exposed.right(); x += w)
+            p.drawPixmap(QPoint(x, y), tile, QRect(0, sourceY, w, band));
+    }
+}
+
 QColor laneColour(const TrackLanes::Value &value, bool byStatus, bool dark)
 {
     if (value) {
@@ -343,7 +361,7 @@ void CardCanvas::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect exposed = event->rect();
     const CardStyle cardStyle = style();
-    p.drawTiledPixmap(exposed, backdropTile(cardStyle.dark), exposed.topLeft());
+    paintBackdrop(p, exposed, backdropTile(cardStyle.dark));
     p.setRenderHint(QPainter::Antialiasing);
     if (!m_lanes.isEmpty())
         paintLanes(p, exposed);

@@ -3,6 +3,8 @@
 #include "app/board/view/IndexCardPainter.h"
 
 #include <QHash>
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QUuid>
 
@@ -21,7 +23,12 @@ public:
     void setStyle(const CardStyle &style);
     // Cards no longer shown.
     void keepOnly(const QSet<QUuid> &ids);
-    void clear() { m_entries.clear(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_chromes.clear();
+        m_stamps.clear();
+    }
 
     // How many pictures were drawn: what a repaint costs.
     qint64 renders() const { return m_renders; }
@@ -39,7 +46,36 @@ private:
         quint64 look = 0;
         QPixmap picture;
     };
+    // The layers every card of one size, look, selection and stack shares,
+    // drawn once: a card's picture starts as a copy of the underlay and
+    // gets the edge blended over its face. Drawing them per card cost
+    // several large antialiased fills each, which the raster engine hands
+    // to its worker threads and waits for.
+    struct Chrome {
+        QSizeF size;
+        qreal pixelRatio = 1;
+        quint64 look = 0;
+        bool selected = false;
+        bool stacked = false;
+        QImage underlay;
+        QImage edge;
+    };
+    const Chrome &chrome(const IndexCardFace &face, const QSizeF &size, const CardStyle &style, qreal pixelRatio);
+
+    // The status stamp, tilted, over the whole picture: one per status.
+    struct Stamp {
+        QString status;
+        double cardHeight = 0;
+        QSizeF size;
+        qreal pixelRatio = 1;
+        quint64 look = 0;
+        QImage image;
+    };
+    const Stamp &stamp(const IndexCardFace &face, const QSizeF &size, const CardStyle &style, qreal pixelRatio);
+
     QHash<QUuid, Entry> m_entries;
+    QList<Chrome> m_chromes;
+    QList<Stamp> m_stamps;
     std::optional<CardStyle> m_style;
     quint64 m_look = 0;
     qint64 m_renders = 0;

@@ -71,6 +71,9 @@ CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, 
     // Selecting a card is the board's business; the scroll view's own keys
     // (arrows scroll) must not reach it.
     m_scroll->viewport()->setAutoFillBackground(false);
+    // The viewport narrows without the board resizing when the scroll bar
+    // appears: the cards are laid out again for the width they really have.
+    m_scroll->viewport()->installEventFilter(this);
 
     connect(&model, &ProjectModel::published, this, &CorkboardView::published);
     connect(&model.groupSelection(), &GroupSelectionStore::idsChanged, this, &CorkboardView::groupSelectionChanged);
@@ -241,7 +244,14 @@ void CorkboardView::relayout()
     const bool tracks = isTracks();
     m_scroll->setHorizontalScrollBarPolicy(tracks ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     checkContainer();
-    m_canvas->relayout(m_scroll->viewport()->width(), m_scroll->viewport()->height());
+    // Laying out can show or hide the scroll bar, which changes the width
+    // the cards have: lay out again at once rather than draw them twice.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QSize viewport = m_scroll->viewport()->size();
+        m_canvas->relayout(viewport.width(), viewport.height());
+        if (m_scroll->viewport()->size() == viewport)
+            break;
+    }
     if (m_zoomBar)
         m_zoomBar->refresh();
     serveScrollRequest();
@@ -297,6 +307,15 @@ void CorkboardView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     placeZoomBar();
     scheduleRelayout();
+}
+
+bool CorkboardView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        placeZoomBar();
+        scheduleRelayout();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CorkboardView::changeEvent(QEvent *event)

@@ -216,15 +216,10 @@ IndexCardRegions layout(const IndexCardFace &face, const QSizeF &size, const Car
     return regions;
 }
 
-void paint(QPainter &p, const QRectF &rect, const IndexCardFace &face, const CardStyle &style,
-           const EditState &editing, const QPixmap &figure)
+void paintUnderlay(QPainter &p, const QRectF &card, const IndexCardFace &face, const CardStyle &style)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF card = rect;
-    const QPainterPath outline = rounded(card, cardRadius);
-
     // Sheets behind a card with children: two offset cards peeking out.
     if (face.hasChildren()) {
         for (int i = 2; i >= 1; --i) {
@@ -241,10 +236,20 @@ void paint(QPainter &p, const QRectF &rect, const IndexCardFace &face, const Car
         p.drawPath(rounded(card.translated(0, 2).adjusted(-step * 0.6, -step * 0.3, step * 0.6, step * 0.9),
                            cardRadius + step));
     }
+    p.setBrush(style.surface());
+    p.drawPath(rounded(card, cardRadius));
+    p.restore();
+}
 
+void paintFace(QPainter &p, const QRectF &card, const IndexCardFace &face, const CardStyle &style,
+               const EditState &editing, const QPixmap &figure)
+{
+    // Nothing of the face but the label strip reaches the rounded corners,
+    // so only the strip is cut to the card's outline: a clip path would send
+    // every glyph through the slow clipped path.
     p.save();
-    p.setClipPath(outline);
-    p.fillRect(card, style.surface());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
 
     const IndexCardRegions regions = layout(face, card.size(), style);
     p.translate(card.topLeft());
@@ -326,21 +331,48 @@ void paint(QPainter &p, const QRectF &rect, const IndexCardFace &face, const Car
     p.translate(-card.topLeft());
 
     // The label strip along the top edge.
-    if (label)
-        p.fillRect(QRectF(card.left(), card.top(), card.width(), 3), *label);
+    if (label) {
+        QPainterPath strip;
+        strip.addRect(QRectF(card.left(), card.top(), card.width(), 3));
+        p.setPen(Qt::NoPen);
+        p.setBrush(*label);
+        p.drawPath(strip.intersected(rounded(card, cardRadius)));
+    }
     p.restore();
+}
 
+void paintEdge(QPainter &p, const QRectF &card, const IndexCardFace &face, const CardStyle &style)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(style.quaternary(), 1));
     p.drawPath(rounded(card.adjusted(0.5, 0.5, -0.5, -0.5), cardRadius));
-    if (!face.status.isEmpty())
-        paintStamp(p, card, face, style);
     if (face.isSelected) {
-        p.setBrush(Qt::NoBrush);
         p.setPen(QPen(style.ring(), 2));
         p.drawPath(rounded(card.adjusted(1, 1, -1, -1), cardRadius));
     }
     p.restore();
+}
+
+void paintStampOf(QPainter &p, const QRectF &card, const IndexCardFace &face, const CardStyle &style)
+{
+    if (face.status.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintStamp(p, card, face, style);
+    p.restore();
+}
+
+void paint(QPainter &p, const QRectF &rect, const IndexCardFace &face, const CardStyle &style,
+           const EditState &editing, const QPixmap &figure)
+{
+    paintUnderlay(p, rect, face, style);
+    paintFace(p, rect, face, style, editing, figure);
+    paintEdge(p, rect, face, style);
+    paintStampOf(p, rect, face, style);
 }
 
 } // namespace IndexCardPainter

@@ -77,5 +77,15 @@ struct EditState {
 void paint(QPainter &painter, const QRectF &rect, const IndexCardFace &face, const CardStyle &style,
            const EditState &editing = {}, const QPixmap &figure = {});
 
+// The same card in its layers, for boards that keep the layers every card
+// shares (sheets, shadow, ground, edge and ring depend only on the size,
+// the look, children and selection) and draw only the face per card.
+void paintUnderlay(QPainter &painter, const QRectF &rect, const IndexCardFace &face, const CardStyle &style);
+void paintFace(QPainter &painter, const QRectF &rect, const IndexCardFace &face, const CardStyle &style,
+               const EditState &editing = {}, const QPixmap &figure = {});
+void paintEdge(QPainter &painter, const QRectF &rect, const IndexCardFace &face, const CardStyle &style);
+// The status stamp, over the edge.
+void paintStampOf(QPainter &painter, const QRectF &rect, const IndexCardFace &face, const CardStyle &style);
+
 } // namespace IndexCardPainter
 } // namespace velto

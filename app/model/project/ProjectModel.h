@@ -102,6 +102,10 @@ public:
     // The manifest of the model's current state, for the next write: the
     // settings mirrored here over the manifest that was opened.
     ProjectManifest currentManifest() const;
+    // The project's own span styles as its manifest field holds them
+    // (published as "editorSpanStyles"); absent while the application-wide
+    // styles apply.
+    const std::optional<QString> &editorSpanStylesText() const { return m_openedManifest.editorSpanStyles; }
     // The steps of an opening that follow the manifest: standard folders,
     // the summary cache, folder state, layout, the last document (selected
     // when it can be restored; returns whether it was) and the warm pass,

@@ -46,6 +46,7 @@ void ProjectModel::openManifest(const QString &projectFolder, const ProjectManif
 void ProjectModel::applyManifestSettings(const ProjectManifest &manifest)
 {
     const bool filtersChanged = manifest.luaFilters != m_openedManifest.luaFilters;
+    const bool spanStylesChanged = manifest.editorSpanStyles != m_openedManifest.editorSpanStyles;
     m_openedManifest = manifest;
     m_openedManifest.items.clear();
     setManuscriptTitle(manifest.title);
@@ -60,6 +61,8 @@ void ProjectModel::applyManifestSettings(const ProjectManifest &manifest)
     setIgnoredNames(manifest.ignoredNames.value_or(QStringList{}));
     if (filtersChanged)
         publish("luaFilterPaths");
+    if (spanStylesChanged)
+        publish("editorSpanStyles");
 }
 
 ProjectManifest ProjectModel::currentManifest() const

@@ -44,9 +44,15 @@ bool isBuiltInStatusList(const QStringList &statuses)
 
 } // namespace
 
-ProjectSettingsDraft ProjectSettingsDraft::load(const ProjectManifest &manifest)
+ProjectSettingsDraft ProjectSettingsDraft::load(const ProjectManifest &manifest,
+                                                const QList<SpanStyle> &appWideSpanStyles)
 {
     ProjectSettingsDraft draft;
+    // An empty list saved earlier in this session is still the project's
+    // own (the manifest leaves it out, so it is gone once reopened).
+    const std::optional<QList<SpanStyle>> own = SpanStyles::decodeManifestText(manifest.editorSpanStyles);
+    draft.useProjectSpanStyles = own.has_value();
+    draft.projectSpanStyles = own.value_or(appWideSpanStyles);
     draft.statuses = manifest.effectiveStatusOptions();
     draft.statusOrigins = draft.statuses;
     draft.names = manifest.labelNames.value_or(QMap<QString, QString>{});
@@ -72,6 +78,9 @@ void ProjectSettingsDraft::applyTo(ProjectManifest &manifest) const
     manifest.statusOptions = storedStatuses.isEmpty() ? std::nullopt : std::optional(storedStatuses);
     const QMap<QString, QString> storedNames = savedLabelNames(names);
     manifest.labelNames = storedNames.isEmpty() ? std::nullopt : std::optional(storedNames);
+    const std::optional<QList<SpanStyle>> spanStyles = savedSpanStyles();
+    manifest.editorSpanStyles =
+        spanStyles ? std::optional(SpanStyles::toManifestText(*spanStyles)) : std::optional<QString>();
     manifest.boardBackdrop = nonEmpty(canvasStyle);
     manifest.boardCustomColor = qint64(canvasColor & 0xFFFFFF);
     manifest.boardBackgroundImage = nonEmpty(canvasImageName);
@@ -147,6 +156,18 @@ std::optional<QString> ProjectSettingsDraft::trimmedNonEmpty(const QString &text
 {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
+
+std::optional<QList<SpanStyle>> ProjectSettingsDraft::savedSpanStyles() const
+{
+    if (!useProjectSpanStyles)
+        return std::nullopt;
+    QList<SpanStyle> usable;
+    for (const SpanStyle &style : projectSpanStyles) {
+        if (!SpanStyles::sanitizeSelector(style.className).isEmpty())
+            usable.append(style);
+    }
+    return usable;
 }
 
 } // namespace velto

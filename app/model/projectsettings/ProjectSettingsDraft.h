@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/spanstyles/SpanStyle.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,11 @@ struct ProjectSettingsDraft {
     QStringList statuses;
     QStringList statusOrigins;
     QMap<QString, QString> names;
+    // Editor: whether the project has span styles of its own, and its list
+    // (a copy of the application-wide styles for a project without one;
+    // kept while "App Default" is chosen, so switching back restores it).
+    bool useProjectSpanStyles = false;
+    QList<SpanStyle> projectSpanStyles;
     // Canvas: the backdrop's stored value ("" for the application default),
     // the custom colour as 0xRRGGBB, the picture's name in the project.
     QString canvasStyle;
@@ -45,8 +52,10 @@ struct ProjectSettingsDraft {
     friend bool operator==(const ProjectSettingsDraft &, const ProjectSettingsDraft &) = default;
 
     // The working copy of a manifest: the statuses in force (the built-in
-    // list when the project has none), everything else as stored.
-    static ProjectSettingsDraft load(const ProjectManifest &manifest);
+    // list when the project has none), the project's span styles (else
+    // `appWideSpanStyles`), everything else as stored.
+    static ProjectSettingsDraft load(const ProjectManifest &manifest,
+                                     const QList<SpanStyle> &appWideSpanStyles = {});
     // Writes every setting into the manifest, following the rules below.
     void applyTo(ProjectManifest &manifest) const;
 
@@ -63,6 +72,9 @@ struct ProjectSettingsDraft {
     static QStringList savedStatuses(const QStringList &statuses);
     // The label names to store: blank names dropped, the others as typed.
     static QMap<QString, QString> savedLabelNames(const QMap<QString, QString> &names);
+    // The span styles to store: the styles whose class name is usable as a
+    // selector, order kept; none while the project follows the app-wide ones.
+    std::optional<QList<SpanStyle>> savedSpanStyles() const;
     // The text trimmed of white space and line breaks; none when empty.
     static std::optional<QString> trimmedNonEmpty(const QString &text);
 };

@@ -27,7 +27,7 @@ bool renameStatuses(BinderItem &item, const QMap<QString, QString> &renames)
 
 ProjectSettingsDraft load(const ProjectModel &model)
 {
-    return ProjectSettingsDraft::load(model.currentManifest());
+    return ProjectSettingsDraft::load(model.currentManifest(), SpanStyles::loadStyles(model.preferences()));
 }
 
 void save(ProjectModel &model, const ProjectSettingsDraft &draft, bool toolFilesEdited)

@@ -73,7 +73,7 @@ bool concernsEditors(const QString &name)
 {
     static const QSet<QString> names{QStringLiteral("isTrackingChanges"), QStringLiteral("activeRevisionPass"),
                                      QStringLiteral("searchQuery"), QStringLiteral("projectURL"),
-                                     QStringLiteral("root")};
+                                     QStringLiteral("root"), QStringLiteral("editorSpanStyles")};
     return names.contains(name);
 }
 

@@ -7,6 +7,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/window/settings/CanvasSettingsTab.h"
 #include "app/window/settings/CompileSettingsTab.h"
+#include "app/window/settings/EditorSettingsTab.h"
 #include "app/window/settings/JournalSettingsTab.h"
 #include "app/window/settings/WorkflowSettingsTab.h"
 
@@ -37,7 +38,7 @@ QScrollArea *scrolled(QWidget *page, QWidget *parent)
 
 const QStringList &ProjectSettingsSheet::tabIdentifiers()
 {
-    static const QStringList identifiers{QStringLiteral("workflow"), QStringLiteral("canvas"),
+    static const QStringList identifiers{QStringLiteral("workflow"), QStringLiteral("editor"), QStringLiteral("canvas"),
                                          QStringLiteral("compile"), QStringLiteral("journal")};
     return identifiers;
 }
@@ -61,7 +62,7 @@ ProjectSettingsSheet::ProjectSettingsSheet(ProjectModel &model, QWidget *parent)
     m_tabs = new QTabBar(this);
     m_tabs->setDocumentMode(true);
     m_tabs->setExpanding(false);
-    for (const QString &label : {tr("Workflow"), tr("Canvas"), tr("Compile"), tr("Journal")})
+    for (const QString &label : {tr("Workflow"), tr("Editor"), tr("Canvas"), tr("Compile"), tr("Journal")})
         m_tabs->addTab(label);
     auto *tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(16, 4, 16, 0);
@@ -72,6 +73,7 @@ ProjectSettingsSheet::ProjectSettingsSheet(ProjectModel &model, QWidget *parent)
 
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(scrolled(new WorkflowSettingsTab(m_draft, this), m_pages));
+    m_pages->addWidget(scrolled(new EditorSettingsTab(m_draft, this), m_pages));
     m_pages->addWidget(scrolled(new CanvasSettingsTab(model, m_draft, this), m_pages));
     m_pages->addWidget(scrolled(new CompileSettingsTab(model, m_draft, *this), m_pages));
     m_pages->addWidget(scrolled(new JournalSettingsTab(model, m_draft, this), m_pages));

@@ -1,5 +1,7 @@
 #include "app/window/state/EditorConfiguration.h"
 
+#include "app/model/spanstyles/SpanStyle.h"
+
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/bridge/ProjectDocumentBinding.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -139,6 +141,9 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
         inputs.imageBase = projectURL;
     inputs.searchHighlight = model.searchHighlightText();
     ReviewInputs::fill(model, item.id, inputs);
+    // The project's own span styles stand in for the application-wide ones.
+    if (const auto own = SpanStyles::decodeManifestText(model.editorSpanStylesText()))
+        inputs.projectSpanStyles = SpanStyles::signaturePieces(*own);
 
     QPointer<ProjectModel> guarded(&model);
     const QUuid id = item.id;

@@ -318,9 +318,8 @@ TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite
 
 TEST_F(CorkboardViewTest, ANotesChangePaintsNothingAndASynopsisChangeOnlyItsCard)
 {
-    // The first change after the board appeared is its first full paint at
-    // its final size: the counting starts after it.
-    operations->setNotes(id(QStringLiteral("A")), QStringLiteral("First."));
+    // Counting starts right after the board appeared: its cards were drawn
+    // at the width left beside the scroll bar, so no change redraws them all.
     settle();
     const qint64 renders = canvas().pictures().renders();
     PaintCounter counter;

@@ -22,8 +22,9 @@ TEST(MarkdownSectionsTest, HeadingLevelsAndTitlesTable)
     for (const Case &c : cases) {
         const QString line = QString::fromUtf8(c.line);
         EXPECT_EQ(headingLevel(line).value_or(0), c.level) << c.line;
-        if (c.level > 0)
+        if (c.level > 0) {
             EXPECT_EQ(headingTitle(line), QString::fromUtf8(c.title)) << c.line;
+        }
     }
 }
 

@@ -12,10 +12,14 @@
 #include "app/model/health/ProjectHealthState.h"
 #include "app/window/health/ProjectHealthSheet.h"
 #include "app/window/health/StatusRow.h"
+#include "app/model/spanstyles/SpanStyle.h"
+#include "app/panels/spanstyles/SpanStylesEditor.h"
 #include "app/window/settings/CompileSettingsTab.h"
+#include "app/window/settings/EditorSettingsTab.h"
 #include "app/window/settings/JournalSettingsTab.h"
 #include "app/window/settings/ProjectSettingsSheet.h"
 #include "app/window/settings/WorkflowSettingsTab.h"
+#include "app/window/state/EditorConfiguration.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace velto::testing {
 namespace {
@@ -65,7 +70,7 @@ TEST_F(ProjectSheetsTest, SettingsSheetSavesTheWorkingCopyOnceAndCancelWritesNot
     prefs.setString(QStringLiteral("projectSettingsTab"), QStringLiteral("journal"));
     {
         ProjectSettingsSheet sheet(*model);
-        EXPECT_EQ(sheet.tabs()->currentIndex(), 3);
+        EXPECT_EQ(sheet.tabs()->currentIndex(), 4);
         auto *workflow = sheet.findChild<WorkflowSettingsTab *>();
         ASSERT_TRUE(workflow);
         ASSERT_EQ(workflow->statusFields().size(), 5);
@@ -102,7 +107,7 @@ TEST_F(ProjectSheetsTest, SettingsSheetSavesTheWorkingCopyOnceAndCancelWritesNot
     emit journal->groupingBox()->activated(2);
 
     keepPictures(sheet, QStringLiteral("project-settings-workflow"));
-    sheet.tabs()->setCurrentIndex(2);
+    sheet.tabs()->setCurrentIndex(3);
     keepPictures(sheet, QStringLiteral("project-settings-compile"));
     sheet.tabs()->setCurrentIndex(0);
 
@@ -117,6 +122,84 @@ TEST_F(ProjectSheetsTest, SettingsSheetSavesTheWorkingCopyOnceAndCancelWritesNot
     EXPECT_EQ(manifest.postProcessCommand, QStringLiteral("cp $file /tmp/"));
     EXPECT_EQ(manifest.luaFilters, QStringList{QStringLiteral("filters/x.LUA")});
     EXPECT_EQ(manifest.journalGrouping, QStringLiteral("yearMonth"));
+}
+
+TEST_F(ProjectSheetsTest, EditorTabChoosesAndEditsTheProjectsSpanStyles)
+{
+    const auto rows = [](SpanStylesEditor *editor) {
+        QCoreApplication::processEvents();
+        return editor->findChildren<QWidget *>(QStringLiteral("spanStyleRow"), Qt::FindDirectChildrenOnly);
+    };
+    const auto selectorOf = [](QWidget *row) { return row->findChild<QLineEdit *>(QStringLiteral("spanStyleSelector")); };
+    const auto spanStylesInEditors = [this] {
+        return EditorConfiguration::build(prefs, *model, *model->itemWithID(one.id)).projectSpanStyles;
+    };
+    prefs.setString(QStringLiteral("projectSettingsTab"), QStringLiteral("editor"));
+    {
+        ProjectSettingsSheet sheet(*model);
+        EXPECT_EQ(sheet.tabs()->currentIndex(), 1);
+        auto *tab = sheet.findChild<EditorSettingsTab *>();
+        ASSERT_TRUE(tab);
+        EXPECT_TRUE(tab->appDefaultButton()->isChecked());
+        EXPECT_TRUE(tab->stylesEditor()->isHidden());
+        tab->thisProjectButton()->click();
+        EXPECT_FALSE(tab->stylesEditor()->isHidden());
+        // The app-wide styles of this machine are the starting list.
+        EXPECT_EQ(rows(tab->stylesEditor()).size(), SpanStyles::defaultStyles().size());
+        EXPECT_FALSE(tab->stylesEditor()->resetButton()->isEnabled());
+        tab->stylesEditor()->addButton()->click();
+        EXPECT_TRUE(tab->stylesEditor()->resetButton()->isEnabled());
+        sheet.reject();
+    }
+    EXPECT_EQ(manifestWrites, 0);
+    EXPECT_FALSE(model->editorSpanStylesText());
+    EXPECT_FALSE(spanStylesInEditors());
+
+    ProjectSettingsSheet sheet(*model);
+    auto *tab = sheet.findChild<EditorSettingsTab *>();
+    SpanStylesEditor *editor = tab->stylesEditor();
+    tab->thisProjectButton()->click();
+    editor->addButton()->click();
+    QList<QWidget *> shown = rows(editor);
+    ASSERT_EQ(shown.size(), 11);
+    QWidget *added = shown.last();
+    EXPECT_FALSE(added->findChild<QPushButton *>(QStringLiteral("spanStyleColour"))->isHidden());
+    QTest::keyClicks(selectorOf(added), QStringLiteral("  .Small-Caps! "));
+    emit selectorOf(added)->editingFinished();
+    EXPECT_EQ(selectorOf(added)->text(), QStringLiteral(".Small-Caps"));
+    added->findChild<QComboBox *>(QStringLiteral("spanStyleLook"))->setCurrentIndex(1); // Bold
+    EXPECT_TRUE(added->findChild<QPushButton *>(QStringLiteral("spanStyleColour"))->isHidden());
+    editor->addButton()->click(); // left without a selector: not saved
+    // Remove "sc", the second default row.
+    rows(editor).at(1)->findChild<QToolButton *>(QStringLiteral("spanStyleRemove"))->click();
+    // Switching away and back keeps the edited list.
+    tab->appDefaultButton()->click();
+    EXPECT_TRUE(editor->isHidden());
+    tab->thisProjectButton()->click();
+    ASSERT_EQ(rows(editor).size(), 11);
+    keepPictures(sheet, QStringLiteral("project-settings-editor"));
+
+    sheet.save();
+    EXPECT_EQ(manifestWrites, 1);
+    const auto saved = SpanStyles::decodeManifestText(model->editorSpanStylesText());
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 10);
+    EXPECT_EQ(saved->last().className, QStringLiteral(".Small-Caps"));
+    EXPECT_EQ(saved->last().look, SpanStyle::Look::bold);
+    EXPECT_EQ(saved->at(1).className, QStringLiteral("underline"));
+    // Open editors now style spans with the project's list.
+    ASSERT_TRUE(spanStylesInEditors());
+    EXPECT_EQ(spanStylesInEditors()->last(), QStringLiteral(".Small-Caps:bold:2837630"));
+
+    ProjectSettingsSheet again(*model);
+    auto *reopened = again.findChild<EditorSettingsTab *>();
+    EXPECT_TRUE(reopened->thisProjectButton()->isChecked());
+    EXPECT_EQ(rows(reopened->stylesEditor()).size(), 10);
+    reopened->appDefaultButton()->click();
+    again.save();
+    EXPECT_EQ(manifestWrites, 2);
+    EXPECT_FALSE(model->editorSpanStylesText());
+    EXPECT_FALSE(spanStylesInEditors());
 }
 
 TEST_F(ProjectSheetsTest, HealthSheetReportsMissingOutsideFilesAndConflictCopies)
