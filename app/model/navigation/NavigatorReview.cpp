@@ -30,40 +30,63 @@ QString captionOf(QStringView line, qsizetype labelStart)
     return text;
 }
 
+QString suggestedDetail(const QString &replacement)
+{
+    return replacement.trimmed().isEmpty() ? QStringLiteral("(delete)") : replacement;
+}
+
 } // namespace
 
 QList<ReviewStop> reviewStops(const QList<SearchedDocument> &documents,
-                              const std::function<QString(const QUuid &)> &textOf)
+                              const std::function<QString(const QUuid &)> &textOf, const ReviewSideItems &side)
 {
+    // The side files' open items by document, each list by position.
+    QHash<QUuid, QList<SidecarComment>> sideComments;
+    for (const SidecarComment &comment : side.comments)
+        if (!comment.resolved)
+            sideComments[comment.documentID].append(comment);
+    for (QList<SidecarComment> &list : sideComments)
+        std::stable_sort(list.begin(), list.end(), [](const SidecarComment &a, const SidecarComment &b) {
+            return a.location < b.location;
+        });
+    QHash<QUuid, QList<Suggestion>> sideSuggestions;
+    for (const Suggestion &suggestion : side.suggestions)
+        if (suggestion.isOpen())
+            sideSuggestions[suggestion.documentID].append(suggestion);
+    for (QList<Suggestion> &list : sideSuggestions)
+        ProjectSuggestions::sortByLocation(list);
+
     QList<ReviewStop> stops;
     for (const SearchedDocument &document : documents) {
         const QString text = textOf(document.id);
-        if (!CriticMarkup::hasMarkup(text))
-            continue;
-        QList<InlineComment> comments = InlineComments::parse(text);
-        std::stable_sort(comments.begin(), comments.end(), [](const InlineComment &a, const InlineComment &b) {
-            return a.commentRange.location < b.commentRange.location;
-        });
-        for (const InlineComment &comment : std::as_const(comments)) {
-            if (comment.resolved)
-                continue;
-            stops.append({comment.quote(), comment.body, comment.author, document.id, document.title, false});
+        const bool marked = CriticMarkup::hasMarkup(text);
+        const auto stop = [&](const QString &quote, const QString &detail, const QString &author,
+                              bool isSuggestion) {
+            stops.append({quote, detail, author, document.id, document.title, isSuggestion});
+        };
+        if (marked) {
+            QList<InlineComment> comments = InlineComments::parse(text);
+            std::stable_sort(comments.begin(), comments.end(), [](const InlineComment &a, const InlineComment &b) {
+                return a.commentRange.location < b.commentRange.location;
+            });
+            for (const InlineComment &comment : std::as_const(comments))
+                if (!comment.resolved)
+                    stop(comment.quote(), comment.body, comment.author, false);
         }
-        const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
-        for (const CriticMarkup::Span &span : spans) {
-            if (span.kind != CriticMarkup::Kind::addition && span.kind != CriticMarkup::Kind::deletion
-                && span.kind != CriticMarkup::Kind::substitution)
-                continue;
-            ReviewStop stop;
-            stop.quote = span.oldText();
-            const QString replacement = span.newText();
-            stop.detail = replacement.trimmed().isEmpty() ? QStringLiteral("(delete)") : replacement;
-            stop.author = CriticMarkup::author(span, spans).value_or(QString());
-            stop.documentID = document.id;
-            stop.documentTitle = document.title;
-            stop.isSuggestion = true;
-            stops.append(stop);
+        for (const SidecarComment &comment : sideComments.value(document.id))
+            stop(comment.quote, comment.body, comment.author, false);
+        if (marked) {
+            const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+            for (const CriticMarkup::Span &span : spans) {
+                if (span.kind != CriticMarkup::Kind::addition && span.kind != CriticMarkup::Kind::deletion
+                    && span.kind != CriticMarkup::Kind::substitution)
+                    continue;
+                stop(span.oldText(), suggestedDetail(span.newText()),
+                     CriticMarkup::author(span, spans).value_or(QString()), true);
+            }
         }
+        for (const Suggestion &suggestion : sideSuggestions.value(document.id))
+            stop(suggestion.quote, suggestedDetail(suggestion.replacement), suggestion.author, true);
     }
     return stops;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/model/navigation/NavigatorRows.h"
+#include "app/model/review/DocComments.h"
+#include "app/model/review/Suggestions.h"
 
 namespace velto::NavigatorRows {
 
@@ -15,10 +17,19 @@ struct ReviewStop {
     friend bool operator==(const ReviewStop &, const ReviewStop &) = default;
 };
 
-// The open comments, then the suggested changes, of each document in the
-// order given (each group by position in its text).
+// The review items kept beside the texts, for every document.
+struct ReviewSideItems {
+    QList<SidecarComment> comments;
+    QList<Suggestion> suggestions;
+};
+
+// The open review items of each document in the order given: the comments
+// written in its text, then its side-file comments, then the changes
+// suggested in its text, then its side-file suggestions (each group by
+// position). A document without text still lists its side-file items.
 QList<ReviewStop> reviewStops(const QList<SearchedDocument> &documents,
-                              const std::function<QString(const QUuid &)> &textOf);
+                              const std::function<QString(const QUuid &)> &textOf,
+                              const ReviewSideItems &side = {});
 // The stops whose quote, detail and author match the filter, in their order.
 QList<ReviewStop> filteredReviewStops(const QList<ReviewStop> &stops, const QString &filter);
 

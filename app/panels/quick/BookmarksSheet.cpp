@@ -2,6 +2,7 @@
 
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
+#include "app/panels/PanelWidgets.h"
 
 #include "VeltoCore/text/frontmatter/LineText.h"
 
@@ -14,9 +15,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -73,13 +78,7 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
     connect(m_add, &QPushButton::clicked, this, &BookmarksSheet::addLink);
     m_add->setEnabled(false);
 
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, PanelStyle::separator(palette()));
-    divider->setPalette(dividerPalette);
-    layout->addWidget(divider);
+    layout->addWidget(new Divider(this));
 
     m_list = new QListWidget(this);
     m_list->setFrameShape(QFrame::NoFrame);
@@ -90,6 +89,21 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setSpacing(2);
     layout->addWidget(m_list, 1);
+    // The hovered row's remove button: one button, moved to that row.
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setMouseTracking(true);
+    m_list->viewport()->installEventFilter(this);
+    m_remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), PanelStyle::Tone::tertiary, m_list->viewport());
+    m_remove->setToolTip(tr("Remove bookmark"));
+    m_remove->setAccessibleName(tr("Remove bookmark"));
+    m_remove->setFocusPolicy(Qt::NoFocus);
+    m_remove->setCursor(Qt::ArrowCursor);
+    m_remove->hide();
+    connect(m_remove, &QToolButton::clicked, this, [this] {
+        if (m_hovered)
+            removeBookmark(*m_hovered);
+    });
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &BookmarksSheet::placeRemoveButton);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         clickRow(item->data(bookmarkIDRole).toUuid());
     });
@@ -220,6 +234,7 @@ void BookmarksSheet::rebuild()
     m_empty->setVisible(bookmarks.isEmpty());
     m_list->setVisible(!bookmarks.isEmpty());
     m_rebuilding = false;
+    placeRemoveButton();
     updatePreview();
 }
 
@@ -292,6 +307,69 @@ void BookmarksSheet::removeBookmark(const QUuid &bookmarkID)
     if (m_selected == bookmarkID)
         m_selected.reset();
     m_model->removeBookmark(bookmarkID);
+}
+
+bool BookmarksSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_remove && watched == m_list->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            // Entering the next row moves the button there; the gap between
+            // rows and the space below them leave every row.
+            const QListWidgetItem *item = m_list->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            hover(item ? std::optional(item->data(bookmarkIDRole).toUuid()) : std::nullopt);
+            break;
+        }
+        case QEvent::Leave:
+            hover(std::nullopt);
+            break;
+        case QEvent::Resize:
+            placeRemoveButton();
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BookmarksSheet::hover(const std::optional<QUuid> &bookmarkID)
+{
+    if (m_hovered == bookmarkID)
+        return;
+    m_hovered = bookmarkID;
+    placeRemoveButton();
+}
+
+void BookmarksSheet::placeRemoveButton()
+{
+    QListWidgetItem *row = nullptr;
+    for (int index = 0; m_hovered && index < m_list->count(); ++index) {
+        if (m_list->item(index)->data(bookmarkIDRole).toUuid() == *m_hovered) {
+            row = m_list->item(index);
+            break;
+        }
+    }
+    // The hovered bookmark is gone (removed here or elsewhere): no row is
+    // hovered until the pointer moves again.
+    if (!row) {
+        m_hovered.reset();
+        m_remove->hide();
+        return;
+    }
+    const QRect rect = m_list->visualItemRect(row);
+    // A row being renamed shows only its field.
+    for (const QLineEdit *field : m_list->viewport()->findChildren<QLineEdit *>()) {
+        if (field->isVisible() && field->geometry().intersects(rect)) {
+            m_remove->hide();
+            return;
+        }
+    }
+    const QSize size = m_remove->sizeHint();
+    const int side = std::min(size.height(), rect.height());
+    m_remove->setGeometry(rect.right() - 4 - side + 1, rect.top() + (rect.height() - side) / 2, side, side);
+    m_remove->show();
+    m_remove->raise();
 }
 
 void BookmarksSheet::startRename(const QUuid &bookmarkID)

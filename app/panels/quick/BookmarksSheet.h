@@ -12,6 +12,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 namespace velto {
 
@@ -21,7 +22,8 @@ class ProjectModel;
 // manifest. The writer bookmarks the open document, adds a link, clicks a
 // row to preview it below (a document's text, editable; a link's address),
 // double-clicks to open it, and renames (links), reorders and removes
-// bookmarks from the row's menu. Every change goes through the project
+// bookmarks from the row's menu; the row under the pointer also shows a
+// remove button. Every change goes through the project
 // model, so the list follows changes made elsewhere.
 //
 // A link opens only as a web or mail address; a file path is shown in its
@@ -46,6 +48,9 @@ public:
     QPlainTextEdit *preview() const { return m_preview; }
     QLabel *linkPreview() const { return m_linkPreview; }
     std::optional<QUuid> selectedBookmark() const { return m_selected; }
+    std::optional<QUuid> hoveredBookmark() const { return m_hovered; }
+    // The remove button, shown on the row under the pointer only.
+    QToolButton *removeButton() const { return m_remove; }
 
     // The row's menu, as its context menu shows it (tests).
     void fillMenu(class QMenu &menu, const QUuid &bookmarkID);
@@ -53,8 +58,14 @@ public:
     void clickRow(const QUuid &bookmarkID);
     void removeBookmark(const QUuid &bookmarkID);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void rebuild();
+    // The pointer entered a row (its bookmark) or left the rows (none).
+    void hover(const std::optional<QUuid> &bookmarkID);
+    void placeRemoveButton();
     void updateToggle();
     void updatePreview();
     void addLink();
@@ -70,7 +81,9 @@ private:
     QLabel *m_previewTitle;
     QPlainTextEdit *m_preview;
     QLabel *m_linkPreview;
+    QToolButton *m_remove = nullptr;
     std::optional<QUuid> m_selected;
+    std::optional<QUuid> m_hovered;
     std::optional<QUuid> m_previewDocument;
     QTimer m_previewSave;
     bool m_rebuilding = false;

@@ -6,6 +6,8 @@
 #include "app/model/navigation/FuzzyMatch.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ProjectComments.h"
+#include "app/model/review/ProjectReview.h"
 #include "app/model/tags/TagRename.h"
 #include "app/model/tags/Tags.h"
 #include "app/panels/PanelStyle.h"
@@ -78,6 +80,14 @@ NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, 
         if (name == QStringLiteral("editorSelection"))
             reload();
     });
+    // Comments resolved or suggestions decided elsewhere leave the list at once.
+    const ProjectReview &review = ProjectReview::of(model);
+    const auto reloadReview = [this] {
+        if (m_tab == u"review")
+            reload();
+    };
+    connect(&review.comments(), &ProjectComments::sidecarCommentsChanged, this, reloadReview);
+    connect(&review.suggestions(), &ProjectSuggestions::suggestionsChanged, this, reloadReview);
     styleTabs();
     reload();
 }
@@ -160,8 +170,12 @@ void NavigatorDialog::reload()
     } else {
         m_documents = NavigatorRows::documentRows(model.root(), trash ? std::optional(trash->id) : std::nullopt);
         const auto text = [this](const QUuid &id) { return textOf(id); };
-        if (m_tab == u"review")
-            m_stops = NavigatorRows::reviewStops(searchedDocuments(), text);
+        if (m_tab == u"review") {
+            const ProjectReview &review = ProjectReview::of(model);
+            m_stops = NavigatorRows::reviewStops(
+                searchedDocuments(), text,
+                {review.comments().sidecarComments(), review.suggestions().suggestions()});
+        }
         else
             m_figures = NavigatorRows::figures(searchedDocuments(), text);
     }

@@ -1,6 +1,7 @@
 #include "app/panels/quick/QuickList.h"
 
 #include "app/panels/PanelStyle.h"
+#include "app/panels/PanelWidgets.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -236,13 +237,7 @@ QuickListDialog::QuickListDialog(const QString &placeholder, const QSize &size, 
     searchRow->addWidget(m_filter, 1);
     layout->addLayout(searchRow);
 
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, PanelStyle::separator(palette()));
-    divider->setPalette(dividerPalette);
-    layout->addWidget(divider);
+    layout->addWidget(new Divider(this));
 
     m_model = new QuickListModel(this);
     m_list = new QListView(this);
@@ -281,14 +276,8 @@ QuickListDialog::QuickListDialog(const QString &placeholder, const QSize &size, 
 void QuickListDialog::addStrip(QWidget *strip)
 {
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, PanelStyle::separator(palette()));
-    divider->setPalette(dividerPalette);
     layout->insertWidget(2, strip);
-    layout->insertWidget(3, divider);
+    layout->insertWidget(3, new Divider(this));
 }
 
 void QuickListDialog::setHighlighted(int row)

@@ -214,6 +214,71 @@ TEST(NavigatorRowsTest, ReviewStopsCommentsThenChangesPerDocument)
     EXPECT_EQ(filteredReviewStops(stops, u"phase"_qs).first().quote, u"moon"_qs);
 }
 
+TEST(NavigatorRowsTest, ReviewStopsTakeSideFileItemsInTheirPlace)
+{
+    const QUuid first = QUuid::createUuid();
+    const QUuid second = QUuid::createUuid();
+    const QUuid trashed = QUuid::createUuid(); // not among the listed documents
+    const QHash<QUuid, QString> texts = {
+        {first, u"A {==tide==}{>>Which one?<<} turns, {~~ebb~>flood~~}."_qs},
+    };
+    const auto comment = [](QUuid document, QString quote, qint64 location, QString body, bool resolved) {
+        SidecarComment c;
+        c.id = QUuid::createUuid();
+        c.documentID = document;
+        c.quote = std::move(quote);
+        c.location = location;
+        c.body = std::move(body);
+        c.author = u"Ann"_qs;
+        c.resolved = resolved;
+        return c;
+    };
+    const auto suggestion = [](QUuid document, QString quote, qint64 location, QString replacement,
+                               Suggestion::State state, bool deleted) {
+        Suggestion s;
+        s.id = QUuid::createUuid();
+        s.documentID = document;
+        s.quote = std::move(quote);
+        s.location = location;
+        s.replacement = std::move(replacement);
+        s.author = u"Ben"_qs;
+        s.state = state;
+        s.deleted = deleted;
+        return s;
+    };
+    ReviewSideItems side;
+    side.comments = {comment(first, u"turns"_qs, 20, u"Later"_qs, false),
+                     comment(first, u"A"_qs, 0, u"Earlier"_qs, false),
+                     comment(first, u"tide"_qs, 2, u"Settled"_qs, true),
+                     comment(second, u"shore"_qs, 4, u"On its own"_qs, false),
+                     comment(trashed, u"gone"_qs, 0, u"In the Trash"_qs, false)};
+    using State = Suggestion::State;
+    side.suggestions = {suggestion(first, u"turns"_qs, 20, u"swings"_qs, State::open, false),
+                        suggestion(first, u"A"_qs, 0, u" \n\t"_qs, State::open, false),
+                        suggestion(first, u"tide"_qs, 2, u"wave"_qs, State::accepted, false),
+                        suggestion(first, u"tide"_qs, 2, u"surge"_qs, State::rejected, false),
+                        suggestion(first, u"tide"_qs, 2, u"swell"_qs, State::open, true),
+                        suggestion(trashed, u"gone"_qs, 0, u"back"_qs, State::open, false)};
+    // The second document has no text to be had: its side-file items stay.
+    const QList<ReviewStop> stops = reviewStops({{first, u"One"_qs}, {second, u"Two"_qs}},
+                                                [&](const QUuid &id) { return texts.value(id); }, side);
+    const QList<ReviewStop> expected = {
+        {u"tide"_qs, u"Which one?"_qs, QString(), first, u"One"_qs, false},
+        {u"A"_qs, u"Earlier"_qs, u"Ann"_qs, first, u"One"_qs, false},
+        {u"turns"_qs, u"Later"_qs, u"Ann"_qs, first, u"One"_qs, false},
+        {u"ebb"_qs, u"flood"_qs, QString(), first, u"One"_qs, true},
+        {u"A"_qs, u"(delete)"_qs, u"Ben"_qs, first, u"One"_qs, true},
+        {u"turns"_qs, u"swings"_qs, u"Ben"_qs, first, u"One"_qs, true},
+        {u"shore"_qs, u"On its own"_qs, u"Ann"_qs, second, u"Two"_qs, false},
+    };
+    EXPECT_EQ(stops, expected);
+    // The filter keeps document order and looks at quote, detail and author.
+    const QList<ReviewStop> ben = filteredReviewStops(stops, u"ben"_qs);
+    ASSERT_EQ(ben.size(), 2);
+    EXPECT_EQ(ben.at(0).detail, u"(delete)"_qs);
+    EXPECT_EQ(ben.at(1).detail, u"swings"_qs);
+}
+
 TEST(NavigatorRowsTest, FiguresWithCaptionsAndReferenceCounts)
 {
     const QUuid first = QUuid::createUuid();

@@ -8,6 +8,9 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/navigation/PaletteRows.h"
 #include "app/model/project/EditTicker.h"
+#include "app/model/review/ProjectComments.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/Suggestions.h"
 #include "app/panels/quick/BookmarksSheet.h"
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
@@ -22,6 +25,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <QMouseEvent>
+#include <QApplication>
 
 using namespace velto;
 using namespace velto::testing;
@@ -267,4 +273,98 @@ TEST_F(QuickSheetsTest, BookmarksListPreviewAndReorder)
     sheet.removeBookmark(model->bookmarks().last().id);
     EXPECT_FALSE(sheet.selectedBookmark().has_value());
     EXPECT_EQ(sheet.list()->count(), 1);
+}
+
+TEST_F(QuickSheetsTest, BookmarkRowsShowRemoveButtonUnderThePointer)
+{
+    for (const QString &address : {u"https://one.example"_qs, u"https://two.example"_qs, u"https://three.example"_qs})
+        model->addBookmark(address, QString());
+    BookmarksSheet sheet(*model);
+    showAt(sheet, 360, 460);
+    QWidget *viewport = sheet.list()->viewport();
+    const auto moveTo = [&](const QPoint &at) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    };
+    const auto rowRect = [&](int row) { return sheet.list()->visualItemRect(sheet.list()->item(row)); };
+    EXPECT_FALSE(sheet.removeButton()->isVisible());
+    EXPECT_EQ(sheet.removeButton()->toolTip(), u"Remove bookmark"_qs);
+
+    // Only the row under the pointer shows it; straight on to the next row
+    // moves it there.
+    moveTo(rowRect(0).center());
+    ASSERT_TRUE(sheet.removeButton()->isVisible());
+    EXPECT_TRUE(rowRect(0).contains(sheet.removeButton()->geometry().center()));
+    moveTo(rowRect(1).center());
+    EXPECT_EQ(sheet.hoveredBookmark(), model->bookmarks().at(1).id);
+    EXPECT_TRUE(rowRect(1).contains(sheet.removeButton()->geometry().center()));
+    EXPECT_GT(sheet.removeButton()->geometry().left(), rowRect(1).center().x()); // at the row's end
+    keepPictures(sheet, u"bookmarks-hover"_qs);
+
+    // Pressing it removes that row's bookmark and clears its selection.
+    const QUuid second = model->bookmarks().at(1).id;
+    sheet.clickRow(second);
+    QTest::mouseClick(sheet.removeButton(), Qt::LeftButton);
+    ASSERT_EQ(model->bookmarks().size(), 2);
+    EXPECT_NE(model->bookmarks().at(0).id, second);
+    EXPECT_NE(model->bookmarks().at(1).id, second);
+    EXPECT_FALSE(sheet.selectedBookmark().has_value());
+    EXPECT_FALSE(sheet.removeButton()->isVisible()); // until the pointer moves again
+    moveTo(rowRect(1).center());
+    EXPECT_TRUE(sheet.removeButton()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(viewport, &leave);
+    EXPECT_FALSE(sheet.removeButton()->isVisible());
+    EXPECT_FALSE(sheet.hoveredBookmark().has_value());
+}
+
+TEST_F(QuickSheetsTest, NavigatorReviewListsTheSideFilesAndJumpsToThePassage)
+{
+    model->setEditorSelection({intro.id});
+    prefs.setString(QString::fromLatin1(NavigatorRows::tabKey), u"review"_qs);
+    NavigatorDialog navigator(*model, prefs);
+    showAt(navigator, 640, 480);
+    ASSERT_EQ(navigator.listModel().selectableCount(), 2);
+
+    // Items kept beside the texts appear as they are recorded, in binder
+    // order: the Introduction's come before Reintroduce's inline ones.
+    SidecarComment comment;
+    comment.id = QUuid::createUuid();
+    comment.documentID = intro.id;
+    comment.quote = u"The moon rose."_qs;
+    comment.location = 11;
+    comment.body = u"Which night?"_qs;
+    comment.author = u"Ann"_qs;
+    ProjectReview::of(*model).comments().setSidecarComments({comment});
+    Suggestion suggestion;
+    suggestion.id = QUuid::createUuid();
+    suggestion.documentID = intro.id;
+    suggestion.quote = u"Harbour"_qs;
+    suggestion.location = 29;
+    suggestion.replacement = u"Quay"_qs;
+    suggestion.author = u"Ben"_qs;
+    ProjectReview::of(*model).suggestions().setSuggestions({suggestion});
+    ASSERT_EQ(navigator.listModel().selectableCount(), 4);
+    const auto &entries = navigator.listModel().entries();
+    EXPECT_EQ(entries.at(0).title, u"The moon rose."_qs);
+    EXPECT_EQ(entries.at(0).subtitle, u"Which night?"_qs);
+    EXPECT_EQ(entries.at(0).detail, u"Ann \u00B7 Introduction"_qs);
+    EXPECT_EQ(entries.at(1).title, u"Harbour"_qs);
+    EXPECT_EQ(entries.at(1).subtitle, u"Quay"_qs);
+    keepPictures(navigator, u"navigator-review-side-files"_qs);
+
+    // Choosing the suggestion reveals its passage in the open document.
+    QSignalSpy reveals(&NotificationBus::instance(), &NotificationBus::revealInEditor);
+    navigator.setHighlighted(entries.at(1).row);
+    press(*navigator.filterField(), Qt::Key_Return);
+    ASSERT_EQ(reveals.size(), 1);
+    const QVariantMap request = reveals.first().first().toMap();
+    EXPECT_EQ(request.value(u"word"_qs).toString(), u"Harbour"_qs);
+    EXPECT_EQ(request.value(u"doc"_qs).toString(), intro.id.toString(QUuid::WithoutBraces).toUpper());
+
+    // Resolved elsewhere: gone from the list at once.
+    comment.resolved = true;
+    ProjectReview::of(*model).comments().setSidecarComments({comment});
+    EXPECT_EQ(navigator.listModel().selectableCount(), 3);
 }
