@@ -1,5 +1,6 @@
 #include "app/model/media/ResearchImages.h"
 
+#include "app/model/binder/ResearchDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 
@@ -15,34 +16,24 @@ constexpr int maximumNumberTries = 10000;
 // when missing; returns its identifier.
 QUuid ensureFiguresFolder(BinderItem &root)
 {
-    qsizetype researchIndex = -1;
-    for (qsizetype i = 0; i < root.children.size(); ++i) {
-        if (root.children[i].isFolder && root.children[i].title == QLatin1String("Research")) {
-            researchIndex = i;
-            break;
+    const QUuid research = ResearchDocuments::researchFolderIn(root);
+    QUuid figuresID;
+    root.update(research, [&figuresID](BinderItem &folder) {
+        for (const BinderItem &child : std::as_const(folder.children)) {
+            if (child.isFolder && child.title == QLatin1String("Figures")) {
+                figuresID = child.id;
+                return;
+            }
         }
-    }
-    if (researchIndex < 0) {
-        BinderItem research;
-        research.id = BinderItem::canonicalResearchFolderID();
-        research.title = QStringLiteral("Research");
-        research.isFolder = true;
-        research.includeInCompile = false;
-        root.children.append(research);
-        researchIndex = root.children.size() - 1;
-    }
-    BinderItem &research = root.children[researchIndex];
-    for (const BinderItem &child : std::as_const(research.children)) {
-        if (child.isFolder && child.title == QLatin1String("Figures"))
-            return child.id;
-    }
-    BinderItem figures;
-    figures.id = QUuid::createUuid();
-    figures.title = QStringLiteral("Figures");
-    figures.isFolder = true;
-    figures.includeInCompile = false;
-    research.children.append(figures);
-    return figures.id;
+        BinderItem figures;
+        figures.id = QUuid::createUuid();
+        figures.title = QStringLiteral("Figures");
+        figures.isFolder = true;
+        figures.includeInCompile = false;
+        folder.children.append(figures);
+        figuresID = figures.id;
+    });
+    return figuresID;
 }
 
 } // namespace

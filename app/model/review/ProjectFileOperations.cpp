@@ -1,5 +1,6 @@
 #include "app/model/review/ProjectFileOperations.h"
 
+#include "app/model/binder/ResearchDocuments.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/project/ProjectModel.h"
@@ -34,19 +35,8 @@ std::optional<QString> frontMatterDocumentYAML(ProjectModel &model)
 void ensureResearchFolder(ProjectModel &model, const BinderItem &item)
 {
     BinderItem root = model.root();
-    auto research = std::find_if(root.children.begin(), root.children.end(), [](const BinderItem &child) {
-        return child.isFolder && child.title == QLatin1String("Research");
-    });
-    if (research == root.children.end()) {
-        BinderItem folder;
-        folder.id = BinderItem::canonicalResearchFolderID();
-        folder.title = QStringLiteral("Research");
-        folder.isFolder = true;
-        folder.includeInCompile = false;
-        root.children.append(folder);
-        research = root.children.end() - 1;
-    }
-    research->children.append(item);
+    const QUuid research = ResearchDocuments::researchFolderIn(root);
+    root.update(research, [&item](BinderItem &folder) { folder.children.append(item); });
     model.setRoot(root);
     model.invalidateTreeIndex();
 }
