@@ -17,6 +17,9 @@
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 
+#include "support/BenchApplication.h"
+#include "support/BenchRandom.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,25 +36,10 @@
 #include <vector>
 
 using namespace velto;
+using velto::bench::ensureApplication;
+using velto::bench::nextRandom;
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char arg0[] = "CompileBench";
-    static char *argv[] = {arg0, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
-quint32 nextRandom(quint32 &state)
-{
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return state;
-}
 
 // 500 documents of 400 words each in 25 chapter folders, with the things
 // the assembly works on: a repeated title heading, highlights, wiki links,

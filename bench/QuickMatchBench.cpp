@@ -15,6 +15,9 @@
 #include "app/model/navigation/FuzzyMatch.h"
 #include "app/model/navigation/NavigatorRows.h"
 
+#include "support/BenchApplication.h"
+#include "support/BenchRandom.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,26 +28,10 @@
 #include <benchmark/benchmark.h>
 
 using namespace velto;
+using velto::bench::ensureApplication;
+using velto::bench::nextRandom;
 
 namespace {
-
-// QProcess wants an application object.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char arg0[] = "QuickMatchBench";
-    static char *argv[] = {arg0, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
-}
-
-quint32 nextRandom(quint32 &state)
-{
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return state;
-}
 
 const QStringList &syllables()
 {
