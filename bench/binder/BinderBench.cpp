@@ -6,6 +6,7 @@
 //
 //   BinderBench [runs]        (QT_QPA_PLATFORM=offscreen)
 
+#include "bench/support/BenchProject.h"
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderRowModel.h"
 #include "app/binder/BinderSidebar.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 
 using namespace velto;
+using velto::bench::median;
 
 namespace {
 
@@ -115,25 +117,15 @@ double referenceRun(const QList<BinderItem> &items, const QSet<QUuid> &open)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-    QTemporaryDir temp;
-    Preferences prefs(temp.filePath(QStringLiteral("prefs.json")));
-    ProjectModel model;
-    model.setPreferences(&prefs);
-    model.setCachesFolder(temp.filePath(QStringLiteral("caches")));
     const QList<BinderItem> items = makeBinder();
-    model.adoptProject(temp.filePath(QStringLiteral("Bench.velto")), items);
+    bench::BenchProject project(items);
+    ProjectModel &model = project.model;
     const QSet<QUuid> open = halfTheFolders(model.root());
     model.setExpandedFolders(open);
 

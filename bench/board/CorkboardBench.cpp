@@ -12,6 +12,7 @@
 //
 //   CorkboardBench [runs]        (QT_QPA_PLATFORM=offscreen)
 
+#include "bench/support/BenchProject.h"
 #include "app/board/rules/CardMetrics.h"
 #include "app/board/view/CardCanvas.h"
 #include "app/board/view/CorkboardView.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 
 using namespace velto;
+using velto::bench::median;
 
 namespace {
 
@@ -237,12 +239,6 @@ QList<double> scrollFrames(QScrollBar &bar, QWidget &viewport, int step, int fra
     return times;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
 double worst(const QList<double> &values)
 {
     return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend());
@@ -256,12 +252,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
-    QTemporaryDir temp;
-    Preferences prefs(temp.filePath(QStringLiteral("prefs.json")));
-    ProjectModel model;
-    model.setPreferences(&prefs);
-    model.setCachesFolder(temp.filePath(QStringLiteral("caches")));
-    model.adoptProject(temp.filePath(QStringLiteral("Bench.velto")), makeBinder());
+    bench::BenchProject project(makeBinder());
+    ProjectModel &model = project.model;
+    Preferences &prefs = project.prefs;
     BinderOperations operations(model, nullptr, nullptr);
     const BinderItem draft = model.root().children.first();
 

@@ -8,6 +8,7 @@
 //
 //   OutlineBench [runs]        (QT_QPA_PLATFORM=offscreen)
 
+#include "bench/support/BenchProject.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 
 using namespace velto;
+using velto::bench::median;
 
 namespace {
 
@@ -110,24 +112,14 @@ double referenceRun(const QList<OutlineEntry> &rows, bool perPixel)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-    QTemporaryDir temp;
-    Preferences prefs(temp.filePath(QStringLiteral("prefs.json")));
-    ProjectModel model;
-    model.setPreferences(&prefs);
-    model.setCachesFolder(temp.filePath(QStringLiteral("caches")));
-    model.adoptProject(temp.filePath(QStringLiteral("Bench.velto")), makeBinder());
+    bench::BenchProject project(makeBinder());
+    ProjectModel &model = project.model;
     BinderOperations operations(model, nullptr, nullptr);
     const BinderItem draft = model.root().children.first();
     model.setEditorSelection({draft.id});
