@@ -147,6 +147,21 @@ void BinderMenus::fillMetaMenus(QMenu &menu, const BinderItem &item)
     fillMetaMenus(m_model, menu, item, [this, row] { return BinderTargets::menuTargetIDs(m_model, row); });
 }
 
+void BinderMenus::addHeadingToggles(ProjectModel &model, QMenu &menu, const BinderItem &item)
+{
+    const QUuid id = item.id;
+    QAction *unnumbered = menu.addAction(QObject::tr("Unnumbered Heading"));
+    unnumbered->setCheckable(true);
+    unnumbered->setChecked(item.unnumberedHeading);
+    QObject::connect(unnumbered, &QAction::triggered, &menu,
+                     [&model, id] { ItemEdits::apply(model, id, ItemEdits::toggleUnnumberedHeading()); });
+    QAction *unlisted = menu.addAction(QObject::tr("Unlisted Heading"));
+    unlisted->setCheckable(true);
+    unlisted->setChecked(item.unlistedHeading);
+    QObject::connect(unlisted, &QAction::triggered, &menu,
+                     [&model, id] { ItemEdits::apply(model, id, ItemEdits::toggleUnlistedHeading()); });
+}
+
 void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderItem &item,
                                 const std::function<QList<QUuid>()> &targets)
 {
@@ -286,16 +301,7 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
                          &QAction::triggered, &menu,
                          [this, id, include] { applyToTargets(id, ItemEdits::setIncludeInCompile(include)); });
         if (!item.isResource) {
-            QAction *unnumbered = menu.addAction(QObject::tr("Unnumbered Heading"));
-            unnumbered->setCheckable(true);
-            unnumbered->setChecked(item.unnumberedHeading);
-            QObject::connect(unnumbered, &QAction::triggered, &menu,
-                             [this, id] { ItemEdits::apply(m_model, id, ItemEdits::toggleUnnumberedHeading()); });
-            QAction *unlisted = menu.addAction(QObject::tr("Unlisted Heading"));
-            unlisted->setCheckable(true);
-            unlisted->setChecked(item.unlistedHeading);
-            QObject::connect(unlisted, &QAction::triggered, &menu,
-                             [this, id] { ItemEdits::apply(m_model, id, ItemEdits::toggleUnlistedHeading()); });
+            addHeadingToggles(m_model, menu, item);
         }
     }
     if (!item.isFolder && !item.isResource) {

@@ -68,6 +68,8 @@ public:
     void fillNewMenu(QMenu &menu);
     void fillContextMenu(QMenu &menu, const BinderItem &item);
     void fillMetaMenus(QMenu &menu, const BinderItem &item);
+    // The item's "Unnumbered Heading" and "Unlisted Heading" switches.
+    static void addHeadingToggles(ProjectModel &model, QMenu &menu, const BinderItem &item);
     // The Status, Label and Section Type submenus for the items `targets`
     // gives when a choice is made (a count when several).
     static void fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderItem &item,

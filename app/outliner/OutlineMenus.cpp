@@ -163,16 +163,7 @@ void OutlineMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
         if (!item.isFolder)
             fillWritingTargetMenu(*menu.addMenu(QObject::tr("Writing Target")), id);
         menu.addSeparator();
-        QAction *unnumbered = menu.addAction(QObject::tr("Unnumbered Heading"));
-        unnumbered->setCheckable(true);
-        unnumbered->setChecked(item.unnumberedHeading);
-        QObject::connect(unnumbered, &QAction::triggered, &menu,
-                         [this, id] { ItemEdits::apply(m_model, id, ItemEdits::toggleUnnumberedHeading()); });
-        QAction *unlisted = menu.addAction(QObject::tr("Unlisted Heading"));
-        unlisted->setCheckable(true);
-        unlisted->setChecked(item.unlistedHeading);
-        QObject::connect(unlisted, &QAction::triggered, &menu,
-                         [this, id] { ItemEdits::apply(m_model, id, ItemEdits::toggleUnlistedHeading()); });
+        BinderMenus::addHeadingToggles(m_model, menu, item);
         menu.addSeparator();
         BinderMenus::fillMetaMenus(m_model, menu, item, [this, id] { return targets(id); });
     }
