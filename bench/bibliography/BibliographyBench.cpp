@@ -92,6 +92,10 @@ struct LargeBibliography {
         bibliography.children.append(document);
         model->adoptProject(project, {bibliography});
     }
+
+    // The model is left to the end of the process: it must not outlive the
+    // program's timers and thread pool in the order statics go.
+    ~LargeBibliography() { (void)model.release(); }
 };
 
 LargeBibliography &fixture()

@@ -151,3 +151,37 @@ TEST_F(ExternalBibliographiesTest, AManifestChangedOnDiskReloadsTheReferences)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExternalBibliographiesTest, TheDocumentWinsAKeyThatAnOutsideFileRepeats)
+{
+    const QString repeat = outsideFile(u"repeat.bib"_qs, "@book{dup,\n  title={Outside}\n}\n");
+    const QString library = outsideFile(u"library.JSON"_qs, R"([{"id":"json1","type":"book","title":"J"}])");
+    for (const QString &path : {repeat, library})
+        SecurityBookmarks::saveSecurityBookmark(prefs, path);
+    writeFile(u"Bibliography/A.BIB"_qs, "@book{dup,\n  title={From the document}\n}\n");
+    writeFile(u"Bibliography/notes.bib.txt"_qs, "@book{txt1,\n  title={Not a bibliography}\n}\n");
+    writeFile(u"Draft/Bibliography/inner.bib"_qs, "@book{inner1,\n  title={Nested}\n}\n");
+    ProjectManifest manifest;
+    manifest.externalBibliographies = QStringList{repeat, library};
+    manifest.items = {folder(u"Draft"_qs, {folder(u"Bibliography"_qs, {document(u"inner"_qs, u"Draft/Bibliography/inner.bib"_qs)})}),
+                      folder(u"Bibliography"_qs, {document(u"A"_qs, u"Bibliography/A.BIB"_qs),
+                                                  document(u"notes"_qs, u"Bibliography/notes.bib.txt"_qs)})};
+    model->openManifest(projectFolder, manifest);
+
+    ProjectBibliography &bibliography = ProjectBibliography::of(*model);
+    bibliography.reloadNow();
+    EXPECT_EQ(keys(), (QStringList{u"dup"_qs, u"json1"_qs}));
+    EXPECT_EQ(bibliography.duplicateCounts().value(u"dup"_qs), 2);
+    EXPECT_EQ(bibliography.entries().first().title, u"From the document"_qs);
+
+    // A deleted outside file contributes nothing and says nothing.
+    QFile::remove(library);
+    bibliography.reloadNow();
+    EXPECT_EQ(keys(), QStringList{u"dup"_qs});
+    EXPECT_FALSE(model->isErrorPresented());
+    EXPECT_EQ(External::attachedFiles(*model).size(), 2);
+}
+
+} // namespace
