@@ -6,6 +6,8 @@
 #include "support/CompileRunSupport.h"
 
 #include "app/model/compile/run/CardCommandText.h"
+#include "app/model/compile/run/DocxComments.h"
+#include "app/model/compile/run/SubmissionBundle.h"
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/compile/run/ExportLog.h"
@@ -245,4 +247,69 @@ TEST_F(CompileTaskTest, TheShownCommandRunInAShellGivesTheSameFile)
         EXPECT_EQ(readBytes(shown), readBytes(QDir(exports).filePath(QStringLiteral("The Dark Light.") + extension)))
             << CompileFormats::title(format).toStdString();
     }
+}
+
+TEST_F(CompileTaskTest, WordCommentsGoIntoTheDocumentPackage)
+{
+    host.saveFile = QDir(exports).filePath(u"Book.docx"_qs);
+    ASSERT_EQ(run(request(CompileFormat::docx))->outcome(), CompileTask::Outcome::succeeded);
+    const QList<WordMarkup::CommentEntry> entries{{1, u"Ann"_qs, QDateTime(QDate(2024, 5, 6), QTime(9, 0), QTimeZone::utc()),
+                                                   u"Check <this> & that"_qs}};
+    ASSERT_TRUE(DocxComments::addComments(entries, *host.saveFile).ok());
+    EXPECT_TRUE(member(*host.saveFile, u"word/comments.xml"_qs).contains("Check &lt;this&gt; &amp; that"));
+    EXPECT_TRUE(member(*host.saveFile, u"[Content_Types].xml"_qs).contains("/word/comments.xml"));
+    EXPECT_TRUE(member(*host.saveFile, u"word/_rels/document.xml.rels"_qs).contains("Target=\"comments.xml\""));
+    // Adding again replaces the part instead of adding a second one.
+    ASSERT_TRUE(DocxComments::addComments(entries, *host.saveFile).ok());
+    EXPECT_EQ(member(*host.saveFile, u"[Content_Types].xml"_qs).count("/word/comments.xml"), 1);
+    const QString notAPackage = QDir(exports).filePath(u"plain.docx"_qs);
+    writeBytes(notAPackage, "not a zip");
+    EXPECT_FALSE(DocxComments::addComments(entries, notAPackage).ok());
+    EXPECT_TRUE(DocxComments::addComments({}, notAPackage).ok());
+}
+
+TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme)
+{
+    host.folder = exports;
+    CompileRequest made = request(CompileFormat::html);
+    made.submissionBundle = true;
+    made.bundleIncludePDF = false;
+    const auto task = run(made);
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    const QString bundle = QDir(exports).filePath(SubmissionBundle::folderName(u"The Dark Light"_qs,
+                                                                              QDateTime::currentDateTimeUtc().date()));
+    const QStringList files = QDir(bundle).entryList(QDir::Files, QDir::Name);
+    EXPECT_TRUE(files.contains(u"The Dark Light.html"_qs)) << files.join(u',').toStdString();
+    EXPECT_TRUE(files.contains(u"The Dark Light.docx"_qs));
+    EXPECT_TRUE(files.contains(u"The Dark Light.md"_qs));
+    EXPECT_TRUE(files.contains(u"References.bib"_qs));
+    const QString readme = QString::fromUtf8(readBytes(QDir(bundle).filePath(u"README.md"_qs)));
+    EXPECT_TRUE(readme.startsWith(u"# The Dark Light — Submission package\n"_qs));
+    EXPECT_TRUE(readme.contains(u"- The Dark Light.html\n- The Dark Light.docx\n- The Dark Light.md\n"_qs));
+    ASSERT_EQ(host.reports.size(), 1);
+    EXPECT_TRUE(host.reports.first().startsWith(u"Submission bundle: 3 deliverables, "_qs));
+    // The window's format followed each deliverable and came back.
+    EXPECT_EQ(host.formats, (QList<CompileFormat>{CompileFormat::html, CompileFormat::docx, CompileFormat::markdown,
+                                                  CompileFormat::html}));
+    EXPECT_EQ(host.revealed, QStringList{bundle});
+}
+
+TEST_F(CompileTaskTest, ASplitLaTeXExportWritesNumberedSectionsAndAMasterThatInputsThem)
+{
+    host.folder = exports;
+    CompileRequest made = request(CompileFormat::latex);
+    made.splitFiles = true;
+    const auto task = run(made);
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    EXPECT_TRUE(host.lastFolderMessage.startsWith(u"Choose a folder for the master document"_qs));
+    const QStringList sections = QDir(QDir(exports).filePath(u"sections"_qs)).entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(sections.isEmpty());
+    EXPECT_EQ(sections.first(), u"01-arrival.tex"_qs);
+    const QString master = QString::fromUtf8(readBytes(QDir(exports).filePath(u"main.tex"_qs)));
+    EXPECT_TRUE(master.contains(u"\\input{sections/01-arrival}\n"_qs)) << master.toStdString();
+    EXPECT_TRUE(master.contains(u"\\end{document}"_qs));
+    EXPECT_LT(master.indexOf(u"\\input{sections/01-arrival}"_qs), master.indexOf(u"\\end{document}"_qs));
+    EXPECT_FALSE(QFileInfo::exists(QDir(exports).filePath(u".velto-master-shell.tex"_qs)));
+    ASSERT_EQ(host.reports.size(), 1);
+    EXPECT_TRUE(host.reports.first().startsWith(QStringLiteral("Exported main.tex and ") + QString::number(sections.size())));
 }
