@@ -14,12 +14,14 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -37,7 +39,7 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
 
 // A monospaced block on the text background, as the command and the error
 // output are shown.
-QLabel *codeBlock(const QString &text, const QColor &color, QWidget *parent)
+QLabel *codeBlock(const QString &text, const QColor &color, const QPalette &colours, QWidget *parent)
 {
     QLabel *label = plainLabel(text, parent);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -46,7 +48,7 @@ QLabel *codeBlock(const QString &text, const QColor &color, QWidget *parent)
     label->setMargin(6);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, parent->palette().color(QPalette::Base));
+    palette.setColor(QPalette::Window, colours.color(QPalette::Base));
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     return label;
@@ -91,7 +93,7 @@ CompileLogWindow::CompileLogWindow(Preferences &preferences, QWidget *parent)
     barLayout->addWidget(m_clear);
     layout->addWidget(bar);
 
-    auto *note = new QLabel(QStringLiteral("Entries show the renderer Velto launched. Quarto entries show <code>quarto "
+    auto *note = m_note = new QLabel(QStringLiteral("Entries show the renderer Velto launched. Quarto entries show <code>quarto "
                                            "render</code>; Quarto handles its internal Pandoc calls."),
                             this);
     note->setTextFormat(Qt::RichText);
@@ -133,8 +135,14 @@ void CompileLogWindow::showEvent(QShowEvent *event)
 void CompileLogWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        rebuildRows();
+    // The rows are drawn in the colours of the palette: once the new one has
+    // reached every widget, they are made again.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        QTimer::singleShot(0, this, [this] {
+            PanelStyle::setForeground(m_note, PanelStyle::secondary(palette()));
+            PanelStyle::setForeground(m_empty, PanelStyle::secondary(palette()));
+            rebuildRows();
+        });
 }
 
 void CompileLogWindow::refresh()
@@ -159,12 +167,17 @@ void CompileLogWindow::clear()
 void CompileLogWindow::rebuildRows()
 {
     while (QLayoutItem *item = m_rows->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
-    for (auto it = m_runs.crbegin(); it != m_runs.crend(); ++it)
-        m_rows->addWidget(row(*it));
+    for (auto it = m_runs.crbegin(); it != m_runs.crend(); ++it) {
+        QWidget *made = row(*it);
+        m_rows->addWidget(made);
+        made->show();
+    }
     m_rows->addStretch(1);
     m_stack->setCurrentWidget(m_runs.isEmpty() ? static_cast<QWidget *>(m_empty) : m_scroll);
     m_copy->setEnabled(!m_runs.isEmpty());
@@ -173,7 +186,7 @@ void CompileLogWindow::rebuildRows()
 
 QWidget *CompileLogWindow::row(const PandocService::RunRecord &run)
 {
-    const QPalette &colours = palette();
+    const QPalette colours = QApplication::palette(this);
     auto *frame = new QFrame(m_list);
     frame->setObjectName(QStringLiteral("compileLogRow"));
     QColor fill = colours.color(QPalette::Mid);
@@ -187,11 +200,13 @@ QWidget *CompileLogWindow::row(const PandocService::RunRecord &run)
     const bool failed = run.exitCode != 0;
     auto *head = new QHBoxLayout;
     head->setSpacing(8);
-    auto *icon = new QLabel(frame);
-    const QColor stateColor = failed ? PanelStyle::red(colours) : PanelStyle::green(colours);
-    icon->setPixmap(PanelStyle::symbolPixmap(failed ? QStringLiteral("xmark.circle.fill")
-                                                    : QStringLiteral("checkmark.circle"),
-                                             stateColor, 16, devicePixelRatioF()));
+    // The run's state as a mark in its colour (the icon themes draw no
+    // coloured state symbols).
+    auto *icon = new QLabel(failed ? QStringLiteral("\u2715") : QStringLiteral("\u2713"), frame);
+    QFont markFont = PanelStyle::font(font(), PanelStyle::TextStyle::callout);
+    markFont.setBold(true);
+    icon->setFont(markFont);
+    PanelStyle::setForeground(icon, failed ? PanelStyle::red(colours) : PanelStyle::green(colours));
     icon->setAccessibleName(failed ? QStringLiteral("Failed") : QStringLiteral("Succeeded"));
     auto *tool = new QLabel(run.tool.toUpper(), frame);
     QFont toolFont = PanelStyle::monospaced(font(), PanelStyle::TextStyle::callout);
@@ -211,7 +226,7 @@ QWidget *CompileLogWindow::row(const PandocService::RunRecord &run)
     head->addWidget(time);
     layout->addLayout(head);
 
-    layout->addWidget(codeBlock(QStringLiteral("$ ") + run.tool + u' ' + run.args, colours.color(QPalette::Text), frame));
+    layout->addWidget(codeBlock(QStringLiteral("$ ") + run.tool + u' ' + run.args, colours.color(QPalette::Text), colours, frame));
     auto *executable = plainLabel(QStringLiteral("Executable: ") + run.executable, frame);
     executable->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::caption2));
     PanelStyle::setForeground(executable, PanelStyle::secondary(colours));
@@ -233,7 +248,7 @@ QWidget *CompileLogWindow::row(const PandocService::RunRecord &run)
     }
     if (!run.standardError.isEmpty())
         layout->addWidget(codeBlock(run.standardError, failed ? PanelStyle::red(colours) : PanelStyle::secondary(colours),
-                                    frame));
+                                    colours, frame));
     return frame;
 }
 

@@ -44,7 +44,9 @@ CompileProgressWindow::CompileProgressWindow(ProjectModel &model, QWidget *paren
     layout->addWidget(m_status);
     layout->addWidget(m_bar);
     layout->addWidget(m_message, 1);
+    layout->addStretch(0);
     layout->addWidget(buttons);
+    layout->setAlignment(Qt::AlignTop);
     connect(m_stop, &QPushButton::clicked, this, [this] {
         if (m_task)
             m_task->stop();
