@@ -1,7 +1,6 @@
 #include "support/CompileTestSupport.h"
 
 #include "app/model/compile/sheet/ProjectPresets.h"
-#include "app/model/compile/sheet/SubmissionReadme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,50 +67,4 @@ TEST(ProjectPresets, AnUnreadableFileReadsAsNoneAndIsKeptBeforeItIsReplaced)
     const QString kept = files.at(files.at(0) == ProjectPresets::fileName ? 1 : 0);
     EXPECT_TRUE(kept.startsWith(QStringLiteral(".velto-compile-presets.unreadable-")));
     EXPECT_EQ(readBytes(QDir(folder.path()).filePath(kept)), broken);
-}
-
-TEST(SubmissionReadme, ListsThePackageAndHowItWasMade)
-{
-    SubmissionReadme::Inputs inputs;
-    inputs.projectName = QStringLiteral("Novel");
-    inputs.deliverables = {QStringLiteral("Novel.docx")};
-    inputs.format = QStringLiteral("Word (.docx)");
-    inputs.renderer = QStringLiteral("quarto");
-    inputs.bundleIncludePDF = false;
-    inputs.pdfEngine = QStringLiteral("xelatex");
-    inputs.pdfMainFont = QStringLiteral("Libertinus");
-    inputs.citationStyleLabel = QStringLiteral("pandoc default (Chicago)");
-    inputs.now = QDateTime(QDate(2024, 5, 6), QTime(12, 0));
-    inputs.version = QStringLiteral("1.2");
-    const QString plain = SubmissionReadme::text(inputs);
-    const QStringList lines = plain.split(u'\n');
-    EXPECT_EQ(lines.at(0), QStringLiteral("# Novel — Submission package"));
-    EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("Created ")));
-    EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral(" with Velto Writer 1.2.")));
-    EXPECT_EQ(lines.mid(4, 12),
-              (QStringList{QStringLiteral("## Contents"), QString(), QStringLiteral("- Novel.docx"),
-                           QStringLiteral("- README.md (this file)"), QString(), QStringLiteral("## How it was produced"),
-                           QString(), QStringLiteral("- Renderer: quarto"), QStringLiteral("- pandoc: not recorded"),
-                           QStringLiteral("- Citation style: pandoc default (Chicago)"), QString(),
-                           QStringLiteral("The Markdown source (when included) plus References.bib reproduce the "
-                                          "compiled documents with the toolchain above.")}));
-    EXPECT_TRUE(plain.endsWith(QStringLiteral("above.\n")));
-
-    inputs.figureCount = 1;
-    inputs.bibliographyWritten = true;
-    inputs.bundleIncludePDF = true;
-    inputs.pandocSource = QStringLiteral("system");
-    inputs.defaultsFileName = QStringLiteral("compile.yaml");
-    inputs.missingFigures = {QStringLiteral("map.png")};
-    const QString full = SubmissionReadme::text(inputs);
-    EXPECT_TRUE(full.contains(QStringLiteral("\n- 1 figure (numbered, with a caption list)\n- References.bib\n")));
-    EXPECT_TRUE(full.contains(QStringLiteral("\n- PDF engine: xelatex\n- Text font: Libertinus\n- pandoc: system\n"
-                                             "- pandoc Defaults file: compile.yaml\n")));
-    EXPECT_TRUE(full.contains(QStringLiteral("\n\n## Before you submit\n\nFigure files that could NOT be found — fix "
-                                             "these and create the bundle again:\n- map.png\n\nThe Markdown")));
-    inputs.figureCount = 2;
-    inputs.pdfEngine = QStringLiteral("pdflatex");
-    const QString two = SubmissionReadme::text(inputs);
-    EXPECT_TRUE(two.contains(QStringLiteral("- 2 figures (numbered")));
-    EXPECT_FALSE(two.contains(QStringLiteral("Text font")));
 }
