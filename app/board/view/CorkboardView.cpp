@@ -6,6 +6,7 @@
 #include "app/board/view/AttachmentMenu.h"
 #include "app/board/view/CardCanvas.h"
 #include "app/board/view/CorkboardZoomBar.h"
+#include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderMenus.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/BoardEditing.h"
@@ -85,7 +86,10 @@ CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, 
     relayout();
 }
 
-CorkboardView::~CorkboardView() = default;
+CorkboardView::~CorkboardView()
+{
+    ArrowKeyRouter::shared().unregisterTarget(m_arrowToken);
+}
 
 // ---- What it shows ---------------------------------------------------------
 
@@ -300,6 +304,37 @@ void CorkboardView::showEvent(QShowEvent *event)
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !focus->inherits("QAbstractItemView"))
         m_canvas->setFocus(Qt::OtherFocusReason);
+    registerArrowKeyTarget();
+}
+
+void CorkboardView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Whatever drag the board was part of ends with it.
+    m_canvas->resetDrag();
+    ArrowKeyRouter::shared().unregisterTarget(m_arrowToken);
+    m_arrowToken.reset();
+}
+
+void CorkboardView::registerArrowKeyTarget()
+{
+    if (m_arrowToken)
+        return;
+    // Arrow keys that reach no widget using them step through the cards
+    // after a click on the board, and the binder's Tab comes here.
+    QPointer<CorkboardView> self(this);
+    m_arrowToken = ArrowKeyRouter::shared().registerTarget(
+        this, ArrowKeyRouter::Kind::groupView,
+        [self](QKeyEvent *event) {
+            if (!self || !self->handleKey(event->key(), event->modifiers()))
+                return false;
+            self->takeKeyboardFocus();
+            return true;
+        },
+        [self] {
+            if (self)
+                self->takeKeyboardFocus();
+        });
 }
 
 void CorkboardView::resizeEvent(QResizeEvent *event)
@@ -606,20 +641,9 @@ void CorkboardView::setCompileInclusion(const BinderItem &clicked, const QList<Q
 
 void CorkboardView::copyMarkdownLinks(bool several, const QList<QUuid> &targets, const QString &clickedLink)
 {
-    QStringList lines;
-    if (!several) {
-        lines.append(clickedLink);
-    } else {
-        for (const QUuid &id : targets) {
-            if (const std::optional<BinderItem> item = m_model.itemWithID(id)) {
-                if (const std::optional<QString> link = BinderTargets::markdownLink(m_model, *item))
-                    lines.append(*link);
-            }
-        }
-    }
     if (QClipboard *clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
-        clipboard->setText(lines.join(u'\n'));
+        clipboard->setText(several ? BinderTargets::markdownLinks(m_model, targets) : clickedLink);
     }
 }
 

@@ -157,6 +157,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -176,6 +177,7 @@ private:
     void runLater(std::function<void()> step);
     void serveScrollRequest();
     void placeZoomBar();
+    void registerArrowKeyTarget();
 
     ProjectModel &m_model;
     Preferences &m_prefs;
@@ -193,6 +195,9 @@ private:
     qint64 m_scrollTick = 0;
     CardScroll::RequestTicks m_servedTicks;
     QPointer<AttachmentMenuView> m_attachMenu;
+    // The board's place in the application's arrow-key routing while it is
+    // on screen.
+    std::optional<QUuid> m_arrowToken;
 };
 
 } // namespace velto

@@ -141,7 +141,7 @@ protected:
         QCoreApplication::sendEvent(&canvas(), &move);
         QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&canvas(), &drop);
-        canvas().resetDrag();
+        canvas().dragEnded();
         QCoreApplication::processEvents();
     }
     static QAction *actionTitled(const QMenu &menu, const QString &title)
@@ -229,11 +229,13 @@ TEST_F(CorkboardViewTest, ABlankTitleKeepsTheOldOneAndATypedOneRenames)
     EXPECT_EQ(item(QStringLiteral("Draft")).children.at(1).title, QStringLiteral("Bee"));
 }
 
-TEST_F(CorkboardViewTest, DropsReorderCardsAndPutThemIntoAFolder)
+TEST_F(CorkboardViewTest, DropsReorderCardsAndPutThemIntoAFolderOneUndoStepEach)
 {
     // Behind C.
+    const int steps = undo->count();
     dropCard(QStringLiteral("A"), across(QStringLiteral("C"), 0.9));
     EXPECT_EQ(draftTitles(), (QStringList{"B", "C", "A", "Part", "D"}));
+    EXPECT_EQ(undo->count(), steps + 1);
     // In front of B.
     dropCard(QStringLiteral("D"), across(QStringLiteral("B"), 0.1));
     EXPECT_EQ(draftTitles(), (QStringList{"D", "B", "C", "A", "Part"}));
@@ -246,9 +248,21 @@ TEST_F(CorkboardViewTest, DropsReorderCardsAndPutThemIntoAFolder)
     for (const BinderItem &child : item(QStringLiteral("Part")).children)
         inside.append(child.title);
     EXPECT_EQ(inside, (QStringList{"P1", "B", "C"}));
-    // Onto itself: nothing moves.
+    // Two cards went inside in one drop: one Undo brings both back.
+    EXPECT_EQ(undo->count(), steps + 3);
+    EXPECT_TRUE(board->selectedIDs().isEmpty());
+    undo->undo();
+    EXPECT_EQ(draftTitles(), (QStringList{"D", "B", "C", "A", "Part"}));
+    undo->redo();
+    // Onto itself, or in front of the card right after it: nothing moves,
+    // and the guide never showed.
     dropCard(QStringLiteral("A"), centreOf(QStringLiteral("A")));
+    dropCard(QStringLiteral("D"), across(QStringLiteral("A"), 0.1));
     EXPECT_EQ(draftTitles(), (QStringList{"D", "A", "Part"}));
+    EXPECT_EQ(undo->count(), steps + 3);
+    // After a drag the guide is idle and no card is dimmed.
+    EXPECT_FALSE(canvas().guide().dragPending());
+    EXPECT_FALSE(canvas().draggedID());
 }
 
 TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite)
@@ -260,13 +274,13 @@ TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite
         CardMenus::fillCardMenu(menu, *board, item(QStringLiteral("B")));
         QMenu *labels = nullptr;
         for (QAction *action : menu.actions()) {
-            if (action->menu() && action->text() == QStringLiteral("Label"))
+            if (action->menu() && action->text() == QStringLiteral("Label (3 items)"))
                 labels = action->menu();
         }
         ASSERT_NE(labels, nullptr);
         QAction *choice = nullptr;
         for (QAction *action : labels->actions()) {
-            if (!action->isSeparator() && action->text() != QStringLiteral("No Label"))
+            if (!action->isSeparator() && action->text() != QStringLiteral("None"))
                 choice = choice ? choice : action;
         }
         ASSERT_NE(choice, nullptr);

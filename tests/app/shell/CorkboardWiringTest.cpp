@@ -5,7 +5,11 @@
 #include "support/WholeWindow.h"
 #include "tests/app/DarkPalette.h"
 
+#include "app/binder/ArrowKeyRouter.h"
+#include "app/board/view/CardCanvas.h"
 #include "app/board/view/CorkboardView.h"
+#include "app/outliner/OutlineList.h"
+#include "app/outliner/OutlineView.h"
 #include "app/window/content/BoardPanes.h"
 #include "app/window/content/PairedColumn.h"
 
@@ -86,6 +90,46 @@ TEST_F(CorkboardWiringTest, TheCorkboardBesideTheEditorWritesInTheChosenCard)
     EXPECT_FALSE(paired->isVisible());
     EXPECT_FALSE(paired->isAncestorOf(&content()->panes()));
     EXPECT_TRUE(content()->panes().isVisible());
+}
+
+// The binder's Tab hands the keyboard to the group view beside it, the
+// corkboard or the outline; arrows that then reach no widget using them
+// step through the board's cards.
+TEST_F(CorkboardWiringTest, TheBindersTabGoesToTheBoardOrTheOutlineAndArrowsFollowTheBoard)
+{
+    select(sample::manuscript);
+    ASSERT_TRUE(commands().trigger(C::ViewCorkboard));
+    QCoreApplication::processEvents();
+    CorkboardPane *pane = content()->corkboardPane();
+    ASSERT_NE(pane, nullptr);
+    // Once the board has its place in the window.
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return ArrowKeyRouter::isOnScreen(&pane->board()); }, 5000));
+    binderList()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(binderList(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pane->board().canvas());
+
+    QTest::keyClick(pane->board().canvas(), Qt::Key_Right);
+    const QList<QUuid> cards = manuscriptChildren();
+    ASSERT_GE(cards.size(), 2);
+    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{cards.at(0)});
+    // The keyboard went nowhere in particular: the arrow still finds the board.
+    pane->board().canvas()->clearFocus();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{cards.at(1)});
+    EXPECT_EQ(QApplication::focusWidget(), pane->board().canvas());
+
+    ASSERT_TRUE(commands().trigger(C::ViewOutline));
+    QCoreApplication::processEvents();
+    OutlineView *outline = content()->findChild<OutlineView *>(QStringLiteral("outline"));
+    ASSERT_NE(outline, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([outline] { return ArrowKeyRouter::isOnScreen(outline); }, 5000));
+    binderList()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(binderList(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), outline->list());
+    // Shift+Tab with nothing left to outdent goes back to the binder.
+    model().groupSelection().setIds({});
+    QTest::keyClick(outline->list(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), binderList());
 }
 
 // The board beside the editor trades its cards for a title-only outline of
