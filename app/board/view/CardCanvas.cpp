@@ -933,7 +933,7 @@ void CardCanvas::dropEvent(QDropEvent *event)
     // One undo step for the whole drop; the manifest is written at once and
     // the selection emptied.
     if (BinderOperations *operations = m_board.options().operations)
-        CardDrops::perform(model, *operations, board, *dragged, target);
+        m_board.holdingFolder([&] { CardDrops::perform(model, *operations, board, *dragged, target); });
 }
 
 // ---- In-place editing ------------------------------------------------------

@@ -50,6 +50,18 @@ bool isCorkboardKey(const QString &key)
 
 } // namespace
 
+// Keeps the board on the folder it shows while one of its own creations
+// changes the editor's selection.
+struct CorkboardView::Hold {
+    explicit Hold(CorkboardView &board) : m_board(board)
+    {
+        if (m_board.m_hold++ == 0 && !m_board.m_options.containerID)
+            m_board.m_heldContainer = m_board.containerItem().id;
+    }
+    ~Hold() { --m_board.m_hold; }
+    CorkboardView &m_board;
+};
+
 CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, QWidget *parent)
     : QWidget(parent), m_model(model), m_prefs(options.prefs ? *options.prefs : Preferences::shared()),
       m_options(std::move(options)), m_scroll(new QScrollArea(this))
@@ -99,6 +111,12 @@ BinderItem CorkboardView::containerItem() const
         if (*m_options.containerID == m_model.root().id)
             return m_model.root();
         if (const std::optional<BinderItem> item = m_model.itemWithID(*m_options.containerID))
+            return *item;
+    }
+    if (m_heldContainer) {
+        if (*m_heldContainer == m_model.root().id)
+            return m_model.root();
+        if (const std::optional<BinderItem> item = m_model.itemWithID(*m_heldContainer))
             return *item;
     }
     return m_model.currentFolder();
@@ -171,6 +189,9 @@ void CorkboardView::setEditorSelectionLocked(bool locked)
 
 void CorkboardView::published(const QString &name)
 {
+    // A selection the board did not make itself: the board follows it again.
+    if (name == u"editorSelection" && m_hold == 0)
+        m_heldContainer.reset();
     if (name == u"root" || name == u"editorSelection" || name == u"labelNames" || name == u"customStatusOptions"
         || name == u"projectURL")
         scheduleRelayout();
@@ -535,6 +556,7 @@ void CorkboardView::runLater(std::function<void()> step)
 
 void CorkboardView::newCard(bool folder)
 {
+    const Hold hold(*this);
     BinderOperations *operations = m_options.operations;
     if (!operations)
         return;
@@ -561,6 +583,7 @@ bool CorkboardView::canCreateFolder() const
 
 void CorkboardView::newDocumentAfterCard(const BinderItem &card)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     const std::optional<QUuid> before = firstSelectedID();
@@ -570,6 +593,7 @@ void CorkboardView::newDocumentAfterCard(const BinderItem &card)
 
 void CorkboardView::newFolderInside(const BinderItem &card)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     const std::optional<QUuid> before = firstSelectedID();
@@ -579,6 +603,7 @@ void CorkboardView::newFolderInside(const BinderItem &card)
 
 void CorkboardView::newDocumentFromTemplate(const BinderItem &templateItem)
 {
+    const Hold hold(*this);
     const std::optional<QUuid> before = firstSelectedID();
     ProjectTemplates::NewDocumentSettings settings{m_model.manuscriptTitle(), m_model.authors(), {}};
     ProjectTemplates::newDocumentFromTemplate(m_model, templateItem.id, newItemParentID(), settings);
@@ -587,6 +612,7 @@ void CorkboardView::newDocumentFromTemplate(const BinderItem &templateItem)
 
 void CorkboardView::newChildOfSelectedCard(const QUuid &parent)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     m_options.operations->addItem(parent, false, QStringLiteral("md"));
@@ -663,8 +689,15 @@ void CorkboardView::openInDefaultApp(const BinderItem &item)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+void CorkboardView::holdingFolder(const std::function<void()> &edit)
+{
+    const Hold hold(*this);
+    edit();
+}
+
 void CorkboardView::moveToTopLevel(const QList<QUuid> &targets)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     for (const QUuid &id : targets)
@@ -673,6 +706,7 @@ void CorkboardView::moveToTopLevel(const QList<QUuid> &targets)
 
 void CorkboardView::moveIntoFolder(const QUuid &destination, const QList<QUuid> &targets)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     for (const QUuid &id : targets)
@@ -681,6 +715,7 @@ void CorkboardView::moveIntoFolder(const QUuid &destination, const QList<QUuid> 
 
 void CorkboardView::trashCards(bool several, const QList<QUuid> &targets, const BinderItem &clicked)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     if (several)
@@ -816,7 +851,10 @@ bool CorkboardView::handleKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Delete:
         if (editing || m_selection.ids.isEmpty() || modifiers != Qt::NoModifier || !m_options.operations)
             return false;
-        m_options.operations->deleteItems(m_model.existingItemIDs(m_selection.ids));
+        {
+            const Hold hold(*this);
+            m_options.operations->deleteItems(m_model.existingItemIDs(m_selection.ids));
+        }
         return true;
     case Qt::Key_Escape:
         if (editing)

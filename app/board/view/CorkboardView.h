@@ -119,6 +119,9 @@ public:
     void moveToTopLevel(const QList<QUuid> &targets);
     void moveIntoFolder(const QUuid &destination, const QList<QUuid> &targets);
     void trashCards(bool several, const QList<QUuid> &targets, const BinderItem &clicked);
+    // Runs one of the board's own binder edits (a drop, a move) so that the
+    // board stays on its folder although the edit selects what it moved.
+    void holdingFolder(const std::function<void()> &edit);
     // Label, status or section type of several cards as one change.
     void applyMetadata(const QList<QUuid> &targets, const std::function<void(BinderItem &)> &edit);
     void applySectionType(const QList<QUuid> &targets, const QString &sectionType);
@@ -163,6 +166,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct Hold;
     void published(const QString &name);
     void preferenceChanged(const QString &key);
     void renameRequestsChanged();
@@ -188,6 +192,11 @@ private:
     CardSelection::State m_selection;
     IndexCardContextCache m_contextCache;
     std::optional<QUuid> m_shownContainer;
+    // The board's own creations select what they made, which may be a
+    // folder or lie in one: the board stays on its folder until the
+    // writer's selection moves elsewhere.
+    int m_hold = 0;
+    std::optional<QUuid> m_heldContainer;
     QString m_shownArrangement;
     bool m_relayoutPending = false;
     // Scroll requests: a rectangle and a counter the scroll hook acts on.

@@ -330,6 +330,54 @@ TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite
     }
 }
 
+// A board that follows the selection stays on its folder when what it
+// creates or moves is selected (a new folder, a child inside a card, cards
+// moved into a folder), and follows the writer's next selection again.
+TEST_F(CorkboardViewTest, ItsOwnNewItemsDropsAndMovesKeepAFollowingBoardOnItsFolder)
+{
+    board.reset();
+    model->setEditorSelection({id(QStringLiteral("A"))});
+    CorkboardViewOptions options;
+    options.prefs = boardPrefs.get();
+    options.operations = operations.get();
+    board = std::make_unique<CorkboardView>(*model, std::move(options));
+    board->resize(1000, 700);
+    board->show();
+    settle();
+    const QUuid draft = id(QStringLiteral("Draft"));
+    ASSERT_EQ(board->containerItem().id, draft);
+
+    board->newCard(true);
+    settle();
+    EXPECT_EQ(board->containerItem().id, draft);
+    const std::optional<QUuid> folder = model->primarySelectionID();
+    ASSERT_TRUE(folder);
+    EXPECT_TRUE(board->shownCardIDs().contains(*folder));
+    EXPECT_EQ(board->selectedIDs(), QSet<QUuid>{*folder});
+    ASSERT_NE(canvas().renameField(), nullptr);
+    QTest::keyClick(canvas().renameField(), Qt::Key_Escape);
+
+    board->newChildOfSelectedCard(id(QStringLiteral("B")));
+    settle();
+    EXPECT_EQ(board->containerItem().id, draft);
+    EXPECT_EQ(item(QStringLiteral("B")).children.size(), 1);
+
+    // A card dropped into the new folder, and one moved from its menu: the
+    // moved items are selected, the board stays.
+    dropCard(QStringLiteral("C"), canvas().frameOf(*folder).value_or(QRectF()).center().toPoint());
+    settle();
+    EXPECT_EQ(board->containerItem().id, draft);
+    EXPECT_FALSE(board->shownCardIDs().contains(id(QStringLiteral("C"))));
+    board->moveIntoFolder(*folder, {id(QStringLiteral("D"))});
+    settle();
+    EXPECT_EQ(board->containerItem().id, draft);
+    EXPECT_FALSE(board->shownCardIDs().contains(id(QStringLiteral("D"))));
+
+    model->setEditorSelection({id(QStringLiteral("P1"))});
+    settle();
+    EXPECT_EQ(board->containerItem().id, id(QStringLiteral("Part")));
+}
+
 TEST_F(CorkboardViewTest, ANotesChangePaintsNothingAndASynopsisChangeOnlyItsCard)
 {
     // Counting starts right after the board appeared: its cards were drawn
