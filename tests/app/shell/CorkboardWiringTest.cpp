@@ -132,6 +132,40 @@ TEST_F(CorkboardWiringTest, TheBindersTabGoesToTheBoardOrTheOutlineAndArrowsFoll
     EXPECT_EQ(QApplication::focusWidget(), binderList());
 }
 
+// A document made from a template on the corkboard stays on the corkboard,
+// as a card of the shown folder with its title open for typing.
+TEST_F(CorkboardWiringTest, ADocumentFromATemplateStaysOnTheBoardWithItsTitleOpen)
+{
+    std::optional<BinderItem> templates;
+    for (const BinderItem &top : model().root().children) {
+        if (top.isFolder && top.title == u"Templates")
+            templates = top;
+    }
+    ASSERT_TRUE(templates);
+    select(templates->id);
+    ASSERT_TRUE(commands().trigger(C::ViewCorkboard));
+    QCoreApplication::processEvents();
+    CorkboardPane *pane = content()->corkboardPane();
+    ASSERT_NE(pane, nullptr);
+    pane->board().newCard(false);
+    QCoreApplication::processEvents();
+    const std::optional<QUuid> scene = model().primarySelectionID();
+    ASSERT_TRUE(scene);
+
+    select(sample::manuscript);
+    ASSERT_TRUE(commands().trigger(C::ViewCorkboard));
+    QCoreApplication::processEvents();
+    const std::optional<BinderItem> templateItem = model().itemWithID(*scene);
+    ASSERT_TRUE(templateItem);
+    pane->board().newDocumentFromTemplate(*templateItem);
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->board().canvas()->renameField() != nullptr; }, 5000));
+    EXPECT_EQ(content()->modeRaw(), QStringLiteral("corkboard"));
+    const std::optional<QUuid> made = model().primarySelectionID();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(manuscriptChildren().contains(*made));
+    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{*made});
+}
+
 // The board beside the editor trades its cards for a title-only outline of
 // the same folder from its switcher; a row opens its document in the
 // paired editor, and the outline's folder lock shows only with the outline.
