@@ -767,16 +767,19 @@ void CardCanvas::startDrag(const Card &card)
         IndexCardFace face = shown ? shown->face : card.face;
         face.isSelected = false;
         CardImageCache once;
-        QPixmap picture = once.picture(face, card.frame.size(), style(), ratio);
-        QPixmap faded(picture.size());
+        const QPixmap picture = once.picture(face, card.frame.size(), style(), ratio);
+        // The card alone, without the margin its shadow is drawn in: a
+        // desktop without a compositor shows that margin opaque.
+        const int margin = IndexCardPainter::margin;
+        QPixmap faded(card.frame.size().toSize() * ratio);
         faded.setDevicePixelRatio(ratio);
         faded.fill(Qt::transparent);
         QPainter p(&faded);
         p.setOpacity(0.85);
-        p.drawPixmap(0, 0, picture);
+        p.drawPixmap(QPointF(-margin, -margin), picture);
         p.end();
         drag.setPixmap(faded);
-        drag.setHotSpot(QPoint(IndexCardPainter::margin + 20, IndexCardPainter::margin + 12));
+        drag.setHotSpot(QPoint(20, 12));
     } else {
         drag.setPixmap(titleTag(card.item.title, palette(), ratio));
         drag.setHotSpot(QPoint(12, 12));

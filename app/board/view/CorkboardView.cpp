@@ -277,8 +277,11 @@ void CorkboardView::relayout()
         if (m_scroll->viewport()->size() == viewport)
             break;
     }
-    if (m_zoomBar)
+    if (m_zoomBar) {
+        // The bar grows a button in the tracks: it keeps its corner.
         m_zoomBar->refresh();
+        placeZoomBar();
+    }
     serveScrollRequest();
 }
 
