@@ -6,11 +6,13 @@
 #include "app/board/view/AttachmentMenu.h"
 #include "app/board/view/CardCanvas.h"
 #include "app/board/view/CorkboardZoomBar.h"
+#include "app/board/view/FreeformCanvas.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderMenus.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/binder/ItemLocations.h"
@@ -45,7 +47,8 @@ bool isCorkboardKey(const QString &key)
 {
     return key == QLatin1String(Keys::cardScale) || key == QLatin1String(Keys::arrange)
            || key == QLatin1String(Keys::tracksVertical) || key == QLatin1String(Keys::panelTextSize)
-           || key == QLatin1String(Keys::editableTextSize);
+           || key == QLatin1String(Keys::editableTextSize) || key == QLatin1String(Keys::boardZoom)
+           || key == u"freeformShowGrid";
 }
 
 } // namespace
@@ -91,6 +94,10 @@ CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, 
     connect(&model, &ProjectModel::published, this, &CorkboardView::published);
     connect(&model.groupSelection(), &GroupSelectionStore::idsChanged, this, &CorkboardView::groupSelectionChanged);
     connect(&m_prefs, &Preferences::valueChanged, this, &CorkboardView::preferenceChanged);
+    // The board's own objects live in its side file.
+    if (!model.projectURL().isEmpty())
+        connect(&ProjectBoardSession::of(model).boards(), &ProjectBoards::boardsChanged, this,
+                &CorkboardView::scheduleRelayout);
     if (m_options.renameRequests)
         connect(m_options.renameRequests, &RenameRequests::changed, this, &CorkboardView::renameRequestsChanged);
     m_selection.ids = model.groupSelection().ids();
@@ -129,7 +136,12 @@ bool CorkboardView::isRootContainer() const
 
 QList<QUuid> CorkboardView::shownCardIDs() const
 {
-    return CorkboardRules::shownCardIDs(containerItem(), isRootContainer(), false);
+    return CorkboardRules::shownCardIDs(containerItem(), isRootContainer(), isFreeform());
+}
+
+bool CorkboardView::isFreeform() const
+{
+    return CorkboardRules::isFreeform(m_options.forceFreeform, m_options.besideEditor, arrangeRaw());
 }
 
 QString CorkboardView::arrangeRaw() const
@@ -139,7 +151,7 @@ QString CorkboardView::arrangeRaw() const
 
 bool CorkboardView::isTracks() const
 {
-    return CorkboardRules::isTracks(m_options.besideEditor, arrangeRaw());
+    return !m_options.forceFreeform && CorkboardRules::isTracks(m_options.besideEditor, arrangeRaw());
 }
 
 bool CorkboardView::isStatusTracks() const
@@ -169,7 +181,7 @@ std::optional<QUuid> CorkboardView::newItemParentID() const
 
 QString CorkboardView::subtitle() const
 {
-    return CorkboardRules::subtitle(containerItem(), isRootContainer(), false);
+    return CorkboardRules::subtitle(containerItem(), isRootContainer(), isFreeform());
 }
 
 void CorkboardView::setContainerID(const std::optional<QUuid> &id)
@@ -230,8 +242,9 @@ void CorkboardView::groupSelectionChanged()
 void CorkboardView::renameRequestsChanged()
 {
     RenameRequests *requests = m_options.renameRequests;
-    // A board the window put away leaves the request to the one shown.
-    if (!requests || isHidden() || (parentWidget() && parentWidget()->isHidden()))
+    // A board the window put away leaves the request to the one shown; the
+    // freeform board leaves it to the binder.
+    if (!requests || isHidden() || (parentWidget() && parentWidget()->isHidden()) || isFreeform())
         return;
     const QList<QUuid> shown = shownCardIDs();
     if (requests->inlineRenameID && shown.contains(*requests->inlineRenameID)) {
@@ -266,6 +279,29 @@ void CorkboardView::scheduleRelayout()
 void CorkboardView::relayout()
 {
     m_relayoutPending = false;
+    if (isFreeform()) {
+        checkContainer();
+        if (!m_freeform) {
+            m_freeform = new FreeformCanvas(*this, this);
+            layout()->addWidget(m_freeform);
+            setFocusProxy(m_freeform);
+        }
+        m_scroll->hide();
+        m_freeform->show();
+        m_freeform->rebuild();
+        // The bar's grid and tracks and card size belong to the other
+        // arrangements.
+        if (m_zoomBar)
+            m_zoomBar->hide();
+        return;
+    }
+    if (m_freeform && !m_freeform->isHidden()) {
+        m_freeform->hide();
+        m_scroll->show();
+        setFocusProxy(m_canvas);
+        if (m_zoomBar)
+            m_zoomBar->show();
+    }
     const bool tracks = isTracks();
     m_scroll->setHorizontalScrollBarPolicy(tracks ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     checkContainer();
@@ -327,7 +363,7 @@ void CorkboardView::showEvent(QShowEvent *event)
     // The binder's list keeps the keyboard when it has it.
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !focus->inherits("QAbstractItemView"))
-        m_canvas->setFocus(Qt::OtherFocusReason);
+        keyboardTarget()->setFocus(Qt::OtherFocusReason);
     registerArrowKeyTarget();
 }
 
@@ -432,6 +468,13 @@ void CorkboardView::moveKeyFocus(qint64 step, bool extend)
     syncEditorSelection();
 }
 
+void CorkboardView::selectCards(const QSet<QUuid> &ids)
+{
+    CardSelection::State state = m_selection;
+    state.ids = ids;
+    setSelection(state);
+}
+
 void CorkboardView::clearGridSelection()
 {
     setSelection(CardSelection::cleared(m_selection));
@@ -454,10 +497,18 @@ void CorkboardView::syncEditorSelection()
         m_options.onDocumentSelected(*handOff.document);
 }
 
+QWidget *CorkboardView::keyboardTarget() const
+{
+    if (m_freeform && isFreeform())
+        return m_freeform;
+    return m_canvas;
+}
+
 void CorkboardView::takeKeyboardFocus()
 {
-    if (!m_canvas->hasFocus() && !m_canvas->isEditingText())
-        m_canvas->setFocus(Qt::MouseFocusReason);
+    QWidget *target = keyboardTarget();
+    if (!target->hasFocus() && !m_canvas->isEditingText())
+        target->setFocus(Qt::MouseFocusReason);
 }
 
 // ---- Opening and entering ----------------------------------------------------
@@ -632,6 +683,7 @@ void CorkboardView::finishNewItem(const std::optional<QUuid> &before)
     const std::optional<QUuid> added = firstSelectedID();
     if (!added || added == before)
         return;
+    placeNewCard(*added);
     setSelection(CardSelection::State{{*added}, *added, *added});
     // Once the board has drawn the new card, its title opens for editing.
     const QUuid id = *added;
@@ -639,6 +691,22 @@ void CorkboardView::finishNewItem(const std::optional<QUuid> &before)
         relayout();
         beginInlineRename(id);
     });
+}
+
+void CorkboardView::placeNewCard(const QUuid &id)
+{
+    // On the freeform board a new child of the shown folder goes where the
+    // next new object goes; elsewhere it is simply the next card.
+    if (!isFreeform() || m_model.projectURL().isEmpty())
+        return;
+    const BinderItem container = containerItem();
+    if (std::none_of(container.children.cbegin(), container.children.cend(),
+                     [&id](const BinderItem &child) { return child.id == id; }))
+        return;
+    BoardEditing &editing = ProjectBoardSession::of(m_model).editing();
+    editing.setOnBoard(QSet<QUuid>{id}, container.id);
+    const QPointF at = editing.boardCascadePosition(container.id);
+    commitCardPosition(id, at / cardScale());
 }
 
 void CorkboardView::beginInlineRename(const QUuid &id)
@@ -696,6 +764,16 @@ void CorkboardView::holdingFolder(const std::function<void()> &edit)
 {
     const Hold hold(*this);
     edit();
+}
+
+void CorkboardView::commitCardPosition(const QUuid &card, const QPointF &position)
+{
+    m_model.mutateItem(card, [position](BinderItem &item) {
+        item.boardX = position.x();
+        item.boardY = position.y();
+    });
+    if (m_model.services().writeManifest)
+        m_model.services().writeManifest();
 }
 
 void CorkboardView::moveToTopLevel(const QList<QUuid> &targets)
@@ -852,7 +930,26 @@ bool CorkboardView::handleKey(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        if (editing || m_selection.ids.isEmpty() || modifiers != Qt::NoModifier || !m_options.operations)
+        if (editing || modifiers != Qt::NoModifier)
+            return false;
+        if (isFreeform() && !m_model.projectURL().isEmpty()) {
+            // The board's objects go first; cards leave the board, their
+            // documents stay in the binder.
+            BoardEditing &boardEditing = ProjectBoardSession::of(m_model).editing();
+            const QUuid board = containerItem().id;
+            if (m_freeform && !m_freeform->selectedObjects().isEmpty()) {
+                const QSet<QUuid> objects = m_freeform->selectedObjects();
+                m_freeform->setSelectedObjects({});
+                for (const QUuid &object : objects)
+                    boardEditing.removeBoardItems(object, board, false);
+                return true;
+            }
+            if (m_selection.ids.isEmpty())
+                return false;
+            boardEditing.clearOnBoard(m_selection.ids);
+            return true;
+        }
+        if (m_selection.ids.isEmpty() || !m_options.operations)
             return false;
         {
             const Hold hold(*this);

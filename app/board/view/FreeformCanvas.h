@@ -1,0 +1,133 @@
+#pragma once
+
+#include "VeltoCore/model/BinderItem.h"
+#include "VeltoCore/model/BoardItem.h"
+#include "app/board/rules/BoardDragStates.h"
+#include "app/board/rules/FreeformDrag.h"
+#include "app/board/view/CardImageCache.h"
+
+#include <QGraphicsView>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QUuid>
+#include <optional>
+
+class QGraphicsScene;
+class QLabel;
+class QPushButton;
+
+namespace velto {
+
+class CorkboardView;
+
+// The freeform board of one folder: its documents placed on the board as
+// index cards at free positions, the board's own objects at their frames,
+// the connectors between them in one layer that takes no clicks, over the
+// dotted backdrop. Laid out in board points and shown magnified by the board
+// zoom. Cards and objects are selected by clicks (Shift or Ctrl adds),
+// dragged with snapping to frames and other cards (guides show the
+// alignment, connectors follow live), and stored once the drag ends. Ctrl
+// with the wheel zooms about the pointer. Main thread.
+class FreeformCanvas final : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit FreeformCanvas(CorkboardView &board, QWidget *parent = nullptr);
+    ~FreeformCanvas() override;
+
+    // Everything again from the model (a binder or board change, the zoom,
+    // the card scale, the size).
+    void rebuild();
+
+    double zoom() const;
+    QSizeF extent() const { return m_extent; }
+    std::optional<QRectF> cardRect(const QUuid &id) const;
+    std::optional<QRectF> objectRect(const QUuid &id) const;
+    // What lies under a board point: the topmost object (4 points of slack,
+    // connectors never), else the first card.
+    std::optional<QUuid> hitTest(const QPointF &boardPoint) const;
+    const QSet<QUuid> &selectedObjects() const { return m_selectedObjects; }
+    void setSelectedObjects(const QSet<QUuid> &ids);
+    const QList<FreeformDrag::SnapLine> &snapLines() const { return m_snapLines; }
+    BoardConnectorDrag &connectorDrag() { return m_connectorDrag; }
+    // The part of the board in view, in board points.
+    QRectF visibleBoardRect() const;
+    QWidget *emptyHint() const;
+    QPushButton *addAllButton() const { return m_addAll; }
+    // Zooms by `factor` about a point of the view (0.4 … 2.0).
+    void zoomAbout(double factor, const QPointF &viewPoint);
+    // A sticky note at a board point, selected (a double click on the empty
+    // board); its colour from "freeformNoteColor", yellow by default.
+    std::optional<QUuid> addNoteAt(const QPointF &boardPoint);
+    // The marquee while it is drawn, in board points.
+    std::optional<QRectF> marquee() const { return m_marquee; }
+    // Selects what the rectangle touches: the cards when any (with those
+    // selected when it began), else the objects.
+    void applyMarquee(const QRectF &rect);
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    class CardItem;
+    class ObjectItem;
+    class ConnectorLayer;
+    using Snapped = FreeformDrag::Snapped;
+    struct Drag {
+        QUuid id;
+        bool card = false;
+        QPointF base;       // the top-left corner before the drag
+        QSizeF size;
+        QList<QRectF> others;
+        QPoint pressed;     // in the viewport
+        Snapped snapped;
+        bool moved = false;
+    };
+
+    CardStyle style() const;
+    QUuid boardID() const;
+    void placeEmptyHint();
+    void selectObjectClicked(const QUuid &id, Qt::KeyboardModifiers modifiers);
+    QList<QRectF> cardSnapTargets(const QUuid &card) const;
+    QList<QRectF> objectSnapTargets(const QUuid &object) const;
+    void updateLiveMove(const QUuid &id, const QSizeF &offset);
+    void endDrag(bool commit);
+
+    CorkboardView &m_board;
+    QGraphicsScene *m_scene;
+    ConnectorLayer *m_connectors = nullptr;
+    QHash<QUuid, CardItem *> m_cards;
+    QHash<QUuid, ObjectItem *> m_objects;
+    QList<BoardItem> m_items;        // the board's objects, in stored order
+    QList<QUuid> m_cardOrder;        // the placed cards, in binder order
+    QList<QRectF> m_frameRects;      // the frame objects, made positive
+    QSizeF m_extent;
+    CardImageCache m_pictures;
+    QSet<QUuid> m_selectedObjects;
+    QList<FreeformDrag::SnapLine> m_snapLines;
+    BoardConnectorDrag m_connectorDrag;
+    std::optional<Drag> m_drag;
+    // A drag on the empty board: a marquee, or a pan (middle button, or
+    // Alt held) of the scroll position.
+    std::optional<QPointF> m_marqueeStart;
+    std::optional<QRectF> m_marquee;
+    QSet<QUuid> m_marqueeBaseCards;
+    QSet<QUuid> m_marqueeBaseObjects;
+    std::optional<QPoint> m_panFrom;
+    QPoint m_panOrigin;
+    QWidget *m_hint = nullptr;
+    QLabel *m_hintText = nullptr;
+    QPushButton *m_addAll = nullptr;
+};
+
+} // namespace velto

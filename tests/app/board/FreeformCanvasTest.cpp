@@ -1,0 +1,203 @@
+// The freeform board in its view, offscreen: cards at their places, a drag
+// that snaps and is stored once it ends, notes made by a double click,
+// moved and deleted, the marquee, connectors that follow a move, and the
+// zoom about the pointer.
+
+#include "app/board/view/CorkboardView.h"
+#include "app/board/view/FreeformCanvas.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/GroupSelectionStore.h"
+#include "tests/app/binder/BinderTestSupport.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velto::testing {
+namespace {
+
+class FreeformCanvasTest : public BinderFixture {
+protected:
+    void SetUp() override
+    {
+        BinderFixture::SetUp();
+        open({folder(QStringLiteral("Draft"),
+                     {document(QStringLiteral("A"), QStringLiteral("Draft/A.md")),
+                      document(QStringLiteral("B"), QStringLiteral("Draft/B.md")),
+                      document(QStringLiteral("C"), QStringLiteral("Draft/C.md"))}),
+              standardFolder(QStringLiteral("Research")), standardFolder(QStringLiteral("Trash"))});
+        boardPrefs = std::make_unique<Preferences>(temp.filePath(QStringLiteral("board-prefs.json")));
+        CorkboardViewOptions options;
+        options.prefs = boardPrefs.get();
+        options.operations = operations.get();
+        options.containerID = id(QStringLiteral("Draft"));
+        options.forceFreeform = true;
+        board = std::make_unique<CorkboardView>(*model, std::move(options));
+        board->resize(1200, 800);
+        board->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        board.reset();
+        boardPrefs.reset();
+        BinderFixture::TearDown();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 6; ++i)
+            QCoreApplication::processEvents();
+    }
+    FreeformCanvas &canvas() const { return *board->freeformCanvas(); }
+    QWidget *viewport() const { return canvas().viewport(); }
+    QPoint onScreen(const QPointF &boardPoint) const { return canvas().mapFromScene(boardPoint); }
+    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, QPointF(at), viewport()->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, modifiers);
+        QCoreApplication::sendEvent(viewport(), &event);
+    }
+    // A drag by `travel` screen points from a board point, in steps.
+    void drag(const QPointF &from, const QPoint &travel, const std::function<void()> &during = {})
+    {
+        const QPoint start = onScreen(from);
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            mouse(QEvent::MouseMove, start + travel * step / 4, Qt::LeftButton);
+        if (during)
+            during();
+        mouse(QEvent::MouseButtonRelease, start + travel, Qt::NoButton);
+        settle();
+    }
+    QList<BoardItem> objects() const
+    {
+        return ProjectBoardSession::of(*model).boards().boardItemsForBoard(id(QStringLiteral("Draft")));
+    }
+
+    std::unique_ptr<Preferences> boardPrefs;
+    std::unique_ptr<CorkboardView> board;
+};
+
+TEST_F(FreeformCanvasTest, CardsAreDraggedWithSnappingAndStoredOnceTheDragEnds)
+{
+    ASSERT_NE(board->freeformCanvas(), nullptr);
+    EXPECT_EQ(board->shownCardIDs().size(), 3);
+    const QRectF a = canvas().cardRect(id(QStringLiteral("A"))).value_or(QRectF());
+    const QRectF c = canvas().cardRect(id(QStringLiteral("C"))).value_or(QRectF());
+    EXPECT_EQ(a, QRectF(24, 96, 220, 150)); // the first automatic slot
+    // C dragged under A, 3 points right of its left edge: it snaps to it.
+    const int writesBefore = writes;
+    drag(c.center(), onScreen(QPointF(a.left() + 3, 400)) - onScreen(c.topLeft()), [this] {
+        ASSERT_FALSE(canvas().snapLines().isEmpty());
+        EXPECT_EQ(canvas().snapLines().first().position, 24);
+    });
+    const BinderItem moved = item(QStringLiteral("C"));
+    EXPECT_EQ(moved.boardX.value_or(-1), 24);
+    EXPECT_EQ(moved.boardY.value_or(-1), 400);
+    EXPECT_GT(writes, writesBefore);
+    EXPECT_TRUE(canvas().snapLines().isEmpty());
+    // Two points or less stores nothing.
+    const int writesNow = writes;
+    drag(canvas().cardRect(id(QStringLiteral("B")))->center(), QPoint(2, 1));
+    EXPECT_FALSE(item(QStringLiteral("B")).boardX);
+    EXPECT_EQ(writes, writesNow);
+}
+
+TEST_F(FreeformCanvasTest, NotesAreMadeMovedSelectedAndDeleted)
+{
+    boardPrefs->setString(QStringLiteral("freeformNoteColor"), QStringLiteral("Blue"));
+    const QPoint at = onScreen(QPointF(600, 500));
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    ASSERT_EQ(objects().size(), 1);
+    const BoardItem note = objects().first();
+    EXPECT_EQ(note.kind, BoardItem::Kind::Text);
+    EXPECT_NEAR(note.x, 600, 1);
+    EXPECT_EQ(note.width, 180);
+    EXPECT_EQ(note.height, 120);
+    EXPECT_EQ(note.color.value_or(QString()), QStringLiteral("Blue"));
+    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{note.id});
+
+    drag(QPointF(note.x + 90, note.y + 60), QPoint(100, 40));
+    EXPECT_NEAR(objects().first().x, note.x + 100, 1);
+    EXPECT_NEAR(objects().first().y, note.y + 40, 1);
+
+    // A marquee over a card and the note takes the card only.
+    const QRectF a = *canvas().cardRect(id(QStringLiteral("A")));
+    drag(QPointF(a.right() + 30, 30), onScreen(QPointF(800, 700)) - onScreen(QPointF(a.right() + 30, 30)));
+    EXPECT_TRUE(board->selectedIDs().contains(id(QStringLiteral("B"))));
+    EXPECT_TRUE(canvas().selectedObjects().isEmpty());
+
+    // Delete: the selected note goes; selected cards leave the board only.
+    canvas().setSelectedObjects({note.id});
+    QTest::keyClick(&canvas(), Qt::Key_Delete);
+    settle();
+    EXPECT_TRUE(objects().isEmpty());
+    board->selectCards({id(QStringLiteral("A"))});
+    QTest::keyClick(&canvas(), Qt::Key_Delete);
+    settle();
+    EXPECT_FALSE(item(QStringLiteral("A")).onBoard);
+    EXPECT_FALSE(model->isInTrash(id(QStringLiteral("A"))));
+    EXPECT_EQ(board->shownCardIDs().size(), 2);
+}
+
+TEST_F(FreeformCanvasTest, ConnectorsFollowAMoveAndTheZoomKeepsThePointUnderThePointer)
+{
+    BoardItem left;
+    left.id = QUuid::createUuid();
+    left.kind = BoardItem::Kind::Rect;
+    left.x = 600;
+    left.y = 400;
+    left.width = 100;
+    left.height = 60;
+    BoardItem right = left;
+    right.id = QUuid::createUuid();
+    right.x = 900;
+    BoardItem lone = left;
+    lone.id = QUuid::createUuid();
+    lone.y = 700;
+    BoardItem link;
+    link.id = QUuid::createUuid();
+    link.kind = BoardItem::Kind::Connector;
+    link.fromID = left.id;
+    link.toID = right.id;
+    ProjectBoardSession::of(*model).boards().setBoardList(id(QStringLiteral("Draft")), {left, right, lone, link});
+    settle();
+    drag(QPointF(650, 430), QPoint(40, 0), [this, &left] {
+        EXPECT_EQ(canvas().connectorDrag().id(), left.id);
+    });
+    EXPECT_FALSE(canvas().connectorDrag().id());
+    // An object no connector touches moves without the connectors noticing.
+    drag(QPointF(650, 730), QPoint(40, 0), [this] { EXPECT_FALSE(canvas().connectorDrag().id()); });
+
+    const QPoint pointer = onScreen(QPointF(640, 430));
+    canvas().zoomAbout(2.0, pointer);
+    settle();
+    EXPECT_DOUBLE_EQ(canvas().zoom(), 2.0);
+    EXPECT_LE((canvas().mapToScene(pointer) - QPointF(640, 430)).manhattanLength(), 2);
+    canvas().zoomAbout(10, pointer); // held at 2.0
+    EXPECT_DOUBLE_EQ(canvas().zoom(), 2.0);
+}
+
+TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
+{
+    for (const char *title : {"A", "B", "C"})
+        model->mutateItem(id(QString::fromLatin1(title)), [](BinderItem &card) { card.onBoard = false; });
+    board->update();
+    settle();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->shownCardIDs().isEmpty(); }, 2000));
+    canvas().rebuild();
+    EXPECT_TRUE(canvas().emptyHint()->isVisible());
+    ASSERT_TRUE(canvas().addAllButton()->isVisible());
+    canvas().addAllButton()->click();
+    settle();
+    EXPECT_EQ(board->shownCardIDs().size(), 3);
+    EXPECT_FALSE(canvas().emptyHint()->isVisible());
+}
+
+} // namespace
+} // namespace velto::testing
