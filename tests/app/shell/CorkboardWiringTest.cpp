@@ -229,7 +229,8 @@ TEST_F(CorkboardWiringTest, Screenshots)
                                             std::pair{C::ArrangeByStatus, "status"},
                                             std::pair{C::ViewCorkboardEditor, "paired"},
                                             std::pair{C::ViewCorkboardEditor, "paired-outline"},
-                                            std::pair{C::ViewOutline, "outline"}}) {
+                                            std::pair{C::ViewOutline, "outline"},
+                                            std::pair{C::ViewCanvas, "canvas"}}) {
             ASSERT_TRUE(commands().trigger(command));
             if (PairedColumn *paired = content()->pairedColumn())
                 paired->setShowsOutline(QLatin1String(name) == QLatin1String("paired-outline"));
