@@ -19,6 +19,9 @@
 #include "app/panels/PanelStyle.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -54,6 +57,48 @@ constexpr double connectorLayer = -1;
 constexpr double objectLayer = 0;
 constexpr double cardLayer = 1;
 constexpr double draggedLayer = 5;
+
+// The field over an object being edited: it ends the edit when it loses the
+// keyboard (not to a menu or another window) and on Escape.
+class ObjectTextField final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<void()> onFinished;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            finish();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QPlainTextEdit::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+            finish();
+    }
+
+private:
+    void finish()
+    {
+        if (onFinished)
+            QTimer::singleShot(0, this, [this] {
+                if (onFinished)
+                    onFinished();
+            });
+    }
+};
+
+// Kinds whose text is edited in place.
+bool editsText(BoardItem::Kind kind)
+{
+    using Kind = BoardItem::Kind;
+    return kind != Kind::Line && kind != Kind::Arrow && kind != Kind::Connector && kind != Kind::Image
+           && kind != Kind::File && kind != Kind::Link;
+}
 
 } // namespace
 
@@ -101,7 +146,11 @@ public:
     QRectF boundingRect() const override { return positiveFrame(m_item).adjusted(-8, -8, 8, 8); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        BoardObjectFaces::paint(*painter, m_item, m_canvas.style(), m_canvas.m_selectedObjects.contains(m_item.id));
+        // While its text is edited, the field over it shows the text.
+        BoardItem shown = m_item;
+        if (m_canvas.m_editingID == m_item.id)
+            shown.text.clear();
+        BoardObjectFaces::paint(*painter, shown, m_canvas.style(), m_canvas.m_selectedObjects.contains(m_item.id));
     }
 
 private:
@@ -328,6 +377,9 @@ void FreeformCanvas::rebuild()
     setTransform(QTransform::fromScale(z, z));
     m_connectors->update();
     placeEmptyHint();
+    placeEditor();
+    if (m_editAfterRebuild && m_objects.contains(*m_editAfterRebuild))
+        beginEditing(*std::exchange(m_editAfterRebuild, std::nullopt));
     viewport()->update();
 }
 
@@ -707,9 +759,126 @@ void FreeformCanvas::mouseDoubleClickEvent(QMouseEvent *event)
     const std::optional<QUuid> hit = hitTest(point);
     if (const CardItem *card = hit ? m_cards.value(*hit) : nullptr)
         m_board.openCard(card->item());
-    else if (!hit)
-        addNoteAt(point);
+    else if (hit)
+        openObject(*hit);
+    else if (const std::optional<QUuid> note = addNoteAt(point))
+        m_editAfterRebuild = note;
     event->accept();
+}
+
+void FreeformCanvas::openObject(const QUuid &id)
+{
+    const auto found =
+        std::find_if(m_items.cbegin(), m_items.cend(), [&id](const BoardItem &item) { return item.id == id; });
+    if (found == m_items.cend() || m_board.model().projectURL().isEmpty())
+        return;
+    ProjectModel &model = m_board.model();
+    BoardEditing &editing = ProjectBoardSession::of(model).editing();
+    switch (found->kind) {
+    case BoardItem::Kind::Link:
+        editing.openBoardLink(id, boardID());
+        return;
+    case BoardItem::Kind::Image:
+    case BoardItem::Kind::File: {
+        const std::optional<QString> path = editing.boardAssetPath(*found);
+        if (!path || !QFileInfo::exists(*path))
+            return;
+        // A program or a launcher on a board is shown, never run.
+        const QFileInfo file(*path);
+        const bool runnable = file.isExecutable() || file.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0;
+        if (runnable) {
+            if (model.services().revealPath)
+                model.services().revealPath(*path);
+        } else if (model.services().openAddress) {
+            model.services().openAddress(QUrl::fromLocalFile(*path).toString());
+        }
+        return;
+    }
+    default:
+        if (editsText(found->kind))
+            beginEditing(id);
+        return;
+    }
+}
+
+QPlainTextEdit *FreeformCanvas::editor() const
+{
+    return m_editor.data();
+}
+
+void FreeformCanvas::beginEditing(const QUuid &id)
+{
+    if (m_editingID == id)
+        return;
+    commitEdit();
+    const auto found =
+        std::find_if(m_items.cbegin(), m_items.cend(), [&id](const BoardItem &item) { return item.id == id; });
+    if (found == m_items.cend() || !editsText(found->kind))
+        return;
+    m_editingID = id;
+    auto *field = new ObjectTextField(viewport());
+    field->setObjectName(QStringLiteral("boardObjectEditor"));
+    field->setFrameShape(QFrame::NoFrame);
+    // The object's own face shows through.
+    field->viewport()->setAutoFillBackground(false);
+    field->setAttribute(Qt::WA_TranslucentBackground);
+    field->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    if (found->kind == BoardItem::Kind::Text) {
+        QPalette ink = field->palette();
+        ink.setColor(QPalette::Text, QColor(0x22, 0x22, 0x22));
+        field->setPalette(ink);
+    }
+    field->setPlainText(found->text);
+    field->moveCursor(QTextCursor::End);
+    field->onFinished = [this] { commitEdit(); };
+    m_editor = field;
+    if (ObjectItem *object = m_objects.value(id))
+        object->update();
+    placeEditor();
+    field->show();
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void FreeformCanvas::placeEditor()
+{
+    if (!m_editor || !m_editingID)
+        return;
+    const std::optional<QRectF> frame = objectRect(*m_editingID);
+    if (!frame) {
+        m_editor->hide();
+        return;
+    }
+    const QRect shown = mapFromScene(frame->adjusted(6, 6, -6, -6)).boundingRect();
+    m_editor->setGeometry(shown);
+    QFont font = m_editor->font();
+    font.setPointSizeF(12 * zoom());
+    m_editor->setFont(font);
+}
+
+void FreeformCanvas::commitEdit()
+{
+    if (!m_editingID)
+        return;
+    const QUuid id = *std::exchange(m_editingID, std::nullopt);
+    QPointer<QPlainTextEdit> field = std::exchange(m_editor, nullptr);
+    if (!field)
+        return;
+    const QString draft = field->toPlainText();
+    field->hide();
+    field->deleteLater();
+    setFocus(Qt::OtherFocusReason);
+    const auto found =
+        std::find_if(m_items.cbegin(), m_items.cend(), [&id](const BoardItem &item) { return item.id == id; });
+    if (found == m_items.cend() || found->text == draft || m_board.model().projectURL().isEmpty())
+        return;
+    BoardItem changed = *found;
+    changed.text = draft;
+    if (changed.kind == BoardItem::Kind::TextBox && changed.autoWidth.value_or(false)) {
+        const QSizeF size = BoardObjectFaces::autoTextBoxSize(draft);
+        changed.width = size.width();
+        changed.height = size.height();
+    }
+    ProjectBoardSession::of(m_board.model()).editing().updateBoardItem(changed, boardID());
 }
 
 std::optional<QUuid> FreeformCanvas::addNoteAt(const QPointF &boardPoint)
@@ -818,6 +987,21 @@ void FreeformCanvas::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     placeEmptyHint();
+    placeEditor();
+}
+
+void FreeformCanvas::hideEvent(QHideEvent *event)
+{
+    // A window closing, or the board put away, keeps what was typed.
+    commitEdit();
+    endDrag(false);
+    QGraphicsView::hideEvent(event);
+}
+
+void FreeformCanvas::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    placeEditor();
 }
 
 void FreeformCanvas::changeEvent(QEvent *event)

@@ -15,6 +15,7 @@
 
 class QGraphicsScene;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace velto {
@@ -59,6 +60,17 @@ public:
     // A sticky note at a board point, selected (a double click on the empty
     // board); its colour from "freeformNoteColor", yellow by default.
     std::optional<QUuid> addNoteAt(const QPointF &boardPoint);
+    // A double click on an object: a link opens in the browser, an image or
+    // file in its application (a program or launcher is shown in the file
+    // manager instead), a line does nothing, every other kind is edited in
+    // place.
+    void openObject(const QUuid &id);
+    // The text of a note, text box, shape or frame edited over the object;
+    // stored when the field loses the keyboard or on Escape.
+    void beginEditing(const QUuid &id);
+    void commitEdit();
+    std::optional<QUuid> editingID() const { return m_editingID; }
+    QPlainTextEdit *editor() const;
     // The marquee while it is drawn, in board points.
     std::optional<QRectF> marquee() const { return m_marquee; }
     // Selects what the rectangle touches: the cards when any (with those
@@ -76,6 +88,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -102,6 +116,7 @@ private:
     QList<QRectF> objectSnapTargets(const QUuid &object) const;
     void updateLiveMove(const QUuid &id, const QSizeF &offset);
     void endDrag(bool commit);
+    void placeEditor();
 
     CorkboardView &m_board;
     QGraphicsScene *m_scene;
@@ -123,6 +138,9 @@ private:
     std::optional<QRectF> m_marquee;
     QSet<QUuid> m_marqueeBaseCards;
     QSet<QUuid> m_marqueeBaseObjects;
+    std::optional<QUuid> m_editingID;
+    QPointer<QPlainTextEdit> m_editor;
+    std::optional<QUuid> m_editAfterRebuild;
     std::optional<QPoint> m_panFrom;
     QPoint m_panOrigin;
     QWidget *m_hint = nullptr;

@@ -11,6 +11,7 @@
 #include "app/model/project/GroupSelectionStore.h"
 #include "tests/app/binder/BinderTestSupport.h"
 
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,8 +121,24 @@ TEST_F(FreeformCanvasTest, NotesAreMadeMovedSelectedAndDeleted)
     EXPECT_EQ(note.height, 120);
     EXPECT_EQ(note.color.value_or(QString()), QStringLiteral("Blue"));
     EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{note.id});
+    // It opens for typing; what is typed is stored when the field lets go,
+    // also when the board goes away.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 2000));
+    QTest::keyClicks(canvas().editor(), QStringLiteral("Storm on the crossing"));
+    canvas().commitEdit();
+    settle();
+    EXPECT_EQ(objects().first().text, QStringLiteral("Storm on the crossing"));
+    canvas().openObject(note.id);
+    ASSERT_NE(canvas().editor(), nullptr);
+    QTest::keyClicks(canvas().editor(), QStringLiteral("!"));
+    board->hide();
+    settle();
+    EXPECT_EQ(objects().first().text, QStringLiteral("Storm on the crossing!"));
+    board->show();
+    settle();
 
     drag(QPointF(note.x + 90, note.y + 60), QPoint(100, 40));
+    EXPECT_EQ(canvas().editor(), nullptr);
     EXPECT_NEAR(objects().first().x, note.x + 100, 1);
     EXPECT_NEAR(objects().first().y, note.y + 40, 1);
 
