@@ -5,7 +5,7 @@
 #include "app/model/colours/NamedColours.h"
 
 #include <QFontMetricsF>
-#include <QImage>
+#include <QPixmap>
 #include <QPainter>
 #include <QUrl>
 #include <cmath>
@@ -148,7 +148,7 @@ QSizeF autoTextBoxSize(const QString &text)
     return QSizeF(std::max(std::ceil(measured.width()) + 28, 80.0), std::max(std::ceil(measured.height()) + 16, 34.0));
 }
 
-void paint(QPainter &p, const BoardItem &item, const CardStyle &style, bool selected, const QImage &picture)
+void paint(QPainter &p, const BoardItem &item, const CardStyle &style, bool selected, const QPixmap &picture)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -192,7 +192,13 @@ void paint(QPainter &p, const BoardItem &item, const CardStyle &style, bool sele
     }
     case Kind::Image:
         if (!picture.isNull()) {
-            p.drawImage(rect, picture);
+            // The picture fills its frame (the frame keeps its proportions);
+            // a crop shows only its part.
+            QRectF source(QPointF(0, 0), QSizeF(picture.size()));
+            if (const std::optional<BoardRect> crop = item.cropRect())
+                source = QRectF(crop->x * source.width(), crop->y * source.height(), crop->width * source.width(),
+                                crop->height * source.height());
+            p.drawPixmap(rect, picture, source);
         } else {
             p.setPen(QPen(style.quaternary(), 1));
             p.setBrush(style.surface());

@@ -32,7 +32,7 @@ QSizeF autoTextBoxSize(const QString &text);
 
 // Draws the object; `picture` is an image object's picture when read.
 void paint(QPainter &painter, const BoardItem &item, const CardStyle &style, bool selected,
-           const QImage &picture = {});
+           const QPixmap &picture = {});
 
 } // namespace BoardObjectFaces
 } // namespace velto

@@ -7,8 +7,10 @@
 #include "app/board/rules/CorkboardRules.h"
 #include "app/board/rules/DottedGrid.h"
 #include "app/board/view/BoardObjectFaces.h"
+#include "app/board/view/CardFigures.h"
 #include "app/board/view/CardMenus.h"
 #include "app/board/view/CorkboardView.h"
+#include "app/model/board/BoardAssets.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
@@ -150,7 +152,8 @@ public:
         BoardItem shown = m_item;
         if (m_canvas.m_editingID == m_item.id)
             shown.text.clear();
-        BoardObjectFaces::paint(*painter, shown, m_canvas.style(), m_canvas.m_selectedObjects.contains(m_item.id));
+        BoardObjectFaces::paint(*painter, shown, m_canvas.style(), m_canvas.m_selectedObjects.contains(m_item.id),
+                                m_canvas.pictureOf(m_item));
     }
 
 private:
@@ -244,6 +247,8 @@ FreeformCanvas::FreeformCanvas(CorkboardView &board, QWidget *parent)
     setCacheMode(QGraphicsView::CacheNone);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
+    m_figures = new CardFigures(board.model(), this);
+    connect(m_figures, &CardFigures::ready, this, [this] { viewport()->update(); });
     m_connectors = new ConnectorLayer(*this);
     m_scene->addItem(m_connectors);
     connect(&m_connectorDrag, &BoardConnectorDrag::changed, this, [this] { m_connectors->update(); });
@@ -799,6 +804,15 @@ void FreeformCanvas::openObject(const QUuid &id)
             beginEditing(id);
         return;
     }
+}
+
+QPixmap FreeformCanvas::pictureOf(const BoardItem &item) const
+{
+    if (item.kind != BoardItem::Kind::Image || !item.fileName)
+        return {};
+    // Read off the main thread at a reduced size (only inside the project);
+    // the object is drawn again when it arrives.
+    return m_figures->picture(BoardAssets::projectRelativePath(*item.fileName));
 }
 
 QPlainTextEdit *FreeformCanvas::editor() const

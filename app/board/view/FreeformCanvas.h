@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace velto {
 
+class CardFigures;
 class CorkboardView;
 
 // The freeform board of one folder: its documents placed on the board as
@@ -117,6 +118,7 @@ private:
     void updateLiveMove(const QUuid &id, const QSizeF &offset);
     void endDrag(bool commit);
     void placeEditor();
+    QPixmap pictureOf(const BoardItem &item) const;
 
     CorkboardView &m_board;
     QGraphicsScene *m_scene;
@@ -128,6 +130,7 @@ private:
     QList<QRectF> m_frameRects;      // the frame objects, made positive
     QSizeF m_extent;
     CardImageCache m_pictures;
+    CardFigures *m_figures = nullptr;
     QSet<QUuid> m_selectedObjects;
     QList<FreeformDrag::SnapLine> m_snapLines;
     BoardConnectorDrag m_connectorDrag;

@@ -9,7 +9,12 @@
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/GroupSelectionStore.h"
+#include "app/model/board/BoardEditing.h"
+#include "tests/app/DarkPalette.h"
 #include "tests/app/binder/BinderTestSupport.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -197,6 +202,81 @@ TEST_F(FreeformCanvasTest, ConnectorsFollowAMoveAndTheZoomKeepsThePointUnderTheP
     EXPECT_LE((canvas().mapToScene(pointer) - QPointF(640, 430)).manhattanLength(), 2);
     canvas().zoomAbout(10, pointer); // held at 2.0
     EXPECT_DOUBLE_EQ(canvas().zoom(), 2.0);
+}
+
+// Every kind of object draws; an image shows its picture once it has been
+// read. With VELTO_BOARD_SCREENSHOTS set, pictures of the board, light and
+// dark, for looking at.
+TEST_F(FreeformCanvasTest, EveryKindOfObjectDrawsAndAnImageShowsItsPicture)
+{
+    const QUuid draft = id(QStringLiteral("Draft"));
+    const QString picture = temp.filePath(QStringLiteral("harbour.png"));
+    QImage blue(80, 60, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    BoardEditing &editing = ProjectBoardSession::of(*model).editing();
+    const std::optional<BoardItem> image = editing.addFileToBoard(picture, draft, 900, 60);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->kind, BoardItem::Kind::Image);
+    QList<BoardItem> items = objects();
+    double x = 40;
+    double y = 420;
+    for (const BoardItem::Kind kind :
+         {BoardItem::Kind::Text, BoardItem::Kind::TextBox, BoardItem::Kind::Rect, BoardItem::Kind::Ellipse,
+          BoardItem::Kind::Triangle, BoardItem::Kind::Diamond, BoardItem::Kind::Star, BoardItem::Kind::Bubble,
+          BoardItem::Kind::Callout, BoardItem::Kind::BlockArrow, BoardItem::Kind::Pentagon, BoardItem::Kind::Arrow,
+          BoardItem::Kind::Link, BoardItem::Kind::File, BoardItem::Kind::Frame}) {
+        BoardItem object;
+        object.id = QUuid::createUuid();
+        object.kind = kind;
+        object.x = x;
+        object.y = y;
+        object.width = kind == BoardItem::Kind::Frame ? 420 : 120;
+        object.height = kind == BoardItem::Kind::Frame ? 200 : 80;
+        object.text = BoardItem::kindName(kind);
+        if (kind == BoardItem::Kind::Link)
+            object.linkURL = QStringLiteral("https://example.org/tides");
+        if (kind == BoardItem::Kind::Text)
+            object.color = QStringLiteral("Green");
+        items.append(object);
+        x += 140;
+        if (x > 1000) {
+            x = 40;
+            y += 110;
+        }
+    }
+    BoardItem link;
+    link.id = QUuid::createUuid();
+    link.kind = BoardItem::Kind::Connector;
+    link.fromID = items.at(1).id;
+    link.toID = items.at(3).id;
+    link.text = QStringLiteral("leads to");
+    items.append(link);
+    ProjectBoardSession::of(*model).boards().setBoardList(draft, items);
+    settle();
+    const QPoint middle = onScreen(QPointF(image->x + image->width / 2, image->y + image->height / 2));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            const QColor seen = viewport()->grab().toImage().pixelColor(middle * viewport()->devicePixelRatioF());
+            return seen.blue() > 200 && seen.red() < 60;
+        },
+        5000));
+
+    const QString folder = qEnvironmentVariable("VELTO_BOARD_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QPalette light = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? darkPalette() : light);
+        settle();
+        canvas().rebuild();
+        settle();
+        EXPECT_TRUE(board->grab().save(
+            QStringLiteral("%1/canvas-objects-%2.png").arg(folder, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    }
+    QApplication::setPalette(light);
 }
 
 TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
