@@ -531,8 +531,34 @@ void FreeformCanvas::drawBackground(QPainter *painter, const QRectF &rect)
     painter->restore();
 }
 
+std::optional<QUuid> FreeformCanvas::resizableFrame() const
+{
+    if (m_selectedObjects.size() != 1)
+        return std::nullopt;
+    const QUuid id = *m_selectedObjects.cbegin();
+    const ObjectItem *object = m_objects.value(id);
+    if (!object || object->item().kind != BoardItem::Kind::Frame)
+        return std::nullopt;
+    return id;
+}
+
 void FreeformCanvas::drawForeground(QPainter *painter, const QRectF &rect)
 {
+    // The frame's outline and corner handles, at screen size.
+    if (const std::optional<QUuid> frame = resizableFrame()) {
+        const QRectF shown = m_resize ? m_resize->rect : *objectRect(*frame);
+        const double z = FreeformDrag::usableZoom(zoom());
+        const QColor accent = PanelStyle::accent(palette());
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(accent, 1.5 / z));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(shown, 10, 10);
+        painter->setBrush(Qt::white);
+        for (const QPointF &corner : {shown.topLeft(), shown.topRight(), shown.bottomLeft(), shown.bottomRight()})
+            painter->drawEllipse(corner, 6 / z, 6 / z);
+        painter->restore();
+    }
     if (m_marquee) {
         const QColor accent = PanelStyle::accent(palette());
         QColor fill = accent;
@@ -580,6 +606,19 @@ void FreeformCanvas::mousePressEvent(QMouseEvent *event)
     }
     setFocus(Qt::MouseFocusReason);
     const QPointF point = mapToScene(event->position().toPoint());
+    // A corner handle of the frame selected alone: 32 screen points across.
+    if (const std::optional<QUuid> frame = resizableFrame()) {
+        const QRectF rect = *objectRect(*frame);
+        const double reach = 16 / zoom();
+        for (const QPointF &corner : {QPointF(0, 0), QPointF(1, 0), QPointF(0, 1), QPointF(1, 1)}) {
+            const QPointF at(rect.left() + corner.x() * rect.width(), rect.top() + corner.y() * rect.height());
+            if (std::abs(point.x() - at.x()) <= reach && std::abs(point.y() - at.y()) <= reach) {
+                m_resize = Resize{*frame, rect, corner, rect, event->position().toPoint()};
+                event->accept();
+                return;
+            }
+        }
+    }
     const std::optional<QUuid> hit = hitTest(point);
     m_drag.reset();
     if (!hit) {
@@ -648,6 +687,16 @@ void FreeformCanvas::mousePressEvent(QMouseEvent *event)
 
 void FreeformCanvas::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_resize && (event->buttons() & Qt::LeftButton)) {
+        const QPoint travel = event->position().toPoint() - m_resize->pressed;
+        const double z = FreeformDrag::usableZoom(zoom());
+        const QRectF before = m_resize->rect;
+        // From the same base with the whole travel, so the frame never drifts.
+        m_resize->rect = FreeformDrag::resizeRect(m_resize->base, m_resize->corner, QSizeF(travel.x() / z, travel.y() / z));
+        m_scene->update(before.united(m_resize->rect).adjusted(-20 / z, -20 / z, 20 / z, 20 / z));
+        event->accept();
+        return;
+    }
     if (m_panFrom) {
         const QPoint travel = event->position().toPoint() - *m_panFrom;
         horizontalScrollBar()->setValue(m_panOrigin.x() - travel.x());
@@ -690,6 +739,22 @@ void FreeformCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void FreeformCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_resize && event->button() == Qt::LeftButton) {
+        const Resize resize = *std::exchange(m_resize, std::nullopt);
+        const auto found = std::find_if(m_items.cbegin(), m_items.cend(),
+                                        [&resize](const BoardItem &item) { return item.id == resize.id; });
+        if (found != m_items.cend() && resize.rect != resize.base && !m_board.model().projectURL().isEmpty()) {
+            BoardItem changed = *found;
+            changed.x = std::max(resize.rect.left(), 0.0);
+            changed.y = std::max(resize.rect.top(), 0.0);
+            changed.width = resize.rect.width();
+            changed.height = resize.rect.height();
+            ProjectBoardSession::of(m_board.model()).editing().updateBoardItem(changed, boardID());
+        }
+        viewport()->update();
+        event->accept();
+        return;
+    }
     if (m_panFrom && (event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton)) {
         m_panFrom.reset();
         viewport()->unsetCursor();

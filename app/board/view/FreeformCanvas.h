@@ -72,6 +72,10 @@ public:
     void commitEdit();
     std::optional<QUuid> editingID() const { return m_editingID; }
     QPlainTextEdit *editor() const;
+    // A frame selected alone shows a handle at each corner; dragging one
+    // resizes the frame from it (never below 90 × 70), stored at the end.
+    std::optional<QUuid> resizableFrame() const;
+    std::optional<QRectF> frameResizeRect() const { return m_resize ? std::optional(m_resize->rect) : std::nullopt; }
     // The marquee while it is drawn, in board points.
     std::optional<QRectF> marquee() const { return m_marquee; }
     // Selects what the rectangle touches: the cards when any (with those
@@ -141,6 +145,14 @@ private:
     std::optional<QRectF> m_marquee;
     QSet<QUuid> m_marqueeBaseCards;
     QSet<QUuid> m_marqueeBaseObjects;
+    struct Resize {
+        QUuid id;
+        QRectF base;
+        QPointF corner; // a unit point
+        QRectF rect;
+        QPoint pressed;
+    };
+    std::optional<Resize> m_resize;
     std::optional<QUuid> m_editingID;
     QPointer<QPlainTextEdit> m_editor;
     std::optional<QUuid> m_editAfterRebuild;

@@ -279,6 +279,41 @@ TEST_F(FreeformCanvasTest, EveryKindOfObjectDrawsAndAnImageShowsItsPicture)
     QApplication::setPalette(light);
 }
 
+TEST_F(FreeformCanvasTest, AFrameSelectedAloneIsResizedFromItsCorners)
+{
+    BoardItem frame;
+    frame.id = QUuid::createUuid();
+    frame.kind = BoardItem::Kind::Frame;
+    frame.x = 700;
+    frame.y = 400;
+    frame.width = -200; // stored leftwards: resized from its positive frame
+    frame.height = 150;
+    ProjectBoardSession::of(*model).boards().setBoardList(id(QStringLiteral("Draft")), {frame});
+    boardPrefs->setDouble(QStringLiteral("freeformBoardZoom"), 2.0);
+    settle();
+    EXPECT_FALSE(canvas().resizableFrame());
+    canvas().setSelectedObjects({frame.id});
+    ASSERT_EQ(canvas().resizableFrame(), frame.id);
+    // The bottom-trailing handle 50 screen points right at zoom 2: 25 wider.
+    canvas().ensureVisible(QRectF(500, 400, 200, 150));
+    settle();
+    const QPoint handle = onScreen(QPointF(700, 550));
+    mouse(QEvent::MouseButtonPress, handle, Qt::LeftButton);
+    mouse(QEvent::MouseMove, handle + QPoint(50, 0), Qt::LeftButton);
+    EXPECT_EQ(canvas().frameResizeRect(), QRectF(500, 400, 225, 150));
+    // Past the opposite corner it stops at 90 × 70.
+    mouse(QEvent::MouseMove, handle + QPoint(-1000, -1000), Qt::LeftButton);
+    EXPECT_EQ(canvas().frameResizeRect(), QRectF(500, 400, 90, 70));
+    mouse(QEvent::MouseMove, handle + QPoint(50, 20), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, handle + QPoint(50, 20), Qt::NoButton);
+    settle();
+    const BoardItem stored = objects().first();
+    EXPECT_EQ(QRectF(stored.x, stored.y, stored.width, stored.height), QRectF(500, 400, 225, 160));
+    // With another object selected too, no handles.
+    canvas().setSelectedObjects({frame.id, QUuid::createUuid()});
+    EXPECT_FALSE(canvas().resizableFrame());
+}
+
 TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
 {
     for (const char *title : {"A", "B", "C"})
