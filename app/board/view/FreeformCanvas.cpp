@@ -230,6 +230,73 @@ private:
     QSizeF m_extent;
 };
 
+// The minimap: every object as a mark (frames as outlines), the cards in
+// the accent colour, and the part in view.
+class FreeformCanvas::Minimap final : public QWidget {
+public:
+    explicit Minimap(FreeformCanvas &canvas) : QWidget(&canvas), m_canvas(canvas)
+    {
+        setObjectName(QStringLiteral("boardMinimap"));
+        setToolTip(FreeformCanvas::tr("The whole board \u2014 click or drag to scroll there"));
+        setCursor(Qt::PointingHandCursor);
+    }
+    BoardViewport::Minimap geometry() const { return BoardViewport::Minimap::of(m_canvas.m_extent); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const BoardViewport::Minimap map = geometry();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds(QPointF(0, 0), map.size);
+        QColor ground = palette().color(QPalette::Window);
+        ground.setAlphaF(0.92f);
+        p.setPen(QPen(PanelStyle::separator(palette()), 1));
+        p.setBrush(ground);
+        p.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        p.setClipRect(bounds);
+        QColor secondary = PanelStyle::secondary(palette());
+        for (const BoardItem &item : m_canvas.m_items) {
+            if (item.isConnector())
+                continue;
+            const QRectF mark = map.drawn(positiveFrame(item));
+            if (item.kind == BoardItem::Kind::Frame) {
+                secondary.setAlphaF(0.55f);
+                p.setPen(QPen(secondary, 1));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(mark, 2, 2);
+            } else {
+                secondary.setAlphaF(0.4f);
+                p.setPen(Qt::NoPen);
+                p.setBrush(secondary);
+                p.drawRect(mark);
+            }
+        }
+        QColor accent = PanelStyle::accent(palette());
+        accent.setAlphaF(0.55f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent);
+        for (const QUuid &id : m_canvas.m_cardOrder)
+            p.drawRect(map.drawn(m_canvas.m_cards.value(id)->rect()));
+        const QRectF view = map.viewport(m_canvas.visibleBoardRect());
+        if (!view.isEmpty()) {
+            p.setPen(QPen(PanelStyle::accent(palette()), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(view);
+        }
+    }
+    void mousePressEvent(QMouseEvent *event) override { jump(event->position()); }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (event->buttons() & Qt::LeftButton)
+            jump(event->position());
+    }
+
+private:
+    void jump(const QPointF &at) { m_canvas.centreOn(geometry().boardPoint(at)); }
+    FreeformCanvas &m_canvas;
+};
+
 FreeformCanvas::FreeformCanvas(CorkboardView &board, QWidget *parent)
     : QGraphicsView(parent), m_board(board), m_scene(new QGraphicsScene(this))
 {
@@ -286,6 +353,8 @@ FreeformCanvas::FreeformCanvas(CorkboardView &board, QWidget *parent)
                                                                      container.id);
     });
     m_hint->hide();
+    m_minimap = new Minimap(*this);
+    m_minimap->hide();
 }
 
 FreeformCanvas::~FreeformCanvas()
@@ -383,6 +452,7 @@ void FreeformCanvas::rebuild()
     m_connectors->update();
     placeEmptyHint();
     placeEditor();
+    placeMinimap();
     if (m_editAfterRebuild && m_objects.contains(*m_editAfterRebuild))
         beginEditing(*std::exchange(m_editAfterRebuild, std::nullopt));
     viewport()->update();
@@ -404,6 +474,34 @@ void FreeformCanvas::placeEmptyHint()
 QWidget *FreeformCanvas::emptyHint() const
 {
     return m_hint;
+}
+
+QWidget *FreeformCanvas::minimap() const
+{
+    return m_minimap;
+}
+
+void FreeformCanvas::placeMinimap()
+{
+    const bool shows = BoardViewport::showsMinimap(m_extent, visibleBoardRect());
+    m_minimap->setVisible(shows);
+    if (!shows)
+        return;
+    const QSize size = m_minimap->geometry().size.toSize();
+    const QRect area = viewport()->geometry();
+    m_minimap->setGeometry(area.right() - size.width() - 10, area.top() + 10, size.width(), size.height());
+    m_minimap->raise();
+    m_minimap->update();
+}
+
+void FreeformCanvas::centreOn(const QPointF &boardPoint)
+{
+    const double z = zoom();
+    const QSizeF visible(viewport()->size());
+    const QPointF origin = BoardViewport::clampedOrigin(boardPoint * z - QPointF(visible.width() / 2, visible.height() / 2),
+                                                        m_extent * z, visible);
+    horizontalScrollBar()->setValue(int(std::round(origin.x())));
+    verticalScrollBar()->setValue(int(std::round(origin.y())));
 }
 
 std::optional<QRectF> FreeformCanvas::cardRect(const QUuid &id) const
@@ -1067,6 +1165,7 @@ void FreeformCanvas::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
     placeEmptyHint();
     placeEditor();
+    placeMinimap();
 }
 
 void FreeformCanvas::hideEvent(QHideEvent *event)
@@ -1081,6 +1180,7 @@ void FreeformCanvas::scrollContentsBy(int dx, int dy)
 {
     QGraphicsView::scrollContentsBy(dx, dy);
     placeEditor();
+    placeMinimap();
 }
 
 void FreeformCanvas::changeEvent(QEvent *event)

@@ -55,6 +55,11 @@ public:
     // The part of the board in view, in board points.
     QRectF visibleBoardRect() const;
     QWidget *emptyHint() const;
+    // The whole board in the top trailing corner, while the board reaches
+    // well beyond the part in view; a click or drag there scrolls to it.
+    QWidget *minimap() const;
+    // Scrolls so that the board point is in the middle of the view.
+    void centreOn(const QPointF &boardPoint);
     QPushButton *addAllButton() const { return m_addAll; }
     // Zooms by `factor` about a point of the view (0.4 … 2.0).
     void zoomAbout(double factor, const QPointF &viewPoint);
@@ -101,6 +106,7 @@ private:
     class CardItem;
     class ObjectItem;
     class ConnectorLayer;
+    class Minimap;
     using Snapped = FreeformDrag::Snapped;
     struct Drag {
         QUuid id;
@@ -158,6 +164,8 @@ private:
     std::optional<QUuid> m_editAfterRebuild;
     std::optional<QPoint> m_panFrom;
     QPoint m_panOrigin;
+    Minimap *m_minimap = nullptr;
+    void placeMinimap();
     QWidget *m_hint = nullptr;
     QLabel *m_hintText = nullptr;
     QPushButton *m_addAll = nullptr;

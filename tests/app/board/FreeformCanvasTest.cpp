@@ -314,6 +314,27 @@ TEST_F(FreeformCanvasTest, AFrameSelectedAloneIsResizedFromItsCorners)
     EXPECT_FALSE(canvas().resizableFrame());
 }
 
+TEST_F(FreeformCanvasTest, TheMinimapShowsOnALargeBoardAndScrollsToWhereItIsClicked)
+{
+    EXPECT_FALSE(canvas().minimap()->isVisible());
+    BoardItem far;
+    far.id = QUuid::createUuid();
+    far.kind = BoardItem::Kind::Rect;
+    far.x = 4000;
+    far.y = 3000;
+    far.width = 100;
+    far.height = 100;
+    ProjectBoardSession::of(*model).boards().setBoardList(id(QStringLiteral("Draft")), {far});
+    settle();
+    ASSERT_TRUE(canvas().minimap()->isVisible());
+    EXPECT_EQ(canvas().minimap()->width(), 150);
+    // A click at the minimap's far corner brings the far object into view.
+    const QPoint corner(canvas().minimap()->width() - 4, canvas().minimap()->height() - 4);
+    QTest::mouseClick(canvas().minimap(), Qt::LeftButton, Qt::NoModifier, corner);
+    settle();
+    EXPECT_TRUE(canvas().visibleBoardRect().intersects(QRectF(4000, 3000, 100, 100)));
+}
+
 TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
 {
     for (const char *title : {"A", "B", "C"})
