@@ -122,7 +122,9 @@ public:
     }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
-        const qreal ratio = m_canvas.devicePixelRatioF();
+        // Drawn for the zoom it is seen at when magnified, so its text
+        // stays sharp (smaller, the picture is scaled down smoothly).
+        const qreal ratio = m_canvas.devicePixelRatioF() * std::max(1.0, m_canvas.zoom());
         const QPixmap &picture = m_canvas.m_pictures.picture(m_face, m_size, m_canvas.style(), ratio);
         const int margin = IndexCardPainter::margin;
         painter->drawPixmap(QPointF(-margin, -margin), picture);
@@ -308,7 +310,7 @@ FreeformCanvas::FreeformCanvas(CorkboardView &board, QWidget *parent)
     setResizeAnchor(QGraphicsView::NoAnchor);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // Only the items that change are drawn again.
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setCacheMode(QGraphicsView::CacheNone);
