@@ -181,11 +181,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
         const FreeformCanvas &canvas = m_canvas;
-        QHash<QUuid, QRectF> cards;
-        for (auto it = canvas.m_cards.cbegin(); it != canvas.m_cards.cend(); ++it)
-            cards.insert(it.key(), QRectF((*it)->pos(), (*it)->rect().size()));
-        const QHash<QUuid, QRectF> frames = ConnectorGeometry::frames(
-            canvas.m_items, cards, canvas.m_connectorDrag.id(), canvas.m_connectorDrag.offset());
+        const QHash<QUuid, QRectF> frames = canvas.connectorFrames();
         const CardStyle style = canvas.style();
         painter->setRenderHint(QPainter::Antialiasing);
         for (const BoardItem &item : canvas.m_items) {
@@ -223,6 +219,32 @@ public:
                 painter->setFont(font);
                 painter->setPen(colour);
                 painter->drawText(pill, Qt::AlignCenter | Qt::TextWordWrap, item.text);
+            }
+        }
+        // The connector being drawn, dashed, and the anchor dots of its
+        // source and of what lies under the pointer.
+        if (const std::optional<Connecting> &connecting = canvas.m_connecting) {
+            const QColor accent = style.accent();
+            if (const auto from = frames.constFind(connecting->from); from != frames.cend()) {
+                const ConnectorGeometry::Curve curve = ConnectorGeometry::curve(
+                    *from, QRectF(connecting->point, QSizeF(0, 0)), connecting->fromSide, std::nullopt);
+                QPen dashed(accent, 2, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+                dashed.setDashPattern({2.5, 2});
+                painter->setPen(dashed);
+                painter->setBrush(Qt::NoBrush);
+                painter->drawPath(curve.path());
+            }
+            QList<QUuid> dotted{connecting->from};
+            if (connecting->hover)
+                dotted.append(*connecting->hover);
+            painter->setPen(QPen(accent, 1.5));
+            painter->setBrush(Qt::white);
+            for (const QUuid &id : dotted) {
+                const auto frame = frames.constFind(id);
+                if (frame == frames.cend())
+                    continue;
+                for (const BoardItem::AnchorSide side : BoardItem::allSides())
+                    painter->drawEllipse(ConnectorGeometry::anchorPoint(*frame, side), 3.5, 3.5);
             }
         }
     }
@@ -581,6 +603,60 @@ QList<QRectF> FreeformCanvas::objectSnapTargets(const QUuid &object) const
     return targets;
 }
 
+QHash<QUuid, QRectF> FreeformCanvas::connectorFrames() const
+{
+    QHash<QUuid, QRectF> cards;
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+        cards.insert(it.key(), (*it)->rect());
+    return ConnectorGeometry::frames(m_items, cards, m_connectorDrag.id(), m_connectorDrag.offset());
+}
+
+void FreeformCanvas::setQuickConnect(bool on)
+{
+    if (m_quickConnect == on)
+        return;
+    m_quickConnect = on;
+    if (!on)
+        m_connecting.reset();
+    viewport()->setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
+    m_connectors->update();
+}
+
+void FreeformCanvas::finishConnecting(const QPointF &at)
+{
+    const std::optional<Connecting> connecting = std::exchange(m_connecting, std::nullopt);
+    m_connectors->update();
+    if (!connecting || m_board.model().projectURL().isEmpty())
+        return;
+    const std::optional<QUuid> target = hitTest(at);
+    // Dropped on nothing, or back on its source: nothing is made.
+    if (!target || *target == connecting->from)
+        return;
+    const auto joined = [&](const BoardItem &item) {
+        return item.isConnector() && ((item.fromID == connecting->from && item.toID == target)
+                                      || (item.fromID == target && item.toID == connecting->from));
+    };
+    if (std::any_of(m_items.cbegin(), m_items.cend(), joined))
+        return;
+    const QHash<QUuid, QRectF> frames = connectorFrames();
+    BoardItem link;
+    link.id = QUuid::createUuid();
+    link.kind = BoardItem::Kind::Connector;
+    link.fromID = connecting->from;
+    link.toID = *target;
+    // A stored value that is not a yes or no counts as yes.
+    link.directed = m_board.prefs().boolValue(QStringLiteral("freeformDirectedConnectors"), true);
+    if (connecting->fromSide)
+        link.fromSide = BoardItem::sideName(*connecting->fromSide);
+    if (const auto frame = frames.constFind(*target); frame != frames.cend())
+        link.toSide = BoardItem::sideName(ConnectorGeometry::nearestSide(*frame, at));
+    ProjectBoards &boards = ProjectBoardSession::of(m_board.model()).boards();
+    QList<BoardItem> items = boards.boardItemsForBoard(boardID());
+    items.append(link);
+    boards.setBoardList(boardID(), items);
+    boards.saveBoard();
+}
+
 void FreeformCanvas::updateLiveMove(const QUuid &id, const QSizeF &offset)
 {
     // Connectors follow a moving card or object only when one touches it.
@@ -706,6 +782,18 @@ void FreeformCanvas::mousePressEvent(QMouseEvent *event)
     }
     setFocus(Qt::MouseFocusReason);
     const QPointF point = mapToScene(event->position().toPoint());
+    if (m_quickConnect) {
+        if (const std::optional<QUuid> from = hitTest(point)) {
+            const QHash<QUuid, QRectF> frames = connectorFrames();
+            Connecting connecting{*from, std::nullopt, point, from};
+            if (const auto frame = frames.constFind(*from); frame != frames.cend())
+                connecting.fromSide = ConnectorGeometry::nearestSide(*frame, point);
+            m_connecting = connecting;
+            m_connectors->update();
+        }
+        event->accept();
+        return;
+    }
     // A corner handle of the frame selected alone: 32 screen points across.
     if (const std::optional<QUuid> frame = resizableFrame()) {
         const QRectF rect = *objectRect(*frame);
@@ -787,6 +875,14 @@ void FreeformCanvas::mousePressEvent(QMouseEvent *event)
 
 void FreeformCanvas::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_connecting && (event->buttons() & Qt::LeftButton)) {
+        const QPointF at = mapToScene(event->position().toPoint());
+        m_connecting->point = at;
+        m_connecting->hover = hitTest(at);
+        m_connectors->update();
+        event->accept();
+        return;
+    }
     if (m_resize && (event->buttons() & Qt::LeftButton)) {
         const QPoint travel = event->position().toPoint() - m_resize->pressed;
         const double z = FreeformDrag::usableZoom(zoom());
@@ -839,6 +935,11 @@ void FreeformCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void FreeformCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_connecting && event->button() == Qt::LeftButton) {
+        finishConnecting(mapToScene(event->position().toPoint()));
+        event->accept();
+        return;
+    }
     if (m_resize && event->button() == Qt::LeftButton) {
         const Resize resize = *std::exchange(m_resize, std::nullopt);
         const auto found = std::find_if(m_items.cbegin(), m_items.cend(),
@@ -1155,11 +1256,36 @@ void FreeformCanvas::wheelEvent(QWheelEvent *event)
 
 void FreeformCanvas::keyPressEvent(QKeyEvent *event)
 {
+    // C held on the board itself (a field open takes its own keys).
+    if (event->key() == Qt::Key_C && event->modifiers() == Qt::NoModifier && !m_editingID
+        && !m_board.isEditingText()) {
+        if (!event->isAutoRepeat())
+            setQuickConnect(true);
+        event->accept();
+        return;
+    }
     if (m_board.handleKey(event->key(), event->modifiers())) {
         event->accept();
         return;
     }
     QGraphicsView::keyPressEvent(event);
+}
+
+void FreeformCanvas::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_C && !event->isAutoRepeat()) {
+        setQuickConnect(false);
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyReleaseEvent(event);
+}
+
+void FreeformCanvas::focusOutEvent(QFocusEvent *event)
+{
+    // A key released in another window never reaches the board.
+    setQuickConnect(false);
+    QGraphicsView::focusOutEvent(event);
 }
 
 void FreeformCanvas::resizeEvent(QResizeEvent *event)

@@ -81,6 +81,14 @@ public:
     // resizes the frame from it (never below 90 × 70), stored at the end.
     std::optional<QUuid> resizableFrame() const;
     std::optional<QRectF> frameResizeRect() const { return m_resize ? std::optional(m_resize->rect) : std::nullopt; }
+    // Holding C on the focused board (no field open) draws connectors: a
+    // drag from one object or card to another joins them from the side
+    // nearest to where it began to the side nearest to where it ended,
+    // unless the two are joined already.
+    bool quickConnect() const { return m_quickConnect; }
+    void setQuickConnect(bool on);
+    // The frames connectors are drawn between, the live move applied.
+    QHash<QUuid, QRectF> connectorFrames() const;
     // The marquee while it is drawn, in board points.
     std::optional<QRectF> marquee() const { return m_marquee; }
     // Selects what the rectangle touches: the cards when any (with those
@@ -97,6 +105,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void hideEvent(QHideEvent *event) override;
@@ -159,6 +169,15 @@ private:
         QPoint pressed;
     };
     std::optional<Resize> m_resize;
+    struct Connecting {
+        QUuid from;
+        std::optional<BoardItem::AnchorSide> fromSide;
+        QPointF point;
+        std::optional<QUuid> hover;
+    };
+    bool m_quickConnect = false;
+    std::optional<Connecting> m_connecting;
+    void finishConnecting(const QPointF &at);
     std::optional<QUuid> m_editingID;
     QPointer<QPlainTextEdit> m_editor;
     std::optional<QUuid> m_editAfterRebuild;

@@ -335,6 +335,59 @@ TEST_F(FreeformCanvasTest, TheMinimapShowsOnALargeBoardAndScrollsToWhereItIsClic
     EXPECT_TRUE(canvas().visibleBoardRect().intersects(QRectF(4000, 3000, 100, 100)));
 }
 
+// Holding C joins two things by a drag, from the side nearest the press to
+// the side nearest the release; never twice, never to itself.
+TEST_F(FreeformCanvasTest, HoldingCDrawsConnectorsBetweenObjectsAndCards)
+{
+    BoardItem left;
+    left.id = QUuid::createUuid();
+    left.kind = BoardItem::Kind::Text;
+    left.x = 600;
+    left.y = 400;
+    left.width = 180;
+    left.height = 120;
+    BoardItem right = left;
+    right.id = QUuid::createUuid();
+    right.x = 900;
+    ProjectBoardSession::of(*model).boards().setBoardList(id(QStringLiteral("Draft")), {left, right});
+    settle();
+    const auto connectors = [this] {
+        QList<BoardItem> found;
+        for (const BoardItem &item : objects()) {
+            if (item.isConnector())
+                found.append(item);
+        }
+        return found;
+    };
+    // Without C a drag moves the note.
+    canvas().setFocus();
+    QTest::keyPress(&canvas(), Qt::Key_C);
+    ASSERT_TRUE(canvas().quickConnect());
+    drag(QPointF(778, 460), onScreen(QPointF(902, 460)) - onScreen(QPointF(778, 460)));
+    ASSERT_EQ(connectors().size(), 1);
+    const BoardItem made = connectors().first();
+    EXPECT_EQ(made.fromID, left.id);
+    EXPECT_EQ(made.toID, right.id);
+    EXPECT_EQ(made.fromSide.value_or(QString()), QStringLiteral("right"));
+    EXPECT_EQ(made.toSide.value_or(QString()), QStringLiteral("left"));
+    EXPECT_TRUE(made.directed.value_or(false));
+    EXPECT_EQ(objects().first().x, 600); // nothing moved
+    // The other way round, onto itself, or onto nothing: no new connector.
+    drag(QPointF(910, 460), onScreen(QPointF(700, 460)) - onScreen(QPointF(910, 460)));
+    drag(QPointF(700, 460), QPoint(5, 5));
+    drag(QPointF(700, 460), onScreen(QPointF(700, 800)) - onScreen(QPointF(700, 460)));
+    EXPECT_EQ(connectors().size(), 1);
+    // A card and a note, undirected by the setting.
+    boardPrefs->setBool(QStringLiteral("freeformDirectedConnectors"), false);
+    const QRectF a = *canvas().cardRect(id(QStringLiteral("A")));
+    drag(a.center(), onScreen(QPointF(690, 470)) - onScreen(a.center()));
+    ASSERT_EQ(connectors().size(), 2);
+    EXPECT_EQ(connectors().last().fromID, id(QStringLiteral("A")));
+    EXPECT_FALSE(connectors().last().directed.value_or(true));
+    QTest::keyRelease(&canvas(), Qt::Key_C);
+    EXPECT_FALSE(canvas().quickConnect());
+}
+
 TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
 {
     for (const char *title : {"A", "B", "C"})
