@@ -1259,8 +1259,9 @@ void FreeformCanvas::keyPressEvent(QKeyEvent *event)
     // C held on the board itself (a field open takes its own keys).
     if (event->key() == Qt::Key_C && event->modifiers() == Qt::NoModifier && !m_editingID
         && !m_board.isEditingText()) {
-        if (!event->isAutoRepeat())
-            setQuickConnect(true);
+        // Each press, a repeated one too, keeps it held (see the release).
+        ++m_quickConnectPresses;
+        setQuickConnect(true);
         event->accept();
         return;
     }
@@ -1274,7 +1275,15 @@ void FreeformCanvas::keyPressEvent(QKeyEvent *event)
 void FreeformCanvas::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_C && !event->isAutoRepeat()) {
-        setQuickConnect(false);
+        // The key's own repeats arrive as a release and a press; when mouse
+        // events come between them the release is not told apart from a
+        // real one. It counts once no press has followed for a moment.
+        const quint64 presses = m_quickConnectPresses;
+        QPointer<FreeformCanvas> self(this);
+        QTimer::singleShot(120, this, [self, presses] {
+            if (self && self->m_quickConnectPresses == presses)
+                self->setQuickConnect(false);
+        });
         event->accept();
         return;
     }

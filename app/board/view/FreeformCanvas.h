@@ -176,6 +176,7 @@ private:
         std::optional<QUuid> hover;
     };
     bool m_quickConnect = false;
+    quint64 m_quickConnectPresses = 0;
     std::optional<Connecting> m_connecting;
     void finishConnecting(const QPointF &at);
     std::optional<QUuid> m_editingID;

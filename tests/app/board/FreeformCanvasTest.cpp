@@ -384,8 +384,13 @@ TEST_F(FreeformCanvasTest, HoldingCDrawsConnectorsBetweenObjectsAndCards)
     ASSERT_EQ(connectors().size(), 2);
     EXPECT_EQ(connectors().last().fromID, id(QStringLiteral("A")));
     EXPECT_FALSE(connectors().last().directed.value_or(true));
+    // A release followed at once by a press is the key's repeat: still held.
     QTest::keyRelease(&canvas(), Qt::Key_C);
-    EXPECT_FALSE(canvas().quickConnect());
+    QTest::keyPress(&canvas(), Qt::Key_C);
+    QTest::qWait(200);
+    EXPECT_TRUE(canvas().quickConnect());
+    QTest::keyRelease(&canvas(), Qt::Key_C);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !canvas().quickConnect(); }, 2000));
 }
 
 TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
