@@ -8,6 +8,7 @@
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
 #include "app/panels/quick/QuickOpenDialog.h"
+#include "app/shell/ReviewSheetsRegistration.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
@@ -61,6 +62,7 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     });
     application.sheets().add(ProjectSheet::ProjectSettings, &ProjectSettingsSheet::create);
     application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
+    ReviewSheetsRegistration::add(application.sheets());
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {

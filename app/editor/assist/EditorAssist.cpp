@@ -98,6 +98,8 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
         return ok && !body.trimmed().isEmpty() ? std::optional<QString>(body) : std::nullopt;
     };
     askReplacement = [window](const QString &quote) -> std::optional<QString> {
+        if (const auto &sheet = replacementSheet())
+            return sheet(quote, window->window());
         bool ok = false;
         const QString text = QInputDialog::getMultiLineText(window, tr("Suggest Edit"), tr("Replace with:"), quote, &ok);
         return ok ? std::optional<QString>(text) : std::nullopt;
@@ -433,6 +435,12 @@ void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, cons
     }
     m_view.setSelectedRange(TextRange(range.location + markup.size(), 0));
     m_view.setFocus();
+}
+
+std::function<std::optional<QString>(const QString &quote, QWidget *window)> &EditorAssist::replacementSheet()
+{
+    static std::function<std::optional<QString>(const QString &, QWidget *)> sheet;
+    return sheet;
 }
 
 void EditorAssist::addSuggestion()
