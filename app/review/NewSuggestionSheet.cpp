@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -29,19 +30,32 @@ QLabel *sheetHeading(const QString &text, QWidget *parent)
     return heading;
 }
 
-// A rounded, outlined box on the text background around a child.
-QFrame *outlinedBox(QWidget *child, int height, QWidget *parent)
+// A rounded, outlined box on the text background around a child, drawn
+// from the palette so light and dark both follow.
+class SuggestionSheetBox final : public QWidget {
+public:
+    SuggestionSheetBox(QWidget *child, int height, QWidget *parent) : QWidget(parent)
+    {
+        auto *inside = new QVBoxLayout(this);
+        inside->setContentsMargins(2, 2, 2, 2);
+        inside->addWidget(child);
+        setFixedHeight(height);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.setPen(QPen(PanelStyle::separator(palette()), 1));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+};
+
+QWidget *outlinedBox(QWidget *child, int height, QWidget *parent)
 {
-    auto *box = new QFrame(parent);
-    box->setObjectName(QStringLiteral("suggestionSheetBox"));
-    box->setFrameShape(QFrame::NoFrame);
-    box->setStyleSheet(QStringLiteral("#suggestionSheetBox { border: 1px solid palette(mid); border-radius: 6px; "
-                                      "background: palette(base); }"));
-    auto *inside = new QVBoxLayout(box);
-    inside->setContentsMargins(1, 1, 1, 1);
-    inside->addWidget(child);
-    box->setFixedHeight(height);
-    return box;
+    return new SuggestionSheetBox(child, height, parent);
 }
 
 } // namespace
@@ -107,6 +121,7 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
     m_rationale->setPlaceholderText(QStringLiteral("Why (optional)"));
     m_rationale->setMinimumHeight(30);
     connect(m_rationale, &QLineEdit::textChanged, this, &NewSuggestionSheet::updateSuggest);
+    connect(m_rationale, &QLineEdit::returnPressed, this, &NewSuggestionSheet::commit);
     column->addWidget(m_rationale);
     column->addStretch(1);
 
@@ -174,9 +189,12 @@ void NewSuggestionSheet::keyPressEvent(QKeyEvent *event)
         cancel();
         return;
     }
-    // Return commits from the reason field; in the editor it starts a line.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !m_editor->isAncestorOf(focusWidget())) {
-        commit();
+    // Return commits from the reason field (its own signal) and starts a
+    // line in the editor, which keeps it; it never presses a button twice.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!m_editor->isAncestorOf(focusWidget()) && focusWidget() != m_rationale)
+            commit();
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -49,11 +49,14 @@ QSize SheetRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     const QFontMetrics caption(PanelStyle::font(option.font, PanelStyle::TextStyle::caption));
     if (index.data(headerRole).toBool())
         return QSize(option.rect.width(), caption.height() + 14);
-    int height = 4 + body.height() + 2;
-    if (!index.data(subtitleRole).toString().isEmpty())
-        height += caption.height() + 2;
-    if (index.data(tagLineRole).toBool() && !index.data(tagRole).toString().isEmpty())
-        height += caption.height() + 2;
+    const bool hasSubtitle = !index.data(subtitleRole).toString().isEmpty();
+    const bool hasTag = !index.data(tagRole).toString().isEmpty();
+    // The caption lines: the subtitle (with the tag after it), or the tag
+    // alone, and the tag below the subtitle when it has a line of its own.
+    int captionLines = hasSubtitle || hasTag ? 1 : 0;
+    if (hasSubtitle && hasTag && index.data(tagLineRole).toBool())
+        ++captionLines;
+    const int height = 4 + body.height() + 2 + captionLines * (caption.height() + 2);
     return QSize(option.rect.width(), height + 2);
 }
 
@@ -109,7 +112,7 @@ void SheetRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         x += captionMetrics.horizontalAdvance(shown) + 4;
     }
     if (!tag.isEmpty()) {
-        if (tagLine) {
+        if (tagLine && !subtitle.isEmpty()) {
             y += captionMetrics.height() + 2;
             x = area.left();
         }

@@ -154,6 +154,7 @@ SuggestionsSection::SuggestionsSection(ProjectModel &model, const QUuid &documen
     m_noneByAuthor->setWordWrap(true);
     listColumn->addWidget(m_noneByAuthor);
     column->addWidget(m_list);
+    column->addStretch(1);
 
     // Drawn again after edits settle, not on every keystroke.
     auto *timer = new QTimer(this);
@@ -256,6 +257,7 @@ QWidget *SuggestionsSection::makeCard(const ReviewChange &change, bool severalAu
     diff->setMaximumHeight(QFontMetrics(diff->font()).lineSpacing() * 4 + 2);
     diff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     diff->setAttribute(Qt::WA_TransparentForMouseEvents);
+    diff->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(diff);
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
