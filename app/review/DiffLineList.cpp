@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 namespace velto {
@@ -228,7 +230,14 @@ DiffLineList::DiffLineList(const Look &look, QWidget *parent)
 
 void DiffLineList::setRows(QList<Row> rows, bool rollBackColumn)
 {
+    // A new comparison of the same texts keeps the place the writer read at.
+    const int place = verticalScrollBar()->value();
     m_model->reset(std::move(rows), rollBackColumn);
+    QPointer<DiffLineList> self(this);
+    QTimer::singleShot(0, this, [self, place] {
+        if (self)
+            self->verticalScrollBar()->setValue(place);
+    });
 }
 
 const QList<DiffLineList::Row> &DiffLineList::rows() const { return m_model->rows; }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -73,7 +74,9 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
     column->addLayout(header);
     column->addWidget(new Divider(this));
     connect(take, &QPushButton::clicked, this, &SnapshotsView::takeSnapshot);
-    connect(m_label, &QLineEdit::returnPressed, this, &SnapshotsView::takeSnapshot);
+    // Return in the label field takes a snapshot, and only that (the sheet's
+    // default button, Restore…, must not act on it too).
+    m_label->installEventFilter(this);
 
     auto *split = new QSplitter(Qt::Horizontal, this);
     auto *left = new QWidget(split);
@@ -209,6 +212,18 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
 }
 
 SnapshotsView::~SnapshotsView() = default;
+
+bool SnapshotsView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            takeSnapshot();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 bool SnapshotsView::sideBySide() const { return m_prefs.boolValue(sideBySideKey, false); }
 

@@ -95,6 +95,9 @@ public:
     static QString rowTitle(const QString &label);
     static QString rowSubtitle(const QDateTime &date, qint64 words);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fillList();
     void recomputeDiff();

@@ -429,6 +429,14 @@ void EditorAssist::addComment()
 void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, const QString &replacement)
 {
     const QString markup = ReviewRequests::suggestionMarkup(oldText, replacement, authorName());
+    // The suggestion becomes tracked changes of the buffer (drawn as
+    // changes), not the markup's literal braces.
+    if (insertReviewMarkup) {
+        if (!insertReviewMarkup(markup, range))
+            QApplication::beep();
+        m_view.setFocus();
+        return;
+    }
     if (!replaceRange(range, markup, false)) {
         QApplication::beep();
         return;
