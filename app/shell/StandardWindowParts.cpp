@@ -1,6 +1,7 @@
 #include "app/shell/StandardWindowParts.h"
 
 #include "app/binder/BinderSidebar.h"
+#include "app/compile/CompileLogWindow.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectStorage.h"
@@ -10,6 +11,7 @@
 #include "app/panels/quick/QuickOpenDialog.h"
 #include "app/panels/references/DOILookupSheet.h"
 #include "app/panels/references/ZoteroSearchSheet.h"
+#include "app/shell/KeyedWindows.h"
 #include "app/shell/ReviewSheetsRegistration.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/menus/CommandController.h"
@@ -72,6 +74,10 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
         return ProjectHealthSheet::create(model, window, sheets);
     });
+    // One log of converter runs for the whole program.
+    Preferences *preferences = &application.preferences();
+    application.keyedWindows().add(QStringLiteral("compile-log"),
+                                   [preferences] { return new CompileLogWindow(*preferences); });
 }
 
 StandardWindowParts::~StandardWindowParts() = default;
