@@ -48,7 +48,8 @@ bool isCorkboardKey(const QString &key)
     return key == QLatin1String(Keys::cardScale) || key == QLatin1String(Keys::arrange)
            || key == QLatin1String(Keys::tracksVertical) || key == QLatin1String(Keys::panelTextSize)
            || key == QLatin1String(Keys::editableTextSize) || key == QLatin1String(Keys::boardZoom)
-           || key == u"freeformShowGrid";
+           || key == u"freeformShowGrid" || key == QLatin1String(Keys::backdrop) || key == u"freeformCustomColor"
+           || key == u"freeformBackgroundImage";
 }
 
 } // namespace

@@ -167,6 +167,8 @@ public:
 signals:
     // The shown container or its cards changed (the header follows).
     void containerChanged();
+    // The freeform board's link tool was switched.
+    void connectModeChanged(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;

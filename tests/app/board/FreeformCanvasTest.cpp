@@ -5,6 +5,7 @@
 
 #include "app/board/view/CorkboardView.h"
 #include "app/board/view/FreeformCanvas.h"
+#include "app/board/view/BoardFloatingBars.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/core/Preferences.h"
@@ -372,11 +373,17 @@ TEST_F(FreeformCanvasTest, HoldingCDrawsConnectorsBetweenObjectsAndCards)
     EXPECT_EQ(made.toSide.value_or(QString()), QStringLiteral("left"));
     EXPECT_TRUE(made.directed.value_or(false));
     EXPECT_EQ(objects().first().x, 600); // nothing moved
-    // The other way round, onto itself, or onto nothing: no new connector.
+    // The other way round, onto itself, or onto nothing (the New Linked
+    // Object picker, closed without a choice): no new connector.
     drag(QPointF(910, 460), onScreen(QPointF(700, 460)) - onScreen(QPointF(910, 460)));
     drag(QPointF(700, 460), QPoint(5, 5));
     drag(QPointF(700, 460), onScreen(QPointF(700, 800)) - onScreen(QPointF(700, 460)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().linkedObjectPicker() != nullptr; }, 2000));
+    canvas().linkedObjectPicker()->close();
+    settle();
     EXPECT_EQ(connectors().size(), 1);
+    canvas().setFocus();
+    QTest::keyPress(&canvas(), Qt::Key_C);
     // A card and a note, undirected by the setting.
     boardPrefs->setBool(QStringLiteral("freeformDirectedConnectors"), false);
     const QRectF a = *canvas().cardRect(id(QStringLiteral("A")));
