@@ -159,7 +159,7 @@ void FreeformCanvas::addLinkedObject(BoardItem::Kind kind)
     ProjectBoards &boards = ProjectBoardSession::of(m_board.model()).boards();
     QList<BoardItem> items = boards.boardItemsForBoard(boardID());
     items.append({made, joining});
-    m_selectedObjects = {made.id};
+    setSelectedObjects({made.id});
     boards.setBoardList(boardID(), items);
     boards.saveBoard();
     if (kind == BoardItem::Kind::Text || kind == BoardItem::Kind::TextBox) {

@@ -114,7 +114,7 @@ std::optional<QUuid> FreeformCanvas::addObject(Kind kind, const QPointF &origin,
     QList<BoardItem> items = boards.boardItemsForBoard(boardID());
     items.append(made);
     commitEdit();
-    m_selectedObjects = {made.id};
+    setSelectedObjects({made.id});
     if (!m_board.selectedIDs().isEmpty())
         m_board.clearGridSelection();
     boards.setBoardList(boardID(), items);

@@ -99,6 +99,8 @@ void BoardEditing::arrangeAsMindMap(const QUuid &board, double scale)
     bool changed = false;
     for (const BinderItem &card : map.cards) {
         const QPointF at = map.positions.value(card.id);
+        if (card.onBoard && card.boardX == at.x() && card.boardY == at.y())
+            continue;
         changed = m_model.mutateItem(card.id, [&](BinderItem &item) {
             item.onBoard = true;
             item.boardX = at.x();
