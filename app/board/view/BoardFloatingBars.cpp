@@ -18,6 +18,17 @@
 
 namespace velto {
 
+BarDivider::BarDivider(int height, QWidget *parent) : QWidget(parent)
+{
+    setFixedSize(1, height);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BarDivider::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), PanelStyle::separator(palette()));
+}
+
 namespace {
 
 QToolButton *glyphButton(BoardGlyphs::Glyph glyph, const QString &tip, const QColor &colour, QWidget *parent)

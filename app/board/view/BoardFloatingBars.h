@@ -18,6 +18,16 @@ struct CardStyle;
 // act on: the toolbar of a selected connector, its label field, the bar of
 // the crop editor and the New Linked Object picker.
 
+// A thin upright line between groups of a floating bar, in the palette's
+// separator colour at paint time (so it follows a theme change).
+class BarDivider final : public QWidget {
+public:
+    BarDivider(int height, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A 12 × 12 circle in a palette colour (gray for a name it does not know).
 QIcon colourSwatch(const QString &name, bool dark);
 

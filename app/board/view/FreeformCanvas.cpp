@@ -78,6 +78,8 @@ FreeformCanvas::FreeformCanvas(CorkboardView &board, QWidget *parent)
     setCacheMode(QGraphicsView::CacheBackground);
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setMouseTracking(false);
     m_figures = new CardFigures(board.model(), this, 1280);
     connect(m_figures, &CardFigures::ready, this, &FreeformCanvas::thumbnailArrived);

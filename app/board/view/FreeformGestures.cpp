@@ -7,12 +7,15 @@
 #include "app/board/rules/CorkboardRules.h"
 #include "app/board/view/CardMenus.h"
 #include "app/board/view/CorkboardView.h"
+#include "app/board/view/FreeformCommands.h"
 #include "app/board/view/FreeformCanvasItems.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -663,7 +666,8 @@ bool FreeformCanvas::event(QEvent *event)
         const bool plainOrCtrl = held == Qt::NoModifier || held == Qt::ControlModifier;
         if (!m_board.isEditingText()
             && (((k == Qt::Key_Delete || k == Qt::Key_Backspace) && plainOrCtrl)
-                || ((k == Qt::Key_Escape || k == Qt::Key_Space || k == Qt::Key_C) && held == Qt::NoModifier))) {
+                || ((k == Qt::Key_Escape || k == Qt::Key_Space || k == Qt::Key_C) && held == Qt::NoModifier)
+                || (key->matches(QKeySequence::Paste)))) {
             event->accept();
             return true;
         }
@@ -757,6 +761,13 @@ bool FreeformCanvas::handleBoardKey(QKeyEvent *event)
             return true;
         return m_board.handleKey(key, held);
     }
+    case Qt::Key_V:
+    case Qt::Key_Insert:
+        if (!event->matches(QKeySequence::Paste))
+            return false;
+        if (FreeformCommands *commands = m_board.freeformCommands(); commands && QGuiApplication::clipboard()->mimeData())
+            commands->pasteOnBoard(*QGuiApplication::clipboard()->mimeData());
+        return true;
     case Qt::Key_0:
     case Qt::Key_ParenRight:
         // Ctrl+0 fits the board (the window's command); Ctrl+Shift+0

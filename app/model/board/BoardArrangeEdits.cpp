@@ -115,6 +115,29 @@ void BoardEditing::arrangeAsMindMap(const QUuid &board, double scale)
     }
 }
 
+bool BoardEditing::placeDroppedCards(const QList<std::pair<QUuid, QPointF>> &cards, const QUuid &board)
+{
+    const std::optional<BinderItem> folder = container(board);
+    if (!folder)
+        return false;
+    QSet<QUuid> children;
+    for (const BinderItem &child : folder->children)
+        children.insert(child.id);
+    bool placed = false;
+    for (const auto &[id, at] : cards) {
+        if (!children.contains(id))
+            continue;
+        placed = m_model.mutateItem(id, [&at](BinderItem &item) {
+            item.boardX = at.x();
+            item.boardY = at.y();
+            item.onBoard = true;
+        }) || placed;
+    }
+    if (placed)
+        writeManifest();
+    return placed;
+}
+
 std::optional<BoardItem> BoardEditing::wrapInFrame(const QList<BoardObjRef> &refs, const QUuid &board)
 {
     const std::optional<QRectF> around = BoardLayouts::wrappingFrame(refs);

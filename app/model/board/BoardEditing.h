@@ -87,6 +87,10 @@ public:
     // cards put on the board and placed in one manifest write, the nodes and
     // connectors in one board write.
     void arrangeAsMindMap(const QUuid &board, double scale);
+    // Cards dropped on the board (the container's own children only, others
+    // are passed over) at their stored (unscaled) positions, put on the
+    // board: one manifest write for all of them. Whether any was placed.
+    bool placeDroppedCards(const QList<std::pair<QUuid, QPointF>> &cards, const QUuid &board);
     // A new, empty frame around the selection, last on the board; none for
     // an empty selection.
     std::optional<BoardItem> wrapInFrame(const QList<BoardObjRef> &refs, const QUuid &board);
