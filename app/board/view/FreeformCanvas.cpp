@@ -309,28 +309,46 @@ void FreeformCanvas::updateLayers()
     // they were and where they are now.
     const std::optional<QUuid> moving = m_connectorDrag.id();
     if (moving) {
-        const QRectF reach = connectorBounds(*moving);
-        m_connectors->update(reach.united(m_connectorReach));
+        const QList<QRectF> reach = connectorBounds(*moving);
+        for (const QRectF &rect : std::as_const(m_connectorReach))
+            m_connectors->update(rect);
+        for (const QRectF &rect : reach)
+            m_connectors->update(rect);
         m_connectorReach = reach;
     } else {
-        m_connectors->update(m_connectorReach.isNull() ? m_connectors->boundingRect() : m_connectorReach);
-        m_connectorReach = QRectF();
+        if (m_connectorReach.isEmpty())
+            m_connectors->update();
+        for (const QRectF &rect : std::as_const(m_connectorReach))
+            m_connectors->update(rect);
+        m_connectorReach.clear();
     }
 }
 
-QRectF FreeformCanvas::connectorBounds(const QUuid &touching) const
+QList<QRectF> FreeformCanvas::connectorBounds(const QUuid &touching) const
 {
+    // Strips along each curve rather than one box around them all: a card
+    // joined to far corners of the board dirties the lines, not the board.
+    constexpr int strips = 16;
     const QHash<QUuid, QRectF> frames = connectorFrames();
-    QRectF reach;
+    QList<QRectF> reach;
     for (const BoardItem &item : m_items) {
         if (!item.isConnector() || (item.fromID != touching && item.toID != touching))
             continue;
         const std::optional<ConnectorGeometry::Curve> curve = ConnectorGeometry::curveOf(item, frames);
         if (!curve)
             continue;
-        const QPointF middle = curve->midpoint();
-        reach = reach.united(curve->path().controlPointRect().adjusted(-14, -14, 14, 14).united(
-            QRectF(middle - QPointF(132, 34), QSizeF(264, 68))));
+        const QPainterPath path = curve->path();
+        QPointF last = path.pointAtPercent(0);
+        for (int i = 1; i <= strips; ++i) {
+            // The strip's middle too, so the bend between its ends is in.
+            const QPointF middle = path.pointAtPercent((i - 0.5) / strips);
+            const QPointF next = path.pointAtPercent(double(i) / strips);
+            const QRectF strip = QRectF(last, next).normalized().united(QRectF(middle, QSizeF(0.01, 0.01)));
+            reach.append(strip.adjusted(-14, -14, 14, 14));
+            last = next;
+        }
+        if (!item.text.isEmpty())
+            reach.append(QRectF(curve->midpoint() - QPointF(132, 34), QSizeF(264, 68)));
     }
     return reach;
 }

@@ -297,6 +297,7 @@ private:
     bool pressHandles(QMouseEvent *event, const QPointF &point);
     void pressObject(const QUuid &id, QMouseEvent *event);
     void pressCard(const QUuid &id, QMouseEvent *event);
+    void setSnapLines(const QList<FreeformDrag::SnapLine> &lines);
     void moveDrag(const QPoint &at);
     void endDrag(bool commit);
     void endHandleDrag(const QPoint &at);
@@ -312,7 +313,7 @@ private:
     void showLinkedObjectPicker(const QUuid &from, const QPointF &at);
     void commitConnectorLabel(const QUuid &id, const QString &label);
     std::optional<QUuid> connectorNear(const QPointF &point) const;
-    QRectF connectorBounds(const QUuid &touching) const;
+    QList<QRectF> connectorBounds(const QUuid &touching) const;
 
     // Objects.
     void commitObject(const BoardItem &item);
@@ -339,7 +340,7 @@ private:
     QList<FreeformDrag::SnapLine> m_snapLines;
     BoardConnectorDrag m_connectorDrag;
     // Where the moving connectors were last drawn.
-    QRectF m_connectorReach;
+    QList<QRectF> m_connectorReach;
     BoardGroupDragState m_groupDrag;
     std::optional<Drag> m_drag;
     std::optional<HandleDrag> m_handleDrag;

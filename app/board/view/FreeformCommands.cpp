@@ -31,6 +31,21 @@ namespace velto {
 
 FreeformCommands::FreeformCommands(CorkboardView &board, QObject *parent) : QObject(parent), m_board(board)
 {
+    // A board change or a file it shows that the server refused is said
+    // once until everything has gone through; Sync Now, or the next turn,
+    // tries it again.
+    ProjectModel &model = board.model();
+    if (!model.projectURL().isEmpty()) {
+        ProjectBoards &boards = ProjectBoardSession::of(model).boards();
+        connect(&boards, &ProjectBoards::uploadFailed, this, [this] {
+            if (std::exchange(m_toldUploadFailed, true) || !m_board.isVisible())
+                return;
+            m_board.model().showNotice(tr("Some board changes could not be sent to the server; they will be sent "
+                                          "again (Sync Now tries at once)."),
+                                       QStringLiteral("exclamationmark.triangle"));
+        });
+        connect(&boards, &ProjectBoards::uploadsRecovered, this, [this] { m_toldUploadFailed = false; });
+    }
     pickExportFile = [](QWidget *parent, const QString &proposed) {
         return QFileDialog::getSaveFileName(parent, tr("Export as Image"), proposed,
                                             tr("PNG image (*.png);;PDF document (*.pdf)"));

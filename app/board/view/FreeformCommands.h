@@ -109,6 +109,7 @@ private:
 
     CorkboardView &m_board;
     ManuscriptMapper *m_mapper = nullptr;
+    bool m_toldUploadFailed = false;
 };
 
 } // namespace velto

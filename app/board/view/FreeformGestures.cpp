@@ -385,6 +385,26 @@ void FreeformCanvas::mouseMoveEvent(QMouseEvent *event)
     event->accept();
 }
 
+void FreeformCanvas::setSnapLines(const QList<FreeformDrag::SnapLine> &lines)
+{
+    if (lines == m_snapLines)
+        return;
+    // Only the strips of the guides that come and go are painted again, so
+    // a drag frame stays cheap on a full board.
+    const QRect view = viewport()->rect();
+    const auto repaintStrips = [this, &view](const QList<FreeformDrag::SnapLine> &list) {
+        for (const FreeformDrag::SnapLine &line : list) {
+            const bool vertical = line.axis == FreeformDrag::SnapLine::Axis::vertical;
+            const QPoint at = mapFromScene(vertical ? QPointF(line.position, 0) : QPointF(0, line.position));
+            viewport()->update(vertical ? QRect(at.x() - 2, view.top(), 5, view.height())
+                                        : QRect(view.left(), at.y() - 2, view.width(), 5));
+        }
+    };
+    repaintStrips(m_snapLines);
+    repaintStrips(lines);
+    m_snapLines = lines;
+}
+
 void FreeformCanvas::moveDrag(const QPoint &at)
 {
     Drag &drag = *m_drag;
@@ -397,10 +417,7 @@ void FreeformCanvas::moveDrag(const QPoint &at)
             card->setZValue(FreeformLayers::cardZ(true, 0, 1));
             card->setPos(drag.base + QPointF(drag.snapped.translation.width(), drag.snapped.translation.height()));
         }
-        if (drag.snapped.snapping) {
-            m_snapLines = drag.snapped.guides;
-            viewport()->update();
-        }
+        setSnapLines(drag.snapped.snapping ? drag.snapped.guides : QList<FreeformDrag::SnapLine>{});
         updateLiveMove(drag.id, drag.snapped.translation);
         return;
     }
@@ -426,8 +443,7 @@ void FreeformCanvas::moveDrag(const QPoint &at)
     if (drag.snaps && !drag.others.isEmpty()) {
         drag.snapped = FreeformDrag::snap(drag.base, drag.size, QSizeF(travel.x(), travel.y()), zoom(), drag.others);
         offset = drag.snapped.translation;
-        m_snapLines = drag.snapped.guides;
-        viewport()->update();
+        setSnapLines(drag.snapped.guides);
     }
     drag.snapped.translation = offset;
     BoardObjectGeometry::Live live;
@@ -545,7 +561,7 @@ void FreeformCanvas::endDrag(bool commit)
     if (!m_drag)
         return;
     const Drag drag = *std::exchange(m_drag, std::nullopt);
-    m_snapLines.clear();
+    setSnapLines({});
     updateLiveMove(drag.id, QSizeF(0, 0));
     m_groupDrag.reset();
     viewport()->update();

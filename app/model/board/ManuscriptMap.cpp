@@ -277,22 +277,29 @@ void ManuscriptMapper::apply(const Outcome &outcome)
         if (!onRing.contains(document.id))
             leaving.insert(document.id);
     }
-    // Cards on and off the board and their places: one manifest write.
+    // Cards on and off the board and their places: the tree is changed in
+    // a copy and stored back once (one publication, one manifest write).
+    BinderItem root = m_model.root();
     bool changed = false;
     for (qsizetype i = 0; i < outcome.ring.size(); ++i) {
-        const QUuid id = outcome.ring.at(i);
         const QPointF at = ring.at(i);
         const bool relayout = outcome.relayoutAll;
-        changed = m_model.mutateItem(id, [&](BinderItem &item) {
-            item.onBoard = true;
-            if (relayout || (!item.boardX && !item.boardY)) {
-                item.boardX = at.x() / s;
-                item.boardY = at.y() / s;
-            }
-        }) || changed;
+        changed = root.update(outcome.ring.at(i),
+                              [&](BinderItem &item) {
+                                  item.onBoard = true;
+                                  if (relayout || (!item.boardX && !item.boardY)) {
+                                      item.boardX = at.x() / s;
+                                      item.boardY = at.y() / s;
+                                  }
+                              })
+                  || changed;
     }
     for (const QUuid &id : std::as_const(leaving))
-        changed = m_model.mutateItem(id, [](BinderItem &item) { item.onBoard = false; }) || changed;
+        changed = root.update(id, [](BinderItem &item) { item.onBoard = false; }) || changed;
+    if (changed) {
+        m_model.invalidateTreeIndex();
+        m_model.setRoot(root);
+    }
     if (!leaving.isEmpty())
         m_model.groupSelection().setIds(m_model.groupSelection().ids() - leaving);
     if (changed && m_model.services().writeManifest)
@@ -303,11 +310,19 @@ void ManuscriptMapper::apply(const Outcome &outcome)
         return item.isConnector() && item.fromID && item.toID && documentIDs.contains(*item.fromID)
                && documentIDs.contains(*item.toID);
     });
+    // Pairs already joined, either way round (what is left on the board and
+    // what is laid now).
+    QSet<std::pair<QUuid, QUuid>> joined;
+    for (const BoardItem &item : std::as_const(items))
+        if (item.isConnector() && item.fromID && item.toID) {
+            joined.insert({*item.fromID, *item.toID});
+            joined.insert({*item.toID, *item.fromID});
+        }
     for (const auto &[a, b] : outcome.edges) {
-        const bool joined = std::any_of(items.cbegin(), items.cend(),
-                                        [&](const BoardItem &item) { return boardConnectorJoins(item, a, b); });
-        if (joined)
+        if (joined.contains({a, b}))
             continue;
+        joined.insert({a, b});
+        joined.insert({b, a});
         BoardItem link;
         link.id = UuidText::create();
         link.kind = BoardItem::Kind::Connector;

@@ -90,7 +90,12 @@ QList<QUuid> linkedIDs(const LinkTargets &targets, const QUuid &id, const QStrin
         return {};
     QList<QUuid> taken;
     QSet<QUuid> seen;
+    // Every path holds a "/" (a file's folder, at least the draft folder),
+    // encoded or not: a text without one links to no path.
+    const bool mayHoldPaths = text.contains(u'/');
     for (const LinkTargets::Path &path : targets.paths) {
+        if (!mayHoldPaths)
+            break;
         if (path.id == id || seen.contains(path.id))
             continue;
         if (text.contains(path.path) || text.contains(path.encoded)) {

@@ -332,6 +332,20 @@ TEST_F(FreeformToolsTest, MapTheManuscriptJoinsLinkedDocumentsInOneWriteEach)
     EXPECT_EQ(connectors, 2);
 }
 
+TEST_F(FreeformToolsTest, ARefusedUploadIsToldOnceUntilEverythingWentThrough)
+{
+    ProjectBoards &boards = ProjectBoardSession::of(*model).boards();
+    emit boards.uploadFailed(QStringLiteral("_velto/board.veltoboard"));
+    ASSERT_TRUE(model->transientNotice());
+    const QUuid first = model->transientNotice()->id;
+    EXPECT_TRUE(lastNotice().contains(QStringLiteral("could not be sent")));
+    emit boards.uploadFailed(QStringLiteral("_velto/board.veltoboard"));
+    EXPECT_EQ(model->transientNotice()->id, first);
+    emit boards.uploadsRecovered();
+    emit boards.uploadFailed(QStringLiteral("_velto/board.veltoboard"));
+    EXPECT_NE(model->transientNotice()->id, first);
+}
+
 // With VELTO_BOARD_SCREENSHOTS set: the palette, the shapes popover and the
 // bar, light and dark, for looking at.
 TEST_F(FreeformToolsTest, PaletteScreenshots)
