@@ -372,12 +372,18 @@ CompileSetup CompileSheet::setup() const
     setup.model = m_model.data();
     setup.request = request();
     setup.tools = m_toolContext;
-    const QString project = m_model->projectURL();
-    if (!project.isEmpty()) {
-        const ProjectToolSettings tools = ProjectToolSettings::fromManifest(m_model->currentManifest());
-        ProjectToolTrust trust(preferences());
-        setup.approved = trust.approvedSettings(project, tools);
+    // What the project's own tool settings may contribute is read once
+    // (it digests their files) until the project's settings change.
+    if (!m_approved) {
+        m_approved = ApprovedToolSettings{};
+        const QString project = m_model->projectURL();
+        if (!project.isEmpty()) {
+            const ProjectToolSettings tools = ProjectToolSettings::fromManifest(m_model->currentManifest());
+            ProjectToolTrust trust(preferences());
+            m_approved = trust.approvedSettings(project, tools);
+        }
     }
+    setup.approved = *m_approved;
     return setup;
 }
 
@@ -394,6 +400,7 @@ void CompileSheet::updateProjectManifest(const std::function<void(ProjectManifes
         return;
     manifest.items.clear();
     model.applyManifestSettings(manifest);
+    m_approved.reset();
     if (bumpEditTicker)
         model.editTicker().bump();
     if (writeNow && model.services().writeManifest)
@@ -418,6 +425,33 @@ void CompileSheet::setReferenceDocxPath(const std::optional<QString> &path)
     updateProjectManifest([&path](ProjectManifest &manifest) { manifest.referenceDocx = nonEmpty(path); }, false);
 }
 
+void CompileSheet::useFetchedCSLStyle(const QString &stylePath)
+{
+    const QString project = m_model->projectURL();
+    if (project.isEmpty()) {
+        setCSLPath(stylePath);
+        return;
+    }
+    const QString target = QDir(project).filePath(QFileInfo(stylePath).fileName());
+    const QFileInfo existing(target);
+    if (existing.isSymLink()) {
+        // Never through a link: it may lead out of the project.
+        setCSLPath(stylePath);
+        return;
+    }
+    if (existing.isFile() || QFile::copy(stylePath, target))
+        setCSLPath(target);
+    else
+        setCSLPath(stylePath);
+}
+
+void CompileSheet::commonStyleFetchFailed(const QString &name)
+{
+    m_model->presentError(QStringLiteral("Could not fetch the “") + name
+                          + QStringLiteral("” style. Check the internet connection, or download the .csl from the "
+                                           "Zotero style repository and pick it with “Choose CSL File…”."));
+}
+
 std::optional<QString> CompileSheet::compileDefaultsPath() const
 {
     return nonEmpty(m_model->currentManifest().compileDefaults);
@@ -429,6 +463,7 @@ std::optional<QString> CompileSheet::compileCardID() const { return m_model->cur
 
 void CompileSheet::refreshTools()
 {
+    m_approved.reset();
     const quint64 generation = ++m_toolGeneration;
     ++m_refreshTick;
     const ToolSettings settings = ToolSettings::read(preferences());

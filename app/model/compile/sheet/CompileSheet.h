@@ -6,6 +6,7 @@
 #include "app/model/compile/run/CompileFormat.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/compile/run/CompileSetup.h"
+#include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/run/ExportLog.h"
 #include "app/model/compile/sheet/FilterOrder.h"
 #include "app/model/compile/sheet/ToolAvailability.h"
@@ -120,13 +121,21 @@ public:
     void setCSLPath(const std::optional<QString> &path);
     std::optional<QString> referenceDocxPath() const;
     void setReferenceDocxPath(const std::optional<QString> &path);
+    // A common style found installed or downloaded: the project gets its
+    // own copy (an existing file of that name is kept as it is) and uses
+    // it; without a folder, or when the copy fails, the file is used where
+    // it is.
+    void useFetchedCSLStyle(const QString &stylePath);
+    // The window's alert when a common style could not be fetched.
+    void commonStyleFetchFailed(const QString &name);
     std::optional<QString> compileDefaultsPath() const;
     std::optional<QString> compileCardID() const;
 
     // ---- Tools -----------------------------------------------------------
     const ToolAvailability &tools() const { return m_tools; }
     const ToolContext &toolContext() const { return m_toolContext; }
-    // Probes the tools again off the main thread (after the tool set-up).
+    // Probes the tools again off the main thread (after the tool set-up);
+    // the project's trusted tool settings are read again too.
     void refreshTools();
     // Tests set the tools found.
     void setTools(const ToolAvailability &tools, const ToolContext &context);
@@ -285,6 +294,7 @@ private:
     QList<AuditFinding> m_pendingProblems;
     bool m_ignoredAudit = false;
     Audit m_audit;
+    mutable std::optional<ApprovedToolSettings> m_approved;
     ToolAvailability m_tools;
     ToolContext m_toolContext;
     quint64 m_toolGeneration = 0;
