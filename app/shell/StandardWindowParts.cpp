@@ -2,6 +2,7 @@
 
 #include "app/binder/BinderSidebar.h"
 #include "app/compile/CompileDialog.h"
+#include "app/compile/CompileLogWindow.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectStorage.h"
@@ -9,6 +10,7 @@
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
 #include "app/panels/quick/QuickOpenDialog.h"
+#include "app/shell/KeyedWindows.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
@@ -77,6 +79,10 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
         return ProjectHealthSheet::create(model, window, sheets);
     });
+    // One log of converter runs for the whole program.
+    Preferences *preferences = &application.preferences();
+    application.keyedWindows().add(QStringLiteral("compile-log"),
+                                   [preferences] { return new CompileLogWindow(*preferences); });
 }
 
 StandardWindowParts::~StandardWindowParts() = default;
