@@ -26,6 +26,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,8 +51,13 @@ QDialog *CompileDialog::create(ProjectModel &model, QWidget *parent, OtherSheets
 
 CompileDialog::CompileDialog(ProjectModel &model, bool applyCard, const std::optional<QString> &cardID,
                              OtherSheets sheets, QWidget *parent)
-    : QDialog(parent), m_model(model), m_sheet(std::make_unique<CompileSheet>(model, applyCard, cardID)),
-      m_sheets(std::move(sheets))
+    : CompileDialog(model, std::make_unique<CompileSheet>(model, applyCard, cardID), std::move(sheets), parent)
+{
+}
+
+CompileDialog::CompileDialog(ProjectModel &model, std::unique_ptr<CompileSheet> sheet, OtherSheets sheets,
+                             QWidget *parent)
+    : QDialog(parent), m_model(model), m_sheet(std::move(sheet)), m_sheets(std::move(sheets))
 {
     setWindowTitle(tr("Compile"));
     setFixedWidth(sheetWidth);

@@ -52,6 +52,9 @@ public:
 
     CompileDialog(ProjectModel &model, bool applyCard, const std::optional<QString> &cardID,
                   OtherSheets sheets = {}, QWidget *parent = nullptr);
+    // Over a sheet made by the caller (tests set its tools).
+    CompileDialog(ProjectModel &model, std::unique_ptr<CompileSheet> sheet, OtherSheets sheets = {},
+                  QWidget *parent = nullptr);
     ~CompileDialog() override;
 
     // The dialog the window presents for ProjectSheet::Compile.

@@ -1,9 +1,11 @@
 #include "app/compile/sheet/AdvancedTab.h"
 
+#include "app/compile/CardCommandDialog.h"
 #include "app/compile/sheet/SheetRows.h"
+#include "app/model/compile/run/CardCommandText.h"
+#include "app/model/compile/run/PandocCompileArguments.h"
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/compile/sheet/CompileSheet.h"
-#include "app/model/compile/tools/PandocInput.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectPaths.h"
 #include "app/model/projectsettings/PandocDefaultsFiles.h"
@@ -17,7 +19,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,21 +37,6 @@ const QString defaultsHelpText = QStringLiteral(
     "Settings ▸ Compile). Empty uses the project’s.");
 
 } // namespace
-
-QString AdvancedTab::analysisText(bool inEffect, bool readable, const QStringList &keys)
-{
-    if (!inEffect)
-        return {};
-    if (!readable)
-        return QStringLiteral("\n\nVelto can’t read this file to see what it sets — pandoc will look for it when you "
-                              "compile.");
-    if (keys.isEmpty())
-        return QStringLiteral("\n\nThe file sets no top-level options.");
-    QStringList sorted = keys;
-    std::sort(sorted.begin(), sorted.end());
-    return QStringLiteral("\n\nIt sets: ") + sorted.join(QStringLiteral(", "))
-        + QStringLiteral(". Switches for these are left to the file.");
-}
 
 AdvancedTab::AdvancedTab(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
 {
@@ -89,6 +78,19 @@ AdvancedTab::AdvancedTab(CompileSheet &sheet, QWidget *parent) : QWidget(parent)
     extraLayout->addWidget(m_projectArgs);
     form->addRow(tr("Extra arguments:"), extraColumn);
 
+    auto *show = new QPushButton(tr("Show pandoc Command…"), this);
+    show->setAutoDefault(false);
+    show->setToolTip(tr("The command this card runs, to copy into a terminal"));
+    connect(show, &QPushButton::clicked, this, [this] {
+        auto *dialog = new CardCommandDialog(CardCommandText::cardCommandText(m_sheet.setup()), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    auto *showRow = new QHBoxLayout;
+    showRow->addStretch();
+    showRow->addWidget(show);
+    form->addRow(showRow);
+
     connect(&sheet, &CompileSheet::changed, this, &AdvancedTab::refresh);
     refresh();
 }
@@ -101,16 +103,12 @@ void AdvancedTab::refresh()
     const std::optional<QString> project = m_sheet.compileDefaultsPath();
     m_defaults->setPlaceholderText(project ? tr("Project’s: %1").arg(QFileInfo(*project).fileName())
                                            : tr("None — a path, or a name like pdf"));
-    const std::optional<DefaultsFile> inEffect = CompileDecisions::defaultsFileInEffect(m_sheet.setup(), false);
-    QStringList keys;
-    bool readable = false;
-    if (inEffect && inEffect->readablePath) {
-        if (const std::optional<QString> text = PandocDefaultsFiles::read(*inEffect->readablePath)) {
-            readable = true;
-            keys = PandocService::metadataKeys(*text).values();
-        }
-    }
-    m_defaultsHelp->setText(defaultsHelpText + analysisText(inEffect.has_value(), readable, keys));
+    const CompileSetup setup = m_sheet.setup();
+    const std::optional<DefaultsFile> inEffect = CompileDecisions::defaultsFileInEffect(setup, false);
+    const PandocCompileArguments::DefaultsFacts facts = PandocCompileArguments::defaultsFacts(setup, false);
+    m_defaultsHelp->setText(defaultsHelpText
+                            + CardCommandText::defaultsAnalysisSentence(
+                                inEffect.has_value(), inEffect ? inEffect->readablePath : std::nullopt, facts.keys));
     {
         const QSignalBlocker block(m_decide);
         m_decide->setChecked(stored.defaultsDecide);

@@ -26,9 +26,6 @@ public:
     HelpTip *defaultsHelp() const { return m_defaultsHelp; }
     QLabel *projectArguments() const { return m_projectArgs; }
 
-    // The analysis sentence the defaults help ends with.
-    static QString analysisText(bool inEffect, bool readable, const QStringList &keys);
-
 private:
     void refresh();
     void chooseDefaultsFile();

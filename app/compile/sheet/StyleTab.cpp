@@ -1,6 +1,7 @@
 #include "app/compile/sheet/StyleTab.h"
 
 #include "app/compile/sheet/SheetRows.h"
+#include "app/model/compile/run/StyleChoices.h"
 #include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/compile/sheet/CommonStyles.h"
 #include "app/model/compile/sheet/LuaFilterSettings.h"
@@ -157,12 +158,10 @@ void StyleTab::fillCitationMenu()
 {
     QMenu *menu = m_csl->menu();
     menu->clear();
-    const QString defaultCSL = m_sheet.settings().defaultCSL;
-    const QFileInfo appDefault(defaultCSL);
-    const QString defaultTitle = !defaultCSL.isEmpty() && appDefault.isFile()
-        ? tr("App default (%1)").arg(appDefault.fileName())
-        : tr("pandoc default (Chicago)");
-    menu->addAction(defaultTitle, this, [this] { m_sheet.setCSLPath(std::nullopt); });
+    menu->addAction(StyleChoices::clearStyleLabel(m_sheet.settings().defaultCSL), this, [this] {
+        StyleChoices::clearCSL(m_sheet.model());
+        m_sheet.projectChoicesChanged();
+    });
     menu->addSeparator();
     QMenu *common = menu->addMenu(tr("Common Styles"));
     common->setEnabled(bool(m_fetch));
@@ -173,14 +172,11 @@ void StyleTab::fillCitationMenu()
         common->addAction(QString(name).replace(u'&', QStringLiteral("&&")), this,
                           [this, name, file] { useCommonStyle(name, file); });
     }
-    const QString project = m_sheet.model().projectURL();
-    const QStringList files = m_sheet.projectFiles(QStringLiteral("csl"));
+    const QStringList files = StyleChoices::projectCSLFiles(m_sheet.model());
     if (!files.isEmpty())
         menu->addSeparator();
-    for (const QString &file : files) {
-        const QString path = QDir(project).filePath(file);
-        menu->addAction(file, this, [this, path] { m_sheet.setCSLPath(path); });
-    }
+    for (const QString &path : files)
+        menu->addAction(QFileInfo(path).fileName(), this, [this, path] { m_sheet.chooseCSLFile(path); });
     menu->addSeparator();
     menu->addAction(tr("Choose CSL File…"), this, &StyleTab::chooseCSLFile);
 }
@@ -204,25 +200,23 @@ void StyleTab::chooseCSLFile()
 {
     const QString file = QFileDialog::getOpenFileName(this, tr("Choose Citation Style (CSL)"), QString(),
                                                       tr("Citation styles (*.csl *.xml);;All files (*)"));
-    const QString extension = QFileInfo(file).suffix().toLower();
-    if (file.isEmpty() || (extension != QLatin1String("csl") && extension != QLatin1String("xml")))
-        return;
-    m_sheet.setCSLPath(QFileInfo(file).absoluteFilePath());
+    if (!file.isEmpty())
+        m_sheet.chooseCSLFile(file);
 }
 
 void StyleTab::fillTemplateMenu()
 {
     QMenu *menu = m_template->menu();
     menu->clear();
-    menu->addAction(tr("pandoc default styles"), this, [this] { m_sheet.setReferenceDocxPath(std::nullopt); });
-    const QString project = m_sheet.model().projectURL();
-    const QStringList files = m_sheet.projectFiles(QStringLiteral("docx"));
+    menu->addAction(tr("pandoc default styles"), this, [this] {
+        StyleChoices::clearWordTemplate(m_sheet.model());
+        m_sheet.projectChoicesChanged();
+    });
+    const QStringList files = StyleChoices::projectWordTemplates(m_sheet.model());
     if (!files.isEmpty())
         menu->addSeparator();
-    for (const QString &file : files) {
-        const QString path = QDir(project).filePath(file);
-        menu->addAction(file, this, [this, path] { m_sheet.setReferenceDocxPath(path); });
-    }
+    for (const QString &path : files)
+        menu->addAction(QFileInfo(path).fileName(), this, [this, path] { m_sheet.chooseWordTemplate(path); });
     menu->addSeparator();
     menu->addAction(tr("Choose Word Template…"), this, &StyleTab::chooseWordTemplate);
 }
@@ -232,9 +226,8 @@ void StyleTab::chooseWordTemplate()
     const QString file = QFileDialog::getOpenFileName(
         this, tr("Choose Word Template — a .docx whose styles will format the compiled document"), QString(),
         tr("Word documents (*.docx)"));
-    if (file.isEmpty() || QFileInfo(file).suffix().toLower() != QLatin1String("docx"))
-        return;
-    m_sheet.setReferenceDocxPath(QFileInfo(file).absoluteFilePath());
+    if (!file.isEmpty())
+        m_sheet.chooseWordTemplate(file);
 }
 
 void StyleTab::fillLuaMenu()

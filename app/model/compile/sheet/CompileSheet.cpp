@@ -7,6 +7,7 @@
 #include "app/model/compile/run/CompileRequests.h"
 #include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/run/MetadataText.h"
+#include "app/model/compile/run/StyleChoices.h"
 #include "app/model/compile/sheet/LuaFilterSettings.h"
 #include "app/model/compile/sheet/ProjectPresets.h"
 #include "app/model/compile/tools/ToolRunner.h"
@@ -25,7 +26,6 @@
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
@@ -54,11 +54,6 @@ const QStringList &watchedSettingKeys()
         QLatin1String(CompileSheet::exportCardKey), QLatin1String(CompileSheet::optionsExpandedKey),
     };
     return keys;
-}
-
-QString lastComponent(const QString &path)
-{
-    return QFileInfo(path).fileName();
 }
 
 std::optional<QString> nonEmpty(const std::optional<QString> &text)
@@ -427,22 +422,27 @@ void CompileSheet::setReferenceDocxPath(const std::optional<QString> &path)
 
 void CompileSheet::useFetchedCSLStyle(const QString &stylePath)
 {
-    const QString project = m_model->projectURL();
-    if (project.isEmpty()) {
-        setCSLPath(stylePath);
-        return;
-    }
-    const QString target = QDir(project).filePath(QFileInfo(stylePath).fileName());
-    const QFileInfo existing(target);
-    if (existing.isSymLink()) {
-        // Never through a link: it may lead out of the project.
-        setCSLPath(stylePath);
-        return;
-    }
-    if (existing.isFile() || QFile::copy(stylePath, target))
-        setCSLPath(target);
-    else
-        setCSLPath(stylePath);
+    StyleChoices::adoptInstalledStyle(*m_model, stylePath);
+    projectChoicesChanged();
+}
+
+void CompileSheet::chooseCSLFile(const QString &path)
+{
+    if (StyleChoices::chooseCSLFile(*m_model, path))
+        projectChoicesChanged();
+}
+
+void CompileSheet::chooseWordTemplate(const QString &path)
+{
+    if (StyleChoices::chooseWordTemplate(*m_model, path))
+        projectChoicesChanged();
+}
+
+void CompileSheet::projectChoicesChanged()
+{
+    m_approved.reset();
+    bumpPreview();
+    emit changed();
 }
 
 void CompileSheet::commonStyleFetchFailed(const QString &name)
@@ -859,34 +859,12 @@ QString CompileSheet::optionsSignature() const
 
 QString CompileSheet::cslDisplayLabel() const
 {
-    if (const std::optional<QString> path = CompileBibliography::effectiveCSLPath(*m_model, settings().defaultCSL))
-        return lastComponent(*path);
-    return QStringLiteral("pandoc default (Chicago)");
+    return StyleChoices::cslDisplayLabel(*m_model, settings().defaultCSL);
 }
 
 QString CompileSheet::wordTemplateMenuTitle() const
 {
-    const std::optional<QString> path = nonEmpty(referenceDocxPath());
-    if (!path)
-        return QStringLiteral("pandoc default styles");
-    const QString name = lastComponent(*path);
-    return CompileBibliography::resolvedReferenceDocxPath(*m_model) ? name : name + QStringLiteral(" (missing)");
-}
-
-QStringList CompileSheet::projectFiles(const QString &extension) const
-{
-    const QString folder = m_model->projectURL();
-    if (folder.isEmpty())
-        return {};
-    QStringList files;
-    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
-        if (entry.suffix().toLower() == extension)
-            files.append(entry.fileName());
-    }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(files.begin(), files.end(), collator);
-    return files;
+    return StyleChoices::referenceDocxLabel(*m_model);
 }
 
 QStringList CompileSheet::bibliographyFiles() const { return CompileBibliography::bibliographyFiles(*m_model); }

@@ -121,11 +121,14 @@ public:
     void setCSLPath(const std::optional<QString> &path);
     std::optional<QString> referenceDocxPath() const;
     void setReferenceDocxPath(const std::optional<QString> &path);
-    // A common style found installed or downloaded: the project gets its
-    // own copy (an existing file of that name is kept as it is) and uses
-    // it; without a folder, or when the copy fails, the file is used where
-    // it is.
+    // A common style found installed or downloaded becomes the project's
+    // (StyleChoices::adoptInstalledStyle).
     void useFetchedCSLStyle(const QString &stylePath);
+    // Files chosen in the panels (a wrong kind changes nothing).
+    void chooseCSLFile(const QString &path);
+    void chooseWordTemplate(const QString &path);
+    // The project's style or template changed elsewhere: redraw.
+    void projectChoicesChanged();
     // The window's alert when a common style could not be fetched.
     void commonStyleFetchFailed(const QString &name);
     std::optional<QString> compileDefaultsPath() const;
@@ -195,7 +198,6 @@ public:
     QString optionsSignature() const;
     QString cslDisplayLabel() const;
     QString wordTemplateMenuTitle() const;
-    QStringList projectFiles(const QString &extension) const;
     QStringList bibliographyFiles() const;
     bool projectHasComments() const;
     bool manuscriptHasReviewMarkup() const;
