@@ -66,6 +66,7 @@ CardPreviewPane::CardPreviewPane(CompileSheet &sheet, QWidget *parent) : QWidget
     m_frame = new QWidget(this);
     m_frame->setFixedHeight(pageHeight);
     m_frame->setObjectName(QStringLiteral("cardPreviewFrame"));
+    m_frame->setAttribute(Qt::WA_StyledBackground);
     auto *frameLayout = new QVBoxLayout(m_frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     column->addWidget(m_frame);
@@ -84,6 +85,24 @@ CardPreviewPane::CardPreviewPane(CompileSheet &sheet, QWidget *parent) : QWidget
 }
 
 QString CardPreviewPane::summary() const { return m_summary->text(); }
+
+void CardPreviewPane::changeEvent(QEvent *event)
+{
+    // The page is drawn in the window's appearance.
+    if (event->type() == QEvent::PaletteChange) {
+        styleFrame();
+        schedule();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CardPreviewPane::styleFrame()
+{
+    m_frame->setStyleSheet(QStringLiteral("#cardPreviewFrame { border: 1px solid %1; border-radius: 6px; }")
+                               .arg(PanelStyle::separator(palette()).name(QColor::HexArgb)));
+    if (auto *web = qobject_cast<QWebEngineView *>(m_view))
+        web->page()->setBackgroundColor(palette().color(QPalette::Window));
+}
 
 void CardPreviewPane::makeView()
 {
@@ -111,6 +130,7 @@ void CardPreviewPane::makeView()
         m_view = m_plain;
     }
     m_frame->layout()->addWidget(m_view);
+    styleFrame();
     if (!m_html.isEmpty())
         show(m_drawnTick, m_html, m_summary->text());
 }
@@ -139,12 +159,14 @@ void CardPreviewPane::draw()
     const ExportCardPreview::Sources sources = ExportCardPreview::collect(
         model, CompileBibliography::effectiveCSLPath(model, m_sheet.settings().defaultCSL), m_sheet.bibliographyFiles());
     const QString kind = CompileFormats::title(m_sheet.format()) + QStringLiteral(" · ") + selected.title;
+    const ExportCardPreview::Scheme scheme =
+        PanelStyle::isDark(palette()) ? ExportCardPreview::Scheme::dark : ExportCardPreview::Scheme::light;
     const quint64 generation = ++m_generation;
     const quint64 tick = m_sheet.previewTick();
     QPointer<CardPreviewPane> self(this);
-    QThreadPool::globalInstance()->start([self, sources, titlePage, card, kind, generation, tick] {
+    QThreadPool::globalInstance()->start([self, sources, titlePage, card, kind, scheme, generation, tick] {
         const ExportCardPreview::Facts facts = ExportCardPreview::gather(sources, titlePage);
-        const QString html = ExportCardPreview::page(card, facts, kind);
+        const QString html = ExportCardPreview::page(card, facts, kind, scheme);
         const QString summary = ExportCardPreview::summaryLine(card, facts);
         QMetaObject::invokeMethod(
             self.data(),

@@ -33,7 +33,11 @@ public:
 signals:
     void drawn();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void styleFrame();
     void schedule();
     void draw();
     void show(quint64 tick, const QString &html, const QString &summary);

@@ -24,6 +24,7 @@
 #include "tests/app/DarkPalette.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -392,4 +393,27 @@ TEST(ProjectTrustDialog, ShowsWhatWouldRunAndWaitsForTheAnswer)
     ProjectTrustDialog later(request);
     later.reject();
     EXPECT_FALSE(later.answer());
+}
+
+// The window as a writer sees it, preview page included, in both palettes:
+// only when pictures are asked for (VELTO_SCREENSHOTS) on a real display.
+TEST_F(CompileDialogTest, PicturesOfTheWindowInBothPalettes)
+{
+    const QString folder = qEnvironmentVariable("VELTO_SCREENSHOTS");
+    if (folder.isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "pictures are taken on a display, when asked for";
+    CardPreviewPane::setWebEngineAllowed(true);
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? velto::testing::darkPalette() : QPalette());
+        CompileDialog &window = open();
+        window.sheet().setOptionsExpanded(true);
+        window.sheet().setActiveTab(2);
+        ASSERT_TRUE(waitFor([&] { return !window.preview()->html().isEmpty(); }));
+        // The web engine paints the page a moment after it has it.
+        waitFor([] { return false; }, 3000);
+        QScreen *screen = window.screen();
+        screen->grabWindow(window.winId()).save(folder + (dark ? u"/compile-dialog-dark.png"_qs : u"/compile-dialog-light.png"_qs));
+        dialog.reset();
+    }
+    CardPreviewPane::setWebEngineAllowed(false);
 }
