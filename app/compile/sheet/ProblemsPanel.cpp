@@ -55,8 +55,6 @@ ProblemsPanel::ProblemsPanel(CompileSheet &sheet, QWidget *parent) : QWidget(par
 void ProblemsPanel::setShowAllAvailable(bool available)
 {
     m_showAll->setEnabled(available);
-    if (!available)
-        m_showAll->setToolTip(tr("The manuscript check window comes with a later version"));
 }
 
 void ProblemsPanel::refresh()

@@ -267,32 +267,18 @@ void CompileSheet::setScope(const QString &scope)
     emit changed();
 }
 
-void CompileSheet::setTitle(const QString &text)
+void CompileSheet::setOverride(QString &member, const QString &text)
 {
-    if (text == m_title)
+    if (text == member)
         return;
-    m_title = text;
+    member = text;
     bumpPreview();
     emit changed();
 }
 
-void CompileSheet::setAuthors(const QString &text)
-{
-    if (text == m_authors)
-        return;
-    m_authors = text;
-    bumpPreview();
-    emit changed();
-}
-
-void CompileSheet::setDate(const QString &text)
-{
-    if (text == m_date)
-        return;
-    m_date = text;
-    bumpPreview();
-    emit changed();
-}
+void CompileSheet::setTitle(const QString &text) { setOverride(m_title, text); }
+void CompileSheet::setAuthors(const QString &text) { setOverride(m_authors, text); }
+void CompileSheet::setDate(const QString &text) { setOverride(m_date, text); }
 
 void CompileSheet::setErrorText(const std::optional<QString> &text)
 {

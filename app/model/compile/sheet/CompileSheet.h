@@ -267,6 +267,8 @@ private:
     void applyStartingCard(const std::optional<QString> &cardID);
     void bumpPreview();
     void noteChange();
+    // The Title, Authors and Date fields of this compile.
+    void setOverride(QString &member, const QString &text);
     void watchSettings();
     void updateProjectManifest(const std::function<void(ProjectManifest &)> &change, bool bumpEditTicker,
                                bool writeNow = false);

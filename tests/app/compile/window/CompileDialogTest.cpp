@@ -22,6 +22,7 @@
 
 #include "tests/QStringPrinting.h"
 #include "tests/app/DarkPalette.h"
+#include "tests/app/WaitUntil.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -57,14 +58,7 @@ QApplication &compileApplication()
 
 bool waitFor(const std::function<bool()> &done, int milliseconds = 20000)
 {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
+    return velto::testing::waitUntil(done, milliseconds);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -81,6 +75,15 @@ void keepPicture(QWidget &widget, const QString &name)
     const QString folder = qEnvironmentVariable("VELTO_SCREENSHOTS");
     if (!folder.isEmpty())
         widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// The widget in the light palette and then in the dark one.
+void keepPictures(QWidget &widget, const QString &name)
+{
+    keepPicture(widget, name + QStringLiteral("-light"));
+    QApplication::setPalette(velto::testing::darkPalette());
+    QCoreApplication::processEvents();
+    keepPicture(widget, name + QStringLiteral("-dark"));
 }
 
 ToolAvailability toolsWith(bool pandoc, const QStringList &engines)
@@ -237,10 +240,7 @@ TEST_F(CompileDialogTest, OutputOptionsShowWhatApplies)
     prefs.setString(QLatin1String(K::comments), QStringLiteral("both"));
     EXPECT_TRUE(output->commentsHelp()->isVisible());
 
-    keepPicture(window, QStringLiteral("compile-output-light"));
-    QApplication::setPalette(velto::testing::darkPalette());
-    QCoreApplication::processEvents();
-    keepPicture(window, QStringLiteral("compile-output-dark"));
+    keepPictures(window, QStringLiteral("compile-output"));
 }
 
 TEST_F(CompileDialogTest, TheCardEditorNamesAndAdoptsSettings)
@@ -364,10 +364,7 @@ TEST_F(CompileDialogTest, ProblemsAndTheLastExport)
     window.sheet().setFormat(CompileFormat::docx);
     EXPECT_FALSE(line->exportAgainButton()->isVisible());
 
-    keepPicture(window, QStringLiteral("compile-window-light"));
-    QApplication::setPalette(velto::testing::darkPalette());
-    QCoreApplication::processEvents();
-    keepPicture(window, QStringLiteral("compile-window-dark"));
+    keepPictures(window, QStringLiteral("compile-window"));
 }
 
 TEST(ProjectTrustDialog, ShowsWhatWouldRunAndWaitsForTheAnswer)
