@@ -20,7 +20,7 @@ CompileProgressWindow::CompileProgressWindow(ProjectModel &model, QWidget *paren
 {
     setWindowTitle(QStringLiteral("Compile"));
     setModal(false);
-    resize(560, 300);
+    resize(560, 150);
     auto *layout = new QVBoxLayout(this);
     m_title = new QLabel(this);
     m_title->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::headline));
@@ -113,6 +113,9 @@ void CompileProgressWindow::refresh()
     const QString message = m_task && m_task->errorText() ? *m_task->errorText() : QString();
     m_message->setPlainText(message);
     m_message->setVisible(!message.isEmpty());
+    // Room for the converter's explanation once there is one.
+    if (!message.isEmpty() && height() < 320)
+        resize(width(), 320);
     const bool located = m_model && !running && !message.isEmpty()
         && CompileDiagnostics::locate(message, *m_model).has_value();
     m_show->setVisible(located);

@@ -2,6 +2,7 @@
 
 #include "app/compile/CompileProgressWindow.h"
 #include "app/model/compile/run/CompileRequests.h"
+#include "app/model/compile/run/CompileSetup.h"
 #include "app/model/compile/run/CompileTask.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -56,8 +57,17 @@ bool CompileRunner::compile(const CompileRequest &request, bool reexport)
         m_progress = new CompileProgressWindow(*m_model, m_window);
         m_progress->setAttribute(Qt::WA_DeleteOnClose, false);
     }
-    const QString what = QStringLiteral("“") + m_model->projectName() + QStringLiteral("” to ")
+    QString what = QStringLiteral("“") + m_model->projectName() + QStringLiteral("” to ")
         + CompileFormats::title(request.format);
+    // A renderer asked for but not installed: the compile goes through
+    // pandoc, and the window says so.
+    if (request.rendererRaw == u"quarto" || request.rendererRaw == u"typst") {
+        const ToolContext tools = ToolContext::current(ToolSettings::read(m_model->preferences()));
+        if (CompileDecisions::effectiveRenderer(request, tools) == CompileRenderer::pandoc)
+            what += QStringLiteral(" with pandoc (") + (request.rendererRaw == u"quarto" ? QStringLiteral("Quarto")
+                                                                                          : QStringLiteral("Typst"))
+                + QStringLiteral(" is not installed)");
+    }
     connect(task, &CompileTask::finished, this, &CompileRunner::runningChanged);
     connect(task, &CompileTask::compilingChanged, this, [this, task, what](bool compiling) {
         // The window appears once a destination is chosen.
