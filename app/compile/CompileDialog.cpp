@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -60,7 +61,6 @@ CompileDialog::CompileDialog(ProjectModel &model, std::unique_ptr<CompileSheet> 
     : QDialog(parent), m_model(model), m_sheet(std::move(sheet)), m_sheets(std::move(sheets))
 {
     setWindowTitle(tr("Compile"));
-    setFixedWidth(sheetWidth);
     m_sheet->setHost(this);
     build();
     connect(m_sheet.get(), &CompileSheet::changed, this, &CompileDialog::refresh);
@@ -79,7 +79,10 @@ void CompileDialog::build()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 14, 0, 0);
     column->setSpacing(8);
+    // The window is as tall as what it shows (the options open or closed)
+    // and always this wide.
     column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addSpacerItem(new QSpacerItem(sheetWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     auto *title = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::headline, this);
     QFont titleFont = title->font();

@@ -22,6 +22,7 @@
 
 #include "tests/QStringPrinting.h"
 #include "tests/app/DarkPalette.h"
+#include "tests/app/compile/window/TestApplication.h"
 #include "tests/app/WaitUntil.h"
 
 #include <QApplication>
@@ -49,11 +50,7 @@ namespace {
 
 QApplication &compileApplication()
 {
-    static int argc = 1;
-    static char name[] = "test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
+    return velto::testing::widgetApplication();
 }
 
 bool waitFor(const std::function<bool()> &done, int milliseconds = 20000)
