@@ -10,6 +10,8 @@
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
 #include "app/panels/quick/QuickOpenDialog.h"
+#include "app/panels/references/DOILookupSheet.h"
+#include "app/panels/references/ZoteroSearchSheet.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/menus/CommandController.h"
@@ -64,6 +66,8 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     });
     application.sheets().add(ProjectSheet::ProjectSettings, &ProjectSettingsSheet::create);
     application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
+    application.sheets().add(ProjectSheet::DOILookup, &DOILookupSheet::create);
+    application.sheets().add(ProjectSheet::ZoteroSearch, &ZoteroSearchSheet::create);
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::Compile, [sheets](ProjectModel &model, QWidget *window) {

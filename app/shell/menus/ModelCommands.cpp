@@ -3,6 +3,7 @@
 #include "app/compile/CompileMenuActions.h"
 #include "app/compile/CompileRunner.h"
 #include "app/editor/display/GoToMenu.h"
+#include "app/model/bibliography/BibliographyHealth.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/conflicts/ConflictCopies.h"
@@ -485,6 +486,10 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
     registerSheet(commands, C::TagIndex, model, context.sheets, ProjectSheet::TagIndex);
     registerSheet(commands, C::ReferenceFromDOI, model, context.sheets, ProjectSheet::DOILookup);
     registerSheet(commands, C::ReferenceFromZotero, model, context.sheets, ProjectSheet::ZoteroSearch);
+    commands.registerHandler(C::CheckBibliographyHealth, [weak] {
+        if (weak)
+            BibliographyHealth::checkBibliographyHealth(*weak, ReferenceServices::fromPreferences(weak->preferences()));
+    }, [weak] { return weak && !weak->projectURL().isEmpty(); });
 
     commands.registerHandler(
         C::CompositionMode,
