@@ -1,9 +1,10 @@
 #include "app/compile/sheet/StyleTab.h"
 
 #include "app/compile/sheet/SheetRows.h"
+#include "app/model/bibliography/CSLStyles.h"
 #include "app/model/compile/run/StyleChoices.h"
+#include "app/model/core/Preferences.h"
 #include "app/model/compile/sheet/CompileSheet.h"
-#include "app/model/compile/sheet/CommonStyles.h"
 #include "app/model/compile/sheet/LuaFilterSettings.h"
 #include "app/model/compile/sheet/SheetTexts.h"
 #include "app/model/project/ProjectModel.h"
@@ -134,11 +135,6 @@ StyleTab::StyleTab(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_sh
     refresh();
 }
 
-void StyleTab::setStyleFetch(StyleFetch fetch)
-{
-    m_fetch = std::move(fetch);
-}
-
 void StyleTab::refresh()
 {
     const QStringList bibliographies = m_sheet.bibliographyFiles();
@@ -164,8 +160,7 @@ void StyleTab::fillCitationMenu()
     });
     menu->addSeparator();
     QMenu *common = menu->addMenu(tr("Common Styles"));
-    common->setEnabled(bool(m_fetch));
-    for (const CommonStyles::Style &style : CommonStyles::all()) {
+    for (const CSLStyles::Style &style : CSLStyles::common()) {
         const QString name = style.name;
         const QString file = style.file;
         // "&" in a menu title marks a mnemonic.
@@ -183,17 +178,18 @@ void StyleTab::fillCitationMenu()
 
 void StyleTab::useCommonStyle(const QString &name, const QString &file)
 {
-    if (!m_fetch)
-        return;
+    // An installed copy answers at once; otherwise the style is fetched
+    // from the public style repository in the background.
     QPointer<StyleTab> self(this);
-    m_fetch(name, file, this, [self, name](const std::optional<QString> &path) {
-        if (!self)
-            return;
-        if (path)
-            self->m_sheet.useFetchedCSLStyle(*path);
-        else
-            self->m_sheet.commonStyleFetchFailed(name);
-    });
+    CSLStyles::download({name, file}, ReferenceServices::fromPreferences(m_sheet.preferences()), this,
+                        [self, name](const CSLStyles::Downloaded &result) {
+                            if (!self)
+                                return;
+                            if (result.path)
+                                self->m_sheet.useFetchedCSLStyle(*result.path);
+                            else
+                                self->m_sheet.commonStyleFetchFailed(name);
+                        });
 }
 
 void StyleTab::chooseCSLFile()

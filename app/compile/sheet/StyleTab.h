@@ -23,14 +23,7 @@ class YAMLEditor;
 class StyleTab final : public QWidget {
     Q_OBJECT
 public:
-    // A common style fetched (or found installed): its file, or the error.
-    using StyleFetch = std::function<void(const QString &name, const QString &file, QObject *owner,
-                                          std::function<void(const std::optional<QString> &path)> done)>;
-
     explicit StyleTab(CompileSheet &sheet, QWidget *parent = nullptr);
-
-    // How a common style is fetched; unset, the Common Styles menu is off.
-    void setStyleFetch(StyleFetch fetch);
 
     QToolButton *citationMenu() const { return m_csl; }
     QToolButton *templateMenu() const { return m_template; }
@@ -41,7 +34,9 @@ public:
     QLabel *bibliographyValue() const { return m_bibliography; }
     QWidget *templateRow() const { return m_templateRow; }
 
-    // The actions of the menus (also for tests).
+    // The actions of the menus (also for tests). A common style is taken
+    // installed, else downloaded (the repository's address is the
+    // "cslStylesAddress" preference), and copied into the project.
     void useCommonStyle(const QString &name, const QString &file);
     void chooseCSLFile();
     void chooseWordTemplate();
@@ -58,7 +53,6 @@ private:
     void useFetchedStyle(const QString &path);
 
     CompileSheet &m_sheet;
-    StyleFetch m_fetch;
     QFormLayout *m_form;
     QWidget *m_bibliographyRow;
     QLabel *m_bibliography;

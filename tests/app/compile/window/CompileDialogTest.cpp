@@ -8,6 +8,9 @@
 #include "app/compile/cards/ExportCardButton.h"
 #include "app/compile/cards/ExportCardEditorDialog.h"
 #include "app/compile/sheet/BottomBar.h"
+#include "app/compile/sheet/StyleTab.h"
+#include "app/model/bibliography/CSLStyles.h"
+#include "tests/app/bibliography/FakeReferenceServer.h"
 #include "app/panels/HelpTip.h"
 #include "app/compile/sheet/FilterListEditor.h"
 #include "app/compile/sheet/FilterOrderDialog.h"
@@ -410,4 +413,35 @@ TEST_F(CompileDialogTest, PicturesOfTheWindowInBothPalettes)
         dialog.reset();
     }
     CardPreviewPane::setWebEngineAllowed(false);
+}
+
+// A common style comes from the style repository (a loopback stand-in
+// here) and is copied into the project, so it travels with it.
+TEST_F(CompileDialogTest, ACommonStyleIsFetchedIntoTheProject)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    CSLStyles::setResourceFolders(QStringList{});
+    const QString style = QStringLiteral("<?xml version=\"1.0\"?><style xmlns=\"http://purl.org/net/xbiblio/csl\">")
+        + QString(600, u' ') + QStringLiteral("</style>");
+    velto::testing::FakeReferenceServer server({
+        {QStringLiteral("/citation-style-language/styles/master/nature.csl"), 200, style},
+        {QStringLiteral("/citation-style-language/styles/master/vancouver.csl"), 404, QStringLiteral("missing")},
+    });
+    ASSERT_GT(server.port(), 0);
+    prefs.setString(QLatin1String(ReferenceServices::cslRepositoryAddressKey), server.base(QString()).toString());
+    CompileDialog &window = open();
+    window.styleTab()->useCommonStyle(QStringLiteral("Nature"), QStringLiteral("nature.csl"));
+    const QString copy = projectFolder + QStringLiteral("/nature.csl");
+    ASSERT_TRUE(waitFor([&] { return window.sheet().cslPath() == copy; }));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(window.sheet().cslDisplayLabel(), QStringLiteral("nature.csl"));
+    EXPECT_TRUE(window.styleTab()->citationMenu()->text().startsWith(u"nature.csl"));
+
+    window.styleTab()->useCommonStyle(QStringLiteral("Vancouver"), QStringLiteral("vancouver.csl"));
+    ASSERT_TRUE(waitFor([&] { return model->isErrorPresented(); }));
+    EXPECT_TRUE(model->errorMessage().startsWith(u"Could not fetch the “Vancouver” style."));
+    EXPECT_EQ(window.sheet().cslPath(), copy) << "the style stays";
+    CSLStyles::setResourceFolders(std::nullopt);
+    qunsetenv("XDG_DATA_HOME");
 }
