@@ -1,6 +1,7 @@
 #include "app/shell/StandardWindowParts.h"
 
 #include "app/binder/BinderSidebar.h"
+#include "app/compile/CompileDialog.h"
 #include "app/compile/CompileLogWindow.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
@@ -71,6 +72,16 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     ReviewSheetsRegistration::add(application.sheets());
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
+    application.sheets().add(ProjectSheet::Compile, [sheets](ProjectModel &model, QWidget *window) {
+        QPointer<ProjectModel> weak(&model);
+        CompileDialog::OtherSheets other;
+        other.has = [sheets](ProjectSheet sheet) { return sheets->has(sheet); };
+        other.make = [sheets, weak](ProjectSheet sheet, QWidget *parent) -> QDialog * {
+            const SheetRegistry::Factory factory = sheets->find(sheet);
+            return factory && weak ? factory(*weak, parent) : nullptr;
+        };
+        return CompileDialog::create(model, window, other);
+    });
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
         return ProjectHealthSheet::create(model, window, sheets);
     });
