@@ -9,6 +9,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/shell/DesktopOpening.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowConfigurator.h"
 #include "app/shell/WindowManager.h"
@@ -50,6 +51,8 @@ void DocumentWindowFactory::wire(RootWindow &window)
     // Automatic backups: daily while the project is open, and when it closes.
     window.storage().windowServices().enableBackups({});
     wireCommands(window, preferences);
+    // Bookmarks and board links open in the desktop's applications.
+    DesktopOpening::install(model, window);
 
     // The hooks hold the model and the storage, not the window: they may be
     // reached while the window is being destroyed.

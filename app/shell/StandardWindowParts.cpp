@@ -1,5 +1,8 @@
 #include "app/shell/StandardWindowParts.h"
 
+#include <QAction>
+#include <QPointer>
+
 #include "app/binder/BinderSidebar.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
@@ -64,7 +67,22 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
-        return ProjectHealthSheet::create(model, window, sheets);
+        ProjectHealthContext context = ProjectHealthSheet::windowContext(window, sheets);
+        // "Browse" opens the window's snapshot browser, as its menu item does.
+        if (CommandController *commands = windowCommands(window)) {
+            QPointer<CommandController> weak(commands);
+            context.canBrowseSnapshots = [weak] {
+                if (!weak)
+                    return false;
+                const QAction *browse = weak->action(CommandId::BrowseSnapshots);
+                return browse && browse->isEnabled();
+            };
+            context.browseSnapshots = [weak] {
+                if (weak)
+                    weak->trigger(CommandId::BrowseSnapshots);
+            };
+        }
+        return new ProjectHealthSheet(model, context, window);
     });
 }
 

@@ -317,6 +317,8 @@ void NavigatorDialog::refill()
             entry.detail = (figure.referenceCount > 0 ? QStringLiteral("\u00D7%1").arg(figure.referenceCount)
                                                       : tr("not referenced"))
                          + QStringLiteral(" \u00B7 ") + figure.documentTitle;
+            if (figure.referenceCount == 0)
+                entry.detailColor = PanelStyle::orange(palette());
             entries.append(entry);
         }
     }

@@ -167,7 +167,8 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
             metrics.elidedText(entry->detail, entry->detailElidesHead ? Qt::ElideLeft : Qt::ElideRight, room);
         const int width = metrics.horizontalAdvance(shown);
         painter->setFont(font);
-        painter->setPen(faded(PanelStyle::tertiary(palette), entry->enabled));
+        painter->setPen(faded(entry->detailColor.isValid() ? entry->detailColor : PanelStyle::tertiary(palette),
+                              entry->enabled));
         painter->drawText(QRect(right - width, area.top(), width, area.height()), Qt::AlignRight | Qt::AlignVCenter,
                           shown);
         right -= width + 12;

@@ -26,6 +26,7 @@ struct QuickEntry {
     int indent = 0;            // points before the title (nested headings)
     bool strong = false;       // a semibold title (a top-level heading)
     QString detail;            // at the right edge, dimmed
+    QColor detailColor;        // invalid: the tertiary colour
     bool detailElidesHead = false; // a path keeps its end
     bool detailMonospace = false;  // a key or a shortcut
     QString symbol;            // PanelStyle symbol before the title

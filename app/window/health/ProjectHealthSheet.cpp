@@ -15,6 +15,7 @@
 #include "app/window/RootWindowSheets.h"
 #include "app/window/health/StatusRow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -237,6 +238,15 @@ void ProjectHealthSheet::updateRows()
         snapshotCount = 0;
     m_snapshots->setSymbol(QStringLiteral("camera.fill"), Tone::secondary);
     m_snapshots->setDetail(HealthTexts::snapshotText(snapshotCount));
+    const bool browses = snapshotCount && m_context.browseSnapshots
+                      && (!m_context.canBrowseSnapshots || m_context.canBrowseSnapshots());
+    m_snapshots->setButton(browses ? tr("Browse") : QString(), [this] {
+        // The browser opens for the selected document once this sheet is gone.
+        const std::function<void()> browse = m_context.browseSnapshots;
+        reject();
+        if (browse)
+            QTimer::singleShot(0, QCoreApplication::instance(), browse);
+    });
 
     // Assets & files.
     const std::optional<AssetReport> &report = m_state->assetReport();
@@ -350,7 +360,7 @@ void ProjectHealthSheet::buildBigFiles()
     m_bigFileRows.append(note);
 }
 
-QDialog *ProjectHealthSheet::create(ProjectModel &model, QWidget *window, const SheetRegistry *sheets)
+ProjectHealthContext ProjectHealthSheet::windowContext(QWidget *window, const SheetRegistry *sheets)
 {
     ProjectHealthContext context;
     context.sheets = sheets;
@@ -364,7 +374,7 @@ QDialog *ProjectHealthSheet::create(ProjectModel &model, QWidget *window, const 
         };
         context.conflicts = storage.findChild<ConflictCopies *>();
     }
-    return new ProjectHealthSheet(model, context, window);
+    return context;
 }
 
 } // namespace velto

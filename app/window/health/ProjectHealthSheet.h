@@ -30,6 +30,10 @@ struct ProjectHealthContext {
     QPointer<ConflictCopies> conflicts;
     const SheetRegistry *sheets = nullptr;
     QString backupsFolder; // empty: the default folder
+    // The window's snapshot browser for the selected document, while the
+    // window has one that can show it.
+    std::function<bool()> canBrowseSnapshots;
+    std::function<void()> browseSnapshots;
 };
 
 // "Project Health": a read-only report on the open project — saving,
@@ -49,8 +53,9 @@ public:
     // Scans and measures again.
     void refresh();
 
-    // The sheet factory of a project window (the context is read from it).
-    static QDialog *create(ProjectModel &model, QWidget *window, const SheetRegistry *sheets);
+    // What a project window offers the report (its sync state, conflict
+    // copies and the sheets it can hand over to).
+    static ProjectHealthContext windowContext(QWidget *window, const SheetRegistry *sheets);
 
 private:
     void buildBigFiles();

@@ -231,5 +231,35 @@ TEST_F(ProjectSheetsTest, HealthSheetReportsMissingOutsideFilesAndConflictCopies
     keepPictures(sheet, QStringLiteral("project-health"));
 }
 
+TEST_F(ProjectSheetsTest, HealthSheetBrowsesTheSelectedDocumentsSnapshotsOnceItIsGone)
+{
+    int browsed = 0;
+    bool browserShows = false;
+    ProjectHealthContext context;
+    context.backupsFolder = temp.filePath(QStringLiteral("backups"));
+    context.canBrowseSnapshots = [&] { return browserShows; };
+    context.browseSnapshots = [&] { ++browsed; };
+    model->setEditorSelection({one.id});
+    ProjectHealthSheet sheet(*model, context);
+    sheet.show();
+    StatusRow *snapshots = nullptr;
+    for (StatusRow *row : sheet.findChildren<StatusRow *>())
+        if (row->title() == QStringLiteral("Snapshots"))
+            snapshots = row;
+    ASSERT_NE(snapshots, nullptr);
+    EXPECT_EQ(snapshots->detail(), QStringLiteral("None for this document"));
+    // No browser in the window: no button that would do nothing.
+    EXPECT_FALSE(snapshots->button()->isVisibleTo(&sheet));
+    browserShows = true;
+    sheet.updateRows();
+    ASSERT_TRUE(snapshots->button()->isVisibleTo(&sheet));
+    EXPECT_EQ(snapshots->button()->text(), QStringLiteral("Browse"));
+    snapshots->button()->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(browsed, 0); // after the sheet has closed
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browsed, 1);
+}
+
 } // namespace
 } // namespace velto::testing
