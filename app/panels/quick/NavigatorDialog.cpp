@@ -65,6 +65,7 @@ NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, 
     }
     row->addStretch(1);
     addStrip(strip);
+    centreEmptyText();
 
     // A reference row's menu: show it, or cite it where the caret is.
     listView()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -263,6 +264,7 @@ void NavigatorDialog::refill()
                 entry.title = hit.line;
                 entry.marks = firstOccurrence(hit.line, hit.match);
                 entry.symbol = QStringLiteral("text.alignleft");
+                entry.maxLines = 2;
                 if (!hit.here)
                     entry.detail = hit.documentTitle;
                 entries.append(entry);
