@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace velto;
 using namespace velto::NavigatorRows;
 
@@ -185,6 +187,15 @@ TEST(NavigatorRowsTest, TextSearchCaps)
     const QList<TextHit> nowhere = searchText(u"moon"_qs, documents, std::nullopt, textOf);
     EXPECT_EQ(nowhere.size(), 12);
     EXPECT_FALSE(std::any_of(nowhere.begin(), nowhere.end(), [](const TextHit &hit) { return hit.here; }));
+
+    // Uncapped: every line of every document, in line order, whatever
+    // its terminator; a match never runs over a line's end.
+    const SearchCaps none{INT_MAX, INT_MAX, INT_MAX};
+    const QList<TextHit> all = searchText(u"moon"_qs, documents, current, textOf, none);
+    EXPECT_EQ(all.size(), 20 + 5 * 5);
+    EXPECT_EQ(all.at(20 + 3).line, u"moon four"_qs);
+    EXPECT_TRUE(searchText(u"one\nmoon"_qs, documents, current, textOf, none).isEmpty());
+    EXPECT_TRUE(searchText(u"e\rm"_qs, documents, current, textOf, none).isEmpty());
 
     EXPECT_FALSE(searchesText(u"all"_qs, u" m "_qs));
     EXPECT_FALSE(searchesText(u"all"_qs, u"#moon"_qs));
