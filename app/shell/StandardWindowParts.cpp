@@ -34,6 +34,21 @@ CommandController *windowCommands(QWidget *window)
     return window ? window->findChild<CommandController *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+// A health report button that runs a command of the window while the
+// command can act.
+HealthHandOver commandHandOver(CommandController &commands, CommandId id)
+{
+    QPointer<CommandController> weak(&commands);
+    return {[weak, id] {
+                const QAction *action = weak ? weak->action(id) : nullptr;
+                return action && action->isEnabled();
+            },
+            [weak, id] {
+                if (weak)
+                    weak->trigger(id);
+            }};
+}
+
 } // namespace
 
 StandardWindowParts::StandardWindowParts(VeltoApplication &application)
@@ -68,19 +83,10 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
         ProjectHealthContext context = ProjectHealthSheet::windowContext(window, sheets);
-        // "Browse" opens the window's snapshot browser, as its menu item does.
+        // Its buttons hand over to the window's commands, as their menu items do.
         if (CommandController *commands = windowCommands(window)) {
-            QPointer<CommandController> weak(commands);
-            context.canBrowseSnapshots = [weak] {
-                if (!weak)
-                    return false;
-                const QAction *browse = weak->action(CommandId::BrowseSnapshots);
-                return browse && browse->isEnabled();
-            };
-            context.browseSnapshots = [weak] {
-                if (weak)
-                    weak->trigger(CommandId::BrowseSnapshots);
-            };
+            context.browseSnapshots = commandHandOver(*commands, CommandId::BrowseSnapshots);
+            context.reviewConflicts = commandHandOver(*commands, CommandId::RecoverSyncedEdits);
         }
         return new ProjectHealthSheet(model, context, window);
     });

@@ -183,6 +183,14 @@ void ProjectHealthSheet::closeThen(std::function<void(ProjectModel &)> next)
     });
 }
 
+void ProjectHealthSheet::closeThen(const HealthHandOver &handOver)
+{
+    const std::function<void()> run = handOver.run;
+    reject();
+    if (run)
+        QTimer::singleShot(0, QCoreApplication::instance(), run);
+}
+
 void ProjectHealthSheet::updateRows()
 {
     if (!m_model)
@@ -221,8 +229,14 @@ void ProjectHealthSheet::updateRows()
     const int conflicts = m_context.conflicts && !folder.isEmpty() ? int(m_context.conflicts->copies().size()) : 0;
     m_conflicts->setSymbol(QStringLiteral("arrow.triangle.merge"), goodOr(conflicts == 0));
     m_conflicts->setDetail(HealthTexts::conflictText(conflicts));
-    m_conflicts->setButton(conflicts > 0 && hasSheet(ProjectSheet::RecoverConflicts) ? tr("Review") : QString(),
-                           [this] { closeThen([](ProjectModel &m) { m.sheets().present(ProjectSheet::RecoverConflicts); }); });
+    // "Review" does what the window's "Recover Synced Edits…" does.
+    const bool reviews = m_context.reviewConflicts.offered() || hasSheet(ProjectSheet::RecoverConflicts);
+    m_conflicts->setButton(conflicts > 0 && reviews ? tr("Review") : QString(), [this] {
+        if (m_context.reviewConflicts.offered())
+            closeThen(m_context.reviewConflicts);
+        else
+            closeThen([](ProjectModel &m) { m.sheets().present(ProjectSheet::RecoverConflicts); });
+    });
 
     // Manuscript. The audit's result is not kept by this window's model
     // yet, so the check reads as not run in this session.
@@ -238,15 +252,9 @@ void ProjectHealthSheet::updateRows()
         snapshotCount = 0;
     m_snapshots->setSymbol(QStringLiteral("camera.fill"), Tone::secondary);
     m_snapshots->setDetail(HealthTexts::snapshotText(snapshotCount));
-    const bool browses = snapshotCount && m_context.browseSnapshots
-                      && (!m_context.canBrowseSnapshots || m_context.canBrowseSnapshots());
-    m_snapshots->setButton(browses ? tr("Browse") : QString(), [this] {
-        // The browser opens for the selected document once this sheet is gone.
-        const std::function<void()> browse = m_context.browseSnapshots;
-        reject();
-        if (browse)
-            QTimer::singleShot(0, QCoreApplication::instance(), browse);
-    });
+    // The browser opens for the selected document once this sheet is gone.
+    m_snapshots->setButton(snapshotCount && m_context.browseSnapshots.offered() ? tr("Browse") : QString(),
+                           [this] { closeThen(m_context.browseSnapshots); });
 
     // Assets & files.
     const std::optional<AssetReport> &report = m_state->assetReport();

@@ -210,7 +210,10 @@ TEST_F(ProjectSheetsTest, HealthSheetReportsMissingOutsideFilesAndConflictCopies
     ProjectHealthContext context;
     context.conflicts = &conflicts;
     context.backupsFolder = temp.filePath(QStringLiteral("backups"));
+    int reviewed = 0;
+    context.reviewConflicts = {{}, [&] { ++reviewed; }};
     ProjectHealthSheet sheet(*model, context);
+    sheet.show();
     ASSERT_TRUE(waitUntil([&] { return sheet.state().sizeBytes().has_value() && !sheet.state().bigFiles().isEmpty(); }));
     QCoreApplication::processEvents();
 
@@ -229,6 +232,16 @@ TEST_F(ProjectSheetsTest, HealthSheetReportsMissingOutsideFilesAndConflictCopies
     EXPECT_EQ(rows.value(QStringLiteral("Recovered conflict copies"))->tone(), PanelStyle::Tone::orange);
     EXPECT_EQ(sheet.findChildren<QWidget *>(QStringLiteral("bigFileRow")).size(), 1);
     keepPictures(sheet, QStringLiteral("project-health"));
+
+    // "Review" hands the copies over to the window's recovery once the report is gone.
+    QPushButton *review = rows.value(QStringLiteral("Recovered conflict copies"))->button();
+    ASSERT_TRUE(review->isVisibleTo(&sheet));
+    EXPECT_EQ(review->text(), QStringLiteral("Review"));
+    review->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(reviewed, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reviewed, 1);
 }
 
 TEST_F(ProjectSheetsTest, HealthSheetBrowsesTheSelectedDocumentsSnapshotsOnceItIsGone)
@@ -237,8 +250,7 @@ TEST_F(ProjectSheetsTest, HealthSheetBrowsesTheSelectedDocumentsSnapshotsOnceItI
     bool browserShows = false;
     ProjectHealthContext context;
     context.backupsFolder = temp.filePath(QStringLiteral("backups"));
-    context.canBrowseSnapshots = [&] { return browserShows; };
-    context.browseSnapshots = [&] { ++browsed; };
+    context.browseSnapshots = {[&] { return browserShows; }, [&] { ++browsed; }};
     model->setEditorSelection({one.id});
     ProjectHealthSheet sheet(*model, context);
     sheet.show();
