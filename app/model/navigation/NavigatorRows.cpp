@@ -3,7 +3,6 @@
 #include "app/model/navigation/FuzzyMatch.h"
 
 #include "VeltoCore/model/BinderItem.h"
-#include "VeltoCore/text/editor/MarkupScanner.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QCollator>
@@ -41,7 +40,27 @@ QList<char32_t> scalars(const QString &text)
     return values;
 }
 
+void collectSearched(const BinderItem &node, const std::optional<QUuid> &trashID, bool compiledOnly,
+                     QList<SearchedDocument> &documents)
+{
+    for (const BinderItem &child : node.children) {
+        if (trashID && child.id == *trashID)
+            continue;
+        if (!child.isFolder && !child.isResource && (!compiledOnly || child.includeInCompile))
+            documents.append({child.id, child.title});
+        collectSearched(child, trashID, compiledOnly, documents);
+    }
+}
+
 } // namespace
+
+QList<SearchedDocument> binderDocuments(const BinderItem &root, const std::optional<QUuid> &trashID,
+                                        bool compiledOnly)
+{
+    QList<SearchedDocument> documents;
+    collectSearched(root, trashID, compiledOnly, documents);
+    return documents;
+}
 
 // ---- Tabs --------------------------------------------------------------------
 
@@ -100,39 +119,6 @@ QList<DocRow> documentRows(const BinderItem &root, const std::optional<QUuid> &t
     QList<DocRow> rows;
     collectDocuments(root, QString(), true, trashID, rows);
     return rows;
-}
-
-QList<Heading> headings(const QString &text)
-{
-    static const QRegularExpression attributes(QStringLiteral("\\s*\\{([^{}]*)\\}\\s*$"));
-    static const QRegularExpression closingHashes(QStringLiteral("\\s+#+\\s*$"));
-    QList<Heading> list;
-    for (const TextRange &marker : MarkupScanner::headingMarkers(text)) {
-        qsizetype lineStart = marker.location;
-        while (lineStart > 0 && text[lineStart - 1] != u'\n' && text[lineStart - 1] != u'\r')
-            --lineStart;
-        qsizetype lineEnd = marker.location;
-        while (lineEnd < text.size() && text[lineEnd] != u'\n' && text[lineEnd] != u'\r')
-            ++lineEnd;
-        const QString line = text.sliced(lineStart, lineEnd - lineStart).trimmed();
-        int level = 0;
-        while (level < line.size() && line[level] == u'#')
-            ++level;
-        if (level == 0)
-            continue;
-        QString title = line.mid(level).trimmed();
-        Heading heading;
-        heading.level = level;
-        if (const auto match = attributes.match(title); match.hasMatch()) {
-            const QStringList parts = match.captured(1).split(u' ', Qt::SkipEmptyParts);
-            heading.unnumbered = parts.contains(u"-"_qs) || parts.contains(u".unnumbered"_qs);
-            title.truncate(match.capturedStart());
-        }
-        title.remove(closingHashes);
-        heading.title = title.trimmed();
-        list.append(heading);
-    }
-    return list;
 }
 
 QList<TagRow> tagRows(const QMap<QString, QList<QUuid>> &index)

@@ -153,7 +153,7 @@ void NavigatorDialog::reload()
     const auto loadHeadings = [&] {
         m_headings.clear();
         if (const std::optional<QUuid> current = currentDocument())
-            m_headings = NavigatorRows::headings(model.documentText(*current));
+            m_headings = DocumentNavigator::headings(model.documentText(*current));
     };
     if (m_tab == u"all") {
         loadHeadings();
@@ -177,8 +177,10 @@ void NavigatorDialog::reload()
                 searchedDocuments(), text,
                 {review.comments().sidecarComments(), review.suggestions().suggestions()});
         }
-        else
-            m_figures = NavigatorRows::figures(searchedDocuments(), text);
+        else // the manuscript's, counted over the manuscript
+            m_figures = NavigatorRows::figures(
+                NavigatorRows::binderDocuments(model.root(), trash ? std::optional(trash->id) : std::nullopt, true),
+                text);
     }
     refill();
 }
@@ -223,7 +225,7 @@ void NavigatorDialog::refill()
         entry.title = heading.title;
         entry.marks = FuzzyMatch::marks(query, heading.title);
         entry.symbol = QStringLiteral("number");
-        entry.indent = std::max(0, heading.level - 1) * 12;
+        entry.indent = int(std::max<qint64>(0, heading.level - 1)) * 12;
         entry.strong = heading.level <= 1;
         if (heading.unnumbered)
             entry.detail = tr("unnumbered");
