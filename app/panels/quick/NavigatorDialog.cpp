@@ -4,6 +4,7 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/navigation/FuzzyMatch.h"
+#include "app/model/navigation/TextReveal.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectComments.h"
@@ -389,19 +390,8 @@ void NavigatorDialog::runTextSearch()
 
 void NavigatorDialog::reveal(const QString &word, const QString &context, const QUuid &document)
 {
-    const QVariantMap request{{QStringLiteral("word"), word},
-                              {QStringLiteral("context"), context.isEmpty() ? word : context},
-                              {QStringLiteral("doc"), uuidText(document)}};
-    if (currentDocument() == document) {
-        NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request);
-        return;
-    }
-    m_model->setEditorSelection({document});
-    // The editor shows the newly selected document a moment later; the
-    // request outlives the sheet.
-    QTimer::singleShot(revealDelayMilliseconds, QCoreApplication::instance(), [request] {
-        NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request);
-    });
+    if (m_model)
+        TextReveal::reveal(*m_model, word, context, document);
 }
 
 void NavigatorDialog::showReference(const QString &key)

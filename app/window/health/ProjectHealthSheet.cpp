@@ -10,6 +10,7 @@
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/model/sync/SyncStatusStore.h"
+#include "app/navigation/audit/ProjectAudit.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
@@ -138,6 +139,7 @@ ProjectHealthSheet::ProjectHealthSheet(ProjectModel &model, ProjectHealthContext
 
     connect(m_state, &ProjectHealthState::changed, this, &ProjectHealthSheet::updateRows);
     connect(&model, &ProjectModel::published, this, [this](const QString &) { updateRows(); });
+    connect(&ProjectAudit::of(model), &ProjectAudit::changed, this, &ProjectHealthSheet::updateRows);
     if (m_context.sync)
         connect(m_context.sync, &SyncStatusStore::phaseChanged, this, &ProjectHealthSheet::updateRows);
     if (m_context.conflicts)
@@ -238,10 +240,16 @@ void ProjectHealthSheet::updateRows()
             closeThen([](ProjectModel &m) { m.sheets().present(ProjectSheet::RecoverConflicts); });
     });
 
-    // Manuscript. The audit's result is not kept by this window's model
-    // yet, so the check reads as not run in this session.
-    const std::optional<HealthTexts::AuditCounts> audit;
-    m_check->setSymbol(QStringLiteral("checkmark.seal"), Tone::green);
+    // Manuscript: the window's last check, if it ran in this session.
+    std::optional<HealthTexts::AuditCounts> audit;
+    if (const std::optional<QList<AuditFinding>> &findings = ProjectAudit::of(model).findings()) {
+        audit = HealthTexts::AuditCounts{};
+        for (const AuditFinding &finding : *findings)
+            ++(AuditFinding::isProblem(finding.kind) ? audit->problems : audit->toReview);
+    }
+    const bool found = audit && audit->problems + audit->toReview > 0;
+    m_check->setSymbol(found ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("checkmark.seal"),
+                       goodOr(!found));
     m_check->setDetail(HealthTexts::checkSummary(audit));
     m_check->setButton(hasSheet(ProjectSheet::Audit) ? tr("Check") : QString(),
                        [this] { closeThen([](ProjectModel &m) { m.sheets().present(ProjectSheet::Audit); }); });

@@ -9,6 +9,9 @@
 
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
+#include "app/navigation/audit/ManuscriptCheckSheet.h"
+#include "app/navigation/audit/ProjectAudit.h"
+#include "app/model/core/NotificationBus.h"
 #include "app/model/health/ProjectHealthState.h"
 #include "app/window/health/ProjectHealthSheet.h"
 #include "app/window/health/StatusRow.h"
@@ -22,6 +25,9 @@
 #include "app/window/state/EditorConfiguration.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -271,6 +277,69 @@ TEST_F(ProjectSheetsTest, HealthSheetBrowsesTheSelectedDocumentsSnapshotsOnceItI
     EXPECT_EQ(browsed, 0); // after the sheet has closed
     QCoreApplication::processEvents();
     EXPECT_EQ(browsed, 1);
+}
+
+TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
+{
+    writeFile(QStringLiteral("Draft/one.md"), "# One\n\nSee @fig:gone and (MRI) here.\n");
+    writeFile(QStringLiteral("Draft/two.md"), "# Two\n### Skipped\nText uses MRI.\n");
+    model->setEditorSelection({two.id});
+    ProjectAudit &audit = ProjectAudit::of(*model);
+    ManuscriptCheckSheet sheet(*model, prefs);
+    sheet.show();
+    // The window's first check starts at once and keeps the writer informed.
+    EXPECT_TRUE(audit.isRunning());
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("Reading the manuscript\u2026"));
+    EXPECT_FALSE(sheet.checkAgainButton()->isEnabled());
+    ASSERT_TRUE(audit.waitForRun());
+    EXPECT_TRUE(sheet.checkAgainButton()->isEnabled());
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("1 problem \u00B7 2 to look at"));
+    ASSERT_EQ(sheet.findingRows().size(), 3);
+    keepPictures(sheet, QStringLiteral("manuscript-check"));
+
+    // A click shows the finding in its document; the sheet stays open.
+    QSignalSpy reveals(&NotificationBus::instance(), &NotificationBus::revealInEditor);
+    QWidget *broken = sheet.findingRows().first();
+    const QPoint middle = broken->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, middle, broken->mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, broken->mapToGlobal(middle), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(broken, &press);
+    QApplication::sendEvent(broken, &release);
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{one.id});
+    ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
+    EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("@fig:gone"));
+    EXPECT_TRUE(sheet.isVisible());
+
+    // Another opening shows the last result without a new run.
+    ManuscriptCheckSheet again(*model, prefs);
+    EXPECT_FALSE(audit.isRunning());
+    EXPECT_EQ(again.findingRows().size(), 3);
+
+    // A clean manuscript: the empty state, and the health report agrees.
+    model->setDocumentText(QStringLiteral("# One\n\nText.\n"), one.id);
+    model->setDocumentText(QStringLiteral("# Two\n\nMore text.\n"), two.id);
+    again.checkAgainButton()->click();
+    ASSERT_TRUE(audit.waitForRun());
+    ASSERT_TRUE(audit.findings().has_value());
+    EXPECT_TRUE(audit.findings()->isEmpty());
+    EXPECT_FALSE(again.emptyState()->isHidden());
+    EXPECT_EQ(again.summaryLabel()->text(), QStringLiteral("No problems found \u2014 every reference resolves."));
+}
+
+TEST_F(ProjectSheetsTest, ManuscriptCheckSummaryLines)
+{
+    const auto finding = [](AuditFinding::Kind kind) {
+        return AuditFinding{kind, QStringLiteral("t"), std::nullopt, QString(), QString(), QString()};
+    };
+    using K = AuditFinding::Kind;
+    EXPECT_EQ(ManuscriptCheckSheet::summary(std::nullopt, false), QString());
+    EXPECT_EQ(ManuscriptCheckSheet::summary(QList<AuditFinding>{}, true), QStringLiteral("Reading the manuscript\u2026"));
+    EXPECT_EQ(ManuscriptCheckSheet::summary(QList<AuditFinding>{finding(K::brokenReference), finding(K::duplicateLabel)}, false),
+              QStringLiteral("2 problems"));
+    EXPECT_EQ(ManuscriptCheckSheet::summary(QList<AuditFinding>{finding(K::headingSkip)}, false),
+              QStringLiteral("1 to look at"));
 }
 
 } // namespace
