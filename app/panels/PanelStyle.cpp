@@ -112,6 +112,19 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"camera.badge.clock"_qs, {"camera-photo", "◉"}},
         {u"macwindow.on.rectangle"_qs, {"window-new", "❐"}},
         {u"arrow.up.forward.app"_qs, {"document-open", "↗"}},
+        // The manuscript check's kinds of finding.
+        {u"questionmark.circle"_qs, {"help-about", "?"}},
+        {u"eye.slash"_qs, {"view-hidden", "⊘"}},
+        {u"quote.bubble"_qs, {nullptr, "❝"}},
+        {u"doc.on.doc.fill"_qs, {"edit-copy", "⧉"}},
+        {u"exclamationmark.bubble"_qs, {nullptr, "!"}},
+        {u"textformat.abc"_qs, {nullptr, "a"}},
+        {u"characters.uppercase"_qs, {"format-text-uppercase", "A"}},
+        {u"parentheses"_qs, {nullptr, "()"}},
+        {u"list.number"_qs, {"format-list-ordered", "№"}},
+        {u"doc.plaintext"_qs, {"text-x-generic", "▤"}},
+        {u"photo.on.rectangle"_qs, {"image-x-generic", "▨"}},
+        {u"clock.badge.exclamationmark"_qs, {"chronometer", "⏱"}},
     };
     return sources;
 }

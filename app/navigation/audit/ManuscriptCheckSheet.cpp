@@ -129,7 +129,7 @@ ManuscriptCheckSheet::ManuscriptCheckSheet(ProjectModel &model, Preferences &pre
     auto *explained = new ToneLabel(Tone::secondary, PanelStyle::TextStyle::callout, m_empty);
     explained->setWordWrap(true);
     explained->setAlignment(Qt::AlignHCenter);
-    explained->setMaximumWidth(380);
+    explained->setFixedWidth(380);
     explained->setText(tr("Every @reference resolves to a label, every label is used, and every citation key is in "
                           "the bibliography."));
     emptyColumn->addWidget(explained, 0, Qt::AlignHCenter);
