@@ -2,6 +2,7 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/navigation/ClickableRow.h"
 #include "app/navigation/audit/ProjectAudit.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
@@ -9,8 +10,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,61 +22,35 @@ namespace {
 using Tone = PanelStyle::Tone;
 
 // One finding: its token, where it sits and what it means; a click shows it.
-class FindingRow final : public QWidget {
-public:
-    FindingRow(const AuditFinding &finding, std::function<void()> show, QWidget *parent)
-        : QWidget(parent), m_show(std::move(show))
-    {
-        setObjectName(QStringLiteral("findingRow"));
-        setCursor(Qt::PointingHandCursor);
-        setToolTip(QStringLiteral("Show \u201C%1\u201D in the editor").arg(finding.token));
-        setAttribute(Qt::WA_Hover);
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(8, 5, 8, 5);
-        column->setSpacing(2);
-        auto *top = new QHBoxLayout;
-        top->setSpacing(6);
-        auto *token = new ToneLabel(AuditFinding::isProblem(finding.kind) ? Tone::accent : Tone::primary,
-                                    PanelStyle::TextStyle::callout, this);
-        token->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::callout));
-        token->setTextFormat(Qt::PlainText);
-        token->setText(finding.token);
-        top->addWidget(token);
-        top->addStretch(1);
-        auto *where = new ToneLabel(Tone::tertiary, PanelStyle::TextStyle::caption, this);
-        where->setTextFormat(Qt::PlainText);
-        where->setText(finding.documentTitle);
-        top->addWidget(where);
-        column->addLayout(top);
-        auto *detail = new ToneLabel(Tone::secondary, PanelStyle::TextStyle::caption, this);
-        detail->setTextFormat(Qt::PlainText);
-        detail->setWordWrap(true);
-        detail->setText(finding.detail);
-        column->addWidget(detail);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_show)
-            m_show();
-    }
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!underMouse())
-            return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = PanelStyle::accent(palette());
-        fill.setAlphaF(0.10f);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect()), 6, 6);
-    }
-
-private:
-    std::function<void()> m_show;
-};
+QWidget *findingRow(const AuditFinding &finding, std::function<void()> show, QWidget *parent)
+{
+    auto *row = new ClickableRow(std::move(show), parent);
+    row->setObjectName(QStringLiteral("findingRow"));
+    row->setToolTip(QStringLiteral("Show \u201C%1\u201D in the editor").arg(finding.token));
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(8, 5, 8, 5);
+    column->setSpacing(2);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(6);
+    auto *token = new ToneLabel(AuditFinding::isProblem(finding.kind) ? Tone::accent : Tone::primary,
+                                PanelStyle::TextStyle::callout, row);
+    token->setFont(PanelStyle::monospaced(row->font(), PanelStyle::TextStyle::callout));
+    token->setTextFormat(Qt::PlainText);
+    token->setText(finding.token);
+    top->addWidget(token);
+    top->addStretch(1);
+    auto *where = new ToneLabel(Tone::tertiary, PanelStyle::TextStyle::caption, row);
+    where->setTextFormat(Qt::PlainText);
+    where->setText(finding.documentTitle);
+    top->addWidget(where);
+    column->addLayout(top);
+    auto *detail = new ToneLabel(Tone::secondary, PanelStyle::TextStyle::caption, row);
+    detail->setTextFormat(Qt::PlainText);
+    detail->setWordWrap(true);
+    detail->setText(finding.detail);
+    column->addWidget(detail);
+    return row;
+}
 
 } // namespace
 
@@ -237,7 +210,7 @@ void ManuscriptCheckSheet::rebuildList(const QList<AuditFinding> &findings)
         m_list->addLayout(header);
         for (const AuditFinding &finding : std::as_const(ofKind)) {
             QPointer<ProjectModel> model = m_model;
-            auto *row = new FindingRow(finding, [model, finding] {
+            QWidget *row = findingRow(finding, [model, finding] {
                 if (model)
                     ProjectAudit::of(*model).reveal(finding);
             }, content);

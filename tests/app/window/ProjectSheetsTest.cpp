@@ -11,6 +11,7 @@
 #include "app/model/snapshots/DocumentSnapshots.h"
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
 #include "app/navigation/audit/ProjectAudit.h"
+#include "app/navigation/figures/FigureBrowserSheet.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/health/ProjectHealthState.h"
 #include "app/window/health/ProjectHealthSheet.h"
@@ -340,6 +341,34 @@ TEST_F(ProjectSheetsTest, ManuscriptCheckSummaryLines)
               QStringLiteral("2 problems"));
     EXPECT_EQ(ManuscriptCheckSheet::summary(QList<AuditFinding>{finding(K::headingSkip)}, false),
               QStringLiteral("1 to look at"));
+}
+
+TEST_F(ProjectSheetsTest, FiguresAndTablesListTheManuscriptAndShowALabel)
+{
+    model->setDocumentText(QStringLiteral("![The bay](bay.png){#fig:bay}\n\nAs @fig:bay shows.\n"), one.id);
+    model->setDocumentText(QStringLiteral(": Tides {#tbl:tides}\n"), two.id);
+    FigureBrowserSheet sheet(*model);
+    sheet.show();
+    EXPECT_EQ(sheet.subtitleLabel()->text(), QStringLiteral("1 figure \u00B7 1 table \u00B7 1 never referenced"));
+    ASSERT_EQ(sheet.entryRows().size(), 2);
+    keepPictures(sheet, QStringLiteral("figures-and-tables"));
+
+    QSignalSpy reveals(&NotificationBus::instance(), &NotificationBus::revealInEditor);
+    QWidget *tides = sheet.entryRows().at(1);
+    const QPoint middle = tides->rect().center();
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, tides->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(tides, &release);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{two.id});
+    ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
+    EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("{#tbl:tides"));
+
+    // Without labels: the empty state.
+    model->setDocumentText(QStringLiteral("Plain."), one.id);
+    model->setDocumentText(QStringLiteral("Plain too."), two.id);
+    sheet.scan();
+    EXPECT_FALSE(sheet.emptyState()->isHidden());
 }
 
 } // namespace
