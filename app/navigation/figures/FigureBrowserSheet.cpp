@@ -175,7 +175,7 @@ void FigureBrowserSheet::rebuild()
                 count->setText(QStringLiteral("\u00D7%1").arg(entry.references));
                 line->addWidget(count);
             } else {
-                line->addWidget(unreferencedBadge(row));
+                line->addWidget(unreferencedBadge(row), 0, Qt::AlignVCenter);
             }
             list->addWidget(row);
             m_rows.append(row);
