@@ -9,6 +9,7 @@
 #include "app/model/project/ProjectStorage.h"
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
 #include "app/navigation/figures/FigureBrowserSheet.h"
+#include "app/navigation/replace/FindReplaceSheet.h"
 #include "app/panels/quick/BookmarksSheet.h"
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
@@ -83,6 +84,7 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
     application.sheets().add(ProjectSheet::Audit, &ManuscriptCheckSheet::create);
     application.sheets().add(ProjectSheet::FigureBrowser, &FigureBrowserSheet::create);
+    application.sheets().add(ProjectSheet::FindReplace, &FindReplaceSheet::create);
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
