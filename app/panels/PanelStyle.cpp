@@ -125,6 +125,7 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"doc.plaintext"_qs, {"text-x-generic", "▤"}},
         {u"photo.on.rectangle"_qs, {"image-x-generic", "▨"}},
         {u"clock.badge.exclamationmark"_qs, {"chronometer", "⏱"}},
+        {u"equal.circle"_qs, {nullptr, "="}},
     };
     return sources;
 }

@@ -8,6 +8,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
+#include "app/navigation/compare/ManuscriptDiffSheet.h"
 #include "app/navigation/figures/FigureBrowserSheet.h"
 #include "app/navigation/replace/FindReplaceSheet.h"
 #include "app/panels/quick/BookmarksSheet.h"
@@ -85,6 +86,7 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::Audit, &ManuscriptCheckSheet::create);
     application.sheets().add(ProjectSheet::FigureBrowser, &FigureBrowserSheet::create);
     application.sheets().add(ProjectSheet::FindReplace, &FindReplaceSheet::create);
+    application.sheets().add(ProjectSheet::ManuscriptDiff, &ManuscriptDiffSheet::create);
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {

@@ -11,6 +11,9 @@
 #include "app/model/snapshots/DocumentSnapshots.h"
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
 #include "app/navigation/audit/ProjectAudit.h"
+#include "app/navigation/compare/ManuscriptDiffSheet.h"
+#include <QClipboard>
+#include <QComboBox>
 #include "app/navigation/figures/FigureBrowserSheet.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/health/ProjectHealthState.h"
@@ -369,6 +372,42 @@ TEST_F(ProjectSheetsTest, FiguresAndTablesListTheManuscriptAndShowALabel)
     model->setDocumentText(QStringLiteral("Plain too."), two.id);
     sheet.scan();
     EXPECT_FALSE(sheet.emptyState()->isHidden());
+}
+
+TEST_F(ProjectSheetsTest, CompareManuscriptShowsWhatChangedSinceASnapshotPoint)
+{
+    {
+        ManuscriptDiffSheet none(*model);
+        EXPECT_FALSE(none.noSnapshotsLabel()->isHidden()); // no snapshot: nothing to compare with
+        EXPECT_TRUE(none.pointPicker()->parentWidget()->isHidden());
+        EXPECT_TRUE(none.copyButton()->isHidden());
+    }
+    DocumentSnapshots snapshots(*model);
+    snapshots.installServices();
+    model->setDocumentText(QStringLiteral("The first line.\nA second line.\n"), one.id);
+    ASSERT_TRUE(snapshots.takeSnapshot(one.id, QStringLiteral("Submission")).has_value());
+    model->setDocumentText(QStringLiteral("The first line.\nA changed line.\n"), one.id);
+
+    ManuscriptDiffSheet sheet(*model);
+    sheet.show();
+    ASSERT_TRUE(waitUntil([&] { return !sheet.isWorking(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.pointPicker()->count(), 1);
+    EXPECT_TRUE(sheet.pointPicker()->itemText(0).endsWith(QStringLiteral(" \u2014 Submission")));
+    // The snapshot, taken within the point's minute, is the earlier side.
+    EXPECT_EQ(sheet.countsLabel()->text(), QStringLiteral("+1 added \u00B7 \u22121 removed"));
+    EXPECT_FALSE(sheet.copyButton()->isHidden());
+    keepPictures(sheet, QStringLiteral("compare-manuscript"));
+    sheet.copyAsMarkdown();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("- A second line.\n+ A changed line.")));
+
+    // Back to the snapshot's text: nothing has changed since then.
+    model->setDocumentText(QStringLiteral("The first line.\nA second line.\n"), one.id);
+    sheet.choosePoint(0);
+    ASSERT_TRUE(waitUntil([&] { return !sheet.isWorking(); }));
+    EXPECT_TRUE(sheet.lines().isEmpty());
+    EXPECT_FALSE(sheet.unchangedPlaceholder()->isHidden());
+    EXPECT_TRUE(sheet.copyButton()->isHidden());
 }
 
 } // namespace
