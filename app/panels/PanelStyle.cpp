@@ -126,6 +126,7 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"photo.on.rectangle"_qs, {"image-x-generic", "▨"}},
         {u"clock.badge.exclamationmark"_qs, {"chronometer", "⏱"}},
         {u"equal.circle"_qs, {nullptr, "="}},
+        {u"person.text.rectangle"_qs, {"x-office-address-book", "☺"}},
     };
     return sources;
 }

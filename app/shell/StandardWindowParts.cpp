@@ -10,6 +10,7 @@
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
 #include "app/navigation/compare/ManuscriptDiffSheet.h"
 #include "app/navigation/figures/FigureBrowserSheet.h"
+#include "app/navigation/names/NameIndexSheet.h"
 #include "app/navigation/replace/FindReplaceSheet.h"
 #include "app/panels/quick/BookmarksSheet.h"
 #include "app/panels/quick/CommandPaletteDialog.h"
@@ -87,6 +88,7 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::FigureBrowser, &FigureBrowserSheet::create);
     application.sheets().add(ProjectSheet::FindReplace, &FindReplaceSheet::create);
     application.sheets().add(ProjectSheet::ManuscriptDiff, &ManuscriptDiffSheet::create);
+    application.sheets().add(ProjectSheet::NameIndex, &NameIndexSheet::create);
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {

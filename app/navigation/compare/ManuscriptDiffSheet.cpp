@@ -95,7 +95,9 @@ public:
 QString pointTitle(const ManuscriptViews::ComparisonPoint &point)
 {
     const QLocale locale;
-    return locale.toString(point.date.toLocalTime(), QLocale::ShortFormat) + QStringLiteral(" \u2014 ") + point.label;
+    const QDateTime local = point.date.toLocalTime();
+    return locale.toString(local.date(), QLocale::ShortFormat) + u' ' + locale.toString(local.time(), QLocale::ShortFormat)
+         + QStringLiteral(" \u2014 ") + point.label;
 }
 
 } // namespace

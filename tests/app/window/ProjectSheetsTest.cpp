@@ -15,6 +15,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include "app/navigation/figures/FigureBrowserSheet.h"
+#include "app/navigation/names/NameIndexSheet.h"
+#include <QToolButton>
+#include <QMenu>
 #include "app/model/core/NotificationBus.h"
 #include "app/model/health/ProjectHealthState.h"
 #include "app/window/health/ProjectHealthSheet.h"
@@ -408,6 +411,56 @@ TEST_F(ProjectSheetsTest, CompareManuscriptShowsWhatChangedSinceASnapshotPoint)
     EXPECT_TRUE(sheet.lines().isEmpty());
     EXPECT_FALSE(sheet.unchangedPlaceholder()->isHidden());
     EXPECT_TRUE(sheet.copyButton()->isHidden());
+}
+
+TEST_F(ProjectSheetsTest, NameIndexPinsHidesRestoresAndJumps)
+{
+    model->setDocumentText(QStringLiteral("She wrote to Maria Vance. Later Maria Vance answered, and Elisa came.\n"), one.id);
+    model->setDocumentText(QStringLiteral("Nobody but Maria Vance knew. Eliza said so.\n"), two.id);
+    NameIndexSheet sheet(*model, std::make_unique<NameIndex::HeuristicNameTagger>());
+    sheet.show();
+    ASSERT_TRUE(sheet.names().has_value());
+    ASSERT_NE(sheet.rowOf(QStringLiteral("Maria Vance")), nullptr);
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("1 name \u2014 click a name or a document to jump to it"));
+    EXPECT_TRUE(sheet.hiddenMenuButton()->isHidden());
+
+    // Pinning by hand: Elisa and Eliza, one letter apart, now both listed.
+    QTest::keyClicks(sheet.addField(), QStringLiteral("Elisa"));
+    QTest::keyClick(sheet.addField(), Qt::Key_Return); // adds; does not close the sheet
+    EXPECT_TRUE(sheet.isVisible());
+    QTest::keyClicks(sheet.addField(), QStringLiteral("Eliza"));
+    sheet.addButton()->click();
+    EXPECT_EQ(model->indexedNames(), (QStringList{QStringLiteral("Elisa"), QStringLiteral("Eliza")}));
+    EXPECT_EQ(sheet.summaryLabel()->text(),
+              QStringLiteral("3 names \u00B7 2 pinned \u00B7 2 possible spelling drift \u2014 click a name or a "
+                             "document to jump to it"));
+    keepPictures(sheet, QStringLiteral("name-index"));
+
+    // Hiding a name offers it back in the Hidden menu.
+    model->ignoreName(QStringLiteral("Maria Vance"));
+    sheet.scan();
+    EXPECT_EQ(sheet.rowOf(QStringLiteral("Maria Vance")), nullptr);
+    ASSERT_FALSE(sheet.hiddenMenuButton()->isHidden());
+    EXPECT_EQ(sheet.hiddenMenuButton()->text(), QStringLiteral("Hidden (1)"));
+    ASSERT_EQ(sheet.hiddenMenuButton()->menu()->actions().size(), 1);
+    sheet.hiddenMenuButton()->menu()->actions().first()->trigger();
+    EXPECT_TRUE(model->ignoredNames().isEmpty());
+    ASSERT_NE(sheet.rowOf(QStringLiteral("Maria Vance")), nullptr);
+
+    // A filter narrows the list, never the counts.
+    sheet.filterField()->setText(QStringLiteral("eli"));
+    EXPECT_EQ(sheet.visibleNames().size(), 2);
+
+    // A document chip jumps there and closes the sheet.
+    sheet.filterField()->clear();
+    QPushButton *chip = nullptr;
+    for (QPushButton *button : sheet.rowOf(QStringLiteral("Maria Vance"))->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Two \u00D71"))
+            chip = button;
+    ASSERT_NE(chip, nullptr);
+    chip->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{two.id});
 }
 
 } // namespace
