@@ -9,6 +9,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/navigation/graph/GraphWindow.h"
 #include "app/shell/DesktopOpening.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowConfigurator.h"
@@ -150,6 +151,12 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
             storage->windowServices().syncNow();
     };
     registerModelCommands(*commands, context);
+    // The project's link graph, in a window of its own.
+    QPointer<ProjectModel> graphModel(&window.model());
+    commands->registerHandler(CommandId::GraphView, [graphModel] {
+        if (graphModel)
+            GraphWindow::open(*graphModel);
+    });
     // The layout and its editor are made when a project opens in the
     // window; their commands follow each time the content is replaced.
     QPointer<RootWindow> root(&window);
