@@ -9,11 +9,16 @@
 // manuscript of 1,000,000 words in 200 documents with labels, references,
 // citations, acronyms, headings and a few terms spelled two ways.
 //
+// Graph: one step of the link graph's layout for 100, 400, 1,000 and 3,000
+// nodes with two links each: it runs on the main thread between frames of
+// 16 ms (up to 400 nodes) or 33 ms (above).
+//
 // Compare: the comparison's line diff of two 20,000-line manuscripts with
 // scattered edits; its added and removed counts beside "diff --minimal"'s
 // (lines starting with ">" and "<"), which must be equal.
 #include "app/model/replace/ProjectReplace.h"
 #include "app/navigation/audit/ManuscriptAudit.h"
+#include "app/navigation/graph/GraphPhysics.h"
 
 #include "VeltoCore/history/TextDiff.h"
 
@@ -239,8 +244,31 @@ void diffMinimal(benchmark::State &state)
     state.counters["removed"] = removed;
 }
 
+void graphStep(benchmark::State &state)
+{
+    ensureApplication();
+    const int count = int(state.range(0));
+    quint32 seed = 0x6A7A1u;
+    QList<GraphPhysics::Edge> edges;
+    for (int index = 0; index < count * 2; ++index) {
+        const int a = int(nextRandom(seed) % count);
+        const int b = int(nextRandom(seed) % count);
+        if (a != b)
+            edges.append({std::min(a, b), std::max(a, b)});
+    }
+    GraphPhysics physics;
+    physics.setGraph(count, edges, QSizeF(1600, 1200));
+    physics.stop();
+    for (auto _ : state) {
+        physics.setAlpha(1.0);
+        physics.tick();
+    }
+    state.counters["budget_ms"] = count <= 400 ? 16 : 33;
+}
+
 } // namespace
 
+BENCHMARK(graphStep)->Arg(100)->Arg(400)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(projectFind)->Unit(benchmark::kMillisecond);
 BENCHMARK(ripgrepCountMatches)->Unit(benchmark::kMillisecond);
 BENCHMARK(ripgrepCountLines)->Unit(benchmark::kMillisecond);

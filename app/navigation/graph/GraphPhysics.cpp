@@ -2,6 +2,7 @@
 
 #include <QtMath>
 #include <cmath>
+#include <vector>
 
 namespace velto {
 
@@ -71,29 +72,39 @@ void GraphPhysics::tick()
         m_alpha = 0;
         return;
     }
-    QList<double> fx(n, 0.0);
-    QList<double> fy(n, 0.0);
+    // Plain arrays: the pair loop runs n²/2 times a step on the main thread.
+    std::vector<double> x(n), y(n), fx(n, 0.0), fy(n, 0.0);
     for (qsizetype i = 0; i < n; ++i) {
-        const QPointF &pi = m_positions.at(i);
+        x[i] = m_positions.at(i).x();
+        y[i] = m_positions.at(i).y();
+    }
+    const double push = repel * m_k * m_k;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double xi = x[i];
+        const double yi = y[i];
+        double sumX = 0;
+        double sumY = 0;
         for (qsizetype j = i + 1; j < n; ++j) {
-            double dx = pi.x() - m_positions.at(j).x();
-            double dy = pi.y() - m_positions.at(j).y();
+            double dx = xi - x[j];
+            double dy = yi - y[j];
             if (std::abs(dx) < 0.01 && std::abs(dy) < 0.01) {
                 dx = 0.05 + 0.1 * double(i % 3);
                 dy = 0.1;
             }
-            const double f = repel * m_k * m_k / (dx * dx + dy * dy);
-            fx[i] += dx * f;
-            fy[i] += dy * f;
+            const double f = push / (dx * dx + dy * dy);
+            sumX += dx * f;
+            sumY += dy * f;
             fx[j] -= dx * f;
             fy[j] -= dy * f;
         }
+        fx[i] += sumX;
+        fy[i] += sumY;
     }
     if (!m_edges.isEmpty()) {
         const double rest = m_k * linkDistance;
         for (const auto &[a, b] : std::as_const(m_edges)) {
-            const double dx = m_positions.at(b).x() - m_positions.at(a).x();
-            const double dy = m_positions.at(b).y() - m_positions.at(a).y();
+            const double dx = x[b] - x[a];
+            const double dy = y[b] - y[a];
             const double d = std::max(std::sqrt(dx * dx + dy * dy), 0.1);
             const double s = (d - rest) * 0.08;
             fx[a] += dx / d * s;
@@ -103,23 +114,25 @@ void GraphPhysics::tick()
         }
     }
     for (qsizetype i = 0; i < n; ++i) {
-        fx[i] += (m_center.x() - m_positions.at(i).x()) * 0.02 * centerPull;
-        fy[i] += (m_center.y() - m_positions.at(i).y()) * 0.02 * centerPull;
+        fx[i] += (m_center.x() - x[i]) * 0.02 * centerPull;
+        fy[i] += (m_center.y() - y[i]) * 0.02 * centerPull;
     }
-    QList<QPointF> next = m_positions;
+    QList<QPointF> next;
+    next.reserve(n);
     double energy = 0;
     for (qsizetype i = 0; i < n; ++i) {
         if (pinned && *pinned == i) {
             m_velocities[i] = QPointF();
+            next.append(QPointF(x[i], y[i]));
             continue;
         }
-        QPointF v = (m_velocities.at(i) + m_alpha * 0.01 * QPointF(fx.at(i), fy.at(i))) * 0.85;
+        QPointF v = (m_velocities.at(i) + m_alpha * 0.01 * QPointF(fx[i], fy[i])) * 0.85;
         const double speed = std::sqrt(v.x() * v.x() + v.y() * v.y());
         const double cap = 12 * m_alpha + 0.5;
         if (speed > cap)
             v = v * (cap / speed);
         m_velocities[i] = v;
-        next[i] += v;
+        next.append(QPointF(x[i] + v.x(), y[i] + v.y()));
         energy += speed;
     }
     m_positions = next;
