@@ -41,8 +41,9 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"pin"_qs, {"window-pin", "📌"}},
         {u"pin.fill"_qs, {"window-pin", "📌"}},
         {u"folder"_qs, {"folder", "▭"}},
-        {u"checkmark"_qs, {"checkmark", "✓"}},
-        {u"checkmark.circle"_qs, {"checkmark", "✓"}},
+        // "checkmark" alone names breeze's filled emblem first: the plain tick is "dialog-ok".
+        {u"checkmark"_qs, {"dialog-ok", "✓"}},
+        {u"checkmark.circle"_qs, {"dialog-ok", "✓"}},
         {u"arrow.uturn.backward"_qs, {"edit-undo", "↶"}},
         {u"doc.on.doc"_qs, {"edit-copy", "⧉"}},
         {u"x"_qs, {"dialog-close", "✕"}},

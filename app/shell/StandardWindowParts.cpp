@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "app/binder/BinderSidebar.h"
+#include "app/compile/CompileLogWindow.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectStorage.h"
@@ -16,6 +17,9 @@
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
 #include "app/panels/quick/QuickOpenDialog.h"
+#include "app/panels/references/DOILookupSheet.h"
+#include "app/panels/references/ZoteroSearchSheet.h"
+#include "app/shell/KeyedWindows.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
@@ -89,6 +93,8 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::FindReplace, &FindReplaceSheet::create);
     application.sheets().add(ProjectSheet::ManuscriptDiff, &ManuscriptDiffSheet::create);
     application.sheets().add(ProjectSheet::NameIndex, &NameIndexSheet::create);
+    application.sheets().add(ProjectSheet::DOILookup, &DOILookupSheet::create);
+    application.sheets().add(ProjectSheet::ZoteroSearch, &ZoteroSearchSheet::create);
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
@@ -100,6 +106,10 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
         }
         return new ProjectHealthSheet(model, context, window);
     });
+    // One log of converter runs for the whole program.
+    Preferences *preferences = &application.preferences();
+    application.keyedWindows().add(QStringLiteral("compile-log"),
+                                   [preferences] { return new CompileLogWindow(*preferences); });
 }
 
 StandardWindowParts::~StandardWindowParts() = default;

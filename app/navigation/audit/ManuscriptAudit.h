@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigation/audit/AuditFinding.h"
+#include "app/model/audit/AuditFinding.h"
 
 #include "VeltoCore/text/bibliography/BibEntry.h"
 

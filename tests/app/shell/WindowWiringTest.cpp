@@ -125,17 +125,36 @@ TEST_F(WindowWiringTest, ControlsOfViewsNotBuiltYetAreOff)
 {
     select(sample::arrival);
     focus(mainEditor()->textView());
-    for (const C id : {C::ShowPreview, C::JournalPanel, C::ReferenceFromDOI, C::ReferenceFromZotero}) {
+    for (const C id : {C::ShowPreview, C::JournalPanel}) {
         EXPECT_FALSE(action(id)->isEnabled()) << CommandTable::title(id).toStdString();
         EXPECT_FALSE(action(id)->isChecked()) << CommandTable::title(id).toStdString();
     }
-    // The references panel offers no DOI or Zotero search to start.
+}
+
+TEST_F(WindowWiringTest, TheReferenceSheetsOpenFromTheMenuAndTheReferencesPanel)
+{
+    select(sample::arrival);
+    focus(mainEditor()->textView());
+    for (const C id : {C::ReferenceFromDOI, C::ReferenceFromZotero, C::CheckBibliographyHealth})
+        EXPECT_TRUE(action(id)->isEnabled()) << CommandTable::title(id).toStdString();
+    ASSERT_TRUE(commands().trigger(C::ReferenceFromDOI));
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    EXPECT_EQ(window->sheets().currentDialog()->windowTitle(), QStringLiteral("Add Reference from DOI"));
+    window->sheets().currentDialog()->reject();
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() == nullptr; }));
+
+    // The references panel's import row asks for the same sheets.
     model().setShowBibliography(true);
     QCoreApplication::processEvents();
-    for (QToolButton *button : content()->findChildren<QToolButton *>()) {
-        EXPECT_NE(button->text(), QStringLiteral("DOI…"));
-        EXPECT_NE(button->text(), QStringLiteral("Zotero…"));
-    }
+    QToolButton *zotero = nullptr;
+    for (QToolButton *button : content()->findChildren<QToolButton *>())
+        if (button->text() == QStringLiteral("Zotero…") && button->isVisible())
+            zotero = button;
+    ASSERT_NE(zotero, nullptr);
+    zotero->click();
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    EXPECT_EQ(window->sheets().currentDialog()->windowTitle(), QStringLiteral("Add Reference from Zotero"));
+    window->sheets().currentDialog()->reject();
 }
 
 TEST_F(WindowWiringTest, AnAmpersandInAMenuTitleShowsAsItself)

@@ -1,4 +1,4 @@
-#include "app/navigation/audit/AuditFinding.h"
+#include "app/model/audit/AuditFinding.h"
 
 namespace velto {
 

@@ -51,6 +51,9 @@ struct AuditFinding {
     static QString symbol(Kind kind);
     // The four kinds that are problems; the other ten are to look at.
     static bool isProblem(Kind kind);
+    // The problems are what would show in the compiled document ("??" for
+    // a broken reference, a missing citation) and so stop a compile.
+    static bool blocksCompile(Kind kind) { return isProblem(kind); }
 };
 
 } // namespace velto
