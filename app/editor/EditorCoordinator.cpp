@@ -220,9 +220,10 @@ void EditorCoordinator::loadText(const QString &storedText)
     const TrackedMarks::Materialized buffer = TrackedMarks::materialize(editorText);
     m_view->loadEditorText(buffer.text);
     TrackedDocument::loadMarks(m_view->document(), buffer.marks);
-    // Written whole once now, so that typing rewrites only what it touches.
+    // Written whole once now, so that typing rewrites only what it touches;
+    // the bridge holds that very text, so the first key's ends apply too.
     m_publication->reset();
-    m_publication->text(m_view->editorText());
+    m_editor.m_bridge->adopt(m_publication->text(m_view->editorText()));
     m_concealer.forgetText();
     trackEditInProgress = false;
     lastPublishedText = storedText;
@@ -233,7 +234,10 @@ std::optional<QString> EditorCoordinator::publish()
 {
     if (!m_view || m_showsPart)
         return std::nullopt;
-    const QString published = m_editor.m_bridge->publish(m_publication->text(m_view->editorText()));
+    // The publication heard of every edit since it gave its last text: the
+    // bridge reads only what lies between the ends it says stayed.
+    const QString text = m_publication->text(m_view->editorText());
+    const QString published = m_editor.m_bridge->publish(text, &m_publication->ends());
     // A change of formats alone (another feature's marks) leaves the text
     // as the binding already has it.
     if (lastPublishedText && *lastPublishedText == published)

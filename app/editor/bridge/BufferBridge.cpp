@@ -82,7 +82,14 @@ QString BufferBridge::load(const QString &exactText)
     }
     m_default = mostCommonTerminator(exactText);
     m_lastEdit.reset();
+    m_exactEnds = KnownEnds{};
     return m_editor;
+}
+
+void BufferBridge::adopt(const QString &editorText)
+{
+    if (editorText == m_editor)
+        m_editor = editorText;
 }
 
 qint64 BufferBridge::exactOffset(qint64 editorPosition) const
@@ -154,23 +161,20 @@ QString restoreStandIns(const QString &oldEditor, const QString &oldExact, const
 
 } // namespace
 
-QString BufferBridge::publish(const QString &editorText)
+QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
 {
     const QString &before = m_editor;
     const qsizetype oldSize = before.size();
     const qsizetype newSize = editorText.size();
     const qsizetype shorter = std::min(oldSize, newSize);
-    const QChar *a = before.constData();
-    const QChar *b = editorText.constData();
-    const qsizetype prefix = std::mismatch(a, a + shorter, b).first - a;
+    const bool told = known && known->relate(before, editorText);
+    const qsizetype prefix = TextDifference::commonPrefix(before, editorText, told ? known->prefix : 0);
     if (prefix == oldSize && prefix == newSize) {
         m_lastEdit.reset();
+        m_exactEnds = KnownEnds{m_exact, m_exact, m_exact.size(), 0};
         return m_exact;
     }
-    qsizetype suffix = 0;
-    const qsizetype suffixLimit = shorter - prefix;
-    while (suffix < suffixLimit && a[oldSize - 1 - suffix] == b[newSize - 1 - suffix])
-        ++suffix;
+    const qsizetype suffix = TextDifference::commonSuffix(before, editorText, shorter - prefix, told ? known->suffix : 0);
 
     const qint64 oldMiddleEnd = oldSize - suffix;
     const qint64 exactStart = exactOffset(prefix);
@@ -294,6 +298,7 @@ QString BufferBridge::publish(const QString &editorText)
 
     m_lastEdit = Edit{prefix, before.mid(prefix, oldMiddleEnd - prefix), editorText.mid(prefix, newSize - suffix - prefix),
                       oldSize, m_exact.size()};
+    m_exactEnds = KnownEnds{m_exact, published, exactStart, m_exact.size() - exactEnd};
     m_crlf = pairs;
     m_exact = published;
     m_editor = editorText;
