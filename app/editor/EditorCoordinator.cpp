@@ -454,14 +454,11 @@ void EditorCoordinator::selectionDidChange()
     if (parent.onSelectionChange)
         parent.onSelectionChange(selection);
 
+    // The preview follows the caret's paragraph once the caret rests: its
+    // key is read then, not on every key.
     if (EditorPreferences::scrollSyncPreviewSetting() && currentDocID) {
-        const QString key = caretParagraphKey(view.editorText(), selection.location);
-        if (key.size() >= 6 && key != lastSyncedParagraph) {
-            lastSyncedParagraph = key;
-            m_pendingCaretKey = key;
-            m_pendingCaretDoc = *currentDocID;
-            m_caretTimer.start();
-        }
+        m_pendingCaretDoc = *currentDocID;
+        m_caretTimer.start();
     }
     reportClearTarget();
     justInsertedNewline = false;
@@ -483,9 +480,15 @@ void EditorCoordinator::selectionDidChange()
 
 void EditorCoordinator::postCaretReport()
 {
+    if (!m_view || currentDocID != m_pendingCaretDoc)
+        return;
+    const QString key = caretParagraphKey(m_view->editorText(), m_view->selectedRange().location);
+    if (key.size() < 6 || key == lastSyncedParagraph)
+        return;
+    lastSyncedParagraph = key;
     QVariantMap payload;
     payload.insert(QStringLiteral("docID"), m_pendingCaretDoc.toString(QUuid::WithoutBraces).toUpper());
-    payload.insert(QStringLiteral("text"), m_pendingCaretKey);
+    payload.insert(QStringLiteral("text"), key);
     NotificationBus::instance().post(NotificationBus::Name::EditorCaretMoved, payload);
 }
 

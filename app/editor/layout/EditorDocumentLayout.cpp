@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -270,19 +271,12 @@ void EditorDocumentLayout::ensureLaidOut(const QTextBlock &block) const
         return;
     if (m_records[index].laidOut)
         return;
-    layOut(index, block);
-}
-
-void EditorDocumentLayout::layOut(int index, const QTextBlock &block) const
-{
     // The paragraph's layout may outlive its record (an edit gives it a new
     // one): the record says whether it keeps its shaping.
     block.layout()->setCacheEnabled(m_records[index].keepsShaping);
     const double height = layoutBlock(block);
-    if (!m_records[index].laidOut) {
-        m_records[index].laidOut = true;
-        --m_pendingCount;
-    }
+    m_records[index].laidOut = true;
+    --m_pendingCount;
     if (height != m_heights.height(index)) {
         const double delta = height - m_heights.height(index);
         const double top = blockTop(index);
@@ -590,10 +584,14 @@ void EditorDocumentLayout::keepShaping(const QList<QTextBlock> &drawn) const
     }
     if (m_keptShapings <= int(drawn.size()) + keptShapingsBeyondScreen)
         return;
-    // Too many: those off screen give theirs up. Laying a paragraph out
-    // again without the cache frees its glyphs; its lines stay the same.
+    // Too many: those off screen give theirs up. A layout without the cache
+    // frees its glyphs once drawn; drawn where none of its lines lie, it
+    // draws nothing and keeps its lines.
     const int first = drawn.first().blockNumber();
     const int last = drawn.last().blockNumber();
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter nowhere(&pixel);
+    const QRectF aboveEveryLine(0, -1e7, 1, 1);
     m_keptShapings = 0;
     QTextBlock block = document()->begin();
     for (int i = 0; i < int(m_records.size()) && block.isValid(); ++i, block = block.next()) {
@@ -605,10 +603,8 @@ void EditorDocumentLayout::keepShaping(const QList<QTextBlock> &drawn) const
             continue;
         }
         record.keepsShaping = false;
-        if (record.laidOut)
-            layOut(i, block);
-        else
-            block.layout()->setCacheEnabled(false);
+        block.layout()->setCacheEnabled(false);
+        block.layout()->draw(&nowhere, QPointF(0, 0), {}, aboveEveryLine);
     }
 }
 

@@ -149,8 +149,6 @@ private:
     Place placeOf(int position) const;
     void resetRecords();
     void ensureLaidOut(const QTextBlock &block) const;
-    // Lays the paragraph of record `index` out now, keeping its height.
-    void layOut(int index, const QTextBlock &block) const;
     double layoutBlock(const QTextBlock &block) const;
     double estimateHeight(const QTextBlock &block) const;
     double naturalLineHeight() const;
