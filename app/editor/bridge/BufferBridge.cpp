@@ -72,6 +72,7 @@ QString BufferBridge::load(const QString &exactText)
 {
     m_exact = exactText;
     m_editor = editorTextFor(exactText);
+    m_exactIsEditor = m_editor == exactText;
     m_crlf.clear();
     qint64 editorPos = 0;
     for (qsizetype i = 0; i < exactText.size(); ++i, ++editorPos) {
@@ -280,10 +281,18 @@ QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
     }
 
     QString published;
-    published.reserve(exactStart + middle.size() + (m_exact.size() - exactEnd));
-    published.append(QStringView(m_exact).left(exactStart));
-    published.append(middle);
-    published.append(QStringView(m_exact).mid(exactEnd));
+    if (m_exactIsEditor && QStringView(middle) == QStringView(editorText).mid(prefix, newSize - suffix - prefix)) {
+        // The document's text is the editor's (plain line feeds, nothing a
+        // text document changes): it is published as that very string,
+        // not copied.
+        published = editorText;
+    } else {
+        published.reserve(exactStart + middle.size() + (m_exact.size() - exactEnd));
+        published.append(QStringView(m_exact).left(exactStart));
+        published.append(middle);
+        published.append(QStringView(m_exact).mid(exactEnd));
+        m_exactIsEditor = false;
+    }
 
     const qint64 delta = newSize - oldSize;
     QList<qint64> pairs;

@@ -70,6 +70,9 @@ private:
     QString m_editor;
     QList<qint64> m_crlf; // editor positions of "\n" that stand for CR LF
     QString m_default = QStringLiteral("\n");
+    // The exact text is the editor text itself (every line ends in a line
+    // feed and nothing is shown in its place).
+    bool m_exactIsEditor = true;
     std::optional<Edit> m_lastEdit;
     KnownEnds m_exactEnds;
 };

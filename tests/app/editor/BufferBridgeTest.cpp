@@ -155,9 +155,13 @@ QString randomlyEdited(const QString &text, std::mt19937 &random)
 // texts itself; and the ends it tells in turn agree.
 TEST(BufferBridgeTest, KnownEndsPublishWhatComparingTheWholeTextPublishes)
 {
-    for (unsigned seed = 1; seed <= 30; ++seed) {
+    // A text with every awkward character and ending, and a plain one whose
+    // document text is its editor text.
+    const QString awkward = awkwardText().repeated(3) + QStringLiteral("one\r\ntwo\rthree\nfour\u2029five");
+    const QString plain = QStringLiteral("# One\n\nA line of prose.\nAnother line,\u00A0here.\n\n").repeated(4);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 random(seed);
-        const QString exact = awkwardText().repeated(3) + QStringLiteral("one\r\ntwo\rthree\nfour\u2029five");
+        const QString exact = seed % 2 ? awkward : plain;
         BufferBridge told;
         BufferBridge alone;
         QString editor = told.load(exact);
@@ -177,6 +181,9 @@ TEST(BufferBridgeTest, KnownEndsPublishWhatComparingTheWholeTextPublishes)
             const QString previousExact = told.exactText();
             const QString published = told.publish(after, &known);
             ASSERT_EQ(published, alone.publish(after)) << "seed " << seed << " step " << step;
+            if (exact == plain) {
+                ASSERT_EQ(published, after) << "seed " << seed << " step " << step;
+            }
             ASSERT_EQ(told.lastEdit().has_value(), alone.lastEdit().has_value());
             if (told.lastEdit()) {
                 EXPECT_EQ(told.lastEdit()->start, alone.lastEdit()->start);
