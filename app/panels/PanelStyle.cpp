@@ -41,8 +41,9 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"pin"_qs, {"window-pin", "📌"}},
         {u"pin.fill"_qs, {"window-pin", "📌"}},
         {u"folder"_qs, {"folder", "▭"}},
-        {u"checkmark"_qs, {"checkmark", "✓"}},
-        {u"checkmark.circle"_qs, {"checkmark", "✓"}},
+        // "checkmark" alone names breeze's filled emblem first: the plain tick is "dialog-ok".
+        {u"checkmark"_qs, {"dialog-ok", "✓"}},
+        {u"checkmark.circle"_qs, {"dialog-ok", "✓"}},
         {u"arrow.uturn.backward"_qs, {"edit-undo", "↶"}},
         {u"doc.on.doc"_qs, {"edit-copy", "⧉"}},
         {u"x"_qs, {"dialog-close", "✕"}},
@@ -87,6 +88,14 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"chevron.up"_qs, {"go-up", "˄"}},
         {u"chevron.down"_qs, {"go-down", "˅"}},
         {u"plus"_qs, {"list-add", "+"}},
+        // The review bar and the review sheets.
+        {u"checklist"_qs, {"view-list-details", "☰"}},
+        {u"xmark"_qs, {"window-close", "✕"}},
+        {u"person"_qs, {"user-identity", "●"}},
+        {u"camera.on.rectangle"_qs, {"camera-photo", "◉"}},
+        {u"icloud"_qs, {"folder-cloud", "☁"}},
+        {u"clock.arrow.circlepath"_qs, {"document-open-recent", "⟲"}},
+        {u"minus"_qs, {"list-remove", "−"}},
     };
     return sources;
 }
