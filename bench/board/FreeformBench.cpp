@@ -194,6 +194,9 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             ++paints;
+            if (qEnvironmentVariableIsSet("FREEFORM_BENCH_REGIONS"))
+                for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
+                    std::printf("  painted %d,%d %dx%d\n", rect.x(), rect.y(), rect.width(), rect.height());
             for (const QRect &rect : static_cast<QPaintEvent *>(event)->region())
                 area += qint64(rect.width()) * rect.height();
         }
@@ -248,14 +251,15 @@ int main(int argc, char **argv)
         reference.view.setTransform(QTransform::fromScale(zoom, zoom));
         QApplication::processEvents();
         const QRectF card = *canvas.cardRect(draft.children.first().id);
-        const QPoint ourStart = canvas.mapFromScene(card.center());
         const QPoint theirStart = reference.view.mapFromScene(reference.dragged->sceneBoundingRect().center());
         QList<double> ours;
         QList<double> theirs;
         PaintArea ourArea;
         canvas.viewport()->installEventFilter(&ourArea);
         for (int run = 0; run < runs; ++run) {
-            ours += dragFrames(canvas.viewport(), ourStart, 30);
+            // From where the card lies now (the last run moved it).
+            const QRectF at = canvas.cardRect(draft.children.first().id).value_or(card);
+            ours += dragFrames(canvas.viewport(), canvas.mapFromScene(at.center()), 30);
             theirs += dragFrames(reference.view.viewport(), theirStart, 30, [&] { reference.moved(); });
             reference.dragged->setPos(0, 0);
             reference.moved();

@@ -378,7 +378,9 @@ void FreeformCanvas::mouseMoveEvent(QMouseEvent *event)
         if (!before.isValid())
             commitEdit();
         applyMarquee(*m_marquee);
-        viewport()->update();
+        // Where the rectangle was and is, not the whole view.
+        const QRectF swept = before.isValid() ? before.united(*m_marquee) : *m_marquee;
+        viewport()->update(mapFromScene(swept).boundingRect().adjusted(-2, -2, 2, 2));
     } else if (m_drag) {
         moveDrag(at);
     }
