@@ -9,6 +9,7 @@
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/EditorKeyHandler.h"
 #include "app/editor/view/SearchHighlightOverlay.h"
+#include "app/model/core/ItemDragFormat.h"
 #include "app/model/core/NotificationBus.h"
 
 #include <QDeadlineTimer>
@@ -656,11 +657,17 @@ QSize CitationTextView::sizeHint() const
 
 bool CitationTextView::canInsertFromMimeData(const QMimeData *source) const
 {
+    // Binder items dragged over the text carry their identifiers as text for
+    // the other boards; in prose they would only be stray identifiers.
+    if (source->hasFormat(ItemDragFormat::binderRows()))
+        return false;
     return (m_mimeAcceptor && m_mimeAcceptor(*source)) || QTextEdit::canInsertFromMimeData(source);
 }
 
 void CitationTextView::insertFromMimeData(const QMimeData *source)
 {
+    if (source->hasFormat(ItemDragFormat::binderRows()))
+        return;
     if (m_mimeHandler && m_mimeHandler(*source, m_dropping))
         return;
     // Plain text goes in as the writer's edit (a drop has put the caret at
