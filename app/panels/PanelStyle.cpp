@@ -88,6 +88,22 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"chevron.up"_qs, {"go-up", "˄"}},
         {u"chevron.down"_qs, {"go-down", "˅"}},
         {u"plus"_qs, {"list-add", "+"}},
+        // The preview's header and control bar.
+        {u"doc.richtext"_qs, {"application-pdf", "▤"}},
+        {u"doc.plaintext"_qs, {"text-x-generic", "▤"}},
+        {u"macwindow.on.rectangle"_qs, {"window-new", "❐"}},
+        {u"square.and.arrow.down"_qs, {"document-save", "⤓"}},
+        {u"printer"_qs, {"document-print", "⎙"}},
+        {u"xmark"_qs, {"window-close", "✕"}},
+        {u"textformat"_qs, {nullptr, "Aa"}},
+        {u"globe"_qs, {"globe", "◍"}},
+        {u"play.circle"_qs, {"media-playback-start", "▷"}},
+        {u"play.circle.fill"_qs, {"media-playback-start", "▶"}},
+        {u"minus.magnifyingglass"_qs, {nullptr, "−"}},
+        {u"plus.magnifyingglass"_qs, {nullptr, "+"}},
+        {u"xmark.octagon"_qs, {"dialog-error", "✕"}},
+        {u"exclamationmark.circle"_qs, {"dialog-warning", "!"}},
+        {u"eye.slash"_qs, {"view-hidden", "⊘"}},
     };
     return sources;
 }

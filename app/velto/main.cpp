@@ -1,5 +1,6 @@
 // The desktop program: one running instance per session; a later launch
 // hands its paths to it.
+#include "app/preview/web/PreviewWebEngine.h"
 #include "app/shell/IconTheme.h"
 #include "app/shell/LaunchRequest.h"
 #include "app/shell/ShellLog.h"
@@ -48,6 +49,10 @@ int main(int argc, char **argv)
     }
     velto::shelllog::quietByDefault();
 
+    // The preview's web engine: its page scheme is known before start-up,
+    // and it shares the application's GL contexts only when told so first.
+    velto::PreviewWebEngine::registerScheme();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("Writer"));

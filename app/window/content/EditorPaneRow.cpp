@@ -13,6 +13,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/download/DownloadOverlay.h"
 #include "app/panels/split/ResizableSplitView.h"
+#include "app/preview/PreviewPane.h"
 #include "app/window/content/EditorBars.h"
 #include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
@@ -22,6 +23,7 @@
 #include "app/window/state/WindowSettings.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -124,6 +126,8 @@ void EditorPaneRow::followSelection()
 
 void EditorPaneRow::showSelection()
 {
+    // The preview follows whatever the editors end up showing.
+    const auto followPreview = qScopeGuard([this] { updatePreviewDocument(); });
     const QSet<QUuid> &selection = m_model.editorSelection();
     // Any other selection ends the isolation of a document.
     if (m_isolated && selection != QSet<QUuid>{*m_isolated})
@@ -182,6 +186,21 @@ void EditorPaneRow::showSelection()
     m_main->setCurrentWidget(m_page);
     updateDownloadOverlay();
     focusEditorIfNothingHasFocus();
+}
+
+void EditorPaneRow::updatePreviewDocument()
+{
+    if (!m_preview)
+        return;
+    std::optional<QUuid> document = m_shownDocument;
+    if (!document && !m_paired) {
+        if (const std::optional<QUuid> primary = m_model.primarySelectionID()) {
+            const std::optional<BinderItem> item = m_model.itemWithID(*primary);
+            if (item && !item->isFolder && !item->isResource)
+                document = item->id;
+        }
+    }
+    m_preview->setDocument(document);
 }
 
 void EditorPaneRow::updateDownloadOverlay()
@@ -245,6 +264,7 @@ void EditorPaneRow::updatePanes()
     set.previewInWindow = WindowSettings::previewInWindow(m_prefs);
     set.splitDocID = m_model.splitDocID();
     set.thirdDocID = m_model.thirdDocID();
+    set.previewAvailable = true;
 
     const auto keepPane = [this](SecondaryEditorPane *&pane, const std::optional<QUuid> &id, const QString &help,
                                  void (EditorPaneRow::*close)()) {
@@ -266,6 +286,20 @@ void EditorPaneRow::updatePanes()
     keepPane(m_splitPane, set.splitDocID, tr("Close the split editor"), &EditorPaneRow::closeSplit);
     keepPane(m_thirdPane, set.hasThird() ? set.thirdDocID : std::nullopt, tr("Close the third pane"),
              &EditorPaneRow::closeThird);
+
+    if (set.previewIsPane() && !m_preview) {
+        m_preview = new PreviewPane(
+            m_model, m_prefs, [this] { m_model.setShowPreview(false); },
+            [this](const QString &word, const QString &context) {
+                EditorConfiguration::revealPreviewSource(m_model, word, context);
+            },
+            this);
+        updatePreviewDocument();
+    } else if (!set.previewIsPane() && m_preview) {
+        m_preview->deleteLater();
+        m_preview->setParent(nullptr);
+        m_preview = nullptr;
+    }
 
     if (m_paneSetBuilt && set.splitIdentity() == m_paneSet.splitIdentity() && set.panes() == m_paneSet.panes())
         return;
@@ -293,6 +327,8 @@ void EditorPaneRow::relayout()
             panes.append(m_splitPane);
         else if (kind == EditorPaneKind::third)
             panes.append(m_thirdPane);
+        else if (kind == EditorPaneKind::preview)
+            panes.append(m_preview);
     }
     // The panes move into the new split; only the split itself is new.
     if (m_split) {

@@ -19,6 +19,7 @@ class DownloadOverlay;
 
 class MarkdownEditor;
 class Preferences;
+class PreviewPane;
 class ProjectModel;
 class ResizableSplitView;
 class ScriveningsStack;
@@ -62,6 +63,8 @@ public:
     void forgetIsolation();
     SecondaryEditorPane *splitPane() const { return m_splitPane; }
     SecondaryEditorPane *thirdPane() const { return m_thirdPane; }
+    // The live preview beside the editors, while it is shown as a pane.
+    PreviewPane *previewPane() const { return m_preview; }
 
     // The binder changed (titles, section types): the header follows.
     void refreshHeader();
@@ -93,6 +96,9 @@ private:
     // Covers the editor while its document waits for a cloud download.
     void updateDownloadOverlay();
     void relayout();
+    // The document the preview pane shows: the main editor's, else (a
+    // stack) the selected document.
+    void updatePreviewDocument();
     void storeWeights(const QString &key, const QList<double> &weights);
     void addCommentRequested(const QVariant &object);
     void splitRequested(const QVariant &object, const QVariantMap &userInfo);
@@ -115,6 +121,7 @@ private:
     DownloadOverlay *m_download = nullptr;
     SecondaryEditorPane *m_splitPane = nullptr;
     SecondaryEditorPane *m_thirdPane = nullptr;
+    PreviewPane *m_preview = nullptr;
     ResizableSplitView *m_split = nullptr;
     EditorPaneSet m_paneSet;
     bool m_paneSetBuilt = false;

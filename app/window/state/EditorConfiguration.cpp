@@ -191,4 +191,10 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     return inputs;
 }
 
+void revealPreviewSource(ProjectModel &model, const QString &word, const QString &context)
+{
+    deferWithModel(QPointer<ProjectModel>(&model),
+                   [word, context](ProjectModel &m) { revealerOf(m).revealPreviewSource(word, context); });
+}
+
 } // namespace velto::EditorConfiguration
