@@ -15,6 +15,16 @@
 
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build: QtWebEngine's own code frees some of its objects
+// through a base of another size, which AddressSanitizer would stop the
+// program for when a preview page goes away.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace {
 
 // Without a display Qt would fail with a plugin error a writer cannot read.

@@ -94,7 +94,7 @@ QString fullDocumentPage(const Inputs &inputs)
     const qsizetype end = page.indexOf(QLatin1String("</body>"), 0, Qt::CaseInsensitive);
     if (end < 0)
         return page + banner;
-    return PreviewPageStyles::spliceString(page, end, 0, banner);
+    return PreviewPageStyles::spliceString(page, end, 7, banner + QStringLiteral("</body>"));
 }
 
 } // namespace

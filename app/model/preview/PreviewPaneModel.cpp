@@ -8,6 +8,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/preview/PreviewPageStyles.h"
 #include "app/model/preview/PreviewText.h"
+#include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/spanstyles/SpanStyle.h"
 
@@ -107,6 +108,12 @@ PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObj
     });
     connect(&model, &ProjectModel::published, this, [this](const QString &) { scheduleUpdate(); });
     connect(&model.editTicker(), &EditTicker::tickChanged, this, [this] { scheduleUpdate(); });
+    // Each keystroke in the current document, at once (the edit ticker
+    // follows a moment later).
+    connect(&DocumentTextEvents::of(model), &DocumentTextEvents::textChanged, this, [this](const QUuid &id) {
+        if (id == m_docID)
+            scheduleUpdate();
+    });
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this, [this] { checkSchedule(); });
     }
@@ -118,7 +125,14 @@ PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObj
                     && object.value<QObject *>() == m_model.data())
                     handlePrintRequest();
             });
-    findTools();
+    // Looked for once the creator had its say (tests hand their own tools).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_toolsInjected)
+                findTools();
+        },
+        Qt::QueuedConnection);
     scheduleUpdate();
 }
 

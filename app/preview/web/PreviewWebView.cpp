@@ -38,6 +38,18 @@ namespace {
 
 constexpr auto channelObjectName = "velto";
 
+// Page files are written one after the other, in the order they were
+// asked for, so that a newer write always removes the file before it.
+QThreadPool &pageWriter()
+{
+    static QThreadPool *pool = [] {
+        auto *writer = new QThreadPool;
+        writer->setMaxThreadCount(1);
+        return writer;
+    }();
+    return *pool;
+}
+
 QString channelLibrary()
 {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
@@ -245,7 +257,7 @@ void PreviewWebView::load()
     QPointer<PreviewWebView> self(this);
     // The page file is written off the main thread; of several quick
     // changes only the newest is loaded.
-    QThreadPool::globalInstance()->start([self, html, file, previous, generation] {
+    pageWriter().start([self, html, file, previous, generation] {
         bool written = false;
         if (!file.isEmpty()) {
             QSaveFile save(file);
