@@ -16,9 +16,10 @@
 #include <cstdio>
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer build: QtWebEngine's own code frees some of its objects
-// through a base of another size, which AddressSanitizer would stop the
-// program for when a preview page goes away.
+// The sanitizer build: QtWebEngine's Chromium (the compile window's card
+// preview) frees some of its own objects with another size than it made
+// them with, which the address sanitizer stops the program for. That check
+// is left out; every other one stays.
 extern "C" const char *__asan_default_options()
 {
     return "new_delete_type_mismatch=0";
@@ -59,8 +60,9 @@ int main(int argc, char **argv)
     }
     velto::shelllog::quietByDefault();
 
-    // The preview's web engine: its page scheme is known before start-up,
-    // and it shares the application's GL contexts only when told so first.
+    // QtWebEngine (the preview, the compile window's card preview) knows
+    // the preview's page scheme, and shares the application's GL contexts,
+    // only when told before start-up.
     velto::PreviewWebEngine::registerScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
