@@ -132,6 +132,7 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"xmark.octagon"_qs, {"dialog-error", "✕"}},
         {u"exclamationmark.circle"_qs, {"dialog-warning", "!"}},
         {u"eye.slash"_qs, {"view-hidden", "⊘"}},
+        {u"eye.fill"_qs, {"view-visible", "◉"}},
     };
     return sources;
 }

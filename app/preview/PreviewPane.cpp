@@ -218,6 +218,9 @@ void PreviewPane::refresh()
             m_inlinePdf = nullptr;
         }
     }
+    // An open PDF window learns when its PDF falls behind the text.
+    if (PdfPreviewWindow *pdfWindow = PdfPreviewWindow::windowFor(window()))
+        pdfWindow->state().setContentHash(state.pdfContentHash());
     m_empty->setVisible(state.hasNothingToPreview());
     placeEmptyNotice();
     refreshPage();

@@ -1,5 +1,6 @@
 #include "app/model/preview/PreviewSubject.h"
 
+#include "app/model/compile/cards/ExportCard.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectFileOperations.h"
 
@@ -154,9 +155,10 @@ bool quartoApplicable(ProjectModel &model, const PreviewSubject &subject)
 
 bool quartoRendererChosen(ProjectModel &model, const PreviewSubject &subject)
 {
-    const std::optional<QString> card = model.currentManifest().compileCardID;
-    if (card && subject.cardRenderer) {
-        if (const std::optional<QString> renderer = subject.cardRenderer(*card))
+    if (const std::optional<QString> card = model.currentManifest().compileCardID) {
+        const std::optional<QString> renderer = subject.cardRenderer ? subject.cardRenderer(*card)
+                                                                     : builtInCardRenderer(*card);
+        if (renderer)
             return *renderer == u"quarto";
     }
     const QString yaml = frontMatterYAML(model, subject).value_or(model.metadataYAML());
@@ -174,6 +176,14 @@ bool quartoRendererChosen(ProjectModel &model, const PreviewSubject &subject)
     if (subject.settings.compileRendererRaw == u"quarto")
         return true;
     return anyStartsWith(QStringLiteral("format:")) || anyStartsWith(QStringLiteral("quarto-to:"));
+}
+
+std::optional<QString> builtInCardRenderer(const QString &cardID)
+{
+    const std::optional<ExportCard> card = ExportCards::fromRaw(cardID);
+    if (!card)
+        return std::nullopt;
+    return ExportCards::defaultProfile(*card, QStringLiteral("xelatex")).renderer;
 }
 
 std::pair<QString, QString> doubleClickTarget(const QString &word, const QString &context, const QString &anchor)

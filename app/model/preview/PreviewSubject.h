@@ -42,7 +42,8 @@ struct PreviewSubject {
     // until the writer trusts the project).
     ApprovedToolSettings approved;
     // The renderer of a compile card's built-in profile ("pandoc",
-    // "quarto", "typst"), none for a text that names no card.
+    // "quarto", "typst"), none for a text that names no card (unset: the
+    // built-in export cards).
     std::function<std::optional<QString>(const QString &cardID)> cardRenderer;
 
     bool isManuscript() const { return scope == QLatin1String(PreviewSettings::scopeManuscript); }
@@ -82,6 +83,8 @@ bool quartoApplicable(ProjectModel &model, const PreviewSubject &subject);
 bool hasQuartoCrossReference(const QString &text);
 // Whether the project's compile choice names Quarto.
 bool quartoRendererChosen(ProjectModel &model, const PreviewSubject &subject);
+// The renderer of a built-in export card's profile; none for another text.
+std::optional<QString> builtInCardRenderer(const QString &cardID);
 
 // The source to reveal for a double-click in the page: a bibliography
 // entry's key with "{" + key as context, a title-page field's key with

@@ -13,7 +13,10 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/download/DownloadOverlay.h"
 #include "app/panels/split/ResizableSplitView.h"
+#include "app/panels/PanelStyle.h"
+#include "app/panels/PanelWidgets.h"
 #include "app/preview/PreviewPane.h"
+#include "app/preview/PreviewWindow.h"
 #include "app/review/EditorReviewParts.h"
 #include "app/window/content/EditorBars.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -24,6 +27,7 @@
 #include "app/window/state/WindowSettings.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QLabel>
 #include <QStackedWidget>
@@ -75,6 +79,12 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     // row, instead of pushing over the panel beside it or holding the
     // window wide: a narrow window stays possible with a panel open.
     setMinimumWidth(int(PaneWidths::editorMin / 2));
+
+    m_previewToggle = new SymbolButton(QStringLiteral("eye"), PanelStyle::Tone::secondary, m_header);
+    m_header->addAccessory(m_previewToggle);
+    connect(m_previewToggle, &QToolButton::clicked, this, [this] {
+        togglePreview(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+    });
 
     NotificationBus &bus = NotificationBus::instance();
     connect(&bus, &NotificationBus::addComment, this, &EditorPaneRow::addCommentRequested);
@@ -208,6 +218,40 @@ void EditorPaneRow::updatePreviewDocument()
     m_preview->setDocument(document);
 }
 
+void EditorPaneRow::togglePreview(bool ownWindow)
+{
+    const auto reveal = [this](const QString &word, const QString &context) {
+        EditorConfiguration::revealPreviewSource(m_model, word, context);
+    };
+    if (WindowSettings::previewInWindow(m_prefs)) {
+        PreviewWindow::toggle(m_model, m_prefs, reveal);
+        return;
+    }
+    if (ownWindow) {
+        PreviewWindow::toggle(m_model, m_prefs, reveal);
+        if (PreviewWindow::isVisibleFor(m_model)) {
+            m_model.setShowPreview(false);
+            m_model.saveLayout();
+        }
+        return;
+    }
+    if (PreviewWindow::bringToFront(m_model))
+        return;
+    m_model.setShowPreview(!m_model.showPreview());
+    m_model.saveLayout();
+}
+
+void EditorPaneRow::refreshPreviewToggle()
+{
+    const bool inWindow = WindowSettings::previewInWindow(m_prefs);
+    const bool shown = !inWindow && m_model.showPreview();
+    m_previewToggle->setSymbol(shown ? QStringLiteral("eye.fill") : QStringLiteral("eye"));
+    m_previewToggle->setTone(shown ? PanelStyle::Tone::accent : PanelStyle::Tone::secondary);
+    m_previewToggle->setToolTip(inWindow
+                                    ? tr("Open the preview in its own window (Ctrl+Alt+P)")
+                                    : tr("Toggle live preview (Ctrl+Alt+P) — Ctrl-click to open it in its own window"));
+}
+
 void EditorPaneRow::updateDownloadOverlay()
 {
     m_download->setWaiting(m_shownDocument && m_model.documents().isAwaitingDownload(*m_shownDocument));
@@ -270,6 +314,7 @@ void EditorPaneRow::updatePanes()
     set.splitDocID = m_model.splitDocID();
     set.thirdDocID = m_model.thirdDocID();
     set.previewAvailable = true;
+    refreshPreviewToggle();
 
     const auto keepPane = [this](SecondaryEditorPane *&pane, const std::optional<QUuid> &id, const QString &help,
                                  void (EditorPaneRow::*close)()) {

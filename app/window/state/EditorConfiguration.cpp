@@ -112,6 +112,7 @@ RevealInProject &revealerOf(ProjectModel &model)
             window->activateWindow();
         }
     };
+    hooks.postRevealInEditor = &RevealInProject::postOnBus;
     return *new RevealInProject(model, std::move(hooks), &model);
 }
 

@@ -105,10 +105,16 @@ TEST_F(PreviewWebViewTest, ThePageRunsNoneOfItsOwnScriptsAndLoadsOnlyProjectFile
 TEST_F(PreviewWebViewTest, ADoubleClickReportsTheWordItsContextAndTheNearestSourceId)
 {
     QSignalSpy clicks(view.get(), &PreviewWebView::doubleClicked);
-    view->setHtml(u"<html><body><p id=plain>The ferry left the quay with two suitcases.</p>"
-                  "<div id=\"ref-marlow2019\" class=csl-entry><span id=entry>Marlow, A. Storms.</span></div>"
-                  "</body></html>"_qs);
+    // A page replaced by another keeps reporting (the channel reconnects).
+    view->setHtml(u"<html><body><p>an earlier page</p></body></html>"_qs);
     ASSERT_TRUE(loads(1));
+    PreviewWebView::Inputs inputs;
+    inputs.baseFolder = folder.path();
+    inputs.html = u"<html><body><p id=plain>The ferry left the quay with two suitcases.</p>"
+                  "<div id=\"ref-marlow2019\" class=csl-entry><span id=entry>Marlow, A. Storms.</span></div>"
+                  "</body></html>"_qs;
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(2));
     const QString doubleClick = u"(function () { var node = document.getElementById('%1').firstChild;"
                                 " var range = document.createRange(); range.setStart(node, %2); range.setEnd(node, %3);"
                                 " var s = window.getSelection(); s.removeAllRanges(); s.addRange(range);"

@@ -212,6 +212,14 @@ TEST_F(PreviewRenderTest, QuartoIsChosenByTheCardTheRendererOrTheFrontMatter)
         return std::nullopt;
     };
     EXPECT_FALSE(PreviewDerived::quartoRendererChosen(*model, subject));
+    // The built-in cards are known by their raw values.
+    subject.cardRenderer = {};
+    manifest.compileCardID = u"quartoPDF"_qs;
+    model->applyManifestSettings(manifest);
+    model->setMetadataYAML(QString());
+    EXPECT_TRUE(PreviewDerived::quartoRendererChosen(*model, subject));
+    EXPECT_EQ(PreviewDerived::builtInCardRenderer(u"manuscriptPDF"_qs), u"pandoc"_qs);
+    EXPECT_EQ(PreviewDerived::builtInCardRenderer(u"no such card"_qs), std::nullopt);
 }
 
 const QByteArray fakeQuarto = "here=$(dirname \"$0\")\n"
