@@ -43,7 +43,10 @@ QString forDarkAppearance(const QString &html)
     QString page = lightQuery.replace(darkQuery.replace(html, QStringLiteral("min-width: 0px")),
                                       QStringLiteral("max-width: 0px"));
     static const Regex head(QStringLiteral("<head(\\s[^>]*)?>"), Regex::CaseInsensitive);
-    const QString style = QStringLiteral("<style>:root { color-scheme: dark; }</style>");
+    // Important: the page's own "light dark" (later in its head) would
+    // otherwise win, and the engine, which reports a light scheme, would
+    // draw dark text on the dark background.
+    const QString style = QStringLiteral("<style>:root { color-scheme: dark !important; }</style>");
     if (const auto match = head.firstMatch(page))
         page.insert(qsizetype(match->end()), style);
     else

@@ -8,6 +8,7 @@
 #include "app/panels/PanelStyle.h"
 #include "app/preview/web/PreviewPagePolicy.h"
 #include "app/preview/web/PreviewWebEngine.h"
+#include "app/preview/web/TextBrowserPage.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
 
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QThreadPool>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -152,6 +154,7 @@ void PreviewWebView::makeBrowser()
     auto *browser = new ConfinedTextBrowser(this);
     browser->setOpenLinks(false);
     browser->setFrameShape(QFrame::NoFrame);
+    browser->document()->setDocumentMargin(16);
     connect(browser, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         const QString scheme = url.scheme();
         if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
@@ -238,7 +241,8 @@ void PreviewWebView::load()
     const QString html = preparedHTML(m_inputs.html);
     m_loadedHTML = html;
     if (!m_engine) {
-        m_browser->setHtml(m_inputs.html);
+        m_browser->document()->setDefaultStyleSheet(TextBrowserPage::styleSheet(palette()));
+        m_browser->setHtml(TextBrowserPage::content(m_inputs.html));
         ++m_loadsFinished;
         emit pageLoaded();
         return;
@@ -404,8 +408,9 @@ void PreviewWebView::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange) {
         if (m_page)
             m_page->setBackgroundColor(palette().color(QPalette::Base));
-        // The page follows the window's light or dark appearance.
-        if (m_hasLoaded && PanelStyle::isDark(palette()) != m_darkShown)
+        // The page follows the window's light or dark appearance (the text
+        // view's style sheet holds the palette's very colours).
+        if (m_hasLoaded && (!m_engine || PanelStyle::isDark(palette()) != m_darkShown))
             load();
     }
     QWidget::changeEvent(event);

@@ -151,6 +151,22 @@ TEST_F(PreviewWebViewTest, ZoomReachesThePageAndATinyChangeIsIgnored)
     EXPECT_DOUBLE_EQ(view->engineView()->zoomFactor(), 1.5);
 }
 
+// A page that follows the system ("light dark", as the preview's own page
+// does) takes the window's dark appearance: light text, not the engine's
+// light-scheme black on the dark background.
+TEST_F(PreviewWebViewTest, InADarkWindowThePageWritesLightText)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    view->setPalette(dark);
+    view->setHtml(u"<html><head><style>:root { color-scheme: light dark; }</style></head><body>x</body></html>"_qs);
+    ASSERT_TRUE(loads(1));
+    EXPECT_EQ(evaluate(*view, u"getComputedStyle(document.body).color"_qs).toString(), u"rgb(255, 255, 255)"_qs);
+}
+
 TEST_F(PreviewWebViewTest, ThePageReloadsOnceAfterItsRendererEnds)
 {
     PreviewWebView::Inputs inputs;
@@ -193,7 +209,7 @@ TEST(PreviewWebViewPolicyTest, ThePolicyGoesFirstInTheHeadAndNumbersAreWrittenFo
         u"<html><head></head><style>@media (prefers-color-scheme: dark) { a {} } @media (prefers-color-scheme:light) {}"_qs);
     EXPECT_TRUE(dark.contains(u"@media (min-width: 0px)"_qs));
     EXPECT_TRUE(dark.contains(u"@media (max-width: 0px)"_qs));
-    EXPECT_TRUE(dark.contains(u"<head><style>:root { color-scheme: dark; }</style>"_qs));
+    EXPECT_TRUE(dark.contains(u"<head><style>:root { color-scheme: dark !important; }</style>"_qs));
     EXPECT_TRUE(PreviewPagePolicy::showsPreview(QUrl()));
     EXPECT_TRUE(PreviewPagePolicy::showsPreview(QUrl(u"velto-preview://ab/.velto-preview-AB-3.html"_qs)));
     EXPECT_FALSE(PreviewPagePolicy::showsPreview(QUrl(u"https://example.org/page"_qs)));
