@@ -100,6 +100,7 @@ PreviewWindow::PreviewWindow(ProjectModel &model, Preferences &prefs, Reveal rev
     empty->addWidget(hint, 0, Qt::AlignHCenter);
     empty->addStretch(1);
     m_pane = new PreviewPane(model, prefs, {}, std::move(reveal), m_stack);
+    m_pane->state().setHost(QString::fromLatin1(PreviewPaneModel::windowHost));
     m_stack->addWidget(m_emptyState);
     m_stack->addWidget(m_pane);
     column->addWidget(m_stack, 1);

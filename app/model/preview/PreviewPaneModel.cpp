@@ -117,12 +117,13 @@ PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObj
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this, [this] { checkSchedule(); });
     }
-    // The print command of this project's window, once it made the
+    // The print command of this project's window, once it made this
     // preview visible.
     connect(&NotificationBus::instance(), &NotificationBus::posted, this,
-            [this](NotificationBus::Name name, const QVariant &object, const QVariantMap &) {
+            [this](NotificationBus::Name name, const QVariant &object, const QVariantMap &userInfo) {
                 if (name == NotificationBus::Name::PrintPreview && m_shown && m_model
-                    && object.value<QObject *>() == m_model.data())
+                    && object.value<QObject *>() == m_model.data()
+                    && userInfo.value(QStringLiteral("host"), m_host).toString() == m_host)
                     handlePrintRequest();
             });
     // Looked for once the creator had its say (tests hand their own tools).

@@ -70,6 +70,13 @@ public:
     // The colour of a "highlightColor" name (the editor's mapping); without
     // one highlights are the default yellow.
     void setHighlightColorResolver(std::function<QColor(const QString &name)> resolver);
+    // Which of the project's previews this is: the pane beside the editor
+    // ("pane") or the preview window's ("window"). The menu's print command
+    // names the one it made visible, so only that one prints.
+    static constexpr auto paneHost = "pane";
+    static constexpr auto windowHost = "window";
+    void setHost(const QString &host) { m_host = host; }
+    const QString &host() const { return m_host; }
 
     // ---- State -----------------------------------------------------------------
     PreviewSubject subject() const;
@@ -169,6 +176,7 @@ private:
     std::optional<QUuid> m_docID;
     QString m_text;
     bool m_shown = true;
+    QString m_host = QString::fromLatin1(paneHost);
 
     const Clock *m_clock = nullptr;
     std::function<bool()> m_applicationActive;

@@ -11,6 +11,7 @@
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/preview/PreviewPaneModel.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
@@ -355,17 +356,22 @@ void registerPreviewCommands(CommandController &commands, ProjectModel &model)
     commands.registerHandler(C::Print, [weak, &prefs, reveal] {
         if (!weak)
             return;
-        if (WindowSettings::previewInWindow(prefs)) {
-            if (!PreviewWindow::bringToFront(*weak))
+        // A preview window on screen prints (also beside a shown pane, so
+        // the page prints once); else the window or the pane, made visible.
+        const bool inWindow = PreviewWindow::bringToFront(*weak) || WindowSettings::previewInWindow(prefs);
+        if (inWindow) {
+            if (!PreviewWindow::isVisibleFor(*weak))
                 PreviewWindow::toggle(*weak, prefs, reveal);
         } else if (!weak->showPreview()) {
             weak->setShowPreview(true);
             weak->saveLayout();
         }
-        QTimer::singleShot(0, weak.data(), [weak] {
+        const QString host = QString::fromLatin1(inWindow ? PreviewPaneModel::windowHost : PreviewPaneModel::paneHost);
+        QTimer::singleShot(0, weak.data(), [weak, host] {
             if (weak)
                 NotificationBus::instance().post(NotificationBus::Name::PrintPreview,
-                                                 QVariant::fromValue<QObject *>(weak.data()));
+                                                 QVariant::fromValue<QObject *>(weak.data()),
+                                                 {{QStringLiteral("host"), host}});
         });
     });
 }

@@ -147,6 +147,35 @@ TEST_F(PreviewWindowWiringTest, PrintShowsThePreviewAndPrintsItOnceItHasRendered
     EXPECT_TRUE(waitUntil([&] { return printed == 1; }));
 }
 
+// With the preview in its own window on screen, Print prints that page and
+// leaves the pane beside the editor closed: the page prints once.
+TEST_F(PreviewWindowWiringTest, PrintWithThePreviewWindowOnScreenPrintsThereOnly)
+{
+    window->model().selectItem(previewArrivalID);
+    content->panes().togglePreview(true);
+    PreviewWindow *previewWindow = PreviewWindow::windowFor(window->model());
+    ASSERT_NE(previewWindow, nullptr);
+    ASSERT_TRUE(PreviewWindow::isVisibleFor(window->model()));
+    PreviewPaneModel &state = previewWindow->pane()->state();
+    EXPECT_EQ(state.host(), QString::fromLatin1(PreviewPaneModel::windowHost));
+    state.setRunner([](const PreviewRender::Plan &plan, PandocService::LocalToolRun &) {
+        return PreviewRender::Result{PreviewRoutes::Outcome::succeeded(u"<p>"_qs + plan.markdown + u"</p>"_qs), false};
+    });
+    state.setApplicationActive([] { return true; });
+    state.checkSchedule();
+    ASSERT_TRUE(waitUntil([&] { return !state.html().isEmpty() && !state.isRendering(); }, 20000));
+    previewWindow->pane()->webView()->setPrinterChooser([](QPrinter &) { return false; });
+    commands->refresh();
+    ASSERT_TRUE(commands->trigger(CommandId::Print));
+    ASSERT_TRUE(waitUntil([&] { return state.printTick() == 1; }));
+    // Time for a pane to appear and print, were it asked to.
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(pane(), nullptr);
+    EXPECT_FALSE(window->model().showPreview());
+    EXPECT_EQ(state.printTick(), 1u);
+    previewWindow->close();
+}
+
 TEST_F(PreviewWindowWiringTest, TheHelpMenuOpensTheShippedDocuments)
 {
     commands->refresh();
