@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
@@ -141,6 +142,9 @@ void PreviewWebView::makeEngine()
     m_page->scripts().insert(doubleClick);
     connect(m_bridge, &PreviewPageBridge::doubleClick, this, &PreviewWebView::doubleClicked);
     connect(m_page, &QWebEnginePage::loadFinished, this, &PreviewWebView::loadFinished);
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        m_lastLoadFailed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+    });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] { processTerminated(); });
     connect(m_engine, &QWebEngineView::printFinished, this, [this](bool success) {
         m_printer.reset();
@@ -234,6 +238,7 @@ void PreviewWebView::load()
 {
     m_hasLoaded = true;
     m_recovered = false;
+    m_retriedFailedLoad = false;
     m_previewFileReady = false;
     m_lastHTML = m_inputs.html;
     m_lastScrollTarget = m_inputs.scrollTarget;
@@ -302,7 +307,38 @@ void PreviewWebView::loadString(const QString &html, bool withBase)
 
 void PreviewWebView::loadFinished(bool ok)
 {
-    Q_UNUSED(ok);
+    if (ok) {
+        finishLoad();
+        return;
+    }
+    // The engine tells how the load ended right after this signal; the
+    // answer is read once it is there.
+    QPointer<PreviewWebView> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->finishFailedLoad();
+        },
+        Qt::QueuedConnection);
+}
+
+void PreviewWebView::finishFailedLoad()
+{
+    // A preview page that failed to load (a web process that did not come
+    // up in time on a busy machine) is asked for once more; a load stopped
+    // by a newer one is not.
+    if (m_lastLoadFailed && !m_retriedFailedLoad && !m_lastHTML.isEmpty()
+        && PreviewPagePolicy::showsPreview(m_page->url())) {
+        m_retriedFailedLoad = true;
+        reloadCurrentPage();
+        return;
+    }
+    finishLoad();
+}
+
+void PreviewWebView::finishLoad()
+{
     runScript(PreviewPagePolicy::zoomScript(m_inputs.zoom));
     scrollToAnchor(m_inputs.scrollTarget, false);
     const bool away = !PreviewPagePolicy::showsPreview(m_page->url()) && m_engine->history()->canGoBack();
@@ -366,6 +402,11 @@ void PreviewWebView::processTerminated()
         return;
     m_recovered = true;
     // One reload per page: the next crash of the same page leaves it empty.
+    reloadCurrentPage();
+}
+
+void PreviewWebView::reloadCurrentPage()
+{
     QPointer<PreviewWebView> self(this);
     QMetaObject::invokeMethod(
         this,

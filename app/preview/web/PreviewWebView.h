@@ -95,10 +95,15 @@ private:
     void loadString(const QString &html, bool withBase);
     QString preparedHTML(const QString &html) const;
     void loadFinished(bool ok);
+    void finishFailedLoad();
+    void finishLoad();
     void applyZoom();
     void scrollToAnchor(const std::optional<QString> &id, bool animated);
     void editorScrolled(const QVariant &object);
     void processTerminated();
+    // Loads the current page again: its page file when it was written,
+    // else its HTML.
+    void reloadCurrentPage();
     void printPage();
     void ensurePageFolder();
 
@@ -116,6 +121,8 @@ private:
     bool m_hasLoaded = false;
     bool m_previewFileReady = false;
     bool m_recovered = false;
+    bool m_retriedFailedLoad = false;
+    bool m_lastLoadFailed = false;
     std::optional<QString> m_lastScrollTarget;
     quint64 m_loadGeneration = 0;
     QString m_lastPreviewFile;

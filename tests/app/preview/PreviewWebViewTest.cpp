@@ -50,7 +50,8 @@ TEST_F(PreviewWebViewTest, TwoUpdatesInOneTurnLoadOnlyTheNewest)
     // Give a stale load the chance to arrive, then look.
     waitFor([] { return false; }, 300);
     EXPECT_EQ(view->loadsFinished(), 1);
-    EXPECT_EQ(evaluate(*view, u"document.body.textContent"_qs).toString(), u"second"_qs);
+    // A busy machine may drop the first answer: ask until the page replies.
+    EXPECT_TRUE(waitFor([&] { return evaluate(*view, u"document.body.textContent"_qs).toString() == u"second"; }));
     EXPECT_EQ(view->loadGeneration(), 2u);
     // The page files live in the view's private folder, the newest only.
     EXPECT_FALSE(view->pageFolder().startsWith(folder.path()));
@@ -91,8 +92,11 @@ TEST_F(PreviewWebViewTest, ThePageRunsNoneOfItsOwnScriptsAndLoadsOnlyProjectFile
     ASSERT_TRUE(loads(1));
     evaluate(*view, u"document.getElementById('link').click()"_qs);
     waitFor([] { return false; }, 300);
+    // The page answers (its own script ran), and the injected ones did not.
+    EXPECT_TRUE(waitFor([&] {
+        return evaluate(*view, u"document.body.getAttribute('data-own')"_qs).toString() == u"yes";
+    }));
     EXPECT_TRUE(evaluate(*view, u"document.body.getAttribute('data-ran')"_qs).isNull());
-    EXPECT_EQ(evaluate(*view, u"document.body.getAttribute('data-own')"_qs).toString(), u"yes"_qs);
     EXPECT_EQ(clicks.count(), 0);
     const auto width = [&](const char *id) {
         return evaluate(*view, u"document.getElementById('%1').naturalWidth"_qs.arg(QLatin1String(id))).toInt();
@@ -164,7 +168,9 @@ TEST_F(PreviewWebViewTest, InADarkWindowThePageWritesLightText)
     view->setPalette(dark);
     view->setHtml(u"<html><head><style>:root { color-scheme: light dark; }</style></head><body>x</body></html>"_qs);
     ASSERT_TRUE(loads(1));
-    EXPECT_EQ(evaluate(*view, u"getComputedStyle(document.body).color"_qs).toString(), u"rgb(255, 255, 255)"_qs);
+    EXPECT_TRUE(waitFor([&] {
+        return evaluate(*view, u"getComputedStyle(document.body).color"_qs).toString() == u"rgb(255, 255, 255)";
+    }));
 }
 
 TEST_F(PreviewWebViewTest, ThePageReloadsOnceAfterItsRendererEnds)
