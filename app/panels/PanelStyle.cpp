@@ -121,6 +121,16 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"curlybraces.square"_qs, {nullptr, "{}"}},
         {u"gearshape"_qs, {"configure", "⚙"}},
         {u"line.3.horizontal"_qs, {nullptr, "≡"}},
+        // The preview's header and control bar.
+        {u"square.and.arrow.down"_qs, {"document-save", "⤓"}},
+        {u"textformat"_qs, {nullptr, "Aa"}},
+        {u"play.circle"_qs, {"media-playback-start", "▷"}},
+        {u"play.circle.fill"_qs, {"media-playback-start", "▶"}},
+        {u"minus.magnifyingglass"_qs, {nullptr, "−"}},
+        {u"plus.magnifyingglass"_qs, {nullptr, "+"}},
+        {u"xmark.octagon"_qs, {"dialog-error", "✕"}},
+        {u"exclamationmark.circle"_qs, {"dialog-warning", "!"}},
+        {u"eye.fill"_qs, {"view-visible", "◉"}},
         // The command palette's rows.
         {u"doc.badge.plus"_qs, {"document-new", "+"}},
         {u"folder.badge.plus"_qs, {"folder-new", "+"}},

@@ -21,6 +21,7 @@
 #include "app/panels/quick/QuickOpenDialog.h"
 #include "app/panels/references/DOILookupSheet.h"
 #include "app/panels/references/ZoteroSearchSheet.h"
+#include "app/preview/HelpWindow.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/ReviewSheetsRegistration.h"
 #include "app/shell/VeltoApplication.h"
@@ -74,6 +75,14 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
       }))
 {
     application.setProjectContentFactory(m_layout.get());
+    // Help, the tutorial and the release notes: documents shipped with the
+    // program, each in a window of its own.
+    for (const HelpWindow::Kind &kind : HelpWindow::kinds()) {
+        const QString resource = QString::fromLatin1(kind.resource);
+        const QString title = QString::fromLatin1(kind.title);
+        application.keyedWindows().add(QString::fromLatin1(kind.identifier),
+                                       [resource, title] { return new HelpWindow(resource, title); });
+    }
     application.sheets().add(ProjectSheet::RenameProject, &RenameProjectAlert::create);
     application.sheets().add(ProjectSheet::SnapshotNamer, &SnapshotNamerAlert::create);
     application.sheets().add(ProjectSheet::QuickOpen, &QuickOpenDialog::create);

@@ -156,7 +156,7 @@ TEST_F(WindowWiringTest, ControlsOfViewsNotBuiltYetAreOff)
 {
     select(sample::arrival);
     focus(mainEditor()->textView());
-    for (const C id : {C::ShowPreview, C::JournalPanel}) {
+    for (const C id : {C::JournalPanel}) {
         EXPECT_FALSE(action(id)->isEnabled()) << CommandTable::title(id).toStdString();
         EXPECT_FALSE(action(id)->isChecked()) << CommandTable::title(id).toStdString();
     }
