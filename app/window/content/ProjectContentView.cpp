@@ -26,6 +26,8 @@
 #include "app/window/content/FloatingReferences.h"
 #include "app/window/content/ToolbarFade.h"
 #include "app/window/content/WindowToolbar.h"
+#include "app/window/composition/CompositionHost.h"
+#include "app/model/composition/CompositionState.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/TypingFocusLayout.h"
 #include "app/window/state/WindowGeometry.h"
@@ -239,6 +241,9 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     layout->setSpacing(0);
     layout->addWidget(m_toolbar);
     layout->addWidget(m_columns, 1);
+    // The writing room stands in for the whole layout while the window is
+    // in the composition.
+    new CompositionHost(*this, model, m_prefs, *layout, {m_toolbar, m_columns});
 
     m_widthSettle = m_options.steps();
     m_sidebarSettle = m_options.steps();
@@ -262,6 +267,8 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     });
     connect(m_toolbar, &WindowToolbar::binderToggled, this, &ProjectContentView::setBinderVisible);
     connect(m_toolbar, &WindowToolbar::modeChosen, this, &ProjectContentView::switchViewMode);
+    connect(m_toolbar, &WindowToolbar::compositionRequested, this,
+            [this](bool windowed) { CompositionState::of(m_model).toggleComposition(windowed); });
 
     updateSidebarContent();
     // A mode the model brought along is shown only when its view exists.
@@ -800,7 +807,9 @@ void ProjectContentView::hideEvent(QHideEvent *event)
 void ProjectContentView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!isVisible())
+    // The writing room narrows the window to its column: the panels it
+    // stands in for keep their places for when the room goes.
+    if (!isVisible() || CompositionState::of(m_model).isComposition())
         return;
     const double width = this->width();
     m_widthSettle->schedule([this, width] { windowWidthSettled(width); });
