@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPointer>
 
+#include "app/aids/templates/TemplatePickerDialog.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/compile/CompileDialog.h"
 #include "app/compile/CompileLogWindow.h"
@@ -23,6 +24,7 @@
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/ReviewSheetsRegistration.h"
 #include "app/shell/VeltoApplication.h"
+#include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
 #include "app/window/RenameProjectAlert.h"
@@ -89,6 +91,17 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
         return new NavigatorDialog(model, commands ? commands->preferences() : Preferences::shared(), window);
     });
     application.sheets().add(ProjectSheet::ProjectSettings, &ProjectSettingsSheet::create);
+    // "New Project…": the project made from the chosen template opens in a
+    // window of its own (or in this one while it is empty).
+    QPointer<WindowManager> windowManager(&application.windowManager());
+    application.sheets().add(ProjectSheet::TemplatePicker, [windowManager](ProjectModel &model, QWidget *window) {
+        TemplatePickerDialog::Hooks hooks;
+        hooks.openProject = [windowManager](const QString &folder) {
+            if (windowManager)
+                windowManager->openProject(folder);
+        };
+        return TemplatePickerDialog::create(model, window, std::move(hooks));
+    });
     application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
     application.sheets().add(ProjectSheet::Audit, &ManuscriptCheckSheet::create);
     application.sheets().add(ProjectSheet::FigureBrowser, &FigureBrowserSheet::create);
