@@ -18,6 +18,8 @@ public:
     void presentNewFilePanel(QWidget *parent);
     void presentOpenProjectPanel(QWidget *parent);
 
+    WindowManager &windows() const { return m_windows; }
+
 private:
     WindowManager &m_windows;
     Preferences &m_preferences;
