@@ -19,6 +19,7 @@ public:
     void presentOpenProjectPanel(QWidget *parent);
 
     WindowManager &windows() const { return m_windows; }
+    Preferences &preferences() const { return m_preferences; }
 
 private:
     WindowManager &m_windows;

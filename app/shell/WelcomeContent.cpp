@@ -232,7 +232,7 @@ WelcomeContent::WelcomeContent(FilePanels &panels, ProjectModel &model, QWidget 
 
 void WelcomeContent::refresh()
 {
-    m_recents = WelcomeRecents::recents(Preferences::shared());
+    m_recents = WelcomeRecents::recents(m_panels.preferences());
     rebuildRows();
 }
 
@@ -297,14 +297,14 @@ QWidget *WelcomeContent::recentRow(const QString &folder)
 
 void WelcomeContent::clearRecents()
 {
-    WelcomeRecents::clear(Preferences::shared());
+    WelcomeRecents::clear(m_panels.preferences());
     m_recents.clear();
     rebuildRows();
 }
 
 void WelcomeContent::forgetRecent(const QString &folder)
 {
-    WelcomeRecents::forget(Preferences::shared(), folder);
+    WelcomeRecents::forget(m_panels.preferences(), folder);
     refresh();
 }
 
@@ -330,7 +330,7 @@ void WelcomeContent::sizeWindow()
 {
     QWidget *top = window();
     if (!top || top == this || top->isFullScreen() || top->isMaximized()
-        || WindowFrames::welcomeWindowFrameIsValid(Preferences::shared()))
+        || WindowFrames::welcomeWindowFrameIsValid(m_panels.preferences()))
         return;
     const QSize wanted(WelcomeRecents::windowWidth(!m_recents.isEmpty()), WelcomeRecents::height);
     if (top->size() == wanted)

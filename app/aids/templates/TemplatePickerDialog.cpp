@@ -5,7 +5,9 @@
 #include "app/model/projects/NewProjectDialog.h"
 #include "app/panels/PanelWidgets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -139,7 +141,30 @@ bool confirmForeignFiltersWithAlert(QWidget *parent, const QString &name, const 
     return box.clickedButton() == import;
 }
 
+// The selected template's row keeps its own colours: the selection is a
+// faint wash of the accent under it, so the symbol and the summary stay
+// readable in light and dark.
+void softenSelection(QListWidget &list)
+{
+    QPalette palette = list.palette();
+    const QPalette application = QApplication::palette(&list);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QColor wash = application.color(QPalette::Active, QPalette::Highlight);
+        wash.setAlphaF(group == QPalette::Active ? 0.28f : 0.18f);
+        palette.setColor(group, QPalette::Highlight, wash);
+        palette.setColor(group, QPalette::HighlightedText, application.color(group, QPalette::Text));
+    }
+    list.setPalette(palette);
+}
+
 } // namespace
+
+void TemplatePickerDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange && m_templates)
+        softenSelection(*m_templates);
+}
 
 TemplatePickerDialog::TemplatePickerDialog(ProjectModel &model, Hooks hooks, QWidget *parent)
     : QDialog(parent), m_model(&model), m_hooks(std::move(hooks))
@@ -181,6 +206,7 @@ TemplatePickerDialog::TemplatePickerDialog(ProjectModel &model, Hooks hooks, QWi
     m_templates->setSpacing(2);
     m_templates->setContextMenuPolicy(Qt::CustomContextMenu);
     m_templates->setAccessibleName(tr("Templates"));
+    softenSelection(*m_templates);
     lists->addWidget(m_templates, 1);
     auto *listArea = new QWidget(this);
     listArea->setLayout(lists);
@@ -248,6 +274,7 @@ void TemplatePickerDialog::showLists()
     for (const QString &category : m_picker->categories()) {
         auto *item = new QListWidgetItem(category, m_categories);
         item->setData(Qt::UserRole, category);
+        item->setSizeHint(QSize(0, 28));
         if (category == m_picker->selectedCategory())
             m_categories->setCurrentItem(item);
     }

@@ -56,6 +56,9 @@ public:
     // "Choose…": the picker closes, then the save panel asks where.
     void createProject();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showLists();
     void showTemplates();
@@ -65,7 +68,7 @@ private:
     Hooks m_hooks;
     std::unique_ptr<TemplatePicker> m_picker;
     QListWidget *m_categories;
-    QListWidget *m_templates;
+    QListWidget *m_templates = nullptr;
     QPushButton *m_import;
     QPushButton *m_choose;
     QPointer<QDialog> m_editSheet;
