@@ -180,9 +180,13 @@ CompositionView::CompositionView(ProjectModel &model, Preferences &prefs, const 
     };
     m_settings = barButton(QStringLiteral("slider.horizontal.3"), tr("Focus, typewriter, markup, and full screen"), bar);
     m_menu = new CompositionSettingsMenu(prefs, std::move(hooks), m_settings);
-    m_settings->setMenu(m_menu);
-    m_settings->setPopupMode(QToolButton::InstantPopup);
-    m_settings->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+    // The menu opens above the button, which stays a plain symbol like its
+    // neighbours (a menu of its own would draw an arrow beside it).
+    connect(m_settings, &QToolButton::clicked, this, [this] {
+        const QSize size = m_menu->sizeHint();
+        const QPoint corner = m_settings->mapToGlobal(QPoint(m_settings->width() - size.width(), -size.height()));
+        m_menu->popup(corner);
+    });
     addAction(m_menu->fullScreenAction());
     row->addWidget(m_settings);
     auto *escape = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, bar);
