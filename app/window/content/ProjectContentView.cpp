@@ -26,6 +26,7 @@
 #include "app/window/content/FloatingReferences.h"
 #include "app/window/content/ToolbarFade.h"
 #include "app/window/content/WindowToolbar.h"
+#include "app/aids/singlefile/SingleFileSidebar.h"
 #include "app/window/composition/CompositionHost.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/window/state/EditorPaneSet.h"
@@ -532,6 +533,13 @@ void ProjectContentView::buildSearchHeader(QWidget *column)
 
 void ProjectContentView::beginSearch()
 {
+    // A single-file window searches its open files in its own sidebar.
+    if (auto *loose = qobject_cast<SingleFileSidebar *>(m_binder)) {
+        if (!m_sidebarShown)
+            setColumnShown(true);
+        loose->startSearch();
+        return;
+    }
     if (!m_searchHeader)
         return;
     if (!m_sidebarShown)
@@ -604,7 +612,9 @@ void ProjectContentView::toggleReferencesWindow()
 
 void ProjectContentView::updateSidebarContent()
 {
-    const bool results = SidebarRules::showsSearchResults(m_model.searchQuery());
+    // A single-file window's sidebar shows its matches itself.
+    const bool results = SidebarRules::showsSearchResults(m_model.searchQuery())
+                         && !qobject_cast<SingleFileSidebar *>(m_binder);
     if (results && !m_searchResults) {
         m_searchResults = new SearchResultsView(m_model, m_sidebarStack);
         m_sidebarStack->addWidget(m_searchResults);
