@@ -17,20 +17,14 @@
 
 namespace velto {
 
-namespace {
-
-QFont sizedFont(const QFont &base, double points, QFont::Weight weight = QFont::Normal)
+QFont singleFileSidebarFont(const QFont &base, double points, QFont::Weight weight)
 {
     QFont font = base;
-    // The sizes are the side panels' own scale, where 13 is the desktop's
-    // ordinary text.
     const double ordinary = QGuiApplication::font().pointSizeF() > 0 ? QGuiApplication::font().pointSizeF() : 10;
     font.setPointSizeF(ordinary * points / 13.0);
     font.setWeight(weight);
     return font;
 }
-
-} // namespace
 
 RenameLineEdit::RenameLineEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -106,15 +100,15 @@ void SingleFileRow::show(const Facts &facts)
     const int preview = std::max(b - 1, 10);
     m_symbol->setSymbol(facts.symbol);
     m_symbol->setTone(facts.current ? PanelStyle::Tone::accent : PanelStyle::Tone::secondary);
-    m_name->setFont(sizedFont(font(), b, facts.current ? QFont::DemiBold : QFont::Normal));
+    m_name->setFont(singleFileSidebarFont(font(), b, facts.current ? QFont::DemiBold : QFont::Normal));
     const QString elided = m_name->fontMetrics().elidedText(facts.name, Qt::ElideMiddle, std::max(60, width() - 140));
     m_name->setText(elided);
-    m_date->setFont(sizedFont(font(), secondary));
+    m_date->setFont(singleFileSidebarFont(font(), secondary));
     m_date->setText(dateText());
     m_date->setVisible(facts.date.has_value());
-    m_preview->setFont(sizedFont(font(), preview));
+    m_preview->setFont(singleFileSidebarFont(font(), preview));
     m_preview->setText(facts.preview);
-    m_hint->setFont(sizedFont(font(), secondary));
+    m_hint->setFont(singleFileSidebarFont(font(), secondary));
     m_hint->setText(facts.hint.value_or(QString()));
     m_hint->setVisible(facts.hint.has_value());
     setToolTip(facts.path);

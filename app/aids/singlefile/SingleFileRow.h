@@ -17,6 +17,10 @@ class SingleFileSidebar;
 class SymbolLabel;
 class ToneLabel;
 
+// A font of the side panels' text scale, where 13 is the desktop's
+// ordinary text size.
+QFont singleFileSidebarFont(const QFont &base, double points, QFont::Weight weight = QFont::Normal);
+
 // The inline rename field: Return and the loss of the keyboard commit,
 // Escape cancels (Escape is taken before any shortcut of the window).
 class RenameLineEdit final : public QLineEdit {

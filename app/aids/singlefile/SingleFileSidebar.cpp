@@ -28,16 +28,6 @@ namespace velto {
 
 namespace {
 
-QFont sidebarFont(const QFont &base, double points, QFont::Weight weight = QFont::Normal)
-{
-    QFont font = base;
-    // The side panels' scale, where 13 is the desktop's ordinary text.
-    const double ordinary = QGuiApplication::font().pointSizeF() > 0 ? QGuiApplication::font().pointSizeF() : 10;
-    font.setPointSizeF(ordinary * points / 13.0);
-    font.setWeight(weight);
-    return font;
-}
-
 // A clickable line of the sidebar (a match or a heading of the outline).
 class SidebarLinkRow final : public QAbstractButton {
 public:
@@ -174,7 +164,7 @@ void SingleFileSidebar::setSort(OpenFileList::Sort sort)
 
 void SingleFileSidebar::updateSortButton()
 {
-    m_sortButton->setFont(sidebarFont(font(), std::max(m_base - 1, 10), QFont::Medium));
+    m_sortButton->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10), QFont::Medium));
     m_sortButton->setText(tr("Sort by ") + OpenFileList::sortTitle(m_sort) + QStringLiteral(" ▾"));
 }
 
@@ -378,7 +368,7 @@ QWidget *SingleFileSidebar::sectionHeader(const QString &symbol, const QString &
     row->setContentsMargins(10, 12, 10, 5);
     row->setSpacing(5);
     row->addWidget(new SymbolLabel(symbol, PanelStyle::Tone::secondary, 11, header));
-    const QFont font = sidebarFont(this->font(), std::max(m_base - 2, 10), QFont::DemiBold);
+    const QFont font = singleFileSidebarFont(this->font(), std::max(m_base - 2, 10), QFont::DemiBold);
     auto *text = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, header);
     text->setFont(font);
     text->setText(title.toUpper());
@@ -393,7 +383,7 @@ QWidget *SingleFileSidebar::sectionHeader(const QString &symbol, const QString &
 QWidget *SingleFileSidebar::placeholder(const QString &text)
 {
     auto *label = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::body, m_content);
-    label->setFont(sidebarFont(font(), std::max(m_base - 1, 10)));
+    label->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10)));
     label->setText(text);
     label->setWordWrap(true);
     label->setContentsMargins(15, 6, 15, 6);
@@ -407,12 +397,12 @@ QWidget *SingleFileSidebar::hitRow(const OpenFileSearch::Hit &hit)
     column->setContentsMargins(15, 5, 15, 5);
     column->setSpacing(2);
     auto *where = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, row);
-    where->setFont(sidebarFont(font(), std::max(m_base - 2, 10), QFont::DemiBold));
+    where->setFont(singleFileSidebarFont(font(), std::max(m_base - 2, 10), QFont::DemiBold));
     where->setText(tr("%1 · line %2").arg(hit.documentName).arg(hit.line));
     where->setElided(true);
     column->addWidget(where);
     auto *excerpt = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::body, row);
-    excerpt->setFont(sidebarFont(font(), std::max(m_base - 1, 10)));
+    excerpt->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10)));
     excerpt->setText(hit.excerpt);
     excerpt->setWordWrap(true);
     excerpt->setMaximumHeight(QFontMetrics(excerpt->font()).lineSpacing() * 2 + 2);
@@ -441,7 +431,7 @@ QWidget *SingleFileSidebar::outlineRow(const DocumentNavigator::Heading &heading
     line->setContentsMargins(15 + int(std::clamp<qint64>(heading.level - 1, 0, 5)) * 12, 4, 15, 4);
     auto *title = new ToneLabel(heading.level == 1 ? PanelStyle::Tone::primary : PanelStyle::Tone::secondary,
                                 PanelStyle::TextStyle::body, row);
-    title->setFont(sidebarFont(font(), m_base, heading.level == 1 ? QFont::DemiBold : QFont::Normal));
+    title->setFont(singleFileSidebarFont(font(), m_base, heading.level == 1 ? QFont::DemiBold : QFont::Normal));
     title->setText(heading.title.isEmpty() ? tr("Untitled heading") : heading.title);
     title->setElided(true);
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -472,13 +462,13 @@ QWidget *SingleFileSidebar::currentFileCard()
     auto *text = new QVBoxLayout;
     text->setSpacing(3);
     auto *title = new QLabel(tr("Standalone File"), card);
-    title->setFont(sidebarFont(font(), std::max(m_base - 1, 10), QFont::DemiBold));
+    title->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10), QFont::DemiBold));
     text->addWidget(title);
     auto *reveal = new QToolButton(card);
     reveal->setAutoRaise(true);
     reveal->setText(tr("Show the file in the file manager"));
     reveal->setToolTip(tr("Show the file in the file manager"));
-    reveal->setFont(sidebarFont(font(), std::max(m_base - 2, 10)));
+    reveal->setFont(singleFileSidebarFont(font(), std::max(m_base - 2, 10)));
     connect(reveal, &QToolButton::clicked, this, [this] {
         if (m_model && !m_model->singleFileURL().isEmpty())
             revealFile(m_model->singleFileURL());
@@ -506,7 +496,7 @@ QWidget *SingleFileSidebar::bottomBar()
     m_filter->setFrame(false);
     m_filter->setPlaceholderText(tr("Filter"));
     m_filter->setAccessibleName(tr("Filter open files and search their text"));
-    m_filter->setFont(sidebarFont(font(), m_base));
+    m_filter->setFont(singleFileSidebarFont(font(), m_base));
     m_filter->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette clear = m_filter->palette();
     clear.setColor(QPalette::Base, Qt::transparent);
