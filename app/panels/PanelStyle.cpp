@@ -167,6 +167,21 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"clock.badge.exclamationmark"_qs, {"chronometer", "⏱"}},
         {u"equal.circle"_qs, {nullptr, "="}},
         {u"person.text.rectangle"_qs, {"x-office-address-book", "☺"}},
+        // The templates, the welcome window and the single-file sidebar.
+        {u"doc"_qs, {"text-x-generic", "▤"}},
+        {u"book"_qs, {"accessories-dictionary", "▥"}},
+        {u"doc.richtext"_qs, {"x-office-document", "▤"}},
+        {u"chart.bar.doc.horizontal"_qs, {"x-office-spreadsheet", "▥"}},
+        {u"sparkles"_qs, {"starred", "✦"}},
+        {u"star.square"_qs, {"starred", "★"}},
+        {u"function"_qs, {nullptr, "ƒ"}},
+        {u"pencil"_qs, {"document-edit", "✎"}},
+        {u"t.square"_qs, {nullptr, "T"}},
+        {u"line.3.horizontal.decrease.circle"_qs, {"view-filter", "≡"}},
+        {u"list.bullet.indent"_qs, {"format-indent-more", "☰"}},
+        {u"text.magnifyingglass"_qs, {"edit-find", "⌕"}},
+        {u"person.2.fill"_qs, {"system-users", "☻"}},
+        {u"lock.fill"_qs, {"changes-prevent", "🔒"}},
     };
     return sources;
 }

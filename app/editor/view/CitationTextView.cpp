@@ -110,15 +110,17 @@ CitationTextView::~CitationTextView()
 void CitationTextView::updateCaretMetrics()
 {
     EditorDocumentLayout::Metrics metrics = m_layout->metrics();
-    metrics.caretWidth = editorCaretWidth();
+    metrics.caretWidth = editorCaretWidth(m_state.sizing);
     m_layout->setMetrics(metrics);
     // The area repainted for the caret: whole pixels, wider than drawn.
     setCursorWidth(int(std::ceil(metrics.caretWidth)) + 1);
 }
 
-double CitationTextView::editorCaretWidth()
+double CitationTextView::editorCaretWidth(EditorPreferences::Sizing sizing)
 {
-    return EditorGeometry::caretWidth(EditorPreferences::editorFontSize(), EditorPreferences::editorZoomSetting());
+    const Preferences &prefs = EditorPreferences::defaultStore();
+    return EditorGeometry::caretWidth(EditorPreferences::editorFontSize(prefs, sizing),
+                                      EditorPreferences::editorZoomSetting(prefs, sizing));
 }
 
 void CitationTextView::layoutPendingParagraphs()

@@ -21,10 +21,10 @@
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
-#include "app/shell/menus/MenuPreferences.h"
 #include "app/preview/PreviewWindow.h"
 #include "app/window/RootWindowSheets.h"
 #include "app/window/state/EditorConfiguration.h"
+#include "app/window/state/MenuPreferences.h"
 #include "app/window/state/WindowSettings.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -421,21 +421,22 @@ void registerViewCommands(CommandController &commands, ProjectModel &model, cons
                                      QDesktopServices::openUrl(QUrl::fromLocalFile(path));
                              }));
 
-    // Zoom steps the editor, or asks a freeform canvas in front to zoom.
-    const auto zoom = [controller, &prefs](const char *board, void (*step)(Preferences &)) {
-        return [controller, &prefs, board, step] {
+    const auto inComposition = [controller] {
+        return controller && controller->state().hasModel() && controller->state().isComposition;
+    };
+    // Zoom steps the editor (the room's own zoom while this window shows the
+    // composition room), or asks a freeform canvas in front to zoom.
+    const auto zoom = [controller, &prefs, inComposition](const char *board, void (*step)(Preferences &, bool)) {
+        return [controller, &prefs, board, step, inComposition] {
             if (controller && controller->state().isFreeformActive())
                 NotificationBus::instance().post(NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
             else
-                step(prefs);
+                step(prefs, inComposition());
         };
     };
     commands.registerHandler(C::ZoomIn, zoom("in", &MenuPreferences::zoomIn));
     commands.registerHandler(C::ZoomOut, zoom("out", &MenuPreferences::zoomOut));
     commands.registerHandler(C::ActualSize, zoom("fit", &MenuPreferences::actualSize));
-    const auto inComposition = [controller] {
-        return controller && controller->state().hasModel() && controller->state().isComposition;
-    };
     commands.registerHandler(C::IncreaseTextSize,
                              [&prefs, inComposition] { MenuPreferences::adjustTextSize(prefs, 1, inComposition()); });
     commands.registerHandler(C::DecreaseTextSize,
