@@ -123,6 +123,12 @@ public:
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // Without a session bus the toolkit's first menu bar would have the
+        // bus library start one by forking, and a forked child of a
+        // sanitizer build can hang on a lock another thread held, so the
+        // window never shows. A bus address that is not there fails at once.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + QDir(runtime).filePath(QStringLiteral("no-session-bus")));
         // Leak reports from the X and font libraries would fail the exit code.
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         return environment;
