@@ -2,7 +2,8 @@
 
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 #include "app/model/compile/cards/ExportCard.h"
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
+#include "app/model/bibliography/BibliographySources.h"
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileRequests.h"
 #include "app/model/compile/run/CompileTask.h"
@@ -824,7 +825,7 @@ QString CompileSheet::optionsSignature() const
 
 QString CompileSheet::cslDisplayLabel() const
 {
-    if (const std::optional<QString> path = CompileBibliography::effectiveCSLPath(*m_model, settings().defaultCSL))
+    if (const std::optional<QString> path = ConverterInputs::effectiveCSLPath(*m_model, settings().defaultCSL))
         return lastComponent(*path);
     return QStringLiteral("pandoc default (Chicago)");
 }
@@ -835,7 +836,7 @@ QString CompileSheet::wordTemplateMenuTitle() const
     if (!path)
         return QStringLiteral("pandoc default styles");
     const QString name = lastComponent(*path);
-    return CompileBibliography::resolvedReferenceDocxPath(*m_model) ? name : name + QStringLiteral(" (missing)");
+    return ConverterInputs::effectiveReferenceDocxPath(*m_model) ? name : name + QStringLiteral(" (missing)");
 }
 
 QStringList CompileSheet::projectFiles(const QString &extension) const
@@ -854,7 +855,7 @@ QStringList CompileSheet::projectFiles(const QString &extension) const
     return files;
 }
 
-QStringList CompileSheet::bibliographyFiles() const { return CompileBibliography::bibliographyFiles(*m_model); }
+QStringList CompileSheet::bibliographyFiles() const { return BibliographySources::existingFiles(BibliographySources::plan(*m_model)); }
 
 bool CompileSheet::projectHasComments() const
 {
