@@ -88,6 +88,18 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"chevron.up"_qs, {"go-up", "˄"}},
         {u"chevron.down"_qs, {"go-down", "˅"}},
         {u"plus"_qs, {"list-add", "+"}},
+        // The settings window's tabs and the outside tools' rows.
+        {u"gearshape"_qs, {"configure", "⚙"}},
+        {u"textformat"_qs, {"font", "A"}},
+        {u"arrow.triangle.branch"_qs, {"vcs-branch", "⑂"}},
+        {u"square.and.pencil"_qs, {"document-edit", "✎"}},
+        {u"rectangle.dashed"_qs, {"select-rectangular", "▭"}},
+        {u"sparkles"_qs, {nullptr, "✦"}},
+        {u"square.and.arrow.up"_qs, {"document-export", "⇪"}},
+        {u"checkmark.circle.fill"_qs, {"dialog-ok", "✓"}},
+        {u"circle.dashed"_qs, {nullptr, "◌"}},
+        {u"stethoscope"_qs, {nullptr, "⚕"}},
+        {u"terminal"_qs, {"utilities-terminal", "›"}},
     };
     return sources;
 }

@@ -2,7 +2,10 @@
 
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/settings/InterfaceLanguage.h"
+#include "app/model/settings/TemporaryStorage.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/settings/AppearanceController.h"
 #include "app/shell/AppIcon.h"
 #include "app/shell/AppTermination.h"
 #include "app/shell/DocumentWindowFactory.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QThreadPool>
 
 namespace velto {
 
@@ -52,6 +56,7 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     m_urls = new UrlOpening(*m_windowManager, dialogs, this);
     m_reopen = new LaunchReopen(*m_windowManager, *m_preferences, *m_runtime, this);
     m_icon = new AppIconController(*m_preferences, this);
+    m_appearance = new AppearanceController(*m_preferences, this);
     m_keyed = new KeyedWindows(this);
     m_windows->setKeyedWindows(m_keyed);
 
@@ -132,7 +137,14 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     if (m_launched)
         return;
     resetOpeningLayoutOnce();
+    InterfaceLanguage::applyAtLaunch(*QCoreApplication::instance(), *m_preferences);
+    m_appearance->apply();
     m_icon->applyIcon();
+    // The automatic clean-up: the program's own temporary files of 30 days
+    // and more, off the main thread.
+    QThreadPool::globalInstance()->start([locations = StorageLocations::current()] {
+        TemporaryStorage::cleanUpStale(locations, QDateTime::currentDateTimeUtc());
+    });
     m_urls->open(request.targets);
     m_launched = true;
     ConverterInputs::removeTemporaryBibliographies();

@@ -1,10 +1,13 @@
 #include "app/shell/WelcomeContent.h"
 
 #include "app/shell/FilePanels.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/settings/WritingPresetRow.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -50,6 +53,17 @@ void WelcomeContent::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void WelcomeContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        // Once the window is up, so a sheet has a window to stand over.
+        QTimer::singleShot(0, this, [this] {
+            if (m_shown && isVisible())
+                m_shown();
+        });
+}
+
 // A muted text colour drawn from the window's own text and background: the
 // placeholder colour many desktop themes leave unset is unreadable on a
 // dark background.
@@ -70,9 +84,16 @@ QWidget *ShellContentFactory::createProjectContent(ProjectModel &model, QWidget 
     return m_project ? m_project->createProjectContent(model, parent) : nullptr;
 }
 
-QWidget *ShellContentFactory::createWelcomeContent(ProjectModel &, QWidget *parent)
+QWidget *ShellContentFactory::createWelcomeContent(ProjectModel &model, QWidget *parent)
 {
-    return new WelcomeContent(m_panels, parent);
+    auto *content = new WelcomeContent(m_panels, parent);
+    // A fresh installation is asked once how the editor should look.
+    Preferences *preferences = &model.preferences();
+    content->setShownHandler([content, preferences] {
+        if (!content->window()->findChild<WritingPresetChooser *>())
+            WritingPresetChooser::askIfNeeded(*preferences, content->window());
+    });
+    return content;
 }
 
 } // namespace velto

@@ -3,6 +3,7 @@
 #include "app/window/RootWindowContent.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 
@@ -16,13 +17,18 @@ class WelcomeContent final : public QWidget {
 public:
     WelcomeContent(FilePanels &panels, QWidget *parent = nullptr);
 
+    // Run each time the welcome content comes on screen.
+    void setShownHandler(std::function<void()> handler) { m_shown = std::move(handler); }
+
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void updateSubtitleColour();
 
     QLabel *m_subtitle = nullptr;
+    std::function<void()> m_shown;
 };
 
 // The application's content factory: the welcome content is the shell's
