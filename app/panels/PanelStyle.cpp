@@ -165,7 +165,7 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"checkmark.circle.fill"_qs, {"dialog-ok", "✓"}},
         {u"circle.dashed"_qs, {nullptr, "◌"}},
         {u"stethoscope"_qs, {nullptr, "⚕"}},
-        {u"terminal"_qs, {"utilities-terminal", "›"}},
+        {u"terminal"_qs, {nullptr, ">_"}},
     };
     return sources;
 }

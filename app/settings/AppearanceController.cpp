@@ -60,7 +60,9 @@ QPalette AppearanceController::lightPalette()
 QPalette AppearanceController::darkPalette()
 {
     QPalette dark;
-    setBoth(dark, QPalette::Window, QColor(0x26, 0x26, 0x28), QColor(0x26, 0x26, 0x28));
+    // The window a step lighter than fields and check boxes (drawn in Base),
+    // so they stand out from it.
+    setBoth(dark, QPalette::Window, QColor(0x2E, 0x2E, 0x31), QColor(0x2E, 0x2E, 0x31));
     setBoth(dark, QPalette::WindowText, QColor(0xEC, 0xEC, 0xEC), QColor(0x7A, 0x7A, 0x7E));
     setBoth(dark, QPalette::Base, QColor(0x1E, 0x1E, 0x20), QColor(0x24, 0x24, 0x26));
     setBoth(dark, QPalette::AlternateBase, QColor(0x2C, 0x2C, 0x2E), QColor(0x2C, 0x2C, 0x2E));
@@ -74,8 +76,8 @@ QPalette AppearanceController::darkPalette()
     setBoth(dark, QPalette::ToolTipText, QColor(0xEC, 0xEC, 0xEC), QColor(0x7A, 0x7A, 0x7E));
     setBoth(dark, QPalette::Link, QColor(0x29, 0xAA, 0xF7), QColor(0x7A, 0x7A, 0x7E));
     setBoth(dark, QPalette::Light, QColor(0x4A, 0x4A, 0x4E), QColor(0x4A, 0x4A, 0x4E));
-    setBoth(dark, QPalette::Midlight, QColor(0x3E, 0x3E, 0x42), QColor(0x3E, 0x3E, 0x42));
-    setBoth(dark, QPalette::Mid, QColor(0x32, 0x32, 0x36), QColor(0x32, 0x32, 0x36));
+    setBoth(dark, QPalette::Midlight, QColor(0x48, 0x48, 0x4C), QColor(0x3E, 0x3E, 0x42));
+    setBoth(dark, QPalette::Mid, QColor(0x55, 0x55, 0x5A), QColor(0x44, 0x44, 0x48));
     setBoth(dark, QPalette::Dark, QColor(0x18, 0x18, 0x1A), QColor(0x18, 0x18, 0x1A));
     setBoth(dark, QPalette::Shadow, Qt::black, Qt::black);
     return dark;

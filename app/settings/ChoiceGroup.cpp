@@ -34,10 +34,37 @@ ChoiceGroup::ChoiceGroup(Style style, const QList<std::pair<QString, QJsonValue>
     }
     if (style != Style::segments)
         layout->addStretch();
+    else
+        styleSegments();
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
         setValue(m_values.at(id));
         emit chosen(m_values.at(id));
     });
+}
+
+void ChoiceGroup::styleSegments()
+{
+    // The chosen segment in the selection colour, in light and dark alike
+    // (the desktop style's pressed look hardly differs from the others on a
+    // dark palette); the outer corners rounded, one border between two.
+    const QString common = QStringLiteral(
+        "QToolButton { border: 1px solid palette(mid); background: palette(button); color: palette(button-text);"
+        " padding: 3px 10px; %1 }"
+        "QToolButton:hover:!checked { background: palette(midlight); }"
+        "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
+        " border-color: palette(highlight); }"
+        "QToolButton:focus { border-color: palette(highlight); }");
+    const int last = int(m_values.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        QString corners;
+        if (i == 0)
+            corners += QStringLiteral("border-top-left-radius: 4px; border-bottom-left-radius: 4px;");
+        else
+            corners += QStringLiteral("border-left: none;");
+        if (i == last)
+            corners += QStringLiteral("border-top-right-radius: 4px; border-bottom-right-radius: 4px;");
+        m_group->button(i)->setStyleSheet(common.arg(corners));
+    }
 }
 
 QJsonValue ChoiceGroup::value() const

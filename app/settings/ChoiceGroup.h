@@ -31,6 +31,8 @@ signals:
     void chosen(const QJsonValue &value);
 
 private:
+    void styleSegments();
+
     QButtonGroup *m_group;
     QList<QJsonValue> m_values;
 };

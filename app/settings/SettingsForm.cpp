@@ -80,7 +80,7 @@ WrappedText::WrappedText(PanelStyle::Tone tone, PanelStyle::TextStyle style, int
     setFixedWidth(width);
 }
 
-QSize WrappedText::sizeHint() const { return {width(), heightForWidth(width())}; }
+QSize WrappedText::sizeHint() const { return {width(), ToneLabel::heightForWidth(width())}; }
 
 QSize WrappedText::minimumSizeHint() const { return sizeHint(); }
 

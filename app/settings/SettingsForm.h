@@ -47,6 +47,9 @@ public:
     WrappedText(PanelStyle::Tone tone, PanelStyle::TextStyle style, int width, QWidget *parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Its width is fixed, so its height is too: a layout asking for the
+    // height at another width would get too few lines.
+    bool hasHeightForWidth() const override { return false; }
 };
 
 } // namespace velto

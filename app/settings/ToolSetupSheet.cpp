@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -55,11 +56,21 @@ QWidget *selectableCode(const QString &text, QWidget *parent)
     auto *box = new RoundedBox(0.6, 5, parent);
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(6, 3, 6, 3);
-    auto *label = new QLabel(text, box);
-    label->setObjectName(QStringLiteral("code"));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setFont(PanelStyle::monospaced(label->font(), PanelStyle::TextStyle::caption));
-    layout->addWidget(label);
+    // A read-only field rather than a label: it can be narrower than its
+    // text (the sheet never scrolls sideways) and still selects all of it.
+    auto *field = new QLineEdit(text, box);
+    field->setObjectName(QStringLiteral("code"));
+    field->setReadOnly(true);
+    field->setFrame(false);
+    field->setFont(PanelStyle::monospaced(field->font(), PanelStyle::TextStyle::caption));
+    QPalette clear = field->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    field->setPalette(clear);
+    field->setCursorPosition(0);
+    field->setToolTip(text);
+    field->setMinimumWidth(120);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(field);
     return box;
 }
 
@@ -323,7 +334,7 @@ QWidget *ToolSetupSheet::makeToolRow(const ToolSetupRow &row)
     }
     auto *hint = new QHBoxLayout;
     hint->setSpacing(8);
-    hint->addWidget(selectableCode(row.hint.text, box));
+    hint->addWidget(selectableCode(row.hint.text, box), 1);
     const QString hintText = row.hint.text;
     if (row.hint.isAddress) {
         auto *open = new QPushButton(tr("Open"), box);
@@ -353,7 +364,6 @@ QWidget *ToolSetupSheet::makeToolRow(const ToolSetupRow &row)
             useInstalledBinary(key, dialog.selectedFiles().first());
     });
     hint->addWidget(choose);
-    hint->addStretch();
     layout->addLayout(hint);
     return box;
 }

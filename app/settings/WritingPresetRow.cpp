@@ -36,8 +36,8 @@ public:
         layout->setSpacing(3);
         auto *title = new QLabel(WritingPresets::title(preset), this);
         title->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::headline));
-        auto *summary = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, this);
-        summary->setWordWrap(true);
+        // The sheet's width less its margins and the card's.
+        auto *summary = new WrappedText(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, 436, this);
         summary->setText(WritingPresets::summary(preset));
         for (QLabel *label : {static_cast<QLabel *>(title), static_cast<QLabel *>(summary)})
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -120,14 +120,15 @@ WritingPresetChooser::WritingPresetChooser(Preferences &prefs, QWidget *parent) 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 22, 22, 22);
     layout->setSpacing(14);
+    // As tall as its texts: no stretched gaps between them.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *title = new QLabel(tr("How do you like to write?"), this);
     QFont big = PanelStyle::font(font(), PanelStyle::TextStyle::headline);
     big.setPointSizeF(big.pointSizeF() * 1.3);
     big.setBold(true);
     title->setFont(big);
     layout->addWidget(title);
-    auto *intro = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, this);
-    intro->setWordWrap(true);
+    auto *intro = new WrappedText(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, 456, this);
     intro->setText(tr("Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in "
                       "between. Pick a starting point — you can change it, or any single setting, in Settings ▸ "
                       "General."));
