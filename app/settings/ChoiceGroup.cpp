@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -34,8 +35,10 @@ ChoiceGroup::ChoiceGroup(Style style, const QList<std::pair<QString, QJsonValue>
     }
     if (style != Style::segments)
         layout->addStretch();
-    else
+    else {
+        m_styled = true;
         styleSegments();
+    }
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
         setValue(m_values.at(id));
         emit chosen(m_values.at(id));
@@ -65,6 +68,16 @@ void ChoiceGroup::styleSegments()
             corners += QStringLiteral("border-top-right-radius: 4px; border-bottom-right-radius: 4px;");
         m_group->button(i)->setStyleSheet(common.arg(corners));
     }
+}
+
+void ChoiceGroup::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A style sheet takes the palette's colours when it is set: set it again
+    // when the palette changes (light to dark), or the segments keep the old.
+    if (!m_styled || (event->type() != QEvent::PaletteChange && event->type() != QEvent::ApplicationPaletteChange))
+        return;
+    styleSegments();
 }
 
 QJsonValue ChoiceGroup::value() const

@@ -30,8 +30,12 @@ signals:
     // The writer chose a value.
     void chosen(const QJsonValue &value);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void styleSegments();
+    bool m_styled = false;
 
     QButtonGroup *m_group;
     QList<QJsonValue> m_values;
