@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace velto {
 
@@ -141,9 +142,13 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     m_appearance->apply();
     m_icon->applyIcon();
     // The automatic clean-up: the program's own temporary files of 30 days
-    // and more, off the main thread.
-    QThreadPool::globalInstance()->start([locations = StorageLocations::current()] {
-        TemporaryStorage::cleanUpStale(locations, QDateTime::currentDateTimeUtc());
+    // and more, off the main thread, once the first window is up. Not during
+    // start-up: the first menu bar may start the session bus, which forks,
+    // and a worker busy allocating at that moment can leave the child stuck.
+    QTimer::singleShot(std::chrono::seconds(10), this, [] {
+        QThreadPool::globalInstance()->start([locations = StorageLocations::current()] {
+            TemporaryStorage::cleanUpStale(locations, QDateTime::currentDateTimeUtc());
+        });
     });
     m_urls->open(request.targets);
     m_launched = true;
