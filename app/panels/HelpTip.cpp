@@ -35,8 +35,14 @@ QWidget *HelpTip::popup() const
 
 void HelpTip::showPopup()
 {
+    if (m_popup && m_popup->isVisible()) {
+        m_popup->hide();
+        return;
+    }
     if (!m_popup) {
         m_popup = new QLabel(this, Qt::Popup | Qt::FramelessWindowHint);
+        // The click on the "?" that closes the popup does not open it again.
+        m_popup->setAttribute(Qt::WA_NoMouseReplay);
         m_popup->setWordWrap(true);
         m_popup->setTextFormat(Qt::PlainText);
         m_popup->setMargin(10);

@@ -182,6 +182,15 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"text.magnifyingglass"_qs, {"edit-find", "⌕"}},
         {u"person.2.fill"_qs, {"system-users", "☻"}},
         {u"lock.fill"_qs, {"changes-prevent", "🔒"}},
+        // The settings window's tabs and the outside tools' rows.
+        {u"textformat"_qs, {"font", "A"}},
+        {u"arrow.triangle.branch"_qs, {"vcs-branch", "⑂"}},
+        {u"square.and.pencil"_qs, {"document-edit", "✎"}},
+        {u"rectangle.dashed"_qs, {"select-rectangular", "▭"}},
+        {u"checkmark.circle.fill"_qs, {"dialog-ok", "✓"}},
+        {u"circle.dashed"_qs, {nullptr, "◌"}},
+        {u"stethoscope"_qs, {nullptr, "⚕"}},
+        {u"terminal"_qs, {nullptr, ">_"}},
     };
     return sources;
 }

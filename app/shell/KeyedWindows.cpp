@@ -15,6 +15,8 @@ QWidget *KeyedWindows::open(const QString &identifier)
         window->setAttribute(Qt::WA_DeleteOnClose);
         m_open.insert(identifier, window);
     }
+    // A minimized window comes back: show() alone leaves it in the dock.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

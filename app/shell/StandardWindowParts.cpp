@@ -42,6 +42,8 @@
 #include "app/window/health/ProjectHealthSheet.h"
 #include "app/window/importing/MarkdownImportSheet.h"
 #include "app/window/settings/ProjectSettingsSheet.h"
+#include "app/settings/SettingsWindow.h"
+#include "app/settings/ToolSetupSheet.h"
 #include "app/window/content/ProjectLayoutFactory.h"
 
 namespace velto {
@@ -200,8 +202,18 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
         }
         return new ProjectHealthSheet(model, context, window);
     });
+    // The outside tools setup, from the Compile menu, the compile window and
+    // the project health report.
+    application.sheets().add(ProjectSheet::ToolSetup, [](ProjectModel &model, QWidget *window) -> QDialog * {
+        return new ToolSetupSheet(SettingsEnvironment::standard(model.preferences(), {}), window);
+    });
     // One log of converter runs for the whole program.
     Preferences *preferences = &application.preferences();
+    // One settings window for the whole program (Preferences…).
+    VeltoApplication *app = &application;
+    application.keyedWindows().add(QStringLiteral("settings"), [preferences, app] {
+        return new SettingsWindow(SettingsEnvironment::standard(*preferences, [app] { app->quit(); }));
+    });
     application.keyedWindows().add(QStringLiteral("compile-log"),
                                    [preferences] { return new CompileLogWindow(*preferences); });
 }

@@ -2,14 +2,16 @@
 
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/settings/InterfaceLanguage.h"
+#include "app/model/settings/TemporaryStorage.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/settings/AppearanceController.h"
 #include "app/shell/AppIcon.h"
 #include "app/shell/AppTermination.h"
 #include "app/shell/DocumentWindowFactory.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/LaunchReopen.h"
-#include "app/shell/AppAppearance.h"
 #include "app/shell/WelcomeContent.h"
 #include "app/shell/WindowManager.h"
 #include "app/window/RootWindow.h"
@@ -17,6 +19,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace velto {
 
@@ -54,7 +58,7 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     m_reopen = new LaunchReopen(*m_windowManager, *m_preferences, *m_runtime, this);
     m_icon = new AppIconController(*m_preferences, this);
     // Light or dark by the writer's choice, or the desktop's colours.
-    new AppAppearanceController(*m_preferences, this);
+    m_appearance = new AppearanceController(*m_preferences, this);
     m_keyed = new KeyedWindows(this);
     m_windows->setKeyedWindows(m_keyed);
 
@@ -135,7 +139,18 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     if (m_launched)
         return;
     resetOpeningLayoutOnce();
+    InterfaceLanguage::applyAtLaunch(*QCoreApplication::instance(), *m_preferences);
+    m_appearance->apply();
     m_icon->applyIcon();
+    // The automatic clean-up: the program's own temporary files of 30 days
+    // and more, off the main thread, once the first window is up. Not during
+    // start-up: the first menu bar may start the session bus, which forks,
+    // and a worker busy allocating at that moment can leave the child stuck.
+    QTimer::singleShot(std::chrono::seconds(10), this, [] {
+        QThreadPool::globalInstance()->start([locations = StorageLocations::current()] {
+            TemporaryStorage::cleanUpStale(locations, QDateTime::currentDateTimeUtc());
+        });
+    });
     m_urls->open(request.targets);
     m_launched = true;
     ConverterInputs::removeTemporaryBibliographies();

@@ -11,6 +11,7 @@
 namespace velto {
 
 class AppIconController;
+class AppearanceController;
 class ContentViewFactory;
 class DocumentWindowFactory;
 class FilePanels;
@@ -80,6 +81,7 @@ private:
     WindowManager *m_windowManager;
     UrlOpening *m_urls;
     LaunchReopen *m_reopen;
+    AppearanceController *m_appearance = nullptr;
     AppIconController *m_icon;
     KeyedWindows *m_keyed;
     bool m_launched = false;

@@ -7,6 +7,7 @@
 #include "app/model/welcome/WelcomeRecents.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/settings/WritingPresetRow.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/WindowFrames.h"
 #include "app/shell/WindowManager.h"
@@ -321,6 +322,9 @@ void WelcomeContent::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [self] {
         if (self)
             self->sizeWindow();
+        // Once the window is up, so a sheet has a window to stand over.
+        if (self && self->m_shown && self->isVisible())
+            self->m_shown();
     });
 }
 
@@ -360,7 +364,14 @@ QWidget *ShellContentFactory::createProjectContent(ProjectModel &model, QWidget 
 
 QWidget *ShellContentFactory::createWelcomeContent(ProjectModel &model, QWidget *parent)
 {
-    return new WelcomeContent(m_panels, model, parent);
+    auto *content = new WelcomeContent(m_panels, model, parent);
+    // A fresh installation is asked once how the editor should look.
+    Preferences *preferences = &model.preferences();
+    content->setShownHandler([content, preferences] {
+        if (!content->window()->findChild<WritingPresetChooser *>())
+            WritingPresetChooser::askIfNeeded(*preferences, content->window());
+    });
+    return content;
 }
 
 } // namespace velto

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QScrollArea;
@@ -39,6 +40,9 @@ public:
     void forgetRecent(const QString &folder);
     void openRecent(const QString &folder);
 
+    // Run each time the welcome content comes on screen.
+    void setShownHandler(std::function<void()> handler) { m_shown = std::move(handler); }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -58,6 +62,7 @@ private:
     QScrollArea *m_column;
     QVBoxLayout *m_rows;
     QStringList m_recents;
+    std::function<void()> m_shown;
 };
 
 // The application's content factory: the welcome content is the shell's

@@ -43,7 +43,7 @@ TEST(PreferencesTest, KeysEndingInAPathStayOneKeyAndSurviveReload)
     EXPECT_EQ(reloaded.keysWithPrefix(QStringLiteral("layout.")), QStringList{key});
 }
 
-TEST(PreferencesTest, DefaultsApplyUntilSetAndWrongTypesReadAsAbsent)
+TEST(PreferencesTest, DefaultsApplyUntilSetAndWrongTypesReadAsTheDefault)
 {
     Preferences prefs(QString{});
     EXPECT_FALSE(prefs.contains(QStringLiteral("trackChangeWordLevel")));
@@ -51,10 +51,19 @@ TEST(PreferencesTest, DefaultsApplyUntilSetAndWrongTypesReadAsAbsent)
     EXPECT_EQ(prefs.boolean(QStringLiteral("sessionResetsDaily")), false);
     EXPECT_FALSE(prefs.boolean(QStringLiteral("noSuchKey")).has_value());
 
+    // A value of another type is never coerced: it reads as the key's
+    // default, whatever fallback a reader names, or as absent without one.
     prefs.setString(QStringLiteral("trackChangeWordLevel"), QStringLiteral("no"));
-    EXPECT_FALSE(prefs.boolean(QStringLiteral("trackChangeWordLevel")).has_value());
-    EXPECT_TRUE(prefs.boolValue(QStringLiteral("trackChangeWordLevel"), true));
+    EXPECT_EQ(prefs.boolean(QStringLiteral("trackChangeWordLevel")), true);
+    EXPECT_TRUE(prefs.boolValue(QStringLiteral("trackChangeWordLevel"), false));
     EXPECT_FALSE(prefs.number(QStringLiteral("trackChangeWordLevel")).has_value());
+    prefs.setString(QStringLiteral("lineLengthLimit"), QStringLiteral("72"));
+    EXPECT_EQ(prefs.get(velto::Prefs::lineLengthLimit), 68);
+    prefs.setDouble(QStringLiteral("lineLengthLimit"), 72.5);
+    EXPECT_EQ(prefs.integer(QStringLiteral("lineLengthLimit")), 68);
+    EXPECT_EQ(prefs.number(QStringLiteral("lineLengthLimit")), 72.5);
+    prefs.setDouble(QStringLiteral("appearance"), 1);
+    EXPECT_EQ(prefs.get(velto::Prefs::appearance), QStringLiteral("auto"));
 
     prefs.setBool(QStringLiteral("flag"), true);
     EXPECT_FALSE(prefs.number(QStringLiteral("flag")).has_value());

@@ -1,7 +1,7 @@
 #include "app/compile/cards/CardPreviewPane.h"
 
 #include "app/model/compile/cards/ExportCardPreview.h"
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectFileOperations.h"
@@ -109,7 +109,7 @@ void CardPreviewPane::draw()
     const ExportCardSpec selected = m_sheet.selectedCard();
     const ExportCardSpec card = m_sheet.currentSettingsCard(selected.id);
     const ExportCardPreview::Sources sources = ExportCardPreview::collect(
-        model, CompileBibliography::effectiveCSLPath(model, m_sheet.settings().defaultCSL), m_sheet.bibliographyFiles());
+        model, ConverterInputs::effectiveCSLPath(model, m_sheet.settings().defaultCSL), m_sheet.bibliographyFiles());
     const QString kind = CompileFormats::title(m_sheet.format()) + QStringLiteral(" · ") + selected.title;
     const ExportCardPreview::Scheme scheme =
         PanelStyle::isDark(palette()) ? ExportCardPreview::Scheme::dark : ExportCardPreview::Scheme::light;

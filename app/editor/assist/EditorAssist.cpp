@@ -3,6 +3,7 @@
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/html/MarkdownHTML.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/ReviewDocuments.h"
 #include "app/editor/assist/CitationHover.h"
 #include "app/editor/assist/CompletionPopup.h"
 #include "app/editor/assist/ReviewRequests.h"
@@ -24,7 +25,6 @@
 #include "app/model/assist/RewriteSession.h"
 #include "app/model/compile/tools/ToolContext.h"
 #include "app/model/core/NotificationBus.h"
-#include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
 
 #include <QApplication>
@@ -171,8 +171,7 @@ bool EditorAssist::replaceRange(TextRange range, const QString &text, bool write
 
 QString EditorAssist::authorName() const
 {
-    return EditorPreferences::defaultStore().stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName),
-                                      QStringLiteral("Me"));
+    return ReviewDocuments::collaboratorName(EditorPreferences::defaultStore());
 }
 
 bool EditorAssist::formatTableAtCaret()

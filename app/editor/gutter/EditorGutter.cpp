@@ -1,5 +1,6 @@
 #include "app/editor/gutter/EditorGutter.h"
 
+#include "app/model/review/ReviewDocuments.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/gutter/GutterView.h"
@@ -121,8 +122,7 @@ void EditorGutter::update()
     settings.levelsShown = EP::showHeadingLevelsInGutterSetting(m_preferences);
     settings.markdown = isMarkdown();
     settings.simpleMarkup = EP::markupModeSetting(m_preferences) == EP::MarkupMode::simple;
-    settings.localAuthor =
-        m_preferences.stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName), QStringLiteral("Me"));
+    settings.localAuthor = ReviewDocuments::collaboratorName(m_preferences);
     settings.body = EP::editorBodyFont(m_preferences, m_view ? m_view->state().sizing : EP::Sizing::editor);
     m_gutter->setSettings(settings);
     m_gutter->markStale();

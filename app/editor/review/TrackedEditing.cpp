@@ -2,6 +2,7 @@
 
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/ReviewDocuments.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/review/CommentMarks.h"
@@ -9,7 +10,6 @@
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
-#include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
 
 #include <QApplication>
@@ -143,8 +143,7 @@ bool TrackedEditing::isTracking() const
 
 QString TrackedEditing::author()
 {
-    return EditorPreferences::defaultStore().stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName),
-                                                         QStringLiteral("Me"));
+    return ReviewDocuments::collaboratorName(EditorPreferences::defaultStore());
 }
 
 QList<TextRange> TrackedEditing::hiddenMarkup() const

@@ -41,37 +41,6 @@ bool strictBool(const Preferences &prefs, const char *name, bool fallback)
     return prefs.boolean(key(name)).value_or(fallback);
 }
 
-// The user defaults' Boolean conversion: numbers are true when not zero,
-// strings when they start (after blanks, a sign and zeros) with Y, y, T, t
-// or a digit 1-9.
-std::optional<bool> convertedBool(const QJsonValue &v)
-{
-    if (v.isBool())
-        return v.toBool();
-    if (v.isDouble())
-        return v.toDouble() != 0;
-    if (v.isString()) {
-        const QString s = v.toString();
-        qsizetype i = 0;
-        while (i < s.size() && s.at(i).isSpace())
-            ++i;
-        if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
-            ++i;
-        while (i < s.size() && s.at(i) == u'0')
-            ++i;
-        if (i >= s.size())
-            return false;
-        const QChar c = s.at(i);
-        return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
-    }
-    return std::nullopt;
-}
-
-bool convertingBool(const Preferences &prefs, const char *name, bool fallback)
-{
-    return convertedBool(prefs.value(key(name))).value_or(fallback);
-}
-
 QFont systemMonospaced(double size)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -284,12 +253,12 @@ bool showHeadingLevelsInGutterSetting(const Preferences &prefs)
 
 bool renderTablesInlineSetting(const Preferences &prefs)
 {
-    return convertingBool(prefs, Keys::renderTablesInline, true);
+    return prefs.get(Prefs::renderTablesInline);
 }
 
 bool convertRichTextOnPasteSetting(const Preferences &prefs)
 {
-    return convertingBool(prefs, Keys::convertRichTextOnPaste, true);
+    return prefs.get(Prefs::convertRichTextOnPaste);
 }
 
 bool spellCheckWhileTypingSetting(const Preferences &prefs)

@@ -2,8 +2,8 @@
 
 #include "VeltoCore/foundation/ScanProbe.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
+#include "app/model/review/ReviewDocuments.h"
 #include "app/editor/rules/RuleSupport.h"
-#include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
 
 #include <QStringList>
@@ -93,8 +93,7 @@ Settings Settings::fromPreferences(const Preferences &prefs, EditorPreferences::
     s.scaleHeadings = EP::showHeadingLevelsInGutterSetting(prefs);
     s.markupMode = EP::markupModeSetting(prefs);
     s.tagsAsCapsules = EP::inlineTagStyleSetting(prefs) == QLatin1String("capsule");
-    s.collaboratorName =
-        prefs.stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName), QStringLiteral("Me"));
+    s.collaboratorName = ReviewDocuments::collaboratorName(prefs);
     const double monoSize = prefs.value(QString::fromLatin1(EP::Keys::editorMonoFontSize)).toDouble();
     s.fontSignature = QStringList{prefs.stringValue(QString::fromLatin1(EP::Keys::editorFontFamily)),
                                   prefs.stringValue(QString::fromLatin1(EP::Keys::editorMonoFontFamily)),

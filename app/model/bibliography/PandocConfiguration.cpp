@@ -108,6 +108,11 @@ QList<YamlScalar> lineScalars(QStringView line, bool &opensBlockScalar)
         } else {
             qsizetype j = i;
             while (j < n) {
+                // The folder placeholder's braces are not a flow mapping.
+                if (QStringView(line).mid(j).startsWith(currentFolderToken)) {
+                    j += currentFolderToken.size();
+                    continue;
+                }
                 const QChar d = line[j];
                 if (d == u':' && (endsToken(j + 1) || (flow > 0 && QStringView(u",]}").contains(line[j + 1]))))
                     break;
@@ -236,6 +241,23 @@ QString rewriteLine(const QString &line, const QList<YamlScalar> &scalars, const
 
 quint64 pathHash(const QString &path) { return quint64(qHash(path)); }
 
+// An absolute path that does not lead into the project folder, links
+// followed on both sides.
+bool isWritersOwnFile(const QString &path, const QString &projectFolder)
+{
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    if (projectFolder.isEmpty())
+        return true;
+    const auto canonical = [](const QString &p) {
+        const QString real = QFileInfo(p).canonicalFilePath();
+        return real.isEmpty() ? QDir::cleanPath(p) : real;
+    };
+    const QString project = canonical(projectFolder);
+    const QString file = canonical(path);
+    return file != project && !file.startsWith(project + u'/');
+}
+
 } // namespace
 
 std::optional<QString> resolveProjectPath(const std::optional<QString> &path, const QString &projectFolder)
@@ -298,7 +320,9 @@ DefaultsFile compileDefaultsFile(const QString &value, bool prepare, const Appro
     };
     if (expanded.contains(u'/') || extension == u"yaml" || extension == u"yml" || extension == u"json") {
         // A file of the project's own: used only once the project is trusted.
-        if (!approved.trusted)
+        // A file of the writer's elsewhere (an absolute path outside the
+        // project folder) is theirs whatever they decided about the project.
+        if (!approved.trusted && !isWritersOwnFile(expanded, projectFolder))
             return {};
         if (const auto file = resolveProjectPath(expanded, projectFolder))
             return found(*file);

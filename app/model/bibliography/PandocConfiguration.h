@@ -36,7 +36,9 @@ std::optional<QString> resolvedPandocDataDir(const ApprovedToolSettings &approve
 // .yml or .json, is a project file; a bare name is looked up as
 // "<name>.yaml" in the project, then in the data folder's "defaults" (the
 // argument is then the bare name, which pandoc finds there itself).
-// Preparing answers the prepared copy as the argument.
+// Files in the project are used only once it is trusted; an absolute path
+// outside it is the writer's own file and always is. Preparing answers the
+// prepared copy as the argument.
 struct DefaultsFile {
     std::optional<QString> argument;
     std::optional<QString> file;

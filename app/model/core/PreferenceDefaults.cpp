@@ -1,5 +1,7 @@
 #include "app/model/core/PreferenceDefaults.h"
 
+#include "app/model/core/PreferenceKeys.h"
+
 #include <QHash>
 
 namespace velto::PreferenceDefaults {
@@ -8,11 +10,12 @@ namespace {
 
 QHash<QString, QJsonValue> &table()
 {
-    static QHash<QString, QJsonValue> defaults{
-        {QString::fromLatin1(Keys::trackingSavesSnapshot), true},
-        {QString::fromLatin1(Keys::trackChangeWordLevel), true},
-        {QString::fromLatin1(Keys::sessionResetsDaily), false},
-    };
+    static QHash<QString, QJsonValue> defaults = [] {
+        QHash<QString, QJsonValue> table;
+        for (const auto &[key, value] : PreferenceKeys::declaredDefaults())
+            table.insert(key, value);
+        return table;
+    }();
     return defaults;
 }
 

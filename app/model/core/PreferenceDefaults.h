@@ -3,10 +3,10 @@
 #include <QJsonValue>
 #include <QString>
 
-// The one table of preference keys that have a default. A key absent from
-// the table reads as absent until it is set. Areas that add a preference
-// with a default register it here (ask the owner of app/model/core) or,
-// for keys they own alone, at start-up through registerDefault().
+// The one table of preference keys that have a default: the declarations of
+// PreferenceKeys.h, and keys an area registers at start-up through
+// registerDefault(). A key absent from the table reads as absent until it is
+// set.
 namespace velto::PreferenceDefaults {
 
 namespace Keys {

@@ -102,9 +102,18 @@ QJsonValue Preferences::value(const QString &key) const
     return PreferenceDefaults::defaultValue(key);
 }
 
+QJsonValue Preferences::typedValue(const QString &key, bool (*isOfType)(const QJsonValue &)) const
+{
+    const auto it = m_values.constFind(key);
+    if (it != m_values.constEnd() && isOfType(*it))
+        return *it;
+    const QJsonValue fallback = PreferenceDefaults::defaultValue(key);
+    return isOfType(fallback) ? fallback : QJsonValue(QJsonValue::Undefined);
+}
+
 std::optional<QString> Preferences::string(const QString &key) const
 {
-    const QJsonValue v = value(key);
+    const QJsonValue v = typedValue(key, [](const QJsonValue &x) { return x.isString(); });
     if (!v.isString())
         return std::nullopt;
     return v.toString();
@@ -117,7 +126,7 @@ QString Preferences::stringValue(const QString &key, const QString &fallback) co
 
 std::optional<bool> Preferences::boolean(const QString &key) const
 {
-    const QJsonValue v = value(key);
+    const QJsonValue v = typedValue(key, [](const QJsonValue &x) { return x.isBool(); });
     if (!v.isBool())
         return std::nullopt;
     return v.toBool();
@@ -130,7 +139,7 @@ bool Preferences::boolValue(const QString &key, bool fallback) const
 
 std::optional<double> Preferences::number(const QString &key) const
 {
-    return toNumber(value(key));
+    return toNumber(typedValue(key, [](const QJsonValue &x) { return x.isDouble(); }));
 }
 
 double Preferences::doubleValue(const QString &key, double fallback) const
@@ -140,7 +149,7 @@ double Preferences::doubleValue(const QString &key, double fallback) const
 
 std::optional<qint64> Preferences::integer(const QString &key) const
 {
-    return toInteger(value(key));
+    return toInteger(typedValue(key, [](const QJsonValue &x) { return toInteger(x).has_value(); }));
 }
 
 qint64 Preferences::integerValue(const QString &key, qint64 fallback) const

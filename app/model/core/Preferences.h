@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/core/PreferenceKeys.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
@@ -47,8 +49,9 @@ public:
     // The stored value, else the key's default, else an undefined value.
     QJsonValue value(const QString &key) const;
 
-    // Typed reads. A value of another type than asked reads as absent (the
-    // default of the typed overload), never as a coerced value.
+    // Typed reads. A stored value of another type than asked is never
+    // coerced: it reads as the key's default from the table of defaults, or
+    // as absent (the fallback of the typed overload) for a key without one.
     std::optional<QString> string(const QString &key) const;
     QString stringValue(const QString &key, const QString &fallback = QString()) const;
     std::optional<bool> boolean(const QString &key) const;
@@ -61,6 +64,22 @@ public:
     // Dates are stored as seconds since 2001-01-01 00:00:00 UTC.
     std::optional<QDateTime> date(const QString &key) const;
     std::optional<QJsonObject> object(const QString &key) const;
+
+    // Reads and writes through a declaration (PreferenceKeys.h).
+    bool get(const BoolPreference &preference) const { return boolValue(preference.key(), preference.fallback); }
+    qint64 get(const IntegerPreference &preference) const
+    {
+        return integerValue(preference.key(), preference.fallback);
+    }
+    double get(const DoublePreference &preference) const { return doubleValue(preference.key(), preference.fallback); }
+    QString get(const StringPreference &preference) const
+    {
+        return stringValue(preference.key(), preference.defaultValue());
+    }
+    void set(const BoolPreference &preference, bool value) { setValue(preference.key(), value); }
+    void set(const IntegerPreference &preference, qint64 value) { setValue(preference.key(), double(value)); }
+    void set(const DoublePreference &preference, double value) { setValue(preference.key(), value); }
+    void set(const StringPreference &preference, const QString &value) { setValue(preference.key(), value); }
 
     // Writes. Setting a value equal to the stored one changes nothing and
     // announces nothing.
@@ -88,6 +107,9 @@ signals:
     void valueChanged(const QString &key);
 
 private:
+    // The stored value when it is of the type, else the key's default when
+    // that is, else an undefined value.
+    QJsonValue typedValue(const QString &key, bool (*isOfType)(const QJsonValue &)) const;
     void save();
 
     QString m_filePath;

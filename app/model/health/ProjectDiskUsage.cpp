@@ -83,6 +83,18 @@ qint64 allocatedBytes(const QString &folder, const std::atomic_bool *stop)
     return total;
 }
 
+void forEachRegularFile(const QString &folder,
+                        const std::function<void(const QByteArray &relative, const struct stat &info)> &visit)
+{
+    walk(
+        folder, nullptr,
+        [&visit](const QByteArray &relative, const struct stat &info) {
+            if (S_ISREG(info.st_mode))
+                visit(relative, info);
+        },
+        [](const char *) { return true; });
+}
+
 QList<BigFile> bigFiles(const QString &folder, int limit, qint64 threshold)
 {
     QList<BigFile> found;

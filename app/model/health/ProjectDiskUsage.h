@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <functional>
+
+#include <sys/stat.h>
 
 // What a project folder costs on disk, measured the way the file system
 // counts it. Both walks read the folder themselves (no Qt directory
@@ -22,6 +25,11 @@ struct BigFile {
 // 512), hidden files and folders included. 0 for a folder that cannot be
 // read. A set `stop` flag ends the walk early (the answer is then partial).
 qint64 allocatedBytes(const QString &folder, const std::atomic_bool *stop = nullptr);
+
+// Calls `visit` with the path inside the folder ("/" between parts) and the
+// status of every regular file below it, hidden ones included.
+void forEachRegularFile(const QString &folder,
+                        const std::function<void(const QByteArray &relative, const struct stat &info)> &visit);
 
 // The files whose size is at least `threshold` bytes, largest first, at most
 // `limit` of them. Names beginning with "." are skipped at every level and

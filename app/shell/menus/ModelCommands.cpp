@@ -702,6 +702,7 @@ void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &m
             {C::ReleaseNotes, "release-notes"},
             {C::CompileToolsAndLicenses, "acknowledgements"},
             {C::CompileLog, "compile-log"},
+            {C::Preferences, "settings"},
         };
         for (const auto &[id, name] : keyedCommands) {
             const QString identifier = QString::fromLatin1(name);

@@ -5,6 +5,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/expansion/TemplateExpansion.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/settings/SettingsPane.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/ProjectTemplates.h"
 #include "app/shell/menus/CommandController.h"
@@ -26,12 +27,6 @@ struct CommandRow {
     const char *title;
     const char *symbol;
     CommandId id;
-};
-
-// The settings window's panes, in their order: the stored name and the title.
-struct SettingsPaneRow {
-    const char *pane;
-    const char *title;
 };
 
 constexpr CommandRow documentRows[] = {
@@ -81,11 +76,6 @@ constexpr CommandRow windowRows[] = {
 constexpr CommandRow welcomeRow = {"Welcome Window", "house", C::WelcomeWindow};
 constexpr CommandRow sprintStartRow = {"Start Writing Sprint (25 min)", "timer", C::Sprint25};
 constexpr CommandRow sprintEndRow = {"End Writing Sprint", "timer", C::EndSprint};
-
-constexpr SettingsPaneRow settingsPanes[] = {
-    {"general", "General"},     {"editor", "Editor"},       {"suggesting", "Suggesting"}, {"writing", "Writing"},
-    {"canvas", "Canvas"},       {"assistant", "Assistant"}, {"compile", "Compile"},       {"storage", "Tools & Storage"},
-};
 
 constexpr CommandRow reviewRows[] = {
     {"Add Starter Snippets to Templates", "text.badge.plus", C::AddStarterSnippets},
@@ -155,15 +145,19 @@ PaletteCommand bibliographyRow(ProjectModel &model)
 // "Settings ▸ …": the settings window opened on that pane.
 void appendSettingsRows(CommandController &commands, QList<PaletteCommand> &list)
 {
-    for (const SettingsPaneRow &pane : settingsPanes) {
-        PaletteCommand command = commandRow(commands, QStringLiteral("Settings \u25B8 ") + QString::fromUtf8(pane.title),
+    // The panes the settings window has, in its order (the assistant's pane
+    // comes with the writing assistant).
+    for (const SettingsPane pane : SettingsPanes::all()) {
+        if (!SettingsPanes::isAvailable(pane))
+            continue;
+        PaletteCommand command = commandRow(commands, QStringLiteral("Settings \u25B8 ") + SettingsPanes::title(pane),
                                             "gearshape", C::Preferences);
         command.shortcut.clear();
         QPointer<CommandController> weak(&commands);
-        command.run = [weak, name = QString::fromLatin1(pane.pane)] {
+        command.run = [weak, pane] {
             if (!weak)
                 return;
-            weak->preferences().setString(QStringLiteral("settingsPane"), name);
+            SettingsPanes::store(weak->preferences(), pane);
             weak->trigger(C::Preferences);
         };
         list.append(command);

@@ -36,6 +36,15 @@ FormatBarPlacement stored(const Preferences &prefs)
                                                                    : FormatBarPlacement::none;
 }
 
+void migrate(Preferences &prefs)
+{
+    if (prefs.contains(QString::fromLatin1(key)))
+        return;
+    prefs.setString(QString::fromLatin1(key), prefs.boolValue(QString::fromLatin1(legacyKey), false)
+                                                  ? QStringLiteral("above")
+                                                  : QStringLiteral("none"));
+}
+
 FormatBarPlacement current(const Preferences &prefs, FormatBarPlacement windowDefault)
 {
     if (!prefs.contains(QString::fromLatin1(key)))

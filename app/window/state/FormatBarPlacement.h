@@ -22,6 +22,10 @@ QString rawValue(FormatBarPlacement placement);
 // A stored "above", "below" or "none"; without one, the older switch
 // decides ("above" when on, "none" when off or never set).
 FormatBarPlacement stored(const Preferences &prefs);
+// Writes the placement the older switch gave ("above" when on, else "none")
+// while "formatBarPlacement" holds nothing at all; a value of any kind there
+// is left as it is.
+void migrate(Preferences &prefs);
 // The window's live reading: the stored text when there is one (any text
 // other than the three is no bar), else the default the window worked out
 // with `stored` when it was built.

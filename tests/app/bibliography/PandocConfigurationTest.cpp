@@ -50,7 +50,7 @@ TEST(DefaultsRewriting, ReplacedPathsAreQuotedForYAML)
               "  - \"/home/me/My Book: #1's/b\\\\c.lua\"\n"
               "metadata:\n"
               "  single: '/home/me/My Book: #1''s/x'\n"
-              "  list: [\"/home/me/My Book: #1's/one\", /home/me/My Book: #1's/two]\n"
+              "  list: [\"/home/me/My Book: #1's/one\", \"/home/me/My Book: #1's/two\"]\n"
               "  literal: |\n"
               "    /home/me/My Book: #1's stays literal\n"
               "resource-path: [\".\"]\n"_qs);
@@ -111,6 +111,20 @@ TEST_F(PandocConfigurationTest, ABareNameIsLookedUpInTheProjectThenInTheDataFold
     EXPECT_EQ(Config::compileDefaultsFile(u"paper.yaml"_qs, false, untrusted, projectFolder), Config::DefaultsFile{});
     EXPECT_EQ(Config::compileDefaultsFile(u"paper"_qs, false, untrusted, projectFolder),
               (Config::DefaultsFile{u"paper"_qs, std::nullopt}));
+    // The writer's own file elsewhere is theirs to name; the project's own,
+    // even by its full path or through a link into it, is not.
+    QTemporaryDir elsewhere;
+    const QString own = elsewhere.filePath(u"mine.yaml"_qs);
+    QFile ownFile(own);
+    ASSERT_TRUE(ownFile.open(QIODevice::WriteOnly));
+    ownFile.write("toc: true\n");
+    ownFile.close();
+    QFile::link(projectFolder, elsewhere.filePath(u"link"_qs));
+    EXPECT_EQ(Config::compileDefaultsFile(own, false, untrusted, projectFolder), (Config::DefaultsFile{own, own}));
+    EXPECT_EQ(Config::compileDefaultsFile(projectFolder + u"/paper.yaml"_qs, false, untrusted, projectFolder),
+              Config::DefaultsFile{});
+    EXPECT_EQ(Config::compileDefaultsFile(elsewhere.filePath(u"link/paper.yaml"_qs), false, untrusted, projectFolder),
+              Config::DefaultsFile{});
     approved.compileDefaults = u"paper.yaml"_qs;
     EXPECT_TRUE(Config::compileDefaultsPathFile(approved, projectFolder).has_value());
     approved.trusted = false;

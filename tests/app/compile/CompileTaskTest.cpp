@@ -217,6 +217,43 @@ TEST_F(CompileTaskTest, ThePostProcessCommandRunsOnlyWhenTheWriterTrustsTheProje
     EXPECT_EQ(readBytes(*host.saveFile + QStringLiteral(".copy")), readBytes(*host.saveFile));
 }
 
+// A trusted project's defaults file is handed to pandoc prepared ("${.}"
+// spelled out, and quoted so a folder name YAML would misread stays one
+// path): its filter runs, from a folder named like a YAML mapping, and the
+// bibliography still comes through. Untrusted, the file is left out.
+TEST_F(CompileTaskTest, AProjectsDefaultsFileReachesItsFilterFromAnAwkwardFolderOnlyWhenTrusted)
+{
+    projectFolder = temp.filePath(u"Notes: #1 's.velto"_qs);
+    ASSERT_TRUE(copyFolder(sampleProjectFolder(), projectFolder));
+    writeBytes(projectFolder + u"/Defaults/compile.yaml"_qs, "filters: [${.}/../Filters/mark.lua]\n");
+    writeBytes(projectFolder + u"/Filters/mark.lua"_qs,
+               "function Pandoc(doc)\n"
+               "  doc.blocks:insert(pandoc.Para{pandoc.Str('Marked-by-the-filter')})\n"
+               "  return doc\n"
+               "end\n");
+    openProject();
+    ProjectManifest manifest = model->currentManifest();
+    manifest.compileDefaults = u"Defaults/compile.yaml"_qs;
+    writeBytes(projectFolder + u"/velto.json"_qs, manifest.encode().value());
+    openProject();
+
+    host.trust = true;
+    host.saveFile = QDir(exports).filePath(u"Marked.html"_qs);
+    auto task = run(request(CompileFormat::html));
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    QString html = QString::fromUtf8(readBytes(*host.saveFile));
+    EXPECT_TRUE(html.contains(QLatin1String("Marked-by-the-filter")));
+    EXPECT_TRUE(html.contains(QLatin1String("Weather Along Northern Coasts")));
+
+    ProjectToolTrust(prefs).forget(projectFolder);
+    host.trust = false;
+    task = run(request(CompileFormat::html));
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    html = QString::fromUtf8(readBytes(*host.saveFile));
+    EXPECT_FALSE(html.contains(QLatin1String("Marked-by-the-filter")));
+    EXPECT_TRUE(html.contains(QLatin1String("Weather Along Northern Coasts")));
+}
+
 // The command the card shows, run in a shell from the project folder with
 // the assembled manuscript on standard input, writes the same bytes.
 TEST_F(CompileTaskTest, TheShownCommandRunInAShellGivesTheSameFile)

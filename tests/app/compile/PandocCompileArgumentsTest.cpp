@@ -21,6 +21,8 @@ protected:
         setup.model = model.get();
         setup.tools = contextWith({});
         setup.request.numberSections = false;
+        // A project that carries no tool settings of its own needs no trust.
+        setup.approved.trusted = true;
     }
     QStringList arguments(CompileFormat format, const PandocCapabilities &capabilities = old())
     {
@@ -114,11 +116,20 @@ TEST_F(PandocCompileArgumentsTest, ADefaultsFileTakesOverWhatItSets)
 TEST_F(PandocCompileArgumentsTest, TheProjectsDefaultsFileCountsOnlyWhenTrusted)
 {
     writeBytes(projectFolder + QStringLiteral("/compile.yaml"), "toc: true\n");
-    EXPECT_FALSE(arguments(CompileFormat::pdf).contains(u"--defaults"_qs));
-    setup.approved.trusted = true;
+    setup.approved.trusted = false;
     setup.approved.compileDefaults = QStringLiteral("compile.yaml");
+    EXPECT_FALSE(arguments(CompileFormat::pdf).contains(u"--defaults"_qs));
+    // Nor does a card reach into a project the writer has not trusted.
+    setup.request.cardDefaults = QStringLiteral("compile.yaml");
+    EXPECT_FALSE(arguments(CompileFormat::pdf).contains(u"--defaults"_qs));
+    setup.request.cardDefaults.clear();
+    setup.approved.trusted = true;
     const QStringList list = arguments(CompileFormat::pdf);
     EXPECT_EQ(list.at(list.indexOf(u"--defaults"_qs) + 1), projectFolder + QStringLiteral("/compile.yaml"));
+    // A file outside the project, or a link that leads out of it, is not
+    // the project's file.
+    setup.approved.compileDefaults = QStringLiteral("../compile.yaml");
+    EXPECT_FALSE(arguments(CompileFormat::pdf).contains(u"--defaults"_qs));
 }
 
 TEST_F(PandocCompileArgumentsTest, TheShownCommandQuotesEachWordAndGroupsOptionsWithValues)

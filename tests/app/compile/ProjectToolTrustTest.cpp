@@ -262,6 +262,33 @@ TEST_F(TrustTest, DefaultsFilesAreCheckedEntryByEntryAndLeftOutWhenTheyNameAFile
     }
 }
 
+// A defaults file in a subfolder names the project's filters climbing out
+// of its own folder ("${.}/../…", as the project settings write them); that
+// is inside the project as long as the climb stays in it.
+TEST_F(TrustTest, ADefaultsFileInASubfolderMayClimbToTheProjectsFilters)
+{
+    writeBytes(project + QStringLiteral("/Filters/mine.lua"), "-- mine\n");
+    ProjectToolTrust trust(prefs, [](const TrustRequest &) { return true; });
+    manifest = ProjectManifest();
+    manifest.compileDefaults = QStringLiteral("Defaults/Paper/compile.yaml");
+    const struct {
+        QByteArray text;
+        bool usable;
+    } cases[] = {
+        {"filters:\n  - ${.}/../../Filters/mine.lua\n", true},
+        {"filters: [${.}/../../Filters/mine.lua]\n", true},
+        {"filters:\n  - ${.}/../../../outside.lua\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        writeBytes(project + QStringLiteral("/Defaults/Paper/compile.yaml"), c.text);
+        trust.forget(project);
+        ASSERT_EQ(trust.ensureDecision(project, settings()), TrustDecision::trusted);
+        const ApprovedToolSettings approved = trust.approvedSettings(project, settings());
+        EXPECT_EQ(approved.refusedDefaults.isEmpty(), c.usable) << approved.refusedDefaults.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(TrustTest, TrustCoversTheBytesOfTheFilesItLetsRun)
 {
     writeBytes(project + QStringLiteral("/templates/book.tex"), "$body$\n");

@@ -155,12 +155,14 @@ TEST(EditorPreferencesTest, EnumerationsAndBooleansReadExactValues)
     EXPECT_EQ(EP::appearanceSetting(a.prefs), EP::AppAppearance::dark);
     EXPECT_EQ(EP::rawValue(EP::AppAppearance::automatic), QStringLiteral("auto"));
 
+    // A value that is not a Boolean reads as the key's default, never as
+    // a converted text.
     Store b;
-    b.set(EP::Keys::spellCheckWhileTyping, QStringLiteral("NO")).set(EP::Keys::renderTablesInline, QStringLiteral("NO"));
-    EXPECT_TRUE(EP::spellCheckWhileTypingSetting(b.prefs)); // not a Boolean: unset
-    EXPECT_FALSE(EP::renderTablesInlineSetting(b.prefs));   // the defaults' conversion
-    b.set(EP::Keys::renderTablesInline, QStringLiteral("yes"));
+    b.set(EP::Keys::spellCheckWhileTyping, QStringLiteral("NO")).set(EP::Keys::renderTablesInline, QStringLiteral("no"));
+    EXPECT_TRUE(EP::spellCheckWhileTypingSetting(b.prefs));
     EXPECT_TRUE(EP::renderTablesInlineSetting(b.prefs));
+    b.set(EP::Keys::convertRichTextOnPaste, QStringLiteral("NO"));
+    EXPECT_TRUE(EP::convertRichTextOnPasteSetting(b.prefs));
     Store c;
     EXPECT_TRUE(EP::showHeadingLevelsInGutterSetting(c.prefs));
     EXPECT_FALSE(EP::autoCorrectSpellingSetting(c.prefs));

@@ -195,6 +195,8 @@ TEST(GutterTest, NumbersWrappedRowsAndChangesHeadingsFromTheMenu)
 TEST(GutterTest, ReadOnlyEditorsAndOtherDocuments)
 {
     PreferenceScope scope;
+    // Unattributed changes are the local writer's: name them, or the account's full name would.
+    scope.set(QStringLiteral("collaboratorName"), QStringLiteral("Me"));
     test::DocumentStore store;
     auto editor = shownEditor(store, QStringLiteral("# Title\nbody"));
     editor->textView()->setReadOnly(true);

@@ -218,7 +218,9 @@ TEST(KeyedWindowsTest, AWindowOpenedByIdentifierExistsOnce)
     QWidget *help = keyed.open(QStringLiteral("help"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
+    help->setWindowState(Qt::WindowMinimized);
     EXPECT_EQ(keyed.open(QStringLiteral("help")), help);
+    EXPECT_FALSE(help->windowState() & Qt::WindowMinimized) << "opening it again brings it back";
     EXPECT_EQ(built, 1);
     EXPECT_EQ(keyed.open(QStringLiteral("release-notes")), nullptr);
     delete help;

@@ -1,7 +1,8 @@
 #include "app/model/compile/run/CompileInput.h"
 
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
+#include "app/model/bibliography/BibliographySources.h"
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/compile/run/MetadataText.h"
 #include "app/model/compile/tools/ToolLocations.h"
@@ -293,7 +294,7 @@ Assembled assemble(const CompileSetup &setup)
     else if (!has(QStringLiteral("date")))
         header += quotedEntry(QStringLiteral("date"), today);
 
-    const QStringList bibliographyFiles = CompileBibliography::bibliographyFiles(model);
+    const QStringList bibliographyFiles = BibliographySources::existingFiles(BibliographySources::plan(model));
     if (quartoTarget)
         header += QStringLiteral("link-citations: false\n");
     else if (!bibliographyFiles.isEmpty() && !has(QStringLiteral("link-citations")))
@@ -302,14 +303,14 @@ Assembled assemble(const CompileSetup &setup)
     if (quarto || sourceFormat) {
         QStringList bibliographies;
         if (model.projectURL().isEmpty() ? false
-                                         : CompileBibliography::mergedBibliographyFile(model, model.projectURL()).has_value())
-            bibliographies.append(CompileBibliography::mergedFileName);
-        bibliographies += CompileBibliography::cslJSONBibliographyFiles(model);
+                                         : ConverterInputs::mergedBibliographyFile(model, model.projectURL()).has_value())
+            bibliographies.append(ConverterInputs::mergedFileName);
+        bibliographies += ConverterInputs::cslJSONBibliographyFiles(model);
         if (!bibliographies.isEmpty()) {
             header += QStringLiteral("bibliography:\n");
             for (const QString &path : bibliographies)
                 header += quotedItem(path);
-            if (const auto csl = CompileBibliography::effectiveCSLPath(model, request.defaultCSL))
+            if (const auto csl = ConverterInputs::effectiveCSLPath(model, request.defaultCSL))
                 header += quotedEntry(QStringLiteral("csl"), *csl);
             if (quarto && !has(QStringLiteral("reference-section-title")))
                 header += quotedEntry(QStringLiteral("reference-section-title"), QStringLiteral("References"));
@@ -319,7 +320,7 @@ Assembled assemble(const CompileSetup &setup)
         if (request.includeTOC && !has(QStringLiteral("toc")))
             header += QStringLiteral("toc: true\n");
         if (quarto && !quartoTarget && format == CompileFormat::docx && !has(QStringLiteral("reference-doc"))) {
-            if (const auto reference = CompileBibliography::resolvedReferenceDocxPath(model))
+            if (const auto reference = ConverterInputs::effectiveReferenceDocxPath(model))
                 header += quotedEntry(QStringLiteral("reference-doc"), *reference);
         }
         if (sourceFormat && PandocService::pandocCrossrefPath(setup.tools) && !has(QStringLiteral("filters"))

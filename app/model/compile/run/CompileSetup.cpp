@@ -1,9 +1,8 @@
 #include "app/model/compile/run/CompileSetup.h"
 
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/compile/run/MetadataText.h"
 #include "app/model/compile/tools/PandocInput.h"
-#include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/trust/ProjectToolFiles.h"
 #include "app/model/project/ProjectModel.h"
@@ -41,26 +40,6 @@ QString defaultsText(const QString &path)
     if (!bytes)
         return QString();
     return PandocService::strictUtf8(*bytes).value_or(QString());
-}
-
-// A copy of the defaults file with "${.}" and "builtin:" filled in, in the
-// private temporary folder; the file itself when it needs none or no copy
-// can be written.
-QString preparedDefaultsCopy(const QString &path)
-{
-    const QString text = defaultsText(path);
-    if (!text.contains(QLatin1String("builtin:")) && !text.contains(QLatin1String("${.}")))
-        return path;
-    const QString scratch = PrivateScratch::folder();
-    if (scratch.isEmpty())
-        return path;
-    const QString folder = scratch + QStringLiteral("/velto-defaults");
-    QDir().mkpath(folder);
-    const QString copy = folder + u'/' + QString::number(qHash(path), 36) + u'-' + QFileInfo(path).fileName();
-    const QString prepared = preparedDefaultsText(text, QFileInfo(path).absolutePath());
-    if (!PrivateScratch::replaceFile(copy, prepared.toUtf8(), 0600))
-        return path;
-    return copy;
 }
 
 } // namespace
@@ -204,51 +183,25 @@ bool affiliationsAsBlock(const CompileSetup &setup)
 std::optional<DefaultsFile> defaultsFileInEffect(const CompileSetup &setup, bool forRun)
 {
     const QString project = setup.projectFolder();
-    const auto inProject = [&](const QString &path) -> std::optional<QString> {
-        const QString candidate = QDir::isAbsolutePath(path) || project.isEmpty() ? path : QDir(project).filePath(path);
-        const QFileInfo info(candidate);
-        if (info.exists() && !info.isDir())
-            return QDir::cleanPath(info.absoluteFilePath());
-        return std::nullopt;
-    };
-    const auto found = [&](const QString &file) {
-        return DefaultsFile{forRun ? preparedDefaultsCopy(file) : file, file};
-    };
     const QString card = setup.request.cardDefaults.trimmed();
     if (!card.isEmpty()) {
-        const QString expanded = homeExpanded(card);
-        const QString extension = QFileInfo(expanded).suffix().toLower();
-        const bool namedFile = extension == u"yaml" || extension == u"yml" || extension == u"json";
-        if (expanded.contains(u'/') || namedFile) {
-            if (const auto file = inProject(expanded))
-                return found(*file);
-            return DefaultsFile{expanded, std::nullopt};
-        }
-        const QString name = QFileInfo(expanded).suffix().isEmpty() ? expanded + QStringLiteral(".yaml") : expanded;
-        if (const auto file = inProject(name))
-            return found(*file);
-        std::optional<QString> readable;
-        if (const auto dataDir = resolvedPandocDataDir(setup)) {
-            const QFileInfo info(*dataDir + QStringLiteral("/defaults/") + name);
-            if (info.isFile() && info.isReadable())
-                readable = info.absoluteFilePath();
-        }
-        return DefaultsFile{expanded, readable};
+        const PandocConfiguration::DefaultsFile found =
+            PandocConfiguration::compileDefaultsFile(card, forRun, setup.approved, project);
+        if (!found.argument)
+            return std::nullopt;
+        return DefaultsFile{*found.argument, found.file};
     }
-    if (setup.approved.compileDefaults.isEmpty())
+    if (!setup.approved.trusted)
         return std::nullopt;
-    const auto file = ProjectToolFiles::resolve(setup.approved.compileDefaults, project);
-    if (!file || !QFileInfo(*file).isFile())
+    const auto file = PandocConfiguration::resolveProjectPath(setup.approved.compileDefaults, project);
+    if (!file)
         return std::nullopt;
-    return found(*file);
+    return DefaultsFile{forRun ? PandocConfiguration::prepareDefaultsFile(*file) : *file, *file};
 }
 
 std::optional<QString> resolvedPandocDataDir(const CompileSetup &setup)
 {
-    const QString entry = homeExpanded(setup.approved.pandocDataDir.trimmed());
-    if (entry.isEmpty())
-        return std::nullopt;
-    return ProjectToolFiles::resolve(entry, setup.projectFolder(), true);
+    return PandocConfiguration::resolvedPandocDataDir(setup.approved, setup.projectFolder(), setup.tools.sandboxed);
 }
 
 QStringList luaFilterArguments(const CompileSetup &setup)
@@ -295,23 +248,6 @@ QStringList extraArguments(const CompileSetup &setup)
             arguments.append(piece);
     }
     return arguments;
-}
-
-QString preparedDefaultsText(const QString &text, const QString &folder)
-{
-    static const Regex builtIn(QStringLiteral(R"(builtin:([A-Za-z0-9._-]+\.lua))"));
-    QString prepared = text;
-    prepared.replace(QStringLiteral("${.}"), folder);
-    QString result;
-    qsizetype last = 0;
-    for (const RegexMatch &match : builtIn.allMatches(prepared)) {
-        result += prepared.mid(last, match.start() - last);
-        const auto path = BuiltInLuaFilters::url(match.captured());
-        result += path ? *path : match.captured();
-        last = match.end();
-    }
-    result += prepared.mid(last);
-    return result;
 }
 
 } // namespace CompileDecisions

@@ -70,7 +70,7 @@ QStringList luaFilterArguments(const CompileSetup &setup);
 // file in the project folder, or a name pandoc finds in the data folder's
 // "defaults"), else the project's compile defaults file (trusted only).
 // `forRun` hands pandoc a prepared copy where the file uses "${.}" or
-// "builtin:" filters.
+// "builtin:" filters. The resolution itself is PandocConfiguration's.
 std::optional<DefaultsFile> defaultsFileInEffect(const CompileSetup &setup, bool forRun);
 // The project's data folder (trusted only) when it exists.
 std::optional<QString> resolvedPandocDataDir(const CompileSetup &setup);
@@ -80,9 +80,5 @@ std::optional<QString> effectivePostProcessCommand(const CompileSetup &setup);
 // The project's extra arguments (trusted, file-reaching ones removed) then
 // the card's own, split at white space.
 QStringList extraArguments(const CompileSetup &setup);
-// The file names a prepared copy of a defaults file gets "builtin:" filters
-// resolved to, and "${.}" replaced by the file's folder.
-QString preparedDefaultsText(const QString &text, const QString &folder);
-
 } // namespace CompileDecisions
 } // namespace velto

@@ -4,7 +4,7 @@
 #include "app/model/compile/assembly/CrossReferences.h"
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 #include "app/model/compile/diagnostics/CompileDiagnostics.h"
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/CompileRequests.h"
@@ -373,7 +373,7 @@ std::function<RouteResult()> CompileTask::routeWork(const QString &markdown, con
         job.projectFolder = m_setup.projectFolder();
         job.pandocArguments = PandocCompileArguments::markdownToTypstArguments(m_setup);
         job.hasBibliography = !job.projectFolder.isEmpty()
-            && CompileBibliography::mergedBibliographyFile(*m_model, job.projectFolder).has_value();
+            && ConverterInputs::mergedBibliographyFile(*m_model, job.projectFolder).has_value();
         ToolContext context = m_setup.tools;
         auto run = m_run;
         route = [job, context, run](const QString &text) mutable {

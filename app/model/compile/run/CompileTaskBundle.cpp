@@ -4,7 +4,8 @@
 
 #include "app/model/compile/assembly/CompileSnapshots.h"
 #include "app/model/compile/assembly/CrossReferences.h"
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
+#include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/DocxComments.h"
 #include "app/model/compile/run/SubmissionBundle.h"
@@ -140,9 +141,9 @@ void CompileTask::finishBundle()
         facts.createdText = Dates::formatStyled(model.now(), Dates::Style::Long, Dates::Style::Short);
         facts.version = QCoreApplication::applicationVersion();
         facts.pandocSource = PandocService::pandocSource(m_setup.tools).value_or(QString());
-        if (const auto defaults = CompileBibliography::resolveProjectPath(model, model.currentManifest().compileDefaults))
+        if (const auto defaults = PandocConfiguration::resolveProjectPath(model.currentManifest().compileDefaults, model.projectURL()))
             facts.defaultsFileName = QFileInfo(*defaults).fileName();
-        const auto csl = CompileBibliography::effectiveCSLPath(model, m_setup.request.defaultCSL);
+        const auto csl = ConverterInputs::effectiveCSLPath(model, m_setup.request.defaultCSL);
         facts.citationStyleLabel = csl ? QFileInfo(*csl).fileName() : QStringLiteral("pandoc default (Chicago)");
         PrivateScratch::replaceFile(QDir(state.bundleFolder).filePath(QStringLiteral("README.md")),
                                     SubmissionBundle::readmeText(m_setup, facts).toUtf8());

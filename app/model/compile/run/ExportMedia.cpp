@@ -1,6 +1,6 @@
 #include "app/model/compile/run/ExportMedia.h"
 
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/project/ProjectModel.h"
@@ -81,8 +81,8 @@ std::optional<Plan> prepare(ProjectModel &model, const QString &output, const QS
         if (!plan.resourcesByName.contains(name))
             plan.resourcesByName.insert(name, *item.fileName);
     }
-    plan.mergedBibliography = CompileBibliography::mergedBibliographyFile(model, std::nullopt);
-    plan.citationStyle = CompileBibliography::effectiveCSLPath(model, defaultCSL);
+    plan.mergedBibliography = ConverterInputs::mergedBibliographyFile(model);
+    plan.citationStyle = ConverterInputs::effectiveCSLPath(model, defaultCSL);
     return plan;
 }
 

@@ -1,6 +1,6 @@
 #include "app/model/compile/run/PandocCompileArguments.h"
 
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/ToolLocations.h"
@@ -41,11 +41,11 @@ QStringList bibliographyArguments(const CompileSetup &setup)
 {
     QStringList arguments{QStringLiteral("--citeproc")};
     ProjectModel &model = *setup.model;
-    if (const auto merged = CompileBibliography::mergedBibliographyFile(model, std::nullopt))
+    if (const auto merged = ConverterInputs::mergedBibliographyFile(model))
         arguments += {QStringLiteral("--bibliography"), *merged};
-    for (const QString &file : CompileBibliography::cslJSONBibliographyFiles(model))
+    for (const QString &file : ConverterInputs::cslJSONBibliographyFiles(model))
         arguments += {QStringLiteral("--bibliography"), file};
-    if (const auto csl = CompileBibliography::effectiveCSLPath(model, setup.request.defaultCSL))
+    if (const auto csl = ConverterInputs::effectiveCSLPath(model, setup.request.defaultCSL))
         arguments += {QStringLiteral("--csl"), *csl};
     return arguments;
 }
@@ -162,7 +162,7 @@ std::variant<QStringList, PandocError> pandocArguments(const CompileSetup &setup
         break;
     case CompileFormat::docx:
         if (!keys.contains(QStringLiteral("reference-doc"))) {
-            if (const auto reference = CompileBibliography::resolvedReferenceDocxPath(*setup.model))
+            if (const auto reference = ConverterInputs::effectiveReferenceDocxPath(*setup.model))
                 arguments += {QStringLiteral("--reference-doc"), *reference};
         }
         break;

@@ -1,6 +1,6 @@
 #include "app/model/compile/run/StyleChoices.h"
 
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QCollator>
@@ -55,7 +55,7 @@ void storeWordTemplate(ProjectModel &model, const std::optional<QString> &path)
 
 QString cslDisplayLabel(ProjectModel &model, const QString &defaultCSL)
 {
-    if (const auto path = CompileBibliography::effectiveCSLPath(model, defaultCSL))
+    if (const auto path = ConverterInputs::effectiveCSLPath(model, defaultCSL))
         return QFileInfo(*path).fileName();
     return QStringLiteral("pandoc default (Chicago)");
 }
@@ -90,7 +90,7 @@ QString referenceDocxLabel(ProjectModel &model)
     if (!stored || stored->isEmpty())
         return QStringLiteral("pandoc default styles");
     QString label = QFileInfo(*stored).fileName();
-    if (!CompileBibliography::resolvedReferenceDocxPath(model))
+    if (!ConverterInputs::effectiveReferenceDocxPath(model))
         label += QStringLiteral(" (missing)");
     return label;
 }

@@ -2,7 +2,8 @@
 
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 #include "app/model/compile/cards/ExportCard.h"
-#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/bibliography/ConverterInputs.h"
+#include "app/model/bibliography/BibliographySources.h"
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileRequests.h"
 #include "app/model/compile/run/CompileTask.h"
@@ -853,7 +854,7 @@ QString CompileSheet::wordTemplateMenuTitle() const
     return StyleChoices::referenceDocxLabel(*m_model);
 }
 
-QStringList CompileSheet::bibliographyFiles() const { return CompileBibliography::bibliographyFiles(*m_model); }
+QStringList CompileSheet::bibliographyFiles() const { return BibliographySources::existingFiles(BibliographySources::plan(*m_model)); }
 
 bool CompileSheet::projectHasComments() const
 {

@@ -5,6 +5,7 @@
 #include "app/model/compile/tools/ToolRunner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -17,6 +18,8 @@
 #include <csignal>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <sys/stat.h>
 
 namespace velto::VeltoToolSearchPaths {
 
@@ -79,6 +82,17 @@ QStringList fixedDirectories(const QString &home)
     return folders;
 }
 
+namespace {
+
+bool isWorldWritableFolder(const QString &folder)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && (info.st_mode & S_IWOTH) != 0;
+}
+
+} // namespace
+
 QStringList candidateDirectories(const QStringList &loginShellFolders, const std::optional<QString> &processPath,
                                  const QString &home)
 {
@@ -90,7 +104,10 @@ QStringList candidateDirectories(const QStringList &loginShellFolders, const std
     QStringList result;
     QSet<QString> seen;
     for (const QString &entry : std::as_const(all)) {
-        if (!entry.startsWith(u'/'))
+        // A relative entry names a different folder wherever the program
+        // happens to run, and anyone may plant a "pandoc" in a folder
+        // everyone can write to (/tmp and the like): neither is searched.
+        if (!entry.startsWith(u'/') || isWorldWritableFolder(entry))
             continue;
         const QString key = QDir::cleanPath(entry);
         if (seen.contains(key))

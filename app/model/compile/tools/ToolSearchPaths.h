@@ -16,8 +16,9 @@ namespace velto::VeltoToolSearchPaths {
 // The folders of this process (asks the login shell on first use, up to
 // about 9 s, unless the build is sandboxed).
 QStringList candidateDirectories();
-// The same from given parts: only absolute entries, and each folder once
-// (compared by its cleaned form; the first spelling met stays).
+// The same from given parts: only absolute entries of folders not every
+// user may write to, and each folder once (compared by its cleaned form;
+// the first spelling met stays).
 QStringList candidateDirectories(const QStringList &loginShellFolders, const std::optional<QString> &processPath,
                                  const QString &home);
 

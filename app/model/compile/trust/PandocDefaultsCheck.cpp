@@ -157,12 +157,37 @@ private:
             refuse(key, QStringLiteral("names a file (%1)").arg(name));
     }
 
+    // A path below the defaults file's folder, with its ".." steps taken from
+    // that folder's real place (links resolved, so ".." means what it means
+    // to pandoc); relative to the project when it stays inside, else as
+    // given (and then refused).
+    QString climbedFromDefaultsFolder(const QString &path) const
+    {
+        const QString rest = path.mid(m_defaultsFolder.size() + 1);
+        if (!rest.split(u'/').contains(QStringLiteral("..")))
+            return path;
+        const Result<QString> folder = PathGuard::confine(m_project, m_defaultsFolder, PathGuard::Access::Folder);
+        const QString project = QFileInfo(m_project).canonicalFilePath();
+        if (!folder || project.isEmpty())
+            return path;
+        const QString real = QFileInfo(*folder).canonicalFilePath();
+        const QString joined = QDir::cleanPath(real + u'/' + rest);
+        if (real.isEmpty() || !joined.startsWith(project + u'/'))
+            return path;
+        return joined.mid(project.size() + 1);
+    }
+
     // The project-relative path a file value names, or why it is refused.
     std::optional<QString> insideProject(const QString &entry, QString &why) const
     {
         QString name = entry;
         if (name.startsWith(QLatin1String("${.}/"))) {
             name = m_defaultsFolder.isEmpty() ? name.mid(5) : m_defaultsFolder + u'/' + name.mid(5);
+            // "${.}/../Filters/f.lua" from a defaults file in a subfolder (as
+            // the project settings write it) climbs from where that folder
+            // really is, so it is followed from there.
+            if (!m_defaultsFolder.isEmpty())
+                name = climbedFromDefaultsFolder(name);
         }
         if (name.contains(u"${") || name.contains(u'\\') || name.startsWith(u'~')) {
             why = QStringLiteral("names a file through a variable (%1)").arg(entry);

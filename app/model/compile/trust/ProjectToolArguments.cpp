@@ -1,6 +1,6 @@
 #include "app/model/compile/trust/ProjectToolArguments.h"
 
-#include "app/model/compile/trust/ProjectToolFiles.h"
+#include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/templates/LuaFilters.h"
 
 #include "VeltoCore/history/BuiltInLuaFilters.h"
@@ -10,11 +10,12 @@ namespace velto::ProjectToolArguments {
 QStringList pandocArguments(const ApprovedToolSettings &approved, const QString &projectFolder, bool forPreview)
 {
     QStringList arguments;
-    if (const auto folder = ProjectToolFiles::resolve(approved.pandocDataDir, projectFolder, true))
+    if (const auto folder = PandocConfiguration::resolvedPandocDataDir(approved, projectFolder))
         arguments += {QStringLiteral("--data-dir"), *folder};
-    const QString &defaults = forPreview ? approved.previewDefaults : approved.compileDefaults;
-    if (const auto file = ProjectToolFiles::resolve(defaults, projectFolder))
-        arguments += {QStringLiteral("--defaults"), *file};
+    const auto defaults = forPreview ? PandocConfiguration::previewDefaultsFile(approved, projectFolder)
+                                     : PandocConfiguration::compileDefaultsPathFile(approved, projectFolder);
+    if (defaults)
+        arguments += {QStringLiteral("--defaults"), *defaults};
     ProjectLuaFilters filters;
     filters.setBuiltInResolver([](const QString &entry) { return BuiltInLuaFilters::url(entry); });
     for (const QString &filter : filters.resolvedPaths(approved.luaFilters, projectFolder))

@@ -26,6 +26,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QProcess>
 #include <QElapsedTimer>
@@ -118,6 +119,15 @@ public:
             const QString folder = QDir(home()).filePath(QString::fromLatin1(name));
             QDir().mkpath(folder);
             environment.insert(QString::fromLatin1(name), folder);
+        }
+        // A program that was set up before: the one-time writing-style
+        // question is answered (its own tests remove this file).
+        const QString preferences = QDir(home()).filePath(QStringLiteral("XDG_CONFIG_HOME/Velto/Writer/preferences.json"));
+        if (!QFileInfo::exists(preferences)) {
+            QDir().mkpath(QFileInfo(preferences).path());
+            QFile file(preferences);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("{\n    \"writingPresetAsked\": true\n}\n");
         }
         const QString runtime = QDir(home()).filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);

@@ -1,0 +1,116 @@
+#include "app/model/settings/InterfaceLanguage.h"
+
+#include "app/model/core/Preferences.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcLanguage, "app.velto.writer.store", QtInfoMsg)
+
+namespace velto::InterfaceLanguage {
+
+namespace {
+
+QString languagePart(const QString &code)
+{
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (code.at(i) == u'-' || code.at(i) == u'_')
+            return code.left(i);
+    }
+    return code;
+}
+
+QString g_running;
+
+} // namespace
+
+const QList<Language> &languages()
+{
+    static const QList<Language> table = {
+        {QStringLiteral("English"), QStringLiteral("en")},   {QStringLiteral("Deutsch"), QStringLiteral("de")},
+        {QStringLiteral("Español"), QStringLiteral("es")},   {QStringLiteral("Français"), QStringLiteral("fr")},
+        {QStringLiteral("日本語"), QStringLiteral("ja")},     {QStringLiteral("한국어"), QStringLiteral("ko")},
+        {QStringLiteral("简体中文"), QStringLiteral("zh-Hans")}, {QStringLiteral("繁體中文"), QStringLiteral("zh-Hant")}};
+    return table;
+}
+
+QString initialCode(const Preferences &prefs)
+{
+    if (const auto stored = prefs.stringList(QString::fromLatin1(key)); stored && !stored->isEmpty())
+        return stored->first();
+    const QStringList desktop = QLocale::system().uiLanguages();
+    return desktop.isEmpty() ? QStringLiteral("en") : desktop.first();
+}
+
+void store(Preferences &prefs, const QString &code) { prefs.setStringList(QString::fromLatin1(key), {code}); }
+
+QString translationsFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velto/translations"));
+}
+
+QStringList carriedLocalizations(const QString &folder)
+{
+    QStringList carried{QStringLiteral("en")};
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("velto_*.qm")}, QDir::Files)) {
+        const QString code = name.mid(6, name.size() - 9);
+        if (!code.isEmpty() && !carried.contains(code))
+            carried.append(code);
+    }
+    return carried;
+}
+
+QString bestLocalization(const QString &code, const QStringList &carried)
+{
+    if (carried.contains(code))
+        return code;
+    const QString language = languagePart(code);
+    if (carried.contains(language))
+        return language;
+    return QStringLiteral("en");
+}
+
+QString runningLocalization()
+{
+    if (g_running.isEmpty())
+        g_running = bestLocalization(QLocale().uiLanguages().value(0, QStringLiteral("en")), carriedLocalizations());
+    return g_running;
+}
+
+bool keepsRunningLocalization(const QString &code)
+{
+    return bestLocalization(code, carriedLocalizations()) == runningLocalization();
+}
+
+void applyAtLaunch(QCoreApplication &application, const Preferences &prefs)
+{
+    const auto stored = prefs.stringList(QString::fromLatin1(key));
+    const QString wanted = stored && !stored->isEmpty() ? stored->first() : QLocale().uiLanguages().value(0);
+    g_running = bestLocalization(wanted, carriedLocalizations());
+    if (g_running == u"en")
+        return;
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("velto_") + g_running, translationsFolder()))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+bool scheduleRelaunch()
+{
+    const QString script = QStringLiteral("sleep 1\nfor i in $(seq 1 200); do kill -0 %1 2>/dev/null || break; "
+                                          "sleep 0.1; done\nexec \"$0\"")
+                               .arg(QCoreApplication::applicationPid());
+    const bool started =
+        QProcess::startDetached(QStringLiteral("/bin/sh"),
+                                {QStringLiteral("-c"), script, QCoreApplication::applicationFilePath()});
+    if (!started)
+        qCWarning(lcLanguage) << "couldn't schedule the relaunch";
+    return started;
+}
+
+} // namespace velto::InterfaceLanguage

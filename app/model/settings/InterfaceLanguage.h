@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace velto {
+
+class Preferences;
+
+// The language of menus and windows. The writer's choice is kept as a
+// one-element list under "AppleLanguages" and takes effect at the next
+// launch: the program then loads the translation it carries for it (the
+// texts it has not translated stay English). A choice that leads to the
+// translation already running needs no restart.
+namespace InterfaceLanguage {
+
+inline constexpr auto key = "AppleLanguages";
+
+struct Language {
+    QString label;
+    QString code;
+};
+const QList<Language> &languages();
+
+// The language the picker starts on: the stored choice, else the first
+// language of the desktop (which may carry a region and then matches no
+// entry), else "en".
+QString initialCode(const Preferences &prefs);
+void store(Preferences &prefs, const QString &code);
+
+// The folder the program's translations ("velto_<code>.qm") are read from.
+QString translationsFolder();
+// The translations carried: "en" (the program's own texts) and each file found.
+QStringList carriedLocalizations(const QString &folder = translationsFolder());
+// The carried translation a list holding only `code` leads to: the same
+// code, else its language without region or script, else "en".
+QString bestLocalization(const QString &code, const QStringList &carried);
+// The translation this run uses (worked out once).
+QString runningLocalization();
+// Whether choosing `code` keeps the running translation (no restart needed).
+bool keepsRunningLocalization(const QString &code);
+
+// At launch: installs the translation of the stored choice, when carried.
+void applyAtLaunch(QCoreApplication &application, const Preferences &prefs);
+// Starts a shell that waits for this process to end (at most 20 s) and
+// opens the program again; answers whether it started. The caller quits.
+bool scheduleRelaunch();
+
+} // namespace InterfaceLanguage
+} // namespace velto

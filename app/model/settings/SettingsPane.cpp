@@ -1,0 +1,103 @@
+#include "app/model/settings/SettingsPane.h"
+
+#include "app/model/core/Preferences.h"
+
+namespace velto::SettingsPanes {
+
+const QList<SettingsPane> &all()
+{
+    static const QList<SettingsPane> panes = {SettingsPane::general,  SettingsPane::editor,    SettingsPane::suggesting,
+                                              SettingsPane::writing,  SettingsPane::canvas,    SettingsPane::assistant,
+                                              SettingsPane::compile,  SettingsPane::storage};
+    return panes;
+}
+
+QString rawValue(SettingsPane pane)
+{
+    switch (pane) {
+    case SettingsPane::general:
+        return QStringLiteral("general");
+    case SettingsPane::editor:
+        return QStringLiteral("editor");
+    case SettingsPane::suggesting:
+        return QStringLiteral("suggesting");
+    case SettingsPane::writing:
+        return QStringLiteral("writing");
+    case SettingsPane::canvas:
+        return QStringLiteral("canvas");
+    case SettingsPane::assistant:
+        return QStringLiteral("assistant");
+    case SettingsPane::compile:
+        return QStringLiteral("compile");
+    case SettingsPane::storage:
+        break;
+    }
+    return QStringLiteral("storage");
+}
+
+std::optional<SettingsPane> fromRawValue(const QString &raw)
+{
+    for (const SettingsPane pane : all()) {
+        if (rawValue(pane) == raw)
+            return pane;
+    }
+    return std::nullopt;
+}
+
+QString title(SettingsPane pane)
+{
+    switch (pane) {
+    case SettingsPane::general:
+        return QStringLiteral("General");
+    case SettingsPane::editor:
+        return QStringLiteral("Editor");
+    case SettingsPane::suggesting:
+        return QStringLiteral("Suggesting");
+    case SettingsPane::writing:
+        return QStringLiteral("Writing");
+    case SettingsPane::canvas:
+        return QStringLiteral("Canvas");
+    case SettingsPane::assistant:
+        return QStringLiteral("Assistant");
+    case SettingsPane::compile:
+        return QStringLiteral("Compile");
+    case SettingsPane::storage:
+        break;
+    }
+    return QStringLiteral("Tools & Storage");
+}
+
+QString symbol(SettingsPane pane)
+{
+    switch (pane) {
+    case SettingsPane::general:
+        return QStringLiteral("gearshape");
+    case SettingsPane::editor:
+        return QStringLiteral("textformat");
+    case SettingsPane::suggesting:
+        return QStringLiteral("arrow.triangle.branch");
+    case SettingsPane::writing:
+        return QStringLiteral("square.and.pencil");
+    case SettingsPane::canvas:
+        return QStringLiteral("rectangle.dashed");
+    case SettingsPane::assistant:
+        return QStringLiteral("sparkles");
+    case SettingsPane::compile:
+        return QStringLiteral("square.and.arrow.up");
+    case SettingsPane::storage:
+        break;
+    }
+    return QStringLiteral("internaldrive");
+}
+
+bool isAvailable(SettingsPane pane) { return pane != SettingsPane::assistant; }
+
+SettingsPane stored(const Preferences &preferences)
+{
+    const std::optional<SettingsPane> pane = fromRawValue(preferences.get(Prefs::settingsPane));
+    return pane && isAvailable(*pane) ? *pane : SettingsPane::general;
+}
+
+void store(Preferences &preferences, SettingsPane pane) { preferences.set(Prefs::settingsPane, rawValue(pane)); }
+
+} // namespace velto::SettingsPanes

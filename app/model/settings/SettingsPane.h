@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace velto {
+
+class Preferences;
+
+// The panes of the settings window, in tab order. The raw value (stored
+// under "settingsPane") is the case name.
+enum class SettingsPane { general, editor, suggesting, writing, canvas, assistant, compile, storage };
+
+namespace SettingsPanes {
+
+const QList<SettingsPane> &all();
+QString rawValue(SettingsPane pane);
+std::optional<SettingsPane> fromRawValue(const QString &raw);
+// "General", "Editor", …, "Tools & Storage".
+QString title(SettingsPane pane);
+// The symbol of its tab (PanelStyle names).
+QString symbol(SettingsPane pane);
+// Whether this program has the pane: the assistant's pane comes with the
+// writing assistant.
+bool isAvailable(SettingsPane pane);
+
+// The pane the window shows: the stored one when it is a pane this program
+// has, else General.
+SettingsPane stored(const Preferences &preferences);
+// Remembers the pane the window is to show (the window follows the key).
+void store(Preferences &preferences, SettingsPane pane);
+
+} // namespace SettingsPanes
+} // namespace velto

@@ -1,0 +1,48 @@
+#include "app/settings/ReadAloudVoices.h"
+
+#include <QTextToSpeech>
+#include <QVoice>
+
+#include <algorithm>
+
+namespace velto::ReadAloudVoices {
+
+QString identifier(const QString &engine, const QString &languageCode, const QString &name)
+{
+    return engine + u':' + languageCode + u':' + name;
+}
+
+QList<Voice> sorted(QList<Voice> voices)
+{
+    std::stable_sort(voices.begin(), voices.end(), [](const Voice &a, const Voice &b) {
+        if (a.languageCode != b.languageCode)
+            return a.languageCode < b.languageCode;
+        return a.name < b.name;
+    });
+    for (Voice &voice : voices)
+        voice.label = voice.name + QStringLiteral(" (") + voice.languageCode + u')';
+    return voices;
+}
+
+const QList<Voice> &options()
+{
+    static const QList<Voice> list = [] {
+        QList<Voice> voices;
+        for (const QString &engine : QTextToSpeech::availableEngines()) {
+            QTextToSpeech speech(engine);
+            for (const QLocale &locale : speech.availableLocales()) {
+                speech.setLocale(locale);
+                const QString code = locale.bcp47Name();
+                for (const QVoice &voice : speech.availableVoices()) {
+                    const QString id = identifier(engine, code, voice.name());
+                    if (std::none_of(voices.cbegin(), voices.cend(), [&](const Voice &v) { return v.id == id; }))
+                        voices.append({id, QString(), code, voice.name()});
+                }
+            }
+        }
+        return sorted(voices);
+    }();
+    return list;
+}
+
+} // namespace velto::ReadAloudVoices

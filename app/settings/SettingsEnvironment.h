@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/model/compile/tools/ToolContext.h"
+#include "app/model/settings/TemporaryStorage.h"
+
+#include <QString>
+#include <functional>
+
+namespace velto {
+
+class Preferences;
+
+// What the settings window needs of the program around it; tests give
+// their own (a store in memory, folders of their own, recorded actions).
+struct SettingsEnvironment {
+    Preferences *preferences = nullptr;
+    // Quits the way the Quit command does (every project saved first).
+    std::function<void()> quit;
+    // Shows a file or folder in the file manager.
+    std::function<void(const QString &path)> reveal;
+    // Opens an address in the browser.
+    std::function<void(const QString &address)> openAddress;
+    // The tool context of this process; called off the main thread.
+    std::function<ToolContext(const ToolSettings &settings)> toolContext;
+    // Starts a program detached ("x-terminal-emulator", …); answers whether it started.
+    std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+    StorageLocations storage;
+    // Where tool inputs are logged.
+    QString toolLogFolder;
+
+    // The environment of the running program over `preferences`.
+    static SettingsEnvironment standard(Preferences &preferences, std::function<void()> quit);
+};
+
+} // namespace velto

@@ -1,0 +1,104 @@
+#pragma once
+
+// Shared set-up of the settings tests: one application object, a store in
+// memory, and an environment whose folders, tools and outside programs are
+// the test's own.
+
+#include "app/model/core/Preferences.h"
+#include "app/settings/SettingsEnvironment.h"
+
+#include "tests/QStringPrinting.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velto::testing {
+
+inline QApplication &settingsApplication()
+{
+    static int argc = 1;
+    static char arg0[] = "settings-test";
+    static char *argv[] = {arg0, nullptr};
+    if (!qApp)
+        new QApplication(argc, argv);
+    return *qobject_cast<QApplication *>(qApp);
+}
+
+// Runs the event loop until `done` holds or a generous time runs out.
+inline bool waitFor(const std::function<bool()> &done, int milliseconds = 30000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// An executable shell script.
+inline QString writeScript(const QString &path, const QByteArray &body)
+{
+    writeFile(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+// A store in memory and an environment over temporary folders; tools are
+// looked for only in `toolFolders`, outside programs are recorded.
+struct SettingsBench {
+    QTemporaryDir temp;
+    Preferences prefs{QString()};
+    QStringList toolFolders;
+    QStringList revealed;
+    QStringList opened;
+    QList<QStringList> started;
+    bool startSucceeds = true;
+
+    SettingsEnvironment environment()
+    {
+        settingsApplication();
+        SettingsEnvironment environment;
+        environment.preferences = &prefs;
+        environment.reveal = [this](const QString &path) { revealed.append(path); };
+        environment.openAddress = [this](const QString &address) { opened.append(address); };
+        environment.startDetached = [this](const QString &program, const QStringList &arguments) {
+            started.append(QStringList{program} + arguments);
+            return startSucceeds;
+        };
+        const QStringList folders = toolFolders;
+        const QString home = temp.path();
+        environment.toolContext = [folders, home](const ToolSettings &settings) {
+            ToolContext context;
+            context.settings = settings;
+            context.searchDirectories = folders;
+            context.home = home;
+            context.environment = QProcessEnvironment::systemEnvironment();
+            return context;
+        };
+        environment.storage.applicationSupport = temp.filePath(QStringLiteral("data/Velto"));
+        environment.storage.cache = temp.filePath(QStringLiteral("cache/Velto Writer"));
+        environment.storage.temporary = temp.filePath(QStringLiteral("tmp"));
+        environment.toolLogFolder = temp.filePath(QStringLiteral("data/Velto/ToolDebug"));
+        return environment;
+    }
+};
+
+} // namespace velto::testing
