@@ -29,6 +29,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/review/ExportBadges.h"
+#include "app/model/review/ProjectReview.h"
 #include "app/model/watch/ResearchReconcile.h"
 #include "app/panels/PanelStyle.h"
 
@@ -216,6 +218,14 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
         const QWidget *focus = list->window() ? list->window()->focusWidget() : nullptr;
         return focus == list || (focus && list->isAncestorOf(focus) && !qobject_cast<const QLineEdit *>(focus));
     };
+    // Documents changed since the last export carry a clock.
+    ExportBadges &badges = ProjectReview::of(m_model).exportBadges();
+    m_state.exportChanged = badges.exportChangedIDs();
+    connect(&badges, &ExportBadges::exportChangedIDsChanged, this, [this, &badges] {
+        m_state.exportChanged = badges.exportChangedIDs();
+        if (m_list)
+            m_list->viewport()->update();
+    });
     showSelectionFromModel();
     updateExpandControl();
 }

@@ -88,6 +88,14 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"chevron.up"_qs, {"go-up", "˄"}},
         {u"chevron.down"_qs, {"go-down", "˅"}},
         {u"plus"_qs, {"list-add", "+"}},
+        // The review bar and the review sheets.
+        {u"checklist"_qs, {"view-list-details", "☰"}},
+        {u"xmark"_qs, {"window-close", "✕"}},
+        {u"person"_qs, {"user-identity", "●"}},
+        {u"camera.on.rectangle"_qs, {"camera-photo", "◉"}},
+        {u"icloud"_qs, {"folder-cloud", "☁"}},
+        {u"clock.arrow.circlepath"_qs, {"document-open-recent", "⟲"}},
+        {u"minus"_qs, {"list-remove", "−"}},
     };
     return sources;
 }

@@ -12,6 +12,7 @@
 #include "app/panels/references/DOILookupSheet.h"
 #include "app/panels/references/ZoteroSearchSheet.h"
 #include "app/shell/KeyedWindows.h"
+#include "app/shell/ReviewSheetsRegistration.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
@@ -67,6 +68,7 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
     application.sheets().add(ProjectSheet::DOILookup, &DOILookupSheet::create);
     application.sheets().add(ProjectSheet::ZoteroSearch, &ZoteroSearchSheet::create);
+    ReviewSheetsRegistration::add(application.sheets());
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {

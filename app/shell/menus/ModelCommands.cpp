@@ -1,4 +1,5 @@
 #include "app/shell/menus/ModelCommands.h"
+#include "app/shell/menus/ReviewCommands.h"
 
 #include "app/compile/CompileMenuActions.h"
 #include "app/compile/CompileRunner.h"
@@ -439,6 +440,7 @@ void registerProjectCommands(CommandController &commands, ProjectModel &model, c
     registerSheet(commands, C::ProjectSettings, model, context.sheets, ProjectSheet::ProjectSettings);
     registerSheet(commands, C::RenameProject, model, context.sheets, ProjectSheet::RenameProject);
     registerRecoverSyncedEdits(commands, model, context);
+    ReviewCommands::registerReviewViews(commands, model, context.sheets);
     commands.registerHandler(C::NavigateBack, run([](ProjectModel &m) { m.navigateBack(); }));
     commands.registerHandler(C::NavigateForward, run([](ProjectModel &m) { m.navigateForward(); }));
     commands.registerHandler(C::PreviousDocument, run([](ProjectModel &m) { m.selectAdjacentDocument(-1); }));
