@@ -1,7 +1,5 @@
 #include "app/review/VersionBrowserView.h"
 
-#include "VeltoCore/history/HistoryFolder.h"
-#include "VeltoCore/history/TextDecoding.h"
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -22,31 +20,9 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace velto {
 
 namespace {
-
-struct VersionComparison {
-    QString text;
-    QList<DiffLine> diff;
-};
-
-// The version against the editor's text, trimmed to its changes.
-std::optional<VersionComparison> compareVersionWithText(const QString &path, const QString &current)
-{
-    const std::optional<QByteArray> bytes = HistoryFolder::readFile(path);
-    if (!bytes)
-        return std::nullopt;
-    VersionComparison result;
-    result.text = TextDecoding::decode(*bytes).value_or(QString());
-    const QList<DiffLine> lines = TextDiff::lines(result.text, current, std::numeric_limits<int>::max());
-    const auto [added, removed] = TextDiff::summary(lines);
-    if (added > 0 || removed > 0)
-        result.diff = VersionList::changesWithContext(lines, 3);
-    return result;
-}
 
 DiffLineList::Look versionLook()
 {
@@ -247,11 +223,7 @@ void VersionBrowserView::loadVersions()
     const QString fileName = QFileInfo(file).fileName();
     // The conflict copies filed for this document, matched on the main
     // thread where the binder lives.
-    QList<ConflictCopy> conflicts;
-    if (m_conflicts)
-        for (const ConflictCopy &copy : m_conflicts->copies())
-            if (const std::optional<BinderItem> origin = m_conflicts->origin(copy); origin && origin->id == m_document)
-                conflicts.append(copy);
+    const QList<ConflictCopy> conflicts = m_conflicts ? m_conflicts->copiesFiledFor(m_document) : QList<ConflictCopy>{};
     m_loading = true;
     QPointer<VersionBrowserView> self(this);
     QThreadPool::globalInstance()->start([self, project, fileName, conflicts] {
@@ -307,7 +279,7 @@ void VersionBrowserView::refreshSelection()
     m_comparing = true;
     QPointer<VersionBrowserView> self(this);
     QThreadPool::globalInstance()->start([self, generation, index, path, current] {
-        const std::optional<VersionComparison> result = compareVersionWithText(path, current);
+        const std::optional<VersionList::VersionPreview> result = VersionList::preview(path, current);
         QMetaObject::invokeMethod(
             self.data(),
             [self, generation, index, result] {

@@ -15,6 +15,7 @@
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/colours/NamedColours.h"
+#include "app/model/commands/DesktopReveal.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
@@ -1055,9 +1056,7 @@ void FreeformCanvas::openObject(const QUuid &id)
         if (!path || !QFileInfo::exists(*path))
             return;
         // A program or a launcher on a board is shown, never run.
-        const QFileInfo file(*path);
-        const bool runnable = file.isExecutable() || file.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0;
-        if (runnable) {
+        if (DesktopReveal::runsWhenOpened(*path)) {
             if (model.services().revealPath)
                 model.services().revealPath(*path);
         } else if (model.services().openAddress) {

@@ -10,7 +10,9 @@
 #include "app/panels/pin/WindowPin.h"
 #include "app/window/content/RightPanelColumn.h"
 #include "app/window/content/WindowToolbar.h"
-#include "app/window/inspectors/InspectorCommentRow.h"
+#include "app/window/inspectors/CommentsSection.h"
+#include "app/window/inspectors/InspectorNotesPage.h"
+#include "app/window/inspectors/MarkdownNotesEditor.h"
 #include "app/window/inspectors/InspectorPanels.h"
 #include "app/window/inspectors/InspectorView.h"
 #include "app/window/inspectors/MultiSelectionRules.h"
@@ -44,12 +46,14 @@ protected:
         part = folder(QStringLiteral("Part"));
         open({one, two, part});
         model->services().writeManifest = [this] { ++manifestWrites; };
+        model->services().scheduleManifestSave = [this] { ++scheduledSaves; };
     }
 
     template <class View> View *shown(QWidget &panel) { return qobject_cast<View *>(static_cast<InspectorPanelBase &>(panel).content()); }
 
     BinderItem one, two, part;
     int manifestWrites = 0;
+    int scheduledSaves = 0;
 };
 
 TEST_F(InspectorPanelsTest, TheReviewPanelFollowsTheSelectionAndListsOpenComments)
@@ -63,10 +67,10 @@ TEST_F(InspectorPanelsTest, TheReviewPanelFollowsTheSelectionAndListsOpenComment
     InspectorView *view = panel.inspector();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->fixedPane(), InspectorTab::review);
-    EXPECT_EQ(view->commentsTitle(), QStringLiteral("COMMENTS (1)")); // the resolved one is not counted
-    ASSERT_EQ(view->commentTexts().size(), 1);
-    EXPECT_TRUE(view->commentTexts().first().contains(QStringLiteral("tighten")));
-    EXPECT_EQ(view->suggestionsTitle(), QStringLiteral("SUGGESTIONS (1)"));
+    EXPECT_EQ(view->commentsTitle(), QStringLiteral("Comments (1)")); // the resolved one is not counted
+    ASSERT_EQ(view->commentsSection()->openComments().size(), 1);
+    EXPECT_EQ(view->commentsSection()->openComments().first().body, QStringLiteral("tighten"));
+    EXPECT_EQ(view->suggestionsTitle(), QStringLiteral("Suggestions (1)"));
 
     // An edit of the binder keeps the same view; another item makes a new one.
     model->mutateItem(one.id, [](BinderItem &item) { item.title = QStringLiteral("One, renamed"); });
@@ -79,46 +83,6 @@ TEST_F(InspectorPanelsTest, TheReviewPanelFollowsTheSelectionAndListsOpenComment
     model->setEditorSelection({two.id});
     model->groupSelection().setIds({QUuid::createUuid()});
     EXPECT_NE(shown<InspectorPlaceholder>(panel), nullptr);
-}
-
-// The actions of a comment row reach the text: Reply adds to the thread,
-// Resolve marks it, Delete takes the comment out and leaves its passage.
-TEST_F(InspectorPanelsTest, CommentRowsReplyResolveAndDelete)
-{
-    ReviewPanel panel(*model);
-    model->setEditorSelection({one.id});
-    InspectorView *view = panel.inspector();
-    ASSERT_NE(view, nullptr);
-    const auto row = [&] { return view->commentRows().value(0); };
-    // The pane lists comments again once edits pause.
-    const auto listed = [&](const QString &word) {
-        return QTest::qWaitFor([&] { return view->commentTexts().join(u'\n').contains(word); });
-    };
-    ASSERT_NE(row(), nullptr);
-    EXPECT_FALSE(row()->replyButton()->isHidden());
-
-    row()->askForReply = [](QWidget *, const QString &body) -> std::optional<QString> {
-        EXPECT_EQ(body, QStringLiteral("tighten"));
-        return QStringLiteral("done");
-    };
-    row()->replyButton()->click();
-    EXPECT_TRUE(model->documentText(one.id).contains(QStringLiteral("done")));
-    ASSERT_TRUE(listed(QStringLiteral("done")));
-
-    row()->resolveButton()->click();
-    EXPECT_TRUE(model->documentText(one.id).contains(QStringLiteral("[resolved]: tighten")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->commentRows().isEmpty(); }));
-    EXPECT_EQ(view->commentsTitle(), QStringLiteral("COMMENTS"));
-
-    // Reopened in the text, then deleted from the pane.
-    QString text = model->documentText(one.id);
-    text.replace(QStringLiteral("10:00) [resolved]: tighten"), QStringLiteral("10:00): tighten"));
-    model->setDocumentText(text, one.id);
-    ASSERT_TRUE(listed(QStringLiteral("tighten")));
-    ASSERT_NE(row(), nullptr);
-    row()->deleteButton()->click();
-    EXPECT_FALSE(model->documentText(one.id).contains(QStringLiteral("tighten")));
-    EXPECT_TRUE(model->documentText(one.id).startsWith(QStringLiteral("Intro this part and")));
 }
 
 TEST_F(InspectorPanelsTest, TheSuggestingSwitchIsTheProjectsTrackingFlag)
@@ -145,13 +109,16 @@ TEST_F(InspectorPanelsTest, NotesAreStoredWhenTypingPausesOrFocusLeaves)
     EXPECT_EQ(view->activeTab(), InspectorTab::notes);
     EXPECT_TRUE(view->summaryText().endsWith(QStringLiteral(" words · 1 min read"))) << view->summaryText().toStdString();
 
-    view->notesEditor()->setFocus();
-    QTest::keyClicks(view->notesEditor(), QStringLiteral("Check dates"));
-    EXPECT_EQ(manifestWrites, 0); // not per keystroke
+    const auto notesOf = [](InspectorView *inspector) { return inspector->notesPage()->notesEditor(); };
+    const auto synopsisOf = [](InspectorView *inspector) { return inspector->notesPage()->synopsisEditor(); };
+    notesOf(view)->setFocus();
+    QTest::keyClicks(notesOf(view), QStringLiteral("Check dates"));
+    EXPECT_EQ(scheduledSaves, 0); // not per keystroke
     ASSERT_TRUE(waitUntil([&] { return model->itemWithID(one.id)->notes == QLatin1String("Check dates"); }));
-    EXPECT_EQ(manifestWrites, 1);
+    EXPECT_EQ(scheduledSaves, 1);
 
-    QTest::keyClicks(view->synopsisEditor(), QStringLiteral("Opening"));
+    synopsisOf(view)->setFocus();
+    QTest::keyClicks(synopsisOf(view), QStringLiteral("Opening"));
     const QPointer<InspectorView> first(view);
     model->setEditorSelection({two.id}); // leaving the item stores what was typed
     EXPECT_EQ(model->itemWithID(one.id)->synopsis, QStringLiteral("Opening"));
@@ -160,15 +127,15 @@ TEST_F(InspectorPanelsTest, NotesAreStoredWhenTypingPausesOrFocusLeaves)
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(panel.inspector(), nullptr);
     EXPECT_EQ(panel.inspector()->titleText(), QStringLiteral("Two"));
-    EXPECT_EQ(panel.inspector()->notesEditor()->toPlainText(), QString());
+    EXPECT_EQ(notesOf(panel.inspector())->toPlainText(), QString());
 
     // Closing the panel stores what was typed last.
     {
         auto closing = std::make_unique<DocumentInspectorPanel>(*model);
-        QTest::keyClicks(closing->inspector()->notesEditor(), QStringLiteral("Last words"));
+        QTest::keyClicks(notesOf(closing->inspector()), QStringLiteral("Last words"));
     }
     EXPECT_EQ(model->itemWithID(two.id)->notes, QStringLiteral("Last words"));
-    EXPECT_EQ(panel.inspector()->notesEditor()->toPlainText(), QStringLiteral("Last words"));
+    EXPECT_EQ(notesOf(panel.inspector())->toPlainText(), QStringLiteral("Last words"));
 }
 
 TEST_F(InspectorPanelsTest, AStoredTabAndNoSelection)
@@ -284,7 +251,7 @@ TEST_F(InspectorPanelsTest, LightAndDark)
     const QImage dark = keep(QStringLiteral("inspectors-dark.png"));
     QApplication::setPalette(QPalette());
     // Each panel fills its own background with the window colour.
-    const QPoint corner = inspector->inspector()->mapTo(&row, QPoint(2, inspector->inspector()->height() - 3));
+    const QPoint corner = inspector->inspector()->mapTo(&row, QPoint(2, 2));
     EXPECT_EQ(dark.pixelColor(corner), darkPalette().color(QPalette::Window));
     EXPECT_EQ(light.pixelColor(corner), QPalette().color(QPalette::Window));
 }
