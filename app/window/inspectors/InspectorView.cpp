@@ -41,6 +41,7 @@ namespace velto {
 namespace {
 
 constexpr int suggestionsTitleDelayMs = 250;
+constexpr int summaryDelayMs = 400;
 
 // A tab's column of cards in a vertical scroll view.
 QScrollArea *inspectorScrollPage(QWidget *content, QWidget *parent)
@@ -71,6 +72,36 @@ protected:
         QColor fill = palette().color(QPalette::WindowText);
         fill.setAlphaF(PanelStyle::isDark(palette()) ? 0.06 : 0.03);
         painter.fillRect(rect(), fill);
+    }
+};
+
+// A tab of the strip: its symbol, on a rounded accent tint while chosen.
+class InspectorTabButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (isChecked() || underMouse()) {
+            QColor tint = PanelStyle::accent(palette());
+            tint.setAlphaF(isChecked() ? 0.14 : 0.06);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(tint);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+        }
+        const QSize size = iconSize();
+        const QRect box(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        icon().paint(&painter, box);
+        if (hasFocus()) {
+            QColor ring = PanelStyle::accent(palette());
+            ring.setAlphaF(0.6);
+            painter.setPen(QPen(ring, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+        }
     }
 };
 
@@ -150,6 +181,12 @@ InspectorView::InspectorView(ProjectModel &model, const QUuid &itemID, std::opti
         else if (name == QLatin1String("isTrackingChanges") && m_suggesting)
             m_suggesting->setChecked(m_model.isTrackingChanges());
     });
+    // The word count follows the text once typing pauses.
+    auto *countTimer = new QTimer(this);
+    countTimer->setSingleShot(true);
+    countTimer->setInterval(summaryDelayMs);
+    connect(countTimer, &QTimer::timeout, this, &InspectorView::refreshSummary);
+    connect(&m_model.editTicker(), &EditTicker::tickChanged, countTimer, qOverload<>(&QTimer::start));
     refreshItem();
 }
 
@@ -173,9 +210,10 @@ void InspectorView::buildStrip(QVBoxLayout *column)
         // The review and bibliography panes are reached through their panels.
         if (tab == InspectorTab::review || tab == InspectorTab::bibliography)
             continue;
-        auto *button = new QToolButton(m_strip);
+        auto *button = new InspectorTabButton(m_strip);
         button->setCheckable(true);
         button->setAutoRaise(true);
+        button->setAttribute(Qt::WA_Hover);
         button->setFixedSize(36, 32);
         button->setIconSize(QSize(16, 16));
         button->setToolTip(InspectorTabs::title(tab));
@@ -344,13 +382,7 @@ void InspectorView::refreshItem()
     m_refreshing = true;
     m_title->follow();
     const InspectorItemFacts facts = InspectorRules::factsOf(m_model, *item);
-    const bool showsSummary = !facts.isResource && !facts.isSourceFile;
-    m_summary->setVisible(showsSummary);
-    if (showsSummary) {
-        const std::optional<int> words =
-            item->isFolder ? m_model.subtreeWordCount(m_itemID) : m_model.wordCount(m_itemID);
-        m_summary->setText(InspectorRules::summaryText(words.value_or(0), item->isFolder));
-    }
+    refreshSummary();
     if (m_bar) {
         m_bar->setVisible(InspectorRules::showsLabelStatusBar(false, facts));
         ChoicePicker::fill(m_label, DocumentDetailsRules::labelChoices(m_model), item->label,
@@ -363,6 +395,19 @@ void InspectorView::refreshItem()
     m_active = InspectorRules::activeTab(m_fixedPane, stored, m_offered);
     showActiveTab();
     m_refreshing = false;
+}
+
+void InspectorView::refreshSummary()
+{
+    const std::optional<BinderItem> item = m_model.itemWithID(m_itemID);
+    if (!item || !m_summary)
+        return;
+    const bool showsSummary = !item->isResource && !InspectorRules::isSourceFileItem(*item);
+    m_summary->setVisible(showsSummary);
+    if (!showsSummary)
+        return;
+    const std::optional<int> words = item->isFolder ? m_model.subtreeWordCount(m_itemID) : m_model.wordCount(m_itemID);
+    m_summary->setText(InspectorRules::summaryText(words.value_or(0), item->isFolder));
 }
 
 void InspectorView::showActiveTab()

@@ -89,6 +89,7 @@ private:
     QWidget *pageFor(InspectorTab tab);
     QWidget *buildReviewPage();
     void refreshItem();
+    void refreshSummary();
     void refreshReviewTitles();
     void showActiveTab();
 

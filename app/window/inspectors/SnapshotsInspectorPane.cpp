@@ -47,7 +47,7 @@ SnapshotsInspectorPane::SnapshotsInspectorPane(ProjectModel &model, const QUuid 
     top->setSpacing(4);
     top->addWidget(headline(QStringLiteral("Snapshots"), controls));
     top->addStretch(1);
-    m_take = symbolButton(QStringLiteral("plus"), QStringLiteral("Take a snapshot of the text as it is now (Ctrl+Alt+S)"),
+    m_take = symbolButton(QStringLiteral("plus"), QStringLiteral("Take a snapshot of the text as it is now (Alt+S)"),
                           controls);
     m_delete = symbolButton(QStringLiteral("minus"), QStringLiteral("Delete the selected snapshot"), controls);
     top->addWidget(m_take);

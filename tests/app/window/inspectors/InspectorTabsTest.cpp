@@ -5,6 +5,9 @@
 
 #include "InspectorTestSupport.h"
 
+#include "app/binder/BinderMenus.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/media/SynopsisImage.h"
 #include "app/panels/targets/TargetRing.h"
@@ -248,6 +251,13 @@ TEST_F(InspectorTabsTest, SynopsisAndNotesBelongToTheItemsRecord)
     imageNotes->captionBox()->click();
     EXPECT_TRUE(model->itemWithID(image.id)->noteAsCaption);
     EXPECT_EQ(manifestWrites, 1);
+    // The caption is what Copy Markdown Link writes; a blank one gives the title.
+    model->mutateItem(image.id, [](BinderItem &item) { item.synopsis = QStringLiteral(" The harbour\n at  dawn "); });
+    EXPECT_EQ(BinderTargets::markdownLink(*model, *model->itemWithID(image.id)),
+              QStringLiteral("![The harbour at dawn](Research/harbour.png)"));
+    model->mutateItem(image.id, [](BinderItem &item) { item.synopsis = QStringLiteral(" \n "); });
+    EXPECT_EQ(BinderTargets::markdownLink(*model, *model->itemWithID(image.id)),
+              QStringLiteral("![Harbour](Research/harbour.png)"));
     // A document has the plain synopsis.
     EXPECT_EQ(notes->synopsisImage(), nullptr);
     EXPECT_EQ(notes->captionBox(), nullptr);
@@ -347,11 +357,24 @@ TEST_F(InspectorTabsTest, LinksBacklinksMentionsAndTheBookmark)
     bookmark->click();
     EXPECT_TRUE(model->isBookmarked(chapter.id));
     EXPECT_EQ(bookmark->text(), QStringLiteral("Bookmarked"));
-    // A resource has no Links To card.
+    // A resource has no Links To card; the boards that show it are listed,
+    // and one opens on the canvas.
+    BoardItem onBoard;
+    onBoard.id = QUuid::createUuid();
+    onBoard.fileName = QStringLiteral("Research/harbour.png");
+    ProjectBoardSession::of(*model).boards().setBoardList(part.id, {onBoard});
+    ProjectBoardSession::of(*model).boards().setBoardList(QUuid::createUuid(), {onBoard}); // an owner gone
     auto media = inspect(image);
     media->show();
     media->chooseTab(InspectorTab::links);
-    EXPECT_EQ(media->linksPage()->cardTitles(), (QStringList{"Bookmark", "Linked From"}));
+    InspectorLinksPage *mediaLinks = media->linksPage();
+    EXPECT_EQ(mediaLinks->cardTitles(), (QStringList{"Bookmark", "Linked From"}));
+    EXPECT_EQ(mediaLinks->rowTexts(QStringLiteral("Linked From")), QStringList{"Canvas \u2014 Part One"});
+    mediaLinks->showOnCanvas(mediaLinks->boardReferences().first());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{part.id});
+    EXPECT_EQ(model->groupViewMode(), QStringLiteral("freeform"));
+    EXPECT_EQ(prefs.stringValue(QStringLiteral("groupViewMode.") + part.id.toString(QUuid::WithoutBraces).toUpper()),
+              QStringLiteral("freeform"));
 }
 
 // Every tab, light and dark. With VELTO_INSPECTOR_SCREENSHOTS naming a
