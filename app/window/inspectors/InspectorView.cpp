@@ -1,6 +1,7 @@
 #include "app/window/inspectors/InspectorView.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/editor/bars/ZoomControl.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
@@ -25,7 +26,6 @@
 #include "app/window/inspectors/SnapshotsInspectorPane.h"
 #include "app/window/inspectors/VersionsInspectorPane.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -179,7 +179,7 @@ InspectorView::InspectorView(ProjectModel &model, const QUuid &itemID, std::opti
             || name == QLatin1String("customStatusOptions"))
             refreshItem();
         else if (name == QLatin1String("isTrackingChanges") && m_suggesting)
-            m_suggesting->setChecked(m_model.isTrackingChanges());
+            m_suggesting->setOn(m_model.isTrackingChanges());
     });
     // The word count follows the text once typing pauses.
     auto *countTimer = new QTimer(this);
@@ -330,12 +330,11 @@ QWidget *InspectorView::buildReviewPage()
 
     auto *suggestions = new InspectorCard(QStringLiteral("Suggestions"), content);
     m_suggestionsCard = suggestions;
-    m_suggesting = new QCheckBox(suggestions);
+    m_suggesting = new CompactSwitch(QStringLiteral("Suggesting"), suggestions);
     m_suggesting->setToolTip(QStringLiteral(
         "Suggesting \u2014 record edits as reviewable insertions and deletions; Editing (direct) when off"));
-    m_suggesting->setAccessibleName(QStringLiteral("Suggesting"));
-    m_suggesting->setChecked(m_model.isTrackingChanges());
-    connect(m_suggesting, &QCheckBox::toggled, this, [this](bool on) {
+    m_suggesting->setOn(m_model.isTrackingChanges());
+    connect(m_suggesting, &CompactSwitch::toggled, this, [this](bool on) {
         if (on != m_model.isTrackingChanges())
             m_model.setTrackingChanges(on);
     });

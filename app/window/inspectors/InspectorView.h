@@ -16,6 +16,8 @@ class QVBoxLayout;
 
 namespace velto {
 
+class CompactSwitch;
+
 class CommentsSection;
 class InspectorCard;
 class InspectorLinksPage;
@@ -69,7 +71,7 @@ public:
     QString summaryText() const;
     QString commentsTitle() const;
     QString suggestionsTitle() const;
-    QCheckBox *suggestingSwitch() const { return m_suggesting; }
+    CompactSwitch *suggestingSwitch() const { return m_suggesting; }
     bool showsLabelStatusBar() const;
     QComboBox *labelPicker() const { return m_label; }
     QComboBox *statusPicker() const { return m_status; }
@@ -114,7 +116,7 @@ private:
     InspectorCard *m_commentsCard = nullptr;
     CommentsSection *m_comments = nullptr;
     InspectorCard *m_suggestionsCard = nullptr;
-    QCheckBox *m_suggesting = nullptr;
+    CompactSwitch *m_suggesting = nullptr;
     QPushButton *m_reviewSuggested = nullptr;
     bool m_refreshing = false;
 };

@@ -6,6 +6,7 @@
 #include "tests/app/DarkPalette.h"
 #include "tests/app/ProjectModelTestSupport.h"
 
+#include "app/editor/bars/ZoomControl.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/panels/pin/WindowPin.h"
 #include "app/window/content/RightPanelColumn.h"
@@ -89,12 +90,12 @@ TEST_F(InspectorPanelsTest, TheSuggestingSwitchIsTheProjectsTrackingFlag)
 {
     model->setEditorSelection({one.id});
     ReviewPanel panel(*model);
-    QCheckBox *toggle = panel.inspector()->suggestingSwitch();
+    CompactSwitch *toggle = panel.inspector()->suggestingSwitch();
     ASSERT_NE(toggle, nullptr);
-    toggle->click();
+    QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_TRUE(model->isTrackingChanges());
     model->setEditorSelection({two.id});
-    EXPECT_TRUE(panel.inspector()->suggestingSwitch()->isChecked());
+    EXPECT_TRUE(panel.inspector()->suggestingSwitch()->isOn());
 }
 
 TEST_F(InspectorPanelsTest, NotesAreStoredWhenTypingPausesOrFocusLeaves)
