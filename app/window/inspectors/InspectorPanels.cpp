@@ -69,7 +69,8 @@ void InspectorPanelBase::followFocusedPane()
     SecondaryEditorPane *pane = nullptr;
     for (QWidget *widget = editor->parentWidget(); widget && !pane; widget = widget->parentWidget())
         pane = qobject_cast<SecondaryEditorPane *>(widget);
-    if (pane == m_focusedPane)
+    // Coming back to the pane after the binder chose another item counts again.
+    if (pane == m_focusedPane && (!pane || m_model.editorSelection() == m_selectionAtFocus))
         return;
     m_focusedPane = pane;
     m_selectionAtFocus = m_model.editorSelection();

@@ -11,9 +11,6 @@
 #include "app/window/FocusedEditor.h"
 #include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
-#include "app/window/inspectors/InspectorPanels.h"
-#include "app/window/inspectors/InspectorTitleField.h"
-#include "app/window/inspectors/InspectorView.h"
 
 #include <QUndoStack>
 
@@ -154,34 +151,6 @@ TEST_F(EditorFocusRoutingTest, UndoInTheEditorUndoesTypingAndLeavesTheProjectsSt
     EXPECT_EQ(undone, 1);
     EXPECT_FALSE(action(C::Undo)->isEnabled()) << "nothing left to undo";
     EXPECT_TRUE(action(C::Redo)->isEnabled());
-}
-
-TEST_F(EditorFocusRoutingTest, TheInspectorShowsTheDocumentOfThePaneTheWriterWorksIn)
-{
-    select(sample::arrival);
-    ASSERT_TRUE(commands().trigger(C::SplitEditor));
-    select(sample::lighthouse);
-    ASSERT_TRUE(commands().trigger(C::ShowInspector));
-    QCoreApplication::processEvents();
-    auto *panel = content()->findChild<DocumentInspectorPanel *>();
-    ASSERT_NE(panel, nullptr);
-    const auto shownID = [panel] { return panel->inspector() ? panel->inspector()->itemID() : QUuid(); };
-    EXPECT_EQ(shownID(), sample::lighthouse);
-
-    // The split pane holds Arrival: working in it shows Arrival, and a move
-    // into the inspector itself keeps it.
-    focus(content()->panes().splitPane()->editor()->textView());
-    EXPECT_EQ(shownID(), sample::arrival);
-    focus(panel->inspector()->titleField());
-    EXPECT_TRUE(panel->inspector()->titleField()->hasFocus());
-    EXPECT_EQ(shownID(), sample::arrival);
-    // Back in the main editor, or another item chosen in the binder: the selection.
-    focus(mainEditor()->textView());
-    EXPECT_EQ(shownID(), sample::lighthouse);
-    focus(content()->panes().splitPane()->editor()->textView());
-    EXPECT_EQ(shownID(), sample::arrival);
-    select(sample::letters);
-    EXPECT_EQ(shownID(), sample::letters);
 }
 
 } // namespace

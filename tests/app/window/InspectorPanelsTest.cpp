@@ -10,11 +10,13 @@
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/panels/pin/WindowPin.h"
 #include "app/window/content/RightPanelColumn.h"
+#include "app/window/content/SecondaryEditorPane.h"
 #include "app/window/content/WindowToolbar.h"
 #include "app/window/inspectors/CommentsSection.h"
 #include "app/window/inspectors/InspectorNotesPage.h"
 #include "app/window/inspectors/MarkdownNotesEditor.h"
 #include "app/window/inspectors/InspectorPanels.h"
+#include "app/window/inspectors/InspectorTitleField.h"
 #include "app/window/inspectors/InspectorView.h"
 #include "app/window/inspectors/MultiSelectionRules.h"
 
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -84,6 +87,49 @@ TEST_F(InspectorPanelsTest, TheReviewPanelFollowsTheSelectionAndListsOpenComment
     model->setEditorSelection({two.id});
     model->groupSelection().setIds({QUuid::createUuid()});
     EXPECT_NE(shown<InspectorPlaceholder>(panel), nullptr);
+}
+
+TEST_F(InspectorPanelsTest, TheInspectorShowsTheDocumentOfTheSplitPaneTheWriterWorksIn)
+{
+    model->setEditorSelection({one.id});
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *binder = new QLineEdit(&window); // stands in for the binder
+    auto *split = new SecondaryEditorPane(*model, prefs, clock, FormatBarPlacement::none, QStringLiteral("Close"), &window);
+    auto *panel = new DocumentInspectorPanel(*model, &window);
+    row->addWidget(binder);
+    row->addWidget(split);
+    row->addWidget(panel);
+    split->showDocument(two.id);
+    window.resize(1200, 700);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focus = [](QWidget *widget) {
+        widget->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    };
+    const auto shownID = [panel] { return panel->inspector() ? panel->inspector()->itemID() : QUuid(); };
+    EXPECT_EQ(shownID(), one.id);
+
+    // Working in the split pane shows its document; a move into the
+    // inspector itself or the binder keeps it.
+    focus(split->editor()->textView());
+    EXPECT_EQ(shownID(), two.id);
+    focus(panel->inspector()->titleField());
+    EXPECT_TRUE(panel->inspector()->titleField()->hasFocus());
+    EXPECT_EQ(shownID(), two.id);
+    focus(binder);
+    EXPECT_EQ(shownID(), two.id);
+    // The binder choosing another item wins, until the writer is back in the pane.
+    model->setEditorSelection({part.id});
+    EXPECT_EQ(shownID(), part.id);
+    focus(split->editor()->textView());
+    EXPECT_EQ(shownID(), two.id);
+    // The pane's document gone to another: the inspector follows it.
+    split->showDocument(one.id);
+    model->setSplitDocID(one.id);
+    EXPECT_EQ(shownID(), one.id);
 }
 
 TEST_F(InspectorPanelsTest, TheSuggestingSwitchIsTheProjectsTrackingFlag)
