@@ -126,10 +126,17 @@ void ExportCardEditorDialog::adoptCurrentSettings()
 void ExportCardEditorDialog::refresh()
 {
     const QPalette &colours = palette();
+    // The chosen icon sits on an accent tint with an accent outline.
+    QColor tint = PanelStyle::accent(colours);
+    tint.setAlphaF(0.18);
+    const QString chosenStyle = QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 6px; }"
+                                               "QToolButton:checked { background: %1; border-color: %2; }")
+                                    .arg(tint.name(QColor::HexArgb), PanelStyle::accent(colours).name());
     for (QToolButton *button : std::as_const(m_icons)) {
         const QString symbol = button->property("symbol").toString();
         const bool chosen = symbol == m_card.symbol;
         button->setChecked(chosen);
+        button->setStyleSheet(chosenStyle);
         button->setIcon(PanelStyle::symbol(symbol, chosen ? PanelStyle::accent(colours)
                                                           : colours.color(QPalette::WindowText)));
     }

@@ -298,7 +298,7 @@ TEST_F(CompileSheetTest, OneCompileAtATimeAndTheChecksBefore)
     sheet.stopCompile();
     EXPECT_EQ(sheet.errorText(), QStringLiteral("Stopping compile…"));
     host.release();
-    EXPECT_TRUE(waitUntil([&] { return !sheet.hasTask(); }));
+    EXPECT_TRUE(waitUntil([&] { return !sheet.hasTask(); }, 20000));
     EXPECT_FALSE(sheet.compileStart());
     // The next showing checks again.
     EXPECT_FALSE(show().ignoredAuditThisSession());

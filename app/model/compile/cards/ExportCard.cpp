@@ -122,15 +122,15 @@ CompileProfile defaultProfile(ExportCard card, const QString &pdfEngine)
 
 ExportCardSpec spec(ExportCard card, const QString &pdfEngine)
 {
-    ExportCardSpec spec;
-    spec.id = rawValue(card);
-    spec.title = title(card);
-    spec.subtitle = subtitle(card);
-    spec.symbol = symbol(card);
-    spec.profile = defaultProfile(card, pdfEngine);
-    spec.topLevelDivision = card == ExportCard::thesis ? QStringLiteral("chapter") : QStringLiteral("default");
-    spec.trackedChanges = card == ExportCard::wordForReviewers ? QStringLiteral("show") : QStringLiteral("accept");
-    return spec;
+    ExportCardSpec form;
+    form.id = rawValue(card);
+    form.title = title(card);
+    form.subtitle = subtitle(card);
+    form.symbol = symbol(card);
+    form.profile = defaultProfile(card, pdfEngine);
+    form.topLevelDivision = card == ExportCard::thesis ? QStringLiteral("chapter") : QStringLiteral("default");
+    form.trackedChanges = card == ExportCard::wordForReviewers ? QStringLiteral("show") : QStringLiteral("accept");
+    return form;
 }
 
 } // namespace velto::ExportCards

@@ -28,7 +28,7 @@ const QSet<QString> &figureExtensions()
 }
 
 // The first `count` characters (grapheme clusters) of the text.
-QString firstCharacters(const QString &text, qsizetype count)
+QString previewFirstCharacters(const QString &text, qsizetype count)
 {
     const QList<TextRange> clusters = Unicode::graphemeClusters(text);
     if (clusters.size() <= count)
@@ -38,7 +38,7 @@ QString firstCharacters(const QString &text, qsizetype count)
 
 bool isPreviewTrimmed(QChar c) { return c.isSpace(); }
 
-QString trimmedWhiteSpace(const QString &text)
+QString previewTrimmed(const QString &text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -49,13 +49,13 @@ QString trimmedWhiteSpace(const QString &text)
     return text.mid(start, end - start);
 }
 
-QString lastPathComponent(const QString &path)
+QString previewFileName(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
-void collectEligible(const BinderItem &item, int depth, Sources &sources, ProjectModel &model)
+void collectEligibleItems(const BinderItem &item, int depth, Sources &sources, ProjectModel &model)
 {
     const bool eligible = item.includeInCompile && !item.isResource && !item.isBib();
     if (eligible) {
@@ -65,10 +65,10 @@ void collectEligible(const BinderItem &item, int depth, Sources &sources, Projec
             sources.documents.append({model.documents().text(item.id), model.fileURL(item)});
     }
     for (const BinderItem &child : item.children)
-        collectEligible(child, depth + 1, sources, model);
+        collectEligibleItems(child, depth + 1, sources, model);
 }
 
-QString badge(const QString &text, const char *tone = nullptr)
+QString previewBadge(const QString &text, const char *tone = nullptr)
 {
     const QString classes = tone ? QStringLiteral("badge ") + QLatin1String(tone) : QStringLiteral("badge");
     return QStringLiteral("<span class=\"") + classes + QStringLiteral("\">") + text + QStringLiteral("</span>");
@@ -80,18 +80,18 @@ QString facts(const QString &title, const QString &subtitle, const QString &rest
         + escape(subtitle) + QStringLiteral("</div>") + rest + QStringLiteral("</div>");
 }
 
-QString row(const QString &left, const QString &right)
+QString previewRow(const QString &left, const QString &right)
 {
     return QStringLiteral("<div class=\"row\">") + left + right + QStringLiteral("</div>");
 }
 
-bool isWordFormat(const QString &format)
+bool isWordProcessorFormat(const QString &format)
 {
     return format == QLatin1String("Word (.docx)") || format == QLatin1String("OpenDocument (.odt)");
 }
 
 // "Part" or "Chapter" for the card's top-level division, none otherwise.
-std::optional<QString> divisionWord(const ExportCardSpec &card)
+std::optional<QString> previewDivisionWord(const ExportCardSpec &card)
 {
     if (card.topLevelDivision == QLatin1String("part"))
         return QStringLiteral("Part");
@@ -100,10 +100,28 @@ std::optional<QString> divisionWord(const ExportCardSpec &card)
     return std::nullopt;
 }
 
-const QString &styleSheet()
+const QString &previewBaseStyleSheet();
+
+QString previewStyleSheet(Scheme scheme)
+{
+    // The drawn paper and windows stay light; the page around them follows
+    // the appearance.
+    const QString paper = QStringLiteral(".sheet,.word,.browser{background:#f4f4f2}");
+    switch (scheme) {
+    case Scheme::light:
+        return QStringLiteral(":root{color-scheme:light}") + previewBaseStyleSheet();
+    case Scheme::dark:
+        return QStringLiteral(":root{color-scheme:dark}") + previewBaseStyleSheet() + paper;
+    case Scheme::system:
+        break;
+    }
+    return QStringLiteral(":root{color-scheme:light dark}") + previewBaseStyleSheet()
+        + QStringLiteral("@media (prefers-color-scheme:dark){") + paper + u'}';
+}
+
+const QString &previewBaseStyleSheet()
 {
     static const QString css = QStringLiteral(
-        ":root{color-scheme:light dark}"
         "body{margin:0;padding:8px 14px;font:11px/1.35 system-ui,-apple-system,sans-serif;color:CanvasText;"
         "background:Canvas;overflow:hidden}"
         ".kind{font-size:10px;color:GrayText;text-transform:uppercase;letter-spacing:.06em;margin-bottom:6px}"
@@ -150,8 +168,7 @@ const QString &styleSheet()
         ".browser nav{width:70px;border-right:1px solid #eee;padding:8px 6px;color:#444}"
         ".browser nav div{white-space:nowrap;overflow:hidden;text-overflow:ellipsis}"
         ".browser main{flex:1;padding:8px 10px}"
-        ".browser main h1{font-size:10px;margin:0 0 4px}"
-        "@media (prefers-color-scheme:dark){.sheet,.word,.browser{background:#f4f4f2}}");
+        ".browser main h1{font-size:10px;margin:0 0 4px}");
     return css;
 }
 
@@ -163,7 +180,7 @@ Sources collect(ProjectModel &model, const std::optional<QString> &cslPath, cons
     for (const BinderItem &top : model.root().children) {
         if (BinderStructure::isPeripheryFolder(top))
             continue;
-        collectEligible(top, 1, sources, model);
+        collectEligibleItems(top, 1, sources, model);
     }
     sources.projectFolder = model.projectURL();
     sources.cslPath = cslPath;
@@ -204,9 +221,9 @@ Facts gather(const Sources &sources, const QString &titlePageHTML)
                 ++facts.comments;
                 if (!facts.firstComment) {
                     const QString candidate =
-                        trimmedWhiteSpace(span.newView().isEmpty() ? span.oldText() : span.newText());
+                        previewTrimmed(span.newView().isEmpty() ? span.oldText() : span.newText());
                     if (!candidate.isEmpty())
-                        facts.firstComment = firstCharacters(candidate, 90);
+                        facts.firstComment = previewFirstCharacters(candidate, 90);
                 }
                 break;
             }
@@ -217,7 +234,7 @@ Facts gather(const Sources &sources, const QString &titlePageHTML)
                 if (!firstChangeSeen) {
                     firstChangeSeen = true;
                     facts.firstChange =
-                        Facts::Change{firstCharacters(span.oldText(), 40), firstCharacters(span.newText(), 40)};
+                        Facts::Change{previewFirstCharacters(span.oldText(), 40), previewFirstCharacters(span.newText(), 40)};
                 }
                 break;
             }
@@ -239,9 +256,9 @@ Facts gather(const Sources &sources, const QString &titlePageHTML)
         }
     }
     if (sources.cslPath)
-        facts.csl = lastPathComponent(*sources.cslPath).remove(QStringLiteral(".csl"));
+        facts.csl = previewFileName(*sources.cslPath).remove(QStringLiteral(".csl"));
     for (const QString &file : sources.bibliographyFiles)
-        facts.bibs.append(lastPathComponent(file));
+        facts.bibs.append(previewFileName(file));
     return facts;
 }
 
@@ -252,7 +269,7 @@ MockKind mockKind(const ExportCardSpec &card)
         return MockKind::folder;
     if (profile.format == QLatin1String("HTML"))
         return MockKind::browser;
-    if (isWordFormat(profile.format)) {
+    if (isWordProcessorFormat(profile.format)) {
         if (card.trackedChanges == QLatin1String("show"))
             return MockKind::review;
         return profile.comments == QLatin1String("none") ? MockKind::pages : MockKind::review;
@@ -304,15 +321,15 @@ QString pagesMock(const ExportCardSpec &card, const Facts &facts)
     QString badges;
     if (facts.changes > 0) {
         badges += card.trackedChanges == QLatin1String("show")
-            ? badge(QStringLiteral("tracked changes shown"), "warn")
-            : badge(counted(facts.changes, QStringLiteral("change")) + QStringLiteral(" accepted"), "ok");
+            ? previewBadge(QStringLiteral("tracked changes shown"), "warn")
+            : previewBadge(counted(facts.changes, QStringLiteral("change")) + QStringLiteral(" accepted"), "ok");
     }
     if (facts.comments > 0 && profile.comments == QLatin1String("none"))
-        badges += badge(counted(facts.comments, QStringLiteral("comment")) + QStringLiteral(" left out"));
+        badges += previewBadge(counted(facts.comments, QStringLiteral("comment")) + QStringLiteral(" left out"));
     if (profile.numberSections)
-        badges += badge(QStringLiteral("numbered sections"));
+        badges += previewBadge(QStringLiteral("numbered sections"));
     if (facts.csl)
-        badges += badge(escape(*facts.csl));
+        badges += previewBadge(escape(*facts.csl));
     QString toc;
     if (!facts.headings.isEmpty()) {
         toc = QStringLiteral("<ul class=\"toc\">");
@@ -320,7 +337,7 @@ QString pagesMock(const ExportCardSpec &card, const Facts &facts)
             toc += QStringLiteral("<li><span class=\"n\"></span>") + escape(heading) + QStringLiteral("</li>");
         toc += QStringLiteral("</ul>");
     }
-    return row(pageSheet(facts, 3), ExportCardPreview::facts(card.title, card.subtitle, badges + toc));
+    return previewRow(pageSheet(facts, 3), ExportCardPreview::facts(card.title, card.subtitle, badges + toc));
 }
 
 QString reviewMock(const ExportCardSpec &card, const Facts &facts)
@@ -328,11 +345,11 @@ QString reviewMock(const ExportCardSpec &card, const Facts &facts)
     const CompileProfile &profile = card.profile;
     const bool show = card.trackedChanges == QLatin1String("show");
     QString badges = show
-        ? badge(counted(facts.changes, QStringLiteral("tracked change")) + QStringLiteral(" as Word revisions"), "warn")
-        : badge(QStringLiteral("changes accepted"), "ok");
+        ? previewBadge(counted(facts.changes, QStringLiteral("tracked change")) + QStringLiteral(" as Word revisions"), "warn")
+        : previewBadge(QStringLiteral("changes accepted"), "ok");
     badges += profile.comments == QLatin1String("none")
-        ? badge(QStringLiteral("comments left out"))
-        : badge(counted(facts.comments, QStringLiteral("comment")) + QStringLiteral(" as bubbles"), "warn");
+        ? previewBadge(QStringLiteral("comments left out"))
+        : previewBadge(counted(facts.comments, QStringLiteral("comment")) + QStringLiteral(" as bubbles"), "warn");
 
     QString text = QStringLiteral("<b>")
         + (facts.headings.isEmpty() ? QStringLiteral("Introduction") : escape(facts.headings.first()))
@@ -355,7 +372,7 @@ QString reviewMock(const ExportCardSpec &card, const Facts &facts)
     word += QStringLiteral("</div>");
     const QString note = QStringLiteral("<div class=\"sub\" style=\"margin-top:6px\">Import the reviewed file back "
                                         "with File ▸ Import Review from Word.</div>");
-    return row(word, ExportCardPreview::facts(card.title, card.subtitle, badges + note));
+    return previewRow(word, ExportCardPreview::facts(card.title, card.subtitle, badges + note));
 }
 
 QString folderMock(const ExportCardSpec &card, const Facts &facts)
@@ -380,13 +397,13 @@ QString folderMock(const ExportCardSpec &card, const Facts &facts)
                          + QStringLiteral(" more"),
                      QString());
     list += QStringLiteral("</ul>");
-    return row(pageSheet(facts, 2),
+    return previewRow(pageSheet(facts, 2),
                ExportCardPreview::facts(card.title, QStringLiteral("One folder, ready to zip and upload."), list));
 }
 
 QString contentsMock(const ExportCardSpec &card, const Facts &facts)
 {
-    const std::optional<QString> division = divisionWord(card);
+    const std::optional<QString> division = previewDivisionWord(card);
     QString sub;
     if (division)
         sub = QStringLiteral("Top level compiles as ") + division->toLower() + QStringLiteral("s · ");
@@ -402,7 +419,7 @@ QString contentsMock(const ExportCardSpec &card, const Facts &facts)
         list += QStringLiteral("<li><span class=\"n\"></span>…") + QString::number(facts.chapters.size() - 7)
             + QStringLiteral(" more</li>");
     list += QStringLiteral("</ul>");
-    return row(pageSheet(facts, 0), QStringLiteral("<div class=\"facts\"><h3>Contents</h3><div class=\"sub\">")
+    return previewRow(pageSheet(facts, 0), QStringLiteral("<div class=\"facts\"><h3>Contents</h3><div class=\"sub\">")
                                         + escape(sub) + QStringLiteral("</div>") + list + QStringLiteral("</div>"));
 }
 
@@ -425,14 +442,14 @@ QString browserMock(const ExportCardSpec &card, const Facts &facts)
     const QString browser =
         QStringLiteral("<div class=\"browser\"><div class=\"bar\"><i></i><i></i><i></i><div class=\"url\"></div></div>")
         + body + QStringLiteral("</div>");
-    QString badges = badge(QStringLiteral("single self-contained .html"));
+    QString badges = previewBadge(QStringLiteral("single self-contained .html"));
     if (toc)
-        badges += badge(QStringLiteral("sidebar contents"));
-    badges += badge(QStringLiteral("math and citations rendered"));
-    return row(browser, ExportCardPreview::facts(card.title, card.subtitle, badges));
+        badges += previewBadge(QStringLiteral("sidebar contents"));
+    badges += previewBadge(QStringLiteral("math and citations rendered"));
+    return previewRow(browser, ExportCardPreview::facts(card.title, card.subtitle, badges));
 }
 
-QString page(const ExportCardSpec &card, const Facts &facts, const QString &kind)
+QString page(const ExportCardSpec &card, const Facts &facts, const QString &kind, Scheme scheme)
 {
     QString drawing;
     switch (mockKind(card)) {
@@ -452,7 +469,7 @@ QString page(const ExportCardSpec &card, const Facts &facts, const QString &kind
         drawing = browserMock(card, facts);
         break;
     }
-    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>") + styleSheet()
+    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>") + previewStyleSheet(scheme)
         + FrontMatterHTML::css() + QStringLiteral("</style></head><body><div class=\"kind\">") + escape(kind)
         + QStringLiteral("</div>") + drawing + QStringLiteral("</body></html>");
 }
@@ -478,7 +495,7 @@ QString summaryLine(const ExportCardSpec &card, const Facts &facts)
     if (facts.csl)
         parts.append(*facts.csl);
     if (card.topLevelDivision != QLatin1String("default")) {
-        const std::optional<QString> division = divisionWord(card);
+        const std::optional<QString> division = previewDivisionWord(card);
         parts.append((division ? division->toLower() : card.topLevelDivision) + QStringLiteral("s"));
     }
     if (profile.includeTOC)

@@ -85,8 +85,12 @@ QString folderMock(const ExportCardSpec &card, const Facts &facts);
 QString contentsMock(const ExportCardSpec &card, const Facts &facts);
 QString browserMock(const ExportCardSpec &card, const Facts &facts);
 
+// The appearance the page is drawn in: the system's, or the one the
+// window shows (the web view does not learn the program's palette).
+enum class Scheme { system, light, dark };
+
 // The whole HTML document; `kind` fills the small line at the top.
-QString page(const ExportCardSpec &card, const Facts &facts, const QString &kind);
+QString page(const ExportCardSpec &card, const Facts &facts, const QString &kind, Scheme scheme = Scheme::system);
 QString summaryLine(const ExportCardSpec &card, const Facts &facts);
 
 } // namespace ExportCardPreview

@@ -7,6 +7,7 @@
 #include "app/model/compile/run/CompileRequests.h"
 #include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/run/MetadataText.h"
+#include "app/model/compile/run/StyleChoices.h"
 #include "app/model/compile/sheet/LuaFilterSettings.h"
 #include "app/model/compile/sheet/ProjectPresets.h"
 #include "app/model/compile/tools/ToolRunner.h"
@@ -25,7 +26,6 @@
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
@@ -54,11 +54,6 @@ const QStringList &watchedSettingKeys()
         QLatin1String(CompileSheet::exportCardKey), QLatin1String(CompileSheet::optionsExpandedKey),
     };
     return keys;
-}
-
-QString lastComponent(const QString &path)
-{
-    return QFileInfo(path).fileName();
 }
 
 std::optional<QString> nonEmpty(const std::optional<QString> &text)
@@ -272,32 +267,18 @@ void CompileSheet::setScope(const QString &scope)
     emit changed();
 }
 
-void CompileSheet::setTitle(const QString &text)
+void CompileSheet::setOverride(QString &member, const QString &text)
 {
-    if (text == m_title)
+    if (text == member)
         return;
-    m_title = text;
+    member = text;
     bumpPreview();
     emit changed();
 }
 
-void CompileSheet::setAuthors(const QString &text)
-{
-    if (text == m_authors)
-        return;
-    m_authors = text;
-    bumpPreview();
-    emit changed();
-}
-
-void CompileSheet::setDate(const QString &text)
-{
-    if (text == m_date)
-        return;
-    m_date = text;
-    bumpPreview();
-    emit changed();
-}
+void CompileSheet::setTitle(const QString &text) { setOverride(m_title, text); }
+void CompileSheet::setAuthors(const QString &text) { setOverride(m_authors, text); }
+void CompileSheet::setDate(const QString &text) { setOverride(m_date, text); }
 
 void CompileSheet::setErrorText(const std::optional<QString> &text)
 {
@@ -372,12 +353,18 @@ CompileSetup CompileSheet::setup() const
     setup.model = m_model.data();
     setup.request = request();
     setup.tools = m_toolContext;
-    const QString project = m_model->projectURL();
-    if (!project.isEmpty()) {
-        const ProjectToolSettings tools = ProjectToolSettings::fromManifest(m_model->currentManifest());
-        ProjectToolTrust trust(preferences());
-        setup.approved = trust.approvedSettings(project, tools);
+    // What the project's own tool settings may contribute is read once
+    // (it digests their files) until the project's settings change.
+    if (!m_approved) {
+        m_approved = ApprovedToolSettings{};
+        const QString project = m_model->projectURL();
+        if (!project.isEmpty()) {
+            const ProjectToolSettings tools = ProjectToolSettings::fromManifest(m_model->currentManifest());
+            ProjectToolTrust trust(preferences());
+            m_approved = trust.approvedSettings(project, tools);
+        }
     }
+    setup.approved = *m_approved;
     return setup;
 }
 
@@ -394,6 +381,7 @@ void CompileSheet::updateProjectManifest(const std::function<void(ProjectManifes
         return;
     manifest.items.clear();
     model.applyManifestSettings(manifest);
+    m_approved.reset();
     if (bumpEditTicker)
         model.editTicker().bump();
     if (writeNow && model.services().writeManifest)
@@ -418,6 +406,38 @@ void CompileSheet::setReferenceDocxPath(const std::optional<QString> &path)
     updateProjectManifest([&path](ProjectManifest &manifest) { manifest.referenceDocx = nonEmpty(path); }, false);
 }
 
+void CompileSheet::useFetchedCSLStyle(const QString &stylePath)
+{
+    StyleChoices::adoptInstalledStyle(*m_model, stylePath);
+    projectChoicesChanged();
+}
+
+void CompileSheet::chooseCSLFile(const QString &path)
+{
+    if (StyleChoices::chooseCSLFile(*m_model, path))
+        projectChoicesChanged();
+}
+
+void CompileSheet::chooseWordTemplate(const QString &path)
+{
+    if (StyleChoices::chooseWordTemplate(*m_model, path))
+        projectChoicesChanged();
+}
+
+void CompileSheet::projectChoicesChanged()
+{
+    m_approved.reset();
+    bumpPreview();
+    emit changed();
+}
+
+void CompileSheet::commonStyleFetchFailed(const QString &name)
+{
+    m_model->presentError(QStringLiteral("Could not fetch the “") + name
+                          + QStringLiteral("” style. Check the internet connection, or download the .csl from the "
+                                           "Zotero style repository and pick it with “Choose CSL File…”."));
+}
+
 std::optional<QString> CompileSheet::compileDefaultsPath() const
 {
     return nonEmpty(m_model->currentManifest().compileDefaults);
@@ -429,6 +449,7 @@ std::optional<QString> CompileSheet::compileCardID() const { return m_model->cur
 
 void CompileSheet::refreshTools()
 {
+    m_approved.reset();
     const quint64 generation = ++m_toolGeneration;
     ++m_refreshTick;
     const ToolSettings settings = ToolSettings::read(preferences());
@@ -824,34 +845,12 @@ QString CompileSheet::optionsSignature() const
 
 QString CompileSheet::cslDisplayLabel() const
 {
-    if (const std::optional<QString> path = CompileBibliography::effectiveCSLPath(*m_model, settings().defaultCSL))
-        return lastComponent(*path);
-    return QStringLiteral("pandoc default (Chicago)");
+    return StyleChoices::cslDisplayLabel(*m_model, settings().defaultCSL);
 }
 
 QString CompileSheet::wordTemplateMenuTitle() const
 {
-    const std::optional<QString> path = nonEmpty(referenceDocxPath());
-    if (!path)
-        return QStringLiteral("pandoc default styles");
-    const QString name = lastComponent(*path);
-    return CompileBibliography::resolvedReferenceDocxPath(*m_model) ? name : name + QStringLiteral(" (missing)");
-}
-
-QStringList CompileSheet::projectFiles(const QString &extension) const
-{
-    const QString folder = m_model->projectURL();
-    if (folder.isEmpty())
-        return {};
-    QStringList files;
-    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
-        if (entry.suffix().toLower() == extension)
-            files.append(entry.fileName());
-    }
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(files.begin(), files.end(), collator);
-    return files;
+    return StyleChoices::referenceDocxLabel(*m_model);
 }
 
 QStringList CompileSheet::bibliographyFiles() const { return CompileBibliography::bibliographyFiles(*m_model); }

@@ -6,6 +6,7 @@
 #include "app/model/compile/run/CompileFormat.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/compile/run/CompileSetup.h"
+#include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/run/ExportLog.h"
 #include "app/model/compile/sheet/FilterOrder.h"
 #include "app/model/compile/sheet/ToolAvailability.h"
@@ -120,13 +121,24 @@ public:
     void setCSLPath(const std::optional<QString> &path);
     std::optional<QString> referenceDocxPath() const;
     void setReferenceDocxPath(const std::optional<QString> &path);
+    // A common style found installed or downloaded becomes the project's
+    // (StyleChoices::adoptInstalledStyle).
+    void useFetchedCSLStyle(const QString &stylePath);
+    // Files chosen in the panels (a wrong kind changes nothing).
+    void chooseCSLFile(const QString &path);
+    void chooseWordTemplate(const QString &path);
+    // The project's style or template changed elsewhere: redraw.
+    void projectChoicesChanged();
+    // The window's alert when a common style could not be fetched.
+    void commonStyleFetchFailed(const QString &name);
     std::optional<QString> compileDefaultsPath() const;
     std::optional<QString> compileCardID() const;
 
     // ---- Tools -----------------------------------------------------------
     const ToolAvailability &tools() const { return m_tools; }
     const ToolContext &toolContext() const { return m_toolContext; }
-    // Probes the tools again off the main thread (after the tool set-up).
+    // Probes the tools again off the main thread (after the tool set-up);
+    // the project's trusted tool settings are read again too.
     void refreshTools();
     // Tests set the tools found.
     void setTools(const ToolAvailability &tools, const ToolContext &context);
@@ -186,7 +198,6 @@ public:
     QString optionsSignature() const;
     QString cslDisplayLabel() const;
     QString wordTemplateMenuTitle() const;
-    QStringList projectFiles(const QString &extension) const;
     QStringList bibliographyFiles() const;
     bool projectHasComments() const;
     bool manuscriptHasReviewMarkup() const;
@@ -256,6 +267,8 @@ private:
     void applyStartingCard(const std::optional<QString> &cardID);
     void bumpPreview();
     void noteChange();
+    // The Title, Authors and Date fields of this compile.
+    void setOverride(QString &member, const QString &text);
     void watchSettings();
     void updateProjectManifest(const std::function<void(ProjectManifest &)> &change, bool bumpEditTicker,
                                bool writeNow = false);
@@ -285,6 +298,7 @@ private:
     QList<AuditFinding> m_pendingProblems;
     bool m_ignoredAudit = false;
     Audit m_audit;
+    mutable std::optional<ApprovedToolSettings> m_approved;
     ToolAvailability m_tools;
     ToolContext m_toolContext;
     quint64 m_toolGeneration = 0;

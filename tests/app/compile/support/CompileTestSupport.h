@@ -12,10 +12,9 @@
 
 #include "VeltoCore/foundation/Clock.h"
 #include "tests/QStringPrinting.h"
+#include "tests/app/WaitUntil.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -44,19 +43,6 @@ inline void ensureApplication()
     static char *argv[] = {arg0, nullptr};
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
-}
-
-// Runs the event loop until `done` holds or a generous time runs out.
-inline bool waitUntil(const std::function<bool()> &done, int milliseconds = 20000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)

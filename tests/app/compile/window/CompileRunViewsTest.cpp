@@ -9,6 +9,7 @@
 
 #include "tests/QStringPrinting.h"
 #include "tests/app/DarkPalette.h"
+#include "tests/app/compile/window/TestApplication.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,11 +25,7 @@ namespace {
 
 QApplication &application()
 {
-    static int argc = 1;
-    static char name[] = "test";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    return *app;
+    return velto::testing::widgetApplication();
 }
 
 PandocService::RunRecord record(const QString &tool, int exit, const QString &error, const QDateTime &when)
