@@ -77,6 +77,12 @@ void InspectorPanelBase::followFocusedPane()
     follow();
 }
 
+void InspectorPanelBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    followFocusedPane();
+}
+
 std::optional<QUuid> InspectorPanelBase::focusedPaneDocument() const
 {
     // The split or third pane the writer typed in last, until the binder

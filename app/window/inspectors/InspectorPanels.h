@@ -37,6 +37,8 @@ protected:
     virtual QWidget *makeContent() = 0;
     // The document of the split or third pane while the writer works in it.
     std::optional<QUuid> focusedPaneDocument() const;
+    // A panel opened while the writer is in a pane starts on that pane.
+    void showEvent(QShowEvent *event) override;
 
     ProjectModel &m_model;
 

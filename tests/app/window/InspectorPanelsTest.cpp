@@ -130,6 +130,13 @@ TEST_F(InspectorPanelsTest, TheInspectorShowsTheDocumentOfTheSplitPaneTheWriterW
     split->showDocument(one.id);
     model->setSplitDocID(one.id);
     EXPECT_EQ(shownID(), one.id);
+    // The comments pane, opened while the writer is in the pane, starts on it.
+    auto *comments = new ReviewPanel(*model, &window);
+    row->addWidget(comments);
+    comments->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(comments->inspector(), nullptr);
+    EXPECT_EQ(comments->inspector()->itemID(), one.id);
 }
 
 TEST_F(InspectorPanelsTest, TheSuggestingSwitchIsTheProjectsTrackingFlag)
