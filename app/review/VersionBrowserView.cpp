@@ -9,6 +9,7 @@
 #include "app/review/SheetRowDelegate.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -229,7 +230,7 @@ void VersionBrowserView::loadVersions()
     QThreadPool::globalInstance()->start([self, project, fileName, conflicts] {
         QList<BrowserVersion> versions = VersionList::load(project, fileName, conflicts);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, versions] {
                 if (!self)
                     return;
@@ -281,7 +282,7 @@ void VersionBrowserView::refreshSelection()
     QThreadPool::globalInstance()->start([self, generation, index, path, current] {
         const std::optional<VersionList::VersionPreview> result = VersionList::preview(path, current);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, generation, index, result] {
                 if (!self || generation != self->m_generation || self->m_selected != index)
                     return;

@@ -4,6 +4,7 @@
 #include "app/model/media/FilePicture.h"
 #include "app/panels/PanelStyle.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ void SynopsisImage::load()
     QThreadPool::globalInstance()->start([self, generation, path] {
         const QImage image = FilePicture::load(path, largestPixelSize);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, generation, image] {
                 // A picture of the file shown before is dropped.
                 if (!self || generation != self->m_generation)

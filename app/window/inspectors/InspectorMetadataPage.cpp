@@ -11,6 +11,7 @@
 #include "app/window/inspectors/SectionMarkupField.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -206,7 +207,7 @@ void InspectorMetadataPage::measure()
     QThreadPool::globalInstance()->start([self, text] {
         const std::optional<ReadabilityStats> stats = ReadabilityStats::compute(text);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, stats] {
                 if (!self)
                     return;

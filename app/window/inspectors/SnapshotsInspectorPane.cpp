@@ -12,6 +12,7 @@
 #include "app/window/inspectors/InspectorHistoryParts.h"
 #include "app/window/inspectors/InspectorWindowParts.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -262,7 +263,7 @@ void SnapshotsInspectorPane::loadSelected()
     QThreadPool::globalInstance()->start([self, generation, earlier, current, id] {
         QList<DiffLine> diff = InspectorDiffList::compare(earlier, current);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, generation, diff, id] {
                 if (!self || generation != self->m_generation || self->m_selection != id || !self->compare())
                     return;

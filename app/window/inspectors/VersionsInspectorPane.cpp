@@ -13,6 +13,7 @@
 #include "app/window/inspectors/InspectorWindowParts.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -217,7 +218,7 @@ void VersionsInspectorPane::loadVersions()
     QThreadPool::globalInstance()->start([self, generation, doc, project, fileName, conflicts] {
         QList<BrowserVersion> versions = VersionList::load(project, fileName, conflicts);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, generation, doc, versions] {
                 if (!self)
                     return;
@@ -297,7 +298,7 @@ void VersionsInspectorPane::refreshPreview()
     QThreadPool::globalInstance()->start([self, generation, path, current, id, doc] {
         const std::optional<VersionList::VersionPreview> result = VersionList::preview(path, current);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, generation, result, id, doc] {
                 // Another version (or document) chosen since: a newer
                 // preview is on its way.
