@@ -78,8 +78,18 @@ std::optional<QString> BinderTargets::markdownLink(const ProjectModel &model, co
     if (item.isFolder || !item.fileName || item.fileName->isEmpty())
         return std::nullopt;
     const QString target = DocumentLinks::encodedPath(DocumentLinks::relativePath(model, item));
-    return (item.isImage() ? QStringLiteral("![") : QStringLiteral("[")) + item.title + QStringLiteral("](") + target +
-           u')';
+    // An image whose synopsis serves as its caption is linked with it (on
+    // one line), so pandoc typesets it as the figure's caption.
+    QString text = item.title;
+    if (item.isImage() && item.noteAsCaption) {
+        QString caption = item.synopsis;
+        caption.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+        while (caption.contains(QStringLiteral("  ")))
+            caption.replace(QStringLiteral("  "), QStringLiteral(" "));
+        if (!caption.trimmed().isEmpty())
+            text = caption.trimmed();
+    }
+    return (item.isImage() ? QStringLiteral("![") : QStringLiteral("[")) + text + QStringLiteral("](") + target + u')';
 }
 
 BinderMenus::BinderMenus(ProjectModel &model, Hooks hooks) : m_model(model), m_hooks(std::move(hooks)) {}

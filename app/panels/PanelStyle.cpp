@@ -96,6 +96,12 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"icloud"_qs, {"folder-cloud", "☁"}},
         {u"clock.arrow.circlepath"_qs, {"document-open-recent", "⟲"}},
         {u"minus"_qs, {"list-remove", "−"}},
+        // The inspector's tabs and cards.
+        {u"camera"_qs, {"camera-photo", "◉"}},
+        {u"text.magnifyingglass"_qs, {"edit-find", "⌕"}},
+        {u"rectangle.dashed"_qs, {nullptr, "⬚"}},
+        {u"nosign"_qs, {nullptr, "⊘"}},
+        {u"arrowshape.turn.up.left"_qs, {"mail-reply-sender", "↩"}},
         // The compile window: formats, export cards and their icons, filters.
         {u"globe"_qs, {"applications-internet", "◍"}},
         {u"doc.plaintext"_qs, {"text-plain", "▤"}},

@@ -9,6 +9,7 @@
 #include "app/review/SheetRowDelegate.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -407,7 +408,7 @@ void SnapshotsView::compare(const QString &oldText, const QString &newText, bool
     QThreadPool::globalInstance()->start([self, generation, oldText, newText] {
         auto made = std::make_shared<SnapshotComparison>(oldText, newText);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, generation, made] {
                 if (!self || generation != self->m_comparisonGeneration)
                     return;

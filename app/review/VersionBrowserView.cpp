@@ -1,7 +1,5 @@
 #include "app/review/VersionBrowserView.h"
 
-#include "VeltoCore/history/HistoryFolder.h"
-#include "VeltoCore/history/TextDecoding.h"
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -11,6 +9,7 @@
 #include "app/review/SheetRowDelegate.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -22,31 +21,9 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace velto {
 
 namespace {
-
-struct VersionComparison {
-    QString text;
-    QList<DiffLine> diff;
-};
-
-// The version against the editor's text, trimmed to its changes.
-std::optional<VersionComparison> compareVersionWithText(const QString &path, const QString &current)
-{
-    const std::optional<QByteArray> bytes = HistoryFolder::readFile(path);
-    if (!bytes)
-        return std::nullopt;
-    VersionComparison result;
-    result.text = TextDecoding::decode(*bytes).value_or(QString());
-    const QList<DiffLine> lines = TextDiff::lines(result.text, current, std::numeric_limits<int>::max());
-    const auto [added, removed] = TextDiff::summary(lines);
-    if (added > 0 || removed > 0)
-        result.diff = VersionList::changesWithContext(lines, 3);
-    return result;
-}
 
 DiffLineList::Look versionLook()
 {
@@ -247,17 +224,13 @@ void VersionBrowserView::loadVersions()
     const QString fileName = QFileInfo(file).fileName();
     // The conflict copies filed for this document, matched on the main
     // thread where the binder lives.
-    QList<ConflictCopy> conflicts;
-    if (m_conflicts)
-        for (const ConflictCopy &copy : m_conflicts->copies())
-            if (const std::optional<BinderItem> origin = m_conflicts->origin(copy); origin && origin->id == m_document)
-                conflicts.append(copy);
+    const QList<ConflictCopy> conflicts = m_conflicts ? m_conflicts->copiesFiledFor(m_document) : QList<ConflictCopy>{};
     m_loading = true;
     QPointer<VersionBrowserView> self(this);
     QThreadPool::globalInstance()->start([self, project, fileName, conflicts] {
         QList<BrowserVersion> versions = VersionList::load(project, fileName, conflicts);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, versions] {
                 if (!self)
                     return;
@@ -307,9 +280,9 @@ void VersionBrowserView::refreshSelection()
     m_comparing = true;
     QPointer<VersionBrowserView> self(this);
     QThreadPool::globalInstance()->start([self, generation, index, path, current] {
-        const std::optional<VersionComparison> result = compareVersionWithText(path, current);
+        const std::optional<VersionList::VersionPreview> result = VersionList::preview(path, current);
         QMetaObject::invokeMethod(
-            self.data(),
+            qApp,
             [self, generation, index, result] {
                 if (!self || generation != self->m_generation || self->m_selected != index)
                     return;

@@ -1,6 +1,8 @@
 #include "app/review/VersionList.h"
 
 #include "VeltoCore/history/ContentHash.h"
+#include "VeltoCore/history/HistoryFolder.h"
+#include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/history/VersionVault.h"
 
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <limits>
 
 namespace velto::VersionList {
 
@@ -72,6 +75,17 @@ QList<DiffLine> changesWithContext(const QList<DiffLine> &lines, int context)
         result.append(lines[i]);
         previous = i;
     }
+    return result;
+}
+
+std::optional<VersionPreview> preview(const QString &path, const QString &current)
+{
+    const std::optional<QByteArray> bytes = HistoryFolder::readFile(path);
+    if (!bytes)
+        return std::nullopt;
+    VersionPreview result;
+    result.text = TextDecoding::decode(*bytes).value_or(QString());
+    result.diff = changesWithContext(TextDiff::lines(result.text, current, std::numeric_limits<int>::max()), 3);
     return result;
 }
 

@@ -42,6 +42,15 @@ QList<BrowserVersion> load(const QString &projectFolder, const QString &fileName
 // either side; one "⋯" line stands for every stretch left out between them.
 QList<DiffLine> changesWithContext(const QList<DiffLine> &lines, int context);
 
+// A version read and compared with the editor's text: its decoded text and
+// its changed lines with 3 lines of context (none when they match). Nothing
+// when the version cannot be read. Reads a file: off the main thread.
+struct VersionPreview {
+    QString text;
+    QList<DiffLine> diff;
+};
+std::optional<VersionPreview> preview(const QString &path, const QString &current);
+
 // The gap line's text.
 inline const QString gapText = QStringLiteral("\u22EF");
 

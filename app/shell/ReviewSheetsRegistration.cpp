@@ -8,6 +8,7 @@
 #include "app/model/review/ProjectReview.h"
 #include "app/model/review/ReviewWindowState.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
+#include "app/review/NewCommentSheet.h"
 #include "app/review/NewSuggestionSheet.h"
 #include "app/review/RecoverView.h"
 #include "app/review/SnapshotsView.h"
@@ -34,6 +35,10 @@ void add(SheetRegistry &sheets)
     EditorAssist::replacementSheet() = [](const QString &quote, QWidget *window) -> std::optional<QString> {
         const auto answer = NewSuggestionSheet::ask(quote, Preferences::shared(), window);
         return answer ? std::optional<QString>(answer->first) : std::nullopt;
+    };
+    // Add Comment asks for the comment's text in its sheet.
+    EditorAssist::commentSheet() = [](const QString &quote, QWidget *window) {
+        return NewCommentSheet::ask(quote, window);
     };
     sheets.add(ProjectSheet::RecoverConflicts, [](ProjectModel &model, QWidget *window) -> QDialog * {
         auto *copies = windowPart<ConflictCopies>(window);

@@ -93,6 +93,8 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
         Qt::QueuedConnection);
     QWidget *window = &view;
     askCommentBody = [window](const QString &quote) -> std::optional<QString> {
+        if (const auto &sheet = commentSheet())
+            return sheet(quote, window->window());
         bool ok = false;
         const QString body = QInputDialog::getMultiLineText(window, tr("Add Comment"), quote, QString(), &ok);
         return ok && !body.trimmed().isEmpty() ? std::optional<QString>(body) : std::nullopt;
@@ -445,6 +447,12 @@ void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, cons
 }
 
 std::function<std::optional<QString>(const QString &quote, QWidget *window)> &EditorAssist::replacementSheet()
+{
+    static std::function<std::optional<QString>(const QString &, QWidget *)> sheet;
+    return sheet;
+}
+
+std::function<std::optional<QString>(const QString &quote, QWidget *window)> &EditorAssist::commentSheet()
 {
     static std::function<std::optional<QString>(const QString &, QWidget *)> sheet;
     return sheet;

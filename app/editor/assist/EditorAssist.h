@@ -87,6 +87,8 @@ public:
     // The program's sheet for a suggested edit, shared by every editor made
     // after it is set (a plain text prompt without it).
     static std::function<std::optional<QString>(const QString &quote, QWidget *window)> &replacementSheet();
+    // The program's sheet for a new comment's text, shared the same way.
+    static std::function<std::optional<QString>(const QString &quote, QWidget *window)> &commentSheet();
     std::function<bool()> confirmWholeDocumentRewrite;
     // Puts review markup in place of a range as the editor's tracked
     // changes (the editor's tracked editing; plain text without it).

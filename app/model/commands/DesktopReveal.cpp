@@ -26,6 +26,12 @@ QString itemAddress(const QString &path)
     return address.replace(u',', QStringLiteral("%2C"));
 }
 
+bool runsWhenOpened(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isExecutable() || file.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0;
+}
+
 void revealInFileManager(const QString &path)
 {
     const QString busTool = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));

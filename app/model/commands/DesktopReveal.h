@@ -11,6 +11,10 @@ namespace velto::DesktopReveal {
 
 void revealInFileManager(const QString &path);
 
+// A file that opening would run rather than show (a program, or a desktop
+// launcher of any permissions): such a file is revealed, never opened.
+bool runsWhenOpened(const QString &path);
+
 // The "file://" address of a path as the bus call carries it (commas escaped,
 // since the bus tool splits arrays at commas).
 QString itemAddress(const QString &path);

@@ -46,6 +46,15 @@ std::optional<BinderItem> ConflictCopies::origin(const ConflictCopy &copy) const
     return named.size() == 1 ? std::optional<BinderItem>(named.first()) : std::nullopt;
 }
 
+QList<ConflictCopy> ConflictCopies::copiesFiledFor(const QUuid &documentID) const
+{
+    QList<ConflictCopy> filed;
+    for (const ConflictCopy &copy : copies())
+        if (const std::optional<BinderItem> from = origin(copy); from && from->id == documentID)
+            filed.append(copy);
+    return filed;
+}
+
 bool ConflictCopies::hasSharedName(const ConflictCopy &copy) const
 {
     return !copy.documentID && itemsWithFileName(m_model.root(), copy.sourceFileName).size() > 1;

@@ -37,6 +37,8 @@ public:
     // name several documents share, and that recorded none, has no origin:
     // it is never given to a same-named file of another folder.
     std::optional<BinderItem> origin(const ConflictCopy &copy) const;
+    // The copies whose origin is the document.
+    QList<ConflictCopy> copiesFiledFor(const QUuid &documentID) const;
     // No origin because several documents share the copy's name.
     bool hasSharedName(const ConflictCopy &copy) const;
     void recover(const ConflictCopy &copy);

@@ -3,6 +3,8 @@
 #include "VeltoCore/model/OutlineText.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Unicode.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/links/WikiLinkResolver.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -196,6 +198,29 @@ QList<BinderItem> titleMentions(ProjectModel &model, const QUuid &id)
             break;
     }
     return found;
+}
+
+QList<BinderItem> boardReferences(ProjectModel &model, const QUuid &id)
+{
+    const std::optional<BinderItem> item = model.itemWithID(id);
+    if (!item || !item->isResource || !item->fileName || item->fileName->isEmpty())
+        return {};
+    const BoardSidecar::BoardMap &boards = ProjectBoardSession::of(model).boards().boardItems();
+    QList<BinderItem> owners;
+    for (auto board = boards.cbegin(); board != boards.cend(); ++board) {
+        const bool shows = std::any_of(board.value().cbegin(), board.value().cend(), [&](const BoardItem &object) {
+            return object.fileName && *object.fileName == *item->fileName;
+        });
+        if (!shows)
+            continue;
+        if (board.key() == model.root().id)
+            owners.append(model.root());
+        else if (const std::optional<BinderItem> owner = model.itemWithID(board.key()))
+            owners.append(*owner);
+    }
+    std::stable_sort(owners.begin(), owners.end(),
+                     [](const BinderItem &a, const BinderItem &b) { return a.title < b.title; });
+    return owners;
 }
 
 void linkFirstMention(ProjectModel &model, const QUuid &target, const QUuid &source)

@@ -47,6 +47,11 @@ QList<BinderItem> backlinks(ProjectModel &model, const QUuid &id);
 // Up to 20 documents, in binder order, that mention the title (at least
 // three characters, not "Untitled") outside an open wiki link.
 QList<BinderItem> titleMentions(ProjectModel &model, const QUuid &id);
+// For a resource with a file: the items (the project root for the
+// project's own board) whose freeform board holds an object showing exactly
+// that file, by title; boards of items no longer in the binder are skipped.
+// Empty for any other item.
+QList<BinderItem> boardReferences(ProjectModel &model, const QUuid &id);
 // Turns the first plain mention of the target's title in the source's text
 // into a wiki link with the title as stored.
 void linkFirstMention(ProjectModel &model, const QUuid &target, const QUuid &source);

@@ -260,6 +260,11 @@ void ProjectModel::restoreVersion(const QUuid &id, const QString &versionFile)
         presentError(failure);
         return;
     }
+    // The text replaced is kept as a snapshot first; when that cannot be
+    // saved (the reason is shown), the text stays as it is.
+    if (*text != documentText(id) && m_services.takeSnapshot
+        && !m_services.takeSnapshot(id, QStringLiteral("Before restore"), documentText(id)))
+        return;
     setDocumentText(*text, id);
     m_editTicker->bump();
 }

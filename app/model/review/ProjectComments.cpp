@@ -172,7 +172,8 @@ QString ProjectComments::applyAction(const CommentActionRequest &request, const 
     return InlineComments::apply(actionEdits(request.action, *comment, text, now), text);
 }
 
-void ProjectComments::performCommentAction(const CommentActionRequest::Action &action, const DocComment &comment)
+void ProjectComments::performCommentAction(const CommentActionRequest::Action &action, const DocComment &comment,
+                                           const std::function<bool()> &beforeStoredEdit)
 {
     const std::optional<DocComment> found = findInlineComment(comment.id);
     if (!found || found->body != comment.body || found->quote != comment.quote)
@@ -194,6 +195,8 @@ void ProjectComments::performCommentAction(const CommentActionRequest::Action &a
     NotificationBus::instance().post(NotificationBus::Name::CommentAction, QVariant::fromValue(&request));
     if (request.handled)
         return;
+    if (beforeStoredEdit && !beforeStoredEdit())
+        return;
     const QString updated = applyAction(request, textOf(request.documentID), m_model.now());
     if (updated != textOf(request.documentID))
         m_model.setDocumentText(updated, request.documentID);
@@ -212,15 +215,19 @@ void ProjectComments::toggleSidecarCommentResolved(const DocComment &comment, bo
     performCommentAction(CommentActionRequest::SetResolved{resolved}, comment);
 }
 
-void ProjectComments::deleteSidecarComment(const DocComment &comment)
+void ProjectComments::deleteSidecarComment(const DocComment &comment, const std::function<bool()> &confirmPermanent)
 {
-    const qsizetype removed = m_sidecar.removeIf([&](const SidecarComment &c) { return c.id == comment.id; });
-    if (removed > 0) {
+    const bool inSideFile =
+        std::any_of(m_sidecar.cbegin(), m_sidecar.cend(), [&](const SidecarComment &c) { return c.id == comment.id; });
+    if (inSideFile) {
+        if (confirmPermanent && !confirmPermanent())
+            return;
+        m_sidecar.removeIf([&](const SidecarComment &c) { return c.id == comment.id; });
         saveSidecarComments();
         emit sidecarCommentsChanged();
         return;
     }
-    performCommentAction(CommentActionRequest::Remove{}, comment);
+    performCommentAction(CommentActionRequest::Remove{}, comment, confirmPermanent);
 }
 
 std::optional<DocComment> ProjectComments::addInlineComment(const QUuid &documentID, qint64 location, qint64 length,

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -47,9 +48,16 @@ public:
     // Carries the action out on the inline comment with the given comment's
     // id, provided it still has the passage and body of `comment`; an editor
     // showing the document is asked first.
-    void performCommentAction(const CommentActionRequest::Action &action, const DocComment &comment);
+    // `beforeStoredEdit`, when given, is asked before the stored text is
+    // edited because no editor took the action (so no undo can take it
+    // back); false leaves the text alone.
+    void performCommentAction(const CommentActionRequest::Action &action, const DocComment &comment,
+                              const std::function<bool()> &beforeStoredEdit = {});
     void toggleSidecarCommentResolved(const DocComment &comment, bool resolved);
-    void deleteSidecarComment(const DocComment &comment);
+    // `confirmPermanent`, when given, is asked before a removal that no
+    // editor's undo can take back: a side-file comment, or an inline one of
+    // a document no editor shows. False keeps the comment.
+    void deleteSidecarComment(const DocComment &comment, const std::function<bool()> &confirmPermanent = {});
     std::optional<DocComment> addInlineComment(const QUuid &documentID, qint64 location, qint64 length,
                                                const QString &body, const QString &author,
                                                const QDateTime &date);

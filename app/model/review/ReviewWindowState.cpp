@@ -34,4 +34,12 @@ void ReviewWindowState::setVersionBrowserDocID(const std::optional<QUuid> &id)
     emit versionBrowserDocIDChanged();
 }
 
+void ReviewWindowState::setEditingCommentID(const std::optional<QUuid> &id)
+{
+    if (id == m_editingCommentID)
+        return;
+    m_editingCommentID = id;
+    emit editingCommentIDChanged();
+}
+
 } // namespace velto

@@ -8,7 +8,8 @@ namespace velto {
 
 // What a project window shows of its review: the review bar above the
 // editor, the read-only review of suggested edits in place of the editor,
-// and the document whose snapshots or earlier versions are open in a sheet.
+// the document whose snapshots or earlier versions are open in a sheet, and
+// the comment being edited.
 // Menus, the command palette and panes change it; the window follows.
 // Nothing here is stored. Main thread.
 class ReviewWindowState final : public QObject {
@@ -24,18 +25,24 @@ public:
     void setSnapshotsDocID(const std::optional<QUuid> &id);
     std::optional<QUuid> versionBrowserDocID() const { return m_versionBrowserDocID; }
     void setVersionBrowserDocID(const std::optional<QUuid> &id);
+    // The comment whose text is being edited in a comments list: one per
+    // window at a time.
+    std::optional<QUuid> editingCommentID() const { return m_editingCommentID; }
+    void setEditingCommentID(const std::optional<QUuid> &id);
 
 signals:
     void reviewBarShownChanged(bool shown);
     void reviewingChangesChanged(bool reviewing);
     void snapshotsDocIDChanged();
     void versionBrowserDocIDChanged();
+    void editingCommentIDChanged();
 
 private:
     bool m_reviewBarShown = false;
     bool m_reviewingChanges = false;
     std::optional<QUuid> m_snapshotsDocID;
     std::optional<QUuid> m_versionBrowserDocID;
+    std::optional<QUuid> m_editingCommentID;
 };
 
 } // namespace velto

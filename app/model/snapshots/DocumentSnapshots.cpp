@@ -148,7 +148,10 @@ void DocumentSnapshots::restoreSnapshot(const Snapshot &snapshot, const QUuid &i
         m_model.presentError(unreadableMessage);
         return;
     }
-    takeSnapshot(item, QStringLiteral("Before restore"));
+    // Without the safety copy of the current text nothing is replaced (the
+    // failure is shown by takeSnapshot).
+    if (!takeSnapshot(item, QStringLiteral("Before restore")))
+        return;
     m_model.setDocumentText(*text, item);
     emit changed();
 }

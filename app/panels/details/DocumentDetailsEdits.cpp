@@ -47,6 +47,16 @@ void DocumentDetailsEdits::toggleUnnumberedHeading()
     edit([](BinderItem &item) { item.unnumberedHeading = !item.unnumberedHeading; }, Save::now);
 }
 
+void DocumentDetailsEdits::toggleUnlistedHeading()
+{
+    edit([](BinderItem &item) { item.unlistedHeading = !item.unlistedHeading; }, Save::now);
+}
+
+void DocumentDetailsEdits::toggleNoteAsCaption()
+{
+    edit([](BinderItem &item) { item.noteAsCaption = !item.noteAsCaption; }, Save::now);
+}
+
 void DocumentDetailsEdits::setTarget(qint64 words)
 {
     const qint64 target = std::max<qint64>(0, words);
@@ -64,6 +74,29 @@ void DocumentDetailsEdits::setSynopsis(const QString &text)
     if (!m_model.itemWithID(m_itemID))
         return;
     edit([&](BinderItem &item) { item.synopsis = text; }, Save::later);
+}
+
+QString DocumentDetailsEdits::notes() const
+{
+    const auto item = m_model.itemWithID(m_itemID);
+    return item ? item->notes : QString();
+}
+
+void DocumentDetailsEdits::setNotes(const QString &text)
+{
+    if (!m_model.itemWithID(m_itemID))
+        return;
+    edit([&](BinderItem &item) { item.notes = text; }, Save::later);
+}
+
+void DocumentDetailsEdits::setSectionPrefix(const QString &text)
+{
+    edit([&](BinderItem &item) { item.sectionPrefix = text; }, Save::later);
+}
+
+void DocumentDetailsEdits::setSectionSuffix(const QString &text)
+{
+    edit([&](BinderItem &item) { item.sectionSuffix = text; }, Save::later);
 }
 
 } // namespace velto

@@ -9,7 +9,8 @@ namespace velto {
 struct BinderItem;
 class ProjectModel;
 
-// The edits of the document details form. Each changes the item in a copy
+// The edits of one binder item's fields made by the document details form
+// and the inspector. Each changes the item in a copy
 // of the binder, publishes the copy and saves the manifest: at once for
 // choices and switches, after the model's save delay for typed text and
 // numbers. The switches invert the stored flag rather than store what the
@@ -23,10 +24,17 @@ public:
     void setSectionType(const QString &sectionType);
     void toggleIncludeInCompile();
     void toggleUnnumberedHeading();
+    void toggleUnlistedHeading();
+    void toggleNoteAsCaption();
     // Zero or less is stored as 0.
     void setTarget(qint64 words);
     QString synopsis() const;
     void setSynopsis(const QString &text);
+    QString notes() const;
+    void setNotes(const QString &text);
+    // The raw markup compiled before and after the item, as typed.
+    void setSectionPrefix(const QString &text);
+    void setSectionSuffix(const QString &text);
 
 private:
     enum class Save { now, later };

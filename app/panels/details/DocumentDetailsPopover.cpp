@@ -2,6 +2,7 @@
 
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/panels/details/ChoicePicker.h"
 #include "app/panels/details/DocumentDetailsRules.h"
 #include "app/panels/details/LabelSwatch.h"
 
@@ -20,26 +21,6 @@ namespace velto {
 
 using PanelStyle::TextStyle;
 using PanelStyle::Tone;
-
-namespace {
-
-// Fills a picker with (title, value) rows unless it holds them already,
-// then shows the row of `value` (none when no row has it).
-void fill(QComboBox *picker, const QList<DocumentDetailsRules::Choice> &choices, const QString &value,
-          const std::function<QIcon(const QString &)> &icon = {})
-{
-    bool same = picker->count() == choices.size();
-    for (int i = 0; same && i < choices.size(); ++i)
-        same = picker->itemText(i) == choices[i].title && picker->itemData(i).toString() == choices[i].value;
-    if (!same) {
-        picker->clear();
-        for (const auto &choice : choices)
-            picker->addItem(icon ? icon(choice.value) : QIcon(), choice.title, choice.value);
-    }
-    picker->setCurrentIndex(picker->findData(value));
-}
-
-} // namespace
 
 DocumentDetailsPopover::DocumentDetailsPopover(ProjectModel &model, const QUuid &itemID, QWidget *parent)
     : QWidget(parent, Qt::Popup), m_model(&model), m_itemID(itemID), m_edits(model, itemID)
@@ -194,11 +175,9 @@ void DocumentDetailsPopover::refresh()
     setFixedWidth(formWidth);
     setMinimumHeight(minimumFormHeight);
 
-    QList<DocumentDetailsRules::Choice> labels{{QStringLiteral("No Label"), QString()}};
-    for (const QString &color : BinderItem::labelOptions())
-        labels.append({m_model->labelName(color), color});
-    fill(m_label, labels, item->label, [](const QString &color) { return LabelSwatch::icon(color); });
-    fill(m_status, DocumentDetailsRules::statusChoices(m_model->statusOptions()), item->status);
+    ChoicePicker::fill(m_label, DocumentDetailsRules::labelChoices(*m_model), item->label,
+                       [](const QString &color) { return LabelSwatch::icon(color); });
+    ChoicePicker::fill(m_status, DocumentDetailsRules::statusChoices(m_model->statusOptions()), item->status);
 
     m_showsCompileOptions = DocumentDetailsRules::showsCompileOptions(*m_model, *item);
     for (QWidget *row : {static_cast<QWidget *>(m_compileDivider), static_cast<QWidget *>(m_sectionType),
@@ -206,7 +185,7 @@ void DocumentDetailsPopover::refresh()
         m_fields->setRowVisible(row, m_showsCompileOptions);
     m_fields->setRowVisible(m_target, m_showsCompileOptions && !item->isFolder);
     if (m_showsCompileOptions) {
-        fill(m_sectionType, DocumentDetailsRules::sectionTypeChoices(*item), item->sectionType);
+        ChoicePicker::fill(m_sectionType, DocumentDetailsRules::sectionTypeChoices(*item), item->sectionType);
         m_include->setChecked(item->includeInCompile);
         m_unnumbered->setChecked(item->unnumberedHeading);
         if (!m_target->hasFocus())

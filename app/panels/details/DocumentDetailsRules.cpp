@@ -29,6 +29,14 @@ QList<Choice> sectionTypeChoices(const BinderItem &item)
     return choices;
 }
 
+QList<Choice> labelChoices(const ProjectModel &model)
+{
+    QList<Choice> choices{{QStringLiteral("No Label"), QString()}};
+    for (const QString &color : BinderItem::labelOptions())
+        choices.append({model.labelName(color), color});
+    return choices;
+}
+
 QList<Choice> statusChoices(const QStringList &statusOptions)
 {
     QList<Choice> choices{{QStringLiteral("No Status"), QString()}};

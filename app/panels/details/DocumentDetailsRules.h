@@ -32,6 +32,8 @@ struct Choice {
 // "Section (default)" (the empty value), then the item's section types;
 // "container" shows as "Container (No Heading)".
 QList<Choice> sectionTypeChoices(const BinderItem &item);
+// "No Label", then the seven label colours under the project's names.
+QList<Choice> labelChoices(const ProjectModel &model);
 // "No Status", then the project's statuses.
 QList<Choice> statusChoices(const QStringList &statusOptions);
 

@@ -1,13 +1,17 @@
 #include "app/window/inspectors/InspectorPanels.h"
 
+#include "app/editor/MarkdownEditor.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/details/LabelSwatch.h"
+#include "app/window/FocusedEditor.h"
+#include "app/window/content/SecondaryEditorPane.h"
 #include "app/window/inspectors/InspectorView.h"
 #include "app/window/inspectors/MultiSelectionRules.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -47,10 +51,48 @@ InspectorPanelBase::InspectorPanelBase(ProjectModel &model, QWidget *parent) : Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
-        if (name == QLatin1String("root") || name == QLatin1String("editorSelection"))
+        if (name == QLatin1String("root") || name == QLatin1String("editorSelection")
+            || (m_focusedPane && (name == QLatin1String("splitDocID") || name == QLatin1String("thirdDocID"))))
             follow();
     });
     connect(&model.groupSelection(), &GroupSelectionStore::idsChanged, this, &InspectorPanelBase::follow);
+    connect(qApp, &QApplication::focusChanged, this, &InspectorPanelBase::followFocusedPane);
+}
+
+void InspectorPanelBase::followFocusedPane()
+{
+    // Only a move into an editor counts: typing in the inspector itself, or
+    // in the binder, keeps what it shows.
+    MarkdownEditor *editor = FocusedEditor::in(window());
+    if (!editor)
+        return;
+    SecondaryEditorPane *pane = nullptr;
+    for (QWidget *widget = editor->parentWidget(); widget && !pane; widget = widget->parentWidget())
+        pane = qobject_cast<SecondaryEditorPane *>(widget);
+    // Coming back to the pane after the binder chose another item counts again.
+    if (pane == m_focusedPane && (!pane || m_model.editorSelection() == m_selectionAtFocus))
+        return;
+    m_focusedPane = pane;
+    m_selectionAtFocus = m_model.editorSelection();
+    follow();
+}
+
+void InspectorPanelBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    followFocusedPane();
+}
+
+std::optional<QUuid> InspectorPanelBase::focusedPaneDocument() const
+{
+    // The split or third pane the writer typed in last, until the binder
+    // selects something else.
+    if (!m_focusedPane || m_model.editorSelection() != m_selectionAtFocus)
+        return std::nullopt;
+    const QUuid id = m_focusedPane->document();
+    if (id.isNull() || !m_model.itemWithID(id))
+        return std::nullopt;
+    return id;
 }
 
 InspectorPanelBase::~InspectorPanelBase()
@@ -59,6 +101,7 @@ InspectorPanelBase::~InspectorPanelBase()
     // binder: this panel, half taken down, must not follow that change.
     disconnect(&m_model, nullptr, this, nullptr);
     disconnect(&m_model.groupSelection(), nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     delete m_content;
 }
 
@@ -81,6 +124,8 @@ ReviewPanel::ReviewPanel(ProjectModel &model, QWidget *parent) : InspectorPanelB
 
 std::optional<QUuid> ReviewPanel::target()
 {
+    if (const std::optional<QUuid> pane = focusedPaneDocument())
+        return InspectorRules::reviewTarget({}, pane, lookupIn(m_model));
     return InspectorRules::reviewTarget(m_model.groupSelection().ids(), m_model.primarySelectionID(),
                                         lookupIn(m_model));
 }
@@ -110,6 +155,8 @@ DocumentInspectorPanel::DocumentInspectorPanel(ProjectModel &model, QWidget *par
 
 std::optional<QUuid> DocumentInspectorPanel::target()
 {
+    if (const std::optional<QUuid> pane = focusedPaneDocument())
+        return pane;
     const std::optional<QUuid> id = m_model.primarySelectionID();
     if (!id || !m_model.itemWithID(*id))
         return std::nullopt;

@@ -3,6 +3,8 @@
 #include "app/window/inspectors/InspectorRules.h"
 
 #include <QList>
+#include <QPointer>
+#include <QSet>
 #include <QUuid>
 #include <QWidget>
 
@@ -13,6 +15,7 @@ class QLabel;
 namespace velto {
 
 class InspectorView;
+class SecondaryEditorPane;
 class ToneLabel;
 class ProjectModel;
 
@@ -32,11 +35,19 @@ protected:
     void follow();
     virtual QString choiceKey() = 0;
     virtual QWidget *makeContent() = 0;
+    // The document of the split or third pane while the writer works in it.
+    std::optional<QUuid> focusedPaneDocument() const;
+    // A panel opened while the writer is in a pane starts on that pane.
+    void showEvent(QShowEvent *event) override;
 
     ProjectModel &m_model;
 
 private:
+    void followFocusedPane();
+
     QString m_key;
+    QPointer<SecondaryEditorPane> m_focusedPane;
+    QSet<QUuid> m_selectionAtFocus;
     QWidget *m_content = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/panels/details/DocumentDetailsRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,18 +66,7 @@ QString symbol(InspectorTab tab) { return QString::fromLatin1(infoOf(tab).symbol
 
 namespace InspectorRules {
 
-bool isSourceFileItem(const BinderItem &item)
-{
-    if (item.isFolder)
-        return false;
-    if (item.isLua() || item.isMetadata() || item.isBib())
-        return true;
-    static const QStringList sourceExtensions = {
-        QStringLiteral("yaml"), QStringLiteral("yml"), QStringLiteral("csl"), QStringLiteral("tex"),
-        QStringLiteral("latex"), QStringLiteral("json"), QStringLiteral("html"), QStringLiteral("htm"),
-        QStringLiteral("css"), QStringLiteral("sty"), QStringLiteral("cls")};
-    return sourceExtensions.contains(item.fileExtension());
-}
+bool isSourceFileItem(const BinderItem &item) { return DocumentDetailsRules::isSourceFileItem(item); }
 
 bool isUnderTemplates(const BinderItem &root, const QUuid &id)
 {

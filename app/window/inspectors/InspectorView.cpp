@@ -1,6 +1,7 @@
 #include "app/window/inspectors/InspectorView.h"
 
-#include "app/model/binder/ItemEdits.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/editor/bars/ZoomControl.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
@@ -8,24 +9,29 @@
 #include "app/model/review/ProjectReview.h"
 #include "app/model/review/ReviewWindowState.h"
 #include "app/model/review/Suggestions.h"
-#include "app/model/review/TrackedChangeReview.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/panels/details/ChoicePicker.h"
+#include "app/panels/details/DocumentDetailsEdits.h"
+#include "app/panels/details/LabelSwatch.h"
 #include "app/review/ReviewDiffView.h"
 #include "app/review/SuggestionsSection.h"
-#include "app/window/inspectors/InspectorCommentRow.h"
-#include "VeltoCore/text/comments/InlineComments.h"
-#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/window/content/RightPanelColumn.h"
+#include "app/window/inspectors/CommentsSection.h"
+#include "app/window/inspectors/InspectorCard.h"
+#include "app/window/inspectors/InspectorLinksPage.h"
+#include "app/window/inspectors/InspectorMetadataPage.h"
+#include "app/window/inspectors/InspectorNotesPage.h"
+#include "app/window/inspectors/InspectorTitleField.h"
+#include "app/window/inspectors/SnapshotsInspectorPane.h"
+#include "app/window/inspectors/VersionsInspectorPane.h"
 
-#include <QCheckBox>
-#include <QEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -34,83 +40,86 @@ namespace velto {
 
 namespace {
 
-const QString storedTabKey = QStringLiteral("inspectorPane");
-const QString synopsisHeightKey = QStringLiteral("inspectorSynopsisHeight");
-const QString notesHeightKey = QStringLiteral("inspectorNotesHeight");
+constexpr int suggestionsTitleDelayMs = 250;
+constexpr int summaryDelayMs = 400;
 
-// Typing in the synopsis or notes is stored once the writer pauses, not
-// per keystroke: each store writes the manifest.
-constexpr int inspectorCommitDelayMs = 600;
-// Comments are listed again once typing pauses.
-constexpr int inspectorReviewDelayMs = 250;
-
-// A titled, rounded card grouping the content of a pane.
-class InspectorCard final : public QFrame {
-public:
-    InspectorCard(const QString &title, QWidget *parent) : QFrame(parent)
-    {
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(10, 10, 10, 10);
-        column->setSpacing(6);
-        m_header = new QHBoxLayout;
-        m_header->setSpacing(6);
-        m_title = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, this);
-        QFont font = m_title->font();
-        font.setWeight(QFont::DemiBold);
-        m_title->setFont(font);
-        setTitle(title);
-        m_header->addWidget(m_title);
-        m_header->addStretch(1);
-        column->addLayout(m_header);
-        m_body = new QVBoxLayout;
-        m_body->setSpacing(4);
-        column->addLayout(m_body);
-    }
-    void setTitle(const QString &title) { m_title->setText(title.toUpper()); }
-    ToneLabel *titleLabel() const { return m_title; }
-    QHBoxLayout *header() const { return m_header; }
-    QVBoxLayout *body() const { return m_body; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QColor fill = palette().color(QPalette::WindowText);
-        fill.setAlphaF(PanelStyle::isDark(palette()) ? 0.08 : 0.05);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-
-private:
-    ToneLabel *m_title;
-    QHBoxLayout *m_header;
-    QVBoxLayout *m_body;
-};
-
+// A tab's column of cards in a vertical scroll view.
 QScrollArea *inspectorScrollPage(QWidget *content, QWidget *parent)
 {
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(14);
+    column->addWidget(content);
+    column->addStretch(1);
     auto *scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
+    scroll->setWidget(holder);
     return scroll;
 }
 
-QString commentLine(const DocComment &comment)
+// The label and status bar's background: the bar colour over the window.
+class InspectorBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QColor fill = palette().color(QPalette::WindowText);
+        fill.setAlphaF(PanelStyle::isDark(palette()) ? 0.06 : 0.03);
+        painter.fillRect(rect(), fill);
+    }
+};
+
+// A tab of the strip: its symbol, on a rounded accent tint while chosen.
+class InspectorTabButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (isChecked() || underMouse()) {
+            QColor tint = PanelStyle::accent(palette());
+            tint.setAlphaF(isChecked() ? 0.14 : 0.06);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(tint);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+        }
+        const QSize size = iconSize();
+        const QRect box(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        icon().paint(&painter, box);
+        if (hasFocus()) {
+            QColor ring = PanelStyle::accent(palette());
+            ring.setAlphaF(0.6);
+            painter.setPen(QPen(ring, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+        }
+    }
+};
+
+// The tracked changes written into the text: insertions, deletions and
+// substitutions (nested ones each count).
+int trackedChangeCount(const QString &text)
 {
-    QStringList parts;
-    if (!comment.author.isEmpty())
-        parts.append(comment.author);
-    if (!comment.quote.isEmpty())
-        parts.append(QChar(0x201C) + comment.quote + QChar(0x201D));
-    parts.append(comment.body);
-    for (const DocComment::Reply &reply : comment.replies)
-        parts.append(QStringLiteral("\u21A9 ")
-                     + (reply.author.isEmpty() ? QString() : reply.author + QStringLiteral(": ")) + reply.text);
-    return parts.join(u'\n');
+    int count = 0;
+    for (const CriticMarkup::Span &span : CriticMarkup::spans(text))
+        if (span.kind == CriticMarkup::Kind::addition || span.kind == CriticMarkup::Kind::deletion
+            || span.kind == CriticMarkup::Kind::substitution)
+            ++count;
+    return count;
+}
+
+template <class Page> Page *inspectorPageAs(const QMap<InspectorTab, QWidget *> &contents, InspectorTab tab)
+{
+    return qobject_cast<Page *>(contents.value(tab));
 }
 
 } // namespace
@@ -151,42 +160,44 @@ InspectorView::InspectorView(ProjectModel &model, const QUuid &itemID, std::opti
     setBackgroundRole(QPalette::Window);
     QVBoxLayout *column = tightColumn(this);
 
+    if (m_fixedPane == InspectorTab::bibliography) {
+        // The references fill the inspector; nothing else follows.
+        column->addWidget(makeReferencesView(m_model, this), 1);
+        return;
+    }
     if (!m_fixedPane)
         buildStrip(column);
     buildHeader(column);
     column->addWidget(new Divider(this));
     m_pages = new QStackedWidget(this);
     column->addWidget(m_pages, 1);
-    if (!m_fixedPane || *m_fixedPane == InspectorTab::notes)
-        m_pageOf.insert(InspectorTab::notes, buildNotesPage());
-    if (m_fixedPane == InspectorTab::review)
-        m_pageOf.insert(InspectorTab::review, buildReviewPage());
-    for (QWidget *page : std::as_const(m_pageOf))
-        m_pages->addWidget(page);
+    if (!m_fixedPane)
+        buildLabelStatusBar(column);
 
     connect(&m_model, &ProjectModel::published, this, [this](const QString &name) {
-        if (name == QLatin1String("root") || name == QLatin1String("labelNames"))
+        if (name == QLatin1String("root") || name == QLatin1String("labelNames")
+            || name == QLatin1String("customStatusOptions"))
             refreshItem();
         else if (name == QLatin1String("isTrackingChanges") && m_suggesting)
-            m_suggesting->setChecked(m_model.isTrackingChanges());
+            m_suggesting->setOn(m_model.isTrackingChanges());
     });
-    if (m_reviewTimer) {
-        connect(&m_model.editTicker(), &EditTicker::tickChanged, m_reviewTimer, qOverload<>(&QTimer::start));
-        ProjectReview &review = ProjectReview::of(m_model);
-        connect(&review.comments(), &ProjectComments::sidecarCommentsChanged, m_reviewTimer,
-                qOverload<>(&QTimer::start));
-        connect(&review.suggestions(), &ProjectSuggestions::suggestionsChanged, m_reviewTimer,
-                qOverload<>(&QTimer::start));
-        connect(&review.windowState(), &ReviewWindowState::reviewingChangesChanged, m_reviewTimer,
-                qOverload<>(&QTimer::start));
-    }
+    // The word count follows the text once typing pauses.
+    auto *countTimer = new QTimer(this);
+    countTimer->setSingleShot(true);
+    countTimer->setInterval(summaryDelayMs);
+    connect(countTimer, &QTimer::timeout, this, &InspectorView::refreshSummary);
+    connect(&m_model.editTicker(), &EditTicker::tickChanged, countTimer, qOverload<>(&QTimer::start));
     refreshItem();
-    refreshReview();
 }
 
-InspectorView::~InspectorView() { commitPendingText(); }
-
-QList<InspectorTab> InspectorView::builtTabs() { return {InspectorTab::notes, InspectorTab::review}; }
+InspectorView::~InspectorView()
+{
+    // What was typed is stored while every part of the view still stands;
+    // then the view, half taken down, follows the binder no more.
+    if (InspectorNotesPage *notes = notesPage())
+        notes->flushTyping();
+    disconnect(&m_model, nullptr, this, nullptr);
+}
 
 void InspectorView::buildStrip(QVBoxLayout *column)
 {
@@ -196,11 +207,13 @@ void InspectorView::buildStrip(QVBoxLayout *column)
     row->setSpacing(4);
     row->addStretch(1);
     for (const InspectorTab tab : InspectorTabs::all()) {
-        if (!builtTabs().contains(tab) || tab == InspectorTab::review || tab == InspectorTab::bibliography)
+        // The review and bibliography panes are reached through their panels.
+        if (tab == InspectorTab::review || tab == InspectorTab::bibliography)
             continue;
-        auto *button = new QToolButton(m_strip);
+        auto *button = new InspectorTabButton(m_strip);
         button->setCheckable(true);
         button->setAutoRaise(true);
+        button->setAttribute(Qt::WA_Hover);
         button->setFixedSize(36, 32);
         button->setIconSize(QSize(16, 16));
         button->setToolTip(InspectorTabs::title(tab));
@@ -220,69 +233,108 @@ void InspectorView::buildHeader(QVBoxLayout *column)
     auto *stack = new QVBoxLayout(header);
     stack->setContentsMargins(12, 8, 12, 8);
     stack->setSpacing(3);
-    m_title = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::headline, header);
-    m_title->setElided(true);
+    m_title = new InspectorTitleField(m_model, m_itemID, header);
     m_summary = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, header);
     stack->addWidget(m_title);
     stack->addWidget(m_summary);
     column->addWidget(header);
 }
 
-QWidget *InspectorView::buildNotesPage()
+void InspectorView::buildLabelStatusBar(QVBoxLayout *column)
 {
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(14);
-    Preferences &prefs = m_model.preferences();
+    m_bar = new QWidget(this);
+    auto *barColumn = tightColumn(m_bar);
+    barColumn->addWidget(new Divider(m_bar));
+    auto *bar = new InspectorBar(m_bar);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 5, 8, 5);
+    row->setSpacing(6);
+    m_label = new QComboBox(bar);
+    m_label->setAccessibleName(QStringLiteral("Label"));
+    m_status = new QComboBox(bar);
+    m_status->setAccessibleName(QStringLiteral("Status"));
+    for (QComboBox *picker : {m_label, m_status})
+        picker->setFont(PanelStyle::font(picker->font(), PanelStyle::TextStyle::caption));
+    row->addWidget(m_label, 1);
+    auto *divider = new Divider(bar, Qt::Vertical);
+    divider->setFixedHeight(14);
+    row->addWidget(divider);
+    row->addWidget(m_status, 1);
+    barColumn->addWidget(bar);
+    column->addWidget(m_bar);
+    // A choice is written at once, exactly as chosen.
+    connect(m_label, &QComboBox::activated, this, [this](int index) {
+        DocumentDetailsEdits(m_model, m_itemID).setLabel(m_label->itemData(index).toString());
+    });
+    connect(m_status, &QComboBox::activated, this, [this](int index) {
+        DocumentDetailsEdits(m_model, m_itemID).setStatus(m_status->itemData(index).toString());
+    });
+}
 
-    auto *synopsisCard = new InspectorCard(QStringLiteral("Synopsis"), content);
-    m_synopsis = new QPlainTextEdit(synopsisCard);
-    m_synopsis->setFixedHeight(int(prefs.doubleValue(synopsisHeightKey, 120)));
-    synopsisCard->body()->addWidget(m_synopsis);
-    column->addWidget(synopsisCard);
-
-    auto *notesCard = new InspectorCard(QStringLiteral("Notes"), content);
-    m_notes = new QPlainTextEdit(notesCard);
-    m_notes->setFixedHeight(int(prefs.doubleValue(notesHeightKey, 320)));
-    notesCard->body()->addWidget(m_notes);
-    column->addWidget(notesCard);
-    column->addStretch(1);
-
-    m_commitTimer = new QTimer(this);
-    m_commitTimer->setSingleShot(true);
-    m_commitTimer->setInterval(inspectorCommitDelayMs);
-    connect(m_commitTimer, &QTimer::timeout, this, &InspectorView::commitPendingText);
-    for (QPlainTextEdit *editor : {m_synopsis, m_notes}) {
-        editor->setTabChangesFocus(true);
-        editor->installEventFilter(this);
-        connect(editor, &QPlainTextEdit::textChanged, this, [this, editor] {
-            if (editor->document()->isModified())
-                m_commitTimer->start();
-        });
+QWidget *InspectorView::pageFor(InspectorTab tab)
+{
+    if (QWidget *page = m_pageOf.value(tab))
+        return page;
+    QWidget *page = nullptr;
+    QWidget *content = nullptr;
+    switch (tab) {
+    case InspectorTab::notes:
+        content = new InspectorNotesPage(m_model, m_itemID);
+        page = inspectorScrollPage(content, this);
+        break;
+    case InspectorTab::metadata:
+        content = new InspectorMetadataPage(m_model, m_itemID);
+        page = inspectorScrollPage(content, this);
+        break;
+    case InspectorTab::links:
+        content = new InspectorLinksPage(m_model, m_itemID);
+        page = inspectorScrollPage(content, this);
+        break;
+    case InspectorTab::snapshots:
+        page = content = new SnapshotsInspectorPane(m_model, m_itemID, this);
+        break;
+    case InspectorTab::history:
+        page = content = new VersionsInspectorPane(m_model, m_itemID, this);
+        break;
+    case InspectorTab::review:
+        content = buildReviewPage();
+        page = inspectorScrollPage(content, this);
+        break;
+    case InspectorTab::bibliography:
+        return nullptr;
     }
-    return inspectorScrollPage(content, this);
+    m_pageOf.insert(tab, page);
+    m_contentOf.insert(tab, content);
+    m_pages->addWidget(page);
+    return page;
 }
 
 QWidget *InspectorView::buildReviewPage()
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
 
-    auto *comments = new InspectorCard(QStringLiteral("Comments"), content);
-    m_commentsTitle = comments->titleLabel();
-    m_commentRows = comments->body();
-    column->addWidget(comments);
+    m_commentsCard = new InspectorCard(QStringLiteral("Comments"), content);
+    m_comments = new CommentsSection(m_model, m_itemID, m_commentsCard);
+    m_commentsCard->body()->addWidget(m_comments);
+    column->addWidget(m_commentsCard);
+    const auto commentsTitle = [this] {
+        QList<DocComment> all = m_comments->openComments();
+        all.append(m_comments->resolvedComments());
+        m_commentsCard->setTitle(CommentsSection::titleFor(all));
+    };
+    connect(m_comments, &CommentsSection::refreshed, this, commentsTitle);
+    commentsTitle();
 
     auto *suggestions = new InspectorCard(QStringLiteral("Suggestions"), content);
-    m_suggestionsTitle = suggestions->titleLabel();
-    m_suggesting = new QCheckBox(suggestions);
+    m_suggestionsCard = suggestions;
+    m_suggesting = new CompactSwitch(QStringLiteral("Suggesting"), suggestions);
     m_suggesting->setToolTip(QStringLiteral(
         "Suggesting \u2014 record edits as reviewable insertions and deletions; Editing (direct) when off"));
-    m_suggesting->setChecked(m_model.isTrackingChanges());
-    connect(m_suggesting, &QCheckBox::toggled, this, [this](bool on) {
+    m_suggesting->setOn(m_model.isTrackingChanges());
+    connect(m_suggesting, &CompactSwitch::toggled, this, [this](bool on) {
         if (on != m_model.isTrackingChanges())
             m_model.setTrackingChanges(on);
     });
@@ -296,44 +348,65 @@ QWidget *InspectorView::buildReviewPage()
             [this] { ProjectReview::of(m_model).windowState().setReviewingChanges(true); });
     suggestions->body()->addWidget(m_reviewSuggested);
     column->addWidget(suggestions);
-    column->addStretch(1);
 
-    m_reviewTimer = new QTimer(this);
-    m_reviewTimer->setSingleShot(true);
-    m_reviewTimer->setInterval(inspectorReviewDelayMs);
-    connect(m_reviewTimer, &QTimer::timeout, this, &InspectorView::refreshReview);
-    return inspectorScrollPage(content, this);
+    auto *titleTimer = new QTimer(this);
+    titleTimer->setSingleShot(true);
+    titleTimer->setInterval(suggestionsTitleDelayMs);
+    connect(titleTimer, &QTimer::timeout, this, &InspectorView::refreshReviewTitles);
+    connect(&m_model.editTicker(), &EditTicker::tickChanged, titleTimer, qOverload<>(&QTimer::start));
+    ProjectReview &review = ProjectReview::of(m_model);
+    connect(&review.suggestions(), &ProjectSuggestions::suggestionsChanged, titleTimer, qOverload<>(&QTimer::start));
+    connect(&review.windowState(), &ReviewWindowState::reviewingChangesChanged, titleTimer,
+            qOverload<>(&QTimer::start));
+    refreshReviewTitles();
+    return content;
+}
+
+void InspectorView::refreshReviewTitles()
+{
+    if (!m_suggestionsCard)
+        return;
+    const int changes = trackedChangeCount(m_model.documentText(m_itemID));
+    m_suggestionsCard->setTitle(changes == 0 ? QStringLiteral("Suggestions")
+                                             : QStringLiteral("Suggestions (%1)").arg(changes));
+    m_reviewSuggested->setVisible(ReviewDiffView::hasOpenSuggestions(m_model, m_itemID)
+                                  && !ProjectReview::of(m_model).windowState().isReviewingChanges());
 }
 
 void InspectorView::refreshItem()
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_itemID);
-    if (!item)
+    if (!item || m_refreshing)
         return; // the panel that made this view replaces it
-    m_title->setText(item->title);
+    m_refreshing = true;
+    m_title->follow();
     const InspectorItemFacts facts = InspectorRules::factsOf(m_model, *item);
-    const bool showsSummary = !facts.isResource && !facts.isSourceFile;
-    m_summary->setVisible(showsSummary);
-    if (showsSummary) {
-        const std::optional<int> words =
-            item->isFolder ? m_model.subtreeWordCount(m_itemID) : m_model.wordCount(m_itemID);
-        m_summary->setText(InspectorRules::summaryText(words.value_or(0), item->isFolder));
+    refreshSummary();
+    if (m_bar) {
+        m_bar->setVisible(InspectorRules::showsLabelStatusBar(false, facts));
+        ChoicePicker::fill(m_label, DocumentDetailsRules::labelChoices(m_model), item->label,
+                           [](const QString &color) { return LabelSwatch::icon(color); });
+        ChoicePicker::fill(m_status, DocumentDetailsRules::statusChoices(m_model.statusOptions()), item->status);
     }
-    if (m_synopsis && !m_synopsis->document()->isModified() && m_synopsis->toPlainText() != item->synopsis)
-        m_synopsis->setPlainText(item->synopsis);
-    if (m_notes && !m_notes->document()->isModified() && m_notes->toPlainText() != item->notes)
-        m_notes->setPlainText(item->notes);
-
-    QList<InspectorTab> offered;
-    for (const InspectorTab tab : InspectorRules::availableTabs(facts)) {
-        if (m_tabButtons.contains(tab))
-            offered.append(tab);
-    }
-    m_offered = offered;
+    m_offered = m_fixedPane ? QList<InspectorTab>{} : InspectorRules::availableTabs(facts);
     const std::optional<InspectorTab> stored =
         InspectorTabs::fromRawValue(m_model.preferences().stringValue(storedTabKey));
     m_active = InspectorRules::activeTab(m_fixedPane, stored, m_offered);
     showActiveTab();
+    m_refreshing = false;
+}
+
+void InspectorView::refreshSummary()
+{
+    const std::optional<BinderItem> item = m_model.itemWithID(m_itemID);
+    if (!item || !m_summary)
+        return;
+    const bool showsSummary = !item->isResource && !InspectorRules::isSourceFileItem(*item);
+    m_summary->setVisible(showsSummary);
+    if (!showsSummary)
+        return;
+    const std::optional<int> words = item->isFolder ? m_model.subtreeWordCount(m_itemID) : m_model.wordCount(m_itemID);
+    m_summary->setText(InspectorRules::summaryText(words.value_or(0), item->isFolder));
 }
 
 void InspectorView::showActiveTab()
@@ -344,7 +417,7 @@ void InspectorView::showActiveTab()
         const PanelStyle::Tone tone = it.key() == m_active ? PanelStyle::Tone::accent : PanelStyle::Tone::secondary;
         it.value()->setIcon(PanelStyle::symbol(InspectorTabs::symbol(it.key()), PanelStyle::color(palette(), tone)));
     }
-    if (QWidget *page = m_pageOf.value(m_active))
+    if (QWidget *page = pageFor(m_active))
         m_pages->setCurrentWidget(page);
 }
 
@@ -352,92 +425,43 @@ void InspectorView::chooseTab(InspectorTab tab)
 {
     if (m_fixedPane)
         return;
+    // Kept even when this item does not offer it: the next item that does
+    // shows it again.
     m_model.preferences().setString(storedTabKey, InspectorTabs::rawValue(tab));
     m_active = InspectorRules::activeTab(std::nullopt, tab, m_offered);
     showActiveTab();
 }
 
-void InspectorView::refreshReview()
-{
-    if (!m_commentsTitle)
-        return;
-    // Open comments, inline and side-file, in the comment order.
-    ProjectReview &review = ProjectReview::of(m_model);
-    const QList<DocComment> open = review.comments().commentList(m_itemID, false);
-    QStringList lines;
-    for (const DocComment &comment : open)
-        lines.append(commentLine(comment));
-    m_commentsTitle->setText((lines.isEmpty() ? QStringLiteral("Comments")
-                                              : QStringLiteral("Comments (%1)").arg(lines.size()))
-                                 .toUpper());
-    // Tracked changes in the text and suggestions kept beside it.
-    const qsizetype changes = review.changes().cachedReviewChanges(m_itemID).size()
-        + review.suggestions().suggestionsForDocument(m_itemID, false).size();
-    m_suggestionsTitle->setText(
-        (changes == 0 ? QStringLiteral("Suggestions") : QStringLiteral("Suggestions (%1)").arg(changes)).toUpper());
-    m_reviewSuggested->setVisible(ReviewDiffView::hasOpenSuggestions(m_model, m_itemID) &&
-                                  !review.windowState().isReviewingChanges());
-    // Rows are made again only when the comments themselves changed (their
-    // places included: an action names its comment by where it is), so
-    // typing elsewhere in the document creates no widget.
-    QList<qint64> places;
-    for (const DocComment &comment : open)
-        places.append(comment.commentLocation);
-    if (lines == m_commentTexts && places == m_commentPlaces && m_commentRows->count() > 0)
-        return;
-    m_commentTexts = lines;
-    m_commentPlaces = places;
-    while (QLayoutItem *row = m_commentRows->takeAt(0)) {
-        if (QWidget *widget = row->widget())
-            widget->deleteLater();
-        delete row;
-    }
-    if (lines.isEmpty()) {
-        auto *none = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::callout);
-        none->setText(QStringLiteral("No comments"));
-        m_commentRows->addWidget(none);
-        return;
-    }
-    for (qsizetype i = 0; i < open.size(); ++i)
-        m_commentRows->addWidget(new InspectorCommentRow(m_model, open.at(i), lines.at(i)));
-}
+bool InspectorView::showsLabelStatusBar() const { return m_bar && m_bar->isVisibleTo(this); }
 
-void InspectorView::commitPendingText()
+QString InspectorView::titleText() const { return m_title ? m_title->text() : QString(); }
+QString InspectorView::summaryText() const
 {
-    if (m_commitTimer)
-        m_commitTimer->stop();
-    const auto commit = [this](QPlainTextEdit *editor, ItemEdits::Edit (*edit)(const QString &)) {
-        if (!editor || !editor->document()->isModified())
-            return;
-        editor->document()->setModified(false);
-        ItemEdits::apply(m_model, m_itemID, edit(editor->toPlainText()));
-    };
-    commit(m_synopsis, &ItemEdits::setSynopsis);
-    commit(m_notes, &ItemEdits::setNotes);
+    return m_summary && m_summary->isVisibleTo(this) ? m_summary->text() : QString();
 }
+QString InspectorView::commentsTitle() const { return m_commentsCard ? m_commentsCard->title() : QString(); }
+QString InspectorView::suggestionsTitle() const { return m_suggestionsCard ? m_suggestionsCard->title() : QString(); }
 
-bool InspectorView::eventFilter(QObject *watched, QEvent *event)
+InspectorNotesPage *InspectorView::notesPage()
 {
-    if (event->type() == QEvent::FocusOut && (watched == m_synopsis || watched == m_notes))
-        commitPendingText();
-    return QWidget::eventFilter(watched, event);
+    return inspectorPageAs<InspectorNotesPage>(m_contentOf, InspectorTab::notes);
 }
-
-QString InspectorView::titleText() const { return m_title->text(); }
-QString InspectorView::summaryText() const { return m_summary->isVisibleTo(this) ? m_summary->text() : QString(); }
-QList<InspectorCommentRow *> InspectorView::commentRows() const
+InspectorMetadataPage *InspectorView::metadataPage()
 {
-    QList<InspectorCommentRow *> rows;
-    for (int i = 0; m_commentRows && i < m_commentRows->count(); ++i)
-        if (auto *row = qobject_cast<InspectorCommentRow *>(m_commentRows->itemAt(i)->widget()))
-            rows.append(row);
-    return rows;
+    return inspectorPageAs<InspectorMetadataPage>(m_contentOf, InspectorTab::metadata);
 }
-
-QString InspectorView::commentsTitle() const { return m_commentsTitle ? m_commentsTitle->text() : QString(); }
-QString InspectorView::suggestionsTitle() const
+InspectorLinksPage *InspectorView::linksPage()
 {
-    return m_suggestionsTitle ? m_suggestionsTitle->text() : QString();
+    return inspectorPageAs<InspectorLinksPage>(m_contentOf, InspectorTab::links);
 }
+SnapshotsInspectorPane *InspectorView::snapshotsPane()
+{
+    return inspectorPageAs<SnapshotsInspectorPane>(m_contentOf, InspectorTab::snapshots);
+}
+VersionsInspectorPane *InspectorView::versionsPane()
+{
+    return inspectorPageAs<VersionsInspectorPane>(m_contentOf, InspectorTab::history);
+}
+CommentsSection *InspectorView::commentsSection() { return m_comments; }
 
 } // namespace velto

@@ -8,18 +8,27 @@
 #include <optional>
 
 class QCheckBox;
-class QPlainTextEdit;
+class QComboBox;
 class QPushButton;
 class QStackedWidget;
-class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
 namespace velto {
 
-class InspectorCommentRow;
+class CompactSwitch;
+
+class CommentsSection;
+class InspectorCard;
+class InspectorLinksPage;
+class InspectorMetadataPage;
+class InspectorNotesPage;
+class InspectorTitleField;
 class ProjectModel;
+class SnapshotsInspectorPane;
+class SuggestionsSection;
 class ToneLabel;
+class VersionsInspectorPane;
 
 // A centred symbol over one line of explanation, on the window colour:
 // what an inspector panel shows when there is nothing to inspect.
@@ -33,51 +42,57 @@ private:
     ToneLabel *m_text;
 };
 
-// The inspector of one binder item: its title and word count over the
-// panes this build has (Synopsis & Notes, and Comments & Suggestions when
-// fixed to it). The item is held by identifier and read again from the
-// model whenever the binder or the text changes; the view is made anew
-// only when another item is inspected.
+// The inspector of one binder item: a strip of the tabs its kind offers
+// (Synopsis & Notes, Metadata & Compile, Links, Snapshots, File History),
+// its title and word count, the chosen tab, and its label and status at the
+// bottom; or one pane alone when fixed to it (the review panel shows
+// Comments & Suggestions, a bibliography panel the references). A tab's
+// page is made the first time it is shown. The item is held by identifier
+// and read again from the model whenever the binder changes; the view is
+// made anew only when another item is inspected.
 class InspectorView final : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString storedTabKey = QStringLiteral("inspectorPane");
+
     InspectorView(ProjectModel &model, const QUuid &itemID, std::optional<InspectorTab> fixedPane,
                   QWidget *parent = nullptr);
     ~InspectorView() override;
-
-    // The panes this build has views for.
-    static QList<InspectorTab> builtTabs();
 
     QUuid itemID() const { return m_itemID; }
     std::optional<InspectorTab> fixedPane() const { return m_fixedPane; }
     QList<InspectorTab> offeredTabs() const { return m_offered; }
     InspectorTab activeTab() const { return m_active; }
     void chooseTab(InspectorTab tab);
+    QToolButton *tabButton(InspectorTab tab) const { return m_tabButtons.value(tab); }
 
+    InspectorTitleField *titleField() const { return m_title; }
     QString titleText() const;
     QString summaryText() const;
     QString commentsTitle() const;
     QString suggestionsTitle() const;
-    QStringList commentTexts() const { return m_commentTexts; }
-    // The rows of the open comments, in order (tests).
-    QList<InspectorCommentRow *> commentRows() const;
-    QPlainTextEdit *synopsisEditor() const { return m_synopsis; }
-    QPlainTextEdit *notesEditor() const { return m_notes; }
-    QCheckBox *suggestingSwitch() const { return m_suggesting; }
+    CompactSwitch *suggestingSwitch() const { return m_suggesting; }
+    bool showsLabelStatusBar() const;
+    QComboBox *labelPicker() const { return m_label; }
+    QComboBox *statusPicker() const { return m_status; }
 
-    // Writes synopsis or notes typed but not yet stored.
-    void commitPendingText();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The pages, made on first use (null for a tab this view does not show).
+    InspectorNotesPage *notesPage();
+    InspectorMetadataPage *metadataPage();
+    InspectorLinksPage *linksPage();
+    SnapshotsInspectorPane *snapshotsPane();
+    VersionsInspectorPane *versionsPane();
+    CommentsSection *commentsSection();
 
 private:
     void buildHeader(QVBoxLayout *column);
     void buildStrip(QVBoxLayout *column);
-    QWidget *buildNotesPage();
+    void buildLabelStatusBar(QVBoxLayout *column);
+    QWidget *pageFor(InspectorTab tab);
     QWidget *buildReviewPage();
     void refreshItem();
-    void refreshReview();
+    void refreshSummary();
+    void refreshReviewTitles();
     void showActiveTab();
 
     ProjectModel &m_model;
@@ -86,25 +101,24 @@ private:
     QList<InspectorTab> m_offered;
     InspectorTab m_active = InspectorTab::notes;
 
-    ToneLabel *m_title = nullptr;
+    InspectorTitleField *m_title = nullptr;
     ToneLabel *m_summary = nullptr;
     QWidget *m_strip = nullptr;
     QMap<InspectorTab, QToolButton *> m_tabButtons;
     QStackedWidget *m_pages = nullptr;
     QMap<InspectorTab, QWidget *> m_pageOf;
+    QMap<InspectorTab, QWidget *> m_contentOf;
 
-    QPlainTextEdit *m_synopsis = nullptr;
-    QPlainTextEdit *m_notes = nullptr;
-    QTimer *m_commitTimer = nullptr;
+    QWidget *m_bar = nullptr;
+    QComboBox *m_label = nullptr;
+    QComboBox *m_status = nullptr;
 
-    ToneLabel *m_commentsTitle = nullptr;
-    QVBoxLayout *m_commentRows = nullptr;
-    ToneLabel *m_suggestionsTitle = nullptr;
-    QCheckBox *m_suggesting = nullptr;
+    InspectorCard *m_commentsCard = nullptr;
+    CommentsSection *m_comments = nullptr;
+    InspectorCard *m_suggestionsCard = nullptr;
+    CompactSwitch *m_suggesting = nullptr;
     QPushButton *m_reviewSuggested = nullptr;
-    QTimer *m_reviewTimer = nullptr;
-    QStringList m_commentTexts;
-    QList<qint64> m_commentPlaces;
+    bool m_refreshing = false;
 };
 
 } // namespace velto

@@ -6,12 +6,17 @@
 #include "tests/app/DarkPalette.h"
 #include "tests/app/ProjectModelTestSupport.h"
 
+#include "app/editor/bars/ZoomControl.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/panels/pin/WindowPin.h"
 #include "app/window/content/RightPanelColumn.h"
+#include "app/window/content/SecondaryEditorPane.h"
 #include "app/window/content/WindowToolbar.h"
-#include "app/window/inspectors/InspectorCommentRow.h"
+#include "app/window/inspectors/CommentsSection.h"
+#include "app/window/inspectors/InspectorNotesPage.h"
+#include "app/window/inspectors/MarkdownNotesEditor.h"
 #include "app/window/inspectors/InspectorPanels.h"
+#include "app/window/inspectors/InspectorTitleField.h"
 #include "app/window/inspectors/InspectorView.h"
 #include "app/window/inspectors/MultiSelectionRules.h"
 
@@ -22,6 +27,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -44,12 +50,14 @@ protected:
         part = folder(QStringLiteral("Part"));
         open({one, two, part});
         model->services().writeManifest = [this] { ++manifestWrites; };
+        model->services().scheduleManifestSave = [this] { ++scheduledSaves; };
     }
 
     template <class View> View *shown(QWidget &panel) { return qobject_cast<View *>(static_cast<InspectorPanelBase &>(panel).content()); }
 
     BinderItem one, two, part;
     int manifestWrites = 0;
+    int scheduledSaves = 0;
 };
 
 TEST_F(InspectorPanelsTest, TheReviewPanelFollowsTheSelectionAndListsOpenComments)
@@ -63,10 +71,10 @@ TEST_F(InspectorPanelsTest, TheReviewPanelFollowsTheSelectionAndListsOpenComment
     InspectorView *view = panel.inspector();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->fixedPane(), InspectorTab::review);
-    EXPECT_EQ(view->commentsTitle(), QStringLiteral("COMMENTS (1)")); // the resolved one is not counted
-    ASSERT_EQ(view->commentTexts().size(), 1);
-    EXPECT_TRUE(view->commentTexts().first().contains(QStringLiteral("tighten")));
-    EXPECT_EQ(view->suggestionsTitle(), QStringLiteral("SUGGESTIONS (1)"));
+    EXPECT_EQ(view->commentsTitle(), QStringLiteral("Comments (1)")); // the resolved one is not counted
+    ASSERT_EQ(view->commentsSection()->openComments().size(), 1);
+    EXPECT_EQ(view->commentsSection()->openComments().first().body, QStringLiteral("tighten"));
+    EXPECT_EQ(view->suggestionsTitle(), QStringLiteral("Suggestions (1)"));
 
     // An edit of the binder keeps the same view; another item makes a new one.
     model->mutateItem(one.id, [](BinderItem &item) { item.title = QStringLiteral("One, renamed"); });
@@ -81,56 +89,66 @@ TEST_F(InspectorPanelsTest, TheReviewPanelFollowsTheSelectionAndListsOpenComment
     EXPECT_NE(shown<InspectorPlaceholder>(panel), nullptr);
 }
 
-// The actions of a comment row reach the text: Reply adds to the thread,
-// Resolve marks it, Delete takes the comment out and leaves its passage.
-TEST_F(InspectorPanelsTest, CommentRowsReplyResolveAndDelete)
+TEST_F(InspectorPanelsTest, TheInspectorShowsTheDocumentOfTheSplitPaneTheWriterWorksIn)
 {
-    ReviewPanel panel(*model);
     model->setEditorSelection({one.id});
-    InspectorView *view = panel.inspector();
-    ASSERT_NE(view, nullptr);
-    const auto row = [&] { return view->commentRows().value(0); };
-    // The pane lists comments again once edits pause.
-    const auto listed = [&](const QString &word) {
-        return QTest::qWaitFor([&] { return view->commentTexts().join(u'\n').contains(word); });
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *binder = new QLineEdit(&window); // stands in for the binder
+    auto *split = new SecondaryEditorPane(*model, prefs, clock, FormatBarPlacement::none, QStringLiteral("Close"), &window);
+    auto *panel = new DocumentInspectorPanel(*model, &window);
+    row->addWidget(binder);
+    row->addWidget(split);
+    row->addWidget(panel);
+    split->showDocument(two.id);
+    window.resize(1200, 700);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focus = [](QWidget *widget) {
+        widget->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
     };
-    ASSERT_NE(row(), nullptr);
-    EXPECT_FALSE(row()->replyButton()->isHidden());
+    const auto shownID = [panel] { return panel->inspector() ? panel->inspector()->itemID() : QUuid(); };
+    EXPECT_EQ(shownID(), one.id);
 
-    row()->askForReply = [](QWidget *, const QString &body) -> std::optional<QString> {
-        EXPECT_EQ(body, QStringLiteral("tighten"));
-        return QStringLiteral("done");
-    };
-    row()->replyButton()->click();
-    EXPECT_TRUE(model->documentText(one.id).contains(QStringLiteral("done")));
-    ASSERT_TRUE(listed(QStringLiteral("done")));
-
-    row()->resolveButton()->click();
-    EXPECT_TRUE(model->documentText(one.id).contains(QStringLiteral("[resolved]: tighten")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->commentRows().isEmpty(); }));
-    EXPECT_EQ(view->commentsTitle(), QStringLiteral("COMMENTS"));
-
-    // Reopened in the text, then deleted from the pane.
-    QString text = model->documentText(one.id);
-    text.replace(QStringLiteral("10:00) [resolved]: tighten"), QStringLiteral("10:00): tighten"));
-    model->setDocumentText(text, one.id);
-    ASSERT_TRUE(listed(QStringLiteral("tighten")));
-    ASSERT_NE(row(), nullptr);
-    row()->deleteButton()->click();
-    EXPECT_FALSE(model->documentText(one.id).contains(QStringLiteral("tighten")));
-    EXPECT_TRUE(model->documentText(one.id).startsWith(QStringLiteral("Intro this part and")));
+    // Working in the split pane shows its document; a move into the
+    // inspector itself or the binder keeps it.
+    focus(split->editor()->textView());
+    EXPECT_EQ(shownID(), two.id);
+    focus(panel->inspector()->titleField());
+    EXPECT_TRUE(panel->inspector()->titleField()->hasFocus());
+    EXPECT_EQ(shownID(), two.id);
+    focus(binder);
+    EXPECT_EQ(shownID(), two.id);
+    // The binder choosing another item wins, until the writer is back in the pane.
+    model->setEditorSelection({part.id});
+    EXPECT_EQ(shownID(), part.id);
+    focus(split->editor()->textView());
+    EXPECT_EQ(shownID(), two.id);
+    // The pane's document gone to another: the inspector follows it.
+    split->showDocument(one.id);
+    model->setSplitDocID(one.id);
+    EXPECT_EQ(shownID(), one.id);
+    // The comments pane, opened while the writer is in the pane, starts on it.
+    auto *comments = new ReviewPanel(*model, &window);
+    row->addWidget(comments);
+    comments->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(comments->inspector(), nullptr);
+    EXPECT_EQ(comments->inspector()->itemID(), one.id);
 }
 
 TEST_F(InspectorPanelsTest, TheSuggestingSwitchIsTheProjectsTrackingFlag)
 {
     model->setEditorSelection({one.id});
     ReviewPanel panel(*model);
-    QCheckBox *toggle = panel.inspector()->suggestingSwitch();
+    CompactSwitch *toggle = panel.inspector()->suggestingSwitch();
     ASSERT_NE(toggle, nullptr);
-    toggle->click();
+    QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_TRUE(model->isTrackingChanges());
     model->setEditorSelection({two.id});
-    EXPECT_TRUE(panel.inspector()->suggestingSwitch()->isChecked());
+    EXPECT_TRUE(panel.inspector()->suggestingSwitch()->isOn());
 }
 
 TEST_F(InspectorPanelsTest, NotesAreStoredWhenTypingPausesOrFocusLeaves)
@@ -145,13 +163,16 @@ TEST_F(InspectorPanelsTest, NotesAreStoredWhenTypingPausesOrFocusLeaves)
     EXPECT_EQ(view->activeTab(), InspectorTab::notes);
     EXPECT_TRUE(view->summaryText().endsWith(QStringLiteral(" words · 1 min read"))) << view->summaryText().toStdString();
 
-    view->notesEditor()->setFocus();
-    QTest::keyClicks(view->notesEditor(), QStringLiteral("Check dates"));
-    EXPECT_EQ(manifestWrites, 0); // not per keystroke
+    const auto notesOf = [](InspectorView *inspector) { return inspector->notesPage()->notesEditor(); };
+    const auto synopsisOf = [](InspectorView *inspector) { return inspector->notesPage()->synopsisEditor(); };
+    notesOf(view)->setFocus();
+    QTest::keyClicks(notesOf(view), QStringLiteral("Check dates"));
+    EXPECT_EQ(scheduledSaves, 0); // not per keystroke
     ASSERT_TRUE(waitUntil([&] { return model->itemWithID(one.id)->notes == QLatin1String("Check dates"); }));
-    EXPECT_EQ(manifestWrites, 1);
+    EXPECT_EQ(scheduledSaves, 1);
 
-    QTest::keyClicks(view->synopsisEditor(), QStringLiteral("Opening"));
+    synopsisOf(view)->setFocus();
+    QTest::keyClicks(synopsisOf(view), QStringLiteral("Opening"));
     const QPointer<InspectorView> first(view);
     model->setEditorSelection({two.id}); // leaving the item stores what was typed
     EXPECT_EQ(model->itemWithID(one.id)->synopsis, QStringLiteral("Opening"));
@@ -160,15 +181,15 @@ TEST_F(InspectorPanelsTest, NotesAreStoredWhenTypingPausesOrFocusLeaves)
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(panel.inspector(), nullptr);
     EXPECT_EQ(panel.inspector()->titleText(), QStringLiteral("Two"));
-    EXPECT_EQ(panel.inspector()->notesEditor()->toPlainText(), QString());
+    EXPECT_EQ(notesOf(panel.inspector())->toPlainText(), QString());
 
     // Closing the panel stores what was typed last.
     {
         auto closing = std::make_unique<DocumentInspectorPanel>(*model);
-        QTest::keyClicks(closing->inspector()->notesEditor(), QStringLiteral("Last words"));
+        QTest::keyClicks(notesOf(closing->inspector()), QStringLiteral("Last words"));
     }
     EXPECT_EQ(model->itemWithID(two.id)->notes, QStringLiteral("Last words"));
-    EXPECT_EQ(panel.inspector()->notesEditor()->toPlainText(), QStringLiteral("Last words"));
+    EXPECT_EQ(notesOf(panel.inspector())->toPlainText(), QStringLiteral("Last words"));
 }
 
 TEST_F(InspectorPanelsTest, AStoredTabAndNoSelection)
@@ -284,7 +305,7 @@ TEST_F(InspectorPanelsTest, LightAndDark)
     const QImage dark = keep(QStringLiteral("inspectors-dark.png"));
     QApplication::setPalette(QPalette());
     // Each panel fills its own background with the window colour.
-    const QPoint corner = inspector->inspector()->mapTo(&row, QPoint(2, inspector->inspector()->height() - 3));
+    const QPoint corner = inspector->inspector()->mapTo(&row, QPoint(2, 2));
     EXPECT_EQ(dark.pixelColor(corner), darkPalette().color(QPalette::Window));
     EXPECT_EQ(light.pixelColor(corner), QPalette().color(QPalette::Window));
 }

@@ -1,0 +1,62 @@
+#include "app/window/inspectors/InspectorTitleField.h"
+
+#include "VeltoCore/model/OutlineText.h"
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/window/inspectors/InspectorWindowParts.h"
+
+#include <QFocusEvent>
+
+namespace velto {
+
+InspectorTitleField::InspectorTitleField(ProjectModel &model, const QUuid &itemID, QWidget *parent)
+    : QLineEdit(parent), m_model(model), m_itemID(itemID)
+{
+    setPlaceholderText(QStringLiteral("Title"));
+    setAccessibleName(QStringLiteral("Title"));
+    setText(storedTitle());
+    connect(this, &QLineEdit::returnPressed, this, &InspectorTitleField::commit);
+}
+
+std::optional<QString> InspectorTitleField::committedTitle(const QString &draft, const QString &title)
+{
+    const QString trimmed = OutlineText::trimmedSpacesAndTabs(draft).toString();
+    if (trimmed.isEmpty() || trimmed == title)
+        return std::nullopt;
+    return trimmed;
+}
+
+QString InspectorTitleField::storedTitle() const
+{
+    const std::optional<BinderItem> item = m_model.itemWithID(m_itemID);
+    return item ? item->title : QString();
+}
+
+void InspectorTitleField::follow()
+{
+    if (!hasFocus() && text() != storedTitle())
+        setText(storedTitle());
+}
+
+void InspectorTitleField::commit()
+{
+    const QString title = storedTitle();
+    const std::optional<QString> renamed = committedTitle(text(), title);
+    if (!renamed) {
+        if (text() != title)
+            setText(title);
+        return;
+    }
+    // The window's rename also rewrites links to the old title and the
+    // board cards that show it.
+    if (auto *binder = InspectorWindowParts::find<BinderOperations>(m_model))
+        binder->renameItem(m_itemID, *renamed);
+}
+
+void InspectorTitleField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    commit();
+}
+
+} // namespace velto
