@@ -368,7 +368,10 @@ public:
 
     // ---- Standard folders ------------------------------------------------
     void ensureStandardFolders();
+    // Every manuscript folder below (not the periphery's) without a
+    // section type gets "Heading"; needs... tells whether any lacks it.
     static void fillHeadingSectionTypes(QList<BinderItem> &children);
+    static bool needsHeadingSectionTypes(const QList<BinderItem> &children);
     bool computeCompileRole(const QUuid &id);
     bool cachedCompileRole(const QUuid &id);
 
