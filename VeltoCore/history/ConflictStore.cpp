@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 
 namespace velto {
@@ -20,12 +22,20 @@ namespace {
 
 const QString conflictDatePattern = QStringLiteral("yyyy-MM-dd HHmmss");
 const QLatin1StringView marker(" (conflict ");
+// Copy file name -> the upper-case UUID of the document it was filed for.
+const QString originsFileName = QStringLiteral(".origins.json");
+
+QJsonObject readConflictOrigins(const QString &folder)
+{
+    const auto bytes = HistoryFolder::readFile(QDir(folder).filePath(originsFileName));
+    return bytes ? QJsonDocument::fromJson(*bytes).object() : QJsonObject();
+}
 
 } // namespace
 
 size_t qHash(const ConflictCopy &copy, size_t seed)
 {
-    return qHashMulti(seed, copy.path, copy.sourceFileName, copy.date, copy.byteCount);
+    return qHashMulti(seed, copy.path, copy.sourceFileName, copy.date, copy.byteCount, copy.documentID.value_or(QUuid()));
 }
 
 ConflictStore::ConflictStore(QString projectPath) : ConflictStore(std::move(projectPath), Clock::system()) {}
@@ -98,11 +108,31 @@ Result<QString> ConflictStore::file(const QByteArray &bytes, const QString &file
     return target;
 }
 
+void ConflictStore::recordOrigin(const QString &copyPath, const QUuid &documentID)
+{
+    if (documentID.isNull())
+        return;
+    const QFileInfo copy(copyPath);
+    const QString folder = copy.absolutePath();
+    // Only the folder's own list, never through a link that leads elsewhere.
+    const QString list = QDir(folder).filePath(originsFileName);
+    if (QFileInfo(list).isSymLink())
+        return;
+    QJsonObject origins = readConflictOrigins(folder);
+    // Copies deleted since are dropped from the list.
+    for (const QString &name : origins.keys())
+        if (!QFileInfo::exists(QDir(folder).filePath(name)))
+            origins.remove(name);
+    origins.insert(copy.fileName(), documentID.toString(QUuid::WithoutBraces).toUpper());
+    (void)AtomicFile::write(list, QJsonDocument(origins).toJson(QJsonDocument::Compact));
+}
+
 QList<ConflictCopy> ConflictStore::copies() const
 {
     const auto children = HistoryFolder::children(directory());
     if (!children)
         return {};
+    const QJsonObject origins = readConflictOrigins(directory());
     QList<ConflictCopy> result;
     for (const HistoryFolder::Child &child : *children) {
         const auto parsed = parse(child.name);
@@ -113,6 +143,8 @@ QList<ConflictCopy> ConflictStore::copies() const
         copy.sourceFileName = parsed->sourceFileName;
         copy.date = parsed->date.value_or(child.modified.value_or(HistoryFolder::distantPast()));
         copy.byteCount = child.byteCount;
+        if (const QUuid origin(origins.value(child.name).toString()); !origin.isNull())
+            copy.documentID = origin;
         result.append(copy);
     }
     std::stable_sort(result.begin(), result.end(),

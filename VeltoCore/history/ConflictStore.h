@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QUuid>
 #include <optional>
 
 namespace velto {
@@ -18,6 +19,8 @@ struct ConflictCopy {
     QString sourceFileName;
     QDateTime date;
     qint64 byteCount = 0;
+    // The document the copy was filed for, when the filing recorded it.
+    std::optional<QUuid> documentID;
 
     const QString &id() const { return path; }
     friend bool operator==(const ConflictCopy &, const ConflictCopy &) = default;
@@ -50,6 +53,10 @@ public:
     // The same, answering the path of the copy (to name it to the writer).
     Result<QString> file(const QByteArray &bytes, const QString &fileName, const QString &targetFolder) const;
 
+    // Records which document a filed copy came from (in a hidden list of
+    // the conflicts folder), so it is told apart from a same-named file of
+    // another folder; a failure leaves the copy unnamed.
+    static void recordOrigin(const QString &copyPath, const QUuid &documentID);
     QList<ConflictCopy> copies() const;
     QList<ConflictCopy> copies(const QString &fileName) const;
     static std::optional<QString> text(const QString &copyPath);

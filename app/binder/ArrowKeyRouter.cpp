@@ -80,9 +80,24 @@ bool routingBlocked()
     return QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
+// The part of a widget its window shows: its rectangle cut by every
+// ancestor's, in its own coordinates. Unlike visibleRegion() it keeps the
+// area its own children cover, which for a pane is all of it.
+QRect visibleRect(const QWidget *widget)
+{
+    QRect visible = widget->rect();
+    for (const QWidget *at = widget; !at->isWindow() && at->parentWidget(); at = at->parentWidget()) {
+        visible.translate(at->pos());
+        visible &= at->parentWidget()->rect();
+        if (visible.isEmpty())
+            return {};
+    }
+    return visible.translated(-widget->mapTo(widget->window(), QPoint(0, 0)));
+}
+
 bool onScreen(const QWidget *widget)
 {
-    return widget && widget->isVisible() && !widget->visibleRegion().isEmpty();
+    return widget && widget->isVisible() && !visibleRect(widget).isEmpty();
 }
 
 QRect rectInWindow(const QWidget *widget)
@@ -102,7 +117,7 @@ QWidget *largestTextView(QWidget *window, const QWidget *anchor)
             continue;
         if (anchorRect.contains(rectInWindow(candidate).center()))
             continue;
-        const QSize visible = candidate->visibleRegion().boundingRect().size();
+        const QSize visible = visibleRect(candidate).size();
         const qint64 area = qint64(visible.width()) * visible.height();
         if (area > bestArea) {
             bestArea = area;
@@ -126,6 +141,11 @@ bool ArrowKeyRouter::takesArrows(const QWidget *focus)
         return false;
     return qobject_cast<const QAbstractItemView *>(focus) || isText(focus) || qobject_cast<const QComboBox *>(focus) ||
            focus->inherits("QAbstractSlider") || focus->inherits("QTabBar") || focus->inherits("QGraphicsView");
+}
+
+bool ArrowKeyRouter::isOnScreen(const QWidget *widget)
+{
+    return onScreen(widget);
 }
 
 bool ArrowKeyRouter::keepsShiftTab(const QWidget *focus)
@@ -198,6 +218,11 @@ bool ArrowKeyRouter::focusGroupView(QWidget *binderAnchor)
     editor->setFocus(Qt::TabFocusReason);
     record(window, {});
     return true;
+}
+
+bool ArrowKeyRouter::focusFirstGroupView(QWidget *window)
+{
+    return window && focusFirst(window->window(), Kind::groupView);
 }
 
 bool ArrowKeyRouter::markBinderClicked(QWidget *window)

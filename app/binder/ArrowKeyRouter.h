@@ -78,6 +78,9 @@ public:
     // (then the last click counts as elsewhere). False, with nothing
     // recorded, when there is neither.
     bool focusGroupView(QWidget *binderAnchor);
+    // Its first half: the first group view on screen in `window` takes the
+    // keyboard and counts as clicked last; false when it shows none.
+    bool focusFirstGroupView(QWidget *window);
     // Shift+Tab out of an editor or the outline: the binder of the window
     // takes the keyboard. False when the window shows no binder.
     bool markBinderClicked(QWidget *window);
@@ -87,6 +90,9 @@ public:
     // Whether a widget with the keyboard uses arrow keys itself (text,
     // lists, spin boxes, combo boxes, sliders, tab bars, canvases).
     static bool takesArrows(const QWidget *focus);
+    // Whether a pane shows in its window: visible, and not cut away
+    // whole by its ancestors (what its own children cover counts).
+    static bool isOnScreen(const QWidget *widget);
     // Whether it is a text field or a list, which keep Shift+Tab.
     static bool keepsShiftTab(const QWidget *focus);
 

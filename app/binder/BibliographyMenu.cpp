@@ -1,6 +1,7 @@
 #include "app/binder/BibliographyMenu.h"
 
 #include "app/model/bibliography/BibliographySources.h"
+#include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -48,47 +49,7 @@ QString BibliographyMenu::faceSymbol(qsizetype references, qsizetype attachedFil
 
 QStringList BibliographyMenu::attachedFiles(const ProjectModel &model)
 {
-    return model.currentManifest().bibliographyPaths();
-}
-
-namespace {
-
-bool storeAttachedFiles(ProjectModel &model, const QStringList &files)
-{
-    ProjectManifest manifest = model.currentManifest();
-    if (manifest.bibliographyPaths() == files)
-        return false;
-    // The list replaces the older single entry for good.
-    manifest.externalBibliographies = files;
-    manifest.bibliography.reset();
-    model.applyManifestSettings(manifest);
-    if (model.services().writeManifest)
-        model.services().writeManifest();
-    if (model.services().scheduleBibliographyReload)
-        model.services().scheduleBibliographyReload();
-    return true;
-}
-
-} // namespace
-
-bool BibliographyMenu::attachFiles(ProjectModel &model, const QStringList &paths)
-{
-    QStringList files = attachedFiles(model);
-    for (const QString &path : paths) {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        // Only what the bibliography reads can be attached.
-        if (QFileInfo(path).isAbsolute() && (suffix == u"bib" || suffix == u"json") && !files.contains(path))
-            files.append(path);
-    }
-    return storeAttachedFiles(model, files);
-}
-
-bool BibliographyMenu::detachFiles(ProjectModel &model, const QStringList &storedPaths)
-{
-    QStringList files = attachedFiles(model);
-    for (const QString &path : storedPaths)
-        files.removeAll(path);
-    return storeAttachedFiles(model, files);
+    return ExternalBibliographies::attachedFiles(model);
 }
 
 std::optional<QUuid> BibliographyMenu::newBibliographyFile(ProjectModel &model, ProjectBibliography *bibliography)

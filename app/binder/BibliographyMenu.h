@@ -16,8 +16,8 @@ class ProjectModel;
 
 // The bibliography menu at the end of the binder toolbar: its face and help
 // text follow the number of references the project has, and its entries
-// make and open bibliography documents, reload the references and start the
-// DOI and Zotero searches of the references panel.
+// make and open bibliography documents, reload the references, present the
+// DOI and Zotero sheets and attach and detach outside files.
 namespace BibliographyMenu {
 
 // "Bibliography — 1 reference", "Bibliography — 0 references".
@@ -26,14 +26,9 @@ QString helpText(qsizetype references);
 // "books.vertical".
 QString faceSymbol(qsizetype references, qsizetype attachedFiles = 0);
 
-// The bibliography files outside the project that the manifest attaches,
-// as stored.
+// The bibliography files outside the binder that the manifest attaches,
+// as absolute paths (see ExternalBibliographies).
 QStringList attachedFiles(const ProjectModel &model);
-// Attaches the files (absolute paths) not attached yet, or detaches the
-// stored paths given; the manifest is written when the list changed.
-// Answers whether it did.
-bool attachFiles(ProjectModel &model, const QStringList &paths);
-bool detachFiles(ProjectModel &model, const QStringList &storedPaths);
 
 // Opens the top-level Bibliography folder in the binder (made when there is
 // none) and selects its first bibliography document, or makes one.

@@ -61,6 +61,18 @@ QString BinderTargets::countSuffix(ProjectModel &model, const QUuid &row)
     return u' ' + QObject::tr("(%1 items)").arg(selection.size());
 }
 
+QString BinderTargets::markdownLinks(ProjectModel &model, const QList<QUuid> &ids)
+{
+    QStringList lines;
+    for (const QUuid &id : ids) {
+        if (const std::optional<BinderItem> found = model.itemWithID(id)) {
+            if (const std::optional<QString> line = markdownLink(model, *found))
+                lines.append(*line);
+        }
+    }
+    return lines.join(u'\n');
+}
+
 std::optional<QString> BinderTargets::markdownLink(const ProjectModel &model, const BinderItem &item)
 {
     if (item.isFolder || !item.fileName || item.fileName->isEmpty())
@@ -167,10 +179,8 @@ void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderIt
 {
     const qsizetype count = targets().size();
     const QString suffix = count > 1 ? u' ' + QObject::tr("(%1 items)").arg(count) : QString();
-    const auto apply = [&model, targets](const ItemEdits::Edit &edit) {
-        for (const QUuid &id : targets())
-            ItemEdits::apply(model, id, edit);
-    };
+    // One choice for several items is one change: one manifest write.
+    const auto apply = [&model, targets](const ItemEdits::Edit &edit) { ItemEdits::applyAll(model, targets(), edit); };
 
     QMenu *status = menu.addMenu(QObject::tr("Status") + suffix);
     QList<std::pair<QString, QString>> statuses{{QObject::tr("None"), QString()}};
@@ -194,8 +204,13 @@ void BinderMenus::fillMetaMenus(ProjectModel &model, QMenu &menu, const BinderIt
     for (const QString &name : item.availableSectionTypes())
         types.append({name.toLower() == u"container" ? QStringLiteral("Container (No Heading)") : name, name});
     addChoices(*section, types, item.sectionType, [&model, targets](const QString &value) {
-        for (const QUuid &id : targets())
-            BinderPlacement::setSectionRole(model, value, id);
+        // Items that take no section settings (or no container role) keep theirs.
+        QList<QUuid> accepted;
+        for (const QUuid &id : targets()) {
+            if (BinderPlacement::acceptsSectionRole(model, value, id))
+                accepted.append(id);
+        }
+        ItemEdits::applyAll(model, accepted, ItemEdits::setSectionType(value));
     });
 }
 
@@ -338,14 +353,7 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
                                                      : QObject::tr("Copy %1 Markdown Links").arg(linkTargets.size());
         const QString single = *link;
         QObject::connect(menu.addAction(label), &QAction::triggered, &menu, [this, linkTargets, single] {
-            if (linkTargets.size() < 2)
-                return m_hooks.copyText(single);
-            QStringList lines;
-            for (const QUuid &target : linkTargets)
-                if (const std::optional<BinderItem> found = m_model.itemWithID(target))
-                    if (const std::optional<QString> line = BinderTargets::markdownLink(m_model, *found))
-                        lines << *line;
-            m_hooks.copyText(lines.join(u'\n'));
+            m_hooks.copyText(linkTargets.size() < 2 ? single : BinderTargets::markdownLinks(m_model, linkTargets));
         });
     }
     QObject::connect(menu.addAction(QObject::tr("Show in File Manager")), &QAction::triggered, &menu,

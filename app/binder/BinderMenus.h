@@ -26,6 +26,9 @@ QString countSuffix(ProjectModel &model, const QUuid &row);
 // The Markdown link to the item's file ("[Title](Draft/Chapter%201.md)",
 // an image embed for an image); none when it has no file.
 std::optional<QString> markdownLink(const ProjectModel &model, const BinderItem &item);
+// The links of the items `ids` names, one per line in that order; items
+// gone from the binder or without a file give no line.
+QString markdownLinks(ProjectModel &model, const QList<QUuid> &ids);
 // The coloured dot of a label in a menu; empty when the label has no colour.
 QIcon labelSwatch(const QString &name, bool dark);
 } // namespace BinderTargets

@@ -128,10 +128,11 @@ void BinderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         BinderSymbols::paint(*painter, icon, item.systemImage(), tint);
 
     // Marks at the right edge, rightmost last in the row's order.
-    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id));
+    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id), m_state.exportChanged.contains(item.id));
     for (qsizetype i = 0; i < badges.size(); ++i) {
         const BinderRowFace::Badge &badge = badges.at(badges.size() - 1 - i);
         QColor color = badge.tone == BinderRowFace::Badge::Tone::green       ? QColor(52, 168, 83)
+                       : badge.tone == BinderRowFace::Badge::Tone::orange    ? PanelStyle::orange(option.palette)
                        : badge.tone == BinderRowFace::Badge::Tone::secondary ? PanelStyle::secondary(option.palette)
                                                                              : PanelStyle::tertiary(option.palette);
         if (colors.selected)
@@ -279,7 +280,7 @@ bool BinderRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
         return PanelRowDelegate::helpEvent(event, view, option, index);
     const BinderItem &item = row->item;
     QString tip;
-    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id));
+    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id), m_state.exportChanged.contains(item.id));
     for (qsizetype i = 0; i < badges.size(); ++i) {
         if (badgeRect(option.rect, m_state.metrics, int(i)).contains(event->pos()))
             tip = badges.at(badges.size() - 1 - i).help;

@@ -1,5 +1,7 @@
 #include "app/binder/BinderRowFace.h"
 
+#include "app/model/review/TrackedChangeReview.h"
+
 #include <QFileInfo>
 #include <QObject>
 
@@ -29,7 +31,8 @@ std::optional<Badge> reviewedBadge(const BinderItem &item)
 {
     if (!item.reviewedBy || item.reviewedBy->isEmpty())
         return std::nullopt;
-    return Badge{QStringLiteral("checkmark.seal"), reviewedSummary(*item.reviewedBy), Badge::Tone::green};
+    return Badge{QStringLiteral("checkmark.seal"), ReviewChanges::reviewedBySummary(*item.reviewedBy),
+                 Badge::Tone::green};
 }
 
 std::optional<Badge> cloudBadge(const BinderItem &item, bool notDownloaded)
@@ -41,12 +44,21 @@ std::optional<Badge> cloudBadge(const BinderItem &item, bool notDownloaded)
                  Badge::Tone::secondary};
 }
 
-QList<Badge> badges(const BinderItem &item, bool notDownloaded)
+std::optional<Badge> exportChangedBadge(bool changedSinceExport)
+{
+    if (!changedSinceExport)
+        return std::nullopt;
+    return Badge{QStringLiteral("doc.badge.clock"), QObject::tr("Changed since the last export"), Badge::Tone::orange};
+}
+
+QList<Badge> badges(const BinderItem &item, bool notDownloaded, bool changedSinceExport)
 {
     QList<Badge> result;
     if (std::optional<Badge> badge = cloudBadge(item, notDownloaded))
         result.append(*badge);
     if (std::optional<Badge> badge = exclusionBadge(item))
+        result.append(*badge);
+    if (std::optional<Badge> badge = exportChangedBadge(changedSinceExport))
         result.append(*badge);
     if (std::optional<Badge> badge = reviewedBadge(item))
         result.append(*badge);
@@ -61,12 +73,5 @@ QString extensionSuffix(const BinderItem &item, bool showFileExtensions)
     return extension.isEmpty() ? QString() : u'.' + extension;
 }
 
-QString reviewedSummary(const QMap<QString, QString> &reviewedBy)
-{
-    QStringList parts;
-    for (auto it = reviewedBy.cbegin(); it != reviewedBy.cend(); ++it)
-        parts.append(it.key() + QStringLiteral(": ") + it.value());
-    return parts.join(QStringLiteral(" · "));
-}
 
 } // namespace velto::BinderRowFace

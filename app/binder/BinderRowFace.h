@@ -15,7 +15,7 @@ namespace BinderRowFace {
 struct Badge {
     QString symbol;
     QString help;
-    enum class Tone { tertiary, secondary, green } tone = Tone::tertiary;
+    enum class Tone { tertiary, secondary, green, orange } tone = Tone::tertiary;
     friend bool operator==(const Badge &, const Badge &) = default;
 };
 
@@ -27,14 +27,14 @@ std::optional<Badge> exclusionBadge(const BinderItem &item);
 std::optional<Badge> reviewedBadge(const BinderItem &item);
 // A cloud when the item's file is a placeholder not yet on this computer.
 std::optional<Badge> cloudBadge(const BinderItem &item, bool notDownloaded);
+// A clock when the item's text changed since the project was last exported.
+std::optional<Badge> exportChangedBadge(bool changedSinceExport);
 // The marks of the row, left to right.
-QList<Badge> badges(const BinderItem &item, bool notDownloaded = false);
+QList<Badge> badges(const BinderItem &item, bool notDownloaded = false, bool changedSinceExport = false);
 
 // ".md" after the title when extensions are shown, for anything but a folder.
 QString extensionSuffix(const BinderItem &item, bool showFileExtensions);
 
-// Who reviewed the item, "name: date · name: date", in key order.
-QString reviewedSummary(const QMap<QString, QString> &reviewedBy);
 
 } // namespace BinderRowFace
 } // namespace velto

@@ -17,6 +17,7 @@
 #include "app/binder/ResearchFileImport.h"
 #include "app/binder/ToolbarIcons.h"
 #include "app/model/bibliography/BibliographySources.h"
+#include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/ItemFileRename.h"
@@ -28,6 +29,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/review/ExportBadges.h"
+#include "app/model/review/ProjectReview.h"
 #include "app/model/watch/ResearchReconcile.h"
 #include "app/panels/PanelStyle.h"
 
@@ -41,6 +44,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -196,6 +202,7 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
     connect(m_delegate, &BinderRowDelegate::renameFinished, this, &BinderSidebar::finishRename);
     connect(m_list, &QWidget::customContextMenuRequested, this, &BinderSidebar::showContextMenu);
     connect(&m_model, &ProjectModel::published, this, &BinderSidebar::published);
+    QTimer::singleShot(0, this, &BinderSidebar::askAboutOutsideBibliographies);
     connect(&m_model.preferences(), &Preferences::valueChanged, this, [this](const QString &key) {
         if (!rowSettings.contains(key))
             return;
@@ -211,6 +218,14 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
         const QWidget *focus = list->window() ? list->window()->focusWidget() : nullptr;
         return focus == list || (focus && list->isAncestorOf(focus) && !qobject_cast<const QLineEdit *>(focus));
     };
+    // Documents changed since the last export carry a clock.
+    ExportBadges &badges = ProjectReview::of(m_model).exportBadges();
+    m_state.exportChanged = badges.exportChangedIDs();
+    connect(&badges, &ExportBadges::exportChangedIDsChanged, this, [this, &badges] {
+        m_state.exportChanged = badges.exportChangedIDs();
+        if (m_list)
+            m_list->viewport()->update();
+    });
     showSelectionFromModel();
     updateExpandControl();
 }
@@ -384,15 +399,7 @@ ProjectBibliography *BinderSidebar::windowBibliography() const
 
 void BinderSidebar::presentReferenceSearch(bool doi)
 {
-    // The searches are sheets of the references panel: it opens first.
-    m_model.setShowBibliography(true);
-    ProjectBibliography *bibliography = windowBibliography();
-    if (!bibliography)
-        return;
-    if (doi)
-        bibliography->setDOILookupPresented(true);
-    else
-        bibliography->setZoteroSearchPresented(true);
+    m_model.sheets().present(doi ? ProjectSheet::DOILookup : ProjectSheet::ZoteroSearch);
 }
 
 void BinderSidebar::fillBibliographyMenu(QMenu &menu)
@@ -404,20 +411,18 @@ void BinderSidebar::fillBibliographyMenu(QMenu &menu)
     menu.addSeparator();
     connect(menu.addAction(tr("Refresh Reference List")), &QAction::triggered, this, [this] { referencesChanged(); });
     menu.addSeparator();
-    // The DOI and Zotero searches have no sheets to show yet: their items
-    // stay off until they do.
-    QAction *doi = menu.addAction(tr("Reference from DOI…"));
-    connect(doi, &QAction::triggered, this, [this] { presentReferenceSearch(true); });
-    QAction *zotero = menu.addAction(tr("Reference from Zotero…"));
-    connect(zotero, &QAction::triggered, this, [this] { presentReferenceSearch(false); });
-    doi->setEnabled(false);
-    zotero->setEnabled(false);
+    connect(menu.addAction(tr("Reference from DOI…")), &QAction::triggered, this,
+            [this] { presentReferenceSearch(true); });
+    connect(menu.addAction(tr("Reference from Zotero…")), &QAction::triggered, this,
+            [this] { presentReferenceSearch(false); });
     menu.addSeparator();
     connect(menu.addAction(tr("Add External Bibliography Files…")), &QAction::triggered, this, [this] {
         const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add External Bibliography Files"), QString(),
                                                                 tr("Bibliographies (*.bib *.json)"));
-        if (!files.isEmpty() && BibliographyMenu::attachFiles(m_model, files))
+        if (!files.isEmpty()) {
+            ExternalBibliographies::attach(m_model, files);
             referencesChanged();
+        }
     });
     const QStringList attached = BibliographyMenu::attachedFiles(m_model);
     if (!attached.isEmpty())
@@ -428,16 +433,45 @@ void BinderSidebar::fillBibliographyMenu(QMenu &menu)
         label->setIcon(ToolbarIcons::icon(QStringLiteral("checkmark.circle.fill"), PanelStyle::accent(palette())));
         label->setEnabled(false);
         connect(menu.addAction(tr("Detach ") + name), &QAction::triggered, this, [this, path] {
-            if (BibliographyMenu::detachFiles(m_model, {path}))
-                referencesChanged();
+            ExternalBibliographies::detach(m_model, path);
+            referencesChanged();
         });
     }
     QAction *detachAll = menu.addAction(tr("Detach All External Files"));
     detachAll->setEnabled(!attached.isEmpty());
-    connect(detachAll, &QAction::triggered, this, [this, attached] {
-        if (BibliographyMenu::detachFiles(m_model, attached))
-            referencesChanged();
+    connect(detachAll, &QAction::triggered, this, [this] {
+        ExternalBibliographies::detachAll(m_model);
+        referencesChanged();
     });
+}
+
+void BinderSidebar::askAboutOutsideBibliographies()
+{
+    const QStringList waiting = ExternalBibliographies::awaitingApproval(m_model);
+    // Asked once per list of files in this window; "Not Now" leaves them unread.
+    if (waiting.isEmpty() || waiting == m_askedOutsideBibliographies)
+        return;
+    m_askedOutsideBibliographies = waiting;
+    bool read = false;
+    if (askToReadOutsideBibliographies) {
+        read = askToReadOutsideBibliographies(waiting);
+    } else {
+        QMessageBox box(this);
+        box.setIcon(QMessageBox::Question);
+        box.setWindowModality(Qt::WindowModal);
+        box.setText(tr("Read bibliography files from outside this project?"));
+        box.setInformativeText(tr("The project lists files that were not chosen on this computer:\n\n%1\n\n"
+                                  "Read them only if you trust where the project came from.")
+                                   .arg(waiting.join(u'\n')));
+        QPushButton *yes = box.addButton(tr("Read Files"), QMessageBox::AcceptRole);
+        box.addButton(tr("Not Now"), QMessageBox::RejectRole);
+        box.exec();
+        read = box.clickedButton() == yes;
+    }
+    if (read) {
+        ExternalBibliographies::approve(m_model, waiting);
+        referencesChanged();
+    }
 }
 
 void BinderSidebar::referencesChanged()
@@ -475,8 +509,12 @@ void BinderSidebar::published(const QString &name)
     } else if (name == u"expandedFolders" || name == u"root") {
         updateExpandControl();
     }
-    if (name == u"root" || name == u"projectURL")
+    if (name == u"root" || name == u"projectURL" || name == u"externalBibliographies")
         m_references->refresh();
+    if (name == u"projectURL" || name == u"externalBibliographies") {
+        // Asked once the window has settled, not in the middle of the opening.
+        QTimer::singleShot(0, this, &BinderSidebar::askAboutOutsideBibliographies);
+    }
 }
 
 void BinderSidebar::showSelectionFromModel()
@@ -608,6 +646,21 @@ void BinderSidebar::nameByCitationKey(const QUuid &id)
             name = askCitationKeyName(item->title, item->fileName, references);
         } else {
             CiteKeyNamingDialog dialog(item->title, item->fileName, references, this);
+            // A PDF's own title, author and first page are read on the pool
+            // and ranked in when they come.
+            const QString file = m_model.fileURL(*item);
+            if (QFileInfo(file).suffix().toLower() == u"pdf") {
+                QPointer<CiteKeyNamingDialog> shown(&dialog);
+                QThreadPool::globalInstance()->start([shown, file] {
+                    const QString extra = CiteKeyNaming::pdfHint(file);
+                    QMetaObject::invokeMethod(
+                        qApp, [shown, extra] {
+                            if (shown)
+                                shown->addToHint(extra);
+                        },
+                        Qt::QueuedConnection);
+                });
+            }
             if (dialog.exec() == QDialog::Accepted && dialog.chosenKey())
                 name = dialog.proposedName();
         }

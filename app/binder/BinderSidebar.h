@@ -93,6 +93,12 @@ public:
     // The bibliography menu of the toolbar: its entries, and its button.
     void fillBibliographyMenu(QMenu &menu);
     QToolButton *bibliographyButton() const { return m_bibliographyButton; }
+    // Outside bibliography files the project lists that the writer has not
+    // chosen on this computer are read only after asking (once per list in
+    // this window), when the project opens or its list changes. The
+    // question is the window's unless replaced (tests).
+    void askAboutOutsideBibliographies();
+    std::function<bool(const QStringList &files)> askToReadOutsideBibliographies;
     const BinderViewState &viewState() const { return m_state; }
 
 signals:
@@ -140,6 +146,7 @@ private:
     std::optional<QUuid> m_arrowToken;
     bool m_syncingSelection = false;
     bool m_listWroteSelection = false;
+    QStringList m_askedOutsideBibliographies;
 };
 
 } // namespace velto

@@ -125,6 +125,14 @@ void paint(QPainter &p, const QRectF &box, const QString &symbol, const QColor &
         p.drawLine(QPointF(x, r.top() + r.height() * 0.42), QPointF(x, r.bottom()));
         p.drawLine(QPointF(x, r.bottom()), QPointF(x - r.width() * 0.14, r.bottom() - r.height() * 0.14));
         p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.width() * 0.14, r.bottom() - r.height() * 0.14));
+    } else if (symbol == u"doc.badge.clock") {
+        // A page with a small clock at its lower right corner.
+        page(p, QRectF(r.left(), r.top(), r.width() * 0.78, r.height() * 0.9), false);
+        const QRectF dial(r.left() + r.width() * 0.46, r.top() + r.height() * 0.46, r.width() * 0.54, r.height() * 0.54);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(dial);
+        p.drawLine(dial.center(), QPointF(dial.center().x(), dial.top() + dial.height() * 0.25));
+        p.drawLine(dial.center(), QPointF(dial.right() - dial.width() * 0.28, dial.center().y()));
     } else if (symbol == u"t.square.fill") {
         p.drawRoundedRect(r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1), 2, 2);
         p.drawLine(QPointF(r.left() + r.width() * 0.32, r.top() + r.height() * 0.32),

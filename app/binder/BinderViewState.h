@@ -34,6 +34,8 @@ struct BinderViewState {
     // Items whose files are cloud placeholders, as the window's scan last
     // found them.
     QSet<QUuid> notDownloaded;
+    // Items whose text changed since the project was last exported.
+    QSet<QUuid> exportChanged;
 };
 
 // The parts of one row, in the row's own coordinates, left to right.

@@ -14,10 +14,11 @@ namespace velto {
 
 CiteKeyNamingDialog::CiteKeyNamingDialog(const QString &title, const std::optional<QString> &fileName,
                                          const QList<BibEntry> &references, QWidget *parent)
-    : QDialog(parent), m_fileName(fileName)
+    : QDialog(parent), m_fileName(fileName), m_references(references)
 {
     const QString currentName = fileName ? fileName->mid(fileName->lastIndexOf(u'/') + 1) : QString();
-    m_ranked = CiteKeyNaming::rank(references, CiteKeyNaming::hint(title, currentName));
+    m_hint = CiteKeyNaming::hint(title, currentName);
+    m_ranked = CiteKeyNaming::rank(references, m_hint);
     m_chosen = CiteKeyNaming::preselected(m_ranked);
 
     setWindowTitle(tr("Name by Citation Key"));
@@ -70,6 +71,18 @@ CiteKeyNamingDialog::CiteKeyNamingDialog(const QString &title, const std::option
     fillList();
     showChoice();
     m_search->setFocus();
+}
+
+void CiteKeyNamingDialog::addToHint(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_hint += text;
+    m_ranked = CiteKeyNaming::rank(m_references, m_hint);
+    if (!m_chosen)
+        m_chosen = CiteKeyNaming::preselected(m_ranked);
+    fillList();
+    showChoice();
 }
 
 QString CiteKeyNamingDialog::proposedName() const

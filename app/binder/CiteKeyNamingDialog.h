@@ -22,6 +22,10 @@ public:
                         QWidget *parent = nullptr);
 
     std::optional<QString> chosenKey() const { return m_chosen; }
+    // More of what the file is known by (a PDF's own title, author and first
+    // page, read meanwhile): the references are ranked again, and the best
+    // one is chosen when nothing is chosen yet.
+    void addToHint(const QString &text);
     // The name the chosen key gives; empty without a choice.
     QString proposedName() const;
 
@@ -35,6 +39,8 @@ private:
     void showChoice();
 
     std::optional<QString> m_fileName;
+    QList<BibEntry> m_references;
+    QString m_hint;
     QList<CiteKeyNaming::Match> m_ranked;
     std::optional<QString> m_chosen;
     QLineEdit *m_search = nullptr;

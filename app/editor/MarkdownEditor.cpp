@@ -145,6 +145,9 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_spelling = std::make_unique<SpellCheckController>(*this);
     m_substitutions = std::make_unique<SmartSubstitutionHandler>(*this);
     m_tracked = std::make_unique<TrackedEditing>(*this);
+    m_assist->insertReviewMarkup = [this](const QString &markup, TextRange range) {
+        return m_tracked->insertReviewMarkup(markup, range);
+    };
     m_commands = std::make_unique<EditorCommands>(*this);
     m_structureKeys = std::make_unique<StructureKeys>(*this, *m_commands);
     new EditorNotifications(*this, *m_commands); // a child: goes with the editor

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolTip>
+#include <algorithm>
 
 namespace velto {
 
@@ -486,7 +487,10 @@ void OutlineList::paintGuide(QPainter &painter)
     const int depth = *m_guide.depth();
     const qreal left = visualRect(m_rows.index(int(row), 0)).left() + OutlineRowDelegate::leadingInset +
                        (depth < 1 ? 0 : (depth - 1) * OutlineRowDelegate::indentPerLevel);
-    const qreal y = m_guide.insertAfter() ? rect.bottom() + 2 : rect.top() - 2;
+    // Just beyond the row's edge, but never out of sight above the first
+    // row or below the last.
+    const qreal y = std::clamp<qreal>(m_guide.insertAfter() ? rect.bottom() + 2 : rect.top() - 2, 4,
+                                      std::max(4, viewport()->height() - 4));
     painter.setBrush(accent);
     painter.drawEllipse(QRectF(left, y - 4, 8, 8));
     painter.drawRect(QRectF(left + 8, y - 1.5, std::max<qreal>(0, rect.right() - left - 8), 3));

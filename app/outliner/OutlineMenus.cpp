@@ -143,17 +143,8 @@ void OutlineMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
         QObject::connect(menu.addAction(count < 2 ? QObject::tr("Copy Markdown Link")
                                                   : QObject::tr("Copy %1 Markdown Links").arg(count)),
                          &QAction::triggered, &menu, [this, single, targetsNow] {
-                             if (targetsNow.size() < 2)
-                                 return m_hooks.copyText(single);
-                             QStringList lines;
-                             for (const QUuid &target : targetsNow) {
-                                 const std::optional<BinderItem> found = m_model.itemWithID(target);
-                                 if (!found)
-                                     continue;
-                                 if (const std::optional<QString> line = BinderTargets::markdownLink(m_model, *found))
-                                     lines.append(*line);
-                             }
-                             m_hooks.copyText(lines.join(u'\n'));
+                             m_hooks.copyText(targetsNow.size() < 2 ? single
+                                                                    : BinderTargets::markdownLinks(m_model, targetsNow));
                          });
     }
     QObject::connect(menu.addAction(QObject::tr("Show in File Manager")), &QAction::triggered, &menu,

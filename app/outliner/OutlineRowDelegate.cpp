@@ -217,7 +217,10 @@ void OutlineRowDelegate::paintTitleCell(QPainter *painter, const QStyleOptionVie
     }
     QColor tint = labelColor(item, palette).value_or(item.isFolder ? PanelStyle::accent(palette)
                                                                    : PanelStyle::secondary(palette));
-    if (colors.selected && !labelColor(item, palette))
+    // On the selection's highlight a label colour may vanish (blue on
+    // blue): the icon takes the highlighted text's colour there, the Label
+    // cell keeps the colour.
+    if (colors.selected)
         tint = colors.text;
     const QRect icon = iconRect(cell, depth);
     const std::optional<BinderItem> draft = BinderPlacement::draftFolder(m_model.root());
@@ -277,7 +280,8 @@ void OutlineRowDelegate::paintMetaCell(QPainter *painter, const QStyleOptionView
             return;
         }
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(Qt::NoPen);
+        // A ring in the text's colour keeps the dot in sight on the highlight.
+        painter->setPen(colors.selected ? QPen(colors.text, 1.2) : QPen(Qt::NoPen));
         painter->setBrush(*color);
         painter->drawEllipse(QRectF(box.left(), box.center().y() - 4.5, 9, 9));
         const QRect name = box.adjusted(13, 0, 0, 0);

@@ -590,7 +590,7 @@ void OutlineView::registerWithRouter()
 
 void OutlineView::claimKeyFocus()
 {
-    if (!isVisible() || visibleRegion().isEmpty() || !m_list->isVisible())
+    if (!ArrowKeyRouter::isOnScreen(this) || !m_list->isVisible())
         return;
     const QWidget *focus = QApplication::focusWidget();
     if (ArrowKeyRouter::takesArrows(focus))

@@ -182,4 +182,22 @@ std::optional<QList<PdfPage>> readPdfPages(const QString &path, qsizetype longes
     return pages;
 }
 
+std::optional<PdfSummary> readPdfSummary(const QString &path, qsizetype firstPageLimit)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    if (!document || document->isLocked())
+        return std::nullopt;
+    PdfSummary summary;
+    summary.title = document->info(QStringLiteral("Title"));
+    summary.author = document->info(QStringLiteral("Author"));
+    summary.subject = document->info(QStringLiteral("Subject"));
+    if (document->numPages() > 0) {
+        if (const std::unique_ptr<Poppler::Page> page = document->page(0))
+            summary.firstPageText = page->text(QRectF()).left(firstPageLimit);
+    }
+    return summary;
+}
+
 } // namespace velto

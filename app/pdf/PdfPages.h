@@ -56,4 +56,15 @@ struct PdfPage {
 // Annotation texts are cut at `longestText` units.
 std::optional<QList<PdfPage>> readPdfPages(const QString &path, qsizetype longestText);
 
+// What a PDF says of itself: its title, author and subject, and the text
+// of its first page (at most `firstPageLimit` units). None when the file is
+// not a PDF that can be opened.
+struct PdfSummary {
+    QString title;
+    QString author;
+    QString subject;
+    QString firstPageText;
+};
+std::optional<PdfSummary> readPdfSummary(const QString &path, qsizetype firstPageLimit);
+
 } // namespace velto

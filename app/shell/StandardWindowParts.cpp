@@ -1,6 +1,8 @@
 #include "app/shell/StandardWindowParts.h"
 
 #include "app/binder/BinderSidebar.h"
+#include "app/compile/CompileDialog.h"
+#include "app/compile/CompileLogWindow.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectStorage.h"
@@ -8,6 +10,10 @@
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
 #include "app/panels/quick/QuickOpenDialog.h"
+#include "app/panels/references/DOILookupSheet.h"
+#include "app/panels/references/ZoteroSearchSheet.h"
+#include "app/shell/KeyedWindows.h"
+#include "app/shell/ReviewSheetsRegistration.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
@@ -61,11 +67,28 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     });
     application.sheets().add(ProjectSheet::ProjectSettings, &ProjectSettingsSheet::create);
     application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
+    application.sheets().add(ProjectSheet::DOILookup, &DOILookupSheet::create);
+    application.sheets().add(ProjectSheet::ZoteroSearch, &ZoteroSearchSheet::create);
+    ReviewSheetsRegistration::add(application.sheets());
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();
+    application.sheets().add(ProjectSheet::Compile, [sheets](ProjectModel &model, QWidget *window) {
+        QPointer<ProjectModel> weak(&model);
+        CompileDialog::OtherSheets other;
+        other.has = [sheets](ProjectSheet sheet) { return sheets->has(sheet); };
+        other.make = [sheets, weak](ProjectSheet sheet, QWidget *parent) -> QDialog * {
+            const SheetRegistry::Factory factory = sheets->find(sheet);
+            return factory && weak ? factory(*weak, parent) : nullptr;
+        };
+        return CompileDialog::create(model, window, other);
+    });
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
         return ProjectHealthSheet::create(model, window, sheets);
     });
+    // One log of converter runs for the whole program.
+    Preferences *preferences = &application.preferences();
+    application.keyedWindows().add(QStringLiteral("compile-log"),
+                                   [preferences] { return new CompileLogWindow(*preferences); });
 }
 
 StandardWindowParts::~StandardWindowParts() = default;

@@ -1,5 +1,6 @@
 #include "app/shell/VeltoApplication.h"
 
+#include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/shell/AppIcon.h"
@@ -134,6 +135,7 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     m_icon->applyIcon();
     m_urls->open(request.targets);
     m_launched = true;
+    ConverterInputs::removeTemporaryBibliographies();
     const bool reopening = m_reopen->start(suppressReopen);
     if (!reopening && m_windows->windows().isEmpty())
         m_windowManager->focusEmptyWindow();

@@ -11,6 +11,9 @@
 //    synopsis repaints: paint events, area painted and cards drawn.
 //
 //   CorkboardBench [runs]        (QT_QPA_PLATFORM=offscreen)
+//
+// The scroll frames are also set beside the same count of plain rows of a
+// stock QListView and QStyledItemDelegate, scrolled by as many pixels.
 
 #include "bench/support/BenchProject.h"
 #include "app/board/rules/CardMetrics.h"
@@ -173,6 +176,23 @@ struct Reference {
     }
 };
 
+// The plain yardstick: the same cards as rows of a stock QListView,
+// each its title and synopsis, painted by the stock QStyledItemDelegate.
+struct PlainRows {
+    QStandardItemModel model;
+    QListView view;
+
+    explicit PlainRows(const BinderItem &draft)
+    {
+        for (const BinderItem &card : draft.children)
+            model.appendRow(new QStandardItem(card.title + QStringLiteral(" \u2014 ") + card.synopsis));
+        view.setUniformItemSizes(true);
+        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setModel(&model);
+    }
+};
+
 struct Ours {
     CorkboardView view;
     Ours(ProjectModel &model, Preferences &prefs, BinderOperations &operations, const QUuid &draft)
@@ -291,11 +311,21 @@ int main(int argc, char **argv)
     QScrollBar &listBar = *list.view.verticalScrollBar();
     const QList<double> ourCold = scrollFrames(ourBar, *board.view.scrollArea()->viewport(), row, frames);
     const QList<double> listCold = scrollFrames(listBar, *list.view.viewport(), row, frames);
+    PlainRows plain(draft);
+    plain.view.resize(windowSize);
+    plain.view.show();
+    settle();
+    QScrollBar &plainBar = *plain.view.verticalScrollBar();
+    // As far down as the board goes in its frames, within the rows' length.
+    const int plainStep = std::max(1, std::min(row, plainBar.maximum() / frames));
+    const QList<double> plainCold = scrollFrames(plainBar, *plain.view.viewport(), plainStep, frames);
     QList<double> ourWarm;
     QList<double> listWarm;
+    QList<double> plainWarm;
     for (int i = 0; i < 3; ++i) {
         ourWarm += scrollFrames(ourBar, *board.view.scrollArea()->viewport(), row, frames);
         listWarm += scrollFrames(listBar, *list.view.viewport(), row, frames);
+        plainWarm += scrollFrames(plainBar, *plain.view.viewport(), plainStep, frames);
     }
     std::printf("scroll frame (one row of %d px, viewport painted whole), first pass: corkboard median %.2f ms, "
                 "worst %.2f ms; QListView median %.2f ms, worst %.2f ms\n",
@@ -303,6 +333,9 @@ int main(int argc, char **argv)
     std::printf("scroll frame, later passes: corkboard median %.2f ms, worst %.2f ms; QListView median %.2f ms, "
                 "worst %.2f ms\n",
                 median(ourWarm), worst(ourWarm), median(listWarm), worst(listWarm));
+    std::printf("scroll frame of %d plain QStyledItemDelegate rows (%d px a frame): first pass median %.2f ms, "
+                "worst %.2f ms; later passes median %.2f ms, worst %.2f ms\n",
+                cardCount, plainStep, median(plainCold), worst(plainCold), median(plainWarm), worst(plainWarm));
 
     // One card's notes, then its synopsis, change: what is painted again.
     ourBar.setValue(0);

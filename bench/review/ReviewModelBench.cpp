@@ -113,6 +113,22 @@ void BM_LocatePassage(benchmark::State &state)
 }
 BENCHMARK(BM_LocatePassage)->Unit(benchmark::kMillisecond);
 
+// As an import run does for every annotation after the first: each
+// document's searched forms are kept from one call to the next.
+void BM_LocatePassageDuringAnImport(benchmark::State &state)
+{
+    Project &p = project();
+    PassageLocating::ProjectionCache cache;
+    PassageLocating::locatePassage(*p.model, p.lastQuote, QString(), &cache);
+    for (auto _ : state) {
+        const auto found = PassageLocating::locatePassage(*p.model, p.lastQuote, QString(), &cache);
+        benchmark::DoNotOptimize(found);
+        if (!found)
+            state.SkipWithError("the passage was not found");
+    }
+}
+BENCHMARK(BM_LocatePassageDuringAnImport)->Unit(benchmark::kMillisecond);
+
 void BM_RipgrepFixedString(benchmark::State &state)
 {
     Project &p = project();

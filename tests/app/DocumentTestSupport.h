@@ -42,6 +42,7 @@ struct RecordingHooks {
     QList<RecordedCopy> preserved;
     QList<RecordedCopy> conflictCopies;
     QList<RecordedCopy> recovered;
+    QList<std::pair<QString, QUuid>> origins;
     bool keepSucceeds = true;
     bool recoverySucceeds = true;
     DocumentHooks hooks;
@@ -61,6 +62,7 @@ struct RecordingHooks {
             conflictCopies.append({b, n, f});
             return f + u'/' + n + QStringLiteral(" (conflict)");
         };
+        hooks.recordConflictOrigin = [this](const QString &path, const QUuid &id) { origins.append({path, id}); };
         hooks.keepRecoveryCopy = [this](const QByteArray &b, const QString &n,
                                         const QString &f) -> std::optional<QString> {
             if (!recoverySucceeds)

@@ -6,35 +6,6 @@
 namespace velto::testing {
 namespace {
 
-using MarkdownImport::Section;
-
-TEST(MarkdownImportSplitTest, CutsAtTheChosenHeadingLevels)
-{
-    const QString text = QStringLiteral("Opening words\n\n# One\n\nFirst body\n## One A\nSub body\n\n```\n# not a heading\n```\n"
-                                        "   ### Deep ###\nDeep body\n#NoSpace\n# Two\n\n\n");
-    const MarkdownImport::Split none = MarkdownImport::split(text, 0);
-    EXPECT_TRUE(none.sections.isEmpty());
-
-    const MarkdownImport::Split top = MarkdownImport::split(text, 1);
-    EXPECT_EQ(top.opening, QStringLiteral("Opening words\n"));
-    ASSERT_EQ(top.sections.size(), 2);
-    EXPECT_EQ(top.sections.at(0).title, QStringLiteral("One"));
-    EXPECT_TRUE(top.sections.at(0).body.startsWith(QStringLiteral("First body\n## One A")));
-    EXPECT_TRUE(top.sections.at(0).body.contains(QStringLiteral("# not a heading")));
-    EXPECT_EQ(top.sections.at(1), (Section{QStringLiteral("Two"), 1, QString()}));
-
-    const MarkdownImport::Split every = MarkdownImport::split(text, 9);
-    QStringList titles;
-    for (const Section &section : every.sections)
-        titles << section.title + QString::number(section.level);
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("One1"), QStringLiteral("One A2"), QStringLiteral("Deep3"),
-                                   QStringLiteral("Two1")}));
-    EXPECT_EQ(every.sections.at(2).body, QStringLiteral("Deep body\n#NoSpace"));
-
-    // Only deeper headings than the split: one document, as without a split.
-    EXPECT_TRUE(MarkdownImport::split(QStringLiteral("### a\ntext"), 1).sections.isEmpty());
-}
-
 TEST_F(ProjectFixture, MarkdownImportNestsSectionsUnderTheManuscriptFolder)
 {
     const BinderItem draft = folder(QStringLiteral("Draft"));

@@ -139,6 +139,9 @@ TEST_F(OutsideChangeTest, ShrinkGuardFilesTheLongerLocalText)
         ASSERT_EQ(keptAt.size(), c.guarded ? 1 : 0);
         if (c.guarded) {
             EXPECT_EQ(keptAt[0], recorder.conflictCopies[0].folder + "/a.md (conflict)");
+            // The copy names its document, for the recovery sheet.
+            ASSERT_FALSE(recorder.origins.isEmpty());
+            EXPECT_EQ(recorder.origins.last(), (std::pair<QString, QUuid>{keptAt[0], doc->itemID()}));
         }
         keptAt.clear();
     }

@@ -8,6 +8,7 @@
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/Clock.h"
+#include "tests/app/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,18 +33,6 @@ inline void ensureApplication()
         new QCoreApplication(argc, argv);
 }
 
-// Runs the event loop until `done` holds or the time runs out.
-inline bool waitUntil(const std::function<bool()> &done, int milliseconds = 3000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // Runs the event loop for a while.
 inline void spin(int milliseconds)

@@ -240,27 +240,6 @@ TEST(PandocDefaultsFilesTest, StoredFormsAndRows)
     EXPECT_FALSE(PandocDefaultsFiles::resolve(QStringLiteral("compile.yaml"), QString()));
 }
 
-TEST(PandocFilterListTest, ParseAndWriteKeepTheRestOfTheFile)
-{
-    using Filter = PandocFilterList::Filter;
-    const QString block = QStringLiteral("from: markdown\nfilters:\n  - pandoc-crossref\n  - 'x.LUA'\n  - other\nto: pdf");
-    const QList<Filter> parsed = PandocFilterList::parse(block);
-    ASSERT_EQ(parsed.size(), 3);
-    EXPECT_EQ(parsed.at(0).kind, Filter::Kind::crossref);
-    EXPECT_EQ(parsed.at(1).kind, Filter::Kind::lua);
-    EXPECT_EQ(parsed.at(2).kind, Filter::Kind::other);
-    EXPECT_EQ(PandocFilterList::parse(QStringLiteral("filters: [citeproc, a.lua]")).size(), 2);
-    EXPECT_TRUE(PandocFilterList::parse(QStringLiteral("from: markdown")).isEmpty());
-
-    const QList<Filter> reordered{parsed.at(2), Filter::fromText(QStringLiteral("citeproc"))};
-    EXPECT_EQ(PandocFilterList::write(reordered, block),
-              QStringLiteral("from: markdown\nfilters:\n  - other\n  - citeproc\nto: pdf"));
-    EXPECT_EQ(PandocFilterList::write(reordered, QStringLiteral("from: markdown")),
-              QStringLiteral("from: markdown\nfilters:\n  - other\n  - citeproc"));
-    EXPECT_EQ(PandocFilterList::write({}, QStringLiteral("filters: [a.lua]\nto: html")),
-              QStringLiteral("filters:\nto: html"));
-}
-
 TEST(JournalChoicesTest, LocationsAndTemplates)
 {
     BinderItem nestedTrash = folder(QStringLiteral("Trash"), {folder(QStringLiteral("Inside"))});

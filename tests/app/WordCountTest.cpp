@@ -133,3 +133,12 @@ TEST_F(WordCountTest, StructureCommandsKeepNeighboursInOrder)
     model->binderOwnsFocus = [] { return true; };
     EXPECT_EQ(model->structureCommandTargets(), (QList<QUuid>{b.id, c.id}));
 }
+
+TEST_F(WordCountTest, TheManuscriptCountCountsDocumentsNotCountedYet)
+{
+    // Nothing is cached: every manuscript document is counted now, its
+    // tracked changes accepted; a missing file counts nothing.
+    ASSERT_TRUE(model->wordCountCache().isEmpty());
+    EXPECT_EQ(model->manuscriptWordCount(), 3 + 0 + 3 + 2 + 3);
+    EXPECT_EQ(model->wordCountCache().value(reviewed.id), 3);
+}

@@ -79,6 +79,23 @@ TEST_F(ConflictStoreTest, PreserveListReadDelete)
     EXPECT_TRUE(store.isEmpty());
 }
 
+TEST_F(ConflictStoreTest, ACopyCanNameItsDocument)
+{
+    const Result<QString> filed = store.file("mine", "Draft/Chapter.md", store.directory());
+    ASSERT_TRUE(filed);
+    ASSERT_TRUE(store.preserve("other", "Notes.md", store.directory()).ok());
+    const QUuid document = QUuid::createUuid();
+    ConflictStore::recordOrigin(*filed, document);
+    for (const ConflictCopy &copy : store.copies())
+        EXPECT_EQ(copy.documentID, copy.path == *filed ? std::optional<QUuid>(document) : std::nullopt);
+    // The list is hidden, so it is never taken for a copy.
+    EXPECT_EQ(store.copies().size(), 2);
+    store.remove(*filed);
+    ConflictStore::recordOrigin(store.copies().constFirst().path, QUuid::createUuid());
+    EXPECT_EQ(store.copies().size(), 1);
+    EXPECT_TRUE(store.copies().constFirst().documentID.has_value());
+}
+
 TEST_F(ConflictStoreTest, PreserveReportsFailure)
 {
     // The target folder cannot be created: a file stands in its place.

@@ -132,8 +132,10 @@ QString laneTitle(const Value &value, bool byStatus, const QString &labelDisplay
 
 QString dropBadgeText(bool byStatus)
 {
-    return byStatus ? QCoreApplication::translate("Corkboard", "＋ status")
-                    : QCoreApplication::translate("Corkboard", "＋ label");
+    // The plain plus sign: the full-width one has no glyph in the fonts a
+    // desktop without East Asian fonts carries, and showed as a box.
+    return byStatus ? QCoreApplication::translate("Corkboard", "+ status")
+                    : QCoreApplication::translate("Corkboard", "+ label");
 }
 
 } // namespace velto::TrackLanes

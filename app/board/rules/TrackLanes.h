@@ -69,7 +69,7 @@ inline constexpr double topPadding = 16;
 // "No Status" / "No Label" for the none lane, else the status itself or
 // the label's display name.
 QString laneTitle(const Value &value, bool byStatus, const QString &labelDisplayName);
-// "＋ status" / "＋ label".
+// "+ status" / "+ label".
 QString dropBadgeText(bool byStatus);
 
 } // namespace TrackLanes

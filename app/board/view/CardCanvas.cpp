@@ -6,6 +6,9 @@
 #include "app/board/view/CardFigures.h"
 #include "app/board/view/CardMenus.h"
 #include "app/board/view/CorkboardView.h"
+#include "app/binder/BinderDragDrop.h"
+#include "app/binder/CardDrops.h"
+#include "app/binder/DragGuideStore.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/colours/NamedColours.h"
 #include "app/model/commands/DocumentCommands.h"
@@ -151,7 +154,8 @@ protected:
 
 } // namespace
 
-CardCanvas::CardCanvas(CorkboardView &board, QWidget *parent) : QWidget(parent), m_board(board)
+CardCanvas::CardCanvas(CorkboardView &board, QWidget *parent)
+    : QWidget(parent), m_board(board), m_guide(new DragGuideStore(this))
 {
     setObjectName(QStringLiteral("corkboardCanvas"));
     setFocusPolicy(Qt::StrongFocus);
@@ -161,6 +165,8 @@ CardCanvas::CardCanvas(CorkboardView &board, QWidget *parent) : QWidget(parent),
     auto *figures = new CardFigures(board.model(), this);
     figures->setObjectName(QStringLiteral("cardFigures"));
     connect(figures, &CardFigures::ready, this, [this] { update(); });
+    connect(m_guide, &DragGuideStore::guideChanged, this, qOverload<>(&QWidget::update));
+    connect(m_guide, &DragGuideStore::dropCompletedChanged, this, qOverload<>(&QWidget::update));
 }
 
 CardCanvas::~CardCanvas() = default;
@@ -383,7 +389,7 @@ void CardCanvas::paintEvent(QPaintEvent *event)
         p.drawPixmap(card.frame.topLeft() - QPointF(margin, margin), picture);
         if (dragged)
             p.setOpacity(1);
-        if (m_guide.pending() && m_guide.target && m_guide.target->cardID == card.item.id)
+        if (m_guide->dragPending() && m_guide->targetID() == card.item.id && m_guide->cardDrop())
             paintGuide(p, card);
     }
     if (m_tile && m_tile->intersects(area))
@@ -475,8 +481,8 @@ void CardCanvas::paintTile(QPainter &p)
 void CardCanvas::paintGuide(QPainter &p, const Card &card)
 {
     const QColor accent = PanelStyle::accent(palette());
-    switch (m_guide.target->drop) {
-    case CardDropRules::Drop::nest: {
+    switch (*m_guide->cardDrop()) {
+    case DragGuideStore::CardDrop::nest: {
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(accent, 0.18));
         p.drawRoundedRect(card.frame, 6, 6);
@@ -495,9 +501,9 @@ void CardCanvas::paintGuide(QPainter &p, const Card &card)
         p.drawLine(badge.bottomRight() - QPointF(6, 6), badge.bottomRight() - QPointF(6, 12));
         break;
     }
-    case CardDropRules::Drop::before:
-    case CardDropRules::Drop::after: {
-        const bool before = m_guide.target->drop == CardDropRules::Drop::before;
+    case DragGuideStore::CardDrop::before:
+    case DragGuideStore::CardDrop::after: {
+        const bool before = *m_guide->cardDrop() == DragGuideStore::CardDrop::before;
         const double x = before ? card.frame.left() - 11 : card.frame.right() + 7;
         p.setPen(Qt::NoPen);
         p.setBrush(accent);
@@ -738,8 +744,7 @@ void CardCanvas::armDrag(const QUuid &id)
     if (!m_board.selectedIDs().contains(id))
         m_board.selectCard(id, CardSelection::ClickKind::plain);
     m_draggedID = id;
-    m_guide = CardDropRules::Guide{};
-    m_guide.sourceID = id;
+    m_guide->begin(id);
     update();
 }
 
@@ -748,8 +753,12 @@ void CardCanvas::startDrag(const Card &card)
     const QUuid id = card.item.id;
     armDrag(id);
 
+    // The card travels as the program's own row, and as its identifier in
+    // text for a lane or another window that reads only that.
     auto *data = new QMimeData;
-    data->setText(id.toString(QUuid::WithoutBraces).toUpper());
+    const QString text = id.toString(QUuid::WithoutBraces).toUpper();
+    data->setData(BinderDragDrop::rowsMimeType(), text.toUtf8());
+    data->setText(text);
     QDrag drag(this);
     drag.setMimeData(data);
     const qreal ratio = devicePixelRatioF();
@@ -758,28 +767,42 @@ void CardCanvas::startDrag(const Card &card)
         IndexCardFace face = shown ? shown->face : card.face;
         face.isSelected = false;
         CardImageCache once;
-        QPixmap picture = once.picture(face, card.frame.size(), style(), ratio);
-        QPixmap faded(picture.size());
+        const QPixmap picture = once.picture(face, card.frame.size(), style(), ratio);
+        // The card alone, without the margin its shadow is drawn in: a
+        // desktop without a compositor shows that margin opaque.
+        const int margin = IndexCardPainter::margin;
+        QPixmap faded(card.frame.size().toSize() * ratio);
         faded.setDevicePixelRatio(ratio);
         faded.fill(Qt::transparent);
         QPainter p(&faded);
         p.setOpacity(0.85);
-        p.drawPixmap(0, 0, picture);
+        p.drawPixmap(QPointF(-margin, -margin), picture);
         p.end();
         drag.setPixmap(faded);
-        drag.setHotSpot(QPoint(IndexCardPainter::margin + 20, IndexCardPainter::margin + 12));
+        drag.setHotSpot(QPoint(20, 12));
     } else {
         drag.setPixmap(titleTag(card.item.title, palette(), ratio));
         drag.setHotSpot(QPoint(12, 12));
     }
     drag.exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    resetDrag();
+    dragEnded();
+}
+
+void CardCanvas::dragEnded()
+{
+    // The drop, when there was one on this board, has already been taken.
+    if (!m_guide->dropCompleted())
+        m_guide->noteSourceEnded();
+    m_draggedID.reset();
+    while (m_dropLane.lane())
+        m_dropLane.exited(*m_dropLane.lane());
+    update();
 }
 
 void CardCanvas::resetDrag()
 {
     m_draggedID.reset();
-    m_guide = CardDropRules::Guide{};
+    m_guide->reset();
     while (m_dropLane.lane())
         m_dropLane.exited(*m_dropLane.lane());
     update();
@@ -787,37 +810,43 @@ void CardCanvas::resetDrag()
 
 void CardCanvas::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData()->hasText()) {
+    if (!event->mimeData()->hasText() && !BinderDragDrop::carriesRows(*event->mimeData())) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
 }
 
-void CardCanvas::updateGridGuide(const QPointF &point, const QUuid &dragged)
+CardDrops::Board CardCanvas::dropBoard() const
+{
+    CardDrops::Board board;
+    board.order.reserve(m_cards.size());
+    for (const Card &card : m_cards)
+        board.order.append(card.item.id);
+    board.containerID = m_board.containerItem().id;
+    board.selection = m_board.selectedIDs();
+    return board;
+}
+
+std::optional<CardDrops::Target> CardCanvas::gridTargetAt(const QPointF &point, const QUuid &dragged) const
 {
     ProjectModel &model = m_board.model();
-    QList<QUuid> order;
+    const CardDrops::Board board = dropBoard();
+    if (const Card *card = cardAt(point))
+        return CardDrops::cardTarget(model, board, dragged, card->item.id, point.x() - card->frame.left(),
+                                     card->frame.width());
     QHash<QUuid, QRectF> frames;
-    order.reserve(m_cards.size());
-    for (const Card &card : m_cards) {
-        order.append(card.item.id);
+    for (const Card &card : m_cards)
         frames.insert(card.item.id, card.frame);
-    }
-    std::optional<CardDropRules::Target> target;
-    if (const Card *card = cardAt(point)) {
-        target = CardDropRules::Target{card->item.id,
-                                       CardDropRules::dropAt(point.x() - card->frame.left(), card->frame.width())};
-    } else {
-        target = CardDropRules::gridTarget(order, frames, point, CardMetrics::gridSpacing);
-    }
-    const QList<QUuid> moving = CardDropRules::movingIDs(model, dragged, m_board.selectedIDs());
-    if (target && !CardDropRules::isUseful(model, order, moving, dragged, *target))
-        target.reset();
-    if (m_guide.target != target) {
-        m_guide.target = target;
-        update();
-    }
+    return CardDrops::validated(model, board, dragged,
+                                CardDrops::gridTarget(board.order, frames, point, CardMetrics::gridSpacing));
+}
+
+void CardCanvas::updateGridGuide(const QPointF &point, const QUuid &dragged)
+{
+    const std::optional<CardDrops::Target> target = gridTargetAt(point, dragged);
+    m_guide->setCardGuide(target ? std::optional(target->cardID) : std::nullopt,
+                          target ? std::optional(target->drop) : std::nullopt);
 }
 
 void CardCanvas::dragMoveEvent(QDragMoveEvent *event)
@@ -841,12 +870,14 @@ void CardCanvas::dragMoveEvent(QDragMoveEvent *event)
     }
     // A drag from elsewhere (plain text that is no card of this board)
     // proposes nothing.
-    if (!m_guide.pending() || !m_draggedID) {
+    const std::optional<QUuid> dragged = m_draggedID ? m_draggedID : m_guide->sourceID();
+    if (!m_guide->dragPending() || !dragged) {
+        m_guide->clearGuide();
         event->ignore();
         return;
     }
-    updateGridGuide(point, *m_draggedID);
-    if (m_guide.target)
+    updateGridGuide(point, *dragged);
+    if (m_guide->targetID())
         event->acceptProposedAction();
     else
         event->ignore();
@@ -854,10 +885,7 @@ void CardCanvas::dragMoveEvent(QDragMoveEvent *event)
 
 void CardCanvas::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    if (m_guide.target) {
-        m_guide.target.reset();
-        update();
-    }
+    m_guide->clearGuide();
     if (const std::optional<int> lane = m_dropLane.lane()) {
         m_dropLane.exited(*lane);
         update();
@@ -883,25 +911,32 @@ void CardCanvas::dropEvent(QDropEvent *event)
             event->ignore();
             return;
         }
-        const QList<QUuid> ids = LaneDrops::cardIDs(event->mimeData()->text());
+        const QMimeData &data = *event->mimeData();
+        const QList<QUuid> ids =
+            BinderDragDrop::carriesRows(data) ? BinderDragDrop::rowsIn(data) : LaneDrops::cardIDs(data.text());
         event->acceptProposedAction();
         resetDrag();
         LaneDrops::assign(model, byStatus, value, ids);
         return;
     }
-    if (!m_guide.pending() || !m_draggedID || !m_guide.target) {
+    const std::optional<QUuid> dragged = m_draggedID ? m_draggedID : m_guide->sourceID();
+    if (!m_guide->dragPending() || !dragged) {
+        m_draggedID.reset();
+        m_guide->reset();
         event->ignore();
         return;
     }
-    const QUuid dragged = *m_draggedID;
-    const CardDropRules::Target target = *m_guide.target;
-    const QList<QUuid> moving = CardDropRules::movingIDs(model, dragged, m_board.selectedIDs());
-    m_guide.dropCompleted = true;
+    // Where the drop lands is worked out again at the drop point.
+    const std::optional<CardDrops::Target> target = gridTargetAt(point, *dragged);
+    const CardDrops::Board board = dropBoard();
+    m_guide->noteDropCompleted();
+    m_draggedID.reset();
     event->acceptProposedAction();
     update();
+    // One undo step for the whole drop; the manifest is written at once and
+    // the selection emptied.
     if (BinderOperations *operations = m_board.options().operations)
-        CardDropRules::perform(model, *operations, moving, target, m_board.containerItem().id);
-    model.groupSelection().setIds({});
+        m_board.holdingFolder([&] { CardDrops::perform(model, *operations, board, *dragged, target); });
 }
 
 // ---- In-place editing ------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/board/rules/CardDropRules.h"
+#include "app/binder/CardDrops.h"
 #include "app/board/rules/LaneDrops.h"
 #include "app/board/rules/TrackLanes.h"
 #include "app/board/view/CardImageCache.h"
@@ -56,15 +56,17 @@ public:
     double cardWidth() const { return m_cardWidth; }
     CardImageCache &pictures() { return m_pictures; }
 
-    // The drop guide of a card drag in the grid, and the lane under a drag
-    // in the tracks.
-    const CardDropRules::Guide &guide() const { return m_guide; }
+    // The drop guide of a card drag in the grid (the store the outline's
+    // rows use too), and the lane under a drag in the tracks.
+    DragGuideStore &guide() const { return *m_guide; }
     std::optional<int> dropLane() const { return m_dropLane.lane(); }
     std::optional<QUuid> draggedID() const { return m_draggedID; }
     // A drag of the card starts: it is selected (alone unless it belongs to
     // the selection), dimmed and the guide armed. The drag itself follows.
     void armDrag(const QUuid &id);
-    // The board goes away or a drag ended.
+    // The drag ended: dropped on this board or not.
+    void dragEnded();
+    // The board goes away: whatever drag it was part of is forgotten.
     void resetDrag();
 
     // In-place editing of a card's title and synopsis.
@@ -102,6 +104,9 @@ private:
     void paintTile(QPainter &painter);
     void paintGuide(QPainter &painter, const Card &card);
     void startDrag(const Card &card);
+    // The cards as a drop sees them, and where a drop at `point` would land.
+    CardDrops::Board dropBoard() const;
+    std::optional<CardDrops::Target> gridTargetAt(const QPointF &point, const QUuid &dragged) const;
     void updateGridGuide(const QPointF &point, const QUuid &dragged);
     void finishTitleEdit(const QString &text, bool changed);
     void finishSynopsisEdit();
@@ -124,7 +129,7 @@ private:
     std::optional<QUuid> m_pressedCard;
     bool m_pressOnTile = false;
     std::optional<QUuid> m_draggedID;
-    CardDropRules::Guide m_guide;
+    DragGuideStore *m_guide;
     LaneDrops::TargetedLane m_dropLane;
 
     // In-place fields.

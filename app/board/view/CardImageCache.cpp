@@ -106,7 +106,9 @@ const QPixmap &CardImageCache::picture(const IndexCardFace &face, const QSizeF &
         image.setDevicePixelRatio(1);
         QPainter painter(&image);
         painter.drawImage(QPoint(0, 0), layers.edge);
-        if (!face.status.isEmpty())
+        // The synopsis field lies over the stamp's place while it is open:
+        // a stamp cut by its edge would read as a fault.
+        if (!face.status.isEmpty() && !editing.synopsis)
             painter.drawImage(QPoint(0, 0), stamp(face, size, style, pixelRatio).image);
     }
     image.setDevicePixelRatio(pixelRatio);

@@ -1,6 +1,7 @@
 #include "app/board/view/CardMenus.h"
 
 #include "app/binder/BinderMenus.h"
+#include "app/binder/MoveToMenu.h"
 #include "app/board/rules/CardMenuRules.h"
 #include "app/board/rules/IndexCardText.h"
 #include "app/board/view/CorkboardView.h"
@@ -35,39 +36,6 @@ QAction *checkable(QMenu &menu, const QString &title, bool checked)
     action->setCheckable(true);
     action->setChecked(checked);
     return action;
-}
-
-bool offeredAsDestination(const BinderItem &item, const QUuid &movingID)
-{
-    if (item.id == movingID)
-        return false;
-    if (item.isFolder)
-        return item.title != u"Trash" && item.title != u"Bibliography";
-    return !item.isResource && !item.children.isEmpty();
-}
-
-void addDestinations(QMenu &menu, const QList<BinderItem> &items, const QUuid &movingID,
-                     const std::function<void(const QUuid &)> &move)
-{
-    for (const BinderItem &item : items) {
-        if (!offeredAsDestination(item, movingID))
-            continue;
-        const QUuid target = item.id;
-        const QString title = item.title.isEmpty() ? QObject::tr("Untitled") : item.title;
-        const bool nested = std::any_of(item.children.cbegin(), item.children.cend(),
-                                        [&movingID](const BinderItem &child) {
-                                            return offeredAsDestination(child, movingID);
-                                        });
-        if (!nested) {
-            QObject::connect(menu.addAction(title), &QAction::triggered, &menu, [move, target] { move(target); });
-            continue;
-        }
-        QMenu *sub = menu.addMenu(title);
-        QObject::connect(sub->addAction(QObject::tr("Move Here")), &QAction::triggered, &menu,
-                         [move, target] { move(target); });
-        sub->addSeparator();
-        addDestinations(*sub, item.children, movingID, move);
-    }
 }
 
 } // namespace
@@ -120,8 +88,8 @@ void fillMoveToMenu(QMenu &menu, CorkboardView &board, const QList<QUuid> &targe
     QObject::connect(menu.addAction(QObject::tr("Top Level")), &QAction::triggered, &menu,
                      [&board, targets] { board.moveToTopLevel(targets); });
     menu.addSeparator();
-    addDestinations(menu, board.model().root().children, movingID,
-                    [&board, targets](const QUuid &destination) { board.moveIntoFolder(destination, targets); });
+    MoveToMenu::fill(menu, board.model().root().children, movingID,
+                     [&board, targets](const QUuid &destination) { board.moveIntoFolder(destination, targets); });
 }
 
 void fillTemplatesMenu(QMenu &menu, CorkboardView &board, const std::function<void(const BinderItem &)> &create)
@@ -172,10 +140,9 @@ void fillCardMenu(QMenu &menu, CorkboardView &board, const BinderItem &card)
             continue;
         }
         if (entry.entry == E::metadata) {
-            fillLabelMenu(*menu.addMenu(QObject::tr("Label")), board, card);
-            fillStatusMenu(*menu.addMenu(QObject::tr("Status")), board, card);
-            if (model.cachedCompileRole(card.id))
-                fillSectionTypeMenu(*menu.addMenu(QObject::tr("Section Type")), board, card);
+            // The binder's Status, Label and Section Type submenus, for
+            // the menu's cards.
+            BinderMenus::fillMetaMenus(model, menu, card, [targets] { return targets; });
             continue;
         }
         if (entry.entry == E::newFromTemplate) {

@@ -6,10 +6,13 @@
 #include "app/board/view/AttachmentMenu.h"
 #include "app/board/view/CardCanvas.h"
 #include "app/board/view/CorkboardZoomBar.h"
+#include "app/board/view/FreeformCanvas.h"
+#include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderMenus.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/binder/ItemLocations.h"
@@ -44,10 +47,23 @@ bool isCorkboardKey(const QString &key)
 {
     return key == QLatin1String(Keys::cardScale) || key == QLatin1String(Keys::arrange)
            || key == QLatin1String(Keys::tracksVertical) || key == QLatin1String(Keys::panelTextSize)
-           || key == QLatin1String(Keys::editableTextSize);
+           || key == QLatin1String(Keys::editableTextSize) || key == QLatin1String(Keys::boardZoom)
+           || key == u"freeformShowGrid";
 }
 
 } // namespace
+
+// Keeps the board on the folder it shows while one of its own creations
+// changes the editor's selection.
+struct CorkboardView::Hold {
+    explicit Hold(CorkboardView &board) : m_board(board)
+    {
+        if (m_board.m_hold++ == 0 && !m_board.m_options.containerID)
+            m_board.m_heldContainer = m_board.containerItem().id;
+    }
+    ~Hold() { --m_board.m_hold; }
+    CorkboardView &m_board;
+};
 
 CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, QWidget *parent)
     : QWidget(parent), m_model(model), m_prefs(options.prefs ? *options.prefs : Preferences::shared()),
@@ -78,6 +94,10 @@ CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, 
     connect(&model, &ProjectModel::published, this, &CorkboardView::published);
     connect(&model.groupSelection(), &GroupSelectionStore::idsChanged, this, &CorkboardView::groupSelectionChanged);
     connect(&m_prefs, &Preferences::valueChanged, this, &CorkboardView::preferenceChanged);
+    // The board's own objects live in its side file.
+    if (!model.projectURL().isEmpty())
+        connect(&ProjectBoardSession::of(model).boards(), &ProjectBoards::boardsChanged, this,
+                &CorkboardView::scheduleRelayout);
     if (m_options.renameRequests)
         connect(m_options.renameRequests, &RenameRequests::changed, this, &CorkboardView::renameRequestsChanged);
     m_selection.ids = model.groupSelection().ids();
@@ -85,7 +105,10 @@ CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, 
     relayout();
 }
 
-CorkboardView::~CorkboardView() = default;
+CorkboardView::~CorkboardView()
+{
+    ArrowKeyRouter::shared().unregisterTarget(m_arrowToken);
+}
 
 // ---- What it shows ---------------------------------------------------------
 
@@ -95,6 +118,12 @@ BinderItem CorkboardView::containerItem() const
         if (*m_options.containerID == m_model.root().id)
             return m_model.root();
         if (const std::optional<BinderItem> item = m_model.itemWithID(*m_options.containerID))
+            return *item;
+    }
+    if (m_heldContainer) {
+        if (*m_heldContainer == m_model.root().id)
+            return m_model.root();
+        if (const std::optional<BinderItem> item = m_model.itemWithID(*m_heldContainer))
             return *item;
     }
     return m_model.currentFolder();
@@ -107,7 +136,12 @@ bool CorkboardView::isRootContainer() const
 
 QList<QUuid> CorkboardView::shownCardIDs() const
 {
-    return CorkboardRules::shownCardIDs(containerItem(), isRootContainer(), false);
+    return CorkboardRules::shownCardIDs(containerItem(), isRootContainer(), isFreeform());
+}
+
+bool CorkboardView::isFreeform() const
+{
+    return CorkboardRules::isFreeform(m_options.forceFreeform, m_options.besideEditor, arrangeRaw());
 }
 
 QString CorkboardView::arrangeRaw() const
@@ -117,7 +151,7 @@ QString CorkboardView::arrangeRaw() const
 
 bool CorkboardView::isTracks() const
 {
-    return CorkboardRules::isTracks(m_options.besideEditor, arrangeRaw());
+    return !m_options.forceFreeform && CorkboardRules::isTracks(m_options.besideEditor, arrangeRaw());
 }
 
 bool CorkboardView::isStatusTracks() const
@@ -147,7 +181,7 @@ std::optional<QUuid> CorkboardView::newItemParentID() const
 
 QString CorkboardView::subtitle() const
 {
-    return CorkboardRules::subtitle(containerItem(), isRootContainer(), false);
+    return CorkboardRules::subtitle(containerItem(), isRootContainer(), isFreeform());
 }
 
 void CorkboardView::setContainerID(const std::optional<QUuid> &id)
@@ -167,6 +201,9 @@ void CorkboardView::setEditorSelectionLocked(bool locked)
 
 void CorkboardView::published(const QString &name)
 {
+    // A selection the board did not make itself: the board follows it again.
+    if (name == u"editorSelection" && m_hold == 0)
+        m_heldContainer.reset();
     if (name == u"root" || name == u"editorSelection" || name == u"labelNames" || name == u"customStatusOptions"
         || name == u"projectURL")
         scheduleRelayout();
@@ -205,8 +242,9 @@ void CorkboardView::groupSelectionChanged()
 void CorkboardView::renameRequestsChanged()
 {
     RenameRequests *requests = m_options.renameRequests;
-    // A board the window put away leaves the request to the one shown.
-    if (!requests || isHidden() || (parentWidget() && parentWidget()->isHidden()))
+    // A board the window put away leaves the request to the one shown; the
+    // freeform board leaves it to the binder.
+    if (!requests || isHidden() || (parentWidget() && parentWidget()->isHidden()) || isFreeform())
         return;
     const QList<QUuid> shown = shownCardIDs();
     if (requests->inlineRenameID && shown.contains(*requests->inlineRenameID)) {
@@ -241,6 +279,29 @@ void CorkboardView::scheduleRelayout()
 void CorkboardView::relayout()
 {
     m_relayoutPending = false;
+    if (isFreeform()) {
+        checkContainer();
+        if (!m_freeform) {
+            m_freeform = new FreeformCanvas(*this, this);
+            layout()->addWidget(m_freeform);
+            setFocusProxy(m_freeform);
+        }
+        m_scroll->hide();
+        m_freeform->show();
+        m_freeform->rebuild();
+        // The bar's grid and tracks and card size belong to the other
+        // arrangements.
+        if (m_zoomBar)
+            m_zoomBar->hide();
+        return;
+    }
+    if (m_freeform && !m_freeform->isHidden()) {
+        m_freeform->hide();
+        m_scroll->show();
+        setFocusProxy(m_canvas);
+        if (m_zoomBar)
+            m_zoomBar->show();
+    }
     const bool tracks = isTracks();
     m_scroll->setHorizontalScrollBarPolicy(tracks ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     checkContainer();
@@ -252,8 +313,11 @@ void CorkboardView::relayout()
         if (m_scroll->viewport()->size() == viewport)
             break;
     }
-    if (m_zoomBar)
+    if (m_zoomBar) {
+        // The bar grows a button in the tracks: it keeps its corner.
         m_zoomBar->refresh();
+        placeZoomBar();
+    }
     serveScrollRequest();
 }
 
@@ -299,7 +363,38 @@ void CorkboardView::showEvent(QShowEvent *event)
     // The binder's list keeps the keyboard when it has it.
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !focus->inherits("QAbstractItemView"))
-        m_canvas->setFocus(Qt::OtherFocusReason);
+        keyboardTarget()->setFocus(Qt::OtherFocusReason);
+    registerArrowKeyTarget();
+}
+
+void CorkboardView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Whatever drag the board was part of ends with it.
+    m_canvas->resetDrag();
+    ArrowKeyRouter::shared().unregisterTarget(m_arrowToken);
+    m_arrowToken.reset();
+}
+
+void CorkboardView::registerArrowKeyTarget()
+{
+    if (m_arrowToken)
+        return;
+    // Arrow keys that reach no widget using them step through the cards
+    // after a click on the board, and the binder's Tab comes here.
+    QPointer<CorkboardView> self(this);
+    m_arrowToken = ArrowKeyRouter::shared().registerTarget(
+        this, ArrowKeyRouter::Kind::groupView,
+        [self](QKeyEvent *event) {
+            if (!self || !self->handleKey(event->key(), event->modifiers()))
+                return false;
+            self->takeKeyboardFocus();
+            return true;
+        },
+        [self] {
+            if (self)
+                self->takeKeyboardFocus();
+        });
 }
 
 void CorkboardView::resizeEvent(QResizeEvent *event)
@@ -373,6 +468,13 @@ void CorkboardView::moveKeyFocus(qint64 step, bool extend)
     syncEditorSelection();
 }
 
+void CorkboardView::selectCards(const QSet<QUuid> &ids)
+{
+    CardSelection::State state = m_selection;
+    state.ids = ids;
+    setSelection(state);
+}
+
 void CorkboardView::clearGridSelection()
 {
     setSelection(CardSelection::cleared(m_selection));
@@ -395,10 +497,18 @@ void CorkboardView::syncEditorSelection()
         m_options.onDocumentSelected(*handOff.document);
 }
 
+QWidget *CorkboardView::keyboardTarget() const
+{
+    if (m_freeform && isFreeform())
+        return m_freeform;
+    return m_canvas;
+}
+
 void CorkboardView::takeKeyboardFocus()
 {
-    if (!m_canvas->hasFocus() && !m_canvas->isEditingText())
-        m_canvas->setFocus(Qt::MouseFocusReason);
+    QWidget *target = keyboardTarget();
+    if (!target->hasFocus() && !m_canvas->isEditingText())
+        target->setFocus(Qt::MouseFocusReason);
 }
 
 // ---- Opening and entering ----------------------------------------------------
@@ -500,6 +610,7 @@ void CorkboardView::runLater(std::function<void()> step)
 
 void CorkboardView::newCard(bool folder)
 {
+    const Hold hold(*this);
     BinderOperations *operations = m_options.operations;
     if (!operations)
         return;
@@ -526,6 +637,7 @@ bool CorkboardView::canCreateFolder() const
 
 void CorkboardView::newDocumentAfterCard(const BinderItem &card)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     const std::optional<QUuid> before = firstSelectedID();
@@ -535,6 +647,7 @@ void CorkboardView::newDocumentAfterCard(const BinderItem &card)
 
 void CorkboardView::newFolderInside(const BinderItem &card)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     const std::optional<QUuid> before = firstSelectedID();
@@ -544,6 +657,7 @@ void CorkboardView::newFolderInside(const BinderItem &card)
 
 void CorkboardView::newDocumentFromTemplate(const BinderItem &templateItem)
 {
+    const Hold hold(*this);
     const std::optional<QUuid> before = firstSelectedID();
     ProjectTemplates::NewDocumentSettings settings{m_model.manuscriptTitle(), m_model.authors(), {}};
     ProjectTemplates::newDocumentFromTemplate(m_model, templateItem.id, newItemParentID(), settings);
@@ -552,6 +666,7 @@ void CorkboardView::newDocumentFromTemplate(const BinderItem &templateItem)
 
 void CorkboardView::newChildOfSelectedCard(const QUuid &parent)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     m_options.operations->addItem(parent, false, QStringLiteral("md"));
@@ -568,6 +683,7 @@ void CorkboardView::finishNewItem(const std::optional<QUuid> &before)
     const std::optional<QUuid> added = firstSelectedID();
     if (!added || added == before)
         return;
+    placeNewCard(*added);
     setSelection(CardSelection::State{{*added}, *added, *added});
     // Once the board has drawn the new card, its title opens for editing.
     const QUuid id = *added;
@@ -575,6 +691,22 @@ void CorkboardView::finishNewItem(const std::optional<QUuid> &before)
         relayout();
         beginInlineRename(id);
     });
+}
+
+void CorkboardView::placeNewCard(const QUuid &id)
+{
+    // On the freeform board a new child of the shown folder goes where the
+    // next new object goes; elsewhere it is simply the next card.
+    if (!isFreeform() || m_model.projectURL().isEmpty())
+        return;
+    const BinderItem container = containerItem();
+    if (std::none_of(container.children.cbegin(), container.children.cend(),
+                     [&id](const BinderItem &child) { return child.id == id; }))
+        return;
+    BoardEditing &editing = ProjectBoardSession::of(m_model).editing();
+    editing.setOnBoard(QSet<QUuid>{id}, container.id);
+    const QPointF at = editing.boardCascadePosition(container.id);
+    commitCardPosition(id, at / cardScale());
 }
 
 void CorkboardView::beginInlineRename(const QUuid &id)
@@ -606,20 +738,9 @@ void CorkboardView::setCompileInclusion(const BinderItem &clicked, const QList<Q
 
 void CorkboardView::copyMarkdownLinks(bool several, const QList<QUuid> &targets, const QString &clickedLink)
 {
-    QStringList lines;
-    if (!several) {
-        lines.append(clickedLink);
-    } else {
-        for (const QUuid &id : targets) {
-            if (const std::optional<BinderItem> item = m_model.itemWithID(id)) {
-                if (const std::optional<QString> link = BinderTargets::markdownLink(m_model, *item))
-                    lines.append(*link);
-            }
-        }
-    }
     if (QClipboard *clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
-        clipboard->setText(lines.join(u'\n'));
+        clipboard->setText(several ? BinderTargets::markdownLinks(m_model, targets) : clickedLink);
     }
 }
 
@@ -639,8 +760,25 @@ void CorkboardView::openInDefaultApp(const BinderItem &item)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+void CorkboardView::holdingFolder(const std::function<void()> &edit)
+{
+    const Hold hold(*this);
+    edit();
+}
+
+void CorkboardView::commitCardPosition(const QUuid &card, const QPointF &position)
+{
+    m_model.mutateItem(card, [position](BinderItem &item) {
+        item.boardX = position.x();
+        item.boardY = position.y();
+    });
+    if (m_model.services().writeManifest)
+        m_model.services().writeManifest();
+}
+
 void CorkboardView::moveToTopLevel(const QList<QUuid> &targets)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     for (const QUuid &id : targets)
@@ -649,6 +787,7 @@ void CorkboardView::moveToTopLevel(const QList<QUuid> &targets)
 
 void CorkboardView::moveIntoFolder(const QUuid &destination, const QList<QUuid> &targets)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     for (const QUuid &id : targets)
@@ -657,6 +796,7 @@ void CorkboardView::moveIntoFolder(const QUuid &destination, const QList<QUuid> 
 
 void CorkboardView::trashCards(bool several, const QList<QUuid> &targets, const BinderItem &clicked)
 {
+    const Hold hold(*this);
     if (!m_options.operations)
         return;
     if (several)
@@ -790,9 +930,31 @@ bool CorkboardView::handleKey(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        if (editing || m_selection.ids.isEmpty() || modifiers != Qt::NoModifier || !m_options.operations)
+        if (editing || modifiers != Qt::NoModifier)
             return false;
-        m_options.operations->deleteItems(m_model.existingItemIDs(m_selection.ids));
+        if (isFreeform() && !m_model.projectURL().isEmpty()) {
+            // The board's objects go first; cards leave the board, their
+            // documents stay in the binder.
+            BoardEditing &boardEditing = ProjectBoardSession::of(m_model).editing();
+            const QUuid board = containerItem().id;
+            if (m_freeform && !m_freeform->selectedObjects().isEmpty()) {
+                const QSet<QUuid> objects = m_freeform->selectedObjects();
+                m_freeform->setSelectedObjects({});
+                for (const QUuid &object : objects)
+                    boardEditing.removeBoardItems(object, board, false);
+                return true;
+            }
+            if (m_selection.ids.isEmpty())
+                return false;
+            boardEditing.clearOnBoard(m_selection.ids);
+            return true;
+        }
+        if (m_selection.ids.isEmpty() || !m_options.operations)
+            return false;
+        {
+            const Hold hold(*this);
+            m_options.operations->deleteItems(m_model.existingItemIDs(m_selection.ids));
+        }
         return true;
     case Qt::Key_Escape:
         if (editing)

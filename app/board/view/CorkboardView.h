@@ -19,6 +19,7 @@ namespace velto {
 class BinderOperations;
 class CardCanvas;
 class CorkboardZoomBar;
+class FreeformCanvas;
 class Preferences;
 class ProjectModel;
 class RenameRequests;
@@ -34,6 +35,9 @@ struct CorkboardViewOptions {
     // outliner.
     RenameRequests *renameRequests = nullptr;
     bool besideEditor = false;
+    // Always the freeform board, whatever the arrangement (the window's
+    // Canvas mode).
+    bool forceFreeform = false;
     // The container shown; none: the current folder of the selection.
     std::optional<QUuid> containerID;
     bool editorSelectionLocked = false;
@@ -73,6 +77,8 @@ public:
     bool isRootContainer() const;
     QList<QUuid> shownCardIDs() const;
     bool isTracks() const;
+    bool isFreeform() const;
+    FreeformCanvas *freeformCanvas() const { return m_freeform; }
     bool isStatusTracks() const;
     bool tracksVertical() const;
     QString arrangeRaw() const;
@@ -92,6 +98,8 @@ public:
     void selectCard(const QUuid &id, CardSelection::ClickKind kind);
     void moveKeyFocus(qint64 step, bool extend);
     void clearGridSelection();
+    // The cards `ids`, selected as a marquee selects them (focus unchanged).
+    void selectCards(const QSet<QUuid> &ids);
     void syncEditorSelection();
     void takeKeyboardFocus();
 
@@ -112,6 +120,8 @@ public:
     void beginInlineSynopsis(const QUuid &id);
 
     // ---- Acting on cards ---------------------------------------------------
+    // A card dragged on the freeform board lands at `position` (unscaled).
+    void commitCardPosition(const QUuid &card, const QPointF &position);
     void setCompileInclusion(const BinderItem &clicked, const QList<QUuid> &targets);
     void copyMarkdownLinks(bool several, const QList<QUuid> &targets, const QString &clickedLink);
     void showInFiles(const BinderItem &item);
@@ -119,6 +129,9 @@ public:
     void moveToTopLevel(const QList<QUuid> &targets);
     void moveIntoFolder(const QUuid &destination, const QList<QUuid> &targets);
     void trashCards(bool several, const QList<QUuid> &targets, const BinderItem &clicked);
+    // Runs one of the board's own binder edits (a drop, a move) so that the
+    // board stays on its folder although the edit selects what it moved.
+    void holdingFolder(const std::function<void()> &edit);
     // Label, status or section type of several cards as one change.
     void applyMetadata(const QList<QUuid> &targets, const std::function<void(BinderItem &)> &edit);
     void applySectionType(const QList<QUuid> &targets, const QString &sectionType);
@@ -157,11 +170,13 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    struct Hold;
     void published(const QString &name);
     void preferenceChanged(const QString &key);
     void renameRequestsChanged();
@@ -172,20 +187,30 @@ private:
     void checkContainer();
     void pruneSelectionToContainer();
     void finishNewItem(const std::optional<QUuid> &before);
+    void placeNewCard(const QUuid &id);
     std::optional<QUuid> firstSelectedID() const;
     void runLater(std::function<void()> step);
     void serveScrollRequest();
     void placeZoomBar();
+    void registerArrowKeyTarget();
+    // The widget that takes the keys of the arrangement shown.
+    QWidget *keyboardTarget() const;
 
     ProjectModel &m_model;
     Preferences &m_prefs;
     CorkboardViewOptions m_options;
     QScrollArea *m_scroll;
     CardCanvas *m_canvas;
+    FreeformCanvas *m_freeform = nullptr;
     CorkboardZoomBar *m_zoomBar = nullptr;
     CardSelection::State m_selection;
     IndexCardContextCache m_contextCache;
     std::optional<QUuid> m_shownContainer;
+    // The board's own creations select what they made, which may be a
+    // folder or lie in one: the board stays on its folder until the
+    // writer's selection moves elsewhere.
+    int m_hold = 0;
+    std::optional<QUuid> m_heldContainer;
     QString m_shownArrangement;
     bool m_relayoutPending = false;
     // Scroll requests: a rectangle and a counter the scroll hook acts on.
@@ -193,6 +218,9 @@ private:
     qint64 m_scrollTick = 0;
     CardScroll::RequestTicks m_servedTicks;
     QPointer<AttachmentMenuView> m_attachMenu;
+    // The board's place in the application's arrow-key routing while it is
+    // on screen.
+    std::optional<QUuid> m_arrowToken;
 };
 
 } // namespace velto

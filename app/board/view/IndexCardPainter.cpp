@@ -372,7 +372,8 @@ void paint(QPainter &p, const QRectF &rect, const IndexCardFace &face, const Car
     paintUnderlay(p, rect, face, style);
     paintFace(p, rect, face, style, editing, figure);
     paintEdge(p, rect, face, style);
-    paintStampOf(p, rect, face, style);
+    if (!editing.synopsis)
+        paintStampOf(p, rect, face, style);
 }
 
 } // namespace IndexCardPainter

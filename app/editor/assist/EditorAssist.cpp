@@ -98,6 +98,8 @@ EditorAssist::EditorAssist(CitationTextView &view) : QObject(&view), m_view(view
         return ok && !body.trimmed().isEmpty() ? std::optional<QString>(body) : std::nullopt;
     };
     askReplacement = [window](const QString &quote) -> std::optional<QString> {
+        if (const auto &sheet = replacementSheet())
+            return sheet(quote, window->window());
         bool ok = false;
         const QString text = QInputDialog::getMultiLineText(window, tr("Suggest Edit"), tr("Replace with:"), quote, &ok);
         return ok ? std::optional<QString>(text) : std::nullopt;
@@ -427,12 +429,26 @@ void EditorAssist::addComment()
 void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, const QString &replacement)
 {
     const QString markup = ReviewRequests::suggestionMarkup(oldText, replacement, authorName());
+    // The suggestion becomes tracked changes of the buffer (drawn as
+    // changes), not the markup's literal braces.
+    if (insertReviewMarkup) {
+        if (!insertReviewMarkup(markup, range))
+            QApplication::beep();
+        m_view.setFocus();
+        return;
+    }
     if (!replaceRange(range, markup, false)) {
         QApplication::beep();
         return;
     }
     m_view.setSelectedRange(TextRange(range.location + markup.size(), 0));
     m_view.setFocus();
+}
+
+std::function<std::optional<QString>(const QString &quote, QWidget *window)> &EditorAssist::replacementSheet()
+{
+    static std::function<std::optional<QString>(const QString &, QWidget *)> sheet;
+    return sheet;
 }
 
 void EditorAssist::addSuggestion()

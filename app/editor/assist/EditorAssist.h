@@ -84,7 +84,13 @@ public:
     // is what the comment or suggestion is about; nothing means cancelled.
     std::function<std::optional<QString>(const QString &quote)> askCommentBody;
     std::function<std::optional<QString>(const QString &quote)> askReplacement;
+    // The program's sheet for a suggested edit, shared by every editor made
+    // after it is set (a plain text prompt without it).
+    static std::function<std::optional<QString>(const QString &quote, QWidget *window)> &replacementSheet();
     std::function<bool()> confirmWholeDocumentRewrite;
+    // Puts review markup in place of a range as the editor's tracked
+    // changes (the editor's tracked editing; plain text without it).
+    std::function<bool(const QString &markup, TextRange range)> insertReviewMarkup;
     std::function<void(const QString &message, const QString &details)> showAlert;
     // Whether the editor is loading or rewriting its own text: the caret moves
     // then are not the writer's.

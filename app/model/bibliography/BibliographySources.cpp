@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/BoundedRead.h"
 
+#include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/text/bibliography/BibTeXParser.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Larger files are not bibliographies a writer keeps by hand; reading one
 // would only stall the window.
-constexpr qint64 maximumFileSize = 256LL * 1024 * 1024;
+constexpr qint64 maximumFileSize = ExternalBibliographies::maximumFileBytes;
 
 bool isCSLJSONPath(const QString &path) { return QFileInfo(path).suffix().toLower() == u"json"; }
 
@@ -69,22 +70,7 @@ QList<BinderItem> documents(const BinderItem &root)
     return found;
 }
 
-QStringList externalFiles(ProjectModel &model)
-{
-    QStringList files;
-    const QString project = model.projectURL();
-    for (const QString &path : model.currentManifest().bibliographyPaths()) {
-        const QString absolute = QDir::isAbsolutePath(path) || project.isEmpty()
-                                     ? QDir::cleanPath(path)
-                                     : QDir::cleanPath(QDir(project).filePath(path));
-        const QString suffix = QFileInfo(absolute).suffix().toLower();
-        if (!QDir::isAbsolutePath(absolute) || (suffix != u"bib" && suffix != u"json"))
-            continue;
-        if (!files.contains(absolute))
-            files.append(absolute);
-    }
-    return files;
-}
+QStringList externalFiles(ProjectModel &model) { return ExternalBibliographies::readableFiles(model); }
 
 Plan plan(ProjectModel &model)
 {
@@ -122,7 +108,7 @@ Plan plan(ProjectModel &model)
     return result;
 }
 
-QList<BibEntry> read(const Plan &plan)
+QString combinedBibTeX(const Plan &plan)
 {
     QStringList texts;
     for (const Plan::Source &source : plan.bibtex) {
@@ -138,7 +124,33 @@ QList<BibEntry> read(const Plan &plan)
         else if (!source.external)
             texts.append(QString());
     }
-    QList<BibEntry> entries = BibTeXParser::parse(texts.join(QStringLiteral("\n\n")));
+    return texts.join(QStringLiteral("\n\n"));
+}
+
+QStringList existingFiles(const Plan &plan)
+{
+    QStringList files;
+    for (const Plan::Source &source : plan.bibtex)
+        if (!source.path.isEmpty() && QFileInfo(source.path).isFile())
+            files.append(source.path);
+    for (const QString &path : plan.cslJSONFiles)
+        if (QFileInfo(path).isFile())
+            files.append(path);
+    return files;
+}
+
+QStringList existingCSLJSONFiles(const Plan &plan)
+{
+    QStringList files;
+    for (const QString &path : plan.cslJSONFiles)
+        if (QFileInfo(path).isFile())
+            files.append(path);
+    return files;
+}
+
+QList<BibEntry> read(const Plan &plan)
+{
+    QList<BibEntry> entries = BibTeXParser::parse(combinedBibTeX(plan));
     for (const QString &path : plan.cslJSONFiles) {
         if (const auto bytes = readBytes(path))
             entries.append(CSLJSONParser::parse(*bytes));

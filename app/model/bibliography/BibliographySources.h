@@ -39,11 +39,16 @@ Plan plan(ProjectModel &model);
 // Reads the plan's files and parses everything, in source order. Runs on
 // any thread. Unreadable files contribute nothing and report nothing.
 QList<BibEntry> read(const Plan &plan);
+// The BibTeX sources as one text: the documents' texts (an unreadable one
+// as an empty text) and the readable outside files, joined by a blank line.
+QString combinedBibTeX(const Plan &plan);
+// The files of the sources that exist on disk, in source order (documents,
+// outside BibTeX, CSL JSON), and of those the CSL JSON files.
+QStringList existingFiles(const Plan &plan);
+QStringList existingCSLJSONFiles(const Plan &plan);
 
-// The outside bibliography files of the project's manifest, as absolute
-// paths. Only ".bib" and ".json" files are taken: nothing else was ever
-// attachable, and a crafted manifest must not make the window read
-// arbitrary files.
+// The outside bibliography files of the project's manifest that may be
+// read, as absolute paths (see ExternalBibliographies::readableFiles).
 QStringList externalFiles(ProjectModel &model);
 
 } // namespace BibliographySources

@@ -6,7 +6,7 @@
 #include "app/model/storage/StorageRuntime.h"
 #include "app/model/storage/TextFileWriters.h"
 #include "VeltoCore/text/bibliography/BibTeXParser.h"
-#include "VeltoCore/text/bibliography/BibText.h"
+#include "VeltoCore/text/frontmatter/LineText.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 
 #include <QDir>
@@ -77,7 +77,7 @@ ProjectBibliography::ProjectBibliography(ProjectModel &model, QObject *parent)
     BibliographyListeners::of(model).add(model, this);
     // Another project in the window: its bibliography replaces this one.
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
-        if (name == u"projectURL")
+        if (name == u"projectURL" || name == u"externalBibliographies")
             reload();
     });
 }
@@ -164,22 +164,6 @@ void ProjectBibliography::setPendingRevealKey(const std::optional<QString> &key)
     emit pendingRevealKeyChanged();
 }
 
-void ProjectBibliography::setDOILookupPresented(bool value)
-{
-    if (value == m_doiLookupPresented)
-        return;
-    m_doiLookupPresented = value;
-    emit presentationChanged();
-}
-
-void ProjectBibliography::setZoteroSearchPresented(bool value)
-{
-    if (value == m_zoteroSearchPresented)
-        return;
-    m_zoteroSearchPresented = value;
-    emit presentationChanged();
-}
-
 // ---- Editing ----------------------------------------------------------------
 
 BibliographyAddOutcome ProjectBibliography::addBibTeXEntries(const QString &text)
@@ -187,7 +171,7 @@ BibliographyAddOutcome ProjectBibliography::addBibTeXEntries(const QString &text
     BibliographyAddOutcome outcome;
     if (!m_model)
         return outcome;
-    const QString trimmed = BibText::trimmedWhiteSpaceAndNewlines(text);
+    const QString trimmed = LineText::trimmedWhiteSpaceAndNewlines(text);
     if (!trimmed.startsWith(u'@') || (!trimmed.contains(u'{') && !trimmed.contains(u'(')))
         return outcome;
     const QList<BibEntry> parsed = BibTeXParser::parse(trimmed);
@@ -215,7 +199,7 @@ BibliographyAddOutcome ProjectBibliography::addBibTeXEntries(const QString &text
         if (!toAdd.contains(entry.key) || taken.contains(entry.key))
             continue;
         taken.insert(entry.key);
-        parts.append(BibText::trimmedWhiteSpaceAndNewlines(
+        parts.append(LineText::trimmedWhiteSpaceAndNewlines(
             QStringView(trimmed).mid(entry.range.location, entry.range.length)));
     }
     // Entries the reader took but whose text cannot be told apart are not
@@ -236,7 +220,7 @@ BibliographyAddOutcome ProjectBibliography::addBibTeXEntries(const QString &text
         return BibliographyAddOutcome{};
 
     QString combined = m_model->documentText(*target);
-    if (!BibText::trimmedWhiteSpaceAndNewlines(combined).isEmpty())
+    if (!LineText::trimmedWhiteSpaceAndNewlines(combined).isEmpty())
         combined += combined.endsWith(u'\n') ? QStringLiteral("\n") : QStringLiteral("\n\n");
     combined += parts.join(QStringLiteral("\n\n"));
     combined += u'\n';

@@ -2,6 +2,7 @@
 
 #include "app/model/bibliography/BibliographyIndex.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -78,10 +79,10 @@ public:
     // request once it has.
     const std::optional<QString> &pendingRevealKey() const { return m_pendingRevealKey; }
     void setPendingRevealKey(const std::optional<QString> &key);
-    bool isDOILookupPresented() const { return m_doiLookupPresented; }
-    void setDOILookupPresented(bool value);
-    bool isZoteroSearchPresented() const { return m_zoteroSearchPresented; }
-    void setZoteroSearchPresented(bool value);
+
+    // The hash of the text this window last wrote to each merged bibliography
+    // file, so an unchanged bibliography is not written again (ConverterInputs).
+    QHash<QString, size_t> &lastMergedBibliographyHashes() { return m_lastMergedHashes; }
 
     // ---- Editing the ".bib" documents ---------------------------------------
     // Appends the new entries of pasted BibTeX to the first ".bib" document
@@ -100,7 +101,6 @@ public:
 signals:
     void indexChanged();
     void pendingRevealKeyChanged();
-    void presentationChanged();
 
 private:
     void startRead(int delayMilliseconds);
@@ -112,8 +112,7 @@ private:
     QPointer<ProjectModel> m_model;
     BibliographyIndex m_index;
     std::optional<QString> m_pendingRevealKey;
-    bool m_doiLookupPresented = false;
-    bool m_zoteroSearchPresented = false;
+    QHash<QString, size_t> m_lastMergedHashes;
     StorageRuntime *m_runtime;
     std::optional<quint64> m_reloadTask;
     quint64 m_generation = 0;

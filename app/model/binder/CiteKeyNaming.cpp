@@ -1,6 +1,9 @@
 #include "app/model/binder/CiteKeyNaming.h"
 
 #include "VeltoCore/history/ResearchNaming.h"
+#include "app/pdf/PdfPages.h"
+
+#include <QFileInfo>
 
 #include <QSet>
 
@@ -9,6 +12,22 @@ namespace velto::CiteKeyNaming {
 QString hint(const QString &title, const QString &currentFileName)
 {
     return title + u' ' + currentFileName;
+}
+
+QString pdfHint(const QString &path)
+{
+    if (QFileInfo(path).suffix().toLower() != u"pdf")
+        return QString();
+    const std::optional<PdfSummary> summary = readPdfSummary(path, 4000);
+    if (!summary)
+        return QString();
+    QString text;
+    for (const QString &part : {summary->title, summary->author, summary->subject})
+        if (!part.isEmpty())
+            text += u' ' + part;
+    if (!summary->firstPageText.isEmpty())
+        text += u' ' + summary->firstPageText;
+    return text;
 }
 
 QList<Match> rank(const QList<BibEntry> &entries, const QString &hint)

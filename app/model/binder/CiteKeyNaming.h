@@ -23,6 +23,11 @@ struct Match {
 
 // The text a file is recognised by: its title and its file name.
 QString hint(const QString &title, const QString &currentFileName);
+// What a PDF adds to that text: its title, author and subject and the first
+// 4,000 characters of its first page, each after a space; empty for any
+// other file or a PDF that does not open. Reads the file: call it off the
+// main thread (a PDF someone sent may take long to read).
+QString pdfHint(const QString &path);
 // Every reference, the first of each citation key only, best first (ties in
 // bibliography order).
 QList<Match> rank(const QList<BibEntry> &entries, const QString &hint);

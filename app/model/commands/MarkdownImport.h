@@ -10,29 +10,10 @@ namespace velto {
 class ProjectModel;
 
 // Importing one Markdown file into the binder, cut into documents at its
-// headings: not at all (split level 0), at the first one, two or three
-// levels, or at every heading (9). Sub-sections may become child documents
-// of their section.
+// headings (see MarkdownSections): not at all (split level 0), at the first
+// one, two or three levels, or at every heading (9). Sub-sections may become
+// child documents of their section.
 namespace MarkdownImport {
-
-struct Section {
-    QString title;
-    int level = 1;
-    QString body;
-    friend bool operator==(const Section &, const Section &) = default;
-};
-
-struct Split {
-    QString opening; // the text before the first section
-    QList<Section> sections;
-    friend bool operator==(const Split &, const Split &) = default;
-};
-
-// Cuts the text at every ATX heading ("#" to "######" after at most three
-// blanks, then a blank or the end) no deeper than the split level; headings
-// inside fenced code never cut. A section's body loses its blank lines at
-// both ends; deeper headings stay in it.
-Split split(const QString &text, int splitLevel);
 
 // The folder new items go under: the first top-level folder that is not
 // Research, Bibliography, Templates or Trash (a Journal folder only when it

@@ -9,15 +9,19 @@ namespace velto {
 
 namespace {
 
-const BinderItem *firstInTreeOrder(const BinderItem &node, const std::function<bool(const BinderItem &)> &match)
+// The documents (and folders with their own text) whose file has that name.
+QList<BinderItem> itemsWithFileName(const BinderItem &root, const QString &fileName)
 {
-    for (const BinderItem &child : node.children) {
-        if (match(child))
-            return &child;
-        if (const BinderItem *found = firstInTreeOrder(child, match))
-            return found;
+    QList<BinderItem> found;
+    for (const auto &[item, depth] : root.flattened(0)) {
+        Q_UNUSED(depth);
+        if (!item.fileName)
+            continue;
+        const QString &name = *item.fileName;
+        if (name.mid(name.lastIndexOf(QLatin1Char('/')) + 1) == fileName)
+            found.append(item);
     }
-    return nullptr;
+    return found;
 }
 
 } // namespace
@@ -36,13 +40,15 @@ QList<ConflictCopy> ConflictCopies::copies() const
 
 std::optional<BinderItem> ConflictCopies::origin(const ConflictCopy &copy) const
 {
-    const BinderItem *found = firstInTreeOrder(m_model.root(), [&](const BinderItem &item) {
-        if (!item.fileName)
-            return false;
-        const QString &name = *item.fileName;
-        return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1) == copy.sourceFileName;
-    });
-    return found ? std::optional<BinderItem>(*found) : std::nullopt;
+    if (copy.documentID)
+        return m_model.itemWithID(*copy.documentID);
+    const QList<BinderItem> named = itemsWithFileName(m_model.root(), copy.sourceFileName);
+    return named.size() == 1 ? std::optional<BinderItem>(named.first()) : std::nullopt;
+}
+
+bool ConflictCopies::hasSharedName(const ConflictCopy &copy) const
+{
+    return !copy.documentID && itemsWithFileName(m_model.root(), copy.sourceFileName).size() > 1;
 }
 
 void ConflictCopies::recover(const ConflictCopy &copy)
@@ -58,7 +64,7 @@ void ConflictCopies::recover(const ConflictCopy &copy)
     }
     const auto document = origin(copy);
     if (!document) {
-        m_model.presentError(noOriginMessage);
+        m_model.presentError(hasSharedName(copy) ? sharedNameMessage : noOriginMessage);
         return;
     }
     if (m_model.documentText(document->id) == *text) {

@@ -27,10 +27,18 @@ public:
     ConflictCopies(ProjectModel &model, DocumentSnapshots &snapshots, QObject *parent = nullptr);
 
     QList<ConflictCopy> copies() const;
-    // The first document in tree order whose file has the copy's file name
-    // (letter case included); a copy whose document was moved is still
-    // found, one whose file was renamed is not.
+    static inline const QString sharedNameMessage = QStringLiteral(
+        "Several documents of the project have the name of this copy, and the copy does not say which one it came "
+        "from. The copy is still on disk — use Show in Folder to open it.");
+
+    // The document the copy was filed for: the one its filing recorded
+    // (still found after a move or a rename), else the one document whose
+    // file has the copy's file name (letter case included). A copy whose
+    // name several documents share, and that recorded none, has no origin:
+    // it is never given to a same-named file of another folder.
     std::optional<BinderItem> origin(const ConflictCopy &copy) const;
+    // No origin because several documents share the copy's name.
+    bool hasSharedName(const ConflictCopy &copy) const;
     void recover(const ConflictCopy &copy);
     void discard(const ConflictCopy &copy);
 

@@ -47,6 +47,7 @@ void ProjectModel::applyManifestSettings(const ProjectManifest &manifest)
 {
     const bool filtersChanged = manifest.luaFilters != m_openedManifest.luaFilters;
     const bool spanStylesChanged = manifest.editorSpanStyles != m_openedManifest.editorSpanStyles;
+    const bool bibliographiesChanged = manifest.bibliographyPaths() != m_openedManifest.bibliographyPaths();
     m_openedManifest = manifest;
     m_openedManifest.items.clear();
     setManuscriptTitle(manifest.title);
@@ -63,6 +64,8 @@ void ProjectModel::applyManifestSettings(const ProjectManifest &manifest)
         publish("luaFilterPaths");
     if (spanStylesChanged)
         publish("editorSpanStyles");
+    if (bibliographiesChanged)
+        publish("externalBibliographies");
 }
 
 ProjectManifest ProjectModel::currentManifest() const

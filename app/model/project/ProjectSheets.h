@@ -32,9 +32,13 @@ enum class ProjectSheet {
     ProjectSettings,
     RenameProject,
     RecoverConflicts,
+    // One document's snapshots and earlier versions: the document is the
+    // review's (ReviewWindowState).
+    Snapshots,
+    VersionBrowser,
 };
 
-inline constexpr int projectSheetCount = int(ProjectSheet::RecoverConflicts) + 1;
+inline constexpr int projectSheetCount = int(ProjectSheet::VersionBrowser) + 1;
 
 inline size_t qHash(ProjectSheet sheet, size_t seed = 0) { return ::qHash(int(sheet), seed); }
 

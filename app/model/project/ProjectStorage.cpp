@@ -1,5 +1,6 @@
 #include "app/model/project/ProjectStorage.h"
 
+#include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/commands/OrphanFiles.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectWindowServices.h"
@@ -253,6 +254,12 @@ void ProjectStorage::adoptManifest(const QString &folder, const ProjectManifest 
 
     m_closed = false;
     m_windowServices->projectOpened();
+}
+
+void ProjectStorage::restoreExternalBibliographies(const QStringList &)
+{
+    // The model holds the manifest's list; what of it may be read is decided there.
+    ExternalBibliographies::restore(model());
 }
 
 void ProjectStorage::showNotice(const QString &text, const QString &systemImage)

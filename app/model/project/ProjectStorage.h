@@ -74,6 +74,7 @@ public:
     // ProjectOpeningHost.
     void saveDocumentSummaryCache() override;
     void adoptManifest(const QString &folder, const ProjectManifest &manifest, const QUuid &rootID) override;
+    void restoreExternalBibliographies(const QStringList &files) override;
     void showNotice(const QString &text, const QString &systemImage) override;
 
 private:

@@ -119,9 +119,10 @@ int ProjectModel::manuscriptWordCount()
         const BinderItem &item = entry.first;
         if (!isDocument(item) || !item.includeInCompile || !cachedCompileRole(item.id) || isInTrash(item.id))
             continue;
+        // A document not counted yet is counted now (and cached), so the
+        // manuscript's count never leaves one out.
         const auto it = m_wordCountCache.constFind(item.id);
-        if (it != m_wordCountCache.constEnd())
-            total += *it;
+        total += it != m_wordCountCache.constEnd() ? *it : wordCount(item.id).value_or(0);
     }
     return total;
 }

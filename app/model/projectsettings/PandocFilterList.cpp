@@ -1,60 +1,50 @@
 #include "app/model/projectsettings/PandocFilterList.h"
 
+#include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/history/BuiltInLuaFilters.h"
+#include "VeltoCore/text/frontmatter/LineText.h"
+
+#include <QSet>
 #include <QStringList>
-#include <optional>
+#include <algorithm>
 
 namespace velto::PandocFilterList {
 
 namespace {
 
-bool isFiltersKey(const QString &line)
+bool isFiltersHeader(const QString &line)
 {
-    return line.startsWith(QLatin1String("filters:"));
+    static const Regex header(QStringLiteral("^[ \\t]*filters[ \\t]*:"));
+    return header.firstMatch(line).has_value();
 }
 
-QString unquoted(QString item)
+// The length of a list item's "- " lead-in, or none for another line.
+std::optional<qsizetype> itemLeadIn(const QString &line)
 {
-    item = item.trimmed();
-    if (item.size() >= 2
-        && ((item.front() == u'"' && item.back() == u'"') || (item.front() == u'\'' && item.back() == u'\'')))
-        item = item.mid(1, item.size() - 2);
-    return item;
-}
-
-// A "- item" line of the list (indented or not); none for any other line.
-std::optional<QString> listItem(const QString &line)
-{
-    const QString trimmed = line.trimmed();
-    if (!trimmed.startsWith(u'-'))
+    static const Regex item(QStringLiteral("^[ \\t]*-[ \\t]*"));
+    const std::optional<RegexMatch> match = item.firstMatch(line);
+    if (!match)
         return std::nullopt;
-    return unquoted(trimmed.mid(1));
+    return match->end();
 }
 
-// The line after the last one the list at `keyLine` takes.
-qsizetype listEnd(const QStringList &lines, qsizetype keyLine)
+bool isTrimmed(QChar c) { return c == u' ' || c == u'\t' || c == u'\'' || c == u'"'; }
+
+QString trimmedItem(const QString &text)
 {
-    qsizetype end = keyLine + 1;
-    if (!lines.at(keyLine).mid(8).trimmed().isEmpty())
-        return end; // inline list
-    while (end < lines.size()) {
-        const QString trimmed = lines.at(end).trimmed();
-        if (!listItem(lines.at(end)) && !(trimmed.isEmpty() && end + 1 < lines.size() && listItem(lines.at(end + 1))))
-            break;
-        ++end;
-    }
-    return end;
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isTrimmed(text.at(start)))
+        ++start;
+    while (end > start && isTrimmed(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
 }
 
-QString written(const Filter &filter)
+QString lastComponent(const QString &path)
 {
-    switch (filter.kind) {
-    case Filter::Kind::citeproc:
-        return QStringLiteral("citeproc");
-    case Filter::Kind::crossref:
-        return QStringLiteral("pandoc-crossref");
-    default:
-        return filter.text;
-    }
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? path : path.mid(slash + 1);
 }
 
 } // namespace
@@ -62,61 +52,194 @@ QString written(const Filter &filter)
 Filter Filter::fromText(const QString &text)
 {
     if (text == QLatin1String("citeproc"))
-        return {Kind::citeproc, text};
+        return citeproc();
     if (text == QLatin1String("pandoc-crossref"))
-        return {Kind::crossref, text};
+        return crossref();
     if (text.toLower().endsWith(QLatin1String(".lua")))
-        return {Kind::lua, text};
+        return lua(text);
     return {Kind::other, text};
+}
+
+QString Filter::id() const
+{
+    switch (kind) {
+    case Kind::citeproc:
+        return QStringLiteral("citeproc");
+    case Kind::crossref:
+        return QStringLiteral("pandoc-crossref");
+    case Kind::lua:
+        return QStringLiteral("lua:") + text;
+    case Kind::other:
+        break;
+    }
+    return QStringLiteral("other:") + text;
+}
+
+QString Filter::listName() const
+{
+    switch (kind) {
+    case Kind::citeproc:
+        return QStringLiteral("citeproc");
+    case Kind::crossref:
+        return QStringLiteral("pandoc-crossref");
+    default:
+        return text;
+    }
+}
+
+QString Filter::symbol() const
+{
+    switch (kind) {
+    case Kind::citeproc:
+        return QStringLiteral("text.quote");
+    case Kind::crossref:
+        return QStringLiteral("number.square");
+    case Kind::lua:
+        return BuiltInLuaFilters::isBuiltIn(text) ? QStringLiteral("function") : QStringLiteral("curlybraces.square");
+    case Kind::other:
+        break;
+    }
+    return QStringLiteral("gearshape");
+}
+
+QString Filter::title() const
+{
+    switch (kind) {
+    case Kind::citeproc:
+        return QStringLiteral("citeproc");
+    case Kind::crossref:
+        return QStringLiteral("pandoc-crossref");
+    case Kind::lua:
+        if (BuiltInLuaFilters::isBuiltIn(text))
+            return lastComponent(text).mid(BuiltInLuaFilters::scheme.size());
+        return lastComponent(text);
+    case Kind::other:
+        break;
+    }
+    return text;
+}
+
+QString Filter::detail() const
+{
+    switch (kind) {
+    case Kind::citeproc:
+        return QStringLiteral("Resolve @citations and build the bibliography");
+    case Kind::crossref:
+        return QStringLiteral("Resolve @fig:/@tbl:/@eq: cross-references");
+    case Kind::lua:
+        if (BuiltInLuaFilters::isBuiltIn(text)) {
+            const QString description = BuiltInLuaFilters::summary(text.mid(BuiltInLuaFilters::scheme.size()));
+            return description.isEmpty() ? QStringLiteral("Built-in filter")
+                                         : QStringLiteral("Built-in · ") + description;
+        }
+        if (text.startsWith(QLatin1String("${.}/"))) {
+            QString rest = text.mid(5);
+            rest.remove(QStringLiteral("../"));
+            return QStringLiteral("In this project · ") + rest;
+        }
+        return text;
+    case Kind::other:
+        break;
+    }
+    return QStringLiteral("Custom filter");
 }
 
 QList<Filter> parse(const QString &yaml)
 {
     const QStringList lines = yaml.split(u'\n');
+    const auto header = std::find_if(lines.begin(), lines.end(), isFiltersHeader);
+    if (header == lines.end())
+        return {};
     QList<Filter> filters;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        if (!isFiltersKey(lines.at(index)))
-            continue;
-        QString rest = lines.at(index).mid(8).trimmed();
-        if (rest.startsWith(u'[')) {
-            rest = rest.mid(1);
-            if (rest.endsWith(u']'))
-                rest.chop(1);
-            for (const QString &item : rest.split(u',', Qt::SkipEmptyParts)) {
-                const QString text = unquoted(item);
-                if (!text.isEmpty())
-                    filters.append(Filter::fromText(text));
-            }
-            return filters;
-        }
-        for (qsizetype line = index + 1; line < listEnd(lines, index); ++line) {
-            if (const std::optional<QString> item = listItem(lines.at(line)); item && !item->isEmpty())
-                filters.append(Filter::fromText(*item));
-        }
+    const auto append = [&filters](const QString &raw) {
+        const QString item = trimmedItem(raw);
+        if (!item.isEmpty())
+            filters.append(Filter::fromText(item));
+    };
+    const qsizetype open = header->indexOf(u'[');
+    const qsizetype close = header->lastIndexOf(u']');
+    if (open >= 0 && close > open) {
+        for (const QString &piece : header->mid(open + 1, close - open - 1).split(u',', Qt::SkipEmptyParts))
+            append(piece);
         return filters;
+    }
+    for (auto line = header + 1; line != lines.end(); ++line) {
+        const std::optional<qsizetype> leadIn = itemLeadIn(*line);
+        if (!leadIn)
+            break;
+        append(line->mid(*leadIn));
     }
     return filters;
 }
 
 QString write(const QList<Filter> &filters, const QString &yaml)
 {
-    QStringList lines = yaml.split(u'\n');
-    QStringList list{QStringLiteral("filters:")};
+    QStringList block{QStringLiteral("filters:")};
     for (const Filter &filter : filters)
-        list.append(QStringLiteral("  - ") + written(filter));
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        if (!isFiltersKey(lines.at(index)))
-            continue;
-        const qsizetype end = listEnd(lines, index);
-        lines.remove(index, end - index);
-        for (qsizetype offset = 0; offset < list.size(); ++offset)
-            lines.insert(index + offset, list.at(offset));
-        return lines.join(u'\n');
+        block.append(QStringLiteral("  - ") + filter.listName());
+
+    const QStringList lines = yaml.split(u'\n');
+    QStringList result;
+    qsizetype index = 0;
+    while (index < lines.size() && !isFiltersHeader(lines.at(index)))
+        result.append(lines.at(index++));
+    if (index < lines.size()) {
+        const bool inline_ = lines.at(index).contains(u'[');
+        ++index;
+        if (!inline_) {
+            while (index < lines.size() && itemLeadIn(lines.at(index)))
+                ++index;
+        }
+        result.append(block);
+        while (index < lines.size())
+            result.append(lines.at(index++));
+        return result.join(u'\n');
     }
-    QString text = yaml;
-    if (!text.isEmpty() && !text.endsWith(u'\n'))
-        text += u'\n';
-    return text + list.join(u'\n');
+    // Splitting an empty text gives one empty line, which stays and makes
+    // the result start with a line feed.
+    if (!result.isEmpty() && !LineText::trimmedSpacesAndTabs(result.last()).isEmpty())
+        result.append(QString());
+    result.append(block);
+    return result.join(u'\n');
+}
+
+bool add(QList<Filter> &filters, const Filter &filter)
+{
+    if (filters.contains(filter))
+        return false;
+    filters.append(filter);
+    return true;
+}
+
+void remove(QList<Filter> &filters, qsizetype row)
+{
+    if (row < 0 || row >= filters.size())
+        return;
+    const Filter gone = filters.at(row);
+    filters.removeAll(gone);
+}
+
+void move(QList<Filter> &filters, const QList<qsizetype> &rows, qsizetype destination)
+{
+    QList<qsizetype> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    QList<Filter> moving;
+    QList<Filter> rest;
+    qsizetype insertAt = 0;
+    const QSet<qsizetype> chosen(sorted.begin(), sorted.end());
+    for (qsizetype index = 0; index < filters.size(); ++index) {
+        if (chosen.contains(index)) {
+            moving.append(filters.at(index));
+        } else {
+            if (index < destination)
+                ++insertAt;
+            rest.append(filters.at(index));
+        }
+    }
+    for (qsizetype offset = 0; offset < moving.size(); ++offset)
+        rest.insert(insertAt + offset, moving.at(offset));
+    filters = rest;
 }
 
 } // namespace velto::PandocFilterList

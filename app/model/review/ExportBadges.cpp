@@ -1,5 +1,7 @@
 #include "app/model/review/ExportBadges.h"
 
+#include "app/model/compile/run/ExportLog.h"
+
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
@@ -47,10 +49,7 @@ QSet<QUuid> changedSince(const QHash<QString, QString> &current, const QHash<QSt
 
 ExportBadges::ExportBadges(ProjectModel &model, QObject *parent) : QObject(parent), m_model(model) {}
 
-QString ExportBadges::logKey(const QString &projectFolder)
-{
-    return QStringLiteral("exportLog.") + ProjectPaths::standardized(projectFolder);
-}
+QString ExportBadges::logKey(const QString &projectFolder) { return ExportLogEntry::key(projectFolder); }
 
 QList<std::pair<QUuid, QString>> ExportBadges::countedDocuments() const
 {
@@ -156,19 +155,13 @@ void ExportBadges::loadExportBadges()
 
 void ExportBadges::recordExport(const QString &format, const QString &outputPath)
 {
-    const QString folder = m_model.projectURL();
     m_lastExportHashes = documentContentHashes();
-    if (!folder.isEmpty()) {
-        QJsonObject hashes;
-        for (auto it = m_lastExportHashes.begin(); it != m_lastExportHashes.end(); ++it)
-            hashes.insert(it.key(), it.value());
-        m_model.preferences().setValue(
-            logKey(folder),
-            QJsonObject{{QStringLiteral("date"), m_model.now().toUTC().toString(Qt::ISODate)},
-                        {QStringLiteral("format"), format},
-                        {QStringLiteral("path"), outputPath},
-                        {QStringLiteral("docHashes"), hashes}});
-    }
+    ExportLogEntry entry;
+    entry.date = m_model.now().toUTC();
+    entry.format = format;
+    entry.path = outputPath;
+    entry.docHashes = m_lastExportHashes;
+    ExportLogEntry::store(m_model.preferences(), m_model.projectURL(), entry);
     refreshExportChangedIDs();
 }
 

@@ -63,14 +63,39 @@ std::optional<TextRange> lastQuoteInHit(const QString &text, TextRange hit, cons
 
 } // namespace
 
+namespace {
+
+ProjectionCache::Entry locatingEntry(const QString &text, bool withViews)
+{
+    ProjectionCache::Entry entry;
+    entry.text = text;
+    entry.bareText = ReviewDocuments::withoutWhitespace(text);
+    if (withViews) {
+        entry.rejected = CriticMarkup::projection(text, false);
+        entry.accepted = CriticMarkup::projection(text, true);
+        entry.bareRejected = ReviewDocuments::withoutWhitespace(entry.rejected.text);
+        entry.bareAccepted = ReviewDocuments::withoutWhitespace(entry.accepted.text);
+    }
+    return entry;
+}
+
+} // namespace
+
 const ProjectionCache::Entry &ProjectionCache::entry(const QUuid &documentID, const QString &text)
 {
     auto found = m_entries.find(documentID);
-    if (found == m_entries.end() || found->text != text) {
+    if (found == m_entries.end() || found->text != text || found->rejected.offsets.isEmpty()) {
         ++m_computed;
-        found = m_entries.insert(
-            documentID, Entry{text, CriticMarkup::projection(text, false), CriticMarkup::projection(text, true)});
+        found = m_entries.insert(documentID, locatingEntry(text, true));
     }
+    return *found;
+}
+
+const ProjectionCache::Entry &ProjectionCache::plainEntry(const QUuid &documentID, const QString &text)
+{
+    auto found = m_entries.find(documentID);
+    if (found == m_entries.end() || found->text != text)
+        found = m_entries.insert(documentID, locatingEntry(text, false));
     return *found;
 }
 
@@ -123,17 +148,20 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
     const QString &raw = document.text;
     if (raw.isEmpty())
         return std::nullopt;
+    // The raw text first, then (with review markup) its rejected and
+    // accepted views; each with its white-space-free form, kept in the cache
+    // when there is one.
+    const bool marked = CriticMarkup::containsMarkup(raw);
+    std::optional<ProjectionCache::Entry> own;
+    const ProjectionCache::Entry *views = nullptr;
+    if (cache) {
+        views = marked ? &cache->entry(document.id, raw) : &cache->plainEntry(document.id, raw);
+    } else if (marked) {
+        own = locatingEntry(raw, true);
+        views = &*own;
+    }
     QList<const CriticMarkup::Projection *> spaces{nullptr};
-    std::optional<ProjectionCache::Entry> ownViews;
-    if (CriticMarkup::containsMarkup(raw)) {
-        const ProjectionCache::Entry *views = nullptr;
-        if (cache) {
-            views = &cache->entry(document.id, raw);
-        } else {
-            ownViews = ProjectionCache::Entry{raw, CriticMarkup::projection(raw, false),
-                                              CriticMarkup::projection(raw, true)};
-            views = &*ownViews;
-        }
+    if (marked) {
         spaces.append(&views->rejected);
         spaces.append(&views->accepted);
     }
@@ -144,7 +172,12 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         if (const qsizetype literal = searched.indexOf(needle); literal >= 0) {
             hit = TextRange(literal, needle.size());
         } else {
-            if (!ReviewDocuments::withoutWhitespace(searched).contains(bareNeedle))
+            const bool present = views ? (!projection                  ? views->bareText
+                                          : projection == &views->rejected ? views->bareRejected
+                                                                           : views->bareAccepted)
+                                             .contains(bareNeedle)
+                                       : ReviewDocuments::withoutWhitespace(searched).contains(bareNeedle);
+            if (!present)
                 continue;
             hit = findQuotedPassage(needle, searched, 0);
             if (!hit)

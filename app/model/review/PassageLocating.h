@@ -36,7 +36,15 @@ public:
         QString text;
         CriticMarkup::Projection rejected;
         CriticMarkup::Projection accepted;
+        // The three texts without white space, for the quick check before
+        // the white-space-tolerant match.
+        QString bareText;
+        QString bareRejected;
+        QString bareAccepted;
     };
+    // The views of a text without review markup are never needed; its
+    // white-space-free form is kept all the same.
+    const Entry &plainEntry(const QUuid &documentID, const QString &text);
     const Entry &entry(const QUuid &documentID, const QString &text);
     int computed() const { return m_computed; }
 

@@ -124,7 +124,7 @@ public:
                  author, date);
             return;
         }
-        const std::optional<Located> found = PassageLocating::locatePassage(m_model, quote, QString());
+        const std::optional<Located> found = PassageLocating::locatePassage(m_model, quote, QString(), &m_views);
         if (!found) {
             if (!contents.isEmpty())
                 note(QStringLiteral("(on \u201C") + quote + QStringLiteral("\u201D) ") + contents, author, date);
@@ -175,7 +175,7 @@ private:
         }
         const QString where = QStringLiteral("(suggested deletion on p. ") + pageText + QStringLiteral(", \u201C")
             + quote + QStringLiteral("\u201D) ");
-        const std::optional<Located> found = PassageLocating::locatePassage(m_model, quote, context);
+        const std::optional<Located> found = PassageLocating::locatePassage(m_model, quote, context, &m_views);
         if (!found) {
             note(where + (contents.isEmpty() ? QStringLiteral("The passage was not found in the manuscript.") : contents),
                  author, date);
@@ -218,7 +218,7 @@ private:
                 if (bounds && bounds->center().x() < centre.x())
                     ++index;
             }
-            found = PassageLocating::locatePassage(m_model, QString(), text.left(index));
+            found = PassageLocating::locatePassage(m_model, QString(), text.left(index), &m_views);
             if (found) {
                 offset = found->range.location;
             } else {
@@ -227,7 +227,7 @@ private:
                     const QString piece = rest.left(length);
                     if (ReviewDocuments::withoutWhitespace(piece).size() < 8)
                         continue;
-                    found = PassageLocating::locatePassage(m_model, piece, QString());
+                    found = PassageLocating::locatePassage(m_model, piece, QString(), &m_views);
                     if (found) {
                         offset = found->range.location;
                         break;
@@ -261,6 +261,9 @@ private:
     ProjectModel &m_model;
     QString m_fileName;
     Counts m_counts;
+    // One set of each document's searched forms for the whole run; an entry
+    // is made again when the import itself changed that document.
+    PassageLocating::ProjectionCache m_views;
 };
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "app/model/review/ExportBadges.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ReviewDocuments.h"
+#include "app/model/review/ReviewWindowState.h"
 #include "app/model/review/RevisionMarks.h"
 #include "app/model/review/Suggestions.h"
 #include "app/model/review/TrackedChangeReview.h"
 #include "app/model/tags/ProjectTags.h"
+#include "VeltoCore/text/review/TrackedDiff.h"
 
 namespace velto {
 
@@ -20,7 +22,8 @@ ProjectReview::ProjectReview(ProjectModel &model)
       m_marks(new RevisionMarks(model, this)),
       m_changes(new TrackedChangeReview(model, this)),
       m_badges(new ExportBadges(model, this)),
-      m_tags(new ProjectTags(model, this))
+      m_tags(new ProjectTags(model, this)),
+      m_window(new ReviewWindowState(this))
 {
     installServices();
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
@@ -60,6 +63,12 @@ void ProjectReview::installServices()
     services.reanchorSidecarComments = [comments](const QUuid &id) { comments->reanchorSidecarComments(id); };
     services.refreshExportChangedIDs = [badges] { badges->refreshExportChangedIDs(); };
     services.collaboratorName = [model] { return ReviewDocuments::collaboratorName(model->preferences()); };
+    // An earlier version comes back as word-level changes of the current
+    // text, so each difference can be accepted or rejected on its own.
+    if (!services.sentenceDiff)
+        services.sentenceDiff = [](const QString &current, const QString &version, bool) {
+            return TrackedDiff::trackedMarkup(current, version);
+        };
 }
 
 void ProjectReview::projectChanged()
@@ -73,6 +82,9 @@ void ProjectReview::projectChanged()
     m_suggestions->load();
     m_comments->compileCommentIDs.clear();
     m_changes->setReviewAuthorFilter(std::nullopt);
+    m_window->setReviewingChanges(false);
+    m_window->setSnapshotsDocID(std::nullopt);
+    m_window->setVersionBrowserDocID(std::nullopt);
     m_badges->loadExportBadges();
 }
 

@@ -9,6 +9,7 @@ class ProjectComments;
 class ProjectModel;
 class ProjectSuggestions;
 class ProjectTags;
+class ReviewWindowState;
 class RevisionMarks;
 class TrackedChangeReview;
 
@@ -31,6 +32,7 @@ public:
     TrackedChangeReview &changes() const { return *m_changes; }
     ExportBadges &exportBadges() const { return *m_badges; }
     ProjectTags &tags() const { return *m_tags; }
+    ReviewWindowState &windowState() const { return *m_window; }
 
 private:
     void projectChanged();
@@ -43,6 +45,7 @@ private:
     TrackedChangeReview *m_changes;
     ExportBadges *m_badges;
     ProjectTags *m_tags;
+    ReviewWindowState *m_window;
     QString m_openedFolder;
 };
 

@@ -58,6 +58,8 @@ public:
     std::optional<qint64> reviewCursor() const { return m_cursor; }
     std::optional<QString> reviewAuthorFilter() const { return m_filter; }
     void setReviewAuthorFilter(const std::optional<QString> &author);
+    // No change is current (the walk starts again at the first).
+    void clearReviewCursor() { setCursor(std::nullopt); }
 
     void stepReview(bool forward);
     void focusReviewChange(const ReviewChange &change, const QUuid &documentID);

@@ -23,6 +23,8 @@ std::optional<QDateTime> parseServerDate(const QString &text)
 
 } // namespace
 
+std::optional<QDateTime> DocumentSnapshots::serverDate(const QString &text) { return parseServerDate(text); }
+
 DocumentSnapshots::DocumentSnapshots(ProjectModel &model, QObject *parent)
     : QObject(parent), m_model(model), m_modelAlive(&model)
 {

@@ -36,6 +36,10 @@ public:
 
     // The cloud service of a linked project; null when not linked.
     void setServer(SnapshotServer *server) { m_server = server; }
+    bool isLinked() const { return m_server != nullptr; }
+    // The service's date of an entry (ISO 8601, fractions of a second or
+    // none); nothing when it does not read as one.
+    static std::optional<QDateTime> serverDate(const QString &text);
     // Makes the model's snapshot services (used by its version restore and
     // change tracking) go through these operations.
     void installServices();
@@ -57,6 +61,10 @@ public:
     void fetchServerSnapshot(const SnapshotServer::Entry &entry, const QUuid &item,
                              std::function<void(std::optional<Snapshot>)> done = {});
     void restoreServerSnapshot(const SnapshotServer::Entry &entry, const QUuid &item);
+    // The text of a service snapshot, for a comparison; nothing on any
+    // failure or when another project is shown by the time it arrives.
+    void readFromServer(const SnapshotServer::Entry &entry, const QUuid &item,
+                        std::function<void(std::optional<QString>)> done);
     void reviewServerSnapshot(const SnapshotServer::Entry &entry, const QUuid &item);
 
     // Uploads that failed and wait for the next try.
@@ -80,8 +88,6 @@ private:
     // item is still in the binder; otherwise the writer is told why not.
     void withServerText(const SnapshotServer::Entry &entry, const QUuid &item,
                         std::function<void(const QString &)> use);
-    void readFromServer(const SnapshotServer::Entry &entry, const QUuid &item,
-                        std::function<void(std::optional<QString>)> done);
     // Runs `action` later only while the model still shows the opening it
     // was called for.
     std::function<bool()> openingGuard() const;

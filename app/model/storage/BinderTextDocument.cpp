@@ -676,8 +676,11 @@ void BinderTextDocument::guardShrink(const QString &replacement, const QString &
            "Adoption shrinks %s by %lld chars — preserving the longer local text as a conflict copy first",
            qUtf8Printable(name), static_cast<long long>(localCount - incomingCount));
     std::optional<QString> keptAt;
-    if (const std::optional<QString> projectFolder = findProjectFolder(path))
+    if (const std::optional<QString> projectFolder = findProjectFolder(path)) {
         keptAt = m_env.hooks->writeConflictCopy(m_text.toUtf8(), name, QDir(*projectFolder).filePath(".velto-conflicts"));
+        if (keptAt)
+            recordConflictOrigin(*keptAt);
+    }
     // Without the conflicts folder the text goes where unsaved text is kept.
     if (!keptAt)
         keptAt = keepTextCopy(m_text);
@@ -827,9 +830,17 @@ bool BinderTextDocument::fileConflictCopy(const QString &text)
     const std::optional<QString> projectFolder = findProjectFolder(m_filePath);
     if (!projectFolder)
         return false;
-    m_env.hooks->writeConflictCopy(text.toUtf8(), QFileInfo(m_filePath).fileName(),
-                                   QDir(*projectFolder).filePath(".velto-conflicts"));
+    if (const std::optional<QString> filed = m_env.hooks->writeConflictCopy(
+            text.toUtf8(), QFileInfo(m_filePath).fileName(), QDir(*projectFolder).filePath(".velto-conflicts")))
+        recordConflictOrigin(*filed);
     return true;
+}
+
+void BinderTextDocument::recordConflictOrigin(const QString &copyPath) const
+{
+    // So the recovery sheet knows the copy's document, not just its name.
+    if (m_env.hooks->recordConflictOrigin && !m_itemID.isNull())
+        m_env.hooks->recordConflictOrigin(copyPath, m_itemID);
 }
 
 std::optional<QString> BinderTextDocument::findProjectFolder(const QString &filePath)

@@ -152,6 +152,7 @@ public:
     // project's conflict copies, else the user's data folder) without
     // touching the document; where, or nothing. The same text is kept once.
     std::optional<QString> keepRecoveryCopy();
+    void recordConflictOrigin(const QString &copyPath) const;
     // Keeps any text under this document's name the same way (an edit
     // that has no binder item left to go to).
     std::optional<QString> keepTextCopy(const QString &text) const;

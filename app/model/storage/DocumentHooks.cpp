@@ -52,6 +52,9 @@ const DocumentHooks &DocumentHooks::standard()
                 ConflictStore(QFileInfo(conflictsFolder).absolutePath()).file(bytes, fileName, conflictsFolder);
             return filed ? std::optional<QString>(*filed) : std::nullopt;
         };
+        h.recordConflictOrigin = [](const QString &copyPath, const QUuid &documentID) {
+            ConflictStore::recordOrigin(copyPath, documentID);
+        };
         h.keepRecoveryCopy = [](const QByteArray &bytes, const QString &fileName, const QString &projectFolder) {
             return RecoveryCopies::keep(bytes, fileName, projectFolder, QDateTime::currentDateTimeUtc());
         };

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUuid>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,8 @@ struct DocumentHooks {
     std::function<std::optional<QString>(const QByteArray &bytes, const QString &fileName,
                                          const QString &conflictsFolder)>
         writeConflictCopy;
+    // Records which document a conflict copy written above was filed for.
+    std::function<void(const QString &copyPath, const QUuid &documentID)> recordConflictOrigin;
     // Keeps the text of a document that could not be saved where the writer
     // can find it (beside the project's conflict copies, else the user's data
     // folder); a phrase that says where, or nothing when no copy could be

@@ -115,6 +115,9 @@ std::optional<QUuid> newDocumentFromTemplate(ProjectModel &model, const QUuid &t
     item.title = source->title;
     item.fileName = fileName;
     NewDocumentFiles::appendInto(model, parentID, item);
+    // Made from a group view, the new document shows there, as every new
+    // item does, rather than switching the window to the editor.
+    model.setStayInGroupViewOnce(true);
     NewDocumentFiles::finishNewItem(model, newID);
     scheduleCaretPlacement(expanded->caretOffset, newID);
     return newID;

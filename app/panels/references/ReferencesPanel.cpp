@@ -67,8 +67,31 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
     searchRow->addWidget(m_search, 1);
     searchRow->addWidget(reload);
 
-    // 3. The import row (a reference by DOI, from Zotero) is left out:
-    // neither search has a sheet to show yet.
+    // 3. The import row: a reference by DOI, or from Zotero.
+    auto *importRow = new QHBoxLayout;
+    importRow->setContentsMargins(8, 5, 8, 5);
+    importRow->setSpacing(8);
+    const auto importButton = [this, &model](const QString &symbol, const QString &title, const QString &help,
+                                             ProjectSheet sheet) {
+        auto *button = new SymbolButton(symbol, Tone::secondary, this);
+        button->setText(title);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFont(PanelStyle::font(font(), TextStyle::caption));
+        button->setToolTip(help);
+        QPointer<ProjectModel> weak(&model);
+        connect(button, &QToolButton::clicked, this, [weak, sheet] {
+            if (weak)
+                weak->sheets().present(sheet);
+        });
+        return button;
+    };
+    m_fromDOI = importButton(QStringLiteral("number"), QStringLiteral("DOI…"), QStringLiteral("Import a reference by DOI"),
+                             ProjectSheet::DOILookup);
+    m_fromZotero = importButton(QStringLiteral("books.vertical"), QStringLiteral("Zotero…"),
+                                QStringLiteral("Find and import a reference from Zotero"), ProjectSheet::ZoteroSearch);
+    importRow->addWidget(m_fromDOI);
+    importRow->addWidget(m_fromZotero);
+    importRow->addStretch(1);
 
     // 5. Paste box.
     m_paste = new BibTeXPasteBox(bibliography, this);
@@ -126,6 +149,8 @@ ReferencesPanel::ReferencesPanel(ProjectModel &model, ProjectBibliography &bibli
 
     auto *column = tightColumn(this);
     column->addLayout(searchRow);
+    column->addWidget(new Divider(this));
+    column->addLayout(importRow);
     column->addWidget(new Divider(this));
     column->addWidget(m_paste);
     column->addWidget(new Divider(this));

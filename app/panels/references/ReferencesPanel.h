@@ -46,6 +46,9 @@ public:
     QLineEdit *searchField() const { return m_search; }
     QListView *list() const { return m_list; }
     BibTeXPasteBox *pasteBox() const { return m_paste; }
+    // The import row's buttons: they ask the window for the DOI and Zotero sheets.
+    SymbolButton *fromDOIButton() const { return m_fromDOI; }
+    SymbolButton *fromZoteroButton() const { return m_fromZotero; }
     bool showsEmptyState() const;
     bool showsCleanUp() const;
     bool showsSelectionButtons() const;
@@ -84,6 +87,8 @@ private:
     bool m_revealedOnShow = false;
 
     QLineEdit *m_search;
+    SymbolButton *m_fromDOI;
+    SymbolButton *m_fromZotero;
     BibTeXPasteBox *m_paste;
     QStackedWidget *m_pages;
     ReferenceListModel *m_entries;

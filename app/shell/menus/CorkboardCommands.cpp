@@ -36,6 +36,14 @@ void registerAll(CommandController &commands, ProjectContentView &content)
                 view->switchViewMode(GroupViewMode::corkboardEditor);
         },
         offered(GroupViewMode::corkboardEditor));
+    // The freeform board of the selection's folder.
+    commands.registerHandler(
+        CommandId::ViewCanvas,
+        [view] {
+            if (view)
+                view->switchViewMode(GroupViewMode::freeform);
+        },
+        offered(GroupViewMode::freeform));
 }
 
 } // namespace velto::CorkboardCommands

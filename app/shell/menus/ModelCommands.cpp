@@ -1,6 +1,10 @@
 #include "app/shell/menus/ModelCommands.h"
+#include "app/shell/menus/ReviewCommands.h"
 
+#include "app/compile/CompileMenuActions.h"
+#include "app/compile/CompileRunner.h"
 #include "app/editor/display/GoToMenu.h"
+#include "app/model/bibliography/BibliographyHealth.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/conflicts/ConflictCopies.h"
@@ -436,6 +440,7 @@ void registerProjectCommands(CommandController &commands, ProjectModel &model, c
     registerSheet(commands, C::ProjectSettings, model, context.sheets, ProjectSheet::ProjectSettings);
     registerSheet(commands, C::RenameProject, model, context.sheets, ProjectSheet::RenameProject);
     registerRecoverSyncedEdits(commands, model, context);
+    ReviewCommands::registerReviewViews(commands, model, context.sheets);
     commands.registerHandler(C::NavigateBack, run([](ProjectModel &m) { m.navigateBack(); }));
     commands.registerHandler(C::NavigateForward, run([](ProjectModel &m) { m.navigateForward(); }));
     commands.registerHandler(C::PreviousDocument, run([](ProjectModel &m) { m.selectAdjacentDocument(-1); }));
@@ -483,6 +488,10 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
     registerSheet(commands, C::TagIndex, model, context.sheets, ProjectSheet::TagIndex);
     registerSheet(commands, C::ReferenceFromDOI, model, context.sheets, ProjectSheet::DOILookup);
     registerSheet(commands, C::ReferenceFromZotero, model, context.sheets, ProjectSheet::ZoteroSearch);
+    commands.registerHandler(C::CheckBibliographyHealth, [weak] {
+        if (weak)
+            BibliographyHealth::checkBibliographyHealth(*weak, ReferenceServices::fromPreferences(weak->preferences()));
+    }, [weak] { return weak && !weak->projectURL().isEmpty(); });
 
     commands.registerHandler(
         C::CompositionMode,
@@ -564,13 +573,72 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
     registerPreferenceChoice(commands, C::ReadingFast, prefs, Keys::readAloudRate, 0.58);
 }
 
+// The compile items: with a compile window they open it with the request;
+// without one the window's runner compiles with the stored settings.
+void registerCompileRunCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
+{
+    QPointer<ProjectModel> weak(&model);
+    QPointer<QMainWindow> window(context.window);
+    const SheetRegistry *sheets = context.sheets;
+    const auto hasSheet = [sheets] { return sheets && sheets->has(ProjectSheet::Compile); };
+    const auto canCompile = [weak, window] { return weak && CompileMenuActions::canCompile(*weak, window); };
+    commands.registerHandler(
+        C::CompileProject,
+        [weak, window, hasSheet] {
+            if (!weak)
+                return;
+            if (hasSheet())
+                weak->sheets().present(ProjectSheet::Compile);
+            else
+                CompileMenuActions::compileProject(*weak, window);
+        },
+        canCompile);
+    const std::tuple<CommandId, CompileFormat, const char *> quick[] = {
+        {C::CompilePDFPandoc, CompileFormat::pdf, "pandoc"},   {C::CompilePDFQuarto, CompileFormat::pdf, "quarto"},
+        {C::CompilePDFTypst, CompileFormat::pdf, "typst"},     {C::CompileWord, CompileFormat::docx, "pandoc"},
+        {C::CompileLaTeX, CompileFormat::latex, "pandoc"},     {C::CompileTypstSource, CompileFormat::typst, "pandoc"},
+        {C::CompileEPUB, CompileFormat::epub, "pandoc"},       {C::CompileMarkdown, CompileFormat::markdown, "pandoc"},
+    };
+    for (const auto &[id, format, renderer] : quick) {
+        const QString name = QString::fromLatin1(renderer);
+        const CompileFormat chosen = format;
+        commands.registerHandler(
+            id,
+            [weak, window, hasSheet, chosen, name] {
+                if (weak)
+                    CompileMenuActions::quickCompile(*weak, window, hasSheet(), chosen, name);
+            },
+            canCompile);
+    }
+    commands.registerHandler(
+        C::ExportAgain,
+        [weak, window, hasSheet] {
+            if (weak)
+                CompileMenuActions::exportAgain(*weak, window, hasSheet());
+        },
+        [weak, window] { return weak && CompileMenuActions::canExportAgain(*weak, window); });
+    commands.registerHandler(
+        C::ExportSelectedDocument,
+        [weak, window, hasSheet] {
+            if (weak)
+                CompileMenuActions::exportSelectedDocuments(*weak, window, hasSheet());
+        },
+        [weak, window] { return weak && CompileMenuActions::canExportSelection(*weak, window); });
+    // A compile that starts or ends changes what the items may do.
+    QPointer<CommandController> controller(&commands);
+    QObject::connect(&CompileRunner::of(model, window), &CompileRunner::runningChanged, &commands, [controller] {
+        if (controller)
+            controller->scheduleRefresh();
+    });
+}
+
 void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &model,
                                     const ModelCommandContext &context)
 {
     registerSheet(commands, C::CheckManuscript, model, context.sheets, ProjectSheet::Audit);
     registerSheet(commands, C::ProjectHealth, model, context.sheets, ProjectSheet::ProjectHealth);
     registerSheet(commands, C::CompareManuscript, model, context.sheets, ProjectSheet::ManuscriptDiff);
-    registerSheet(commands, C::CompileProject, model, context.sheets, ProjectSheet::Compile);
+    registerCompileRunCommands(commands, model, context);
     registerSheet(commands, C::SetUpExternalTools, model, context.sheets, ProjectSheet::ToolSetup);
 
     if (KeyedWindows *keyed = context.keyedWindows) {

@@ -11,6 +11,8 @@
 #include "app/model/review/PdfReviewImport.h"
 #include "app/model/review/ProjectReview.h"
 #include "app/model/review/ResponseToReviewers.h"
+#include "app/model/review/ReviewWindowState.h"
+#include "app/model/review/TrackedChangeReview.h"
 #include "app/model/review/RevisionMarks.h"
 #include "app/model/templates/StarterSnippets.h"
 #include "app/model/templates/TemplateExport.h"
@@ -19,6 +21,7 @@
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/window/content/EditorPaneRow.h"
+#include "app/window/RootWindowSheets.h"
 #include "app/window/content/ProjectContentView.h"
 
 #include <QApplication>
@@ -149,12 +152,20 @@ void registerAll(CommandController &commands, ProjectContentView &content)
             });
     }
 
-    // Stepping through the tracked changes of the document shown.
+    // Stepping through the tracked changes of the document shown: with the
+    // review bar on screen, the bar's walk (so the bar shows where it is),
+    // else from the caret.
     for (const bool forward : {true, false}) {
         commands.registerHandler(
             forward ? C::NextChange : C::PreviousChange,
             [view, forward] {
-                if (MarkdownEditor *editor = focusedEditor(view))
+                MarkdownEditor *editor = focusedEditor(view);
+                if (!editor)
+                    return;
+                ProjectReview &review = ProjectReview::of(view->model());
+                if (review.windowState().isReviewBarShown())
+                    review.changes().stepReview(forward);
+                else
                     editor->commands().selectAdjacentChange(forward);
             },
             [view] {
@@ -217,6 +228,40 @@ void registerAll(CommandController &commands, ProjectContentView &content)
             ReviewStamps::markReviewed(*model, *primary, name);
         },
         [model] { return model && model->primarySelectionID().has_value(); });
+}
+
+void registerReviewViews(CommandController &commands, ProjectModel &model, const SheetRegistry *sheets)
+{
+    QPointer<ProjectModel> weak(&model);
+    commands.registerToggle(
+        C::ReviewChangesBar,
+        [weak](bool on) {
+            if (weak)
+                ProjectReview::of(*weak).windowState().setReviewBarShown(on);
+        },
+        [weak] { return weak && ProjectReview::of(*weak).windowState().isReviewBarShown(); },
+        [weak] { return weak && weak->primarySelectionID().has_value(); });
+    ReviewWindowState *state = &ProjectReview::of(model).windowState();
+    QObject::connect(state, &ReviewWindowState::reviewBarShownChanged, &commands, [&commands] { commands.refresh(); });
+
+    // The current document's snapshots and earlier versions, in their sheets.
+    const auto browse = [&commands, weak, sheets](CommandId id, ProjectSheet sheet,
+                                                 void (ReviewWindowState::*target)(const std::optional<QUuid> &)) {
+        if (!sheets || !sheets->has(sheet))
+            return;
+        commands.registerHandler(
+            id,
+            [weak, sheet, target] {
+                const std::optional<BinderItem> current = weak ? weak->currentDocumentItem() : std::nullopt;
+                if (!current)
+                    return;
+                (ProjectReview::of(*weak).windowState().*target)(current->id);
+                weak->sheets().present(sheet);
+            },
+            [weak] { return weak && weak->currentDocumentItem().has_value() && !weak->projectURL().isEmpty(); });
+    };
+    browse(C::BrowseSnapshots, ProjectSheet::Snapshots, &ReviewWindowState::setSnapshotsDocID);
+    browse(C::BrowseAllVersions, ProjectSheet::VersionBrowser, &ReviewWindowState::setVersionBrowserDocID);
 }
 
 } // namespace velto::ReviewCommands

@@ -4,6 +4,8 @@ namespace velto {
 
 class CommandController;
 class ProjectContentView;
+class ProjectModel;
+class SheetRegistry;
 
 namespace ReviewCommands {
 
@@ -13,6 +15,10 @@ namespace ReviewCommands {
 // suggestions and marking a document reviewed from the Review menu.
 // Handlers hold the content weakly.
 void registerAll(CommandController &commands, ProjectContentView &content);
+
+// The review's own views: the review bar's switch, and the snapshots and
+// earlier versions of the current document in their sheets.
+void registerReviewViews(CommandController &commands, ProjectModel &model, const SheetRegistry *sheets);
 
 } // namespace ReviewCommands
 

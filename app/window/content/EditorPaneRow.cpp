@@ -13,6 +13,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/download/DownloadOverlay.h"
 #include "app/panels/split/ResizableSplitView.h"
+#include "app/review/EditorReviewParts.h"
 #include "app/window/content/EditorBars.h"
 #include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
@@ -46,6 +47,7 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     page->addWidget(m_header);
     page->addWidget(m_editor, 1);
     m_bars = new EditorBars(model, prefs, m_clock, m_placementDefault, *page, *m_editor, *m_page);
+    m_review = new EditorReviewParts(model, *page, *m_header, *m_editor, *m_page);
     m_header->setTitleSize(DocumentHeaderRules::titleSize(EditorPreferences::editorFontSize(prefs)));
     // A stack has its bars too: the status bar counts all its documents.
     auto *stackColumn = new QVBoxLayout(m_stackPage);
@@ -140,6 +142,7 @@ void EditorPaneRow::showSelection()
             m_header->showDocument(std::nullopt);
             m_editor->applyInputs(EditorInputs{});
             m_bars->showDocument(std::nullopt);
+            m_review->showDocument(std::nullopt);
             m_download->setWaiting(false);
         }
         m_stack->showDocuments(together);
@@ -166,6 +169,7 @@ void EditorPaneRow::showSelection()
         // The editor writes its document's last keystrokes and rests.
         m_editor->applyInputs(EditorInputs{});
         m_bars->showDocument(std::nullopt);
+        m_review->showDocument(std::nullopt);
         m_main->setCurrentWidget(m_empty);
         m_download->setWaiting(false);
         return;
@@ -179,6 +183,7 @@ void EditorPaneRow::showSelection()
     m_editor->applyInputs(EditorConfiguration::build(m_prefs, m_model, *item));
     // After the editor opened the document: its words are counted at once.
     m_bars->showDocument(item);
+    m_review->showDocument(item);
     m_main->setCurrentWidget(m_page);
     updateDownloadOverlay();
     focusEditorIfNothingHasFocus();

@@ -15,6 +15,7 @@ namespace velto {
 
 class Clock;
 class EditorBars;
+class EditorReviewParts;
 class DownloadOverlay;
 
 class MarkdownEditor;
@@ -45,6 +46,8 @@ public:
     EditorBars &bars() const { return *m_bars; }
     // The bars of the stack of documents edited together.
     EditorBars &stackBars() const { return *m_stackBars; }
+    // The review bar above the editor and the review of suggested edits.
+    EditorReviewParts &review() const { return *m_review; }
     // The document the main editor shows (none while the selection holds no
     // text document).
     std::optional<QUuid> shownDocument() const { return m_shownDocument; }
@@ -112,6 +115,7 @@ private:
     FormatBarPlacement m_placementDefault;
     EditorBars *m_bars = nullptr;
     EditorBars *m_stackBars = nullptr;
+    EditorReviewParts *m_review = nullptr;
     DownloadOverlay *m_download = nullptr;
     SecondaryEditorPane *m_splitPane = nullptr;
     SecondaryEditorPane *m_thirdPane = nullptr;

@@ -562,6 +562,10 @@ void ProjectContentView::focusBinder()
 
 bool ProjectContentView::focusGroupView()
 {
+    // The outline or the corkboard beside the binder, when one shows;
+    // else the largest editor.
+    if (ArrowKeyRouter::shared().focusFirstGroupView(window()))
+        return true;
     QTextEdit *largest = nullptr;
     qint64 largestArea = 0;
     for (QTextEdit *text : m_panes->findChildren<QTextEdit *>()) {

@@ -8,6 +8,7 @@
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/outliner/OutlineView.h"
 #include "app/window/RootWindow.h"
+#include "app/window/content/BoardPanes.h"
 
 #include <QPointer>
 #include <memory>
@@ -50,6 +51,33 @@ OutlineView *createOutline(ProjectContentView &content, QWidget *parent, QPointe
 
 } // namespace
 
+GroupViewFactory canvasViewFactory(QPointer<BinderOperations> windowOperations)
+{
+    return [windowOperations](ProjectContentView &content, QWidget *host) -> QWidget * {
+        QPointer<ProjectContentView> view(&content);
+        CorkboardViewOptions board;
+        board.prefs = &content.preferences();
+        board.operations = windowOperations.data();
+        board.renameRequests = &content.renameRequests();
+        board.forceFreeform = true;
+        board.showEditor = [view] {
+            if (view)
+                view->switchViewMode(GroupViewMode::editor);
+        };
+        board.showCorkboard = [view] {
+            if (view)
+                view->switchViewMode(GroupViewMode::corkboard);
+        };
+        const auto rename = [windowOperations](const QUuid &id, const QString &title) {
+            if (windowOperations)
+                windowOperations->renameItem(id, title);
+        };
+        auto *pane = new CorkboardPane(content.model(), std::move(board), rename, host);
+        pane->setObjectName(QStringLiteral("canvasPane"));
+        return pane;
+    };
+}
+
 GroupViewFactory outlineViewFactory(QPointer<BinderOperations> windowOperations)
 {
     return [windowOperations](ProjectContentView &content, QWidget *host) {
@@ -90,8 +118,11 @@ QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget
         return createOutline(content, host, windowOperations, std::move(outline));
     };
     // The corkboard, alone and beside the editor, for project windows.
-    if (!model.isSingleFile())
+    if (!model.isSingleFile()) {
         options.availableModes.append({GroupViewMode::corkboard, GroupViewMode::corkboardEditor});
+        options.availableModes.append(GroupViewMode::freeform);
+        options.groupViews.insert(GroupViewMode::freeform, canvasViewFactory(windowOperations));
+    }
     return new ProjectContentView(model, std::move(options), parent);
 }
 

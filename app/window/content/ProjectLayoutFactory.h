@@ -12,6 +12,8 @@ class BinderOperations;
 // The outline mode's view, editing through `windowOperations` (the window's
 // binder edits; when gone, the binder sidebar's, else edits of its own).
 GroupViewFactory outlineViewFactory(QPointer<BinderOperations> windowOperations);
+// The Canvas mode's view: the freeform board of the selection's folder.
+GroupViewFactory canvasViewFactory(QPointer<BinderOperations> windowOperations);
 
 // The window floor's content factory: every project and single-file window
 // gets a ProjectContentView. The binder sidebar comes from the factory it

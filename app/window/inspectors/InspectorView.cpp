@@ -6,10 +6,13 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
+#include "app/model/review/ReviewWindowState.h"
 #include "app/model/review/Suggestions.h"
 #include "app/model/review/TrackedChangeReview.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/review/ReviewDiffView.h"
+#include "app/review/SuggestionsSection.h"
 #include "app/window/inspectors/InspectorCommentRow.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
@@ -22,6 +25,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -173,6 +177,8 @@ InspectorView::InspectorView(ProjectModel &model, const QUuid &itemID, std::opti
                 qOverload<>(&QTimer::start));
         connect(&review.suggestions(), &ProjectSuggestions::suggestionsChanged, m_reviewTimer,
                 qOverload<>(&QTimer::start));
+        connect(&review.windowState(), &ReviewWindowState::reviewingChangesChanged, m_reviewTimer,
+                qOverload<>(&QTimer::start));
     }
     refreshItem();
     refreshReview();
@@ -281,6 +287,14 @@ QWidget *InspectorView::buildReviewPage()
             m_model.setTrackingChanges(on);
     });
     suggestions->header()->addWidget(m_suggesting);
+    suggestions->body()->addWidget(new SuggestionsSection(m_model, m_itemID, suggestions));
+    // Suggested edits kept beside the text are read over it in the editor's place.
+    m_reviewSuggested = new QPushButton(QStringLiteral("Review Suggested Edits"), suggestions);
+    m_reviewSuggested->setToolTip(QStringLiteral("Read the suggested edits kept beside this document's text over it, "
+                                                 "in place of the editor"));
+    connect(m_reviewSuggested, &QPushButton::clicked, this,
+            [this] { ProjectReview::of(m_model).windowState().setReviewingChanges(true); });
+    suggestions->body()->addWidget(m_reviewSuggested);
     column->addWidget(suggestions);
     column->addStretch(1);
 
@@ -361,6 +375,8 @@ void InspectorView::refreshReview()
         + review.suggestions().suggestionsForDocument(m_itemID, false).size();
     m_suggestionsTitle->setText(
         (changes == 0 ? QStringLiteral("Suggestions") : QStringLiteral("Suggestions (%1)").arg(changes)).toUpper());
+    m_reviewSuggested->setVisible(ReviewDiffView::hasOpenSuggestions(m_model, m_itemID) &&
+                                  !review.windowState().isReviewingChanges());
     // Rows are made again only when the comments themselves changed (their
     // places included: an action names its comment by where it is), so
     // typing elsewhere in the document creates no widget.

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QPlainTextEdit;
+class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -100,6 +101,7 @@ private:
     QVBoxLayout *m_commentRows = nullptr;
     ToneLabel *m_suggestionsTitle = nullptr;
     QCheckBox *m_suggesting = nullptr;
+    QPushButton *m_reviewSuggested = nullptr;
     QTimer *m_reviewTimer = nullptr;
     QStringList m_commentTexts;
     QList<qint64> m_commentPlaces;

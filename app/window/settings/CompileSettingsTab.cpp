@@ -5,6 +5,7 @@
 #include "app/model/compile/trust/ProjectToolSettings.h"
 #include "app/model/compile/trust/ProjectToolTrust.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/compile/sheet/FilterOrder.h"
 #include "app/model/projectsettings/LuaFilterChoices.h"
 #include "app/model/projectsettings/ProjectSettingsDraft.h"
 #include "app/model/projectsettings/ProjectSettingsSaving.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -256,18 +258,20 @@ void CompileSettingsTab::openDefaultsEditor(Kind kind)
     const std::optional<QString> path = PandocDefaultsFiles::resolve(defaultsField(kind), m_model->projectURL());
     if (!path)
         return;
-    const QString text = PandocDefaultsFiles::read(*path).value_or(QString());
-    const QString project = m_model->projectURL();
-    QList<LuaFilterChoices::Choice> luaFilters;
-    for (const LuaFilterChoices::Choice &choice :
-         LuaFilterChoices::projectDocuments(*m_model)) {
-        // A defaults file in the project folder names project files through
-        // pandoc's "${.}" (the file's own folder).
-        luaFilters.append({choice.title, QFileInfo(*path).absolutePath() == QFileInfo(project).absoluteFilePath()
-                                             ? QStringLiteral("${.}/") + choice.entry
-                                             : project + u'/' + choice.entry});
+    const std::optional<QString> text = PandocDefaultsFiles::read(*path);
+    if (!text) {
+        // Saving the editor's text would replace a file it could not read.
+        QMessageBox::warning(&m_sheet, tr("Edit Defaults File"),
+                             tr("“%1” is not UTF-8 text, so it can't be edited here without replacing the whole "
+                                "file. Open it in a text editor, or save it as UTF-8 first.")
+                                 .arg(QFileInfo(*path).fileName()));
+        return;
     }
-    auto *editor = new DefaultsEditorDialog(*path, text, project, luaFilters, &m_sheet);
+    const QString project = m_model->projectURL();
+    // Project files are named relative to the defaults file through
+    // pandoc's "${.}" (the file's own folder).
+    auto *editor = new DefaultsEditorDialog(*path, *text, project, FilterOrder::templateFilters(*m_model, *path),
+                                            &m_sheet);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &DefaultsEditorDialog::written, this, [this] {
         m_sheet.noteToolFileWritten();

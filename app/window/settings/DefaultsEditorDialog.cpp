@@ -168,8 +168,10 @@ void DefaultsEditorDialog::showFilters()
 {
     const int row = m_list->currentRow();
     m_list->clear();
-    for (const PandocFilterList::Filter &filter : std::as_const(m_filters))
-        m_list->addItem(filter.text);
+    for (const PandocFilterList::Filter &filter : std::as_const(m_filters)) {
+        auto *item = new QListWidgetItem(filter.title(), m_list);
+        item->setToolTip(filter.detail());
+    }
     if (row >= 0 && row < m_list->count())
         m_list->setCurrentRow(row);
 }

@@ -5,6 +5,8 @@
 
 #include "app/binder/BibliographyMenu.h"
 #include "app/binder/BinderSidebar.h"
+#include "app/model/bibliography/ExternalBibliographies.h"
+#include "app/model/project/ProjectModel.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -109,15 +111,18 @@ TEST_F(BibliographyMenuTest, AttachedFilesAreListedEachWithItsDetachAndDetachAll
 {
     const QStringList fixed{QStringLiteral("New Bibliography File"), QStringLiteral("Open Bibliography Folder"),
                             QStringLiteral("-"), QStringLiteral("Refresh Reference List"), QStringLiteral("-"),
-                            // No sheet shows either search yet: both are off.
-                            QStringLiteral("[Reference from DOI…]"), QStringLiteral("[Reference from Zotero…]"),
+                            QStringLiteral("Reference from DOI…"), QStringLiteral("Reference from Zotero…"),
                             QStringLiteral("-"), QStringLiteral("Add External Bibliography Files…")};
     EXPECT_EQ(entries(), fixed + QStringList{QStringLiteral("[Detach All External Files]")});
 
     const QString shared = temp.filePath(QStringLiteral("shared.bib"));
     const QString zotero = temp.filePath(QStringLiteral("zotero.json"));
-    EXPECT_TRUE(BibliographyMenu::attachFiles(*model, {shared, zotero, QStringLiteral("relative.bib"),
-                                                       temp.filePath(QStringLiteral("notes.txt")), shared}));
+    QFile(shared).open(QIODevice::WriteOnly);
+    QFile json(zotero);
+    json.open(QIODevice::WriteOnly);
+    json.write("[]");
+    json.close();
+    ExternalBibliographies::attach(*model, {shared, zotero, temp.filePath(QStringLiteral("notes.txt")), shared});
     EXPECT_EQ(BibliographyMenu::attachedFiles(*model), (QStringList{shared, zotero}));
     const QStringList listed{QStringLiteral("Attached external files"), QStringLiteral("[shared.bib]"),
                              QStringLiteral("Detach shared.bib"), QStringLiteral("[zotero.json]"),
@@ -130,6 +135,45 @@ TEST_F(BibliographyMenuTest, AttachedFilesAreListedEachWithItsDetachAndDetachAll
     menu.actions().constLast()->trigger();
     EXPECT_TRUE(BibliographyMenu::attachedFiles(*model).isEmpty());
     EXPECT_EQ(writes, 1);
+}
+
+TEST_F(BibliographyMenuTest, TheReferenceSearchesAskTheWindowForTheirSheets)
+{
+    choose(QStringLiteral("Reference from DOI…"));
+    EXPECT_TRUE(model->sheets().isPresented(ProjectSheet::DOILookup));
+    choose(QStringLiteral("Reference from Zotero…"));
+    EXPECT_TRUE(model->sheets().isPresented(ProjectSheet::ZoteroSearch));
+}
+
+TEST_F(BibliographyMenuTest, OutsideFilesTheProjectListsAreReadOnlyOnceTheWriterAgrees)
+{
+    const QString theirs = temp.filePath(QStringLiteral("theirs.bib"));
+    QFile file(theirs);
+    file.open(QIODevice::WriteOnly);
+    file.write("@book{theirs1,\n  title={Theirs}\n}\n");
+    file.close();
+    QStringList asked;
+    bool answer = false;
+    sidebar->askToReadOutsideBibliographies = [&](const QStringList &files) {
+        asked = files;
+        return answer;
+    };
+    ProjectManifest manifest = model->currentManifest();
+    manifest.externalBibliographies = QStringList{theirs};
+    model->applyManifestSettings(manifest); // as a copy synced from elsewhere
+    ASSERT_TRUE(waitUntil([&] { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, QStringList{theirs});
+    EXPECT_TRUE(ExternalBibliographies::readableFiles(*model).isEmpty());
+
+    // "Not Now" is not asked again for the same files; agreeing reads them.
+    asked.clear();
+    sidebar->askAboutOutsideBibliographies();
+    EXPECT_TRUE(asked.isEmpty());
+    BinderSidebar another(*model);
+    answer = true;
+    another.askToReadOutsideBibliographies = sidebar->askToReadOutsideBibliographies;
+    ASSERT_TRUE(waitUntil([&] { return !asked.isEmpty(); }));
+    EXPECT_EQ(ExternalBibliographies::readableFiles(*model), QStringList{theirs});
 }
 
 } // namespace

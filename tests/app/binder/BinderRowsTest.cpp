@@ -87,25 +87,32 @@ TEST(BinderRowsTest, CacheWalksTheTreeOnlyWhenVersionOrOpenFoldersChange)
 TEST(BinderRowsTest, RowMarksStandInTheirOrderAndACloudOnlyForFiles)
 {
     BinderItem reviewed = document(QStringLiteral("Reviewed"), QStringLiteral("Draft/r.md"));
-    reviewed.reviewedBy = QMap<QString, QString>{{QStringLiteral("Ann"), QStringLiteral("2024-05-06")}};
+    reviewed.reviewedBy = QMap<QString, QString>{{QStringLiteral("Ann"), QStringLiteral("2024-03-01")},
+                                                 {QStringLiteral("Bo"), QStringLiteral("2024-05-02")}};
     BinderItem excluded = document(QStringLiteral("Aside"), QStringLiteral("Draft/a.md"));
     excluded.includeInCompile = false;
     const struct {
         BinderItem item;
         bool notDownloaded;
+        bool changedSinceExport;
         QStringList symbols;
     } cases[] = {
-        {document(QStringLiteral("Plain"), QStringLiteral("Draft/p.md")), false, {}},
-        {reviewed, true, {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("checkmark.seal")}},
-        {excluded, true, {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("nosign")}},
-        {folder(QStringLiteral("Part")), true, {}},
+        {document(QStringLiteral("Plain"), QStringLiteral("Draft/p.md")), false, false, {}},
+        {reviewed, true, true,
+         {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("doc.badge.clock"), QStringLiteral("checkmark.seal")}},
+        {excluded, true, false, {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("nosign")}},
+        {folder(QStringLiteral("Part")), true, true, {QStringLiteral("doc.badge.clock")}},
     };
     for (const auto &c : cases) {
         QStringList symbols;
-        for (const BinderRowFace::Badge &badge : BinderRowFace::badges(c.item, c.notDownloaded))
+        for (const BinderRowFace::Badge &badge : BinderRowFace::badges(c.item, c.notDownloaded, c.changedSinceExport))
             symbols << badge.symbol;
         EXPECT_EQ(symbols, c.symbols) << c.item.title.toStdString();
     }
+    // Reviewers are listed latest first, one per line.
+    EXPECT_EQ(BinderRowFace::reviewedBadge(reviewed)->help,
+              QStringLiteral("Bo \u00B7 2024-05-02\nAnn \u00B7 2024-03-01"));
+    EXPECT_EQ(BinderRowFace::exportChangedBadge(true)->help, QStringLiteral("Changed since the last export"));
 }
 
 TEST(BinderRowsTest, RowMetricsFollowDensityAndTextSize)

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -435,3 +436,35 @@ TEST_F(ResearchFileActionsTest, BoardObjectsShowingAFileFollowItsNewName)
 }
 
 } // namespace
+
+TEST(CiteKeyNamingRules, APdfIsKnownByItsOwnTitleAndFirstPage)
+{
+    ensureWidgetApplication();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scan-0042.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setTitle(QStringLiteral("Deep Learning of Rivers"));
+        QPainter painter(&writer);
+        painter.drawText(QPointF(100, 100), QStringLiteral("Ann Smith, Journal of Hydrology 2020"));
+        writer.newPage();
+        painter.drawText(QPointF(100, 100), QStringLiteral("Second page"));
+    }
+    const QString extra = CiteKeyNaming::pdfHint(path);
+    EXPECT_TRUE(extra.contains(QStringLiteral(" Deep Learning of Rivers"))) << extra.toStdString();
+    EXPECT_TRUE(extra.contains(QStringLiteral("Journal of Hydrology 2020"))) << extra.toStdString();
+    EXPECT_FALSE(extra.contains(QStringLiteral("Second page")));
+    const QList<BibEntry> references{BibEntry(QStringLiteral("smith2020"), QStringLiteral("article"),
+                                              QStringLiteral("Deep Learning of Rivers"), QStringLiteral("Smith, Ann"),
+                                              QStringLiteral("2020"))};
+    const QString hint = CiteKeyNaming::hint(QStringLiteral("scan"), QStringLiteral("scan-0042.pdf"));
+    EXPECT_EQ(CiteKeyNaming::preselected(CiteKeyNaming::rank(references, hint)), std::nullopt);
+    EXPECT_EQ(CiteKeyNaming::preselected(CiteKeyNaming::rank(references, hint + extra)), QStringLiteral("smith2020"));
+    // Another file, or one that is no PDF, adds nothing.
+    EXPECT_TRUE(CiteKeyNaming::pdfHint(folder.filePath(QStringLiteral("notes.md"))).isEmpty());
+    QFile fake(folder.filePath(QStringLiteral("fake.pdf")));
+    fake.open(QIODevice::WriteOnly);
+    fake.write("not a pdf");
+    fake.close();
+    EXPECT_TRUE(CiteKeyNaming::pdfHint(fake.fileName()).isEmpty());
+}

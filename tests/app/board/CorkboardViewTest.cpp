@@ -141,7 +141,7 @@ protected:
         QCoreApplication::sendEvent(&canvas(), &move);
         QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&canvas(), &drop);
-        canvas().resetDrag();
+        canvas().dragEnded();
         QCoreApplication::processEvents();
     }
     static QAction *actionTitled(const QMenu &menu, const QString &title)
@@ -229,11 +229,13 @@ TEST_F(CorkboardViewTest, ABlankTitleKeepsTheOldOneAndATypedOneRenames)
     EXPECT_EQ(item(QStringLiteral("Draft")).children.at(1).title, QStringLiteral("Bee"));
 }
 
-TEST_F(CorkboardViewTest, DropsReorderCardsAndPutThemIntoAFolder)
+TEST_F(CorkboardViewTest, DropsReorderCardsAndPutThemIntoAFolderOneUndoStepEach)
 {
     // Behind C.
+    const int steps = undo->count();
     dropCard(QStringLiteral("A"), across(QStringLiteral("C"), 0.9));
     EXPECT_EQ(draftTitles(), (QStringList{"B", "C", "A", "Part", "D"}));
+    EXPECT_EQ(undo->count(), steps + 1);
     // In front of B.
     dropCard(QStringLiteral("D"), across(QStringLiteral("B"), 0.1));
     EXPECT_EQ(draftTitles(), (QStringList{"D", "B", "C", "A", "Part"}));
@@ -246,9 +248,21 @@ TEST_F(CorkboardViewTest, DropsReorderCardsAndPutThemIntoAFolder)
     for (const BinderItem &child : item(QStringLiteral("Part")).children)
         inside.append(child.title);
     EXPECT_EQ(inside, (QStringList{"P1", "B", "C"}));
-    // Onto itself: nothing moves.
+    // Two cards went inside in one drop: one Undo brings both back.
+    EXPECT_EQ(undo->count(), steps + 3);
+    EXPECT_TRUE(board->selectedIDs().isEmpty());
+    undo->undo();
+    EXPECT_EQ(draftTitles(), (QStringList{"D", "B", "C", "A", "Part"}));
+    undo->redo();
+    // Onto itself, or in front of the card right after it: nothing moves,
+    // and the guide never showed.
     dropCard(QStringLiteral("A"), centreOf(QStringLiteral("A")));
+    dropCard(QStringLiteral("D"), across(QStringLiteral("A"), 0.1));
     EXPECT_EQ(draftTitles(), (QStringList{"D", "A", "Part"}));
+    EXPECT_EQ(undo->count(), steps + 3);
+    // After a drag the guide is idle and no card is dimmed.
+    EXPECT_FALSE(canvas().guide().dragPending());
+    EXPECT_FALSE(canvas().draggedID());
 }
 
 TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite)
@@ -260,13 +274,13 @@ TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite
         CardMenus::fillCardMenu(menu, *board, item(QStringLiteral("B")));
         QMenu *labels = nullptr;
         for (QAction *action : menu.actions()) {
-            if (action->menu() && action->text() == QStringLiteral("Label"))
+            if (action->menu() && action->text() == QStringLiteral("Label (3 items)"))
                 labels = action->menu();
         }
         ASSERT_NE(labels, nullptr);
         QAction *choice = nullptr;
         for (QAction *action : labels->actions()) {
-            if (!action->isSeparator() && action->text() != QStringLiteral("No Label"))
+            if (!action->isSeparator() && action->text() != QStringLiteral("None"))
                 choice = choice ? choice : action;
         }
         ASSERT_NE(choice, nullptr);
@@ -314,6 +328,54 @@ TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite
         QCoreApplication::processEvents();
         EXPECT_NE(canvas().renameField(), nullptr);
     }
+}
+
+// A board that follows the selection stays on its folder when what it
+// creates or moves is selected (a new folder, a child inside a card, cards
+// moved into a folder), and follows the writer's next selection again.
+TEST_F(CorkboardViewTest, ItsOwnNewItemsDropsAndMovesKeepAFollowingBoardOnItsFolder)
+{
+    board.reset();
+    model->setEditorSelection({id(QStringLiteral("A"))});
+    CorkboardViewOptions options;
+    options.prefs = boardPrefs.get();
+    options.operations = operations.get();
+    board = std::make_unique<CorkboardView>(*model, std::move(options));
+    board->resize(1000, 700);
+    board->show();
+    settle();
+    const QUuid draft = id(QStringLiteral("Draft"));
+    ASSERT_EQ(board->containerItem().id, draft);
+
+    board->newCard(true);
+    settle();
+    EXPECT_EQ(board->containerItem().id, draft);
+    const std::optional<QUuid> folder = model->primarySelectionID();
+    ASSERT_TRUE(folder);
+    EXPECT_TRUE(board->shownCardIDs().contains(*folder));
+    EXPECT_EQ(board->selectedIDs(), QSet<QUuid>{*folder});
+    ASSERT_NE(canvas().renameField(), nullptr);
+    QTest::keyClick(canvas().renameField(), Qt::Key_Escape);
+
+    board->newChildOfSelectedCard(id(QStringLiteral("B")));
+    settle();
+    EXPECT_EQ(board->containerItem().id, draft);
+    EXPECT_EQ(item(QStringLiteral("B")).children.size(), 1);
+
+    // A card dropped into the new folder, and one moved from its menu: the
+    // moved items are selected, the board stays.
+    dropCard(QStringLiteral("C"), canvas().frameOf(*folder).value_or(QRectF()).center().toPoint());
+    settle();
+    EXPECT_EQ(board->containerItem().id, draft);
+    EXPECT_FALSE(board->shownCardIDs().contains(id(QStringLiteral("C"))));
+    board->moveIntoFolder(*folder, {id(QStringLiteral("D"))});
+    settle();
+    EXPECT_EQ(board->containerItem().id, draft);
+    EXPECT_FALSE(board->shownCardIDs().contains(id(QStringLiteral("D"))));
+
+    model->setEditorSelection({id(QStringLiteral("P1"))});
+    settle();
+    EXPECT_EQ(board->containerItem().id, id(QStringLiteral("Part")));
 }
 
 TEST_F(CorkboardViewTest, ANotesChangePaintsNothingAndASynopsisChangeOnlyItsCard)

@@ -1,5 +1,6 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -367,6 +368,21 @@ TEST_F(ReviewTypingTest, ReviewMarkupIsInsertedAsMarks)
     view->setReadOnly(true);
     EXPECT_FALSE(editor->tracked().insertReviewMarkup(QStringLiteral("x")));
     EXPECT_EQ(text(), QStringLiteral("one two"));
+}
+
+// Suggest Edit writes the proposal as the editor's own tracked changes, drawn
+// as changes, not as the markup's braces.
+TEST_F(ReviewTypingTest, ASuggestedEditBecomesTrackedChanges)
+{
+    open(QStringLiteral("one two three"), false);
+    editor->assist()->askReplacement = [](const QString &quote) {
+        return quote == QStringLiteral("two") ? std::optional<QString>(QStringLiteral("four")) : std::nullopt;
+    };
+    view->setSelectedRange(TextRange(4, 3));
+    editor->assist()->addSuggestion();
+    EXPECT_FALSE(view->editorText().contains(QStringLiteral("{~~")));
+    EXPECT_TRUE(text().startsWith(QStringLiteral("one {~~two~>four~~}{>>@"))) << text().toStdString();
+    EXPECT_TRUE(editor->commands().hasChanges());
 }
 
 // Next and Previous Change select each change in turn, wrapping around.

@@ -11,6 +11,11 @@
 #include "app/model/sync/SyncStatusStore.h"
 #include "app/panels/details/DocumentDetailsPopover.h"
 #include "app/panels/references/BibTeXPasteBox.h"
+#include "app/model/bibliography/ReferenceSheets.h"
+#include "app/panels/references/DOILookupSheet.h"
+#include "app/panels/references/ReferenceStatusLine.h"
+#include "app/panels/references/ZoteroSearchSheet.h"
+#include "tests/app/bibliography/FakeReferenceServer.h"
 #include "app/panels/references/ReferencesPanel.h"
 #include "app/panels/rename/RenameField.h"
 #include "app/panels/search/SearchResultsView.h"
@@ -191,4 +196,21 @@ TEST_F(PanelScreenshotTest, NoticeAndSplitLayout)
     model->showNotice(u"Reverted to last save"_qs, u"arrow.uturn.backward"_qs);
     notices->finishAnimationsForTesting();
     shoot(window, u"notice-and-split"_qs, 600, 900, 300);
+}
+
+TEST_F(PanelScreenshotTest, ReferenceSheets)
+{
+    ReferenceServices offline;
+    offline.zoteroPort = closedPort();
+    DOILookupSheet doi(*model, offline);
+    doi.session().setInput(u"not a doi"_qs);
+    doi.session().lookUp();
+    doi.session().setBibTeX(u"@article{Smith_2023,\n  title={Fault Slip on the North Anatolian Fault},\n"
+                            "  author={Smith, Jane and Doe, Alex},\n  year={2023}\n}"_qs);
+    shoot(doi, u"doi-sheet"_qs, 500, 500, 380);
+
+    ZoteroSearchSheet zotero(*model, offline);
+    shoot(zotero, u"zotero-sheet"_qs, 520, 520, 420);
+    ASSERT_TRUE(waitUntil([&] { return !zotero.statusLine()->text().isEmpty(); }, 10000));
+    shoot(zotero, u"zotero-sheet-not-running"_qs, 520, 520, 420);
 }

@@ -55,8 +55,21 @@ protected:
 
 TEST_F(ConflictCopiesTest, RecoveringPutsTheCopyBackBehindASnapshot)
 {
-    const ConflictCopy copy = file("Lost edits.");
-    ASSERT_EQ(conflicts->origin(copy)->id, chapter.id); // the first in tree order of two same-named files
+    // Two documents share the name: a copy that does not say which is
+    // nobody's, never the first of them in the binder.
+    const ConflictCopy unnamed = file("Lost edits.");
+    EXPECT_FALSE(conflicts->origin(unnamed));
+    EXPECT_TRUE(conflicts->hasSharedName(unnamed));
+    conflicts->recover(unnamed);
+    EXPECT_EQ(takeError(), ConflictCopies::sharedNameMessage);
+    EXPECT_EQ(model->documentText(chapter.id), QStringLiteral("Mine."));
+
+    // The copy's filing recorded its document: that one, even after a move.
+    ConflictStore::recordOrigin(unnamed.path, twin.id);
+    ConflictStore::recordOrigin(unnamed.path, chapter.id);
+    const ConflictCopy copy = conflicts->copies().constFirst();
+    ASSERT_EQ(copy.documentID, std::optional<QUuid>(chapter.id));
+    ASSERT_EQ(conflicts->origin(copy)->id, chapter.id);
 
     conflicts->recover(copy);
     EXPECT_EQ(model->documentText(chapter.id), QStringLiteral("Lost edits."));
@@ -76,7 +89,11 @@ TEST_F(ConflictCopiesTest, RecoveringPutsTheCopyBackBehindASnapshot)
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{chapter.id});
 
     // An empty copy is a copy like any other.
-    const ConflictCopy empty = file("");
+    ConflictStore::recordOrigin(file("").path, chapter.id);
+    ConflictCopy empty;
+    for (const ConflictCopy &filed : conflicts->copies())
+        if (ConflictStore::text(filed.path) == QString())
+            empty = filed;
     conflicts->recover(empty);
     EXPECT_EQ(model->documentText(chapter.id), QString());
     EXPECT_EQ(snapshots->snapshots(chapter.id).size(), 2);

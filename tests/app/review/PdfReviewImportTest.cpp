@@ -128,6 +128,22 @@ TEST_F(PdfReviewImportTest, UnreadableFilesAndAnnotationFreePdfsAreReported)
                        "are imported; links and form fields aren't.")));
 }
 
+TEST_F(PdfReviewImportTest, AnOverlongNoteIsCutBeforeItReachesTheText)
+{
+    const BinderItem chapter = add(QStringLiteral("Chapter"), QStringLiteral("Text."));
+    openItems();
+    PdfAnnotation note;
+    note.type = QStringLiteral("Text");
+    note.userName = QStringLiteral("Ann");
+    note.contents = QString(PdfReviewImport::longestNote + 5000, u'x');
+    PdfPage page;
+    page.annotations = {note};
+    PdfReviewImport::importPages(*model, {page}, QStringLiteral("review.pdf"));
+    const QString text = textOf(chapter);
+    EXPECT_TRUE(text.contains(QString(PdfReviewImport::longestNote, u'x') + QStringLiteral("\u2026<<}")));
+    EXPECT_FALSE(text.contains(QString(PdfReviewImport::longestNote + 1, u'x')));
+}
+
 TEST(PdfPageTextTest, SelectionAndCharacterLookups)
 {
     const auto word = [](const QString &text, double x, double y, bool space) {

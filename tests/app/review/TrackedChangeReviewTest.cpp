@@ -136,5 +136,24 @@ TEST_F(TrackedChangeReviewTest, TheListIsParsedOncePerTickAndAgainAfterAnEdit)
     EXPECT_EQ(changes.parseCount(), 2);
 }
 
+
+class VersionAsChangesTest : public ReviewFixture {};
+
+// Bringing an earlier text back as tracked changes marks only the words that
+// differ, each attributed to the writer, so each can be resolved alone.
+TEST_F(VersionAsChangesTest, AnEarlierTextComesBackAsWordLevelChanges)
+{
+    prefs.setString(QStringLiteral("collaboratorName"), QStringLiteral("Ann"));
+    const BinderItem chapter = add(QStringLiteral("Chapter"), QStringLiteral("The quick brown fox jumps."));
+    openItems();
+    model->applyVersionAsTrackedChanges(QStringLiteral("The slow brown fox jumps."), chapter.id,
+                                        QStringLiteral("Before reviewing restore"));
+    const QString text = textOf(chapter);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The {~~quick~>slow~~}{>>@Ann<<} brown fox jumps.")))
+        << text.toStdString();
+    EXPECT_EQ(CriticMarkup::acceptedText(text), QStringLiteral("The slow brown fox jumps."));
+    EXPECT_EQ(CriticMarkup::originalText(text), QStringLiteral("The quick brown fox jumps."));
+}
+
 } // namespace
 } // namespace velto::testing

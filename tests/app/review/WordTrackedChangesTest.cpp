@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 namespace velto::testing {
 namespace {
@@ -104,6 +105,30 @@ TEST(WordTrackedChangesTest, PandocWritesRealRevisions)
     EXPECT_TRUE(insertion.match(xml).hasMatch());
     EXPECT_TRUE(xml.contains(QStringLiteral(">one</w:delText>")));
     EXPECT_TRUE(xml.contains(QStringLiteral(">two</w:t>")));
+
+    // A word processor reads the part: well-formed, with every revision
+    // inside a paragraph, as Word and LibreOffice show them.
+    QXmlStreamReader reader(xml);
+    int insertions = 0;
+    int deletions = 0;
+    QStringList open;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QString name = reader.qualifiedName().toString();
+            if (name == QLatin1String("w:ins") || name == QLatin1String("w:del")) {
+                EXPECT_TRUE(open.contains(QStringLiteral("w:p"))) << name.toStdString();
+                EXPECT_FALSE(reader.attributes().value(QStringLiteral("w:id")).isEmpty());
+                (name == QLatin1String("w:ins") ? insertions : deletions)++;
+            }
+            open.append(name);
+        } else if (reader.isEndElement()) {
+            open.removeLast();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(insertions, 2);
+    EXPECT_EQ(deletions, 2);
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "support/WholeWindow.h"
 #include "tests/app/DarkPalette.h"
 
+#include "app/binder/ArrowKeyRouter.h"
+#include "app/board/view/CardCanvas.h"
 #include "app/board/view/CorkboardView.h"
+#include "app/outliner/OutlineList.h"
+#include "app/outliner/OutlineView.h"
 #include "app/window/content/BoardPanes.h"
 #include "app/window/content/PairedColumn.h"
 
@@ -88,6 +92,80 @@ TEST_F(CorkboardWiringTest, TheCorkboardBesideTheEditorWritesInTheChosenCard)
     EXPECT_TRUE(content()->panes().isVisible());
 }
 
+// The binder's Tab hands the keyboard to the group view beside it, the
+// corkboard or the outline; arrows that then reach no widget using them
+// step through the board's cards.
+TEST_F(CorkboardWiringTest, TheBindersTabGoesToTheBoardOrTheOutlineAndArrowsFollowTheBoard)
+{
+    select(sample::manuscript);
+    ASSERT_TRUE(commands().trigger(C::ViewCorkboard));
+    QCoreApplication::processEvents();
+    CorkboardPane *pane = content()->corkboardPane();
+    ASSERT_NE(pane, nullptr);
+    // Once the board has its place in the window.
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return ArrowKeyRouter::isOnScreen(&pane->board()); }, 5000));
+    binderList()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(binderList(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pane->board().canvas());
+
+    QTest::keyClick(pane->board().canvas(), Qt::Key_Right);
+    const QList<QUuid> cards = manuscriptChildren();
+    ASSERT_GE(cards.size(), 2);
+    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{cards.at(0)});
+    // The keyboard went nowhere in particular: the arrow still finds the board.
+    pane->board().canvas()->clearFocus();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{cards.at(1)});
+    EXPECT_EQ(QApplication::focusWidget(), pane->board().canvas());
+
+    ASSERT_TRUE(commands().trigger(C::ViewOutline));
+    QCoreApplication::processEvents();
+    OutlineView *outline = content()->findChild<OutlineView *>(QStringLiteral("outline"));
+    ASSERT_NE(outline, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([outline] { return ArrowKeyRouter::isOnScreen(outline); }, 5000));
+    binderList()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(binderList(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), outline->list());
+    // Shift+Tab with nothing left to outdent goes back to the binder.
+    model().groupSelection().setIds({});
+    QTest::keyClick(outline->list(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), binderList());
+}
+
+// A document made from a template on the corkboard stays on the corkboard,
+// as a card of the shown folder with its title open for typing.
+TEST_F(CorkboardWiringTest, ADocumentFromATemplateStaysOnTheBoardWithItsTitleOpen)
+{
+    std::optional<BinderItem> templates;
+    for (const BinderItem &top : model().root().children) {
+        if (top.isFolder && top.title == u"Templates")
+            templates = top;
+    }
+    ASSERT_TRUE(templates);
+    select(templates->id);
+    ASSERT_TRUE(commands().trigger(C::ViewCorkboard));
+    QCoreApplication::processEvents();
+    CorkboardPane *pane = content()->corkboardPane();
+    ASSERT_NE(pane, nullptr);
+    pane->board().newCard(false);
+    QCoreApplication::processEvents();
+    const std::optional<QUuid> scene = model().primarySelectionID();
+    ASSERT_TRUE(scene);
+
+    select(sample::manuscript);
+    ASSERT_TRUE(commands().trigger(C::ViewCorkboard));
+    QCoreApplication::processEvents();
+    const std::optional<BinderItem> templateItem = model().itemWithID(*scene);
+    ASSERT_TRUE(templateItem);
+    pane->board().newDocumentFromTemplate(*templateItem);
+    ASSERT_TRUE(QTest::qWaitFor([pane] { return pane->board().canvas()->renameField() != nullptr; }, 5000));
+    EXPECT_EQ(content()->modeRaw(), QStringLiteral("corkboard"));
+    const std::optional<QUuid> made = model().primarySelectionID();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(manuscriptChildren().contains(*made));
+    EXPECT_EQ(pane->board().selectedIDs(), QSet<QUuid>{*made});
+}
+
 // The board beside the editor trades its cards for a title-only outline of
 // the same folder from its switcher; a row opens its document in the
 // paired editor, and the outline's folder lock shows only with the outline.
@@ -151,7 +229,8 @@ TEST_F(CorkboardWiringTest, Screenshots)
                                             std::pair{C::ArrangeByStatus, "status"},
                                             std::pair{C::ViewCorkboardEditor, "paired"},
                                             std::pair{C::ViewCorkboardEditor, "paired-outline"},
-                                            std::pair{C::ViewOutline, "outline"}}) {
+                                            std::pair{C::ViewOutline, "outline"},
+                                            std::pair{C::ViewCanvas, "canvas"}}) {
             ASSERT_TRUE(commands().trigger(command));
             if (PairedColumn *paired = content()->pairedColumn())
                 paired->setShowsOutline(QLatin1String(name) == QLatin1String("paired-outline"));

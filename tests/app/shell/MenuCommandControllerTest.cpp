@@ -223,7 +223,12 @@ TEST_F(MenuCommandControllerTest, ModelCommandsActThroughTheModel)
     EXPECT_TRUE(action(C::TypewriterScrolling)->isChecked());
 
     // A sheet command waits for its dialog to be registered.
-    EXPECT_FALSE(controller->trigger(C::CompileProject));
+    EXPECT_FALSE(controller->trigger(C::CheckManuscript));
+    sheets.add(ProjectSheet::Audit, [](ProjectModel &, QWidget *) { return new QDialog; });
+    ASSERT_TRUE(controller->trigger(C::CheckManuscript));
+    EXPECT_TRUE(model.sheets().isPresented(ProjectSheet::Audit));
+    // Compile Project opens the compile window once there is one (without
+    // it the window's own runner compiles).
     sheets.add(ProjectSheet::Compile, [](ProjectModel &, QWidget *) { return new QDialog; });
     ASSERT_TRUE(controller->trigger(C::CompileProject));
     EXPECT_TRUE(model.sheets().isPresented(ProjectSheet::Compile));

@@ -1,6 +1,6 @@
 // A whole window on the offscreen platform: what the menus offer is built
 // into the window and acts, and what is not built yet is off. Snapshots
-// are kept and announced, conflict copies are shown, the opened project is
+// are kept and announced, the review's sheets and bar open, the opened project is
 // listed in Open Recent, text is cleaned up in the focused editor, and a
 // title's "&" is a character.
 
@@ -10,7 +10,13 @@
 #include "VeltoCore/history/SnapshotStore.h"
 #include "app/model/project/ProjectServices.h"
 #include "app/model/projects/RecentProjects.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/ReviewWindowState.h"
 #include "app/panels/toast/TransientNoticeView.h"
+#include "app/review/RecoverView.h"
+#include "app/review/ReviewBar.h"
+#include "app/review/SnapshotsView.h"
+#include "app/review/VersionBrowserView.h"
 #include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/ModelCommands.h"
 #include "app/window/RootWindowSheets.h"
@@ -64,21 +70,46 @@ TEST_F(WindowWiringTest, TakeSnapshotWithNameAsksForItsLabel)
     EXPECT_TRUE(waitUntil([&] { return window->sheets().currentDialog() == nullptr; }));
 }
 
-TEST_F(WindowWiringTest, RecoverSyncedEditsShowsTheNewestConflictCopyOrSaysThereIsNone)
+TEST_F(WindowWiringTest, TheReviewsSheetsAndBarOpenFromTheirCommands)
 {
-    QStringList revealed;
-    model().services().revealPath = [&](const QString &path) { revealed << path; };
-    ASSERT_TRUE(action(C::RecoverSyncedEdits)->isEnabled());
-    ASSERT_TRUE(commands().trigger(C::RecoverSyncedEdits));
-    EXPECT_TRUE(revealed.isEmpty());
-    ASSERT_TRUE(window->notices().notice());
-    EXPECT_EQ(window->notices().notice()->text, QStringLiteral("No synced edits to recover"));
-
+    // Recover Synced Edits: the sheet of the project's conflict copies.
     const ConflictStore store(project);
     ASSERT_TRUE(store.preserve("older words\n", QStringLiteral("Arrival.md"), store.directory()));
     ASSERT_TRUE(commands().trigger(C::RecoverSyncedEdits));
-    ASSERT_EQ(revealed.size(), 1);
-    EXPECT_EQ(revealed.first(), store.copies().first().path);
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    auto *recover = qobject_cast<RecoverView *>(window->sheets().currentDialog());
+    ASSERT_NE(recover, nullptr);
+    EXPECT_EQ(recover->copies().size(), 1);
+    recover->doneButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() == nullptr; }));
+
+    // Browse Snapshots and Browse All Versions: the current document's sheets.
+    select(sample::lighthouse);
+    ASSERT_TRUE(action(C::BrowseSnapshots)->isEnabled());
+    ASSERT_TRUE(commands().trigger(C::BrowseSnapshots));
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    auto *snapshots = qobject_cast<SnapshotsView *>(window->sheets().currentDialog());
+    ASSERT_NE(snapshots, nullptr);
+    EXPECT_EQ(snapshots->document(), sample::lighthouse);
+    snapshots->reject();
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() == nullptr; }));
+    EXPECT_FALSE(ProjectReview::of(model()).windowState().snapshotsDocID());
+    ASSERT_TRUE(commands().trigger(C::BrowseAllVersions));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<VersionBrowserView *>(window->sheets().currentDialog()); }));
+    window->sheets().currentDialog()->reject();
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() == nullptr; }));
+
+    // Review Changes Bar: the bar above the editor, ticked while shown.
+    ReviewBar *bar = content()->findChild<ReviewBar *>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    ASSERT_TRUE(commands().trigger(C::ReviewChangesBar));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->document(), std::optional<QUuid>(sample::lighthouse));
+    commands().refresh();
+    EXPECT_TRUE(action(C::ReviewChangesBar)->isChecked());
+    bar->closeButton()->click();
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(WindowWiringTest, OpenRecentListsTheProjectTheWindowOpened)
@@ -125,17 +156,36 @@ TEST_F(WindowWiringTest, ControlsOfViewsNotBuiltYetAreOff)
 {
     select(sample::arrival);
     focus(mainEditor()->textView());
-    for (const C id : {C::ShowPreview, C::JournalPanel, C::ReferenceFromDOI, C::ReferenceFromZotero}) {
+    for (const C id : {C::ShowPreview, C::JournalPanel}) {
         EXPECT_FALSE(action(id)->isEnabled()) << CommandTable::title(id).toStdString();
         EXPECT_FALSE(action(id)->isChecked()) << CommandTable::title(id).toStdString();
     }
-    // The references panel offers no DOI or Zotero search to start.
+}
+
+TEST_F(WindowWiringTest, TheReferenceSheetsOpenFromTheMenuAndTheReferencesPanel)
+{
+    select(sample::arrival);
+    focus(mainEditor()->textView());
+    for (const C id : {C::ReferenceFromDOI, C::ReferenceFromZotero, C::CheckBibliographyHealth})
+        EXPECT_TRUE(action(id)->isEnabled()) << CommandTable::title(id).toStdString();
+    ASSERT_TRUE(commands().trigger(C::ReferenceFromDOI));
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    EXPECT_EQ(window->sheets().currentDialog()->windowTitle(), QStringLiteral("Add Reference from DOI"));
+    window->sheets().currentDialog()->reject();
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() == nullptr; }));
+
+    // The references panel's import row asks for the same sheets.
     model().setShowBibliography(true);
     QCoreApplication::processEvents();
-    for (QToolButton *button : content()->findChildren<QToolButton *>()) {
-        EXPECT_NE(button->text(), QStringLiteral("DOI…"));
-        EXPECT_NE(button->text(), QStringLiteral("Zotero…"));
-    }
+    QToolButton *zotero = nullptr;
+    for (QToolButton *button : content()->findChildren<QToolButton *>())
+        if (button->text() == QStringLiteral("Zotero…") && button->isVisible())
+            zotero = button;
+    ASSERT_NE(zotero, nullptr);
+    zotero->click();
+    ASSERT_TRUE(waitUntil([&] { return window->sheets().currentDialog() != nullptr; }));
+    EXPECT_EQ(window->sheets().currentDialog()->windowTitle(), QStringLiteral("Add Reference from Zotero"));
+    window->sheets().currentDialog()->reject();
 }
 
 TEST_F(WindowWiringTest, AnAmpersandInAMenuTitleShowsAsItself)

@@ -178,13 +178,12 @@ TEST_F(WritingEndToEndTest, TheEditorKeepsItsOwnKeysAgainstTheBinders)
 
 TEST_F(WritingEndToEndTest, TheKeysOfCommandsThatAreOffTypeNothing)
 {
-    // Alt+D, Alt+Z and Alt+Shift+R belong to commands that are off (no sheet
-    // for a DOI or Zotero yet, the assistant is off); Alt+S takes a snapshot
-    // where there is a document. None of them may type its letter.
+    // Alt+Shift+R belongs to a command that is off (the assistant is off);
+    // Alt+S takes a snapshot where there is a document. Neither may type its
+    // letter.
     ASSERT_TRUE(click(spot::editor) && press({QStringLiteral("ctrl+End")}));
     ASSERT_TRUE(type(QStringLiteral(" Tide")));
-    ASSERT_TRUE(press({QStringLiteral("alt+s"), QStringLiteral("alt+d"), QStringLiteral("alt+z"),
-                       QStringLiteral("alt+shift+r")}));
+    ASSERT_TRUE(press({QStringLiteral("alt+s"), QStringLiteral("alt+shift+r")}));
     ASSERT_TRUE(type(QStringLiteral("mark")));
 
     const QRegularExpression typed(QStringLiteral("Tide\\w*mark"));

@@ -1,11 +1,11 @@
 #include "app/model/compile/profiles/CompileProfile.h"
 
+#include "app/model/compile/profiles/StoredLists.h"
 #include "app/model/core/Preferences.h"
 
 #include "VeltoCore/foundation/Uuid.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace velto {
 
@@ -73,19 +73,11 @@ bool asStringList(const QJsonValue &value, QStringList &into)
 
 std::optional<QList<CompileProfile>> decodeList(const QJsonValue &stored)
 {
-    QJsonArray array;
-    if (stored.isArray()) {
-        array = stored.toArray();
-    } else if (stored.isString()) {
-        const QJsonDocument document = QJsonDocument::fromJson(stored.toString().toUtf8());
-        if (!document.isArray())
-            return std::nullopt;
-        array = document.array();
-    } else {
+    const std::optional<QJsonArray> array = StoredLists::array(stored);
+    if (!array)
         return std::nullopt;
-    }
     QList<CompileProfile> profiles;
-    for (const QJsonValue &value : array) {
+    for (const QJsonValue &value : *array) {
         if (!value.isObject())
             return std::nullopt;
         auto profile = CompileProfile::fromJson(value.toObject());
@@ -98,12 +90,7 @@ std::optional<QList<CompileProfile>> decodeList(const QJsonValue &stored)
 
 void keepUnreadable(Preferences &preferences, const QJsonValue &stored)
 {
-    const QString key = QLatin1String(CompileProfile::unreadableKey);
-    QJsonArray kept = preferences.value(key).toArray();
-    if (kept.contains(stored))
-        return;
-    kept.append(stored);
-    preferences.setValue(key, kept);
+    StoredLists::keepUnreadable(preferences, QLatin1String(CompileProfile::unreadableKey), stored);
 }
 
 } // namespace
@@ -190,10 +177,20 @@ void CompileProfile::saveAll(Preferences &preferences, const QList<CompileProfil
     // when it was never loaded in this session.
     if (preferences.contains(key) && !decodeList(preferences.value(key)))
         keepUnreadable(preferences, preferences.value(key));
+    preferences.setValue(key, toJsonList(profiles));
+}
+
+std::optional<QList<CompileProfile>> CompileProfile::fromJsonList(const QJsonValue &stored)
+{
+    return decodeList(stored);
+}
+
+QJsonArray CompileProfile::toJsonList(const QList<CompileProfile> &profiles)
+{
     QJsonArray array;
     for (const CompileProfile &profile : profiles)
         array.append(profile.toJson());
-    preferences.setValue(key, array);
+    return array;
 }
 
 } // namespace velto

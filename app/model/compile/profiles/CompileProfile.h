@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -48,6 +49,10 @@ struct CompileProfile {
     // None when a required member is missing or any member has the wrong
     // type.
     static std::optional<CompileProfile> fromJson(const QJsonObject &object);
+    // A list as a JSON array (or a string holding one); none when any
+    // element cannot be read.
+    static std::optional<QList<CompileProfile>> fromJsonList(const QJsonValue &stored);
+    static QJsonArray toJsonList(const QList<CompileProfile> &profiles);
 
     // The stored list in stored order; empty when nothing is stored or the
     // list cannot be read (the unreadable list is then kept under

@@ -12,6 +12,7 @@
 
 #include "VeltoCore/foundation/Clock.h"
 #include "tests/QStringPrinting.h"
+#include "tests/app/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>

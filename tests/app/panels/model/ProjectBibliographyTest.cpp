@@ -152,18 +152,13 @@ TEST_F(ProjectBibliographyTest, CleanUpKeepsTheFirstEntryOfEveryKey)
     EXPECT_TRUE(bibliography->duplicateCounts().isEmpty());
 }
 
-TEST_F(ProjectBibliographyTest, RevealRequestsAndSheetFlagsAnnounceTheirChanges)
+TEST_F(ProjectBibliographyTest, RevealRequestsAnnounceTheirChanges)
 {
     int reveals = 0;
-    int sheets = 0;
     QObject::connect(bibliography.get(), &ProjectBibliography::pendingRevealKeyChanged, [&] { ++reveals; });
-    QObject::connect(bibliography.get(), &ProjectBibliography::presentationChanged, [&] { ++sheets; });
     bibliography->setPendingRevealKey(u"k"_qs);
     bibliography->setPendingRevealKey(u"k"_qs);
-    bibliography->setDOILookupPresented(true);
-    bibliography->setZoteroSearchPresented(true);
     EXPECT_EQ(reveals, 1);
-    EXPECT_EQ(sheets, 2);
 }
 
 // The sample project once listed its binder ".bib" file again as an outside

@@ -1,0 +1,193 @@
+#include "app/compile/cards/CardPreviewPane.h"
+
+#include "app/model/compile/cards/ExportCardPreview.h"
+#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/compile/sheet/CompileSheet.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/review/ProjectFileOperations.h"
+#include "app/panels/PanelStyle.h"
+#include "app/panels/PanelWidgets.h"
+
+#include "VeltoCore/text/frontmatter/FrontMatter.h"
+#include "VeltoCore/text/html/FrontMatterHTML.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace velto {
+
+namespace {
+
+std::optional<bool> &webEngineOverride()
+{
+    static std::optional<bool> allowed;
+    return allowed;
+}
+
+// A page that opens nothing: no link leaves the drawing.
+class PreviewPage final : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool) override
+    {
+        return type == NavigationTypeTyped || url.scheme() == QLatin1String("data")
+            || url == QUrl(QStringLiteral("about:blank"));
+    }
+};
+
+} // namespace
+
+void CardPreviewPane::setWebEngineAllowed(bool allowed) { webEngineOverride() = allowed; }
+
+bool CardPreviewPane::webEngineAllowed()
+{
+    if (webEngineOverride())
+        return *webEngineOverride();
+    // The engine's sandbox refuses to run as root.
+    return geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
+CardPreviewPane::CardPreviewPane(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_frame = new QWidget(this);
+    m_frame->setFixedHeight(pageHeight);
+    m_frame->setObjectName(QStringLiteral("cardPreviewFrame"));
+    m_frame->setAttribute(Qt::WA_StyledBackground);
+    auto *frameLayout = new QVBoxLayout(m_frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    column->addWidget(m_frame);
+    m_summary = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, this);
+    static_cast<ToneLabel *>(m_summary)->setElided(true);
+    m_summary->setContentsMargins(20, 4, 20, 10);
+    column->addWidget(m_summary);
+    connect(&sheet, &CompileSheet::previewTickChanged, this, &CardPreviewPane::schedule);
+    connect(&sheet, &CompileSheet::cardsChanged, this, &CardPreviewPane::schedule);
+    // The web engine starts once the window is on screen, so opening it
+    // never waits for it.
+    QTimer::singleShot(0, this, [this] {
+        makeView();
+        schedule();
+    });
+}
+
+QString CardPreviewPane::summary() const { return m_summary->text(); }
+
+void CardPreviewPane::changeEvent(QEvent *event)
+{
+    // The page is drawn in the window's appearance.
+    if (event->type() == QEvent::PaletteChange) {
+        styleFrame();
+        schedule();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CardPreviewPane::styleFrame()
+{
+    m_frame->setStyleSheet(QStringLiteral("#cardPreviewFrame { border: 1px solid %1; border-radius: 6px; }")
+                               .arg(PanelStyle::separator(palette()).name(QColor::HexArgb)));
+    if (auto *web = qobject_cast<QWebEngineView *>(m_view))
+        web->page()->setBackgroundColor(palette().color(QPalette::Window));
+}
+
+void CardPreviewPane::makeView()
+{
+    if (m_view || m_plain)
+        return;
+    if (webEngineAllowed()) {
+        auto *view = new QWebEngineView(m_frame);
+        auto *page = new PreviewPage(view);
+        QWebEngineSettings *settings = page->settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        settings->setAttribute(QWebEngineSettings::AutoLoadImages, false);
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        view->setPage(page);
+        view->setContextMenuPolicy(Qt::NoContextMenu);
+        view->setFocusPolicy(Qt::NoFocus);
+        m_view = view;
+    } else {
+        m_plain = new QTextBrowser(m_frame);
+        m_plain->setOpenLinks(false);
+        m_plain->setFrameShape(QFrame::NoFrame);
+        m_plain->setFocusPolicy(Qt::NoFocus);
+        m_view = m_plain;
+    }
+    m_frame->layout()->addWidget(m_view);
+    styleFrame();
+    if (!m_html.isEmpty())
+        show(m_drawnTick, m_html, m_summary->text());
+}
+
+void CardPreviewPane::schedule()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    // Several changes in one turn of the event loop draw once.
+    QTimer::singleShot(0, this, [this] {
+        m_scheduled = false;
+        draw();
+    });
+}
+
+void CardPreviewPane::draw()
+{
+    ProjectModel &model = m_sheet.model();
+    const QString dateText = m_sheet.date().isEmpty() ? CompileSheet::todayText() : m_sheet.date();
+    const QString metadata = FrontMatter::overriding(
+        model.metadataYAML(), ProjectFileOperations::frontMatterDocumentYAML(model).value_or(QString()));
+    const QString titlePage = FrontMatterHTML::titlePage(FrontMatter::parse(metadata), false, std::nullopt, dateText);
+    const ExportCardSpec selected = m_sheet.selectedCard();
+    const ExportCardSpec card = m_sheet.currentSettingsCard(selected.id);
+    const ExportCardPreview::Sources sources = ExportCardPreview::collect(
+        model, CompileBibliography::effectiveCSLPath(model, m_sheet.settings().defaultCSL), m_sheet.bibliographyFiles());
+    const QString kind = CompileFormats::title(m_sheet.format()) + QStringLiteral(" · ") + selected.title;
+    const ExportCardPreview::Scheme scheme =
+        PanelStyle::isDark(palette()) ? ExportCardPreview::Scheme::dark : ExportCardPreview::Scheme::light;
+    const quint64 generation = ++m_generation;
+    const quint64 tick = m_sheet.previewTick();
+    QPointer<CardPreviewPane> self(this);
+    QThreadPool::globalInstance()->start([self, sources, titlePage, card, kind, scheme, generation, tick] {
+        const ExportCardPreview::Facts facts = ExportCardPreview::gather(sources, titlePage);
+        const QString html = ExportCardPreview::page(card, facts, kind, scheme);
+        const QString summary = ExportCardPreview::summaryLine(card, facts);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, html, summary, generation, tick] {
+                if (self && self->m_generation == generation)
+                    self->show(tick, html, summary);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CardPreviewPane::show(quint64 tick, const QString &html, const QString &summary)
+{
+    m_drawnTick = tick;
+    m_html = html;
+    m_summary->setText(summary);
+    if (auto *web = qobject_cast<QWebEngineView *>(m_view))
+        web->setHtml(html);
+    else if (m_plain)
+        m_plain->setHtml(html);
+    emit drawn();
+}
+
+} // namespace velto

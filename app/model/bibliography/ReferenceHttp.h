@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <utility>
+
+class QNetworkReply;
+class QTimer;
+
+namespace velto {
+
+// One request of the reference services (Crossref, the DOI resolver, the
+// style repository, the local Zotero).
+struct HttpRequest {
+    QUrl url;
+    QByteArray method = "GET";
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    int timeoutMs = 30000;
+    // Redirects are followed only where the service needs them (the DOI
+    // resolver hands over to the registrar), and never from https to http.
+    bool followRedirects = false;
+};
+
+struct HttpReply {
+    enum class Failure {
+        none,     // an HTTP reply came back (any status)
+        timedOut, // no complete reply within the time limit
+        transport, // no reply: refused, unreachable, a TLS failure…
+        tooLarge, // the body passed the cap and was dropped
+    };
+    Failure failure = Failure::none;
+    // The transport's own description of a failure ("Connection refused").
+    QString errorText;
+    int status = 0;
+    QByteArray body;
+};
+
+// A request in flight, owned by the object that asked for it: deleting it
+// or calling abort() cancels the transfer and its completion is never
+// called. Otherwise the completion runs once, on the main thread, and the
+// exchange deletes itself afterwards. Replies carry no cookies and no
+// credentials, and bodies are capped at 10 MB.
+class HttpExchange final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 maximumBodyBytes = 10LL * 1024 * 1024;
+    using Completion = std::function<void(const HttpReply &reply)>;
+
+    static QPointer<HttpExchange> send(const HttpRequest &request, QObject *owner, Completion done);
+    ~HttpExchange() override;
+
+    void abort();
+
+    // The description of a request that ran out of time.
+    static QString timedOutText();
+
+private:
+    HttpExchange(QObject *owner, Completion done);
+    void start(const HttpRequest &request);
+    void finish(HttpReply reply);
+    void dropReply();
+
+    Completion m_done;
+    QNetworkReply *m_reply = nullptr;
+    QTimer *m_timer = nullptr;
+    QByteArray m_body;
+};
+
+} // namespace velto

@@ -1,0 +1,318 @@
+#include "app/model/compile/run/CompileSetup.h"
+
+#include "app/model/compile/run/CompileBibliography.h"
+#include "app/model/compile/run/MetadataText.h"
+#include "app/model/compile/tools/PandocInput.h"
+#include "app/model/compile/tools/PrivateScratch.h"
+#include "app/model/compile/tools/ToolLocations.h"
+#include "app/model/compile/trust/ProjectToolFiles.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/review/ProjectFileOperations.h"
+#include "app/model/templates/LuaFilters.h"
+
+#include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/history/BuiltInLuaFilters.h"
+#include "VeltoCore/foundation/Regex.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velto {
+
+QString CompileSetup::projectFolder() const { return model ? model->projectURL() : QString(); }
+
+namespace CompileDecisions {
+
+namespace {
+
+QString homeExpanded(const QString &path)
+{
+    if (path == u"~")
+        return QDir::homePath();
+    if (path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+// The text of a defaults file; empty when it cannot be read as UTF-8.
+QString defaultsText(const QString &path)
+{
+    const std::optional<QByteArray> bytes = BoundedRead::bytes(path);
+    if (!bytes)
+        return QString();
+    return PandocService::strictUtf8(*bytes).value_or(QString());
+}
+
+// A copy of the defaults file with "${.}" and "builtin:" filled in, in the
+// private temporary folder; the file itself when it needs none or no copy
+// can be written.
+QString preparedDefaultsCopy(const QString &path)
+{
+    const QString text = defaultsText(path);
+    if (!text.contains(QLatin1String("builtin:")) && !text.contains(QLatin1String("${.}")))
+        return path;
+    const QString scratch = PrivateScratch::folder();
+    if (scratch.isEmpty())
+        return path;
+    const QString folder = scratch + QStringLiteral("/velto-defaults");
+    QDir().mkpath(folder);
+    const QString copy = folder + u'/' + QString::number(qHash(path), 36) + u'-' + QFileInfo(path).fileName();
+    const QString prepared = preparedDefaultsText(text, QFileInfo(path).absolutePath());
+    if (!PrivateScratch::replaceFile(copy, prepared.toUtf8(), 0600))
+        return path;
+    return copy;
+}
+
+} // namespace
+
+CompileRenderer effectiveRenderer(const CompileRequest &request, const ToolContext &tools)
+{
+    if (request.rendererRaw == u"quarto" && PandocService::quartoPath(tools))
+        return CompileRenderer::quarto;
+    if (request.rendererRaw == u"typst" && PandocService::typstPath(tools))
+        return CompileRenderer::typst;
+    return CompileRenderer::pandoc;
+}
+
+QString rendererName(CompileRenderer renderer)
+{
+    switch (renderer) {
+    case CompileRenderer::quarto:
+        return QStringLiteral("quarto");
+    case CompileRenderer::typst:
+        return QStringLiteral("typst");
+    case CompileRenderer::pandoc:
+        break;
+    }
+    return QStringLiteral("pandoc");
+}
+
+bool usesTypst(const CompileSetup &setup)
+{
+    const CompileFormat format = setup.request.format;
+    if (format == CompileFormat::typst)
+        return true;
+    if (format != CompileFormat::pdf)
+        return false;
+    switch (effectiveRenderer(setup.request, setup.tools)) {
+    case CompileRenderer::typst:
+        return true;
+    case CompileRenderer::quarto:
+        return false;
+    case CompileRenderer::pandoc:
+        break;
+    }
+    if (setup.request.pdfEngine == u"typst")
+        return true;
+    if (!setup.tools.sandboxed)
+        return false;
+    return !PandocService::bundledToolPath(setup.tools, setup.request.pdfEngine);
+}
+
+std::optional<QSet<QUuid>> selectedItemIDs(const CompileSetup &setup)
+{
+    if (setup.request.scopeRaw == u"selection" && setup.model && !setup.model->editorSelection().isEmpty())
+        return setup.model->editorSelection();
+    return std::nullopt;
+}
+
+bool isLaTeXRoute(const CompileSetup &setup)
+{
+    const CompileFormat format = setup.request.format;
+    return (format == CompileFormat::pdf || format == CompileFormat::latex)
+        && effectiveRenderer(setup.request, setup.tools) != CompileRenderer::typst
+        && setup.request.pdfEngine != u"typst";
+}
+
+ReviewMarkupTarget markupTarget(const CompileSetup &setup)
+{
+    switch (setup.request.format) {
+    case CompileFormat::docx:
+        return ReviewMarkupTarget::word;
+    case CompileFormat::pdf:
+    case CompileFormat::latex:
+        return isLaTeXRoute(setup) ? ReviewMarkupTarget::latex : ReviewMarkupTarget::none;
+    case CompileFormat::html:
+    case CompileFormat::slides:
+    case CompileFormat::epub:
+        return ReviewMarkupTarget::html;
+    default:
+        return ReviewMarkupTarget::none;
+    }
+}
+
+TrackedChangeOutput trackedChangeMode(const CompileSetup &setup)
+{
+    const TrackedChangeOutput mode = trackedChangeOutputFromRaw(setup.request.trackedChangeRaw);
+    if (mode == TrackedChangeOutput::show && markupTarget(setup) == ReviewMarkupTarget::none
+        && !CompileFormats::isSourceFormat(setup.request.format))
+        return TrackedChangeOutput::accept;
+    return mode;
+}
+
+CommentRendering commentRendering(const CompileSetup &setup)
+{
+    return commentRenderingFromRaw(setup.request.commentsRaw);
+}
+
+bool wantsWordComments(const CompileSetup &setup)
+{
+    return includesInDocument(commentRendering(setup)) && setup.request.format == CompileFormat::docx;
+}
+
+std::optional<QString> quartoTarget(const CompileSetup &setup)
+{
+    if (!setup.model || effectiveRenderer(setup.request, setup.tools) != CompileRenderer::quarto)
+        return std::nullopt;
+    QString suffix;
+    switch (setup.request.format) {
+    case CompileFormat::pdf:
+    case CompileFormat::latex:
+        suffix = QStringLiteral("-pdf");
+        break;
+    case CompileFormat::docx:
+        suffix = QStringLiteral("-docx");
+        break;
+    case CompileFormat::html:
+        suffix = QStringLiteral("-html");
+        break;
+    default:
+        return std::nullopt;
+    }
+    const QString text = setup.model->metadataYAML() + u'\n' + ProjectFileOperations::frontMatterDocumentYAML(*setup.model).value_or(QString());
+    for (const QString &raw : text.split(u'\n')) {
+        const QString line = PandocService::trimmedHorizontal(raw);
+        if (!line.startsWith(QLatin1String("quarto-to:")))
+            continue;
+        const QString value = PandocService::trimmedHorizontal(line.mid(10));
+        if (value.isEmpty() || !value.endsWith(suffix))
+            return std::nullopt;
+        return value;
+    }
+    return std::nullopt;
+}
+
+bool affiliationsAsBlock(const CompileSetup &setup)
+{
+    if (usesTypst(setup))
+        return true;
+    if (CompileFormats::isSourceFormat(setup.request.format) || quartoTarget(setup))
+        return false;
+    return setup.request.format == CompileFormat::pdf || setup.request.format == CompileFormat::latex;
+}
+
+std::optional<DefaultsFile> defaultsFileInEffect(const CompileSetup &setup, bool forRun)
+{
+    const QString project = setup.projectFolder();
+    const auto inProject = [&](const QString &path) -> std::optional<QString> {
+        const QString candidate = QDir::isAbsolutePath(path) || project.isEmpty() ? path : QDir(project).filePath(path);
+        const QFileInfo info(candidate);
+        if (info.exists() && !info.isDir())
+            return QDir::cleanPath(info.absoluteFilePath());
+        return std::nullopt;
+    };
+    const auto found = [&](const QString &file) {
+        return DefaultsFile{forRun ? preparedDefaultsCopy(file) : file, file};
+    };
+    const QString card = setup.request.cardDefaults.trimmed();
+    if (!card.isEmpty()) {
+        const QString expanded = homeExpanded(card);
+        const QString extension = QFileInfo(expanded).suffix().toLower();
+        const bool namedFile = extension == u"yaml" || extension == u"yml" || extension == u"json";
+        if (expanded.contains(u'/') || namedFile) {
+            if (const auto file = inProject(expanded))
+                return found(*file);
+            return DefaultsFile{expanded, std::nullopt};
+        }
+        const QString name = QFileInfo(expanded).suffix().isEmpty() ? expanded + QStringLiteral(".yaml") : expanded;
+        if (const auto file = inProject(name))
+            return found(*file);
+        std::optional<QString> readable;
+        if (const auto dataDir = resolvedPandocDataDir(setup)) {
+            const QFileInfo info(*dataDir + QStringLiteral("/defaults/") + name);
+            if (info.isFile() && info.isReadable())
+                readable = info.absoluteFilePath();
+        }
+        return DefaultsFile{expanded, readable};
+    }
+    if (setup.approved.compileDefaults.isEmpty())
+        return std::nullopt;
+    const auto file = ProjectToolFiles::resolve(setup.approved.compileDefaults, project);
+    if (!file || !QFileInfo(*file).isFile())
+        return std::nullopt;
+    return found(*file);
+}
+
+std::optional<QString> resolvedPandocDataDir(const CompileSetup &setup)
+{
+    const QString entry = homeExpanded(setup.approved.pandocDataDir.trimmed());
+    if (entry.isEmpty())
+        return std::nullopt;
+    return ProjectToolFiles::resolve(entry, setup.projectFolder(), true);
+}
+
+QStringList luaFilterArguments(const CompileSetup &setup)
+{
+    QString defaults;
+    if (!setup.approved.compileDefaults.isEmpty()) {
+        if (const auto file = ProjectToolFiles::resolve(setup.approved.compileDefaults, setup.projectFolder()))
+            defaults = defaultsText(*file);
+    }
+    const auto namedByDefaults = [&](const QString &path) {
+        const QString name = QFileInfo(path).fileName();
+        return !defaults.isEmpty() && !name.isEmpty() && defaults.contains(name);
+    };
+    QStringList arguments;
+    ProjectLuaFilters filters;
+    filters.setBuiltInResolver([](const QString &entry) { return BuiltInLuaFilters::url(entry); });
+    for (const QString &path : filters.resolvedPaths(setup.approved.luaFilters, setup.projectFolder())) {
+        if (!namedByDefaults(path))
+            arguments += {QStringLiteral("--lua-filter"), path};
+    }
+    for (const QString &raw : setup.request.luaFiltersRaw.split(u'\n')) {
+        const QString entry = PandocService::trimmedHorizontal(raw);
+        if (entry.isEmpty() || namedByDefaults(entry))
+            continue;
+        if (QFileInfo(homeExpanded(entry)).isFile())
+            arguments += {QStringLiteral("--lua-filter"), homeExpanded(entry)};
+    }
+    return arguments;
+}
+
+std::optional<QString> effectivePostProcessCommand(const CompileSetup &setup)
+{
+    if (setup.tools.sandboxed || !setup.approved.trusted)
+        return std::nullopt;
+    return MetadataText::trimmedNonEmpty(setup.approved.postProcessCommand);
+}
+
+QStringList extraArguments(const CompileSetup &setup)
+{
+    static const Regex whiteSpace(QStringLiteral(R"(\s+)"));
+    QStringList arguments = setup.approved.extraArguments;
+    for (const QString &piece : whiteSpace.replace(setup.request.cardExtraArgs, QStringLiteral(" ")).split(u' ')) {
+        if (!piece.isEmpty())
+            arguments.append(piece);
+    }
+    return arguments;
+}
+
+QString preparedDefaultsText(const QString &text, const QString &folder)
+{
+    static const Regex builtIn(QStringLiteral(R"(builtin:([A-Za-z0-9._-]+\.lua))"));
+    QString prepared = text;
+    prepared.replace(QStringLiteral("${.}"), folder);
+    QString result;
+    qsizetype last = 0;
+    for (const RegexMatch &match : builtIn.allMatches(prepared)) {
+        result += prepared.mid(last, match.start() - last);
+        const auto path = BuiltInLuaFilters::url(match.captured());
+        result += path ? *path : match.captured();
+        last = match.end();
+    }
+    result += prepared.mid(last);
+    return result;
+}
+
+} // namespace CompileDecisions
+} // namespace velto

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/model/compile/run/CompileRequest.h"
+#include "app/model/compile/run/CompileRoutes.h"
+#include "app/model/compile/run/CompileSetup.h"
+#include "app/model/review/WordMarkup.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velto {
+
+class CompileHost;
+class ProjectModel;
+
+namespace PandocService {
+class LocalToolRun;
+}
+
+// One compile of a project: the checks before it, the destination, the
+// compile input, the route (pandoc, Quarto, Typst, or the source text
+// written directly), the output put in place, and its completion (figures
+// beside text exports, Word comments, the review file, the snapshot, the
+// export log, the reveal). With a submission bundle or a split export set,
+// it writes those instead. Export Again (`start(true)`) writes the last
+// export's format to the same place without asking.
+//
+// Lives on the main thread; the converters and file work run on worker
+// threads, and every step after them comes back here. A task runs once.
+// Its sentence for the writer (`errorText`) is the compile window's message
+// line: refusals, failures, "Stopping compile…", a cancellation.
+class CompileTask final : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        running,   // not ended yet
+        succeeded, // the output (or bundle, or split export) is written
+        failed,    // errorText says why
+        cancelled, // stopped by the writer
+        declined,  // nothing done: a panel cancelled, checks found problems, files in the cloud, …
+    };
+
+    CompileTask(ProjectModel &model, CompileRequest request, CompileHost &host, QObject *parent = nullptr);
+    ~CompileTask() override;
+
+    // The tools to use instead of the ones this process finds (tests).
+    void setToolContext(const ToolContext &context) { m_toolsOverride = context; }
+    // A trust decision other than the preferences' (tests).
+    void setTrust(std::shared_ptr<ProjectToolTrust> trust) { m_trust = std::move(trust); }
+
+    // Starts the compile; a second call does nothing.
+    void start(bool reexport);
+    // "Stopping compile…", then the running tool is stopped; panels and the
+    // preparation of the text are not interrupted.
+    void stop();
+
+    bool isRunning() const { return m_outcome == Outcome::running && m_started; }
+    // True from the moment the destination is fixed until the run ends.
+    bool isCompiling() const { return m_compiling; }
+    Outcome outcome() const { return m_outcome; }
+    const std::optional<QString> &errorText() const { return m_errorText; }
+    const CompileRequest &request() const { return m_setup.request; }
+    // What the run wrote and showed: the output, then the review file.
+    const QStringList &revealed() const { return m_revealed; }
+    QString outputPath() const { return m_output; }
+    // The Word comments of the last assembly that collected them.
+    const QList<WordMarkup::CommentEntry> &wordCommentEntries() const { return m_wordComments; }
+
+    // "There's no earlier <format> export of this project to write again — …".
+    static QString noEarlierExportText(CompileFormat format);
+    // "Not compiled: <n> file(s) are still in the cloud …" naming at most five.
+    static QString filesInCloudText(const QStringList &names);
+    static QString cancelledText();
+    // The project name with "/" as "-", "." and the format's extension.
+    static QString defaultFileName(const QString &projectName, CompileFormat format);
+
+signals:
+    void errorTextChanged();
+    void compilingChanged(bool compiling);
+    // The task ended, whichever way.
+    void finished();
+
+private:
+    struct RunState;
+
+    void setErrorText(const std::optional<QString> &text);
+    void setCompiling(bool compiling);
+    void end(Outcome outcome);
+    bool cancelled() const;
+    void prepareSetup();
+
+    void afterDownloads(const QStringList &missing);
+    void afterChecks(bool blocked);
+    void chooseDestination();
+    void runSingle();
+    void routeFinished(const CompileRoutes::RouteResult &result);
+    void fail(const CompileRoutes::RouteResult &result);
+    void completeAfterMedia(const std::optional<QString> &mediaFailure);
+    void completeAfterWordComments();
+    void completeAfterReview(const std::optional<QString> &review);
+    void finishSuccess();
+
+    // Off the main thread, back on it unless the task is gone.
+    void offMainThread(std::function<CompileRoutes::RouteResult()> work,
+                       std::function<void(const CompileRoutes::RouteResult &)> done);
+
+    // The route for the setup's format to `output`, as work for a thread.
+    std::function<CompileRoutes::RouteResult()> routeWork(const QString &markdown, const QString &output,
+                                                          bool convertRawTypst);
+    // The pandoc route to `output` (its arguments built now, the text given
+    // later), and the same with the text as work for a thread.
+    std::function<CompileRoutes::RouteResult(const QString &)> pandocRoute(const QString &output, bool postProcess = true);
+    std::function<CompileRoutes::RouteResult()> pandocWork(const QString &markdown, const QString &output,
+                                                           bool postProcess = true);
+    QString explained(const CompileRoutes::RouteResult &result);
+
+    // The review file beside an output; runs `done` with its path.
+    void writeReviewDocument(const QString &output, std::function<void(std::optional<QString>)> done);
+
+    // Submission bundle and split export.
+    void buildSubmissionBundle(const QString &parentFolder);
+    void exportNextDeliverable();
+    void finishBundle();
+    void failBundle(const CompileRoutes::RouteResult &result);
+    void exportSplitFiles(const QString &folder);
+    void exportNextSection();
+    void writeSplitMaster();
+    void finishSplit();
+    void failSplit(const CompileRoutes::RouteResult &result);
+
+    QPointer<ProjectModel> m_model;
+    CompileHost &m_host;
+    CompileSetup m_setup;
+    std::optional<ToolContext> m_toolsOverride;
+    std::shared_ptr<ProjectToolTrust> m_trust;
+    std::shared_ptr<PandocService::LocalToolRun> m_run;
+    std::unique_ptr<RunState> m_state;
+    bool m_started = false;
+    bool m_reexport = false;
+    bool m_stopRequested = false;
+    bool m_compiling = false;
+    Outcome m_outcome = Outcome::running;
+    std::optional<QString> m_errorText;
+    QString m_output;
+    QStringList m_revealed;
+    QList<WordMarkup::CommentEntry> m_wordComments;
+};
+
+} // namespace velto

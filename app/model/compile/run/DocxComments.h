@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/model/review/WordMarkup.h"
+
+#include "VeltoCore/foundation/Result.h"
+
+#include <QList>
+#include <QString>
+
+// Review comments added to a finished Word document: "word/comments.xml"
+// for the entries (their numbers are those of the comment-range markers the
+// converter copied into the body), with its content type and relationship
+// registered when missing. The archive is read and written whole.
+namespace velto::DocxComments {
+
+// Nothing for an empty list.
+Status addComments(const QList<WordMarkup::CommentEntry> &entries, const QString &docxPath);
+
+// The comments part for the entries.
+QByteArray commentsXml(const QList<WordMarkup::CommentEntry> &entries);
+
+} // namespace velto::DocxComments

@@ -1,0 +1,159 @@
+#include "app/model/compile/run/SplitExport.h"
+
+#include "VeltoCore/foundation/Regex.h"
+
+namespace velto::SplitExport {
+
+bool supportsSplit(CompileFormat format)
+{
+    return format == CompileFormat::latex || format == CompileFormat::markdown || format == CompileFormat::quartoSource;
+}
+
+bool isCompilable(const BinderItem &item)
+{
+    return !item.isResource && !item.isBib() && !item.isMetadata() && item.includeInCompile;
+}
+
+QList<BinderItem> compilableItems(const QList<BinderItem> &items)
+{
+    QList<BinderItem> kept;
+    for (const BinderItem &item : items) {
+        if (isCompilable(item))
+            kept.append(item);
+    }
+    return kept;
+}
+
+std::optional<BinderItem> manuscriptFolder(const QList<BinderItem> &topLevel)
+{
+    static const QStringList special{QStringLiteral("Research"), QStringLiteral("Bibliography"),
+                                     QStringLiteral("Templates"), QStringLiteral("Trash")};
+    for (const BinderItem &item : topLevel) {
+        if (!item.isFolder || special.contains(item.title))
+            continue;
+        if (item.title == u"Journal" && !item.includeInCompile)
+            continue;
+        return item;
+    }
+    return std::nullopt;
+}
+
+QList<BinderItem> splitSections(const BinderItem &root, int depth)
+{
+    QList<BinderItem> start = root.children;
+    if (const auto folder = manuscriptFolder(root.children); folder && !folder->children.isEmpty())
+        start = folder->children;
+    QList<BinderItem> current = compilableItems(start);
+    for (int level = 1; level < depth; ++level) {
+        QList<BinderItem> next;
+        bool replaced = false;
+        for (const BinderItem &item : current) {
+            const QList<BinderItem> children = compilableItems(item.children);
+            if (children.isEmpty()) {
+                next.append(item);
+            } else {
+                next += children;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            break;
+        current = next;
+    }
+    return current;
+}
+
+QString slug(const QString &title)
+{
+    static const Regex separators(QStringLiteral("[^A-Za-z0-9]+"));
+    QString text = separators.replace(title, QStringLiteral("-"));
+    while (text.startsWith(u'-'))
+        text.remove(0, 1);
+    while (text.endsWith(u'-'))
+        text.chop(1);
+    text = text.toLower();
+    return text.isEmpty() ? QStringLiteral("section") : text;
+}
+
+QString sectionFolder(CompileFormat format)
+{
+    return format == CompileFormat::latex ? QStringLiteral("sections") : QStringLiteral("chapters");
+}
+
+QString sectionFileName(int index, const QString &title, CompileFormat format)
+{
+    const QString extension = format == CompileFormat::latex ? QStringLiteral("tex") : CompileFormats::fileExtension(format);
+    return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0')) + u'-' + slug(title) + u'.' + extension;
+}
+
+QString splitSummary(int sections, CompileFormat format)
+{
+    if (sections == 0)
+        return QStringLiteral("Nothing to split at this level.");
+    return QString::number(sections) + (sections == 1 ? QStringLiteral(" file") : QStringLiteral(" files"))
+        + QStringLiteral(" plus the master, in ") + sectionFolder(format) + QStringLiteral("/.");
+}
+
+QString masterFileName(const QString &projectName, CompileFormat format)
+{
+    if (format == CompileFormat::latex)
+        return QStringLiteral("main.tex");
+    QString name = projectName;
+    name.replace(u'/', u'-');
+    return name + u'.' + CompileFormats::fileExtension(format);
+}
+
+QString frontMatterOf(const QString &compileInput)
+{
+    if (!compileInput.startsWith(QLatin1String("---\n")))
+        return QString();
+    const qsizetype end = compileInput.indexOf(QLatin1String("\n---\n"), 4);
+    if (end < 0)
+        return QString();
+    return compileInput.left(end + 5);
+}
+
+QString latexMaster(const QString &shell, const QStringList &relativePaths)
+{
+    QStringList inputs;
+    for (QString path : relativePaths)
+        inputs.append(QStringLiteral("\\input{") + path.remove(QStringLiteral(".tex")) + u'}');
+    const QString lines = inputs.join(u'\n');
+    QString text = shell;
+    const qsizetype end = text.indexOf(QLatin1String("\\end{document}"));
+    if (end >= 0)
+        text.replace(end, 14, lines + QStringLiteral("\n\n\\end{document}"));
+    else
+        text += u'\n' + lines + u'\n';
+    return text;
+}
+
+QString markdownMaster(const QString &frontMatter, const QStringList &relativePaths)
+{
+    QStringList list;
+    for (const QString &path : relativePaths)
+        list.append(QStringLiteral("- [") + path + QStringLiteral("](") + path + u')');
+    return frontMatter
+        + QStringLiteral("<!-- This manuscript is split into the files below.\n     pandoc takes them in order:\n     pandoc ")
+        + relativePaths.join(u' ') + QStringLiteral(" -o manuscript.pdf -->\n\n") + list.join(u'\n') + u'\n';
+}
+
+QString quartoMaster(const QString &frontMatter, const QStringList &relativePaths)
+{
+    QStringList includes;
+    for (const QString &path : relativePaths)
+        includes.append(QStringLiteral("{{< include ") + path + QStringLiteral(" >}}"));
+    return frontMatter + includes.join(QStringLiteral("\n\n")) + u'\n';
+}
+
+QString reportText(CompileFormat format, int sections)
+{
+    if (format == CompileFormat::latex)
+        return QStringLiteral("Exported main.tex and ") + QString::number(sections)
+            + QStringLiteral(" section files. Upload the whole folder to an online LaTeX editor — main.tex is the "
+                             "document to compile; each section is \\input from it.");
+    return QStringLiteral("Exported ") + QString::number(sections)
+        + QStringLiteral(" section files and a master document that includes them.");
+}
+
+} // namespace velto::SplitExport

@@ -1,0 +1,74 @@
+#include "app/panels/YAMLEditor.h"
+
+#include "app/panels/PanelStyle.h"
+
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QSyntaxHighlighter>
+
+namespace velto {
+
+namespace {
+
+class YAMLHighlighter final : public QSyntaxHighlighter {
+public:
+    explicit YAMLHighlighter(QPlainTextEdit &editor) : QSyntaxHighlighter(editor.document()), m_editor(editor) {}
+
+protected:
+    void highlightBlock(const QString &line) override
+    {
+        const QPalette &palette = m_editor.palette();
+        static const QRegularExpression key(QStringLiteral("^(\\s*(?:-\\s+)?)([^\\s#'\"][^:#]*?)(\\s*:)(?=\\s|$)"));
+        static const QRegularExpression quoted(QStringLiteral("\"(?:[^\"\\\\]|\\\\.)*\"|'(?:[^']|'')*'"));
+        static const QRegularExpression marker(QStringLiteral("^(---|\\.\\.\\.)\\s*$"));
+        static const QRegularExpression item(QStringLiteral("^\\s*-(?=\\s|$)"));
+        if (marker.match(line).hasMatch()) {
+            setFormat(0, int(line.size()), PanelStyle::tertiary(palette));
+            return;
+        }
+        if (const QRegularExpressionMatch match = item.match(line); match.hasMatch())
+            setFormat(int(match.capturedEnd()) - 1, 1, PanelStyle::orange(palette));
+        if (const QRegularExpressionMatch match = key.match(line); match.hasMatch()) {
+            QTextCharFormat keyFormat;
+            keyFormat.setForeground(PanelStyle::accent(palette));
+            setFormat(int(match.capturedStart(2)), int(match.capturedLength(2)), keyFormat);
+        }
+        auto strings = quoted.globalMatch(line);
+        while (strings.hasNext()) {
+            const QRegularExpressionMatch match = strings.next();
+            setFormat(int(match.capturedStart()), int(match.capturedLength()), PanelStyle::green(palette));
+        }
+        // A comment starts at "#" after white space or at the line start,
+        // outside quotes.
+        bool inSingle = false;
+        bool inDouble = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (c == u'\'' && !inDouble)
+                inSingle = !inSingle;
+            else if (c == u'"' && !inSingle)
+                inDouble = !inDouble;
+            else if (c == u'#' && !inSingle && !inDouble && (i == 0 || line.at(i - 1).isSpace())) {
+                setFormat(int(i), int(line.size() - i), PanelStyle::secondary(palette));
+                break;
+            }
+        }
+    }
+
+private:
+    QPlainTextEdit &m_editor;
+};
+
+} // namespace
+
+YAMLEditor::YAMLEditor(QWidget *parent, qreal pointSize) : QPlainTextEdit(parent)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(pointSize);
+    setFont(fixed);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    new YAMLHighlighter(*this);
+}
+
+} // namespace velto

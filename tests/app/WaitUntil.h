@@ -1,0 +1,26 @@
+#pragma once
+
+// Polling the event loop for a condition, with a deadline instead of a
+// fixed sleep.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <functional>
+
+namespace velto::testing {
+
+// Runs the event loop until `done` holds or the time runs out.
+inline bool waitUntil(const std::function<bool()> &done, int milliseconds = 3000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+} // namespace velto::testing

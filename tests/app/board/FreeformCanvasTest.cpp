@@ -1,0 +1,414 @@
+// The freeform board in its view, offscreen: cards at their places, a drag
+// that snaps and is stored once it ends, notes made by a double click,
+// moved and deleted, the marquee, connectors that follow a move, and the
+// zoom about the pointer.
+
+#include "app/board/view/CorkboardView.h"
+#include "app/board/view/FreeformCanvas.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/GroupSelectionStore.h"
+#include "app/model/board/BoardEditing.h"
+#include "tests/app/DarkPalette.h"
+#include "tests/app/binder/BinderTestSupport.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace velto::testing {
+namespace {
+
+class FreeformCanvasTest : public BinderFixture {
+protected:
+    void SetUp() override
+    {
+        BinderFixture::SetUp();
+        open({folder(QStringLiteral("Draft"),
+                     {document(QStringLiteral("A"), QStringLiteral("Draft/A.md")),
+                      document(QStringLiteral("B"), QStringLiteral("Draft/B.md")),
+                      document(QStringLiteral("C"), QStringLiteral("Draft/C.md"))}),
+              standardFolder(QStringLiteral("Research")), standardFolder(QStringLiteral("Trash"))});
+        boardPrefs = std::make_unique<Preferences>(temp.filePath(QStringLiteral("board-prefs.json")));
+        CorkboardViewOptions options;
+        options.prefs = boardPrefs.get();
+        options.operations = operations.get();
+        options.containerID = id(QStringLiteral("Draft"));
+        options.forceFreeform = true;
+        board = std::make_unique<CorkboardView>(*model, std::move(options));
+        board->resize(1200, 800);
+        board->show();
+        settle();
+    }
+    void TearDown() override
+    {
+        board.reset();
+        boardPrefs.reset();
+        BinderFixture::TearDown();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 6; ++i)
+            QCoreApplication::processEvents();
+    }
+    FreeformCanvas &canvas() const { return *board->freeformCanvas(); }
+    QWidget *viewport() const { return canvas().viewport(); }
+    QPoint onScreen(const QPointF &boardPoint) const { return canvas().mapFromScene(boardPoint); }
+    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, QPointF(at), viewport()->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, modifiers);
+        QCoreApplication::sendEvent(viewport(), &event);
+    }
+    // A drag by `travel` screen points from a board point, in steps.
+    void drag(const QPointF &from, const QPoint &travel, const std::function<void()> &during = {})
+    {
+        const QPoint start = onScreen(from);
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            mouse(QEvent::MouseMove, start + travel * step / 4, Qt::LeftButton);
+        if (during)
+            during();
+        mouse(QEvent::MouseButtonRelease, start + travel, Qt::NoButton);
+        settle();
+    }
+    QList<BoardItem> objects() const
+    {
+        return ProjectBoardSession::of(*model).boards().boardItemsForBoard(id(QStringLiteral("Draft")));
+    }
+
+    std::unique_ptr<Preferences> boardPrefs;
+    std::unique_ptr<CorkboardView> board;
+};
+
+TEST_F(FreeformCanvasTest, CardsAreDraggedWithSnappingAndStoredOnceTheDragEnds)
+{
+    ASSERT_NE(board->freeformCanvas(), nullptr);
+    EXPECT_EQ(board->shownCardIDs().size(), 3);
+    const QRectF a = canvas().cardRect(id(QStringLiteral("A"))).value_or(QRectF());
+    const QRectF c = canvas().cardRect(id(QStringLiteral("C"))).value_or(QRectF());
+    EXPECT_EQ(a, QRectF(24, 96, 220, 150)); // the first automatic slot
+    // C dragged under A, 3 points right of its left edge: it snaps to it.
+    const int writesBefore = writes;
+    drag(c.center(), onScreen(QPointF(a.left() + 3, 400)) - onScreen(c.topLeft()), [this] {
+        ASSERT_FALSE(canvas().snapLines().isEmpty());
+        EXPECT_EQ(canvas().snapLines().first().position, 24);
+    });
+    const BinderItem moved = item(QStringLiteral("C"));
+    EXPECT_EQ(moved.boardX.value_or(-1), 24);
+    EXPECT_EQ(moved.boardY.value_or(-1), 400);
+    EXPECT_GT(writes, writesBefore);
+    EXPECT_TRUE(canvas().snapLines().isEmpty());
+    // Two points or less stores nothing.
+    const int writesNow = writes;
+    drag(canvas().cardRect(id(QStringLiteral("B")))->center(), QPoint(2, 1));
+    EXPECT_FALSE(item(QStringLiteral("B")).boardX);
+    EXPECT_EQ(writes, writesNow);
+}
+
+TEST_F(FreeformCanvasTest, NotesAreMadeMovedSelectedAndDeleted)
+{
+    boardPrefs->setString(QStringLiteral("freeformNoteColor"), QStringLiteral("Blue"));
+    const QPoint at = onScreen(QPointF(600, 500));
+    QTest::mouseDClick(viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    ASSERT_EQ(objects().size(), 1);
+    const BoardItem note = objects().first();
+    EXPECT_EQ(note.kind, BoardItem::Kind::Text);
+    EXPECT_NEAR(note.x, 600, 1);
+    EXPECT_EQ(note.width, 180);
+    EXPECT_EQ(note.height, 120);
+    EXPECT_EQ(note.color.value_or(QString()), QStringLiteral("Blue"));
+    EXPECT_EQ(canvas().selectedObjects(), QSet<QUuid>{note.id});
+    // It opens for typing; what is typed is stored when the field lets go,
+    // also when the board goes away.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().editor() != nullptr; }, 2000));
+    QTest::keyClicks(canvas().editor(), QStringLiteral("Storm on the crossing"));
+    canvas().commitEdit();
+    settle();
+    EXPECT_EQ(objects().first().text, QStringLiteral("Storm on the crossing"));
+    canvas().openObject(note.id);
+    ASSERT_NE(canvas().editor(), nullptr);
+    QTest::keyClicks(canvas().editor(), QStringLiteral("!"));
+    board->hide();
+    settle();
+    EXPECT_EQ(objects().first().text, QStringLiteral("Storm on the crossing!"));
+    board->show();
+    settle();
+
+    drag(QPointF(note.x + 90, note.y + 60), QPoint(100, 40));
+    EXPECT_EQ(canvas().editor(), nullptr);
+    EXPECT_NEAR(objects().first().x, note.x + 100, 1);
+    EXPECT_NEAR(objects().first().y, note.y + 40, 1);
+
+    // A marquee over a card and the note takes the card only.
+    const QRectF a = *canvas().cardRect(id(QStringLiteral("A")));
+    drag(QPointF(a.right() + 30, 30), onScreen(QPointF(800, 700)) - onScreen(QPointF(a.right() + 30, 30)));
+    EXPECT_TRUE(board->selectedIDs().contains(id(QStringLiteral("B"))));
+    EXPECT_TRUE(canvas().selectedObjects().isEmpty());
+
+    // Delete: the selected note goes; selected cards leave the board only.
+    canvas().setSelectedObjects({note.id});
+    QTest::keyClick(&canvas(), Qt::Key_Delete);
+    settle();
+    EXPECT_TRUE(objects().isEmpty());
+    board->selectCards({id(QStringLiteral("A"))});
+    QTest::keyClick(&canvas(), Qt::Key_Delete);
+    settle();
+    EXPECT_FALSE(item(QStringLiteral("A")).onBoard);
+    EXPECT_FALSE(model->isInTrash(id(QStringLiteral("A"))));
+    EXPECT_EQ(board->shownCardIDs().size(), 2);
+}
+
+TEST_F(FreeformCanvasTest, ConnectorsFollowAMoveAndTheZoomKeepsThePointUnderThePointer)
+{
+    BoardItem left;
+    left.id = QUuid::createUuid();
+    left.kind = BoardItem::Kind::Rect;
+    left.x = 600;
+    left.y = 400;
+    left.width = 100;
+    left.height = 60;
+    BoardItem right = left;
+    right.id = QUuid::createUuid();
+    right.x = 900;
+    BoardItem lone = left;
+    lone.id = QUuid::createUuid();
+    lone.y = 700;
+    BoardItem link;
+    link.id = QUuid::createUuid();
+    link.kind = BoardItem::Kind::Connector;
+    link.fromID = left.id;
+    link.toID = right.id;
+    ProjectBoardSession::of(*model).boards().setBoardList(id(QStringLiteral("Draft")), {left, right, lone, link});
+    settle();
+    drag(QPointF(650, 430), QPoint(40, 0), [this, &left] {
+        EXPECT_EQ(canvas().connectorDrag().id(), left.id);
+    });
+    EXPECT_FALSE(canvas().connectorDrag().id());
+    // An object no connector touches moves without the connectors noticing.
+    drag(QPointF(650, 730), QPoint(40, 0), [this] { EXPECT_FALSE(canvas().connectorDrag().id()); });
+
+    const QPoint pointer = onScreen(QPointF(640, 430));
+    canvas().zoomAbout(2.0, pointer);
+    settle();
+    EXPECT_DOUBLE_EQ(canvas().zoom(), 2.0);
+    EXPECT_LE((canvas().mapToScene(pointer) - QPointF(640, 430)).manhattanLength(), 2);
+    canvas().zoomAbout(10, pointer); // held at 2.0
+    EXPECT_DOUBLE_EQ(canvas().zoom(), 2.0);
+}
+
+// Every kind of object draws; an image shows its picture once it has been
+// read. With VELTO_BOARD_SCREENSHOTS set, pictures of the board, light and
+// dark, for looking at.
+TEST_F(FreeformCanvasTest, EveryKindOfObjectDrawsAndAnImageShowsItsPicture)
+{
+    const QUuid draft = id(QStringLiteral("Draft"));
+    const QString picture = temp.filePath(QStringLiteral("harbour.png"));
+    QImage blue(80, 60, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(picture));
+    BoardEditing &editing = ProjectBoardSession::of(*model).editing();
+    const std::optional<BoardItem> image = editing.addFileToBoard(picture, draft, 900, 60);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->kind, BoardItem::Kind::Image);
+    QList<BoardItem> items = objects();
+    double x = 40;
+    double y = 420;
+    for (const BoardItem::Kind kind :
+         {BoardItem::Kind::Text, BoardItem::Kind::TextBox, BoardItem::Kind::Rect, BoardItem::Kind::Ellipse,
+          BoardItem::Kind::Triangle, BoardItem::Kind::Diamond, BoardItem::Kind::Star, BoardItem::Kind::Bubble,
+          BoardItem::Kind::Callout, BoardItem::Kind::BlockArrow, BoardItem::Kind::Pentagon, BoardItem::Kind::Arrow,
+          BoardItem::Kind::Link, BoardItem::Kind::File, BoardItem::Kind::Frame}) {
+        BoardItem object;
+        object.id = QUuid::createUuid();
+        object.kind = kind;
+        object.x = x;
+        object.y = y;
+        object.width = kind == BoardItem::Kind::Frame ? 420 : 120;
+        object.height = kind == BoardItem::Kind::Frame ? 200 : 80;
+        object.text = BoardItem::kindName(kind);
+        if (kind == BoardItem::Kind::Link)
+            object.linkURL = QStringLiteral("https://example.org/tides");
+        if (kind == BoardItem::Kind::Text)
+            object.color = QStringLiteral("Green");
+        items.append(object);
+        x += 140;
+        if (x > 1000) {
+            x = 40;
+            y += 110;
+        }
+    }
+    BoardItem link;
+    link.id = QUuid::createUuid();
+    link.kind = BoardItem::Kind::Connector;
+    link.fromID = items.at(1).id;
+    link.toID = items.at(3).id;
+    link.text = QStringLiteral("leads to");
+    items.append(link);
+    ProjectBoardSession::of(*model).boards().setBoardList(draft, items);
+    settle();
+    const QPoint middle = onScreen(QPointF(image->x + image->width / 2, image->y + image->height / 2));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            const QColor seen = viewport()->grab().toImage().pixelColor(middle * viewport()->devicePixelRatioF());
+            return seen.blue() > 200 && seen.red() < 60;
+        },
+        5000));
+
+    const QString folder = qEnvironmentVariable("VELTO_BOARD_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QPalette light = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? darkPalette() : light);
+        settle();
+        canvas().rebuild();
+        settle();
+        EXPECT_TRUE(board->grab().save(
+            QStringLiteral("%1/canvas-objects-%2.png").arg(folder, dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    }
+    QApplication::setPalette(light);
+}
+
+TEST_F(FreeformCanvasTest, AFrameSelectedAloneIsResizedFromItsCorners)
+{
+    BoardItem frame;
+    frame.id = QUuid::createUuid();
+    frame.kind = BoardItem::Kind::Frame;
+    frame.x = 700;
+    frame.y = 400;
+    frame.width = -200; // stored leftwards: resized from its positive frame
+    frame.height = 150;
+    ProjectBoardSession::of(*model).boards().setBoardList(id(QStringLiteral("Draft")), {frame});
+    boardPrefs->setDouble(QStringLiteral("freeformBoardZoom"), 2.0);
+    settle();
+    EXPECT_FALSE(canvas().resizableFrame());
+    canvas().setSelectedObjects({frame.id});
+    ASSERT_EQ(canvas().resizableFrame(), frame.id);
+    // The bottom-trailing handle 50 screen points right at zoom 2: 25 wider.
+    canvas().ensureVisible(QRectF(500, 400, 200, 150));
+    settle();
+    const QPoint handle = onScreen(QPointF(700, 550));
+    mouse(QEvent::MouseButtonPress, handle, Qt::LeftButton);
+    mouse(QEvent::MouseMove, handle + QPoint(50, 0), Qt::LeftButton);
+    EXPECT_EQ(canvas().frameResizeRect(), QRectF(500, 400, 225, 150));
+    // Past the opposite corner it stops at 90 × 70.
+    mouse(QEvent::MouseMove, handle + QPoint(-1000, -1000), Qt::LeftButton);
+    EXPECT_EQ(canvas().frameResizeRect(), QRectF(500, 400, 90, 70));
+    mouse(QEvent::MouseMove, handle + QPoint(50, 20), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, handle + QPoint(50, 20), Qt::NoButton);
+    settle();
+    const BoardItem stored = objects().first();
+    EXPECT_EQ(QRectF(stored.x, stored.y, stored.width, stored.height), QRectF(500, 400, 225, 160));
+    // With another object selected too, no handles.
+    canvas().setSelectedObjects({frame.id, QUuid::createUuid()});
+    EXPECT_FALSE(canvas().resizableFrame());
+}
+
+TEST_F(FreeformCanvasTest, TheMinimapShowsOnALargeBoardAndScrollsToWhereItIsClicked)
+{
+    EXPECT_FALSE(canvas().minimap()->isVisible());
+    BoardItem far;
+    far.id = QUuid::createUuid();
+    far.kind = BoardItem::Kind::Rect;
+    far.x = 4000;
+    far.y = 3000;
+    far.width = 100;
+    far.height = 100;
+    ProjectBoardSession::of(*model).boards().setBoardList(id(QStringLiteral("Draft")), {far});
+    settle();
+    ASSERT_TRUE(canvas().minimap()->isVisible());
+    EXPECT_EQ(canvas().minimap()->width(), 150);
+    // A click at the minimap's far corner brings the far object into view.
+    const QPoint corner(canvas().minimap()->width() - 4, canvas().minimap()->height() - 4);
+    QTest::mouseClick(canvas().minimap(), Qt::LeftButton, Qt::NoModifier, corner);
+    settle();
+    EXPECT_TRUE(canvas().visibleBoardRect().intersects(QRectF(4000, 3000, 100, 100)));
+}
+
+// Holding C joins two things by a drag, from the side nearest the press to
+// the side nearest the release; never twice, never to itself.
+TEST_F(FreeformCanvasTest, HoldingCDrawsConnectorsBetweenObjectsAndCards)
+{
+    BoardItem left;
+    left.id = QUuid::createUuid();
+    left.kind = BoardItem::Kind::Text;
+    left.x = 600;
+    left.y = 400;
+    left.width = 180;
+    left.height = 120;
+    BoardItem right = left;
+    right.id = QUuid::createUuid();
+    right.x = 900;
+    ProjectBoardSession::of(*model).boards().setBoardList(id(QStringLiteral("Draft")), {left, right});
+    settle();
+    const auto connectors = [this] {
+        QList<BoardItem> found;
+        for (const BoardItem &item : objects()) {
+            if (item.isConnector())
+                found.append(item);
+        }
+        return found;
+    };
+    // Without C a drag moves the note.
+    canvas().setFocus();
+    QTest::keyPress(&canvas(), Qt::Key_C);
+    ASSERT_TRUE(canvas().quickConnect());
+    drag(QPointF(778, 460), onScreen(QPointF(902, 460)) - onScreen(QPointF(778, 460)));
+    ASSERT_EQ(connectors().size(), 1);
+    const BoardItem made = connectors().first();
+    EXPECT_EQ(made.fromID, left.id);
+    EXPECT_EQ(made.toID, right.id);
+    EXPECT_EQ(made.fromSide.value_or(QString()), QStringLiteral("right"));
+    EXPECT_EQ(made.toSide.value_or(QString()), QStringLiteral("left"));
+    EXPECT_TRUE(made.directed.value_or(false));
+    EXPECT_EQ(objects().first().x, 600); // nothing moved
+    // The other way round, onto itself, or onto nothing: no new connector.
+    drag(QPointF(910, 460), onScreen(QPointF(700, 460)) - onScreen(QPointF(910, 460)));
+    drag(QPointF(700, 460), QPoint(5, 5));
+    drag(QPointF(700, 460), onScreen(QPointF(700, 800)) - onScreen(QPointF(700, 460)));
+    EXPECT_EQ(connectors().size(), 1);
+    // A card and a note, undirected by the setting.
+    boardPrefs->setBool(QStringLiteral("freeformDirectedConnectors"), false);
+    const QRectF a = *canvas().cardRect(id(QStringLiteral("A")));
+    drag(a.center(), onScreen(QPointF(690, 470)) - onScreen(a.center()));
+    ASSERT_EQ(connectors().size(), 2);
+    EXPECT_EQ(connectors().last().fromID, id(QStringLiteral("A")));
+    EXPECT_FALSE(connectors().last().directed.value_or(true));
+    // A release followed at once by a press is the key's repeat: still held.
+    QTest::keyRelease(&canvas(), Qt::Key_C);
+    QTest::keyPress(&canvas(), Qt::Key_C);
+    QTest::qWait(200);
+    EXPECT_TRUE(canvas().quickConnect());
+    QTest::keyRelease(&canvas(), Qt::Key_C);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !canvas().quickConnect(); }, 2000));
+}
+
+TEST_F(FreeformCanvasTest, AnEmptyBoardOffersToPlaceItsDocuments)
+{
+    for (const char *title : {"A", "B", "C"})
+        model->mutateItem(id(QString::fromLatin1(title)), [](BinderItem &card) { card.onBoard = false; });
+    board->update();
+    settle();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return board->shownCardIDs().isEmpty(); }, 2000));
+    canvas().rebuild();
+    EXPECT_TRUE(canvas().emptyHint()->isVisible());
+    ASSERT_TRUE(canvas().addAllButton()->isVisible());
+    canvas().addAllButton()->click();
+    settle();
+    EXPECT_EQ(board->shownCardIDs().size(), 3);
+    EXPECT_FALSE(canvas().emptyHint()->isVisible());
+}
+
+} // namespace
+} // namespace velto::testing

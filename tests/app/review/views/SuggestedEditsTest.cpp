@@ -1,0 +1,134 @@
+// The review of suggested edits kept beside the text, in the editor's place,
+// and the sheet in which the writer proposes an edit.
+#include "ReviewViewsSupport.h"
+
+#include "app/editor/MarkdownEditor.h"
+#include "app/model/review/ReviewWindowState.h"
+#include "app/model/review/Suggestions.h"
+#include "app/review/EditorReviewParts.h"
+#include "app/review/NewSuggestionSheet.h"
+#include "app/review/ReviewBar.h"
+#include "app/review/ReviewDiffView.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace velto::testing {
+namespace {
+
+class SuggestedEditsTest : public ReviewViewsFixture {
+protected:
+    void SetUp() override
+    {
+        ReviewViewsFixture::SetUp();
+        chapter = add(QStringLiteral("Chapter"), QStringLiteral("The red door, the red wall, the blue roof."));
+        openItems();
+    }
+    Suggestion suggest(const QString &quote, const QString &replacement, qint64 location)
+    {
+        Suggestion s;
+        s.id = QUuid::createUuid();
+        s.documentID = chapter.id;
+        s.quote = quote;
+        s.replacement = replacement;
+        s.location = location;
+        s.author = QStringLiteral("Ann");
+        s.created = clock.now();
+        return s;
+    }
+    BinderItem chapter;
+};
+
+TEST_F(SuggestedEditsTest, TheReviewShowsEachPassageOnceAndDoneBringsTheEditorBack)
+{
+    ProjectSuggestions &suggestions = review().suggestions();
+    suggestions.setSuggestions({suggest(QStringLiteral("red"), QStringLiteral("green"), 4),
+                                suggest(QStringLiteral("red"), QStringLiteral("yellow"), 18),
+                                suggest(QStringLiteral("blue roof"), QString(), 32)});
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    auto *header = new QWidget(&page);
+    auto *editor = new QWidget(&page);
+    column->addWidget(header);
+    column->addWidget(editor, 1);
+    EditorReviewParts parts(*model, *column, *header, *editor, page);
+    parts.showDocument(model->itemWithID(chapter.id));
+    EXPECT_EQ(parts.review(), nullptr);
+    EXPECT_FALSE(parts.bar()->isVisibleTo(&page));
+
+    ReviewWindowState &state = review().windowState();
+    state.setReviewBarShown(true);
+    EXPECT_TRUE(parts.bar()->isVisibleTo(&page));
+    state.setReviewingChanges(true);
+    ReviewDiffView *view = parts.review();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(editor->isVisibleTo(&page));
+    // Both suggestions on "red" match its first place: only the first shows.
+    EXPECT_EQ(view->shownText(), QStringLiteral("The redgreen door, the red wall, the blue roof."));
+    view->setMode(ReviewDiffText::Mode::final);
+    EXPECT_EQ(view->shownText(), QStringLiteral("The green door, the red wall, the ."));
+    view->setMode(ReviewDiffText::Mode::original);
+    EXPECT_EQ(view->shownText(), textOf(chapter));
+    view->findChild<QPushButton *>()->click();
+    EXPECT_FALSE(state.isReviewingChanges());
+    EXPECT_EQ(parts.review(), nullptr);
+    EXPECT_TRUE(editor->isVisibleTo(&page));
+
+    // Without open suggestions there is nothing to review.
+    suggestions.setSuggestions({});
+    state.setReviewingChanges(true);
+    EXPECT_EQ(parts.review(), nullptr);
+}
+
+TEST_F(SuggestedEditsTest, TheReviewIsDrawnInLightAndDark)
+{
+    review().suggestions().setSuggestions({suggest(QStringLiteral("red door"), QStringLiteral("green gate"), 4)});
+    ReviewDiffView view(*model, chapter.id);
+    view.resize(700, 300);
+    for (const bool dark : {false, true}) {
+        const QImage image = picture(view, QStringLiteral("review-diff"), dark);
+        EXPECT_EQ(image.pixelColor(350, 250).lightness() < 128, dark);
+    }
+}
+
+TEST_F(SuggestedEditsTest, SuggestIsOnOnlyForAChangeOrAReason)
+{
+    EXPECT_FALSE(NewSuggestionSheet::canSuggest(QStringLiteral("a"), QStringLiteral("a"), QString()));
+    EXPECT_TRUE(NewSuggestionSheet::canSuggest(QStringLiteral("a"), QString(), QString()));
+    EXPECT_TRUE(NewSuggestionSheet::canSuggest(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral(" ")));
+
+    NewSuggestionSheet sheet(QStringLiteral("the red door"), QStringLiteral("the red door"), prefs);
+    std::optional<std::pair<QString, QString>> committed;
+    bool cancelled = false;
+    sheet.onCommit = [&](const QString &replacement, const QString &rationale) { committed = std::pair(replacement, rationale); };
+    sheet.onCancel = [&] { cancelled = true; };
+    EXPECT_EQ(sheet.quoteBox()->toPlainText(), QStringLiteral("the red door"));
+    EXPECT_FALSE(sheet.suggestButton()->isEnabled());
+    QTest::keyClick(sheet.rationaleField(), Qt::Key_Return); // does nothing while off
+    EXPECT_FALSE(committed);
+    sheet.rationaleField()->setText(QStringLiteral("clearer"));
+    EXPECT_TRUE(sheet.suggestButton()->isEnabled());
+    sheet.rationaleField()->clear();
+    sheet.setReplacement(QString());
+    EXPECT_TRUE(sheet.suggestButton()->isEnabled());
+    sheet.setReplacement(QStringLiteral("the green door"));
+    EXPECT_EQ(sheet.replacement(), QStringLiteral("the green door"));
+    EXPECT_TRUE(sheet.suggestButton()->isEnabled());
+    QTest::keyClick(sheet.rationaleField(), Qt::Key_Return);
+    EXPECT_EQ(committed, (std::pair<QString, QString>{QStringLiteral("the green door"), QString()}));
+    EXPECT_FALSE(cancelled);
+
+    NewSuggestionSheet other(QStringLiteral("x"), QStringLiteral("x"), prefs);
+    other.onCancel = [&] { cancelled = true; };
+    QTest::keyClick(&other, Qt::Key_Escape);
+    EXPECT_TRUE(cancelled);
+    for (const bool dark : {false, true})
+        picture(sheet, QStringLiteral("new-suggestion"), dark);
+}
+
+} // namespace
+} // namespace velto::testing
