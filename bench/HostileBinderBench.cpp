@@ -15,6 +15,7 @@
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "support/BenchApplication.h"
+#include "support/BenchScratch.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,8 +85,10 @@ struct BenchWindow {
     }
 };
 
+// Each project lives in a scratch folder of its own and goes with the object:
+// the wide one holds 100,000 files (about half a gigabyte on disk).
 struct HostileProject {
-    QTemporaryDir temp;
+    bench::BenchScratch temp{QStringLiteral("velto-hostile-bench")};
     QString folder;
     QByteArray manifestBytes;
 
@@ -145,7 +148,7 @@ struct HostileProject {
 // with its file in Draft (the layout pass names them after their titles).
 HostileProject &deepProject()
 {
-    static HostileProject *project = [] {
+    static const std::unique_ptr<HostileProject> project = [] {
         ProjectManifest manifest;
         QStringList files;
         BinderItem draft = makeFolder(QStringLiteral("Draft"));
@@ -160,7 +163,7 @@ HostileProject &deepProject()
             chain[size_t(level - 1)].children.append(chain[size_t(level)]);
         draft.children.append(chain.front());
         manifest.items.append(draft);
-        return new HostileProject(manifest, files);
+        return std::make_unique<HostileProject>(manifest, files);
     }();
     return *project;
 }
@@ -169,7 +172,7 @@ HostileProject &deepProject()
 // layout would nest the documents' files as deep as the folders go.
 HostileProject &deepFolderProject()
 {
-    static HostileProject *project = [] {
+    static const std::unique_ptr<HostileProject> project = [] {
         ProjectManifest manifest;
         QStringList files;
         std::vector<BinderItem> chain;
@@ -186,7 +189,7 @@ HostileProject &deepFolderProject()
         BinderItem draft = makeFolder(QStringLiteral("Draft"));
         draft.children.append(chain.front());
         manifest.items.append(draft);
-        return new HostileProject(manifest, files);
+        return std::make_unique<HostileProject>(manifest, files);
     }();
     return *project;
 }
@@ -213,9 +216,9 @@ std::pair<ProjectManifest, QStringList> wideBinder()
 
 HostileProject &wideProject()
 {
-    static HostileProject *project = [] {
+    static const std::unique_ptr<HostileProject> project = [] {
         const auto [manifest, files] = wideBinder();
-        return new HostileProject(manifest, files);
+        return std::make_unique<HostileProject>(manifest, files);
     }();
     return *project;
 }

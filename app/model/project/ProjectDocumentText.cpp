@@ -206,6 +206,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
     if (m_applyingRemoteEdit)
         m_remoteTextTicker->bump();
     m_wordCountCache.remove(id);
+    m_manuscriptCount.reset();
     m_docInlineTagCache.remove(id);
     scheduleCommentReanchor(id);
     scheduleEditTick();
