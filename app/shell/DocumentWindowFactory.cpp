@@ -9,6 +9,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/navigation/graph/GraphWindow.h"
+#include "app/shell/DesktopOpening.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowConfigurator.h"
 #include "app/shell/WindowManager.h"
@@ -50,6 +52,8 @@ void DocumentWindowFactory::wire(RootWindow &window)
     // Automatic backups: daily while the project is open, and when it closes.
     window.storage().windowServices().enableBackups({});
     wireCommands(window, preferences);
+    // Bookmarks and board links open in the desktop's applications.
+    DesktopOpening::install(model, window);
 
     // The hooks hold the model and the storage, not the window: they may be
     // reached while the window is being destroyed.
@@ -147,6 +151,12 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
             storage->windowServices().syncNow();
     };
     registerModelCommands(*commands, context);
+    // The project's link graph, in a window of its own.
+    QPointer<ProjectModel> graphModel(&window.model());
+    commands->registerHandler(CommandId::GraphView, [graphModel] {
+        if (graphModel)
+            GraphWindow::open(*graphModel);
+    });
     // The layout and its editor are made when a project opens in the
     // window; their commands follow each time the content is replaced.
     QPointer<RootWindow> root(&window);

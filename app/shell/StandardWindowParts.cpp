@@ -1,11 +1,20 @@
 #include "app/shell/StandardWindowParts.h"
 
+#include <QAction>
+#include <QPointer>
+
 #include "app/binder/BinderSidebar.h"
 #include "app/compile/CompileDialog.h"
 #include "app/compile/CompileLogWindow.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectStorage.h"
+#include "app/navigation/audit/ManuscriptCheckSheet.h"
+#include "app/navigation/audit/ProjectAudit.h"
+#include "app/navigation/compare/ManuscriptDiffSheet.h"
+#include "app/navigation/figures/FigureBrowserSheet.h"
+#include "app/navigation/names/NameIndexSheet.h"
+#include "app/navigation/replace/FindReplaceSheet.h"
 #include "app/panels/quick/BookmarksSheet.h"
 #include "app/panels/quick/CommandPaletteDialog.h"
 #include "app/panels/quick/NavigatorDialog.h"
@@ -35,6 +44,21 @@ namespace {
 CommandController *windowCommands(QWidget *window)
 {
     return window ? window->findChild<CommandController *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// A health report button that runs a command of the window while the
+// command can act.
+HealthHandOver commandHandOver(CommandController &commands, CommandId id)
+{
+    QPointer<CommandController> weak(&commands);
+    return {[weak, id] {
+                const QAction *action = weak ? weak->action(id) : nullptr;
+                return action && action->isEnabled();
+            },
+            [weak, id] {
+                if (weak)
+                    weak->trigger(id);
+            }};
 }
 
 } // namespace
@@ -67,6 +91,11 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     });
     application.sheets().add(ProjectSheet::ProjectSettings, &ProjectSettingsSheet::create);
     application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
+    application.sheets().add(ProjectSheet::Audit, &ManuscriptCheckSheet::create);
+    application.sheets().add(ProjectSheet::FigureBrowser, &FigureBrowserSheet::create);
+    application.sheets().add(ProjectSheet::FindReplace, &FindReplaceSheet::create);
+    application.sheets().add(ProjectSheet::ManuscriptDiff, &ManuscriptDiffSheet::create);
+    application.sheets().add(ProjectSheet::NameIndex, &NameIndexSheet::create);
     application.sheets().add(ProjectSheet::DOILookup, &DOILookupSheet::create);
     application.sheets().add(ProjectSheet::ZoteroSearch, &ZoteroSearchSheet::create);
     ReviewSheetsRegistration::add(application.sheets());
@@ -80,10 +109,22 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
             const SheetRegistry::Factory factory = sheets->find(sheet);
             return factory && weak ? factory(*weak, parent) : nullptr;
         };
+        other.audit = [weak](std::function<void(const QList<AuditFinding> &)> done) {
+            if (weak)
+                ProjectAudit::of(*weak).runBeforeCompile(std::move(done));
+            else
+                done({});
+        };
         return CompileDialog::create(model, window, other);
     });
     application.sheets().add(ProjectSheet::ProjectHealth, [sheets](ProjectModel &model, QWidget *window) {
-        return ProjectHealthSheet::create(model, window, sheets);
+        ProjectHealthContext context = ProjectHealthSheet::windowContext(window, sheets);
+        // Its buttons hand over to the window's commands, as their menu items do.
+        if (CommandController *commands = windowCommands(window)) {
+            context.browseSnapshots = commandHandOver(*commands, CommandId::BrowseSnapshots);
+            context.reviewConflicts = commandHandOver(*commands, CommandId::RecoverSyncedEdits);
+        }
+        return new ProjectHealthSheet(model, context, window);
     });
     // One log of converter runs for the whole program.
     Preferences *preferences = &application.preferences();

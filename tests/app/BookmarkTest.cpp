@@ -1,6 +1,9 @@
 #include "ProjectModelTestSupport.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTimer>
 
 using namespace velto;
@@ -84,24 +87,52 @@ TEST_F(BookmarkTest, MissingDocumentShowsAnErrorAndKeepsTheSelection)
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{doc.id});
 }
 
-TEST_F(BookmarkTest, OnlyWebAndMailAddressesOpenAndFilesAreRevealed)
+TEST_F(BookmarkTest, OnlyWebAndMailAddressesOpenAndProgramsAreNeverRun)
 {
-    QStringList opened, revealed;
+    QStringList opened, asked, revealed;
     model->services().openAddress = [&](const QString &a) { opened.append(a); };
+    model->services().openLocalPath = [&](const QString &p) { asked.append(p); };
     model->services().revealPath = [&](const QString &p) { revealed.append(p); };
     const auto openLink = [&](const QString &address) {
         ProjectBookmark bookmark;
         bookmark.urlString = address;
         model->openBookmark(bookmark);
     };
-    openLink(QStringLiteral("https://example.org/a"));
-    openLink(QStringLiteral("mailto:me@example.org"));
-    openLink(QStringLiteral("file:///tmp/run-me.sh"));
-    openLink(QStringLiteral("~/notes/todo.txt"));
-    openLink(QStringLiteral("javascript:alert(1)"));
-    openLink(QStringLiteral("ssh://host"));
+    QTemporaryDir files;
+    const auto make = [&](const QString &name, QFile::Permissions permissions) {
+        QFile file(files.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(permissions);
+        return file.fileName();
+    };
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner;
+    const QString notes = make(u"notes.txt"_qs, readable);
+    const QString script = make(u"run-me.sh"_qs, readable | QFile::ExeOwner);
+    const QString entry = make(u"launch.desktop"_qs, readable);
+    const QString disguised = files.filePath(u"notes-link.txt"_qs);
+    QFile::link(entry, disguised); // a link that leads to a desktop entry
+
+    openLink(u"https://example.org/a"_qs);
+    openLink(u"mailto:me@example.org"_qs);
+    openLink(QUrl::fromLocalFile(notes).toString());
+    openLink(files.path());           // a folder opens in the file manager
+    openLink(script);                 // a program is only shown
+    openLink(entry);                  // so is a desktop entry
+    openLink(disguised);
+    openLink(files.filePath(u"gone.txt"_qs)); // nothing there: its folder is shown
+    openLink(u"javascript:alert(1)"_qs);
+    openLink(u"ssh://host"_qs);
     EXPECT_EQ(opened, QStringList({"https://example.org/a", "mailto:me@example.org"}));
-    EXPECT_EQ(revealed, QStringList({"/tmp/run-me.sh", QDir::homePath() + "/notes/todo.txt"}));
+    EXPECT_EQ(asked, (QStringList{notes, files.path()}));
+    EXPECT_EQ(revealed, (QStringList{script, entry, disguised, files.filePath(u"gone.txt"_qs)}));
+
+    // "~" is the home folder.
+    asked.clear();
+    revealed.clear();
+    openLink(u"~"_qs);
+    EXPECT_EQ(asked, QStringList{QDir::homePath()});
 }
 
 TEST_F(BookmarkTest, DocumentBookmarkSelectsTheItemThroughTheHistory)

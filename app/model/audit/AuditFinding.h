@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUuid>
 #include <optional>
 
 namespace velto {
 
-// One finding of the manuscript check: what kind of problem, the offending
-// label, key or text, where it is and what is wrong.
+// One finding of the manuscript check: what it is about (a label, a key, a
+// heading, a file name, an acronym, a term), where it sits and what the
+// editor looks for to show it. Findings of bibliography and figure files
+// belong to no document.
 struct AuditFinding {
+    // In the order the check window lists them.
     enum class Kind {
         brokenReference,
         unreferencedLabel,
@@ -33,15 +37,23 @@ struct AuditFinding {
     QString searchText;
     QString detail;
 
-    // The kinds that would show in the compiled document ("??" for a broken
-    // reference, a missing citation) and so stop a compile.
-    static bool blocksCompile(Kind kind)
-    {
-        return kind == Kind::brokenReference || kind == Kind::duplicateLabel || kind == Kind::missingCitation
-            || kind == Kind::duplicateReference;
-    }
-
     friend bool operator==(const AuditFinding &, const AuditFinding &) = default;
+
+    // The kind's title, "|", the token, "|", the document's identifier or
+    // "-": what lists know a finding by (not unique: two empty sections of
+    // one title in one document share it).
+    QString id() const;
+
+    static const QList<Kind> &kinds();
+    // "Broken cross-reference", …: also what a kind is stored as.
+    static QString title(Kind kind);
+    static std::optional<Kind> kindNamed(const QString &title);
+    static QString symbol(Kind kind);
+    // The four kinds that are problems; the other ten are to look at.
+    static bool isProblem(Kind kind);
+    // The problems are what would show in the compiled document ("??" for
+    // a broken reference, a missing citation) and so stop a compile.
+    static bool blocksCompile(Kind kind) { return isProblem(kind); }
 };
 
 } // namespace velto

@@ -97,11 +97,32 @@ std::optional<int> scoreUnits(const Unit *q, qsizetype qn, const Unit *t, qsizet
 
 using Units = QVarLengthArray<char16_t, 128>;
 
-void lowerInto(QStringView text, Units &units)
+char16_t lowerUnit(char16_t unit)
+{
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+    return char16_t(QChar::toLower(unit));
+}
+
+// Lowercases a simple text into `units`; false (and `units` unusable) as
+// soon as a unit is not simple.
+bool lowerSimpleInto(QStringView text, Units &units)
 {
     units.resize(text.size());
-    for (qsizetype index = 0; index < text.size(); ++index)
-        units[index] = QChar::toLower(text[index].unicode());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const char16_t unit = text[index].unicode();
+        if (unit >= 0x300 || unit == u'\r' || unit == 0x130)
+            return false;
+        units[index] = lowerUnit(unit);
+    }
+    return true;
+}
+
+// Lowercased, and composed when the text holds combining marks.
+QString foldedText(QStringView text)
+{
+    return isSimple(text) ? text.toString().toLower()
+                          : text.toString().toLower().normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
@@ -119,30 +140,34 @@ QStringView trimmedOfSpaces(QStringView text)
 
 std::optional<int> score(QStringView query, QStringView candidate)
 {
-    const QStringView trimmed = trimmedOfSpaces(query);
-    if (trimmed.isEmpty())
+    return Query(query).score(candidate);
+}
+
+Query::Query(QStringView text) : m_text(trimmedOfSpaces(text).toString())
+{
+    m_folded = foldedText(m_text);
+    m_simple = isSimple(m_folded);
+}
+
+std::optional<int> Query::score(QStringView candidate) const
+{
+    if (m_text.isEmpty())
         return 0;
-    if (isSimple(trimmed) && isSimple(candidate)) {
-        Units q;
+    const auto *q = reinterpret_cast<const char16_t *>(m_folded.constData());
+    if (m_simple) {
         Units t;
-        lowerInto(trimmed, q);
-        lowerInto(candidate, t);
         // An empty title hands over a literal, not the array's unset storage.
-        return scoreUnits(q.constData(), q.size(), t.isEmpty() ? u"" : t.constData(), t.size());
+        if (lowerSimpleInto(candidate, t))
+            return scoreUnits(q, m_folded.size(), t.isEmpty() ? u"" : t.constData(), t.size());
+        // Accents written as a letter and a combining mark compose to one
+        // unit: such titles are then matched unit by unit too.
+        const QString text = foldedText(candidate);
+        if (isSimple(text))
+            return scoreUnits(q, m_folded.size(), reinterpret_cast<const char16_t *>(text.constData()), text.size());
     }
-    // Accents written as a letter and a combining mark compose to one unit:
-    // such texts are then matched unit by unit too.
-    const QString foldedQuery = isSimple(trimmed)
-                                  ? trimmed.toString().toLower()
-                                  : trimmed.toString().toLower().normalized(QString::NormalizationForm_C);
-    const QString text = isSimple(candidate) ? candidate.toString().toLower()
-                                             : candidate.toString().toLower().normalized(QString::NormalizationForm_C);
-    if (isSimple(foldedQuery) && isSimple(text))
-        return scoreUnits(reinterpret_cast<const char16_t *>(foldedQuery.constData()), foldedQuery.size(),
-                          reinterpret_cast<const char16_t *>(text.constData()), text.size());
-    const QList<Cluster> q = clustersOf(trimmed);
-    const QList<Cluster> t = clustersOf(candidate);
-    return scoreUnits(q.constData(), q.size(), t.constData(), t.size());
+    const QList<Cluster> qc = clustersOf(m_text);
+    const QList<Cluster> tc = clustersOf(candidate);
+    return scoreUnits(qc.constData(), qc.size(), tc.constData(), tc.size());
 }
 
 QList<std::pair<qsizetype, qsizetype>> marks(QStringView query, QStringView title)

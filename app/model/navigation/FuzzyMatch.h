@@ -29,6 +29,19 @@ inline constexpr int substringScore = 600;
 // before. A query of nothing but spaces and tabs scores 0 on anything.
 std::optional<int> score(QStringView query, QStringView candidate);
 
+// A query folded once, for scoring a whole list against it: what a list
+// does on every keystroke.
+class Query {
+public:
+    explicit Query(QStringView text);
+    std::optional<int> score(QStringView candidate) const;
+
+private:
+    QString m_text;   // trimmed, as typed
+    QString m_folded; // lowercased (and composed), when every unit is one character
+    bool m_simple = false;
+};
+
 // The ranges of `title` (UTF-16 offset, length) that earned its place: the
 // first occurrence of the query, else each character of the ordered walk
 // (spaces of the query skipped) up to the first one not found.
@@ -39,10 +52,11 @@ QList<std::pair<qsizetype, qsizetype>> marks(QStringView query, QStringView titl
 template <typename T, typename TextOf>
 QList<T> ranked(const QList<T> &elements, QStringView query, TextOf textOf)
 {
+    const Query folded(query);
     QList<std::pair<int, qsizetype>> scored;
     scored.reserve(elements.size());
     for (qsizetype index = 0; index < elements.size(); ++index) {
-        if (const std::optional<int> value = score(query, textOf(elements.at(index))))
+        if (const std::optional<int> value = folded.score(textOf(elements.at(index))))
             scored.append({*value, index});
     }
     std::stable_sort(scored.begin(), scored.end(),

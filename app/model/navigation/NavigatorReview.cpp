@@ -6,29 +6,10 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace velto::NavigatorRows {
 
 namespace {
-
-bool isLabelCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u':'; }
-
-// The caption a labelled line gives its figure: an image's alternative
-// text, a table caption's text, or the line before the label.
-QString captionOf(QStringView line, qsizetype labelStart)
-{
-    static const QRegularExpression image(QStringLiteral("!\\[([^\\]]*)\\]\\([^)]*\\)\\s*$"));
-    const QString before = line.first(labelStart).toString();
-    if (const auto match = image.match(before); match.hasMatch())
-        return match.captured(1).trimmed();
-    QString text = before.trimmed();
-    if (text.startsWith(QLatin1StringView("Table:")))
-        text = text.mid(6).trimmed();
-    else if (text.startsWith(u':'))
-        text = text.mid(1).trimmed();
-    return text;
-}
 
 QString suggestedDetail(const QString &replacement)
 {
@@ -105,40 +86,15 @@ QList<ReviewStop> filteredReviewStops(const QList<ReviewStop> &stops, const QStr
 
 QList<Figure> figures(const QList<SearchedDocument> &documents, const std::function<QString(const QUuid &)> &textOf)
 {
-    static const QRegularExpression labelPattern(QStringLiteral("\\{#((?:fig|tbl|eq|lst):[^}\\s]+)[^}]*\\}"));
     QList<Figure> list;
-    QList<QString> texts;
+    QStringList texts;
     for (const SearchedDocument &document : documents) {
-        const QString text = textOf(document.id);
-        texts.append(text);
-        for (const QRegularExpressionMatch &match : labelPattern.globalMatch(text)) {
-            qsizetype lineStart = match.capturedStart();
-            while (lineStart > 0 && text[lineStart - 1] != u'\n')
-                --lineStart;
-            const QStringView line = QStringView(text).sliced(lineStart);
-            list.append({match.captured(1), captionOf(line, match.capturedStart() - lineStart), document.id,
-                         document.title, 0});
-        }
+        texts.append(textOf(document.id));
+        list.append(DocumentNavigator::figures(texts.last(), document.id, document.title));
     }
     if (list.isEmpty())
         return list;
-    // "@label" written anywhere counts, once per place, where the label
-    // ends there (not "@fig:map2" for "fig:map").
-    QHash<QString, int> counts;
-    for (const QString &text : std::as_const(texts)) {
-        qsizetype at = text.indexOf(u'@');
-        while (at >= 0) {
-            qsizetype end = at + 1;
-            while (end < text.size() && isLabelCharacter(text[end]))
-                ++end;
-            QStringView label = QStringView(text).sliced(at + 1, end - at - 1);
-            while (!label.isEmpty() && (label.endsWith(u':') || label.endsWith(u'-')))
-                label.chop(1);
-            if (!label.isEmpty())
-                ++counts[label.toString()];
-            at = text.indexOf(u'@', end);
-        }
-    }
+    const QHash<QString, qint64> counts = DocumentNavigator::referenceCounts(texts);
     for (Figure &figure : list)
         figure.referenceCount = counts.value(figure.label);
     return list;

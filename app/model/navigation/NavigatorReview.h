@@ -33,16 +33,10 @@ QList<ReviewStop> reviewStops(const QList<SearchedDocument> &documents,
 // The stops whose quote, detail and author match the filter, in their order.
 QList<ReviewStop> filteredReviewStops(const QList<ReviewStop> &stops, const QString &filter);
 
-// One labelled figure, table, equation or listing ("{#fig:map}").
-struct Figure {
-    QString label; // "fig:map"
-    QString caption;
-    QUuid documentID;
-    QString documentTitle;
-    int referenceCount = 0; // "@fig:map" written anywhere
-    friend bool operator==(const Figure &, const Figure &) = default;
-};
+using Figure = DocumentNavigator::Figure;
 
+// The labelled items of the documents given (the manuscript's, in binder
+// order), each with the number of "@" references to it in those documents.
 QList<Figure> figures(const QList<SearchedDocument> &documents, const std::function<QString(const QUuid &)> &textOf);
 QList<Figure> filteredFigures(const QList<Figure> &figures, const QString &filter);
 

@@ -3,7 +3,6 @@
 #include "app/model/navigation/FuzzyMatch.h"
 
 #include "VeltoCore/model/BinderItem.h"
-#include "VeltoCore/text/editor/MarkupScanner.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QCollator>
@@ -26,6 +25,12 @@ void collectDocuments(const BinderItem &node, const QString &parentTitle, bool a
     }
 }
 
+// The platform's line terminators: a line of text ends at any of them.
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
 // Scalar values of a text: what "compared by Unicode scalar values" sorts on.
 QList<char32_t> scalars(const QString &text)
 {
@@ -35,7 +40,27 @@ QList<char32_t> scalars(const QString &text)
     return values;
 }
 
+void collectSearched(const BinderItem &node, const std::optional<QUuid> &trashID, bool compiledOnly,
+                     QList<SearchedDocument> &documents)
+{
+    for (const BinderItem &child : node.children) {
+        if (trashID && child.id == *trashID)
+            continue;
+        if (!child.isFolder && !child.isResource && (!compiledOnly || child.includeInCompile))
+            documents.append({child.id, child.title});
+        collectSearched(child, trashID, compiledOnly, documents);
+    }
+}
+
 } // namespace
+
+QList<SearchedDocument> binderDocuments(const BinderItem &root, const std::optional<QUuid> &trashID,
+                                        bool compiledOnly)
+{
+    QList<SearchedDocument> documents;
+    collectSearched(root, trashID, compiledOnly, documents);
+    return documents;
+}
 
 // ---- Tabs --------------------------------------------------------------------
 
@@ -94,39 +119,6 @@ QList<DocRow> documentRows(const BinderItem &root, const std::optional<QUuid> &t
     QList<DocRow> rows;
     collectDocuments(root, QString(), true, trashID, rows);
     return rows;
-}
-
-QList<Heading> headings(const QString &text)
-{
-    static const QRegularExpression attributes(QStringLiteral("\\s*\\{([^{}]*)\\}\\s*$"));
-    static const QRegularExpression closingHashes(QStringLiteral("\\s+#+\\s*$"));
-    QList<Heading> list;
-    for (const TextRange &marker : MarkupScanner::headingMarkers(text)) {
-        qsizetype lineStart = marker.location;
-        while (lineStart > 0 && text[lineStart - 1] != u'\n' && text[lineStart - 1] != u'\r')
-            --lineStart;
-        qsizetype lineEnd = marker.location;
-        while (lineEnd < text.size() && text[lineEnd] != u'\n' && text[lineEnd] != u'\r')
-            ++lineEnd;
-        const QString line = text.sliced(lineStart, lineEnd - lineStart).trimmed();
-        int level = 0;
-        while (level < line.size() && line[level] == u'#')
-            ++level;
-        if (level == 0)
-            continue;
-        QString title = line.mid(level).trimmed();
-        Heading heading;
-        heading.level = level;
-        if (const auto match = attributes.match(title); match.hasMatch()) {
-            const QStringList parts = match.captured(1).split(u' ', Qt::SkipEmptyParts);
-            heading.unnumbered = parts.contains(u"-"_qs) || parts.contains(u".unnumbered"_qs);
-            title.truncate(match.capturedStart());
-        }
-        title.remove(closingHashes);
-        heading.title = title.trimmed();
-        list.append(heading);
-    }
-    return list;
 }
 
 QList<TagRow> tagRows(const QMap<QString, QList<QUuid>> &index)
@@ -297,7 +289,8 @@ QList<TextHit> searchText(const QString &query, const QList<SearchedDocument> &d
 {
     QList<TextHit> here;
     QList<TextHit> elsewhere;
-    if (query.isEmpty())
+    // No line holds a line break: such a query finds nothing.
+    if (query.isEmpty() || std::any_of(query.begin(), query.end(), isLineBreak))
         return {};
     for (const SearchedDocument &document : documents) {
         const bool isHere = current && document.id == *current;
@@ -305,38 +298,38 @@ QList<TextHit> searchText(const QString &query, const QList<SearchedDocument> &d
             continue;
         const QString text = textOf(document.id);
         int count = 0;
-        qsizetype lineStart = 0;
-        while (lineStart <= text.size()) {
-            qsizetype lineEnd = lineStart;
-            while (lineEnd < text.size() && text[lineEnd] != u'\n' && text[lineEnd] != u'\r'
-                   && text[lineEnd] != QChar(0x2028) && text[lineEnd] != QChar(0x2029))
+        // The text is searched whole, which is far quicker than line by
+        // line; a hit's line is found around it, and the search goes on
+        // from the next line, so a line gives one hit.
+        qsizetype from = 0;
+        while (from < text.size()) {
+            const qsizetype at = text.indexOf(query, from, Qt::CaseInsensitive);
+            if (at < 0)
+                break;
+            qsizetype lineStart = at;
+            while (lineStart > 0 && !isLineBreak(text[lineStart - 1]))
+                --lineStart;
+            qsizetype lineEnd = at + query.size();
+            while (lineEnd < text.size() && !isLineBreak(text[lineEnd]))
                 ++lineEnd;
             const QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart);
-            const qsizetype at = line.indexOf(query, 0, Qt::CaseInsensitive);
-            if (at >= 0) {
-                TextHit hit;
-                hit.documentID = document.id;
-                hit.documentTitle = document.title;
-                hit.line = LineText::trimmedSpacesAndTabs(line.toString());
-                hit.match = line.sliced(at, query.size()).toString();
-                hit.here = isHere;
-                ++count;
-                if (isHere) {
-                    here.append(hit);
-                    if (count >= caps.here)
-                        break;
-                } else {
-                    elsewhere.append(hit);
-                    if (count >= caps.perOtherDocument || elsewhere.size() >= caps.elsewhere)
-                        break;
-                }
+            TextHit hit;
+            hit.documentID = document.id;
+            hit.documentTitle = document.title;
+            hit.line = LineText::trimmedSpacesAndTabs(line.toString());
+            hit.match = text.sliced(at, query.size());
+            hit.here = isHere;
+            ++count;
+            if (isHere) {
+                here.append(hit);
+                if (count >= caps.here)
+                    break;
+            } else {
+                elsewhere.append(hit);
+                if (count >= caps.perOtherDocument || elsewhere.size() >= caps.elsewhere)
+                    break;
             }
-            if (lineEnd >= text.size())
-                break;
-            // A CR LF pair ends one line.
-            lineStart = lineEnd + (text[lineEnd] == u'\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == u'\n'
-                                       ? 2
-                                       : 1);
+            from = lineEnd + 1;
         }
     }
     return here + elsewhere;

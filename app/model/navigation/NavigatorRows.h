@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/navigation/DocumentNavigator.h"
+
 #include "VeltoCore/text/bibliography/BibEntry.h"
 
 #include <QList>
@@ -46,12 +48,7 @@ struct DocRow {
     friend bool operator==(const DocRow &, const DocRow &) = default;
 };
 
-struct Heading {
-    int level = 1;
-    QString title;
-    bool unnumbered = false;
-    friend bool operator==(const Heading &, const Heading &) = default;
-};
+using Heading = DocumentNavigator::Heading;
 
 struct TagRow {
     QString tag;
@@ -73,9 +70,6 @@ struct TextHit {
 // Every document below the root in binder order, without folders,
 // resources and whatever lies in the Trash.
 QList<DocRow> documentRows(const BinderItem &root, const std::optional<QUuid> &trashID);
-// The ATX headings of a Markdown text outside code and front matter, with
-// a trailing "{-}" or "{.unnumbered}" marking an unnumbered one.
-QList<Heading> headings(const QString &text);
 // One row per tag, by the tag lowercased (composed, by scalar values);
 // equal keys keep their order.
 QList<TagRow> tagRows(const QMap<QString, QList<QUuid>> &index);
@@ -138,6 +132,12 @@ struct SearchedDocument {
     QUuid id;
     QString title;
 };
+
+// The documents below the root in binder order (each before its children),
+// without folders, resources and whatever lies in the Trash; with
+// `compiledOnly`, only those included in the compile: the manuscript.
+QList<SearchedDocument> binderDocuments(const BinderItem &root, const std::optional<QUuid> &trashID,
+                                        bool compiledOnly);
 
 struct SearchCaps {
     int here = 12;           // hits of the current document

@@ -13,6 +13,17 @@ namespace {
 
 constexpr int noticeMilliseconds = 1600;
 
+// Whether opening the file would start a program: an executable file (a
+// link counts as what it points at) or a desktop entry, which names one.
+bool bookmarkWouldRunProgram(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return false;
+    return info.isExecutable() || info.suffix().compare(u"desktop", Qt::CaseInsensitive) == 0
+        || info.canonicalFilePath().endsWith(u".desktop", Qt::CaseInsensitive);
+}
+
 } // namespace
 
 void ProjectModel::setBookmarks(const QList<ProjectBookmark> &bookmarks)
@@ -153,8 +164,16 @@ void ProjectModel::openBookmark(const ProjectBookmark &bookmark)
         } else {
             return;
         }
-        if (m_services.revealPath && !path.isEmpty())
-            m_services.revealPath(QDir::cleanPath(path));
+        if (path.isEmpty())
+            return;
+        path = QDir::cleanPath(path);
+        // A program or a desktop entry would run: it is only ever shown in
+        // its folder. Any other file opens in its application once the
+        // writer agrees.
+        if (!bookmarkWouldRunProgram(path) && QFileInfo::exists(path) && m_services.openLocalPath)
+            m_services.openLocalPath(path);
+        else if (m_services.revealPath)
+            m_services.revealPath(path);
         return;
     }
     if (!itemWithID(*bookmark.itemID)) {

@@ -77,6 +77,9 @@ struct ProjectServices {
     std::function<void(const QString &address)> openAddress;
     // Shows a file or folder in the file manager without running it.
     std::function<void(const QString &path)> revealPath;
+    // Opens a local file or folder in its default application once the
+    // writer has agreed; never handed a program or a desktop entry.
+    std::function<void(const QString &path)> openLocalPath;
     std::function<QPointF()> pointerLocation;
     std::function<void(const QString &projectOrFile)> applySavedWindowFrame;
     std::function<void()> unregisterFromWindowManager;

@@ -240,8 +240,10 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
         }
         if (const std::optional<QString> open = model.documents().text(id)) {
             const Applied applied = applyReplaceMatches(documentMatches, replacement, *open, suggestedBy);
-            if (applied.replaced > 0)
+            if (applied.replaced > 0 && applied.text != *open) {
                 model.setDocumentText(applied.text, id);
+                ++report.documentsChanged;
+            }
             report.replaced += applied.replaced;
             report.skipped += applied.skipped;
             continue;
@@ -253,8 +255,12 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
                                            QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(item->title))}
                            : rewriteTextFile(path, [&](const QString &current) -> std::optional<QString> {
                                  applied = applyReplaceMatches(documentMatches, replacement, current, suggestedBy);
-                                 return applied.replaced > 0 ? std::optional(applied.text) : std::nullopt;
+                                 if (applied.replaced == 0 || applied.text == current)
+                                     return std::nullopt;
+                                 return applied.text;
                              });
+        if (result.outcome == RewriteOutcome::Written)
+            ++report.documentsChanged;
         if (result.failed()) {
             report.skipped += documentMatches.size();
             report.failures.append(result.message);

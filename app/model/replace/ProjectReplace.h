@@ -75,6 +75,7 @@ Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &r
 struct Report {
     qsizetype replaced = 0;
     qsizetype skipped = 0;
+    qsizetype documentsChanged = 0; // documents whose text is now different
     QStringList failures; // a sentence per file that could not be rewritten
 };
 

@@ -123,6 +123,12 @@ QList<std::pair<QUuid, QUuid>> mapTheManuscript(ProjectModel &model)
     return edges;
 }
 
+QDateTime wholeMinute(const QDateTime &date)
+{
+    const qint64 minute = qint64(std::floor(double(date.toSecsSinceEpoch()) / 60.0)) * 60;
+    return QDateTime::fromSecsSinceEpoch(minute, QTimeZone::utc());
+}
+
 QList<ComparisonPoint> manuscriptComparisonPoints(ProjectModel &model)
 {
     QMap<qint64, QString> byMinute;
@@ -131,7 +137,7 @@ QList<ComparisonPoint> manuscriptComparisonPoints(ProjectModel &model)
         if (item.isFolder || item.isResource)
             continue;
         for (const SnapshotInfo &snapshot : snapshotsOf(model, item.id).list) {
-            const qint64 minute = qint64(std::floor(double(snapshot.date.toSecsSinceEpoch()) / 60.0)) * 60;
+            const qint64 minute = wholeMinute(snapshot.date).toSecsSinceEpoch();
             const QString label = snapshot.label.isEmpty() ? item.title : snapshot.label;
             auto found = byMinute.find(minute);
             if (found == byMinute.end())
@@ -156,14 +162,29 @@ QString snapshotManuscriptText(ProjectModel &model, const QDateTime &moment)
             continue;
         const Snapshots snapshots = snapshotsOf(model, item.id);
         const SnapshotInfo *best = nullptr;
+        // A snapshot belongs to the minute it was taken in: a point of the
+        // comparison holds every snapshot of its minute.
         for (const SnapshotInfo &snapshot : snapshots.list)
-            if (snapshot.date <= moment && (!best || snapshot.date > best->date))
+            if (wholeMinute(snapshot.date) <= moment && (!best || snapshot.date > best->date))
                 best = &snapshot;
         std::optional<QString> text = best ? snapshots.text(*best) : std::nullopt;
         const QString trimmed = text.value_or(model.documentText(item.id)).trimmed();
         if (trimmed.isEmpty())
             continue;
         parts << QStringLiteral("## ") + item.title << trimmed;
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString currentManuscriptText(ProjectModel &model)
+{
+    QStringList parts;
+    for (const BinderItem &item : ReviewDocuments::documents(model)) {
+        if (!isManuscriptDocument(item))
+            continue;
+        const QString trimmed = model.documentText(item.id).trimmed();
+        if (!trimmed.isEmpty())
+            parts << QStringLiteral("## ") + item.title << trimmed;
     }
     return parts.join(QStringLiteral("\n\n"));
 }

@@ -31,6 +31,10 @@ QList<ComparisonPoint> manuscriptComparisonPoints(ProjectModel &model);
 // The manuscript at the moment: each document's latest snapshot at or before
 // it (its current text when it has none), under "## " and its title.
 QString snapshotManuscriptText(ProjectModel &model, const QDateTime &moment);
+// The manuscript now, by the same rules.
+QString currentManuscriptText(ProjectModel &model);
+// The start of the minute a moment falls in.
+QDateTime wholeMinute(const QDateTime &date);
 
 // The (title, text) of every manuscript document that has text.
 QList<std::pair<QString, QString>> manuscriptDocumentTexts(ProjectModel &model);

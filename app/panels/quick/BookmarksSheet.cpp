@@ -83,6 +83,8 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
     m_list = new QListWidget(this);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    // The list has no keys of its own: Return and Escape belong to the fields.
+    m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setToolTip(tr("Click to preview below \u00B7 double-click to open"));
@@ -171,6 +173,7 @@ BookmarksSheet::BookmarksSheet(ProjectModel &model, QWidget *parent) : QDialog(p
             m_previewSave.start();
     });
 
+    layout->addWidget(new Divider(this));
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *done = buttons->addButton(tr("Done"), QDialogButtonBox::RejectRole);
     done->setAutoDefault(false);
@@ -225,16 +228,26 @@ void BookmarksSheet::rebuild()
                                          PanelStyle::secondary(palette())));
         if (!bookmark.itemID)
             item->setFlags(item->flags() | Qt::ItemIsEditable);
-        if (m_selected == bookmark.id) {
-            QColor fill = PanelStyle::accent(palette());
-            fill.setAlphaF(0.15f);
-            item->setBackground(fill);
-        }
     }
     m_empty->setVisible(bookmarks.isEmpty());
     m_list->setVisible(!bookmarks.isEmpty());
     m_rebuilding = false;
     placeRemoveButton();
+    showSelection();
+}
+
+void BookmarksSheet::showSelection()
+{
+    // The rows stay: a click that selects keeps the row under the pointer,
+    // so the second click of a double click still opens it.
+    QColor fill = PanelStyle::accent(palette());
+    fill.setAlphaF(0.15f);
+    m_rebuilding = true;
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        item->setBackground(m_selected == item->data(bookmarkIDRole).toUuid() ? QBrush(fill) : QBrush());
+    }
+    m_rebuilding = false;
     updatePreview();
 }
 
@@ -297,7 +310,7 @@ void BookmarksSheet::clickRow(const QUuid &bookmarkID)
         m_selected.reset();
     else
         m_selected = bookmarkID;
-    rebuild();
+    showSelection();
 }
 
 void BookmarksSheet::removeBookmark(const QUuid &bookmarkID)

@@ -63,6 +63,8 @@ protected:
 
 private:
     void rebuild();
+    // Marks the selected row and shows its preview.
+    void showSelection();
     // The pointer entered a row (its bookmark) or left the rows (none).
     void hover(const std::optional<QUuid> &bookmarkID);
     void placeRemoveButton();

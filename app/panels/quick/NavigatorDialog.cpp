@@ -4,6 +4,7 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/navigation/FuzzyMatch.h"
+#include "app/model/navigation/TextReveal.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectComments.h"
@@ -65,6 +66,7 @@ NavigatorDialog::NavigatorDialog(ProjectModel &model, Preferences &preferences, 
     }
     row->addStretch(1);
     addStrip(strip);
+    centreEmptyText();
 
     // A reference row's menu: show it, or cite it where the caret is.
     listView()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -152,7 +154,7 @@ void NavigatorDialog::reload()
     const auto loadHeadings = [&] {
         m_headings.clear();
         if (const std::optional<QUuid> current = currentDocument())
-            m_headings = NavigatorRows::headings(model.documentText(*current));
+            m_headings = DocumentNavigator::headings(model.documentText(*current));
     };
     if (m_tab == u"all") {
         loadHeadings();
@@ -176,8 +178,10 @@ void NavigatorDialog::reload()
                 searchedDocuments(), text,
                 {review.comments().sidecarComments(), review.suggestions().suggestions()});
         }
-        else
-            m_figures = NavigatorRows::figures(searchedDocuments(), text);
+        else // the manuscript's, counted over the manuscript
+            m_figures = NavigatorRows::figures(
+                NavigatorRows::binderDocuments(model.root(), trash ? std::optional(trash->id) : std::nullopt, true),
+                text);
     }
     refill();
 }
@@ -222,7 +226,7 @@ void NavigatorDialog::refill()
         entry.title = heading.title;
         entry.marks = FuzzyMatch::marks(query, heading.title);
         entry.symbol = QStringLiteral("number");
-        entry.indent = std::max(0, heading.level - 1) * 12;
+        entry.indent = int(std::max<qint64>(0, heading.level - 1)) * 12;
         entry.strong = heading.level <= 1;
         if (heading.unnumbered)
             entry.detail = tr("unnumbered");
@@ -263,6 +267,7 @@ void NavigatorDialog::refill()
                 entry.title = hit.line;
                 entry.marks = firstOccurrence(hit.line, hit.match);
                 entry.symbol = QStringLiteral("text.alignleft");
+                entry.maxLines = 2;
                 if (!hit.here)
                     entry.detail = hit.documentTitle;
                 entries.append(entry);
@@ -317,6 +322,8 @@ void NavigatorDialog::refill()
             entry.detail = (figure.referenceCount > 0 ? QStringLiteral("\u00D7%1").arg(figure.referenceCount)
                                                       : tr("not referenced"))
                          + QStringLiteral(" \u00B7 ") + figure.documentTitle;
+            if (figure.referenceCount == 0)
+                entry.detailColor = PanelStyle::orange(palette());
             entries.append(entry);
         }
     }
@@ -383,19 +390,8 @@ void NavigatorDialog::runTextSearch()
 
 void NavigatorDialog::reveal(const QString &word, const QString &context, const QUuid &document)
 {
-    const QVariantMap request{{QStringLiteral("word"), word},
-                              {QStringLiteral("context"), context.isEmpty() ? word : context},
-                              {QStringLiteral("doc"), uuidText(document)}};
-    if (currentDocument() == document) {
-        NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request);
-        return;
-    }
-    m_model->setEditorSelection({document});
-    // The editor shows the newly selected document a moment later; the
-    // request outlives the sheet.
-    QTimer::singleShot(revealDelayMilliseconds, QCoreApplication::instance(), [request] {
-        NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, request);
-    });
+    if (m_model)
+        TextReveal::reveal(*m_model, word, context, document);
 }
 
 void NavigatorDialog::showReference(const QString &key)

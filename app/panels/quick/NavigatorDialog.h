@@ -32,7 +32,6 @@ class NavigatorDialog final : public QuickListDialog {
     Q_OBJECT
 public:
     static constexpr int textSearchDelayMilliseconds = 120;
-    static constexpr int revealDelayMilliseconds = 150;
 
     NavigatorDialog(ProjectModel &model, Preferences &preferences, QWidget *parent = nullptr);
 

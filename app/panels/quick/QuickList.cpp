@@ -110,6 +110,30 @@ QColor faded(QColor color, bool enabled)
     return color;
 }
 
+// The title as it fits `width` on the entry's lines: whole when it fits,
+// else cut with an ellipsis at the end of its last line.
+QString shownTitle(const QuickEntry &entry, const QFont &font, int width, QPaintDevice *device)
+{
+    const QFontMetrics metrics(font);
+    if (entry.maxLines <= 1)
+        return metrics.elidedText(entry.title, Qt::ElideRight, width);
+    QTextLayout layout(entry.title, font, device);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    qsizetype kept = 0;
+    for (int count = 0; count < entry.maxLines - 1; ++count) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        kept = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return entry.title.left(kept) + metrics.elidedText(entry.title.mid(kept), Qt::ElideRight, width);
+}
+
 } // namespace
 
 QSize QuickRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -118,7 +142,8 @@ QSize QuickRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     const int width = option.rect.width() > 0 ? option.rect.width() : 400;
     if (entry && entry->kind == QuickEntry::Kind::header)
         return {width, headerHeight};
-    return {width, std::max(rowHeight, option.fontMetrics.height() + 8)};
+    const int lines = entry ? std::max(1, entry->maxLines) : 1;
+    return {width, std::max(rowHeight, option.fontMetrics.lineSpacing() * lines + 8)};
 }
 
 void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -167,7 +192,8 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
             metrics.elidedText(entry->detail, entry->detailElidesHead ? Qt::ElideLeft : Qt::ElideRight, room);
         const int width = metrics.horizontalAdvance(shown);
         painter->setFont(font);
-        painter->setPen(faded(PanelStyle::tertiary(palette), entry->enabled));
+        painter->setPen(faded(entry->detailColor.isValid() ? entry->detailColor : PanelStyle::tertiary(palette),
+                              entry->enabled));
         painter->drawText(QRect(right - width, area.top(), width, area.height()), Qt::AlignRight | Qt::AlignVCenter,
                           shown);
         right -= width + 12;
@@ -178,8 +204,12 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (entry->strong)
         titleFont.setWeight(QFont::DemiBold);
     const QFontMetrics metrics(titleFont);
-    const QString title = metrics.elidedText(entry->title, Qt::ElideRight, std::max(0, right - x));
+    const int room = std::max(0, right - x);
+    const QString title = shownTitle(*entry, titleFont, room, painter->device());
     QTextLayout layout(title, titleFont, painter->device());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrapping);
     QList<QTextLayout::FormatRange> formats;
     for (const auto &[start, length] : entry->marks) {
         if (start >= title.size())
@@ -193,12 +223,21 @@ void QuickRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
     layout.setFormats(formats);
     layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(std::max(0, right - x));
+    qreal height = 0;
+    qreal widest = 0;
+    for (int count = 0; count < std::max(1, entry->maxLines); ++count) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(room);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
     layout.endLayout();
     painter->setPen(faded(palette.color(QPalette::Text), entry->enabled));
-    layout.draw(painter, QPointF(x, middle - line.height() / 2));
-    const int titleEnd = x + int(std::ceil(line.naturalTextWidth())) + 8;
+    layout.draw(painter, QPointF(x, middle - height / 2));
+    const int titleEnd = x + int(std::ceil(widest)) + 8;
     if (!entry->subtitle.isEmpty() && titleEnd < right) {
         const QFont font = PanelStyle::font(base, PanelStyle::TextStyle::caption);
         painter->setFont(font);
@@ -233,6 +272,7 @@ QuickListDialog::QuickListDialog(const QString &placeholder, const QSize &size, 
     QFont large = font();
     large.setPointSizeF((large.pointSizeF() > 0 ? large.pointSizeF() : 10) * 1.3);
     m_filter->setFont(large);
+    tintPlaceholder();
     m_filter->installEventFilter(this);
     searchRow->addWidget(m_filter, 1);
     layout->addLayout(searchRow);
@@ -271,6 +311,28 @@ QuickListDialog::QuickListDialog(const QString &placeholder, const QSize &size, 
         if (index.row() < entries.size() && entries.at(index.row()).kind == QuickEntry::Kind::row)
             activate(entries.at(index.row()).row);
     });
+}
+
+void QuickListDialog::tintPlaceholder()
+{
+    // A placeholder every theme shows, light or dark.
+    QPalette field = m_filter->palette();
+    field.setColor(QPalette::PlaceholderText, PanelStyle::tertiary(palette()));
+    m_filter->setPalette(field);
+}
+
+void QuickListDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        tintPlaceholder();
+}
+
+void QuickListDialog::centreEmptyText()
+{
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setContentsMargins(20, 20, 20, 20);
+    m_empty->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::callout));
 }
 
 void QuickListDialog::addStrip(QWidget *strip)

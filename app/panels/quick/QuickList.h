@@ -24,8 +24,10 @@ struct QuickEntry {
     QList<std::pair<qsizetype, qsizetype>> marks;
     QString subtitle;          // after the title, dimmed (a reference's title)
     int indent = 0;            // points before the title (nested headings)
+    int maxLines = 1;          // a longer title wraps onto this many lines
     bool strong = false;       // a semibold title (a top-level heading)
     QString detail;            // at the right edge, dimmed
+    QColor detailColor;        // invalid: the tertiary colour
     bool detailElidesHead = false; // a path keeps its end
     bool detailMonospace = false;  // a key or a shortcut
     QString symbol;            // PanelStyle symbol before the title
@@ -113,10 +115,16 @@ protected:
     }
     // Puts a strip (and a divider) between the search row and the list.
     void addStrip(QWidget *strip);
+    // The empty text in the middle of the list area, in the callout font
+    // (quick open and the palette keep a caption line at its top).
+    void centreEmptyText();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void tintPlaceholder();
+
     QLineEdit *m_filter;
     QListView *m_list;
     QLabel *m_empty;

@@ -2,11 +2,12 @@
 
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
 #include "app/model/expansion/TemplateExpansion.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/targets/SprintController.h"
 #include "app/model/templates/ProjectTemplates.h"
 #include "app/shell/menus/CommandController.h"
-#include "app/shell/menus/CommandTable.h"
 
 #include "VeltoCore/model/BinderItem.h"
 
@@ -18,52 +19,152 @@ namespace velto {
 
 namespace {
 
-// The menu writes "&" as "&&" so that it is no mnemonic.
-QString plainTitle(const QAction &action)
+using C = CommandId;
+
+// One row that runs a command of the window.
+struct CommandRow {
+    const char *title;
+    const char *symbol;
+    CommandId id;
+};
+
+// The settings window's panes, in their order: the stored name and the title.
+struct SettingsPaneRow {
+    const char *pane;
+    const char *title;
+};
+
+constexpr CommandRow documentRows[] = {
+    {"New Document", "doc.badge.plus", C::NewDocument},
+    {"New Folder", "folder.badge.plus", C::NewFolder},
+    {"Duplicate", "plus.square.on.square", C::Duplicate},
+    {"Sync Now", "arrow.triangle.2.circlepath", C::SyncNow},
+};
+
+constexpr CommandRow researchFolderRow = {"Show Research Folder in File Manager", "folder", C::ShowResearchFolder};
+
+constexpr CommandRow navigationRows[] = {
+    {"Back", "chevron.left", C::NavigateBack},
+    {"Forward", "chevron.right", C::NavigateForward},
+    {"Bookmarks\u2026", "bookmark", C::Bookmarks},
+    {"Show References", "books.vertical", C::ShowReferences},
+    {"Comments & Suggestions", "text.bubble", C::CommentsAndSuggestions},
+};
+
+constexpr CommandRow markupRows[] = {
+    {"Markup: Full Markup", "eye", C::MarkupFull},
+    {"Markup: Simple Markup", "eye", C::MarkupSimple},
+    {"Markup: No Markup", "eye", C::MarkupNone},
+};
+
+constexpr CommandRow windowRows[] = {
+    {"Show Preview", "eye", C::ShowPreview},
+    {"Show Inspector", "info.circle", C::ShowInspector},
+    {"Show Binder", "sidebar.left", C::ShowBinder},
+    {"Compile Project\u2026", "square.and.arrow.up", C::CompileProject},
+    {"Project Settings\u2026", "gearshape", C::ProjectSettings},
+    {"Quick Open Document\u2026", "doc.text.magnifyingglass", C::QuickOpen},
+    {"Go To\u2026", "magnifyingglass", C::GoToNavigator},
+    {"Tag Index\u2026", "number", C::TagIndex},
+    {"Graph View\u2026", "circle.hexagongrid", C::GraphView},
+    {"Format All Tables", "tablecells", C::FormatAllTables},
+    {"Toggle Checkbox", "checklist", C::ToggleCheckbox},
+    {"Move Line Up", "arrow.up.to.line.compact", C::MoveLineUp},
+    {"Move Line Down", "arrow.down.to.line.compact", C::MoveLineDown},
+    {"Duplicate Line", "rectangle.on.rectangle", C::DuplicateLine},
+    {"Bookmark This Document", "bookmark", C::BookmarkThisDocument},
+    {"Today's Journal Entry", "book.closed", C::TodaysJournalEntry},
+    {"Journal Calendar\u2026", "calendar", C::JournalPanel},
+    {"Composition Mode", "rectangle.inset.filled", C::CompositionMode},
+};
+
+constexpr CommandRow welcomeRow = {"Welcome Window", "house", C::WelcomeWindow};
+constexpr CommandRow sprintStartRow = {"Start Writing Sprint (25 min)", "timer", C::Sprint25};
+constexpr CommandRow sprintEndRow = {"End Writing Sprint", "timer", C::EndSprint};
+
+constexpr SettingsPaneRow settingsPanes[] = {
+    {"general", "General"},     {"editor", "Editor"},       {"suggesting", "Suggesting"}, {"writing", "Writing"},
+    {"canvas", "Canvas"},       {"assistant", "Assistant"}, {"compile", "Compile"},       {"storage", "Tools & Storage"},
+};
+
+constexpr CommandRow reviewRows[] = {
+    {"Add Starter Snippets to Templates", "text.badge.plus", C::AddStarterSnippets},
+    {"Review Changes Bar", "pencil.line", C::ReviewChangesBar},
+    {"Next Change", "chevron.down", C::NextChange},
+    {"Previous Change", "chevron.up", C::PreviousChange},
+    {"Accept Change", "checkmark", C::AcceptChange},
+    {"Reject Change", "xmark", C::RejectChange},
+    {"Cite from Zotero\u2026", "books.vertical", C::ReferenceFromZotero},
+    {"Add Reference by DOI\u2026", "number", C::ReferenceFromDOI},
+    {"Mark as Reviewed", "checkmark.seal", C::MarkAsReviewed},
+    {"Take Snapshot with Name\u2026", "camera.badge.clock", C::TakeSnapshotWithName},
+};
+
+// The key the window binds to a command, as the menu shows it.
+QString shortcutText(const CommandController &commands, CommandId id)
 {
-    return action.text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QAction *action = commands.action(id);
+    return action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
 }
 
-void appendMenuCommands(CommandController &commands, QList<PaletteCommand> &list)
+// A row that does what the window's command does, and is off when the
+// command is (a command with no feature behind it, or nothing to act on).
+PaletteCommand commandRow(CommandController &commands, const QString &title, const char *symbol, CommandId id)
 {
-    // The state of this moment, as a menu that opens shows it.
-    commands.refresh();
+    PaletteCommand command;
+    command.title = title;
+    command.symbol = QString::fromLatin1(symbol);
+    command.shortcut = shortcutText(commands, id);
+    const QAction *action = commands.action(id);
+    command.enabled = action && action->isEnabled();
     QPointer<CommandController> weak(&commands);
-    // An item of a submenu ("Open Recent", "Markup") is named with it, so
-    // "Clear Menu" reads "Open Recent ▸ Clear Menu".
-    QStringList submenus;
-    for (const MenuEntry &entry : CommandTable::entries()) {
-        if (entry.kind == EntryKind::Submenu) {
-            const QAction *menu = commands.action(entry.id);
-            submenus.append(menu ? plainTitle(*menu) : QString::fromUtf8(entry.title));
-            continue;
-        }
-        if (entry.kind == EntryKind::Menu) {
-            submenus.append(QString());
-            continue;
-        }
-        if (entry.kind == EntryKind::End) {
-            if (!submenus.isEmpty())
-                submenus.removeLast();
-            continue;
-        }
-        if (entry.kind != EntryKind::Item && entry.kind != EntryKind::Check)
-            continue;
-        if (entry.id == CommandId::CommandPalette)
-            continue;
-        const QAction *action = commands.action(entry.id);
-        if (!action || !action->isVisible() || action->text().isEmpty())
-            continue;
-        PaletteCommand command;
-        command.title = plainTitle(*action);
-        if (!submenus.isEmpty() && !submenus.last().isEmpty())
-            command.title = submenus.last() + QStringLiteral(" \u25B8 ") + command.title;
-        command.symbol = QStringLiteral("command");
-        command.shortcut = action->shortcut().toString(QKeySequence::NativeText);
-        command.enabled = action->isEnabled();
-        command.run = [weak, id = entry.id] {
-            if (weak)
-                weak->trigger(id);
+    command.run = [weak, id] {
+        if (weak)
+            weak->trigger(id);
+    };
+    return command;
+}
+
+PaletteCommand commandRow(CommandController &commands, const CommandRow &row)
+{
+    return commandRow(commands, QString::fromUtf8(row.title), row.symbol, row.id);
+}
+
+template <std::size_t N>
+void appendRows(CommandController &commands, QList<PaletteCommand> &list, const CommandRow (&rows)[N])
+{
+    for (const CommandRow &row : rows)
+        list.append(commandRow(commands, row));
+}
+
+// "Bibliography Panel": the bibliography in the right-hand column, the
+// other right-hand panels closed.
+PaletteCommand bibliographyRow(ProjectModel &model)
+{
+    PaletteCommand command;
+    command.title = QStringLiteral("Bibliography Panel");
+    command.symbol = QStringLiteral("books.vertical");
+    QPointer<ProjectModel> weak(&model);
+    command.run = [weak] {
+        if (weak)
+            weak->setShowBibliography(true);
+    };
+    return command;
+}
+
+// "Settings ▸ …": the settings window opened on that pane.
+void appendSettingsRows(CommandController &commands, QList<PaletteCommand> &list)
+{
+    for (const SettingsPaneRow &pane : settingsPanes) {
+        PaletteCommand command = commandRow(commands, QStringLiteral("Settings \u25B8 ") + QString::fromUtf8(pane.title),
+                                            "gearshape", C::Preferences);
+        command.shortcut.clear();
+        QPointer<CommandController> weak(&commands);
+        command.run = [weak, name = QString::fromLatin1(pane.pane)] {
+            if (!weak)
+                return;
+            weak->preferences().setString(QStringLiteral("settingsPane"), name);
+            weak->trigger(C::Preferences);
         };
         list.append(command);
     }
@@ -127,15 +228,63 @@ void appendCitations(ProjectModel &model, QList<PaletteCommand> &list)
     }
 }
 
+// The selected document's rows: a Quick Reference window, and for a
+// document with a file, its default application and its folder.
+void appendSelectedDocument(CommandController &commands, ProjectModel &model, QList<PaletteCommand> &list)
+{
+    const std::optional<QUuid> primary = model.primarySelectionID();
+    const std::optional<BinderItem> item = primary ? model.itemWithID(*primary) : std::nullopt;
+    if (!item || item->isFolder)
+        return;
+    list.append(commandRow(commands, QStringLiteral("Open in Quick Reference Window"), "macwindow.on.rectangle",
+                           C::OpenInQuickReference));
+    const QString file = model.fileURL(*item);
+    if (file.isEmpty())
+        return;
+    list.append(commandRow(commands, QStringLiteral("Open in Default App"), "arrow.up.forward.app",
+                           C::OpenInDefaultApp));
+    PaletteCommand reveal;
+    reveal.title = QStringLiteral("Show in File Manager");
+    reveal.symbol = QStringLiteral("folder");
+    reveal.enabled = bool(model.services().revealPath);
+    QPointer<ProjectModel> weak(&model);
+    reveal.run = [weak, file] {
+        if (weak && weak->services().revealPath)
+            weak->services().revealPath(file);
+    };
+    list.append(reveal);
+}
+
 } // namespace
 
 QList<PaletteCommand> paletteCommands(CommandController &commands, ProjectModel &model)
 {
+    // The states of this moment, as a menu that opens shows them.
+    commands.refresh();
     QList<PaletteCommand> list;
-    appendMenuCommands(commands, list);
+    appendRows(commands, list, documentRows);
+    if (!model.projectURL().isEmpty())
+        list.append(commandRow(commands, researchFolderRow));
+    appendRows(commands, list, navigationRows);
+    list.append(bibliographyRow(model));
+    appendRows(commands, list, markupRows);
+    appendRows(commands, list, windowRows);
+    list.append(commandRow(commands, model.splitDocID() ? QStringLiteral("Close Split Editor")
+                                                        : QStringLiteral("Split Editor"),
+                           "rectangle.split.2x1", C::SplitEditor));
+    list.append(commandRow(commands, model.thirdDocID() ? QStringLiteral("Close Third Pane")
+                                                        : QStringLiteral("Third Pane"),
+                           "rectangle.split.3x1", C::ThirdPane));
+    list.append(commandRow(commands, welcomeRow));
+    list.append(commandRow(commands, sprintStartRow));
+    if (SprintController::shared().isRunning())
+        list.append(commandRow(commands, sprintEndRow));
+    appendSettingsRows(commands, list);
     appendDocuments(model, list);
     appendTemplates(model, list);
+    appendRows(commands, list, reviewRows);
     appendCitations(model, list);
+    appendSelectedDocument(commands, model, list);
     return list;
 }
 

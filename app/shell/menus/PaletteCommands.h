@@ -7,11 +7,14 @@ namespace velto {
 class CommandController;
 class ProjectModel;
 
-// The commands the palette offers in a window: every command of the menu
-// bar that the window shows, in menu order, with its present title, key and
-// state (run through the window's actions, so a palette row does exactly
-// what the menu item does), then one row per document ("Open: …"), per
-// template ("Insert Template: …") and per citation key ("Cite @…").
+// The commands the palette offers in a window, in their fixed order: the
+// window's everyday commands (each run through the window's own action, so
+// a palette row does exactly what its menu item does, shown with the key
+// the window binds to it and dimmed while it cannot act), the three markup
+// modes, the eight settings panes, one row per document ("Open: …"), per
+// template ("Insert Template: …") and per citation key ("Cite @…"), and
+// last the rows of the selected document. Built once each time the palette
+// opens, from the state of that moment.
 QList<PaletteCommand> paletteCommands(CommandController &commands, ProjectModel &model);
 
 } // namespace velto

@@ -10,11 +10,13 @@
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/model/sync/SyncStatusStore.h"
+#include "app/navigation/audit/ProjectAudit.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
 #include "app/window/health/StatusRow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -137,6 +139,7 @@ ProjectHealthSheet::ProjectHealthSheet(ProjectModel &model, ProjectHealthContext
 
     connect(m_state, &ProjectHealthState::changed, this, &ProjectHealthSheet::updateRows);
     connect(&model, &ProjectModel::published, this, [this](const QString &) { updateRows(); });
+    connect(&ProjectAudit::of(model), &ProjectAudit::changed, this, &ProjectHealthSheet::updateRows);
     if (m_context.sync)
         connect(m_context.sync, &SyncStatusStore::phaseChanged, this, &ProjectHealthSheet::updateRows);
     if (m_context.conflicts)
@@ -182,6 +185,14 @@ void ProjectHealthSheet::closeThen(std::function<void(ProjectModel &)> next)
     });
 }
 
+void ProjectHealthSheet::closeThen(const HealthHandOver &handOver)
+{
+    const std::function<void()> run = handOver.run;
+    reject();
+    if (run)
+        QTimer::singleShot(0, QCoreApplication::instance(), run);
+}
+
 void ProjectHealthSheet::updateRows()
 {
     if (!m_model)
@@ -220,13 +231,25 @@ void ProjectHealthSheet::updateRows()
     const int conflicts = m_context.conflicts && !folder.isEmpty() ? int(m_context.conflicts->copies().size()) : 0;
     m_conflicts->setSymbol(QStringLiteral("arrow.triangle.merge"), goodOr(conflicts == 0));
     m_conflicts->setDetail(HealthTexts::conflictText(conflicts));
-    m_conflicts->setButton(conflicts > 0 && hasSheet(ProjectSheet::RecoverConflicts) ? tr("Review") : QString(),
-                           [this] { closeThen([](ProjectModel &m) { m.sheets().present(ProjectSheet::RecoverConflicts); }); });
+    // "Review" does what the window's "Recover Synced Edits…" does.
+    const bool reviews = m_context.reviewConflicts.offered() || hasSheet(ProjectSheet::RecoverConflicts);
+    m_conflicts->setButton(conflicts > 0 && reviews ? tr("Review") : QString(), [this] {
+        if (m_context.reviewConflicts.offered())
+            closeThen(m_context.reviewConflicts);
+        else
+            closeThen([](ProjectModel &m) { m.sheets().present(ProjectSheet::RecoverConflicts); });
+    });
 
-    // Manuscript. The audit's result is not kept by this window's model
-    // yet, so the check reads as not run in this session.
-    const std::optional<HealthTexts::AuditCounts> audit;
-    m_check->setSymbol(QStringLiteral("checkmark.seal"), Tone::green);
+    // Manuscript: the window's last check, if it ran in this session.
+    std::optional<HealthTexts::AuditCounts> audit;
+    if (const std::optional<QList<AuditFinding>> &findings = ProjectAudit::of(model).findings()) {
+        audit = HealthTexts::AuditCounts{};
+        for (const AuditFinding &finding : *findings)
+            ++(AuditFinding::isProblem(finding.kind) ? audit->problems : audit->toReview);
+    }
+    const bool found = audit && audit->problems + audit->toReview > 0;
+    m_check->setSymbol(found ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("checkmark.seal"),
+                       goodOr(!found));
     m_check->setDetail(HealthTexts::checkSummary(audit));
     m_check->setButton(hasSheet(ProjectSheet::Audit) ? tr("Check") : QString(),
                        [this] { closeThen([](ProjectModel &m) { m.sheets().present(ProjectSheet::Audit); }); });
@@ -237,6 +260,9 @@ void ProjectHealthSheet::updateRows()
         snapshotCount = 0;
     m_snapshots->setSymbol(QStringLiteral("camera.fill"), Tone::secondary);
     m_snapshots->setDetail(HealthTexts::snapshotText(snapshotCount));
+    // The browser opens for the selected document once this sheet is gone.
+    m_snapshots->setButton(snapshotCount && m_context.browseSnapshots.offered() ? tr("Browse") : QString(),
+                           [this] { closeThen(m_context.browseSnapshots); });
 
     // Assets & files.
     const std::optional<AssetReport> &report = m_state->assetReport();
@@ -350,7 +376,7 @@ void ProjectHealthSheet::buildBigFiles()
     m_bigFileRows.append(note);
 }
 
-QDialog *ProjectHealthSheet::create(ProjectModel &model, QWidget *window, const SheetRegistry *sheets)
+ProjectHealthContext ProjectHealthSheet::windowContext(QWidget *window, const SheetRegistry *sheets)
 {
     ProjectHealthContext context;
     context.sheets = sheets;
@@ -364,7 +390,7 @@ QDialog *ProjectHealthSheet::create(ProjectModel &model, QWidget *window, const 
         };
         context.conflicts = storage.findChild<ConflictCopies *>();
     }
-    return new ProjectHealthSheet(model, context, window);
+    return context;
 }
 
 } // namespace velto

@@ -20,16 +20,28 @@ class SyncStatusStore;
 class StatusRow;
 class SymbolLabel;
 
+// A command of the window the report hands over to once it has closed,
+// offered while the window can run it.
+struct HealthHandOver {
+    std::function<bool()> available;
+    std::function<void()> run;
+    bool offered() const { return run && (!available || available()); }
+};
+
 // What the health report reads besides the project model: the window's
-// sync state and Sync Now, its conflict copies, the sheets it can hand over
-// to, and where the automatic backups are kept. Any may be missing: the
-// row then tells what it can.
+// sync state and Sync Now, its conflict copies, the sheets and commands it
+// can hand over to, and where the automatic backups are kept. Any may be
+// missing: the row then tells what it can.
 struct ProjectHealthContext {
     QPointer<SyncStatusStore> sync;
     std::function<void()> syncNow;
     QPointer<ConflictCopies> conflicts;
     const SheetRegistry *sheets = nullptr;
     QString backupsFolder; // empty: the default folder
+    // The window's snapshot browser for the selected document, and its
+    // recovery of synced edits (the conflict copies).
+    HealthHandOver browseSnapshots;
+    HealthHandOver reviewConflicts;
 };
 
 // "Project Health": a read-only report on the open project — saving,
@@ -49,13 +61,15 @@ public:
     // Scans and measures again.
     void refresh();
 
-    // The sheet factory of a project window (the context is read from it).
-    static QDialog *create(ProjectModel &model, QWidget *window, const SheetRegistry *sheets);
+    // What a project window offers the report (its sync state, conflict
+    // copies and the sheets it can hand over to).
+    static ProjectHealthContext windowContext(QWidget *window, const SheetRegistry *sheets);
 
 private:
     void buildBigFiles();
     // Closes this sheet, then asks for another one once it is gone.
     void closeThen(std::function<void(ProjectModel &)> next);
+    void closeThen(const HealthHandOver &handOver);
     QWidget *section(const QString &title, const QString &symbol, QVBoxLayout *into);
 
     QPointer<ProjectModel> m_model;

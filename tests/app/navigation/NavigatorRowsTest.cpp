@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace velto;
 using namespace velto::NavigatorRows;
 
@@ -58,16 +60,14 @@ TEST(NavigatorRowsTest, DocumentsLeaveOutFoldersResourcesAndTheTrash)
     EXPECT_EQ(documentRows(root, std::nullopt).size(), 4); // no Trash folder: nothing dropped for it
 }
 
-TEST(NavigatorRowsTest, HeadingsOutsideCodeWithTheirMarks)
+TEST(NavigatorRowsTest, HeadingsFilterBestFirstInDocumentOrder)
 {
-    const QString text = u"---\ntitle: x\n---\n# One\n\n## Two {-}\n```\n# not a heading\n```\n### Three ###\n"
-                         "#### Four {#sec:four .unnumbered}\n"_qs;
-    const QList<Heading> list = headings(text);
-    EXPECT_EQ(list, (QList<Heading>{{1, u"One"_qs, false},
-                                    {2, u"Two"_qs, true},
-                                    {3, u"Three"_qs, false},
-                                    {4, u"Four"_qs, true}}));
-    EXPECT_EQ(filteredHeadings(list, u"t"_qs).first().title, u"Two"_qs); // prefix first, then "Three"
+    const QList<Heading> list = DocumentNavigator::headings(u"# One\n## Two\n### Three\n#### Often too\n"_qs);
+    QStringList titles;
+    for (const Heading &heading : filteredHeadings(list, u"t"_qs))
+        titles << heading.title;
+    EXPECT_EQ(titles, (QStringList{u"Two"_qs, u"Three"_qs, u"Often too"_qs})); // prefixes, then a word start
+    EXPECT_EQ(filteredHeadings(list, QString()).size(), 4);
 }
 
 TEST(NavigatorRowsTest, TagsSortByLowercaseKeepingTies)
@@ -119,8 +119,8 @@ TEST(NavigatorRowsTest, ReferencesBylinesAndOrders)
 
 TEST(NavigatorRowsTest, AllTabSectionsNumberRowsAcrossSections)
 {
-    const QList<Heading> outline = {{1, u"Harbour"_qs, false}, {2, u"Harbour Lights"_qs, false},
-                                    {2, u"The harbour"_qs, false}, {2, u"Dawn"_qs, false}};
+    const QList<Heading> outline =
+        DocumentNavigator::headings(u"# Harbour\n## Harbour Lights\n## The harbour\n## Dawn\n"_qs);
     const QList<DocRow> documents = {{QUuid::createUuid(), u"Harbour map"_qs, QString()},
                                      {QUuid::createUuid(), u"Harbourmaster"_qs, u"Draft"_qs},
                                      {QUuid::createUuid(), u"Storm"_qs, QString()}};
@@ -185,6 +185,15 @@ TEST(NavigatorRowsTest, TextSearchCaps)
     const QList<TextHit> nowhere = searchText(u"moon"_qs, documents, std::nullopt, textOf);
     EXPECT_EQ(nowhere.size(), 12);
     EXPECT_FALSE(std::any_of(nowhere.begin(), nowhere.end(), [](const TextHit &hit) { return hit.here; }));
+
+    // Uncapped: every line of every document, in line order, whatever
+    // its terminator; a match never runs over a line's end.
+    const SearchCaps none{INT_MAX, INT_MAX, INT_MAX};
+    const QList<TextHit> all = searchText(u"moon"_qs, documents, current, textOf, none);
+    EXPECT_EQ(all.size(), 20 + 5 * 5);
+    EXPECT_EQ(all.at(20 + 3).line, u"moon four"_qs);
+    EXPECT_TRUE(searchText(u"one\nmoon"_qs, documents, current, textOf, none).isEmpty());
+    EXPECT_TRUE(searchText(u"e\rm"_qs, documents, current, textOf, none).isEmpty());
 
     EXPECT_FALSE(searchesText(u"all"_qs, u" m "_qs));
     EXPECT_FALSE(searchesText(u"all"_qs, u"#moon"_qs));
@@ -279,18 +288,33 @@ TEST(NavigatorRowsTest, ReviewStopsTakeSideFileItemsInTheirPlace)
     EXPECT_EQ(ben.at(1).detail, u"swings"_qs);
 }
 
-TEST(NavigatorRowsTest, FiguresWithCaptionsAndReferenceCounts)
+TEST(NavigatorRowsTest, ManuscriptFiguresCountReferencesOverTheManuscript)
 {
     const QUuid first = QUuid::createUuid();
     const QUuid second = QUuid::createUuid();
     const QHash<QUuid, QString> texts = {
         {first, u"![A map of the bay](map.png){#fig:map width=50%}\n\nAs @fig:map shows.\n"_qs},
-        {second, u"Table: Tides by month {#tbl:tides}\n\nSee @fig:map, not @fig:map2.\n"_qs},
+        {second, u": Tides by month {#tbl:tides}\n\nSee @fig:map, not @fig:map2.\n"_qs},
     };
     const QList<Figure> list = figures({{first, u"One"_qs}, {second, u"Two"_qs}},
                                        [&](const QUuid &id) { return texts.value(id); });
     ASSERT_EQ(list.size(), 2);
-    EXPECT_EQ(list.at(0), (Figure{u"fig:map"_qs, u"A map of the bay"_qs, first, u"One"_qs, 2}));
-    EXPECT_EQ(list.at(1), (Figure{u"tbl:tides"_qs, u"Tides by month"_qs, second, u"Two"_qs, 0}));
+    EXPECT_EQ(list.at(0).label, u"fig:map"_qs);
+    EXPECT_EQ(list.at(0).caption, u"A map of the bay"_qs);
+    EXPECT_EQ(list.at(0).referenceCount, 2);
+    EXPECT_EQ(list.at(1).caption, u"Tides by month"_qs);
+    EXPECT_EQ(list.at(1).documentTitle, u"Two"_qs);
+    EXPECT_EQ(list.at(1).referenceCount, 0);
     EXPECT_EQ(filteredFigures(list, u"tides"_qs).size(), 1);
+
+    // The manuscript: documents included in the compile, outside the Trash.
+    BinderItem root;
+    BinderItem kept;
+    kept.id = first;
+    BinderItem left;
+    left.id = second;
+    left.includeInCompile = false;
+    root.children << kept << left;
+    EXPECT_EQ(binderDocuments(root, std::nullopt, true).size(), 1);
+    EXPECT_EQ(binderDocuments(root, std::nullopt, false).size(), 2);
 }

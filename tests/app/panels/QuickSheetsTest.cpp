@@ -270,6 +270,17 @@ TEST_F(QuickSheetsTest, BookmarksListPreviewAndReorder)
 
     sheet.clickRow(model->bookmarks().last().id);
     EXPECT_TRUE(sheet.linkPreview()->isVisible());
+
+    // A double click on a row opens it: the click that selects it keeps the
+    // row under the pointer for the second one.
+    QStringList opened;
+    model->services().openAddress = [&opened](const QString &address) { opened << address; };
+    const QPoint link = sheet.list()->visualItemRect(sheet.list()->item(1)).center();
+    QTest::mouseClick(sheet.list()->viewport(), Qt::LeftButton, {}, link);
+    QTest::mouseDClick(sheet.list()->viewport(), Qt::LeftButton, {}, link);
+    EXPECT_EQ(opened, QStringList{u"https://example.org"_qs});
+
+    sheet.clickRow(model->bookmarks().last().id);
     sheet.removeBookmark(model->bookmarks().last().id);
     EXPECT_FALSE(sheet.selectedBookmark().has_value());
     EXPECT_EQ(sheet.list()->count(), 1);

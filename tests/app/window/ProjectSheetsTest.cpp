@@ -9,6 +9,16 @@
 
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
+#include "app/navigation/audit/ManuscriptCheckSheet.h"
+#include "app/navigation/audit/ProjectAudit.h"
+#include "app/navigation/compare/ManuscriptDiffSheet.h"
+#include <QClipboard>
+#include <QComboBox>
+#include "app/navigation/figures/FigureBrowserSheet.h"
+#include "app/navigation/names/NameIndexSheet.h"
+#include <QToolButton>
+#include <QMenu>
+#include "app/model/core/NotificationBus.h"
 #include "app/model/health/ProjectHealthState.h"
 #include "app/window/health/ProjectHealthSheet.h"
 #include "app/window/health/StatusRow.h"
@@ -22,6 +32,9 @@
 #include "app/window/state/EditorConfiguration.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,7 +223,10 @@ TEST_F(ProjectSheetsTest, HealthSheetReportsMissingOutsideFilesAndConflictCopies
     ProjectHealthContext context;
     context.conflicts = &conflicts;
     context.backupsFolder = temp.filePath(QStringLiteral("backups"));
+    int reviewed = 0;
+    context.reviewConflicts = {{}, [&] { ++reviewed; }};
     ProjectHealthSheet sheet(*model, context);
+    sheet.show();
     ASSERT_TRUE(waitUntil([&] { return sheet.state().sizeBytes().has_value() && !sheet.state().bigFiles().isEmpty(); }));
     QCoreApplication::processEvents();
 
@@ -229,6 +245,222 @@ TEST_F(ProjectSheetsTest, HealthSheetReportsMissingOutsideFilesAndConflictCopies
     EXPECT_EQ(rows.value(QStringLiteral("Recovered conflict copies"))->tone(), PanelStyle::Tone::orange);
     EXPECT_EQ(sheet.findChildren<QWidget *>(QStringLiteral("bigFileRow")).size(), 1);
     keepPictures(sheet, QStringLiteral("project-health"));
+
+    // "Review" hands the copies over to the window's recovery once the report is gone.
+    QPushButton *review = rows.value(QStringLiteral("Recovered conflict copies"))->button();
+    ASSERT_TRUE(review->isVisibleTo(&sheet));
+    EXPECT_EQ(review->text(), QStringLiteral("Review"));
+    review->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(reviewed, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reviewed, 1);
+}
+
+TEST_F(ProjectSheetsTest, HealthSheetBrowsesTheSelectedDocumentsSnapshotsOnceItIsGone)
+{
+    int browsed = 0;
+    bool browserShows = false;
+    ProjectHealthContext context;
+    context.backupsFolder = temp.filePath(QStringLiteral("backups"));
+    context.browseSnapshots = {[&] { return browserShows; }, [&] { ++browsed; }};
+    model->setEditorSelection({one.id});
+    ProjectHealthSheet sheet(*model, context);
+    sheet.show();
+    StatusRow *snapshots = nullptr;
+    for (StatusRow *row : sheet.findChildren<StatusRow *>())
+        if (row->title() == QStringLiteral("Snapshots"))
+            snapshots = row;
+    ASSERT_NE(snapshots, nullptr);
+    EXPECT_EQ(snapshots->detail(), QStringLiteral("None for this document"));
+    // No browser in the window: no button that would do nothing.
+    EXPECT_FALSE(snapshots->button()->isVisibleTo(&sheet));
+    browserShows = true;
+    sheet.updateRows();
+    ASSERT_TRUE(snapshots->button()->isVisibleTo(&sheet));
+    EXPECT_EQ(snapshots->button()->text(), QStringLiteral("Browse"));
+    snapshots->button()->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(browsed, 0); // after the sheet has closed
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browsed, 1);
+}
+
+TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
+{
+    writeFile(QStringLiteral("Draft/one.md"), "# One\n\nSee @fig:gone and (MRI) here.\n");
+    writeFile(QStringLiteral("Draft/two.md"), "# Two\n### Skipped\nText uses MRI.\n");
+    model->setEditorSelection({two.id});
+    ProjectAudit &audit = ProjectAudit::of(*model);
+    ManuscriptCheckSheet sheet(*model, prefs);
+    sheet.show();
+    // The window's first check starts at once and keeps the writer informed.
+    EXPECT_TRUE(audit.isRunning());
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("Reading the manuscript\u2026"));
+    EXPECT_FALSE(sheet.checkAgainButton()->isEnabled());
+    ASSERT_TRUE(audit.waitForRun());
+    EXPECT_TRUE(sheet.checkAgainButton()->isEnabled());
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("1 problem \u00B7 2 to look at"));
+    ASSERT_EQ(sheet.findingRows().size(), 3);
+    keepPictures(sheet, QStringLiteral("manuscript-check"));
+
+    // A click shows the finding in its document; the sheet stays open.
+    QSignalSpy reveals(&NotificationBus::instance(), &NotificationBus::revealInEditor);
+    QWidget *broken = sheet.findingRows().first();
+    const QPoint middle = broken->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, middle, broken->mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, broken->mapToGlobal(middle), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(broken, &press);
+    QApplication::sendEvent(broken, &release);
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{one.id});
+    ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
+    EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("@fig:gone"));
+    EXPECT_TRUE(sheet.isVisible());
+
+    // Another opening shows the last result without a new run.
+    ManuscriptCheckSheet again(*model, prefs);
+    EXPECT_FALSE(audit.isRunning());
+    EXPECT_EQ(again.findingRows().size(), 3);
+
+    // A clean manuscript: the empty state, and the health report agrees.
+    model->setDocumentText(QStringLiteral("# One\n\nText.\n"), one.id);
+    model->setDocumentText(QStringLiteral("# Two\n\nMore text.\n"), two.id);
+    again.checkAgainButton()->click();
+    ASSERT_TRUE(audit.waitForRun());
+    ASSERT_TRUE(audit.findings().has_value());
+    EXPECT_TRUE(audit.findings()->isEmpty());
+    EXPECT_FALSE(again.emptyState()->isHidden());
+    EXPECT_EQ(again.summaryLabel()->text(), QStringLiteral("No problems found \u2014 every reference resolves."));
+}
+
+TEST_F(ProjectSheetsTest, ManuscriptCheckSummaryLines)
+{
+    const auto finding = [](AuditFinding::Kind kind) {
+        return AuditFinding{kind, QStringLiteral("t"), std::nullopt, QString(), QString(), QString()};
+    };
+    using K = AuditFinding::Kind;
+    EXPECT_EQ(ManuscriptCheckSheet::summary(std::nullopt, false), QString());
+    EXPECT_EQ(ManuscriptCheckSheet::summary(QList<AuditFinding>{}, true), QStringLiteral("Reading the manuscript\u2026"));
+    EXPECT_EQ(ManuscriptCheckSheet::summary(QList<AuditFinding>{finding(K::brokenReference), finding(K::duplicateLabel)}, false),
+              QStringLiteral("2 problems"));
+    EXPECT_EQ(ManuscriptCheckSheet::summary(QList<AuditFinding>{finding(K::headingSkip)}, false),
+              QStringLiteral("1 to look at"));
+}
+
+TEST_F(ProjectSheetsTest, FiguresAndTablesListTheManuscriptAndShowALabel)
+{
+    model->setDocumentText(QStringLiteral("![The bay](bay.png){#fig:bay}\n\nAs @fig:bay shows.\n"), one.id);
+    model->setDocumentText(QStringLiteral(": Tides {#tbl:tides}\n"), two.id);
+    FigureBrowserSheet sheet(*model);
+    sheet.show();
+    EXPECT_EQ(sheet.subtitleLabel()->text(), QStringLiteral("1 figure \u00B7 1 table \u00B7 1 never referenced"));
+    ASSERT_EQ(sheet.entryRows().size(), 2);
+    keepPictures(sheet, QStringLiteral("figures-and-tables"));
+
+    QSignalSpy reveals(&NotificationBus::instance(), &NotificationBus::revealInEditor);
+    QWidget *tides = sheet.entryRows().at(1);
+    const QPoint middle = tides->rect().center();
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, tides->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(tides, &release);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{two.id});
+    ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
+    EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("{#tbl:tides"));
+
+    // Without labels: the empty state.
+    model->setDocumentText(QStringLiteral("Plain."), one.id);
+    model->setDocumentText(QStringLiteral("Plain too."), two.id);
+    sheet.scan();
+    EXPECT_FALSE(sheet.emptyState()->isHidden());
+}
+
+TEST_F(ProjectSheetsTest, CompareManuscriptShowsWhatChangedSinceASnapshotPoint)
+{
+    {
+        ManuscriptDiffSheet none(*model);
+        EXPECT_FALSE(none.noSnapshotsLabel()->isHidden()); // no snapshot: nothing to compare with
+        EXPECT_TRUE(none.pointPicker()->parentWidget()->isHidden());
+        EXPECT_TRUE(none.copyButton()->isHidden());
+    }
+    DocumentSnapshots snapshots(*model);
+    snapshots.installServices();
+    model->setDocumentText(QStringLiteral("The first line.\nA second line.\n"), one.id);
+    ASSERT_TRUE(snapshots.takeSnapshot(one.id, QStringLiteral("Submission")).has_value());
+    model->setDocumentText(QStringLiteral("The first line.\nA changed line.\n"), one.id);
+
+    ManuscriptDiffSheet sheet(*model);
+    sheet.show();
+    ASSERT_TRUE(waitUntil([&] { return !sheet.isWorking(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.pointPicker()->count(), 1);
+    EXPECT_TRUE(sheet.pointPicker()->itemText(0).endsWith(QStringLiteral(" \u2014 Submission")));
+    // The snapshot, taken within the point's minute, is the earlier side.
+    EXPECT_EQ(sheet.countsLabel()->text(), QStringLiteral("+1 added \u00B7 \u22121 removed"));
+    EXPECT_FALSE(sheet.copyButton()->isHidden());
+    keepPictures(sheet, QStringLiteral("compare-manuscript"));
+    sheet.copyAsMarkdown();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("- A second line.\n+ A changed line.")));
+
+    // Back to the snapshot's text: nothing has changed since then.
+    model->setDocumentText(QStringLiteral("The first line.\nA second line.\n"), one.id);
+    sheet.choosePoint(0);
+    ASSERT_TRUE(waitUntil([&] { return !sheet.isWorking(); }));
+    EXPECT_TRUE(sheet.lines().isEmpty());
+    EXPECT_FALSE(sheet.unchangedPlaceholder()->isHidden());
+    EXPECT_TRUE(sheet.copyButton()->isHidden());
+}
+
+TEST_F(ProjectSheetsTest, NameIndexPinsHidesRestoresAndJumps)
+{
+    model->setDocumentText(QStringLiteral("She wrote to Maria Vance. Later Maria Vance answered, and Elisa came.\n"), one.id);
+    model->setDocumentText(QStringLiteral("Nobody but Maria Vance knew. Eliza said so.\n"), two.id);
+    NameIndexSheet sheet(*model, std::make_unique<NameIndex::HeuristicNameTagger>());
+    sheet.show();
+    ASSERT_TRUE(sheet.names().has_value());
+    ASSERT_NE(sheet.rowOf(QStringLiteral("Maria Vance")), nullptr);
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("1 name \u2014 click a name or a document to jump to it"));
+    EXPECT_TRUE(sheet.hiddenMenuButton()->isHidden());
+
+    // Pinning by hand: Elisa and Eliza, one letter apart, now both listed.
+    QTest::keyClicks(sheet.addField(), QStringLiteral("Elisa"));
+    QTest::keyClick(sheet.addField(), Qt::Key_Return); // adds; does not close the sheet
+    EXPECT_TRUE(sheet.isVisible());
+    QTest::keyClicks(sheet.addField(), QStringLiteral("Eliza"));
+    sheet.addButton()->click();
+    EXPECT_EQ(model->indexedNames(), (QStringList{QStringLiteral("Elisa"), QStringLiteral("Eliza")}));
+    EXPECT_EQ(sheet.summaryLabel()->text(),
+              QStringLiteral("3 names \u00B7 2 pinned \u00B7 2 possible spelling drift \u2014 click a name or a "
+                             "document to jump to it"));
+    keepPictures(sheet, QStringLiteral("name-index"));
+
+    // Hiding a name offers it back in the Hidden menu.
+    model->ignoreName(QStringLiteral("Maria Vance"));
+    sheet.scan();
+    EXPECT_EQ(sheet.rowOf(QStringLiteral("Maria Vance")), nullptr);
+    ASSERT_FALSE(sheet.hiddenMenuButton()->isHidden());
+    EXPECT_EQ(sheet.hiddenMenuButton()->text(), QStringLiteral("Hidden (1)"));
+    ASSERT_EQ(sheet.hiddenMenuButton()->menu()->actions().size(), 1);
+    sheet.hiddenMenuButton()->menu()->actions().first()->trigger();
+    EXPECT_TRUE(model->ignoredNames().isEmpty());
+    ASSERT_NE(sheet.rowOf(QStringLiteral("Maria Vance")), nullptr);
+
+    // A filter narrows the list, never the counts.
+    sheet.filterField()->setText(QStringLiteral("eli"));
+    EXPECT_EQ(sheet.visibleNames().size(), 2);
+
+    // A document chip jumps there and closes the sheet.
+    sheet.filterField()->clear();
+    QPushButton *chip = nullptr;
+    for (QPushButton *button : sheet.rowOf(QStringLiteral("Maria Vance"))->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Two \u00D71"))
+            chip = button;
+    ASSERT_NE(chip, nullptr);
+    chip->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{two.id});
 }
 
 } // namespace

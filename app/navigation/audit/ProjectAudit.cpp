@@ -1,0 +1,176 @@
+#include "app/navigation/audit/ProjectAudit.h"
+
+#include "app/model/bibliography/ProjectBibliography.h"
+#include "app/model/navigation/NavigatorRows.h"
+#include "app/model/navigation/TextReveal.h"
+#include "app/model/project/ProjectModel.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRunnable>
+#include <QThreadPool>
+
+namespace velto {
+
+namespace {
+
+// "plot" for "plot.png", "plot.py" and "plot-3fa9.png": a file name without
+// its extension and without a four-character hexadecimal ending that some
+// scripts add to the figures they write.
+QString figureNameKey(const QFileInfo &file)
+{
+    QString key = file.completeBaseName();
+    if (key.size() > 5 && key.at(key.size() - 5) == u'-') {
+        const QStringView ending = QStringView(key).last(4);
+        if (std::all_of(ending.begin(), ending.end(),
+                        [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); }))
+            key.chop(5);
+    }
+    return key;
+}
+
+std::optional<QDateTime> modifiedDate(const QFileInfo &file)
+{
+    const QDateTime date = file.lastModified();
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+} // namespace
+
+ProjectAudit::ProjectAudit(ProjectModel &model) : QObject(&model), m_model(&model) {}
+
+ProjectAudit &ProjectAudit::of(ProjectModel &model)
+{
+    if (auto *shared = model.findChild<ProjectAudit *>(QString(), Qt::FindDirectChildrenOnly))
+        return *shared;
+    return *new ProjectAudit(model);
+}
+
+QList<ManuscriptAudit::Source> ProjectAudit::sources(bool compiledOnly) const
+{
+    QList<ManuscriptAudit::Source> list;
+    if (!m_model)
+        return list;
+    ProjectModel &model = *m_model;
+    const std::optional<BinderItem> trash = model.trashFolder();
+    for (const NavigatorRows::SearchedDocument &document :
+         NavigatorRows::binderDocuments(model.root(), trash ? std::optional(trash->id) : std::nullopt, compiledOnly)) {
+        const QString text = model.documentText(document.id);
+        if (!text.isEmpty())
+            list.append({document.id, document.title, text});
+    }
+    return list;
+}
+
+QList<ManuscriptAudit::Figure> ProjectAudit::figures() const
+{
+    QList<ManuscriptAudit::Figure> list;
+    if (!m_model || m_model->projectURL().isEmpty())
+        return list;
+    const QDir research(QDir(m_model->projectURL()).filePath(QStringLiteral("Research")));
+    if (!research.exists())
+        return list;
+    static const QStringList pictures{u"png"_qs, u"pdf"_qs, u"jpg"_qs, u"jpeg"_qs,
+                                      u"tif"_qs, u"tiff"_qs, u"svg"_qs, u"eps"_qs};
+    static const QStringList scripts{u"py"_qs, u"r"_qs, u"m"_qs, u"jl"_qs, u"sh"_qs, u"ipynb"_qs, u"nb"_qs};
+    const QFileInfoList files = research.entryInfoList(QDir::Files, QDir::Name);
+    // The newest script of each name.
+    QHash<QString, QFileInfo> scriptByKey;
+    for (const QFileInfo &file : files) {
+        if (!scripts.contains(file.suffix().toLower()))
+            continue;
+        const QString key = figureNameKey(file);
+        const auto known = scriptByKey.constFind(key);
+        if (known == scriptByKey.constEnd() || file.lastModified() > known->lastModified())
+            scriptByKey.insert(key, file);
+    }
+    for (const QFileInfo &file : files) {
+        if (!pictures.contains(file.suffix().toLower()))
+            continue;
+        ManuscriptAudit::Figure figure;
+        figure.name = file.fileName();
+        figure.path = QStringLiteral("Research/") + file.fileName();
+        figure.modified = modifiedDate(file);
+        if (const auto script = scriptByKey.constFind(figureNameKey(file)); script != scriptByKey.constEnd()) {
+            figure.sourceName = script->fileName();
+            figure.sourceModified = modifiedDate(*script);
+        }
+        list.append(figure);
+    }
+    return list;
+}
+
+void ProjectAudit::start(std::function<QList<AuditFinding>()> work,
+                         std::function<void(const QList<AuditFinding> &)> done)
+{
+    m_running = true;
+    emit changed();
+    QPointer<ProjectAudit> self(this);
+    QThreadPool::globalInstance()->start(QRunnable::create([self, work = std::move(work), done = std::move(done)] {
+        QList<AuditFinding> found = work();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, done, found = std::move(found)] {
+                if (!self)
+                    return;
+                self->m_findings = found;
+                self->m_running = false;
+                emit self->changed();
+                if (done)
+                    done(found);
+            },
+            Qt::QueuedConnection);
+    }));
+}
+
+void ProjectAudit::run(bool compiledOnly)
+{
+    if (m_running || !m_model)
+        return;
+    const QList<ManuscriptAudit::Source> texts = sources(compiledOnly);
+    const QList<BibEntry> entries = ProjectBibliography::of(*m_model).entries();
+    const QList<ManuscriptAudit::Figure> files = figures();
+    start([texts, entries, files] { return ManuscriptAudit::runAll(texts, entries, files); }, {});
+}
+
+void ProjectAudit::runBeforeCompile(std::function<void(const QList<AuditFinding> &)> done)
+{
+    if (m_running || !m_model) {
+        if (done)
+            done({});
+        return;
+    }
+    const QList<ManuscriptAudit::Source> texts = sources(true);
+    const QList<BibEntry> entries = ProjectBibliography::of(*m_model).entries();
+    start([texts, entries] { return ManuscriptAudit::runBeforeCompile(texts, entries); },
+          [done](const QList<AuditFinding> &found) {
+              QList<AuditFinding> problems;
+              for (const AuditFinding &finding : found) {
+                  if (AuditFinding::isProblem(finding.kind))
+                      problems.append(finding);
+              }
+              if (done)
+                  done(problems);
+          });
+}
+
+void ProjectAudit::reveal(const AuditFinding &finding)
+{
+    if (!m_model || !finding.documentID)
+        return;
+    TextReveal::reveal(*m_model, finding.searchText, finding.searchText, *finding.documentID,
+                       TextReveal::WhenSelected::nextTurn);
+}
+
+bool ProjectAudit::waitForRun(int timeoutMilliseconds)
+{
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    while (m_running && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !m_running;
+}
+
+} // namespace velto

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "VeltoCore/history/TextDiff.h"
+
+#include <QList>
+#include <QString>
+
+// What the manuscript comparison shows of a line diff: unchanged stretches
+// folded around the changes, the counts, and the text it copies.
+namespace velto::ManuscriptComparison {
+
+inline constexpr int foldContext = 2;
+inline const QString separatorText = QStringLiteral("\u22EF");
+
+// Runs of more than 2 × 2 + 1 unchanged lines become their first two
+// lines, a separator line ("⋯", a fresh line of its own) and their last two.
+QList<DiffLine> folded(const QList<DiffLine> &lines);
+// "+3 added · −1 removed".
+QString countsLine(const QList<DiffLine> &lines);
+// Each line with "  ", "+ " or "- " before it, joined by line feeds.
+QString markdown(const QList<DiffLine> &lines);
+// Whether the diff changes anything.
+bool hasChanges(const QList<DiffLine> &lines);
+
+} // namespace velto::ManuscriptComparison

@@ -1,0 +1,311 @@
+#include "app/navigation/graph/GraphCanvas.h"
+
+#include "app/navigation/graph/GraphPhysics.h"
+#include "app/panels/PanelStyle.h"
+
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace velto {
+
+namespace {
+
+constexpr double hitDistance = 16;
+constexpr double dragThreshold = 3;
+
+QColor withOpacity(QColor color, double opacity)
+{
+    color.setAlphaF(float(color.alphaF() * opacity));
+    return color;
+}
+
+} // namespace
+
+GraphCanvas::GraphCanvas(GraphPhysics &physics, QWidget *parent) : QWidget(parent), m_physics(physics)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents, false);
+    setMinimumSize(200, 160);
+    connect(&m_physics, &GraphPhysics::positionsChanged, this, qOverload<>(&QWidget::update));
+}
+
+void GraphCanvas::setGraph(const LinkGraph::Graph &graph)
+{
+    m_graph = graph;
+    m_hovered.reset();
+    update();
+}
+
+void GraphCanvas::setFilter(const QString &filter)
+{
+    m_filter = filter;
+    update();
+}
+
+void GraphCanvas::setView(double zoom, const QPointF &pan)
+{
+    m_zoom = std::clamp(zoom, minimumZoom, maximumZoom);
+    m_pan = pan;
+    update();
+}
+
+bool GraphCanvas::inStep() const
+{
+    return !m_graph.nodes.isEmpty() && m_physics.positions().size() == m_graph.nodes.size();
+}
+
+double GraphCanvas::radius(int node) const
+{
+    const double scale = m_zoom >= 1.4 ? 1.4 : std::max(m_zoom, 0.6);
+    return scale * (std::min(m_graph.nodes.at(node).degree, 9) + 4) * nodeScale;
+}
+
+std::optional<int> GraphCanvas::nodeAt(const QPointF &point) const
+{
+    if (!inStep())
+        return std::nullopt;
+    const QPointF q = toLayout(point);
+    std::optional<int> nearest;
+    double best = hitDistance / m_zoom;
+    const QList<QPointF> &positions = m_physics.positions();
+    for (int index = 0; index < positions.size(); ++index) {
+        const QPointF d = positions.at(index) - q;
+        const double distance = std::sqrt(d.x() * d.x() + d.y() * d.y());
+        if (distance < best) {
+            best = distance;
+            nearest = index;
+        }
+    }
+    return nearest;
+}
+
+void GraphCanvas::zoomAround(double factor, const QPointF &anchor)
+{
+    const double next = std::clamp(m_zoom * factor, minimumZoom, maximumZoom);
+    if (next == m_zoom)
+        return;
+    m_pan = anchor - (next / m_zoom) * (anchor - m_pan);
+    m_zoom = next;
+    update();
+}
+
+void GraphCanvas::zoomAroundCenter(double factor)
+{
+    zoomAround(factor, QPointF(width() / 2.0, height() / 2.0));
+}
+
+void GraphCanvas::fitToWindow()
+{
+    const QList<QPointF> &positions = m_physics.positions();
+    if (positions.isEmpty() || width() <= 40)
+        return;
+    double minX = positions.first().x(), maxX = minX, minY = positions.first().y(), maxY = minY;
+    for (const QPointF &point : positions) {
+        minX = std::min(minX, point.x());
+        maxX = std::max(maxX, point.x());
+        minY = std::min(minY, point.y());
+        maxY = std::max(maxY, point.y());
+    }
+    const double w = std::max(maxX - minX, 60.0);
+    const double h = std::max(maxY - minY, 60.0);
+    m_zoom = std::clamp(std::min((width() - 60) / w, (height() - 60) / h), minimumZoom, maximumZoom);
+    const QPointF centre(minX + w / 2, minY + h / 2);
+    m_pan = QPointF(width() / 2.0, height() / 2.0) - m_zoom * centre;
+    update();
+}
+
+void GraphCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette &colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Base));
+    if (!inStep())
+        return;
+    const QList<QPointF> &positions = m_physics.positions();
+    const std::optional<QSet<int>> picked = LinkGraph::highlighted(m_graph, m_hovered, m_filter);
+    const QColor secondary = PanelStyle::secondary(colours);
+    const QColor accent = PanelStyle::accent(colours);
+    const QColor orange = PanelStyle::orange(colours);
+
+    QPainterPath normal;
+    QPainterPath dimmed;
+    for (const auto &[a, b] : m_graph.edges) {
+        QPainterPath &path = !picked || (picked->contains(a) && picked->contains(b)) ? normal : dimmed;
+        path.moveTo(toCanvas(positions.at(a)));
+        path.lineTo(toCanvas(positions.at(b)));
+    }
+    painter.strokePath(dimmed, QPen(withOpacity(secondary, 0.06 / secondary.alphaF()), 0.8));
+    painter.strokePath(normal, QPen(withOpacity(secondary, 0.22 / secondary.alphaF()), 0.9));
+
+    if (showArrows && m_zoom > 0.55) {
+        QPainterPath heads;
+        for (const auto &[s, d] : m_graph.arrows) {
+            if (picked && (!picked->contains(s) || !picked->contains(d)))
+                continue;
+            const QPointF from = toCanvas(positions.at(s));
+            const QPointF to = toCanvas(positions.at(d));
+            const QPointF delta = to - from;
+            const double length = std::sqrt(delta.x() * delta.x() + delta.y() * delta.y());
+            if (length <= 24)
+                continue;
+            const QPointF u = delta / length;
+            const QPointF tip = to - u * (radius(d) + 3);
+            const QPointF base = tip - u * 5;
+            const QPointF across(-u.y(), u.x());
+            heads.moveTo(tip);
+            heads.lineTo(base + across * 2.5);
+            heads.lineTo(base - across * 2.5);
+            heads.closeSubpath();
+        }
+        painter.fillPath(heads, withOpacity(secondary, 0.5 / secondary.alphaF()));
+    }
+
+    QFont label = PanelStyle::font(font(), PanelStyle::TextStyle::caption2);
+    painter.setFont(label);
+    for (int index = 0; index < m_graph.nodes.size(); ++index) {
+        const LinkGraph::Node &node = m_graph.nodes.at(index);
+        const QPointF c = toCanvas(positions.at(index));
+        const double r = radius(index);
+        const bool dim = picked && !picked->contains(index);
+        QColor colour = node.isTag              ? LinkGraph::tagColor(node.title.mid(1))
+                      : node.degree == 0        ? withOpacity(secondary, 0.4 / secondary.alphaF())
+                      : clusterColors && node.cluster ? LinkGraph::tagColor(u"folder:"_qs + *node.cluster)
+                                                      : withOpacity(accent, 0.85);
+        if (dim)
+            colour = withOpacity(colour, 0.12);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(c, r, r);
+        if (dim)
+            continue;
+        if (node.degree == 0 && !node.isTag) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(withOpacity(orange, 0.55), 1));
+            painter.drawEllipse(c, r + 2.5, r + 2.5);
+        }
+        if (node.isTag || node.degree >= 3 || m_zoom > labelZoom || (picked && picked->contains(index))) {
+            painter.setPen(secondary);
+            const QFontMetricsF metrics(label);
+            const double w = metrics.horizontalAdvance(node.title);
+            painter.drawText(QPointF(c.x() - w / 2, c.y() + r + 8 + metrics.ascent() / 2), node.title);
+        }
+    }
+
+    if (m_hovered && *m_hovered < m_graph.nodes.size()) {
+        const QPointF c = toCanvas(positions.at(*m_hovered));
+        const double r = radius(*m_hovered);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(withOpacity(accent, 0.9), 1.5));
+        painter.drawEllipse(c, r + 3, r + 3);
+        const QFont callout = PanelStyle::font(font(), PanelStyle::TextStyle::callout);
+        painter.setFont(callout);
+        const QString title = m_graph.nodes.at(*m_hovered).title;
+        const QRectF measured = QFontMetricsF(callout).boundingRect(QRectF(0, 0, 380, 60),
+                                                                    Qt::TextWordWrap | Qt::AlignCenter, title);
+        const QRectF bubble(c.x() - measured.width() / 2 - 8, c.y() - r - measured.height() - 18,
+                            measured.width() + 16, measured.height() + 8);
+        QPainterPath shape;
+        shape.addRoundedRect(bubble, 6, 6);
+        painter.fillPath(shape, withOpacity(colours.color(QPalette::Window), 0.95));
+        painter.strokePath(shape, QPen(withOpacity(secondary, 0.35 / secondary.alphaF()), 1));
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(bubble, Qt::TextWordWrap | Qt::AlignCenter, title);
+    }
+}
+
+void GraphCanvas::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressAt = event->position();
+    m_dragMoved = false;
+    if (const std::optional<int> node = nodeAt(event->position())) {
+        m_draggingNode = node;
+        m_physics.pinned = node;
+    } else {
+        m_panStart = m_pan;
+    }
+}
+
+void GraphCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressAt) {
+        const std::optional<int> hovered = nodeAt(event->position());
+        if (hovered != m_hovered) {
+            m_hovered = hovered;
+            update();
+        }
+        return;
+    }
+    const QPointF translation = event->position() - *m_pressAt;
+    if (std::abs(translation.x()) + std::abs(translation.y()) > dragThreshold)
+        m_dragMoved = true;
+    if (m_draggingNode) {
+        m_physics.moveNode(*m_draggingNode, toLayout(event->position()));
+    } else if (m_panStart && m_dragMoved) {
+        m_pan = *m_panStart + translation;
+        update();
+    }
+}
+
+void GraphCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressAt)
+        return;
+    if (!m_dragMoved) {
+        if (const std::optional<int> node = nodeAt(*m_pressAt);
+            node && !m_graph.nodes.at(*node).isTag && openDocument)
+            openDocument(m_graph.nodes.at(*node).id);
+    }
+    m_physics.pinned.reset();
+    m_draggingNode.reset();
+    m_panStart.reset();
+    m_pressAt.reset();
+    m_dragMoved = false;
+}
+
+void GraphCanvas::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (m_hovered) {
+        m_hovered.reset();
+        update();
+    }
+}
+
+void GraphCanvas::wheelEvent(QWheelEvent *event)
+{
+    // A touchpad's pixel deltas are fine-grained; a wheel's come in lines.
+    const bool precise = !event->pixelDelta().isNull();
+    const double delta = precise ? event->pixelDelta().y() : event->angleDelta().y() / 120.0;
+    zoomAround(std::pow(1.0015, delta * (precise ? 1 : 8)), event->position());
+    event->accept();
+}
+
+bool GraphCanvas::event(QEvent *event)
+{
+    // A touchpad pinch scales about the layout origin's place, as the
+    // gesture goes.
+    if (event->type() == QEvent::NativeGesture) {
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::BeginNativeGesture) {
+            m_zoomAnchor = m_zoom;
+        } else if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            if (!m_zoomAnchor)
+                m_zoomAnchor = m_zoom;
+            m_zoom = std::clamp(m_zoom * (1.0 + gesture->value()), minimumZoom, maximumZoom);
+            update();
+        } else if (gesture->gestureType() == Qt::EndNativeGesture) {
+            m_zoomAnchor.reset();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace velto

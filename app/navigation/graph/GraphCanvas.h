@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/navigation/graph/LinkGraph.h"
+
+#include <QPointF>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+class GraphPhysics;
+
+// The drawing of the link graph and every pointer gesture on it: drag the
+// background to pan, scroll or pinch to zoom, drag a node to move it (the
+// layout keeps reacting), hover a node for its title and neighbourhood,
+// click a document's node to open it.
+class GraphCanvas final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double minimumZoom = 0.08;
+    static constexpr double maximumZoom = 4.0;
+
+    GraphCanvas(GraphPhysics &physics, QWidget *parent = nullptr);
+
+    void setGraph(const LinkGraph::Graph &graph);
+    const LinkGraph::Graph &graph() const { return m_graph; }
+    void setFilter(const QString &filter);
+    // Display settings.
+    double nodeScale = 1.0;
+    double labelZoom = 0.9;
+    bool showArrows = true;
+    bool clusterColors = true;
+    // A click on a document's node.
+    std::function<void(const QUuid &)> openDocument;
+
+    double zoom() const { return m_zoom; }
+    QPointF pan() const { return m_pan; }
+    void setView(double zoom, const QPointF &pan);
+    std::optional<int> hoveredNode() const { return m_hovered; }
+
+    std::optional<int> nodeAt(const QPointF &point) const;
+    double radius(int node) const;
+    void zoomAround(double factor, const QPointF &anchor);
+    void zoomAroundCenter(double factor);
+    void fitToWindow();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    QPointF toLayout(const QPointF &canvas) const { return (canvas - m_pan) / m_zoom; }
+    QPointF toCanvas(const QPointF &layout) const { return layout * m_zoom + m_pan; }
+    bool inStep() const;
+
+    GraphPhysics &m_physics;
+    LinkGraph::Graph m_graph;
+    QString m_filter;
+    double m_zoom = 0.5;
+    QPointF m_pan{30, 10};
+    std::optional<QPointF> m_pressAt;
+    std::optional<QPointF> m_panStart;
+    std::optional<int> m_draggingNode;
+    bool m_dragMoved = false;
+    std::optional<double> m_zoomAnchor;
+    std::optional<int> m_hovered;
+};
+
+} // namespace velto

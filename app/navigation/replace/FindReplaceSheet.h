@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/model/replace/ProjectReplace.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+namespace velto {
+
+class ProjectModel;
+class ReplaceListModel;
+
+// "Replace in Project…": finds a text in every document at once, lists
+// the occurrences by document with their lines, lets the writer untick the
+// ones to keep, and replaces the rest in one step (each document kept as a
+// snapshot first). A click on a line shows it in the editor. The search runs
+// on the thread pool over copies of the texts; only the newest search's
+// result is ever shown or replaced.
+class FindReplaceSheet final : public QDialog {
+    Q_OBJECT
+public:
+    explicit FindReplaceSheet(ProjectModel &model, QWidget *parent = nullptr);
+
+    static QDialog *create(ProjectModel &model, QWidget *window);
+
+    void search();
+    void replaceSelected();
+    bool isSearching() const { return m_searching; }
+    bool hasSearched() const { return m_searched; }
+    const QList<ReplaceMatch> &matches() const;
+
+    QLineEdit *findField() const { return m_find; }
+    QLineEdit *replaceField() const { return m_replace; }
+    QCheckBox *matchCaseBox() const { return m_matchCase; }
+    QCheckBox *wholeWordsBox() const { return m_wholeWords; }
+    QPushButton *findButton() const { return m_findButton; }
+    QPushButton *replaceButton() const { return m_replaceButton; }
+    QPushButton *selectAllButton() const { return m_selectAll; }
+    QLabel *statusLabel() const { return m_status; }
+    QLabel *idleLabel() const { return m_idleText; }
+    QListView *list() const { return m_list; }
+    ReplaceListModel &listModel() const { return *m_model; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateState();
+    void revealMatch(const ReplaceMatch &match);
+
+    QPointer<ProjectModel> m_project;
+    QLineEdit *m_find;
+    QLineEdit *m_replace;
+    QCheckBox *m_matchCase;
+    QCheckBox *m_wholeWords;
+    QPushButton *m_findButton;
+    QStackedWidget *m_results;
+    QProgressBar *m_busy;
+    QListView *m_list;
+    QLabel *m_idleSymbol;
+    QLabel *m_idleText;
+    QLabel *m_status;
+    QPushButton *m_selectAll;
+    QPushButton *m_replaceButton;
+    ReplaceListModel *m_model;
+    std::optional<QString> m_report;
+    bool m_searching = false;
+    bool m_searched = false;
+    quint64 m_generation = 0;
+};
+
+} // namespace velto

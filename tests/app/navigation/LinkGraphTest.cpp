@@ -1,0 +1,174 @@
+#include "app/navigation/graph/GraphPhysics.h"
+#include "app/navigation/graph/LinkGraph.h"
+
+#include "VeltoCore/model/BinderItem.h"
+#include "tests/QStringPrinting.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace link_graph_test {
+
+using namespace velto;
+
+void expectNear(const QPointF &found, double x, double y)
+{
+    EXPECT_NEAR(found.x(), x, 1e-7);
+    EXPECT_NEAR(found.y(), y, 1e-7);
+}
+
+TEST(LinkGraphTest, ThePhysicsStepsToGoldenPositions)
+{
+    GraphPhysics physics;
+    physics.setGraph(4, {{0, 1}, {1, 2}}, QSizeF(1600, 1200));
+    physics.stop(); // stepped by hand below
+    EXPECT_NEAR(physics.k(), 346.41016151377545, 1e-9);
+    expectNear(physics.positions().at(0), 1040.0, 600.0); // angle 0, radius R·√(1/4)
+    expectNear(physics.positions().at(3), 1092.0506532698541, 980.928360620014);
+    physics.tick();
+    expectNear(physics.positions().at(0), 1042.162639293349, 598.6126285662901);
+    expectNear(physics.positions().at(1), 545.9494344096382, 830.584977020445);
+    EXPECT_DOUBLE_EQ(physics.alpha(), 0.996);
+    for (int step = 0; step < 99; ++step)
+        physics.tick();
+    expectNear(physics.positions().at(0), 1552.6764986324188, 359.9322313225822);
+    expectNear(physics.positions().at(2), 438.5573847684789, -525.7808130806794);
+    expectNear(physics.positions().at(3), 1494.9156970296233, 1836.9066490739262);
+    EXPECT_NEAR(physics.alpha(), 0.6697825712726458, 1e-12);
+}
+
+TEST(LinkGraphTest, ThePhysicsLoopDragsAndCools)
+{
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    GraphPhysics physics;
+    physics.setGraph(0, {}, QSizeF(1600, 1200));
+    EXPECT_TRUE(physics.positions().isEmpty());
+    physics.tick();
+    EXPECT_EQ(physics.alpha(), 0); // an empty graph rests at once
+    physics.stop();
+
+    physics.setGraph(400, {}, QSizeF(1600, 1200));
+    EXPECT_EQ(physics.interval(), 16);
+    physics.stop();
+    physics.setGraph(401, {}, QSizeF(1600, 1200));
+    EXPECT_EQ(physics.interval(), 33);
+    physics.stop();
+    physics.setGraph(534, {}, QSizeF(1600, 1200));
+    EXPECT_DOUBLE_EQ(physics.k(), 30); // the spacing's floor
+    physics.stop();
+
+    physics.setGraph(3, {}, QSizeF(1600, 1200));
+    physics.stop();
+    physics.moveNode(-1, QPointF(1, 1));
+    physics.moveNode(3, QPointF(1, 1));
+    EXPECT_FALSE(physics.isRunning()); // nothing outside the nodes
+    physics.setAlpha(0.1);
+    physics.pinned = 1;
+    physics.moveNode(1, QPointF(800, 600));
+    EXPECT_DOUBLE_EQ(physics.alpha(), GraphPhysics::reheatAlpha);
+    EXPECT_TRUE(physics.isRunning());
+    physics.stop();
+    physics.setAlpha(0.8);
+    physics.moveNode(1, QPointF(800, 600));
+    EXPECT_DOUBLE_EQ(physics.alpha(), 0.8);
+    physics.stop();
+    const QPointF before = physics.positions().at(1);
+    physics.tick();
+    EXPECT_EQ(physics.positions().at(1), before); // the pinned node stays
+
+    // Two nodes on one point part in a fixed direction.
+    physics.pinned.reset();
+    physics.moveNode(0, QPointF(700, 700));
+    physics.moveNode(2, QPointF(700, 700));
+    physics.stop();
+    physics.tick();
+    EXPECT_NE(physics.positions().at(0), physics.positions().at(2));
+}
+
+BinderItem item(const QString &title, bool folder = false, QList<BinderItem> children = {})
+{
+    BinderItem made;
+    made.id = QUuid::createUuid();
+    made.title = title;
+    made.isFolder = folder;
+    made.children = std::move(children);
+    return made;
+}
+
+TEST(LinkGraphTest, ClustersLinksTagsAndNeighbourhoods)
+{
+    const BinderItem intro = item(u"Intro"_qs);
+    const BinderItem harbour = item(u"Harbour"_qs);
+    const BinderItem part = item(u"Part One"_qs, true, {harbour});
+    const BinderItem notes = item(u"Notes"_qs);
+    BinderItem root;
+    root.children = {item(u"Draft"_qs, true, {intro, part}), item(u"Research"_qs, true, {notes}), item(u"Loose"_qs)};
+    const QHash<QUuid, QString> clusters = LinkGraph::clusterNames(root);
+    EXPECT_EQ(clusters.value(intro.id), u"Draft"_qs);
+    EXPECT_EQ(clusters.value(harbour.id), u"Part One"_qs);
+    EXPECT_EQ(clusters.value(notes.id), u"Research"_qs);
+    EXPECT_FALSE(clusters.contains(root.children.at(2).id));
+
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid(), c = QUuid::createUuid(), d = QUuid::createUuid(),
+                twin = QUuid::createUuid();
+    const QList<LinkGraph::Document> documents = {
+        {a, u"Alpha"_qs, u"See [[ Beta ]] and [[Folder/Gamma/]] and [[Alpha]] and [[Nowhere]]"_qs},
+        {b, u"Beta"_qs, u"Back to [[alpha]], twice [[Alpha]]"_qs},
+        {c, u"gamma"_qs, QString()},
+        {d, u"Lonely"_qs, QString()},
+        {twin, u"Gamma"_qs, QString()}, // the later of two titles alike takes the links
+    };
+    LinkGraph::Settings settings;
+    const LinkGraph::Graph graph = LinkGraph::build(documents, {}, {}, settings, std::nullopt);
+    ASSERT_EQ(graph.nodes.size(), 5);
+    EXPECT_EQ(graph.edges, (QList<LinkGraph::Edge>{{0, 1}, {0, 4}}));
+    EXPECT_EQ(graph.arrows, (QList<LinkGraph::Edge>{{0, 1}, {0, 4}, {1, 0}}));
+    EXPECT_EQ(graph.nodes.at(0).degree, 2);
+    EXPECT_EQ(graph.nodes.at(3).degree, 0);
+
+    // Orphans hidden; tags as hubs keep their documents and themselves.
+    settings.showOrphans = false;
+    settings.showTags = true;
+    const QMap<QString, QList<QUuid>> tags = {{u"sea"_qs, {d}}, {u"Empty"_qs, {}}};
+    const LinkGraph::Graph hubs = LinkGraph::build(documents, {}, tags, settings, std::nullopt);
+    QStringList titles;
+    for (const LinkGraph::Node &node : hubs.nodes)
+        titles << node.title;
+    EXPECT_EQ(titles, (QStringList{u"Alpha"_qs, u"Beta"_qs, u"Lonely"_qs, u"Gamma"_qs, u"#Empty"_qs, u"#sea"_qs}));
+
+    // Local mode: depth below 1 counts as 1; nothing selected shows everything.
+    settings = {};
+    settings.localMode = true;
+    settings.localDepth = 0;
+    EXPECT_EQ(LinkGraph::build(documents, {}, {}, settings, b).nodes.size(), 2); // Beta and Alpha
+    settings.localDepth = 2;
+    EXPECT_EQ(LinkGraph::build(documents, {}, {}, settings, b).nodes.size(), 3);
+    EXPECT_EQ(LinkGraph::build(documents, {}, {}, settings, std::nullopt).nodes.size(), 5);
+
+    // Hover beats the filter; spaces pick out nothing.
+    EXPECT_EQ(LinkGraph::highlighted(graph, 1, u"gam"_qs), (QSet<int>{0, 1}));
+    EXPECT_EQ(LinkGraph::highlighted(graph, std::nullopt, u"GAM"_qs), (QSet<int>{2, 4}));
+    EXPECT_FALSE(LinkGraph::highlighted(graph, std::nullopt, u"  "_qs).has_value());
+}
+
+TEST(LinkGraphTest, LegendAndColours)
+{
+    LinkGraph::Graph graph;
+    for (const char *cluster : {"Research", "Draft", "Draft", "Part", "Part"})
+        graph.nodes.append({QUuid::createUuid(), u"x"_qs, false, QString::fromLatin1(cluster), 1});
+    const auto legend = LinkGraph::legend(graph, true);
+    ASSERT_EQ(legend.size(), 3);
+    EXPECT_EQ(legend.at(0).first, u"Draft"_qs); // equal counts by name
+    EXPECT_EQ(legend.at(2).first, u"Research"_qs);
+    EXPECT_TRUE(LinkGraph::legend(graph, false).isEmpty());
+    graph.nodes.resize(1);
+    EXPECT_TRUE(LinkGraph::legend(graph, true).isEmpty()); // fewer than two
+    EXPECT_EQ(LinkGraph::tagColor(u"Sea"_qs), LinkGraph::tagColor(u"sea"_qs));
+    EXPECT_NEAR(LinkGraph::tagColor(QString()).hueF(), 341.0 / 360.0, 0.01);
+}
+
+} // namespace link_graph_test

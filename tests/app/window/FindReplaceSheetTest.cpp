@@ -1,0 +1,121 @@
+// Project-wide find and replace, driven as a writer does: typing, Return,
+// ticking, replacing.
+#include "tests/app/DarkPalette.h"
+#include "tests/app/ProjectModelTestSupport.h"
+
+#include "app/navigation/replace/FindReplaceSheet.h"
+#include "app/navigation/replace/ReplaceList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+namespace velto::testing {
+namespace {
+
+class FindReplaceSheetTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        one = document(QStringLiteral("One"), QStringLiteral("one.md"));
+        two = document(QStringLiteral("Two"), QStringLiteral("two.md"));
+        writeFile(QStringLiteral("Draft/one.md"), "The harbour wall.\nA harbourmaster and the Harbour.\n");
+        writeFile(QStringLiteral("Draft/two.md"), "Harbour lights over the harbour.\n");
+        open({folder(QStringLiteral("Draft"), {one, two})});
+    }
+    bool settled(FindReplaceSheet &sheet) { return waitUntil([&] { return !sheet.isSearching(); }); }
+
+    BinderItem one, two;
+};
+
+TEST_F(FindReplaceSheetTest, FindsChoosesAndReplacesAcrossDocuments)
+{
+    FindReplaceSheet sheet(*model);
+    sheet.show();
+    EXPECT_EQ(sheet.idleLabel()->text(), QStringLiteral("Find text across every document in the project."));
+    EXPECT_FALSE(sheet.findButton()->isEnabled());
+    EXPECT_FALSE(sheet.replaceButton()->isEnabled());
+    EXPECT_FALSE(sheet.selectAllButton()->isVisibleTo(&sheet));
+    sheet.matchCaseBox()->setChecked(true); // before any search: nothing runs
+    EXPECT_FALSE(sheet.isSearching());
+    sheet.matchCaseBox()->setChecked(false);
+
+    QTest::keyClicks(sheet.findField(), QStringLiteral("harbour"));
+    QTest::keyClicks(sheet.replaceField(), QStringLiteral("port"));
+    QTest::keyClick(sheet.replaceField(), Qt::Key_Return); // searches, never replaces
+    ASSERT_TRUE(settled(sheet));
+    EXPECT_EQ(sheet.matches().size(), 5);
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("The harbour wall.\nA harbourmaster and the Harbour.\n"));
+    EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("5 of 5 selected, in 2 documents"));
+    EXPECT_EQ(sheet.selectAllButton()->text(), QStringLiteral("Deselect All"));
+
+    // Whole words after a search searches again at once.
+    sheet.wholeWordsBox()->setChecked(true);
+    ASSERT_TRUE(settled(sheet));
+    EXPECT_EQ(sheet.matches().size(), 4);
+    // Keep the second document's matches.
+    for (qsizetype index = 0; index < sheet.matches().size(); ++index) {
+        if (sheet.matches().at(index).documentID == two.id)
+            sheet.listModel().setEnabled(index, false);
+    }
+    EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("2 of 4 selected, in 1 document"));
+    EXPECT_EQ(sheet.selectAllButton()->text(), QStringLiteral("Select All"));
+    sheet.replaceButton()->click();
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("The port wall.\nA harbourmaster and the port.\n"));
+    EXPECT_EQ(model->documentText(two.id), QStringLiteral("Harbour lights over the harbour.\n"));
+    EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("Replaced 2 occurrences in 1 document."));
+    ASSERT_TRUE(settled(sheet));
+    EXPECT_EQ(sheet.matches().size(), 2); // what is still found
+    EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("Replaced 2 occurrences in 1 document."));
+
+    // Emptying the field and pressing Return clears the list.
+    sheet.findField()->clear();
+    QTest::keyClick(sheet.findField(), Qt::Key_Return);
+    EXPECT_TRUE(sheet.matches().isEmpty());
+    EXPECT_EQ(sheet.idleLabel()->text(), QStringLiteral("Find text across every document in the project."));
+}
+
+TEST_F(FindReplaceSheetTest, OnlyTheNewestSearchIsShownAndNothingFoundSaysSo)
+{
+    FindReplaceSheet sheet(*model);
+    sheet.show();
+    // Two searches at once: whichever finishes first, the older result is dropped.
+    sheet.findField()->setText(QStringLiteral("harbour"));
+    sheet.search();
+    sheet.findField()->setText(QStringLiteral("lights"));
+    sheet.search();
+    ASSERT_TRUE(settled(sheet));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.matches().size(), 1);
+    EXPECT_EQ(sheet.matches().first().context, QStringLiteral("Harbour lights over the harbour."));
+
+    // Replacing a text by itself changes nothing.
+    sheet.replaceField()->setText(QStringLiteral("lights"));
+    sheet.replaceButton()->click();
+    EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("Nothing was changed."));
+    ASSERT_TRUE(settled(sheet));
+
+    sheet.findField()->setText(QStringLiteral("nowhere"));
+    sheet.search();
+    ASSERT_TRUE(settled(sheet));
+    EXPECT_EQ(sheet.idleLabel()->text(), QStringLiteral("No matches in this project."));
+    const QString folder = qEnvironmentVariable("VELTO_WINDOW_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        sheet.findField()->setText(QStringLiteral("harbour"));
+        sheet.search();
+        ASSERT_TRUE(settled(sheet));
+        sheet.grab().save(QDir(folder).filePath(QStringLiteral("find-replace-light.png")));
+        QApplication::setPalette(darkPalette());
+        QCoreApplication::processEvents();
+        sheet.grab().save(QDir(folder).filePath(QStringLiteral("find-replace-dark.png")));
+        QApplication::setPalette(QPalette());
+    }
+}
+
+} // namespace
+} // namespace velto::testing
