@@ -46,6 +46,23 @@ bool within(const QString &canonicalRoot, const QString &canonicalPath)
     return canonicalPath.startsWith(prefix);
 }
 
+// True when a part of the path between separators is ".." (or "." too).
+bool hasPathPart(QStringView path, char16_t separator, bool orDot)
+{
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = path.indexOf(QChar(separator), start);
+        if (end < 0)
+            end = path.size();
+        const QStringView part = path.mid(start, end - start);
+        if (part == u".." || (orDot && part == u"."))
+            return true;
+        if (end == path.size())
+            return false;
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 bool isSafeRelativePath(const QString &relativePath)
@@ -54,19 +71,9 @@ bool isSafeRelativePath(const QString &relativePath)
         return false;
     if (relativePath.startsWith(QLatin1Char('~')))
         return false;
-    const QStringList components = relativePath.split(QLatin1Char('/'));
-    for (const QString &component : components) {
-        if (component == QLatin1String("..") || component == QLatin1String("."))
-            return false;
-    }
     // Windows-style separators are text on Linux, but a name such as "..\x" may travel to
     // systems that read them as separators.
-    const QStringList backslashParts = relativePath.split(QLatin1Char('\\'));
-    for (const QString &part : backslashParts) {
-        if (part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+    return !hasPathPart(relativePath, u'/', true) && !hasPathPart(relativePath, u'\\', false);
 }
 
 bool isInside(const QString &root, const QString &path)

@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace velto::JsonWriter {
 class Stream;
@@ -104,6 +106,17 @@ struct BinderItem {
     std::optional<BinderItem> remove(const QUuid &identifier);
     std::optional<std::pair<QUuid, qsizetype>> locate(const QUuid &identifier) const;
     QList<std::pair<BinderItem, int>> flattened(int startDepth) const;
+    // Every item of `items` and below them in pre-order, handed to `visit`
+    // where it stands rather than copied into a list: visit(item) or
+    // visit(item, depth), depth 1 for the items of `items` themselves.
+    template <typename Visit>
+    static void forEachInPreorder(const QList<BinderItem> &items, Visit &&visit);
+    // The same below this item, as flattened(0) lists them.
+    template <typename Visit>
+    void forEachDescendant(Visit &&visit) const
+    {
+        forEachInPreorder(children, std::forward<Visit>(visit));
+    }
     std::optional<QList<BinderItem>> childrenOrNil() const;
 
     // Kinds (file extension lower-cased; no file name means no extension).
@@ -156,5 +169,27 @@ struct BinderItem {
 };
 
 size_t qHash(const BinderItem &item, size_t seed = 0);
+
+template <typename Visit>
+void BinderItem::forEachInPreorder(const QList<BinderItem> &items, Visit &&visit)
+{
+    std::vector<std::pair<const QList<BinderItem> *, qsizetype>> stack;
+    if (!items.isEmpty())
+        stack.push_back({&items, 0});
+    while (!stack.empty()) {
+        auto &top = stack.back();
+        if (top.second == top.first->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const BinderItem &item = top.first->at(top.second++);
+        if constexpr (std::is_invocable_v<Visit &, const BinderItem &, int>)
+            visit(item, int(stack.size()));
+        else
+            visit(item);
+        if (!item.children.isEmpty())
+            stack.push_back({&item.children, 0});
+    }
+}
 
 } // namespace velto

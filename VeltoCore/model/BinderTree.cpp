@@ -141,36 +141,15 @@ QList<std::pair<BinderItem, int>> BinderItem::flattened(int startDepth) const
     // Counted first: a binder of thousands of items is listed without the
     // list growing (and copying its items) again and again.
     qsizetype count = 1;
-    std::vector<const QList<BinderItem> *> lists{&children};
-    while (!lists.empty()) {
-        const QList<BinderItem> *list = lists.back();
-        lists.pop_back();
-        count += list->size();
-        for (const BinderItem &item : *list) {
-            if (!item.children.isEmpty())
-                lists.push_back(&item.children);
-        }
-    }
+    forEachDescendant([&](const BinderItem &) { ++count; });
     QList<std::pair<BinderItem, int>> result;
     result.reserve(count);
     if (startDepth > 0)
         result.append({*this, startDepth});
-    std::vector<Frame> stack;
-    if (!children.isEmpty())
-        stack.push_back({&children, 0});
-    while (!stack.empty()) {
-        Frame &top = stack.back();
-        if (top.next == top.list->size()) {
-            stack.pop_back();
-            continue;
-        }
-        const BinderItem &item = top.list->at(top.next++);
-        const int depth = startDepth + int(stack.size());
-        if (depth > 0)
-            result.append({item, depth});
-        if (!item.children.isEmpty())
-            stack.push_back({&item.children, 0});
-    }
+    forEachDescendant([&](const BinderItem &item, int depth) {
+        if (startDepth + depth > 0)
+            result.append({item, startDepth + depth});
+    });
     return result;
 }
 

@@ -16,25 +16,6 @@ namespace {
 
 using ParentID = std::optional<QUuid>;
 
-// Pre-order walk over items; `visit` returns nothing.
-template <typename Visit>
-void preorder(const QList<BinderItem> &items, Visit visit)
-{
-    std::vector<std::pair<const QList<BinderItem> *, qsizetype>> stack;
-    stack.push_back({&items, 0});
-    while (!stack.empty()) {
-        auto &top = stack.back();
-        if (top.second == top.first->size()) {
-            stack.pop_back();
-            continue;
-        }
-        const BinderItem &item = top.first->at(top.second++);
-        visit(item);
-        if (!item.children.isEmpty())
-            stack.push_back({&item.children, 0});
-    }
-}
-
 QList<QUuid> idsOf(const QList<BinderItem> &items)
 {
     QList<QUuid> ids;
@@ -103,7 +84,7 @@ private:
         if (m_tombstones.isEmpty())
             return;
         QList<QUuid> doomed;
-        preorder(m_root.children, [&](const BinderItem &item) {
+        BinderItem::forEachInPreorder(m_root.children, [&](const BinderItem &item) {
             if (m_tombstones.contains(item.id))
                 doomed.append(item.id);
         });
@@ -115,7 +96,7 @@ private:
     // Step 2.
     void mergeRecords()
     {
-        preorder(m_remote, [&](const BinderItem &item) {
+        BinderItem::forEachInPreorder(m_remote, [&](const BinderItem &item) {
             m_remoteIndex.insert(item.id, &item);
             if (!m_remoteFirst.contains(item.id))
                 m_remoteFirst.insert(item.id, &item);
@@ -124,7 +105,7 @@ private:
         // until the updates below, which go through update().
         QHash<QUuid, BinderItem> localIndex;
         QHash<QUuid, const BinderItem *> localItems; // read before any change below
-        preorder(m_root.children, [&](const BinderItem &item) {
+        BinderItem::forEachInPreorder(m_root.children, [&](const BinderItem &item) {
             m_localIDs.insert(item.id);
             localItems.insert(item.id, &item);
         });
@@ -149,7 +130,7 @@ private:
         QSet<QUuid> wanted;
         for (const auto &r : std::as_const(replacements))
             wanted.insert(r.first);
-        preorder(m_root.children, [&](const BinderItem &item) {
+        BinderItem::forEachInPreorder(m_root.children, [&](const BinderItem &item) {
             if (wanted.contains(item.id))
                 localIndex.insert(item.id, item); // a later duplicate replaces
         });
@@ -437,7 +418,7 @@ private:
         buildBaseChildren();
         m_localPlacements = structureSnapshot(m_root.children);
         m_remotePlacements = structureSnapshot(m_remote);
-        preorder(std::as_const(m_root).children, [&](const BinderItem &item) {
+        BinderItem::forEachInPreorder(std::as_const(m_root).children, [&](const BinderItem &item) {
             if (!m_localFirst.contains(item.id))
                 m_localFirst.insert(item.id, &item);
         });
@@ -445,7 +426,7 @@ private:
 
         QList<QUuid> moving;
         QSet<QUuid> gathered;
-        preorder(m_remote, [&](const BinderItem &remoteItem) {
+        BinderItem::forEachInPreorder(m_remote, [&](const BinderItem &remoteItem) {
             const QUuid &id = remoteItem.id;
             if (gathered.contains(id))
                 return;
@@ -543,9 +524,9 @@ private:
             ++count;
             seen.insert(item.id);
         };
-        preorder(std::as_const(m_root).children, note);
+        BinderItem::forEachInPreorder(std::as_const(m_root).children, note);
         for (const BinderItem &item : removed)
-            preorder(QList<BinderItem>{item}, note);
+            BinderItem::forEachInPreorder(QList<BinderItem>{item}, note);
         m_indexed = count == seen.size() && !seen.contains(m_root.id);
         if (!m_indexed)
             return;

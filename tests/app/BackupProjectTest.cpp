@@ -119,9 +119,13 @@ TEST_F(BackupProjectTest, ArchiveHoldsTheProjectFolderPrivatelyWithLinksAsLinksA
 
 TEST_F(BackupProjectTest, LargeAndUndownloadedFilesStayOutAndAreListed)
 {
-    makeSizedFile(project + QStringLiteral("/Research/just-below.bin"), BackupCopies::largeFileThreshold - 1);
-    makeSizedFile(project + QStringLiteral("/Research/scan.pdf"), BackupCopies::largeFileThreshold);
-    makeSizedFile(project + QStringLiteral("/Research/cloud.mov"), BackupCopies::largeFileThreshold);
+    // The mirror beside the archive is a real copy: with the standard 25 MB a
+    // run would write 25 MB, so the test draws the line at 1 MB.
+    const qint64 threshold = qint64(1) << 20;
+    environment.largeFileThreshold = threshold;
+    makeSizedFile(project + QStringLiteral("/Research/just-below.bin"), threshold - 1);
+    makeSizedFile(project + QStringLiteral("/Research/scan.pdf"), threshold);
+    makeSizedFile(project + QStringLiteral("/Research/cloud.mov"), threshold);
     writeProjectFile(project + QStringLiteral("/Draft/Away.md"), "placeholder");
     probe->placeholders = {QDir::cleanPath(project + QStringLiteral("/Draft/Away.md")),
                            QDir::cleanPath(project + QStringLiteral("/Research/cloud.mov"))};
@@ -131,14 +135,14 @@ TEST_F(BackupProjectTest, LargeAndUndownloadedFilesStayOutAndAreListed)
     EXPECT_EQ(probe->requested.size(), 2);
     const auto contents = archiveContents(*archive);
     EXPECT_EQ(contents.value(QStringLiteral("Novel.velto/Research/just-below.bin")).size(),
-              BackupCopies::largeFileThreshold - 1);
+              threshold - 1);
     EXPECT_FALSE(contents.contains(QStringLiteral("Novel.velto/Research/scan.pdf")));
     EXPECT_FALSE(contents.contains(QStringLiteral("Novel.velto/Research/cloud.mov")));
     EXPECT_FALSE(contents.contains(QStringLiteral("Novel.velto/Draft/Away.md")));
     EXPECT_TRUE(contents.contains(QStringLiteral("Novel.velto/Research/")));
 
     EXPECT_EQ(QString::fromUtf8(contents.value(QStringLiteral("Large files - read me.txt"))),
-              QStringLiteral("This backup leaves out 1 large file(s) (25 MB or more).\n"
+              QStringLiteral("This backup leaves out 1 large file(s) (1 MB or more).\n"
                              "The current copy of each is in the folder “Novel large files”\n"
                              "next to this zip, at the same path as inside the project:\n"
                              "  Research/scan.pdf\n"));
@@ -149,9 +153,12 @@ TEST_F(BackupProjectTest, LargeAndUndownloadedFilesStayOutAndAreListed)
                              "  Research/cloud.mov\n"));
     // Only the downloaded large file is mirrored.
     EXPECT_EQ(QFileInfo(backups + QStringLiteral("/Novel large files/Research/scan.pdf")).size(),
-              BackupCopies::largeFileThreshold);
+              threshold);
     EXPECT_FALSE(QFileInfo::exists(backups + QStringLiteral("/Novel large files/Research/cloud.mov")));
     EXPECT_TRUE(QDir(backups).entryList({QStringLiteral(".staging-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+    // Without a threshold of its own, a backup names the standard one.
+    EXPECT_TRUE(ProjectBackup::largeFilesNote({QStringLiteral("a.mov")}, QStringLiteral("Novel"))
+                    .startsWith(QStringLiteral("This backup leaves out 1 large file(s) (25 MB or more).\n")));
 }
 
 TEST_F(BackupProjectTest, DailyBackupIsDueAfterMoreThanADayAndOnlyForProjects)

@@ -1,6 +1,7 @@
 // Where document files live in a project folder, and what follows a move.
 
 #include "FileNameTestSupport.h"
+#include "app/model/storage/MovedPathRewriter.h"
 
 using namespace velto;
 using namespace velto::testing;
@@ -116,10 +117,76 @@ TEST_F(FolderLayoutTest, LinkRewriteKeepsEachFilesOwnEncodingOrLeavesItAndSaysSo
     EXPECT_TRUE(errors.join(' ').contains("Cafe.md")) << errors.join(' ').toStdString();
 }
 
+TEST_F(FolderLayoutTest, FoldersNestedDeeperThanTheFileSystemHoldsKeepTheirDocumentsInTheDeepestThatFits)
+{
+    // A chain of folders far deeper than a path may be long, each holding a
+    // document, and a folder whose title is longer than a folder name may
+    // be: every document is placed, none is refused, nothing leaves Draft.
+    withScan = true;
+    constexpr int levels = 600; // nearly 6,000 bytes of folder names
+    std::vector<BinderItem> chain;
+    QList<QUuid> documents;
+    for (int level = 0; level < levels; ++level) {
+        BinderItem document = documentItem(QStringLiteral("Text %1").arg(level), QStringLiteral("Draft/t%1.md").arg(level));
+        put(*document.fileName, QByteArray::number(level));
+        documents.append(document.id);
+        chain.push_back(folderItem(QStringLiteral("Level %1").arg(level), {document}));
+    }
+    for (int level = levels - 1; level > 0; --level)
+        chain[size_t(level - 1)].children.append(chain[size_t(level)]);
+    BinderItem longName = documentItem("Long", "Draft/long.md");
+    put("Draft/long.md", "long");
+    root.children = {folderItem("Manuscript", {chain.front(), folderItem(QString(300, u'x'), {longName})})};
+
+    normalize();
+    EXPECT_TRUE(errors.isEmpty()) << errors.value(0).toStdString();
+    QString deepest;
+    for (int level = 0; level < levels; ++level) {
+        const QString name = fileNameOf(documents[level]);
+        ASSERT_TRUE(name.startsWith(QStringLiteral("Draft/Level 0/"))) << level;
+        EXPECT_LT(QFile::encodeName(at(name)).size(), PATH_MAX) << level;
+        EXPECT_EQ(readFile(at(name)), QByteArray::number(level)) << level;
+        deepest = QFileInfo(name).path();
+    }
+    // The last documents share the deepest folder that fits.
+    EXPECT_EQ(QFileInfo(fileNameOf(documents[levels - 2])).path(), deepest);
+    EXPECT_EQ(QFileInfo(fileNameOf(longName.id)).path(), QStringLiteral("Draft"));
+    EXPECT_EQ(readFile(at(fileNameOf(longName.id))), QByteArray("long"));
+
+    // Nothing moves on the next pass.
+    EXPECT_TRUE(normalize().isEmpty());
+}
+
 TEST_F(FolderLayoutTest, RewriteMovedPaths)
 {
     EXPECT_EQ(FolderLayout::rewriteMovedPaths("no links", {{"a.md", "b.md"}}), std::nullopt);
     EXPECT_EQ(FolderLayout::rewriteMovedPaths("a.md and a.md", {{"a.md", "b.md"}}), QString("b.md and b.md"));
+    // All at once: a file moved to where another moved away from keeps its
+    // links apart from the other's, in whichever order the moves came.
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("[A](a.md) [B](b.md)", {{"a.md", "b.md"}, {"b.md", "c.md"}}),
+              QString("[A](b.md) [B](c.md)"));
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("[A](a.md) [B](b.md)", {{"b.md", "c.md"}, {"a.md", "b.md"}}),
+              QString("[A](b.md) [B](c.md)"));
+    // The longest old path that starts at a place wins, whatever the order.
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("Draft/a.md.bak, Draft/a.md",
+                                              {{"Draft/a.md", "Draft/x.md"}, {"Draft/a.md.bak", "Draft/y.bak"}}),
+              QString("Draft/y.bak, Draft/x.md"));
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("see Draft/a", {{"Draft/ab", "x"}, {"Draft/a", "y"}, {"", "z"}}),
+              QString("see y"));
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths(QStringLiteral("Caf\u00e9 \U0001F600.md"), {{QStringLiteral("\U0001F600.md"), "b.md"}}),
+              QStringLiteral("Caf\u00e9 b.md"));
+}
+
+TEST_F(FolderLayoutTest, ManyMovedPathsSharingTheirStartAreEachFoundWhereTheyStand)
+{
+    QList<MovedPair> pairs;
+    for (int n = 0; n < 1000; ++n)
+        pairs.append({QStringLiteral("Draft/Chapter/Scene %1.md").arg(n), QStringLiteral("Draft/Scene %1 x.md").arg(n)});
+    const MovedPathRewriter rewriter(pairs);
+    EXPECT_EQ(rewriter.rewrite(u"Draft/Chapter/Scene 99.md, Draft/Chapter/Scene 999.md, Draft/Chapter/Scene 1000.md"),
+              QString("Draft/Scene 99 x.md, Draft/Scene 999 x.md, Draft/Chapter/Scene 1000.md"));
+    EXPECT_EQ(rewriter.rewrite(u"Draft/Chapter/Scene"), std::nullopt);
+    EXPECT_EQ(MovedPathRewriter({}).rewrite(u"anything"), std::nullopt);
 }
 
 } // namespace

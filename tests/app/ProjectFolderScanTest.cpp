@@ -73,9 +73,15 @@ TEST_F(ProjectFolderScanTest, TellsWhatIsThereWhatIsNotAndWhatItCannotKnow)
     EXPECT_EQ(scan.lookPath(outside.filePath("secret.md")), Seen::Unknown);
 
     // Regular files only: no link, whatever it leads to.
-    QStringList files = scan.filesBelow("Draft");
+    QStringList files = scan.files();
     files.sort();
     EXPECT_EQ(files, (QStringList{"Draft/Part/Scene.md", "Draft/Top.md"}));
+    // Each file's entry knows its place in the list.
+    for (const QString &file : scan.files()) {
+        ProjectFolderScan::Entry entry;
+        ASSERT_EQ(scan.look(file, &entry), Seen::Present);
+        EXPECT_EQ(scan.files().value(entry.file), file);
+    }
 
     // A path a pass changed is the file system's to answer from then on.
     scan.forgetPath(at("Draft/Top.md"));
@@ -96,7 +102,7 @@ TEST_F(ProjectFolderScanTest, DeeplyNestedFoldersAreWalkedWhole)
     put(relative + "/deep.md");
     ProjectFolderScan scan(project, {"Draft"});
     EXPECT_EQ(scan.look(relative + "/deep.md"), Seen::Present);
-    EXPECT_EQ(scan.filesBelow("Draft"), QStringList{relative + "/deep.md"});
+    EXPECT_EQ(scan.files(), QStringList{relative + "/deep.md"});
 }
 
 } // namespace

@@ -252,7 +252,8 @@ TEST_F(ProjectModelTest, StandardFoldersAreCreatedAndOrdered)
     const quint64 version = model->structureVersion();
     model->ensureStandardFolders();
     EXPECT_EQ(model->root(), before);
-    EXPECT_EQ(model->structureVersion(), version + 2); // Draft and "research" are manuscript folders
+    // Nothing changed, so nothing is announced and the index is kept.
+    EXPECT_EQ(model->structureVersion(), version);
 }
 
 TEST_F(ProjectModelTest, WikiLinkTitlesSkipTrashAndTemplatesAndSortWithoutCase)

@@ -124,3 +124,14 @@ TEST(PathGuard, ConfinesOutsidePaths)
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral(" 2")));
     EXPECT_FALSE(PathGuard::isInside(root, root + QStringLiteral(" 2/x.md")));
 }
+
+TEST(PathGuard, SafeRelativePathsHaveNoPartThatLeavesOrStays)
+{
+    for (const char *safe : {"a.md", "Draft/a.md", "Draft//a.md", "a..b/c.md", "...", ".hidden", "a/.b",
+                             "a/..\\b", "x\\y", "Draft/a.md/"})
+        EXPECT_TRUE(PathGuard::isSafeRelativePath(QString::fromUtf8(safe))) << safe;
+    for (const char *unsafe : {"", "/a.md", "~/a.md", "..", ".", "./a.md", "a/./b", "a/..", "../a", "a/../b",
+                               "..\\a", "a\\..", "a\\..\\b", "Draft/.."})
+        EXPECT_FALSE(PathGuard::isSafeRelativePath(QString::fromUtf8(unsafe))) << unsafe;
+    EXPECT_FALSE(PathGuard::isSafeRelativePath(QStringLiteral("a") + QChar(0) + QStringLiteral("b")));
+}

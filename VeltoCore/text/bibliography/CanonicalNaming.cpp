@@ -5,7 +5,8 @@ namespace velto::CanonicalNaming {
 QString resolvePath(const QString &base, const QString &ext, const QString &id4, const QString &in, bool embedID,
                     const std::optional<QUuid> &stableID, const std::function<bool(const QString &)> &isTaken)
 {
-    const QString frag = stableID ? stableID->toString(QUuid::Id128).toLower() : QString();
+    // Made only once a first name is taken: most paths are free at once.
+    QString frag;
     const bool hasFrag = stableID.has_value();
     auto candidate = [&](const QString &name) {
         QString path = in + u'/' + name;
@@ -23,6 +24,8 @@ QString resolvePath(const QString &base, const QString &ext, const QString &id4,
     const QString first = candidate(embedID ? base + u'-' + id4 : base);
     if (!isTaken(first))
         return first;
+    if (hasFrag)
+        frag = stableID->toString(QUuid::Id128).toLower();
     for (qint64 n = 1;; ++n) {
         QString name;
         if (!embedID && hasFrag)

@@ -107,10 +107,11 @@ QString notDownloadedNote(QStringList relativePaths)
            + listLines(std::move(relativePaths));
 }
 
-QString largeFilesNote(QStringList relativePaths, const QString &backupName)
+QString largeFilesNote(QStringList relativePaths, const QString &backupName, qint64 threshold)
 {
     const qsizetype count = relativePaths.size();
-    return QStringLiteral("This backup leaves out %1 large file(s) (25 MB or more).\n").arg(count)
+    const qint64 megabytes = (threshold > 0 ? threshold : BackupCopies::largeFileThreshold) >> 20;
+    return QStringLiteral("This backup leaves out %1 large file(s) (%2 MB or more).\n").arg(count).arg(megabytes)
            + QStringLiteral("The current copy of each is in the folder “%1 large files”\n").arg(backupName)
            + QStringLiteral("next to this zip, at the same path as inside the project:\n")
            + listLines(std::move(relativePaths));
@@ -143,11 +144,12 @@ std::optional<QString> performBackup(const QString &projectFolder, double waitSe
     const QString archive = QDir(backups).filePath(name + u' ' + stamp + QStringLiteral(".zip"));
     const QString partial = archive + QStringLiteral(".partial");
 
+    const qint64 threshold = environment.largeFileThreshold > 0 ? environment.largeFileThreshold : BackupCopies::largeFileThreshold;
     QStringList large;
     for (const BackupArchive::Entry &entry : BackupArchive::walk(base)) {
         if (entry.info.isSymLink() || !entry.info.isFile())
             continue;
-        if (entry.info.size() >= BackupCopies::largeFileThreshold && !notDownloadedSet.contains(entry.relative))
+        if (entry.info.size() >= threshold && !notDownloadedSet.contains(entry.relative))
             large.append(entry.relative);
     }
     if (!large.isEmpty())
@@ -162,7 +164,7 @@ std::optional<QString> performBackup(const QString &projectFolder, double waitSe
     if (!notDownloaded.isEmpty())
         notes.append({QStringLiteral("Not downloaded - read me.txt"), notDownloadedNote(notDownloaded)});
     if (!large.isEmpty())
-        notes.append({QStringLiteral("Large files - read me.txt"), largeFilesNote(large, name)});
+        notes.append({QStringLiteral("Large files - read me.txt"), largeFilesNote(large, name, threshold)});
 
     BackupRetention::InUse::add(partial);
     bool ok = BackupArchive::write(base, partial, leftOut, notes, clock);

@@ -38,6 +38,7 @@ struct Environment {
     const Clock *clock = nullptr;          // null: the system clock
     std::shared_ptr<CloudFileProbe> probe; // null: the platform probe
     int keep = defaultKeep;                // recent archives that thinning keeps
+    qint64 largeFileThreshold = 0;         // 0: BackupCopies::largeFileThreshold
 };
 
 // "Velto/Backups" in the user's data folder (~/.local/share on Linux).
@@ -61,7 +62,8 @@ QStringList listProjectBackups(const QString &projectFolder, const QString &back
 
 // The note texts inside an archive (paths relative to the project folder).
 QString notDownloadedNote(QStringList relativePaths);
-QString largeFilesNote(QStringList relativePaths, const QString &backupName);
+// `threshold` is the size from which a file counts as large (0: the standard one).
+QString largeFilesNote(QStringList relativePaths, const QString &backupName, qint64 threshold = 0);
 
 // Counts the backups running in the background; the quit step waits on it.
 namespace Group {

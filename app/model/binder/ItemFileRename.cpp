@@ -12,6 +12,7 @@
 #include "app/model/rename/ProjectRename.h"
 #include "app/model/storage/ManifestPersistence.h"
 #include "app/model/storage/FolderLayout.h"
+#include "app/model/storage/MovedPathRewriter.h"
 #include "app/model/storage/TextFileWriters.h"
 
 #include <QDir>
@@ -49,7 +50,8 @@ QString pathExtension(const QString &name)
 
 void rewriteLinks(ProjectModel &model, const QList<MovedPair> &pairs, LinkJournal &journal)
 {
-    const auto transform = [&pairs](const QString &text) { return FolderLayout::rewriteMovedPaths(text, pairs); };
+    const MovedPathRewriter rewriter(pairs);
+    const auto transform = [&rewriter](const QString &text) { return rewriter.rewrite(text); };
     for (const auto &[item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
         if (item.isFolder || item.isResource)

@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace velto::OrphanFiles {
 
@@ -45,16 +46,18 @@ std::optional<FileKey> fileKey(const QString &path)
 // for: a name in one of the project's own folders (or a bare legacy name
 // whose file is in Draft) that is a regular file reached through no link.
 // Nothing for every other item: its path is resolved and confined as before.
-std::optional<QString> scannedFile(const BinderItem &item, const ProjectFolderScan &scan)
+// The file's place in the walk's files().
+std::optional<qsizetype> scannedFile(const BinderItem &item, const ProjectFolderScan &scan)
 {
     if (!item.fileName || item.fileName->isEmpty() || item.isResource || item.fileName->startsWith(u'/'))
         return std::nullopt;
     const QString &name = *item.fileName;
     ProjectFolderScan::Entry entry;
-    QString relative = ProjectFiles::hasLayoutPrefix(name) ? name : QStringLiteral("Draft/") + name;
-    if (scan.look(relative, &entry) != ProjectFolderScan::Seen::Present || entry.kind != ProjectFolderScan::Kind::File)
+    const QString relative = ProjectFiles::hasLayoutPrefix(name) ? name : QStringLiteral("Draft/") + name;
+    if (scan.look(relative, &entry) != ProjectFolderScan::Seen::Present || entry.kind != ProjectFolderScan::Kind::File
+        || entry.file < 0)
         return std::nullopt;
-    return relative;
+    return entry.file;
 }
 
 // Whether a walked path is a regular file (not a link): as the walk saw it,
@@ -139,27 +142,34 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     // second name, is in use too. A walked file an item names directly is
     // in use by its path alone; its identity is asked only when some other
     // walked file may be a second name of it.
-    QSet<QString> namedFiles;
+    const QStringList &walkedFiles = scan->files();
+    std::vector<bool> named(size_t(walkedFiles.size()), false);
     QSet<FileKey> referenced;
     bool anyReferenced = false;
-    for (const auto &[item, depth] : model.root().flattened(0)) {
-        if (std::optional<QString> relative = scannedFile(item, *scan)) {
+    model.root().forEachDescendant([&](const BinderItem &item) {
+        if (const std::optional<qsizetype> file = scannedFile(item, *scan)) {
             anyReferenced = true;
-            namedFiles.insert(std::move(*relative));
-            continue;
+            named[size_t(*file)] = true;
+            return;
         }
         const QString path = model.fileURL(item);
         if (path.isEmpty())
-            continue;
+            return;
         anyReferenced = true;
         if (const std::optional<FileKey> key = fileKey(path))
             referenced.insert(*key);
-    }
+    });
     if (!anyReferenced)
         return 0;
-    for (const QString &relative : options.protectedPaths)
+    for (const QString &relative : options.protectedPaths) {
+        // A walked file an item names is in use already.
+        ProjectFolderScan::Entry entry;
+        if (scan->look(relative, &entry) == ProjectFolderScan::Seen::Present && entry.file >= 0
+            && named[size_t(entry.file)])
+            continue;
         if (const std::optional<FileKey> key = fileKey(QDir(project).filePath(relative)))
             referenced.insert(*key);
+    }
 
     const QString projectPath = resolvedPath(project);
     CloudFileProbe &probe = options.probe ? *options.probe : *CloudFileProbe::platform();
@@ -174,8 +184,11 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     for (const QString &name : std::as_const(scanned)) {
         if (!scan->walked(name))
             continue;
-        for (const QString &relative : scan->filesBelow(name)) {
-            if (namedFiles.contains(relative) || ScratchFiles::isScratch(relative.mid(relative.lastIndexOf(u'/') + 1)))
+        const QString below = name + u'/';
+        for (qsizetype index = 0; index < walkedFiles.size(); ++index) {
+            const QString &relative = walkedFiles[index];
+            if (named[size_t(index)] || !relative.startsWith(below)
+                || ScratchFiles::isScratch(relative.mid(relative.lastIndexOf(u'/') + 1)))
                 continue;
             const QString path = projectPath + u'/' + relative;
             if (!isWalkedFile(relative, path, *scan))
@@ -185,9 +198,10 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
                 continue;
             if (!namedKeys) {
                 namedKeys.emplace();
-                for (const QString &named : std::as_const(namedFiles))
-                    if (const std::optional<FileKey> namedKey = fileKey(projectPath + u'/' + named))
-                        namedKeys->insert(*namedKey);
+                for (qsizetype other = 0; other < walkedFiles.size(); ++other)
+                    if (named[size_t(other)])
+                        if (const std::optional<FileKey> namedKey = fileKey(projectPath + u'/' + walkedFiles[other]))
+                            namedKeys->insert(*namedKey);
             }
             if (namedKeys->contains(*key))
                 continue;

@@ -225,6 +225,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const K
     if (m_applyingRemoteEdit)
         m_remoteTextTicker->bump();
     m_wordCountCache.remove(id);
+    m_manuscriptCount.reset();
     m_docInlineTagCache.remove(id);
     scheduleCommentReanchor(id);
     scheduleEditTick();

@@ -6,6 +6,7 @@
 #include "app/model/project/ProjectPaths.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace velto {
 
@@ -225,22 +226,48 @@ void ProjectModel::ensureStandardFolders()
         publish("root");
         invalidateTreeIndex();
     }
+    // Read first: a binder whose folders all have their section type is
+    // neither copied (writing through a shared tree copies it whole) nor
+    // announced as changed on every manifest write.
     for (qsizetype i = 0; i < m_root.children.size(); ++i) {
-        BinderItem &top = m_root.children[i];
-        if (!top.isFolder || top.isPeripheryFolder())
+        const BinderItem &top = std::as_const(m_root.children)[i];
+        if (!top.isFolder || top.isPeripheryFolder() || !needsHeadingSectionTypes(top.children))
             continue;
-        fillHeadingSectionTypes(top.children);
+        fillHeadingSectionTypes(m_root.children[i].children);
         publish("root");
         invalidateTreeIndex();
     }
 }
 
+namespace {
+
+bool wantsHeadingSectionType(const BinderItem &item)
+{
+    return item.isFolder && item.includeInCompile && item.sectionType.isEmpty();
+}
+
+} // namespace
+
+bool ProjectModel::needsHeadingSectionTypes(const QList<BinderItem> &children)
+{
+    bool needed = false;
+    BinderItem::forEachInPreorder(children, [&](const BinderItem &item) { needed = needed || wantsHeadingSectionType(item); });
+    return needed;
+}
+
 void ProjectModel::fillHeadingSectionTypes(QList<BinderItem> &children)
 {
-    for (BinderItem &child : children) {
-        if (child.isFolder && child.includeInCompile && child.sectionType.isEmpty())
-            child.sectionType = QStringLiteral("Heading");
-        fillHeadingSectionTypes(child.children);
+    // A stack of its own: a binder may nest thousands of levels deep.
+    std::vector<QList<BinderItem> *> pending{&children};
+    while (!pending.empty()) {
+        QList<BinderItem> *list = pending.back();
+        pending.pop_back();
+        for (BinderItem &item : *list) {
+            if (wantsHeadingSectionType(item))
+                item.sectionType = QStringLiteral("Heading");
+            if (!item.children.isEmpty())
+                pending.push_back(&item.children);
+        }
     }
 }
 

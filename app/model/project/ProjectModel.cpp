@@ -120,6 +120,7 @@ void ProjectModel::setDocuments(std::shared_ptr<ProjectDocuments> documents)
 void ProjectModel::dropCachedDocumentValues(const QUuid &id, bool inlineTags)
 {
     m_wordCountCache.remove(id);
+    m_manuscriptCount.reset();
     if (inlineTags)
         m_docInlineTagCache.remove(id);
 }
@@ -127,6 +128,7 @@ void ProjectModel::dropCachedDocumentValues(const QUuid &id, bool inlineTags)
 void ProjectModel::documentEdited(const QUuid &id)
 {
     m_wordCountCache.remove(id);
+    m_manuscriptCount.reset();
     if (!m_applyingRemoteEdit && m_services.noteLocalEditForLocks)
         m_services.noteLocalEditForLocks(id);
 }
@@ -140,6 +142,7 @@ void ProjectModel::documentWritten(const QUuid &id, const QString &text)
 void ProjectModel::documentChangedExternally(const QUuid &id)
 {
     m_wordCountCache.remove(id);
+    m_manuscriptCount.reset();
     m_editTicker->bump();
     // The views take the change in first, so nothing reacting to the
     // notices below meets an editor that still shows the old text.
@@ -185,6 +188,7 @@ void ProjectModel::adoptProject(const QString &projectFolder, const QList<Binder
     ++m_projectOpenGeneration;
     cancelWordCountWarm();
     m_wordCountCache.clear();
+    m_manuscriptCount.reset();
     m_countsFromFiles.clear();
     // The new project's session starts with its own first count.
     delete m_statsTimer;

@@ -380,7 +380,10 @@ public:
 
     // ---- Standard folders ------------------------------------------------
     void ensureStandardFolders();
+    // Every manuscript folder below (not the periphery's) without a
+    // section type gets "Heading"; needs... tells whether any lacks it.
     static void fillHeadingSectionTypes(QList<BinderItem> &children);
+    static bool needsHeadingSectionTypes(const QList<BinderItem> &children);
     bool computeCompileRole(const QUuid &id);
     bool cachedCompileRole(const QUuid &id);
 
@@ -608,6 +611,18 @@ private:
         int count;
     };
     QHash<QUuid, SubtreeCount> m_subtreeWordCountCache;
+    // The manuscript's count as last taken and what it was taken from: every
+    // change a view is told of asks for it again, and a binder of 100,000
+    // documents must not be counted again for each (a count that changes
+    // without an edit tick drops it).
+    struct ManuscriptCount {
+        quint64 editTick;
+        quint64 structureVersion;
+        qsizetype counted;
+        const BinderItem *binder;
+        int total;
+    };
+    std::optional<ManuscriptCount> m_manuscriptCount;
 
     // Summary cache and warm pass.
     QHash<QUuid, PersistedDocumentSummary> m_documentSummaryCache;

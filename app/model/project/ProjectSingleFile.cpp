@@ -21,6 +21,7 @@ void ProjectModel::openSingleFile(const QString &path)
     ++m_projectOpenGeneration;
     cancelWordCountWarm();
     m_wordCountCache.clear();
+    m_manuscriptCount.reset();
     m_countsFromFiles.clear();
     m_subtreeWordCountCache.clear();
     m_documentSummaryCache.clear();

@@ -177,6 +177,7 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
     if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key()); }) > 0 && task)
         task->cacheChanged = true;
     m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
+    m_manuscriptCount.reset();
     m_countsFromFiles.removeIf([&](const QUuid &id) { return !live.contains(id); });
     if (targets.isEmpty()) {
         if (task && task->cacheChanged)
@@ -252,6 +253,8 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                             continue;
                         self.m_wordCountCache.insert(target.id, 0);
                     }
+                    // A count may have changed without a new summary.
+                    self.m_manuscriptCount.reset();
                     if (changed) {
                         self.m_editTicker->bump();
                         if (task)

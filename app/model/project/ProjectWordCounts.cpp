@@ -40,6 +40,7 @@ QString ProjectModel::loadDocumentText(const QUuid &id)
 void ProjectModel::forgetItemCaches(const QUuid &id)
 {
     m_wordCountCache.remove(id);
+    m_manuscriptCount.reset();
     m_docInlineTagCache.remove(id);
 }
 
@@ -58,6 +59,7 @@ std::optional<int> ProjectModel::openTextWordCount(const QUuid &id)
     if (it == m_wordCountCache.constEnd() || *it != count) {
         m_wordCountCache.insert(id, count);
         m_subtreeWordCountCache.clear();
+        m_manuscriptCount.reset();
     }
     return count;
 }
@@ -114,16 +116,23 @@ std::optional<int> ProjectModel::subtreeWordCount(const QUuid &id)
 
 int ProjectModel::manuscriptWordCount()
 {
+    const quint64 tick = m_editTicker->tick();
+    if (m_manuscriptCount && m_manuscriptCount->editTick == tick && m_manuscriptCount->structureVersion == m_structureVersion
+        && m_manuscriptCount->counted == m_wordCountCache.size() && m_manuscriptCount->binder == m_root.children.constData())
+        return m_manuscriptCount->total;
     int total = 0;
-    for (const auto &entry : m_root.flattened(0)) {
-        const BinderItem &item = entry.first;
+    // The binder is read where it stands: counting a document reads no item
+    // of it and changes none.
+    const BinderItem root = m_root;
+    root.forEachDescendant([&](const BinderItem &item) {
         if (!isDocument(item) || !item.includeInCompile || !cachedCompileRole(item.id) || isInTrash(item.id))
-            continue;
+            return;
         // A document not counted yet is counted now (and cached), so the
         // manuscript's count never leaves one out.
         const auto it = m_wordCountCache.constFind(item.id);
         total += it != m_wordCountCache.constEnd() ? *it : wordCount(item.id).value_or(0);
-    }
+    });
+    m_manuscriptCount = ManuscriptCount{tick, m_structureVersion, m_wordCountCache.size(), m_root.children.constData(), total};
     return total;
 }
 

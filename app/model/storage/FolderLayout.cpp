@@ -8,6 +8,7 @@
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
+#include "app/model/storage/MovedPathRewriter.h"
 #include "app/model/storage/ProjectFiles.h"
 #include "app/model/storage/ProjectFolderScan.h"
 #include "app/model/storage/StorageFiles.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <climits>
 #include <vector>
 
 namespace velto::FolderLayout {
@@ -42,17 +44,62 @@ QString fragmentOf(const QUuid &id)
     return id.toString(QUuid::WithoutBraces).left(4).toLower();
 }
 
+// The extension of a file name's last part, lower-cased, as
+// QFileInfo::suffix() gives it (asked of QFileInfo for a hidden name).
+QString lowerSuffix(const QString &fileName)
+{
+    const qsizetype nameStart = fileName.lastIndexOf(u'/') + 1;
+    if (nameStart < fileName.size() && fileName[nameStart] == u'.')
+        return QFileInfo(fileName).suffix().toLower();
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < nameStart ? QString() : fileName.mid(dot + 1).toLower();
+}
+
+// The folder a binder folder's documents go in: the folder named after it
+// inside its parent's, unless the file system cannot hold that path (a
+// name longer than a folder name may be, or a path too long to reach a
+// file in): then they stay in the parent's folder, however deep the binder
+// nests below.
+QString nestedFolder(const QString &parent, const QString &title, const LayoutContext &context)
+{
+    const QString name = safeFolderTitle(title);
+    const QString nested = parent + u'/' + name;
+    const qsizetype pathBytes = QFile::encodeName(context.projectFolder).size() + 1 + QFile::encodeName(nested).size();
+    // Room is left for the document's own file name after the folder.
+    if (QFile::encodeName(name).size() > NAME_MAX || pathBytes + 1 + NAME_MAX >= PATH_MAX)
+        return parent;
+    return nested;
+}
+
+// Places every document below `items`, depth first with a stack of its
+// own: a binder may nest thousands of levels deep.
 void walk(const QList<BinderItem> &items, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
           LayoutContext &context)
 {
-    for (const BinderItem &item : items) {
-        if (isJournalPlace(item, context)) {
-            walk(item.children, QStringLiteral("Journal"), false, pass, context);
+    struct Level {
+        const QList<BinderItem> *items;
+        qsizetype next;
+        QString folder;
+        bool alwaysAddFragment;
+    };
+    std::vector<Level> stack{{&items, 0, folder, alwaysAddFragment}};
+    while (!stack.empty()) {
+        Level &level = stack.back();
+        if (level.next == level.items->size()) {
+            stack.pop_back();
             continue;
         }
-        syncDocumentFileName(item, folder, alwaysAddFragment, pass, context);
-        const QString childFolder = item.isFolder ? folder + '/' + safeFolderTitle(item.title) : folder;
-        walk(item.children, childFolder, alwaysAddFragment, pass, context);
+        const BinderItem &item = level.items->at(level.next++);
+        if (isJournalPlace(item, context)) {
+            stack.push_back({&item.children, 0, QStringLiteral("Journal"), false});
+            continue;
+        }
+        syncDocumentFileName(item, level.folder, level.alwaysAddFragment, pass, context);
+        if (item.children.isEmpty())
+            continue;
+        QString childFolder = item.isFolder ? nestedFolder(level.folder, item.title, context) : level.folder;
+        const bool fragments = level.alwaysAddFragment;
+        stack.push_back({&item.children, 0, std::move(childFolder), fragments}); // `level` is gone from here on
     }
 }
 
@@ -103,28 +150,30 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
 {
     bool anyChanged = false;
     QStringList refused;
+    const MovedPathRewriter rewriter(pairs);
     const QString trash = QDir(context.projectFolder).filePath("Trash") + '/';
+    ProjectFiles::ConfinementCache confinement(context.projectFolder, context.scan);
     for (const auto &[item, depth] : context.root->flattened(0)) {
         Q_UNUSED(depth);
         if (item.isFolder || item.isResource)
             continue;
-        const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder);
-        // A file that is not there has no links to rewrite.
-        if (!path || path->startsWith(trash) || !QFileInfo(*path).isFile())
+        const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement);
+        // A file that is not there has no links to rewrite (nor has
+        // anything but a regular file: the read below takes nothing else).
+        if (!path || path->startsWith(trash))
             continue;
         // Most files hold no moved path: a read without the lock passes them
         // over. The rewrite itself runs in the file's own encoding under the
         // document write lock, so a link rewrite beside this one loses nothing.
         const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(*path);
-        if (!bytes || !rewriteMovedPaths(TextDecoding::decode(*bytes).value_or(QString()), pairs))
+        if (!bytes || !rewriter.rewrite(TextDecoding::decode(*bytes).value_or(QString())))
             continue;
         QString before;
         QString after;
         // A rewritten file is a new file at the same path.
-        if (context.scan)
-            context.scan->forgetPath(*path);
+        confinement.forget(*path);
         const RewriteResult result = rewriteTextFile(*path, [&](const QString &text) {
-            const std::optional<QString> rewritten = rewriteMovedPaths(text, pairs);
+            const std::optional<QString> rewritten = rewriter.rewrite(text);
             if (rewritten) {
                 before = text;
                 after = *rewritten;
@@ -209,13 +258,13 @@ QString safeFolderTitle(const QString &title)
 }
 
 bool isLayoutPathTaken(const QString &candidate, const QString &currentPath, const QSet<QString> &takenPaths,
-                       const QString &projectFolder)
+                       const QString &projectFolder, const ProjectFiles::ConfinementCache &files)
 {
     if (candidate == currentPath)
         return false;
     if (takenPaths.contains(candidate))
         return true;
-    return ProjectFiles::entryExists(QDir(projectFolder).filePath(candidate));
+    return files.entryExists(QDir(projectFolder).filePath(candidate));
 }
 
 void syncDocumentFileName(const BinderItem &item, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
@@ -228,13 +277,14 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     const std::optional<QString> url = ProjectFiles::fileURL(item, context.projectFolder, pass.confinement.get());
     if (!url)
         return;
-    if (pass.seenItemIDs.contains(item.id)) {
+    const qsizetype seenBefore = pass.seenItemIDs.size();
+    pass.seenItemIDs.insert(item.id);
+    if (pass.seenItemIDs.size() == seenBefore) {
         qCCritical(storagelog::cloud(),
                    "Duplicate binder document identity during filename sync: %s — skipped the repeated entry",
                    qUtf8Printable(item.id.toString(QUuid::WithoutBraces).toUpper()));
         return;
     }
-    pass.seenItemIDs.insert(item.id);
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
     const bool fileExists = pass.confinement->exists(*url);
     if (fileExists && cloud.needsDownload(*url)) {
@@ -251,12 +301,12 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     else
         oldPath = "Draft/" + fileName;
 
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QString suffix = lowerSuffix(fileName);
     const QString extension = suffix.isEmpty() ? QStringLiteral("md") : suffix;
     const QString newPath = CanonicalNaming::resolvePath(
         safeTitle(item.title), extension, fragmentOf(item.id), folder, alwaysAddFragment, item.id,
         [&](const QString &candidate) {
-            return isLayoutPathTaken(candidate, oldPath, pass.takenPaths, context.projectFolder);
+            return isLayoutPathTaken(candidate, oldPath, pass.takenPaths, context.projectFolder, *pass.confinement);
         });
     pass.takenPaths.insert(newPath);
     if (newPath == oldPath)
@@ -264,7 +314,7 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
 
     // The new place must stay inside the project as well.
     const QString target = QDir(context.projectFolder).filePath(newPath);
-    if (!PathGuard::isSafeRelativePath(newPath) || !PathGuard::isInside(context.projectFolder, target)) {
+    if (!PathGuard::isSafeRelativePath(newPath) || !pass.confinement->isInside(target)) {
         relocationFailed(item, QStringLiteral("The new place lies outside the project folder."), context);
         return;
     }
@@ -272,14 +322,19 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     // document's text; without one there is nothing to place, and no
     // folder is made for it.
     std::optional<QString> text;
-    if (!fileExists && !ProjectFiles::entryExists(target)) {
+    if (!fileExists && !pass.confinement->entryExists(target)) {
         text = context.documents ? context.documents->currentText(item.id) : std::nullopt;
         if (!text)
             return;
     }
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        relocationFailed(item, QStringLiteral("The folder could not be created."), context);
-        return;
+    // Documents come folder by folder: each folder is made (or found) once.
+    const QString targetFolder = QFileInfo(target).absolutePath();
+    if (!pass.readyFolders.contains(targetFolder)) {
+        if (!QDir().mkpath(targetFolder)) {
+            relocationFailed(item, QStringLiteral("The folder could not be created."), context);
+            return;
+        }
+        pass.readyFolders.insert(targetFolder);
     }
 
     if (fileExists) {
@@ -288,8 +343,12 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
         const auto lock = DocumentWriteLock::acquire(*url);
         QFile file(*url);
         const bool renamed = lock && file.rename(target);
-        pass.confinement->forget(*url);
-        pass.confinement->forget(target);
+        if (renamed) {
+            pass.confinement->moved(*url, target);
+        } else {
+            pass.confinement->forget(*url);
+            pass.confinement->forget(target);
+        }
         if (!renamed) {
             relocationFailed(item, lock ? file.errorString() : lock.error(), context);
             return;
@@ -313,6 +372,11 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
         return {};
     LayoutPass pass;
     pass.confinement = std::make_shared<ProjectFiles::ConfinementCache>(context.projectFolder, context.scan);
+    // Sized once for every document: a large binder's sets never grow.
+    qsizetype documents = 0;
+    context.root->forEachDescendant([&](const BinderItem &item) { documents += item.isFolder ? 0 : 1; });
+    pass.seenItemIDs.reserve(documents);
+    pass.takenPaths.reserve(documents);
     const QList<BinderItem> topLevel = context.root->children;
     for (const BinderItem &item : topLevel) {
         if (item.isFolder && specialFolderTitles().contains(item.title)) {
@@ -427,17 +491,7 @@ QString uniqueFileName(const QString &title, const QUuid &id, const QString &ext
 
 std::optional<QString> rewriteMovedPaths(const QString &text, const QList<MovedPair> &pairs)
 {
-    QString result = text;
-    bool applied = false;
-    for (const auto &[from, to] : pairs) {
-        if (!from.isEmpty() && result.contains(from)) {
-            result.replace(from, to);
-            applied = true;
-        }
-    }
-    if (!applied)
-        return std::nullopt;
-    return result;
+    return MovedPathRewriter(pairs).rewrite(text);
 }
 
 QList<MovedPair> linkPairs(const QList<MovedPair> &pairs)
@@ -495,14 +549,13 @@ void removeUnusedStandardFolders(const LayoutContext &context)
     };
     ProjectFiles::ConfinementCache confinement(context.projectFolder, context.scan);
     if (context.root) {
-        for (const auto &[item, depth] : context.root->flattened(0)) {
-            Q_UNUSED(depth);
+        context.root->forEachDescendant([&](const BinderItem &item) {
             if (item.isFolder)
-                continue;
+                return;
             // Only whether a standard folder still holds a binder file is
             // asked here; a file name is enough, nothing is read or moved.
             if (!item.fileName || !ProjectFiles::isSafeFileName(*item.fileName))
-                continue;
+                return;
             const QString &name = *item.fileName;
             if (item.isResource || ProjectFiles::hasLayoutPrefix(name)) {
                 // A safe name has no "." or ".." part: its first folder is its own.
@@ -511,7 +564,7 @@ void removeUnusedStandardFolders(const LayoutContext &context)
             } else if (const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement)) {
                 use(QDir::cleanPath(*path));
             }
-        }
+        });
     }
     for (const char *name : {"Content", "Research", "Templates", "References", "Bibliography", "Trash"}) {
         const QString folder = QDir::cleanPath(QDir(context.projectFolder).filePath(QLatin1String(name)));

@@ -86,6 +86,8 @@ struct LayoutPass {
     // the pass is through (a search of the tree per moved file would make
     // moving every file of a large binder quadratic).
     QHash<QUuid, QString> newFileNames;
+    // Folders the pass made or found in place for the files it moved.
+    QSet<QString> readyFolders;
     bool changed = false;
 };
 
@@ -120,11 +122,14 @@ void rollBack(const QList<MovedDocument> &moves, const LayoutJournal &journal, L
 QString uniqueFileName(const QString &title, const QUuid &id, const QString &extension, bool alwaysAddFragment,
                        const LayoutContext &context);
 
+// Whether a candidate path is another item's in this pass, or holds
+// anything on disk (as the pass's view of the folders tells).
 bool isLayoutPathTaken(const QString &candidate, const QString &currentPath, const QSet<QString> &takenPaths,
-                       const QString &projectFolder);
+                       const QString &projectFolder, const ProjectFiles::ConfinementCache &files);
 
-// Replaces every occurrence of each old path by its new path; nothing when
-// no pair applied.
+// Replaces every occurrence of each old path by its new path, all at once
+// (see MovedPathRewriter, which serves many texts); nothing when no pair
+// applied.
 std::optional<QString> rewriteMovedPaths(const QString &text, const QList<MovedPair> &pairs);
 // The pairs plus their percent-encoded forms, as links write them.
 QList<MovedPair> linkPairs(const QList<MovedPair> &pairs);

@@ -57,6 +57,7 @@ ManifestPersistence::ManifestPersistence(ManifestHost &host, StorageRuntime *run
     : QObject(parent), m_host(host), m_runtime(runtime ? runtime : &StorageRuntime::system()),
       m_cloud(cloud ? cloud : &CloudDriveProbe::local()), m_hooks(hooks ? hooks : &DocumentHooks::standard())
 {
+    m_historyWriter.setMaxThreadCount(1);
 }
 
 ManifestPersistence::~ManifestPersistence()
@@ -227,7 +228,7 @@ void ManifestPersistence::writeManifest()
     // The same bytes go to the history once; a copy that was already on
     // disk is kept as well, as the version a later change may be undone to.
     if (!unchanged || !sameBytes(m_versionedBytes, bytes)) {
-        m_hooks->recordVersion(bytes, manifestFileName, m_host.projectFolder());
+        recordVersion(bytes, unchanged);
         m_versionedBytes = bytes;
     }
     if (!alreadySeen && !m_pendingMoves.isEmpty()) {
@@ -239,6 +240,23 @@ void ManifestPersistence::writeManifest()
     }
     emit manifestWritten(bytes);
     reloadHandOver();
+}
+
+void ManifestPersistence::recordVersion(const QByteArray &bytes, bool alreadyOnDisk)
+{
+    const QString folder = m_host.projectFolder();
+    // A copy of what the disk already holds (the manifest as opened) loses
+    // nothing by coming late, so the program's own history, which any
+    // thread may write, takes it off the main thread: a large binder's copy
+    // goes to the disk while the window opens. Any other copy waits for one
+    // still being written, so the history keeps them in order.
+    if (alreadyOnDisk && m_hooks == &DocumentHooks::standard()) {
+        const DocumentHooks *hooks = m_hooks;
+        m_historyWriter.start([hooks, bytes, folder] { hooks->recordVersion(bytes, manifestFileName, folder); });
+        return;
+    }
+    m_historyWriter.waitForDone();
+    m_hooks->recordVersion(bytes, manifestFileName, folder);
 }
 
 bool ManifestPersistence::diskHolds(const QString &path, const ProjectManifest &manifest) const

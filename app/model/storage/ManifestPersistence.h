@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <optional>
 
 namespace velto {
@@ -108,6 +109,8 @@ private:
     // Keeps the copy of "velto.json" on disk before it is replaced or merged,
     // keeping at most as many such copies as the version history keeps.
     bool preserveManifestCopy(const QByteArray &bytes);
+    // Hands the manifest's bytes to the version history (see the .cpp).
+    void recordVersion(const QByteArray &bytes, bool alreadyOnDisk);
     LayoutContext layoutContext(BinderItem &root, QStringList &luaFilters);
     QString conflictsProjectFolder() const;
     // Makes the records of the binder recorded last, if not made yet.
@@ -159,6 +162,9 @@ private:
     std::optional<BinderItem> m_pendingBase;
     ReassertGate m_reassertGate{reassertIntervalSeconds};
     QMap<QString, MovedDocument> m_pendingMoves;
+    // Writes copies for the version history one at a time, in order; it
+    // finishes what it was given before the persistence goes.
+    QThreadPool m_historyWriter;
 };
 
 // True when the bytes hold a sealed (end-to-end encrypted) manifest: a JSON

@@ -51,11 +51,43 @@ std::optional<QString> separateFile(const BinderItem &item, const QString &proje
     return own;
 }
 
+bool ownsAFile(const BinderItem &item)
+{
+    return item.fileName && !item.fileName->isEmpty() && !item.isResource;
+}
+
+// Whether repair would change anything, read without writing to the tree:
+// a binder shared with another copy (the manifest as read) stays shared.
+bool needsRepair(const QList<BinderItem> &items, const QList<QUuid> &reserved)
+{
+    QSet<QUuid> seen(reserved.cbegin(), reserved.cend());
+    QSet<QString> files;
+    bool needed = false;
+    BinderItem::forEachInPreorder(items, [&](const BinderItem &item) {
+        if (needed)
+            return;
+        const qsizetype seenBefore = seen.size();
+        seen.insert(item.id);
+        if (item.id.isNull() || seen.size() == seenBefore) {
+            needed = true;
+            return;
+        }
+        if (ownsAFile(item)) {
+            const qsizetype filesBefore = files.size();
+            files.insert(layoutName(*item.fileName));
+            needed = files.size() == filesBefore;
+        }
+    });
+    return needed;
+}
+
 } // namespace
 
 Outcome repair(QList<BinderItem> &items, const QString &projectFolder, const QList<QUuid> &reserved)
 {
     Outcome outcome;
+    if (!needsRepair(std::as_const(items), reserved))
+        return outcome;
     QSet<QUuid> seen(reserved.cbegin(), reserved.cend());
     QSet<QString> files;
     struct Frame {
@@ -75,7 +107,7 @@ Outcome repair(QList<BinderItem> &items, const QString &projectFolder, const QLi
             ++outcome.newIdentifiers;
         }
         seen.insert(item.id);
-        if (item.fileName && !item.fileName->isEmpty() && !item.isResource) {
+        if (ownsAFile(item)) {
             const QString name = layoutName(*item.fileName);
             if (files.contains(name)) {
                 if (const std::optional<QString> own = separateFile(item, projectFolder)) {

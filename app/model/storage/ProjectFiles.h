@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // Where the files of binder items live in a project folder.
 namespace velto::ProjectFiles {
@@ -23,8 +24,9 @@ std::optional<QString> fileURL(const BinderItem &item, const QString &projectFol
 // through every folder above it.
 //
 // With a scan of the project's folders, what the scan saw answers whether a
-// path is a link or is there at all; anything it cannot tell is asked of
-// the file system as without one.
+// path is a link or is there at all, and a plain name in a folder it walked
+// (never through a link) is inside; anything it cannot tell is asked of the
+// file system as without one.
 class ConfinementCache {
 public:
     explicit ConfinementCache(QString projectFolder, ProjectFolderScan *scan = nullptr)
@@ -34,13 +36,27 @@ public:
     bool isInside(const QString &path);
     // Whether something is at the path, links followed (QFileInfo::exists).
     bool exists(const QString &path) const;
+    // Whether anything is at the path, a dangling link too (entryExists).
+    bool entryExists(const QString &path) const;
     // The pass moved or wrote the file at the path: ask the file system about it from now on.
     void forget(const QString &path);
+    // The pass renamed the entry at `from` to `to` itself.
+    void moved(const QString &from, const QString &to);
 
 private:
+    ProjectFolderScan::Seen look(const QString &path, ProjectFolderScan::Entry &entry) const;
+    bool folderIsInside(const QString &folder);
+
+    struct LastLook {
+        QString path;
+        ProjectFolderScan::Seen seen;
+        ProjectFolderScan::Entry entry;
+    };
     QString m_root;
     ProjectFolderScan *m_scan = nullptr;
     QHash<QString, bool> m_folders;
+    std::optional<std::pair<QString, bool>> m_lastFolder;
+    mutable std::optional<LastLook> m_lastLook;
 };
 
 std::optional<QString> fileURL(const BinderItem &item, const QString &projectFolder, ConfinementCache *cache);

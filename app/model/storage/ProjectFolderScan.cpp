@@ -37,6 +37,14 @@ bool isPlainRelative(QStringView path)
     return true;
 }
 
+bool isAscii(const char *name)
+{
+    for (; *name; ++name)
+        if (static_cast<unsigned char>(*name) >= 0x80)
+            return false;
+    return true;
+}
+
 ProjectFolderScan::Kind kindOfType(unsigned char type)
 {
     switch (type) {
@@ -91,7 +99,7 @@ ProjectFolderScan::ProjectFolderScan(const QString &projectFolder, const QString
         if (::fstatat(rootFd, QFile::encodeName(folder).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISDIR(info.st_mode))
             continue;
-        m_entries.insert(folder, Entry{Kind::Folder});
+        m_rootEntries.insert(folder, Entry{Kind::Folder});
         // Depth first with a list of its own: folders may nest deeper than
         // a call stack (or the open-file limit) would allow.
         std::vector<QString> pending{folder};
@@ -106,17 +114,17 @@ ProjectFolderScan::ProjectFolderScan(const QString &projectFolder, const QString
                 ::close(fd);
                 continue;
             }
-            m_walkedFolders.insert(relative);
+            QHash<QString, Entry> &entries = m_folders[relative];
             while (const dirent *found = ::readdir(dir)) {
                 const char *raw = found->d_name;
                 if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
                     continue;
                 const QString name = QFile::decodeName(raw);
                 // A name that is not valid text cannot be spelled by any
-                // binder item, nor reached again through its decoded form.
-                if (QFile::encodeName(name) != QByteArrayView(raw))
+                // binder item, nor reached again through its decoded form
+                // (plain ASCII always comes back as it was).
+                if (!isAscii(raw) && QFile::encodeName(name) != QByteArrayView(raw))
                     continue;
-                QString child = relative + u'/' + name;
                 // The entry's own kind (a link is a link) comes with it; only
                 // a file system that does not give it is asked per entry.
                 Kind kind = kindOfType(found->d_type);
@@ -124,16 +132,19 @@ ProjectFolderScan::ProjectFolderScan(const QString &projectFolder, const QString
                     struct stat entry {};
                     if (::fstatat(::dirfd(dir), raw, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
                         // Gone or changing while the walk looked: ask again.
-                        m_forgotten.insert(child);
+                        m_forgotten.insert(relative + u'/' + name);
                         continue;
                     }
                     kind = kindOf(entry.st_mode);
                 }
-                m_entries.insert(child, Entry{kind});
+                Entry seen{kind};
+                if (kind == Kind::File)
+                    seen.file = m_files.size();
+                entries.insert(name, seen);
                 if (kind == Kind::Folder)
-                    pending.push_back(child);
+                    pending.push_back(relative + u'/' + name);
                 else if (kind == Kind::File)
-                    m_files.append(std::move(child));
+                    m_files.append(relative + u'/' + name);
             }
             ::closedir(dir);
         }
@@ -144,34 +155,86 @@ ProjectFolderScan::ProjectFolderScan(const QString &projectFolder, const QString
 
 ProjectFolderScan::Seen ProjectFolderScan::look(const QString &relative, Entry *entry) const
 {
-    if (!m_forgotten.isEmpty() && m_forgotten.contains(relative))
+    return lookAt(relative, entry);
+}
+
+ProjectFolderScan::Seen ProjectFolderScan::lookAt(QStringView relative, Entry *entry) const
+{
+    if (!m_forgotten.isEmpty() && m_forgotten.contains(relative.toString()))
         return Seen::Unknown;
-    if (const auto found = m_entries.constFind(relative); found != m_entries.cend()) {
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    if (slash < 0) {
+        const auto root = m_rootEntries.constFind(relative.toString());
+        if (root == m_rootEntries.cend())
+            return Seen::Unknown;
+        if (entry)
+            *entry = root.value();
+        return Seen::Present;
+    }
+    // A binder's files come folder by folder: the folder looked at last is
+    // found again without a search.
+    const QStringView folder = relative.left(slash);
+    if (!m_lastFolder || m_lastFolderName != folder) {
+        const auto walkedFolder = m_folders.constFind(folder.toString());
+        if (walkedFolder == m_folders.cend())
+            return Seen::Unknown; // not walked, or not a plain path
+        m_lastFolder = &walkedFolder.value();
+        m_lastFolderName = walkedFolder.key();
+    }
+    const auto found = m_lastFolder->constFind(relative.mid(slash + 1).toString());
+    if (found != m_lastFolder->cend()) {
         if (entry)
             *entry = found.value();
         return Seen::Present;
     }
-    const qsizetype slash = relative.lastIndexOf(u'/');
-    if (slash <= 0 || !isPlainRelative(relative))
-        return Seen::Unknown;
-    return m_walkedFolders.contains(relative.left(slash)) ? Seen::Absent : Seen::Unknown;
+    return isPlainRelative(relative) ? Seen::Absent : Seen::Unknown;
 }
 
 ProjectFolderScan::Seen ProjectFolderScan::lookPath(const QString &path, Entry *entry) const
 {
     if (!path.startsWith(m_rootPrefix))
         return Seen::Unknown;
-    return look(path.mid(m_rootPrefix.size()), entry);
+    return lookAt(QStringView(path).mid(m_rootPrefix.size()), entry);
 }
 
-QStringList ProjectFolderScan::filesBelow(const QString &folder) const
+QHash<QString, ProjectFolderScan::Entry> *ProjectFolderScan::folderEntries(const QString &relative)
 {
-    const QString prefix = folder + u'/';
-    QStringList files;
-    for (const QString &file : m_files)
-        if (file.startsWith(prefix))
-            files.append(file);
-    return files;
+    const auto found = m_folders.find(relative);
+    return found == m_folders.end() ? nullptr : &found.value();
+}
+
+void ProjectFolderScan::movedPath(const QString &from, const QString &to)
+{
+    const QString fromClean = from.startsWith(m_rootPrefix) ? from : QDir::cleanPath(from);
+    const QString toClean = to.startsWith(m_rootPrefix) ? to : QDir::cleanPath(to);
+    if (!fromClean.startsWith(m_rootPrefix) || !toClean.startsWith(m_rootPrefix)) {
+        forgetPath(from);
+        forgetPath(to);
+        return;
+    }
+    const QString source = fromClean.mid(m_rootPrefix.size());
+    const QString target = toClean.mid(m_rootPrefix.size());
+    const qsizetype sourceSlash = source.lastIndexOf(u'/');
+    const qsizetype targetSlash = target.lastIndexOf(u'/');
+    Entry entry;
+    // Only a plain file or link is carried over (a folder has entries of
+    // its own below it), between folders the walk read whole.
+    QHash<QString, Entry> *sourceFolder = sourceSlash > 0 ? folderEntries(source.left(sourceSlash)) : nullptr;
+    QHash<QString, Entry> *targetFolder =
+        targetSlash > 0 && isPlainRelative(target) ? folderEntries(target.left(targetSlash)) : nullptr;
+    if (!sourceFolder || !targetFolder || m_forgotten.contains(target)
+        || lookAt(source, &entry) != Seen::Present || entry.kind == Kind::Folder) {
+        forget(source);
+        forget(target);
+        return;
+    }
+    sourceFolder->remove(source.mid(sourceSlash + 1));
+    entry.file = -1;
+    if (entry.kind == Kind::File) {
+        entry.file = m_files.size();
+        m_files.append(target);
+    }
+    targetFolder->insert(target.mid(targetSlash + 1), entry);
 }
 
 void ProjectFolderScan::forget(const QString &relative)

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace velto {
 
@@ -17,18 +18,24 @@ namespace velto {
 // Links are never followed: a folder that is a link is not walked, and a
 // path that runs through one is unknown here, so its caller still asks the
 // file system (and its confinement checks) as before. A pass that changes a
-// path forgets it, and the path is unknown from then on.
+// path forgets it, and the path is unknown from then on; a pass that renamed
+// an entry the walk knew says so, and the entry is known at its new place.
 class ProjectFolderScan {
 public:
     enum class Kind { File, Folder, Link, Other };
     struct Entry {
         Kind kind = Kind::Other;
+        // A regular file's place in files().
+        qsizetype file = -1;
     };
     enum class Seen { Unknown, Absent, Present };
 
     // Walks each of `folders` (names relative to the project folder) that
     // is a real folder, not a link.
     ProjectFolderScan(const QString &projectFolder, const QStringList &folders);
+    // Its looks remember the folder they found last.
+    ProjectFolderScan(const ProjectFolderScan &) = delete;
+    ProjectFolderScan &operator=(const ProjectFolderScan &) = delete;
 
     const QString &projectFolder() const { return m_root; }
     // True when `folder` (relative) was walked whole.
@@ -42,22 +49,33 @@ public:
     // The same for an absolute path below the project folder.
     Seen lookPath(const QString &path, Entry *entry = nullptr) const;
 
-    // The regular files the walk met below `folder`, relative to the
-    // project folder (forgotten ones included: look again).
-    QStringList filesBelow(const QString &folder) const;
+    // Every regular file the walk met, relative to the project folder, in
+    // the order it met them (forgotten ones included: look again).
+    const QStringList &files() const { return m_files; }
 
     // A pass moved, wrote or removed the file at this relative path.
     void forget(const QString &relative);
     void forgetPath(const QString &path);
+    // A pass renamed the entry at `from` to `to` (absolute paths): the
+    // entry is known at its new place when the walk knew it and both
+    // folders, and forgotten at both otherwise.
+    void movedPath(const QString &from, const QString &to);
 
 private:
-    void walk(int folderFd, const QString &relative, dev_t device);
+    Seen lookAt(QStringView relative, Entry *entry) const;
+    // The entries of a walked folder, or null.
+    QHash<QString, Entry> *folderEntries(const QString &relative);
 
     QString m_root;
     QString m_rootPrefix; // the project folder with a trailing "/"
     QSet<QString> m_walkedRoots;
-    QSet<QString> m_walkedFolders;
-    QHash<QString, Entry> m_entries;
+    // The folders given, and each walked folder's entries by name: a
+    // folder's table is small enough to stay at hand while a pass goes
+    // through that folder's files.
+    QHash<QString, Entry> m_rootEntries;
+    QHash<QString, QHash<QString, Entry>> m_folders;
+    mutable const QHash<QString, Entry> *m_lastFolder = nullptr;
+    mutable QString m_lastFolderName;
     QStringList m_files;
     QSet<QString> m_forgotten;
 };
