@@ -259,8 +259,18 @@ void EditorCoordinator::characterEdited(const CharacterEdit::Pending &edit, bool
         m_view->state().protectedRanges = ConcealRanges::followEdit(m_view->state().protectedRanges, change);
     if (m_largeTextCode)
         m_largeTextCode = ConcealRanges::shiftMarks(*m_largeTextCode, change);
-    if (matched && !trackEditInProgress && !isMaterializingTracked)
+    if (matched && !trackEditInProgress && !isMaterializingTracked) {
         m_concealer.adjustForEdit(edit.range.location, edit.range.length, edit.replacementLength);
+        // What a heading's marker hides begins at its line's start: an edit
+        // there (spaces or a new line typed before the "#", the spaces
+        // taken away again) is concealed again at once, not at the pause.
+        if (m_concealer.showsInlineHeadingMarkers && m_view) {
+            const QString &text = m_view->editorText();
+            const qint64 at = edit.range.location;
+            if (at == 0 || (at <= text.size() && (text.at(at - 1) == u'\n' || text.at(at - 1) == u'\u2028')))
+                m_concealer.needsImmediateRangeRefresh = true;
+        }
+    }
 }
 
 bool EditorCoordinator::clearTarget() const

@@ -373,8 +373,15 @@ void MarkupConcealer::apply(CitationTextView &view, ConcealRanges::Lists next, c
     const QString &text = view.editorText();
     const qint64 length = text.size();
     ConcealMarks &marks = m_formatter.marks();
-    if (next.concealed == m_lists.concealed && next.citations == m_lists.citations && next.math == m_lists.math
-        && next.outlineHidden == m_lists.outlineHidden && (!widthChanged || pictures.isEmpty())) {
+    // The paragraphs' formats were built from the marks, which every edit
+    // moves. The remembered lists may lack some of what is drawn (a full
+    // pass forgets them, to apply everything), so the marks are compared
+    // too: what they hide and this pass does not is shown again, as when a
+    // heading's line start moves and it is a heading no more.
+    const std::optional<TextRange> stale = staleMarks(next, pictures);
+    if (!stale && next.concealed == m_lists.concealed && next.citations == m_lists.citations
+        && next.math == m_lists.math && next.outlineHidden == m_lists.outlineHidden
+        && (!widthChanged || pictures.isEmpty())) {
         if (caretNeedsFix)
             view.viewport()->update();
         return;
@@ -405,12 +412,46 @@ void MarkupConcealer::apply(CitationTextView &view, ConcealRanges::Lists next, c
     const QList<TextRange> current = next.concealed + next.citations + next.outlineHidden + next.math;
     m_lists = std::move(next);
 
-    if (const auto changed = ConcealRanges::changedRange(previous, current, length)) {
+    std::optional<TextRange> changed = ConcealRanges::changedRange(previous, current, length);
+    if (stale) {
+        const TextRange inText = TextRange::fromBounds(std::min(stale->location, length), std::min(stale->end(), length));
+        changed = changed ? TextRange::fromBounds(std::min(changed->location, inText.location),
+                                                  std::max(changed->end(), inText.end()))
+                          : inText;
+    }
+    if (changed) {
         const TextRange widened = paragraphsAround(text, *changed);
         m_formatter.refreshParagraphs(widened.location, widened.length);
     }
     if (caretNeedsFix)
         view.viewport()->update();
+}
+
+std::optional<TextRange> MarkupConcealer::staleMarks(const ConcealRanges::Lists &next,
+                                                      const QList<PictureRun> &pictures) const
+{
+    const ConcealMarks &marks = m_formatter.marks();
+    std::optional<TextRange> span;
+    const auto add = [&span](std::optional<TextRange> differing) {
+        if (differing)
+            span = span ? TextRange::fromBounds(std::min(span->location, differing->location),
+                                                std::max(span->end(), differing->end()))
+                        : *differing;
+    };
+    add(ConcealRanges::differingSpan(marks.concealed, next.concealed));
+    add(ConcealRanges::differingSpan(marks.outlineHidden, next.outlineHidden));
+    const auto rangesOf = [](const auto &runs) {
+        QList<TextRange> ranges;
+        ranges.reserve(runs.size());
+        for (const auto &run : runs)
+            ranges.append(run.range);
+        return ranges;
+    };
+    if (marks.labels != next.citationGlyphRuns)
+        add(ConcealRanges::differingSpan(rangesOf(marks.labels), rangesOf(next.citationGlyphRuns)));
+    if (marks.pictures != pictures)
+        add(ConcealRanges::differingSpan(rangesOf(marks.pictures), rangesOf(pictures)));
+    return span;
 }
 
 } // namespace velto

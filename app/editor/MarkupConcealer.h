@@ -82,6 +82,9 @@ private:
                const QList<TextRange> &code);
     void apply(CitationTextView &view, ConcealRanges::Lists next, const QList<PictureRun> &pictures, bool widthChanged,
                bool caretNeedsFix);
+    // The hull of what the marks the paragraphs were built from hide (or
+    // label, or picture) that the next lists do not, and the other way.
+    std::optional<TextRange> staleMarks(const ConcealRanges::Lists &next, const QList<PictureRun> &pictures) const;
     bool m_hasFullPass = false;
     // Where edits touched hidden ranges since the last pass: the next pass
     // around the caret covers them too.

@@ -1,6 +1,7 @@
 #include "app/review/NewSuggestionSheet.h"
 
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/review/ReviewDiffText.h"
@@ -137,7 +138,9 @@ NewSuggestionSheet::NewSuggestionSheet(const QString &quote, const QString &repl
     connect(cancelButton, &QPushButton::clicked, this, &NewSuggestionSheet::cancel);
     connect(m_suggest, &QPushButton::clicked, this, &NewSuggestionSheet::commit);
     updateSuggest();
-    m_editor->setFocus();
+    // The writer types the suggestion straight away: the focus goes to the
+    // editor's text, not to the editor's frame, which takes no keys.
+    m_editor->textView()->setFocus();
 }
 
 NewSuggestionSheet::~NewSuggestionSheet()

@@ -74,6 +74,16 @@ QList<TextRange> emptiedHighlights(const QString &text, TextRange paragraph)
     return out;
 }
 
+// A cursor for an edit block, at the writer's caret: undo puts the caret
+// back where the block began (one made at the document's start would send
+// the caret to the top on every undo).
+QTextCursor trackedEditCursor(CitationTextView &view)
+{
+    QTextCursor cursor(view.document());
+    cursor.setPosition(view.textCursor().position());
+    return cursor;
+}
+
 } // namespace
 
 TrackedEditing::TrackedEditing(MarkdownEditor &editor) : m_editor(editor)
@@ -220,7 +230,7 @@ bool TrackedEditing::replaceSelectionKeepingComments(const QString &replacement)
     const QList<TextRange> keep = InlineComments::protectedRangesToKeep(selection, view.editorText());
     if (keep.isEmpty())
         return false;
-    QTextCursor cursor(view.document());
+    QTextCursor cursor = trackedEditCursor(view);
     cursor.beginEditBlock();
     for (const TextRange &piece : InlineComments::deletablePieces(selection.location, selection.length, keep)) {
         cursor.setPosition(int(piece.location));
@@ -242,7 +252,7 @@ qint64 TrackedEditing::replaceTracked(TextRange range, const QString &text, bool
 {
     CitationTextView &view = *m_editor.textView();
     const bool tracking = isTracking();
-    QTextCursor cursor(view.document());
+    QTextCursor cursor = trackedEditCursor(view);
     cursor.beginEditBlock();
     qint64 at = range.location;
     if (tracking && range.length > 0) {
@@ -273,7 +283,7 @@ bool TrackedEditing::insertReviewMarkup(const QString &markup, std::optional<Tex
     }
     const TrackedMarks::Materialized buffer = TrackedMarks::materialize(markup);
     QTextDocument *document = view.document();
-    QTextCursor cursor(document);
+    QTextCursor cursor = trackedEditCursor(view);
     cursor.beginEditBlock();
     cursor.setPosition(int(target.location));
     cursor.setPosition(int(target.end()), QTextCursor::KeepAnchor);

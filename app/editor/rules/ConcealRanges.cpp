@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <limits>
 
 namespace velto::ConcealRanges {
 
@@ -64,6 +65,28 @@ std::optional<TextRange> changedRange(const QList<TextRange> &previous, const QL
     take(after, before);
     if (low == TextRange::NotFound || high <= low)
         return std::nullopt;
+    return TextRange::fromBounds(low, high);
+}
+
+std::optional<TextRange> differingSpan(const QList<TextRange> &a, const QList<TextRange> &b)
+{
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && a.at(prefix) == b.at(prefix))
+        ++prefix;
+    if (prefix == a.size() && prefix == b.size())
+        return std::nullopt;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && a.at(a.size() - 1 - suffix) == b.at(b.size() - 1 - suffix))
+        ++suffix;
+    qint64 low = std::numeric_limits<qint64>::max();
+    qint64 high = std::numeric_limits<qint64>::min();
+    for (const QList<TextRange> *list : {&a, &b}) {
+        for (qsizetype i = prefix; i < list->size() - suffix; ++i) {
+            low = std::min(low, list->at(i).location);
+            high = std::max(high, list->at(i).end());
+        }
+    }
     return TextRange::fromBounds(low, high);
 }
 

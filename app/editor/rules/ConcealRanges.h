@@ -19,6 +19,12 @@ QList<TextRange> normalized(QList<TextRange> ranges);
 std::optional<TextRange> changedRange(const QList<TextRange> &previous, const QList<TextRange> &current,
                                       qint64 textLength);
 
+// The hull of the ranges two sorted lists do not share at their start or
+// their end (nothing when the lists are equal): cheaper than changedRange
+// where the lists mostly agree, as marks moved by edits and the next pass's
+// lists do.
+std::optional<TextRange> differingSpan(const QList<TextRange> &a, const QList<TextRange> &b);
+
 // The union of code ranges that end inside the text, for the literal-code
 // marks.
 QList<TextRange> literalCodeUnion(QList<TextRange> ranges, qint64 textLength);

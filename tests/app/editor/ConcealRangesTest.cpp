@@ -30,6 +30,16 @@ TEST(ConcealRangesTest, ChangedRangeIsTheHullOfTheDifference)
     EXPECT_FALSE(changedRange({}, r({{20, 2}}), 12));                                   // beyond the text
 }
 
+TEST(ConcealRangesTest, DifferingSpanCoversWhatTheSortedListsDoNotShareAtTheirEnds)
+{
+    EXPECT_FALSE(differingSpan(r({{0, 2}, {5, 2}}), r({{0, 2}, {5, 2}})));
+    EXPECT_FALSE(differingSpan({}, {}));
+    EXPECT_EQ(differingSpan(r({{0, 2}, {5, 2}, {30, 1}}), r({{0, 2}, {30, 1}})), TextRange(5, 2)); // one gone
+    EXPECT_EQ(differingSpan(r({{4, 2}}), r({{0, 3}})), TextRange(0, 6));                           // moved
+    EXPECT_EQ(differingSpan(r({{0, 2}}), r({{0, 2}, {9, 3}})), TextRange(9, 3));                   // one more
+    EXPECT_EQ(differingSpan(r({{1, 1}, {5, 1}, {9, 1}}), r({{1, 1}, {6, 1}, {9, 1}})), TextRange(5, 2));
+}
+
 TEST(ConcealRangesTest, EditsAtInsideAndBeforeARange)
 {
     struct Case {

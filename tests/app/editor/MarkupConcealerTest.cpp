@@ -5,7 +5,11 @@
 #include "app/editor/view/CitationTextView.h"
 #include "support/EditorTestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
@@ -121,4 +125,118 @@ TEST_F(MarkupConcealerTest, TrackedDeletionsHideOnlyWithBothSwitches)
     concealer.hidesTrackChanges = true;
     concealer.update(*editor->textView());
     EXPECT_TRUE(hidden(3));
+}
+
+namespace {
+
+// The positions the window draws invisible: those the paragraphs' layout
+// formats give a transparent pen (hidden markup, the rest of a label).
+QList<qint64> drawnHidden(CitationTextView &view)
+{
+    QList<qint64> hidden;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+        for (const QTextLayout::FormatRange &r : block.layout()->formats())
+            if (r.format.hasProperty(QTextFormat::ForegroundBrush) && r.format.foreground().color().alpha() == 0)
+                for (int i = 0; i < r.length; ++i)
+                    hidden.append(block.position() + r.start + i);
+    std::sort(hidden.begin(), hidden.end());
+    return hidden;
+}
+
+void typeSpaces(CitationTextView &view) { QTest::keyClicks(&view, QStringLiteral("    ")); }
+void typeOneSpace(CitationTextView &view) { QTest::keyClick(&view, Qt::Key_Space); }
+void pressReturn(CitationTextView &view) { QTest::keyClick(&view, Qt::Key_Return); }
+void returnThenSpaces(CitationTextView &view)
+{
+    pressReturn(view);
+    typeSpaces(view);
+}
+void pasteLines(CitationTextView &view)
+{
+    QApplication::clipboard()->setText(QStringLiteral("Pasted *line*\n\n"));
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+}
+
+struct EditAtParagraphStart {
+    const char *name;
+    const char *text;
+    const char16_t *caretBefore; // the caret goes just before this text
+    void (*edit)(CitationTextView &);
+    int undoSteps;
+};
+
+} // namespace
+
+// An edit at the start of a paragraph (before a heading's "#" above all)
+// moves where the paragraph's hidden markup begins or ends it: what the
+// window hides right after the edit, after the pause and after undoing the
+// edit is what it hides in the same text opened afresh, and undo leaves the
+// caret where it was.
+TEST(MarkupConcealerEdits, WhatHidesAfterAnEditAtAParagraphStartIsWhatAFreshOpenHides)
+{
+    const char *first = "# Title\nBody *text* here.\n";
+    const char *later = "# Title\nBody text.\n\n## Later *one*\nMore.\n";
+    const std::vector<EditAtParagraphStart> cases{
+        {"spaces before the first heading", first, u"# Title", typeSpaces, 1},
+        {"a space before the first heading", first, u"# Title", typeOneSpace, 1},
+        {"return before the first heading", first, u"# Title", pressReturn, 1},
+        {"return, then spaces, before the first heading", first, u"# Title", returnThenSpaces, 2},
+        {"return before a later heading", later, u"## Later", pressReturn, 1},
+        {"spaces before a later heading", later, u"## Later", typeSpaces, 1},
+        {"paste before a later heading", later, u"## Later", pasteLines, 1},
+        {"paste before the first heading", first, u"# Title", pasteLines, 1},
+    };
+    for (const EditAtParagraphStart &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::DocumentStore store;
+        const auto open = [&](const QString &text) {
+            const QUuid id = store.add(text);
+            EditorInputs inputs = store.inputs(id);
+            inputs.hideMarkup = true;
+            auto editor = std::make_unique<MarkdownEditor>(inputs);
+            editor->resize(700, 500);
+            editor->show();
+            return std::pair(id, std::move(editor));
+        };
+        const QString original = QString::fromUtf8(c.text);
+        auto [id, editor] = open(original);
+        CitationTextView &view = *editor->textView();
+        EditorCoordinator &coordinator = editor->coordinator();
+        const qint64 caret = original.indexOf(QStringView(c.caretBefore));
+        view.setSelectedRange(TextRange(caret, 0));
+        coordinator.runPendingWork();
+
+        // What the same text shows opened afresh, the caret where it is.
+        const auto expectAsFresh = [&](const char *step) {
+            const QString text = view.editorText();
+            auto fresh = open(text).second;
+            fresh->textView()->setSelectedRange(view.selectedRange());
+            fresh->coordinator().runPendingWork();
+            EXPECT_EQ(drawnHidden(view), drawnHidden(*fresh->textView())) << step << " caret " << view.selectedRange().location << ":\n" << text.toStdString();
+            fresh.reset();
+            test::drainEvents();
+        };
+        // The pause after typing: the full pass runs on a worker and is
+        // taken when it comes back.
+        const auto pause = [&] {
+            const int passes = coordinator.fullPassCount();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !coordinator.hasPendingFullPass() && coordinator.fullPassCount() > passes; }, 20000));
+        };
+        c.edit(view);
+        expectAsFresh("right after the edit");
+        pause();
+        expectAsFresh("after the pause");
+        EXPECT_EQ(store.texts.value(id), view.editorText());
+        for (int i = 0; i < c.undoSteps; ++i)
+            QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(view.editorText(), original);
+        EXPECT_EQ(view.selectedRange(), TextRange(caret, 0)); // undo leaves the caret where the edit was
+        expectAsFresh("right after undo");
+        pause();
+        expectAsFresh("after undo and the pause");
+        editor.reset();
+        test::drainEvents();
+        EXPECT_EQ(store.texts.value(id), original);
+    }
 }

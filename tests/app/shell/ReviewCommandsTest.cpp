@@ -7,11 +7,13 @@
 #include "tests/app/window/WindowTestSupport.h"
 
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/format/EditorCommands.h"
 #include "app/editor/review/TrackedEditing.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/editor/view/FindBar.h"
 #include "app/model/project/ProjectServices.h"
 #include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/ContentCommands.h"
 #include "app/shell/menus/ReviewCommands.h"
 #include "app/window/FocusedEditor.h"
 #include "app/window/content/EditorPaneRow.h"
@@ -134,6 +136,24 @@ TEST_F(ReviewCommandsTest, ReviewItemsStepThroughChangesAndShowMyEdits)
     const std::optional<BinderItem> item = model->itemWithID(one.id);
     ASSERT_TRUE(item && item->reviewedBy);
     EXPECT_EQ(item->reviewedBy->value(QStringLiteral("Ann")), QStringLiteral("2024-05-06"));
+}
+
+// Accept and Reject Change resolve a tracked change: a document without one
+// does not offer them, and resolving its last one turns them off.
+TEST_F(ReviewCommandsTest, AcceptAndRejectChangeAreOnOnlyWhileTheDocumentHoldsAChange)
+{
+    ContentCommands::registerAll(*commands, *content);
+    EXPECT_FALSE(enabled(C::AcceptChange));
+    EXPECT_FALSE(enabled(C::RejectChange));
+    ASSERT_TRUE(editor->tracked().insertReviewMarkup(QStringLiteral("{++New ++}{>>@Bo<<}"), TextRange(0, 0)));
+    EXPECT_TRUE(enabled(C::AcceptChange));
+    EXPECT_TRUE(enabled(C::RejectChange));
+    view->setSelectedRange(TextRange(1, 0));
+    commands->action(C::AcceptChange)->trigger();
+    EXPECT_TRUE(view->editorText().startsWith(QStringLiteral("New First chapter"))) << view->editorText().toStdString();
+    EXPECT_FALSE(editor->commands().hasChanges());
+    EXPECT_FALSE(enabled(C::AcceptChange));
+    EXPECT_FALSE(enabled(C::RejectChange));
 }
 
 // The Edit menu's find items hold their keys alone: with the editor

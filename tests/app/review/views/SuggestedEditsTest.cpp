@@ -3,6 +3,7 @@
 #include "ReviewViewsSupport.h"
 
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/view/CitationTextView.h"
 #include "app/model/review/ReviewWindowState.h"
 #include "app/model/review/Suggestions.h"
 #include "app/review/EditorReviewParts.h"
@@ -107,6 +108,7 @@ TEST_F(SuggestedEditsTest, SuggestIsOnOnlyForAChangeOrAReason)
     sheet.onCommit = [&](const QString &replacement, const QString &rationale) { committed = std::pair(replacement, rationale); };
     sheet.onCancel = [&] { cancelled = true; };
     EXPECT_EQ(sheet.quoteBox()->toPlainText(), QStringLiteral("the red door"));
+    EXPECT_EQ(sheet.focusWidget(), sheet.editor()->textView()); // the writer types the suggestion at once
     EXPECT_FALSE(sheet.suggestButton()->isEnabled());
     QTest::keyClick(sheet.rationaleField(), Qt::Key_Return); // does nothing while off
     EXPECT_FALSE(committed);
