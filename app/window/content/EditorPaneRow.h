@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/model/BinderItem.h"
 #include "app/window/content/DocumentHeader.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/FormatBarPlacement.h"
@@ -21,6 +22,7 @@ class DownloadOverlay;
 class MarkdownEditor;
 class Preferences;
 class ProjectModel;
+class ResearchFileViewer;
 class ResizableSplitView;
 class ScriveningsStack;
 class SecondaryEditorPane;
@@ -64,6 +66,8 @@ public:
     // The project moved or got a new name: no document stays isolated.
     void forgetIsolation();
     SecondaryEditorPane *splitPane() const { return m_splitPane; }
+    // The research file viewer, once a research entry was shown.
+    ResearchFileViewer *researchViewer() const { return m_research; }
     SecondaryEditorPane *thirdPane() const { return m_thirdPane; }
 
     // The binder changed (titles, section types): the header follows.
@@ -95,6 +99,10 @@ public:
 private:
     // Covers the editor while its document waits for a cloud download.
     void updateDownloadOverlay();
+    // What the main page shows without a document: the research viewer for
+    // a research entry, else the hint to choose a document.
+    QWidget *restingPage(const std::optional<BinderItem> &item);
+    void updateQuoteTargets();
     void relayout();
     void storeWeights(const QString &key, const QList<double> &weights);
     void addCommentRequested(const QVariant &object);
@@ -107,6 +115,7 @@ private:
     DocumentHeader *m_header;
     MarkdownEditor *m_editor;
     QLabel *m_empty;
+    ResearchFileViewer *m_research = nullptr;
     QWidget *m_stackPage;
     ScriveningsStack *m_stack;
     std::optional<QUuid> m_isolated;
