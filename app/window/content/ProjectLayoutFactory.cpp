@@ -3,6 +3,7 @@
 #include "app/binder/BinderDialogs.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/journal/JournalEntries.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
@@ -110,6 +111,14 @@ QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget
                 operations->renameItem(id, title);
         };
         options.operations = operations.data();
+        // The journal panel reads the window's journal.
+        if (!model.isSingleFile()) {
+            QPointer<JournalEntries> journal(root->storage().findChild<JournalEntries *>());
+            if (journal) {
+                options.panels = builtRightPanelFactory(journal, operations);
+                options.availablePanels = builtRightPanels(true);
+            }
+        }
     }
     options.availableModes.append(GroupViewMode::outline);
     options.groupViews.insert(GroupViewMode::outline, outlineViewFactory(windowOperations));
