@@ -3,6 +3,7 @@
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/conflicts/ConflictCopies.h"
+#include "app/model/journal/InboxCapture.h"
 #include "app/model/journal/JournalEntries.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
@@ -160,6 +161,12 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
     connect(&window.model(), &ProjectModel::published, journal, [journal, journalModel](const QString &name) {
         if (name == u"editorSelection" && journalModel)
             journal->discardPendingEmptyJournalEntry(journalModel->primarySelectionID());
+    });
+    // Captures made while no project was open go into the first project
+    // that opens.
+    connect(&window, &RootWindow::contentReady, journal, [journalModel] {
+        if (journalModel)
+            InboxCapture::importPendingCaptures(*journalModel);
     });
     commands->registerHandler(
         CommandId::TodaysJournalEntry, [journal] { journal->openJournalEntry(QDateTime::currentDateTime()); },
