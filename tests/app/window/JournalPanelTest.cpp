@@ -3,6 +3,7 @@
 // month grid that marks and opens days, and the calendar that follows the
 // selected entry.
 
+#include "tests/app/DarkPalette.h"
 #include "tests/app/ProjectModelTestSupport.h"
 #include "tests/app/WaitUntil.h"
 
@@ -96,6 +97,13 @@ TEST_F(JournalPanelTest, EntriesShowByYearAndMonthWithOlderYearsClosedOnFirstSig
     ASSERT_NE(tile, nullptr);
     QTest::mouseClick(tile, Qt::LeftButton);
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{idOf(QStringLiteral("2025-03-10"))});
+
+    if (const QString shots = qEnvironmentVariable("VELTO_SHOT_DIR"); !shots.isEmpty()) {
+        panel.grab().save(shots + QStringLiteral("/journal-light.png"));
+        panel.setPalette(darkPalette());
+        QCoreApplication::processEvents();
+        panel.grab().save(shots + QStringLiteral("/journal-dark.png"));
+    }
 }
 
 TEST_F(JournalPanelTest, TheMonthGridMarksOpensAndFollowsTheSelectedEntry)
