@@ -14,3 +14,23 @@ extern "C" const char *__asan_default_options()
 {
     return "intercept_tls_get_addr=0";
 }
+
+// Work left on the shared thread pool when the last test ends would keep its
+// threads alive into the leak check, and the per-thread state libraries keep
+// (the digest library's among them) would be reported now and then. The pool
+// is drained and its threads ended first.
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ThreadPoolDrain final : public ::testing::Environment {
+public:
+    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+};
+
+[[maybe_unused]] ::testing::Environment *const threadPoolDrain
+    = ::testing::AddGlobalTestEnvironment(new ThreadPoolDrain);
+
+} // namespace

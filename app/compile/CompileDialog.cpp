@@ -62,6 +62,8 @@ CompileDialog::CompileDialog(ProjectModel &model, std::unique_ptr<CompileSheet> 
 {
     setWindowTitle(tr("Compile"));
     m_sheet->setHost(this);
+    if (m_sheets.audit)
+        m_sheet->setAudit(m_sheets.audit);
     build();
     connect(m_sheet.get(), &CompileSheet::changed, this, &CompileDialog::refresh);
     connect(m_sheet.get(), &CompileSheet::dismissRequested, this, &CompileDialog::dismiss);

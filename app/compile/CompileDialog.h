@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/audit/AuditFinding.h"
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/project/ProjectSheets.h"
 
@@ -48,6 +49,8 @@ public:
     struct OtherSheets {
         std::function<bool(ProjectSheet sheet)> has;
         std::function<QDialog *(ProjectSheet sheet, QWidget *parent)> make;
+        // The manuscript check a compile runs first; none compiles unchecked.
+        std::function<void(std::function<void(const QList<AuditFinding> &findings)> done)> audit;
     };
 
     CompileDialog(ProjectModel &model, bool applyCard, const std::optional<QString> &cardID,

@@ -220,9 +220,10 @@ void EditorCoordinator::loadText(const QString &storedText)
     const TrackedMarks::Materialized buffer = TrackedMarks::materialize(editorText);
     m_view->loadEditorText(buffer.text);
     TrackedDocument::loadMarks(m_view->document(), buffer.marks);
-    // Written whole once now, so that typing rewrites only what it touches.
+    // Written whole once now, so that typing rewrites only what it touches;
+    // the bridge holds that very text, so the first key's ends apply too.
     m_publication->reset();
-    m_publication->text(m_view->editorText());
+    m_editor.m_bridge->adopt(m_publication->text(m_view->editorText()));
     m_concealer.forgetText();
     trackEditInProgress = false;
     lastPublishedText = storedText;
@@ -233,7 +234,10 @@ std::optional<QString> EditorCoordinator::publish()
 {
     if (!m_view || m_showsPart)
         return std::nullopt;
-    const QString published = m_editor.m_bridge->publish(m_publication->text(m_view->editorText()));
+    // The publication heard of every edit since it gave its last text: the
+    // bridge reads only what lies between the ends it says stayed.
+    const QString text = m_publication->text(m_view->editorText());
+    const QString published = m_editor.m_bridge->publish(text, &m_publication->ends());
     // A change of formats alone (another feature's marks) leaves the text
     // as the binding already has it.
     if (lastPublishedText && *lastPublishedText == published)
@@ -450,14 +454,11 @@ void EditorCoordinator::selectionDidChange()
     if (parent.onSelectionChange)
         parent.onSelectionChange(selection);
 
+    // The preview follows the caret's paragraph once the caret rests: its
+    // key is read then, not on every key.
     if (EditorPreferences::scrollSyncPreviewSetting() && currentDocID) {
-        const QString key = caretParagraphKey(view.editorText(), selection.location);
-        if (key.size() >= 6 && key != lastSyncedParagraph) {
-            lastSyncedParagraph = key;
-            m_pendingCaretKey = key;
-            m_pendingCaretDoc = *currentDocID;
-            m_caretTimer.start();
-        }
+        m_pendingCaretDoc = *currentDocID;
+        m_caretTimer.start();
     }
     reportClearTarget();
     justInsertedNewline = false;
@@ -479,9 +480,15 @@ void EditorCoordinator::selectionDidChange()
 
 void EditorCoordinator::postCaretReport()
 {
+    if (!m_view || currentDocID != m_pendingCaretDoc)
+        return;
+    const QString key = caretParagraphKey(m_view->editorText(), m_view->selectedRange().location);
+    if (key.size() < 6 || key == lastSyncedParagraph)
+        return;
+    lastSyncedParagraph = key;
     QVariantMap payload;
     payload.insert(QStringLiteral("docID"), m_pendingCaretDoc.toString(QUuid::WithoutBraces).toUpper());
-    payload.insert(QStringLiteral("text"), m_pendingCaretKey);
+    payload.insert(QStringLiteral("text"), key);
     NotificationBus::instance().post(NotificationBus::Name::EditorCaretMoved, payload);
 }
 

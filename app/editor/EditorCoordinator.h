@@ -102,7 +102,6 @@ private:
     QTimer m_fullPassTimer;
     QTimer m_overlayTimer;
     QTimer m_caretTimer;
-    QString m_pendingCaretKey;
     QUuid m_pendingCaretDoc;
     int m_lastSelectionAnchor = -1;
     int m_lastSelectionPosition = -1;

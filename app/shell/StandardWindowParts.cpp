@@ -10,6 +10,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
+#include "app/navigation/audit/ProjectAudit.h"
 #include "app/navigation/compare/ManuscriptDiffSheet.h"
 #include "app/navigation/figures/FigureBrowserSheet.h"
 #include "app/navigation/names/NameIndexSheet.h"
@@ -107,6 +108,12 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
         other.make = [sheets, weak](ProjectSheet sheet, QWidget *parent) -> QDialog * {
             const SheetRegistry::Factory factory = sheets->find(sheet);
             return factory && weak ? factory(*weak, parent) : nullptr;
+        };
+        other.audit = [weak](std::function<void(const QList<AuditFinding> &)> done) {
+            if (weak)
+                ProjectAudit::of(*weak).runBeforeCompile(std::move(done));
+            else
+                done({});
         };
         return CompileDialog::create(model, window, other);
     });

@@ -154,6 +154,25 @@ TEST_F(ProjectTextTest, TrackedBaselineIsSetByTheFirstEditAndRebasedWhenChangesA
     EXPECT_TRUE(model->trackedSnapshots().isEmpty());
 }
 
+TEST_F(ProjectTextTest, AResolvedChangeRebasesTheBaselineAfterThePauseWithoutReadingItPerKey)
+{
+    model->documentText(doc.id);
+    model->setDocumentText(QStringLiteral("Base {++added++} text"), doc.id);
+    model->selectItem(doc.id);
+    model->setTrackingChanges(true); // the baseline: "Base text"
+    int rebases = 0;
+    QObject::connect(model.get(), &ProjectModel::published, [&](const QString &name) {
+        rebases += name == QLatin1String("trackedSnapshots");
+    });
+    // Typing beside a mark and accepting it: noted, not yet counted.
+    model->setDocumentText(QStringLiteral("Base {++added++} texts"), doc.id);
+    model->setDocumentText(QStringLiteral("Base added texts"), doc.id);
+    EXPECT_EQ(rebases, 0);
+    ASSERT_TRUE(waitUntil([&] { return rebases == 1; }));
+    EXPECT_EQ(model->trackedSnapshots().value(doc.id), QStringLiteral("Base added texts"));
+    EXPECT_EQ(rebases, 1);
+}
+
 TEST_F(ProjectTextTest, RevisionMarksFollowThePassOrExistingMarks)
 {
     model->documentText(doc.id);

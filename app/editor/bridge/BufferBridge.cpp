@@ -72,6 +72,7 @@ QString BufferBridge::load(const QString &exactText)
 {
     m_exact = exactText;
     m_editor = editorTextFor(exactText);
+    m_exactIsEditor = m_editor == exactText;
     m_crlf.clear();
     qint64 editorPos = 0;
     for (qsizetype i = 0; i < exactText.size(); ++i, ++editorPos) {
@@ -82,7 +83,14 @@ QString BufferBridge::load(const QString &exactText)
     }
     m_default = mostCommonTerminator(exactText);
     m_lastEdit.reset();
+    m_exactEnds = KnownEnds{};
     return m_editor;
+}
+
+void BufferBridge::adopt(const QString &editorText)
+{
+    if (editorText == m_editor)
+        m_editor = editorText;
 }
 
 qint64 BufferBridge::exactOffset(qint64 editorPosition) const
@@ -154,23 +162,20 @@ QString restoreStandIns(const QString &oldEditor, const QString &oldExact, const
 
 } // namespace
 
-QString BufferBridge::publish(const QString &editorText)
+QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
 {
     const QString &before = m_editor;
     const qsizetype oldSize = before.size();
     const qsizetype newSize = editorText.size();
     const qsizetype shorter = std::min(oldSize, newSize);
-    const QChar *a = before.constData();
-    const QChar *b = editorText.constData();
-    const qsizetype prefix = std::mismatch(a, a + shorter, b).first - a;
+    const bool told = known && known->relate(before, editorText);
+    const qsizetype prefix = TextDifference::commonPrefix(before, editorText, told ? known->prefix : 0);
     if (prefix == oldSize && prefix == newSize) {
         m_lastEdit.reset();
+        m_exactEnds = KnownEnds{m_exact, m_exact, m_exact.size(), 0};
         return m_exact;
     }
-    qsizetype suffix = 0;
-    const qsizetype suffixLimit = shorter - prefix;
-    while (suffix < suffixLimit && a[oldSize - 1 - suffix] == b[newSize - 1 - suffix])
-        ++suffix;
+    const qsizetype suffix = TextDifference::commonSuffix(before, editorText, shorter - prefix, told ? known->suffix : 0);
 
     const qint64 oldMiddleEnd = oldSize - suffix;
     const qint64 exactStart = exactOffset(prefix);
@@ -276,10 +281,18 @@ QString BufferBridge::publish(const QString &editorText)
     }
 
     QString published;
-    published.reserve(exactStart + middle.size() + (m_exact.size() - exactEnd));
-    published.append(QStringView(m_exact).left(exactStart));
-    published.append(middle);
-    published.append(QStringView(m_exact).mid(exactEnd));
+    if (m_exactIsEditor && QStringView(middle) == QStringView(editorText).mid(prefix, newSize - suffix - prefix)) {
+        // The document's text is the editor's (plain line feeds, nothing a
+        // text document changes): it is published as that very string,
+        // not copied.
+        published = editorText;
+    } else {
+        published.reserve(exactStart + middle.size() + (m_exact.size() - exactEnd));
+        published.append(QStringView(m_exact).left(exactStart));
+        published.append(middle);
+        published.append(QStringView(m_exact).mid(exactEnd));
+        m_exactIsEditor = false;
+    }
 
     const qint64 delta = newSize - oldSize;
     QList<qint64> pairs;
@@ -294,6 +307,7 @@ QString BufferBridge::publish(const QString &editorText)
 
     m_lastEdit = Edit{prefix, before.mid(prefix, oldMiddleEnd - prefix), editorText.mid(prefix, newSize - suffix - prefix),
                       oldSize, m_exact.size()};
+    m_exactEnds = KnownEnds{m_exact, published, exactStart, m_exact.size() - exactEnd};
     m_crlf = pairs;
     m_exact = published;
     m_editor = editorText;

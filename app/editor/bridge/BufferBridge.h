@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/TextDifference.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,7 +26,16 @@ public:
 
     // Takes the editor's current text (paragraphs joined by "\n"); returns
     // the document text to publish, which becomes the new exact text.
-    QString publish(const QString &editorText);
+    // `known` may tell how far it agrees at its ends with the editor text
+    // taken last (used only if it names those very texts).
+    QString publish(const QString &editorText, const KnownEnds *known = nullptr);
+    // How far the text the last publish returned agrees at its ends with
+    // the exact text before it (nothing known after a load).
+    const KnownEnds &exactEnds() const { return m_exactEnds; }
+    // Holds `editorText` as the editor text taken last if it is that text
+    // (ends told later of this very string then apply); otherwise nothing
+    // changes.
+    void adopt(const QString &editorText);
 
     // The change the last publish made, in the editor's text as it was
     // before it: what another editor holding that same text replays to show
@@ -59,7 +70,11 @@ private:
     QString m_editor;
     QList<qint64> m_crlf; // editor positions of "\n" that stand for CR LF
     QString m_default = QStringLiteral("\n");
+    // The exact text is the editor text itself (every line ends in a line
+    // feed and nothing is shown in its place).
+    bool m_exactIsEditor = true;
     std::optional<Edit> m_lastEdit;
+    KnownEnds m_exactEnds;
 };
 
 } // namespace velto

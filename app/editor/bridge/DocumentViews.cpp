@@ -49,23 +49,29 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
 {
     if (!m_model)
         return;
+    // The editor that published holds this very text as the one it
+    // published last; its bridge knows the edit and how far the text
+    // agrees at its ends with the one before it.
+    const auto sourceAmong = [&](const QList<MarkdownEditor *> &editors) {
+        MarkdownEditor *source = nullptr;
+        for (MarkdownEditor *editor : editors) {
+            const std::optional<QString> &last = editor->coordinator().lastPublishedText;
+            if (last && last->constData() == text.constData())
+                source = editor;
+        }
+        return source;
+    };
+    const MarkdownEditor *publisher = sourceAmong(editorsOf(id));
     ++m_publishing;
-    m_model->setDocumentText(text, id);
+    m_model->setDocumentText(text, id, publisher ? publisher->bridge().exactEnds() : KnownEnds{});
     --m_publishing;
     // Another editor repeating the edit it was just shown publishes the
     // same text: nothing more to show.
     if (m_relaying)
         return;
 
-    // The editor that published holds this very text as the one it
-    // published last; its bridge knows the edit.
     const QList<MarkdownEditor *> editors = editorsOf(id);
-    MarkdownEditor *source = nullptr;
-    for (MarkdownEditor *editor : editors) {
-        const std::optional<QString> &last = editor->coordinator().lastPublishedText;
-        if (last && last->constData() == text.constData())
-            source = editor;
-    }
+    MarkdownEditor *source = sourceAmong(editors);
     const std::optional<BufferBridge::Edit> edit = source ? source->bridge().lastEdit() : std::nullopt;
 
     m_relaying = true;

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -15,6 +16,9 @@ namespace velto {
 namespace {
 
 constexpr double defaultPageWidth = 600;
+// How many paragraphs beyond those on screen keep their shaped glyphs (a
+// screen or two of scrolling back and forth reshapes nothing).
+constexpr int keptShapingsBeyondScreen = 200;
 
 // The slot a line occupies: its natural height times the line-height
 // multiple (or what the hook asks for), the glyphs centred in it.
@@ -106,6 +110,7 @@ void EditorDocumentLayout::resetRecords()
 {
     const int count = document()->blockCount();
     m_records.assign(count, BlockRecord{});
+    m_keptShapings = 0;
     m_lineHeight = 0;
     std::vector<double> heights;
     heights.reserve(count);
@@ -266,6 +271,9 @@ void EditorDocumentLayout::ensureLaidOut(const QTextBlock &block) const
         return;
     if (m_records[index].laidOut)
         return;
+    // The paragraph's layout may outlive its record (an edit gives it a new
+    // one): the record says whether it keeps its shaping.
+    block.layout()->setCacheEnabled(m_records[index].keepsShaping);
     const double height = layoutBlock(block);
     m_records[index].laidOut = true;
     --m_pendingCount;
@@ -559,6 +567,47 @@ void EditorDocumentLayout::drawCaret(QPainter *painter, const PaintContext &cont
     painter->restore();
 }
 
+void EditorDocumentLayout::keepShaping(const QList<QTextBlock> &drawn) const
+{
+    // Qt shapes a paragraph again for every paint and every position asked
+    // of it unless its layout keeps the glyphs; an edit or new formats make
+    // Qt drop them, so what is kept is always the paragraph as it is.
+    for (const QTextBlock &block : drawn) {
+        if (block.blockNumber() >= int(m_records.size()))
+            continue;
+        BlockRecord &record = m_records[block.blockNumber()];
+        if (record.keepsShaping)
+            continue;
+        record.keepsShaping = true;
+        block.layout()->setCacheEnabled(true);
+        ++m_keptShapings;
+    }
+    if (m_keptShapings <= int(drawn.size()) + keptShapingsBeyondScreen)
+        return;
+    // Too many: those off screen give theirs up. A layout without the cache
+    // frees its glyphs once drawn; drawn where none of its lines lie, it
+    // draws nothing and keeps its lines.
+    const int first = drawn.first().blockNumber();
+    const int last = drawn.last().blockNumber();
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter nowhere(&pixel);
+    const QRectF aboveEveryLine(0, -1e7, 1, 1);
+    m_keptShapings = 0;
+    QTextBlock block = document()->begin();
+    for (int i = 0; i < int(m_records.size()) && block.isValid(); ++i, block = block.next()) {
+        BlockRecord &record = m_records[i];
+        if (!record.keepsShaping)
+            continue;
+        if (i >= first && i <= last) {
+            ++m_keptShapings;
+            continue;
+        }
+        record.keepsShaping = false;
+        block.layout()->setCacheEnabled(false);
+        block.layout()->draw(&nowhere, QPointF(0, 0), {}, aboveEveryLine);
+    }
+}
+
 void EditorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
 {
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF(QPointF(0, 0), documentSize());
@@ -587,6 +636,7 @@ void EditorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
         if (o->layer() == EditorOverlay::Layer::belowText)
             o->paint(*painter, overlay);
 
+    keepShaping(visible);
     painter->setPen(context.palette.color(QPalette::Text));
     for (const QTextBlock &block : std::as_const(visible))
         block.layout()->draw(painter, QPointF(0, blockTop(block.blockNumber())), {}, clip);

@@ -133,6 +133,10 @@ private:
     int m_reportedLength = 0;
     struct BlockRecord {
         bool laidOut = false;
+        // The paragraph's layout keeps its shaped glyphs (it was drawn
+        // lately): painting it again and asking where its characters are
+        // costs no shaping.
+        bool keepsShaping = false;
     };
 
     // A position's paragraph (laid out), its line and the paragraph's top.
@@ -154,6 +158,9 @@ private:
     void drawSelections(QPainter *painter, const QTextBlock &block, const QPointF &origin,
                         const PaintContext &context) const;
     void drawCaret(QPainter *painter, const PaintContext &context) const;
+    // The drawn paragraphs keep their shaping; the others drawn before give
+    // it up once too many do.
+    void keepShaping(const QList<QTextBlock> &drawn) const;
     double pageWidth() const;
 
     Metrics m_metrics;
@@ -162,6 +169,7 @@ private:
     mutable std::vector<BlockRecord> m_records;
     mutable HeightIndex m_heights;
     mutable int m_pendingCount = 0;
+    mutable int m_keptShapings = 0; // at least the records that keep theirs
     int m_pendingScan = 0; // where the idle layout goes on looking
     mutable double m_lastWidth = -1;
     mutable double m_reportedHeight = -1;

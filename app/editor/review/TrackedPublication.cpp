@@ -25,12 +25,21 @@ void TrackedPublication::reset()
 {
     m_text.reset();
     m_changes.clear();
+    m_given.reset();
+    m_ends = KnownEnds{};
+}
+
+const QString &TrackedPublication::give(const QString &text, std::optional<std::pair<qsizetype, qsizetype>> same)
+{
+    m_ends = same && m_given ? KnownEnds{*m_given, text, same->first, same->second} : KnownEnds{};
+    m_given = text;
+    return *m_given;
 }
 
 void TrackedPublication::documentChanged(int position, int removed, int added)
 {
     Q_UNUSED(removed);
-    if (!m_text)
+    if (!m_given)
         return;
     // Text and marks alike: a change of formats only is reported too.
     const qsizetype length = m_document->characterCount() - 1;
@@ -57,15 +66,10 @@ QString TrackedPublication::writeWhole(const QString &bufferText)
 
 QString TrackedPublication::text(const QString &bufferText)
 {
-    // A document's formats are kept once made: a document that held a mark
-    // once is read for marks from then on (cheap where there are none).
-    if (!m_marksSeen && !(m_marksSeen = TrackedDocument::mayHoldMarks(m_document))) {
-        reset();
-        return bufferText;
-    }
     const qsizetype length = bufferText.size();
     const qsizetype oldLength = m_bufferLength;
-    const bool known = m_text && m_currentLength == length;
+    // What the buffer's reports say stayed since the last text was given.
+    const bool followed = m_given && m_currentLength == length;
     const qsizetype shorter = std::min(length, oldLength);
     const qsizetype prefix = std::min(m_samePrefix, shorter);
     const qsizetype suffix = std::min(m_sameSuffix, shorter - prefix);
@@ -73,10 +77,17 @@ QString TrackedPublication::text(const QString &bufferText)
     m_currentLength = length;
     m_samePrefix = length;
     m_sameSuffix = length;
-    if (!known)
-        return writeWhole(bufferText);
+    // A document's formats are kept once made: a document that held a mark
+    // once is read for marks from then on (cheap where there are none).
+    if (!m_marksSeen && !(m_marksSeen = TrackedDocument::mayHoldMarks(m_document))) {
+        m_text.reset();
+        m_changes.clear();
+        return give(bufferText, followed ? std::optional(std::pair(prefix, suffix)) : std::nullopt);
+    }
+    if (!followed || !m_text)
+        return give(writeWhole(bufferText), std::nullopt);
     if (prefix == length && length == oldLength)
-        return *m_text;
+        return give(*m_text, std::pair(m_text->size(), qsizetype(0)));
 
     // The stretch that changed, in the old buffer, grown over every change
     // that touches it: what lies outside is then plain text on both sides,
@@ -135,9 +146,11 @@ QString TrackedPublication::text(const QString &bufferText)
         change.bEnd += delta;
         changes.append(change);
     }
+    // What follows the rewritten stretch is the old text's end, unread.
+    const qsizetype keptEnd = old.size() - writtenEnd;
     m_changes = std::move(changes);
     m_text = std::move(text);
-    return *m_text;
+    return give(*m_text, std::pair(writtenStart, keptEnd));
 }
 
 } // namespace velto

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/text/review/TrackedText.h"
 
 #include <QList>
 #include <QMetaObject>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class QTextDocument;
 
@@ -31,6 +33,10 @@ public:
 
     // The document text of the buffer, whose text is `bufferText`.
     QString text(const QString &bufferText);
+    // How far the text given last agrees at its ends with the one given
+    // before it, as the buffer's change reports tell (nothing known after a
+    // text written whole).
+    const KnownEnds &ends() const { return m_ends; }
     // Whether the text given last holds a tracked change.
     bool lastHeldChanges() const { return !m_changes.isEmpty(); }
     // Where each change of the text given last went, sorted: with that
@@ -42,6 +48,9 @@ public:
 private:
     void documentChanged(int position, int removed, int added);
     QString writeWhole(const QString &bufferText);
+    // Keeps `text` as the one given, with how far it agrees with the one
+    // given before it (`prefix`, `suffix`; nothing if not known).
+    const QString &give(const QString &text, std::optional<std::pair<qsizetype, qsizetype>> same);
 
     QTextDocument *m_document;
     QMetaObject::Connection m_connection;
@@ -50,12 +59,17 @@ private:
     std::optional<QString> m_text;
     qsizetype m_bufferLength = 0;
     QList<TrackedText::SpanMap> m_changes;
-    // How much of the buffer's start and end is untouched since then, and
-    // the buffer's length now.
+    // How much of the buffer's start and end is untouched since the last
+    // text was given, and the buffer's length now (followed whether or not
+    // the buffer holds marks).
     qsizetype m_samePrefix = 0;
     qsizetype m_sameSuffix = 0;
     qsizetype m_currentLength = 0;
     bool m_marksSeen = false;
+    // The text given last (the buffer's own while it holds no marks) and
+    // its ends against the one before it.
+    std::optional<QString> m_given;
+    KnownEnds m_ends;
 };
 
 } // namespace velto

@@ -10,7 +10,10 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#include <utility>
 
 namespace velto {
 
@@ -27,6 +30,9 @@ const QStringList &standardFolderPrefixes()
 }
 
 const QString trackingSnapshotLabel = QStringLiteral("Track Changes started");
+// The pause in typing after which edits that met review marks are checked
+// for a resolved change.
+constexpr int rebaseDelayMs = 500;
 
 } // namespace
 
@@ -118,18 +124,18 @@ QString ProjectModel::documentText(const QUuid &id)
 
 ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &newText)
 {
+    return changedRange(oldText, newText, nullptr);
+}
+
+ChangedRange ProjectModel::changedRange(const QString &oldText, const QString &newText, const KnownEnds *known)
+{
+    const bool told = known && known->relate(oldText, newText);
     const qsizetype n = oldText.size();
     const qsizetype m = newText.size();
-    const QChar *a = oldText.constData();
-    const QChar *b = newText.constData();
-    const qsizetype shorter = std::min(n, m);
-    const qsizetype prefix = std::mismatch(a, a + shorter, b).first - a;
-    qsizetype suffix = 0;
-    if (prefix < n) {
-        const qsizetype limit = std::min(n - prefix, m - prefix);
-        while (suffix < limit && a[n - 1 - suffix] == b[m - 1 - suffix])
-            ++suffix;
-    }
+    const qsizetype prefix = TextDifference::commonPrefix(oldText, newText, told ? known->prefix : 0);
+    const qsizetype suffix = prefix < n ? TextDifference::commonSuffix(oldText, newText, std::min(n, m) - prefix,
+                                                                        told ? known->suffix : 0)
+                                        : 0;
     return ChangedRange{prefix, n - prefix - suffix, m - prefix - suffix};
 }
 
@@ -157,6 +163,11 @@ void ProjectModel::keepEditWithoutItem(const QUuid &id, const QString &text)
 
 void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
 {
+    setDocumentText(text, id, KnownEnds{});
+}
+
+void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const KnownEnds &known)
+{
     const auto item = itemWithID(id);
     if (!item) {
         keepEditWithoutItem(id, text);
@@ -175,7 +186,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
     std::optional<ChangedRange> changed;
     const auto edit = [&]() -> const ChangedRange & {
         if (!changed)
-            changed = changedRange(*oldText, text);
+            changed = changedRange(*oldText, text, &known);
         return *changed;
     };
 
@@ -183,10 +194,18 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id)
         const auto entry = m_trackedSnapshots.constFind(id);
         if (entry == m_trackedSnapshots.constEnd()) {
             setTrackedSnapshot(id, CriticMarkup::accept(*oldText));
-        } else if (CriticMarkup::editTouchesMarks(*oldText, text, edit().location, edit().oldLength, edit().newLength)
-                   && (CriticMarkup::hasMarkup(*oldText) || CriticMarkup::hasMarkup(text))) {
-            if (CriticMarkup::spans(text).size() < CriticMarkup::spans(*oldText).size())
-                setTrackedSnapshot(id, CriticMarkup::reject(text));
+        } else if (CriticMarkup::editTouchesMarks(*oldText, text, edit().location, edit().oldLength, edit().newLength)) {
+            // Counting the marks reads the whole text: a keystroke only
+            // notes that it met one, the count waits for the pause.
+            if (!m_pendingRebases.contains(id))
+                m_pendingRebases.insert(id, *oldText);
+            if (!m_rebaseTimer) {
+                m_rebaseTimer = new QTimer(this);
+                m_rebaseTimer->setSingleShot(true);
+                m_rebaseTimer->setInterval(rebaseDelayMs);
+                connect(m_rebaseTimer, &QTimer::timeout, this, &ProjectModel::settleTrackedSnapshots);
+            }
+            m_rebaseTimer->start();
         }
     }
 
@@ -284,6 +303,35 @@ void ProjectModel::applyVersionAsTrackedChanges(const QString &versionText, cons
 
 // ---- Change tracking ----------------------------------------------------------
 
+const QHash<QUuid, QString> &ProjectModel::trackedSnapshots()
+{
+    settleTrackedSnapshots();
+    return m_trackedSnapshots;
+}
+
+void ProjectModel::settleTrackedSnapshots()
+{
+    if (m_rebaseTimer)
+        m_rebaseTimer->stop();
+    const QHash<QUuid, QString> pending = std::exchange(m_pendingRebases, {});
+    if (!m_isTrackingChanges)
+        return;
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+        const auto item = itemWithID(it.key());
+        const QString path = item && !item->isResource ? fileURL(*item) : QString();
+        if (path.isEmpty() || !m_trackedSnapshots.contains(it.key()))
+            continue;
+        const QString text = m_documents->readText(it.key(), path);
+        const QString &before = it.value();
+        if (!CriticMarkup::hasMarkup(before) && !CriticMarkup::hasMarkup(text))
+            continue;
+        // A change resolved (accepted, rejected or deleted) leaves fewer
+        // marks: the baseline follows.
+        if (CriticMarkup::spans(text).size() < CriticMarkup::spans(before).size())
+            setTrackedSnapshot(it.key(), CriticMarkup::reject(text));
+    }
+}
+
 void ProjectModel::setTrackedSnapshot(const QUuid &id, const QString &baseline)
 {
     m_trackedSnapshots.insert(id, baseline);
@@ -294,6 +342,9 @@ void ProjectModel::setTrackingChanges(bool value)
 {
     const bool previous = m_isTrackingChanges;
     m_isTrackingChanges = value;
+    // A new baseline (or none) replaces what earlier edits owed.
+    if (value != previous)
+        m_pendingRebases.clear();
     publish("isTrackingChanges");
     if (value == previous)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/ProjectManifest.h"
 #include "app/model/project/EditTicker.h"
@@ -275,6 +276,10 @@ public:
 
     // ---- Text replacement and version restore ----------------------------
     void setDocumentText(const QString &text, const QUuid &id);
+    // The same, told by the editor that made the edit how far the text it
+    // replaces and the new one agree at their ends (used only if they are
+    // those very texts), so a keystroke never compares the whole document.
+    void setDocumentText(const QString &text, const QUuid &id, const KnownEnds &known);
     void restoreVersion(const QUuid &id, const QString &versionFile);
     void reviewVersionAsChanges(const QUuid &id, const QString &versionFile);
     void applyVersionAsTrackedChanges(const QString &versionText, const QUuid &id, const QString &label);
@@ -332,8 +337,15 @@ public:
     // ---- Change tracking -------------------------------------------------
     bool isTrackingChanges() const { return m_isTrackingChanges; }
     void setTrackingChanges(bool value);
-    const QHash<QUuid, QString> &trackedSnapshots() const { return m_trackedSnapshots; }
+    // The baselines of change tracking, with any rebase an edit still owes
+    // made first.
+    const QHash<QUuid, QString> &trackedSnapshots();
     void setTrackedSnapshot(const QUuid &id, const QString &baseline);
+    // Makes now the rebases edits that met review marks may owe (a change
+    // accepted, rejected or deleted leaves fewer marks): the baseline then
+    // becomes the text with its remaining changes rejected. Edits only note
+    // them; this runs after a pause in typing, or when a baseline is read.
+    void settleTrackedSnapshots();
     void snapshotForTracking(const BinderItem &item);
 
     // ---- Title caches and debounced follow-ups ---------------------------
@@ -382,6 +394,8 @@ public:
 
     // ---- Changed range ---------------------------------------------------
     static ChangedRange changedRange(const QString &oldText, const QString &newText);
+    // The same, where `known` may tell how far the two texts agree at their ends.
+    static ChangedRange changedRange(const QString &oldText, const QString &newText, const KnownEnds *known);
 
     // ---- Word counts and binder queries ----------------------------------
     QString loadDocumentText(const QUuid &id);
@@ -577,6 +591,10 @@ private:
     std::optional<SignatureCache> m_cachedManuscriptSignature;
     QTimer *m_editBumpTimer = nullptr;
     QTimer *m_commentReanchorTimer = nullptr;
+    // For each document whose edits met review marks since the last check,
+    // its text before the first of them.
+    QHash<QUuid, QString> m_pendingRebases;
+    QTimer *m_rebaseTimer = nullptr;
     std::optional<QUuid> m_commentReanchorID;
     QSet<QUuid> m_expandedFolders;
     QSet<QUuid> m_outlineCollapsed;

@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace velto;
 
 namespace {
@@ -117,4 +119,100 @@ TEST(BufferBridgeTest, EditsThroughTheViewKeepItsTextInStep)
     EXPECT_TRUE(published.startsWith(QStringLiteral("A\u00A0Bxy")));
     EXPECT_TRUE(published.contains(QStringLiteral("\uFDD0frame\uFDD1")));
     EXPECT_TRUE(published.endsWith(QStringLiteral("\rtail")));
+}
+
+namespace {
+
+// One random edit of an editor text: a few characters typed (line breaks
+// and stand-ins among them), a stretch removed or replaced, often next to
+// a line break.
+QString randomlyEdited(const QString &text, std::mt19937 &random)
+{
+    static const QString alphabet = QStringLiteral("ab \n\n\u00A0\uFFFDx");
+    const auto pick = [&](qsizetype from, qsizetype to) {
+        return std::uniform_int_distribution<qsizetype>(from, to)(random);
+    };
+    qsizetype at = pick(0, text.size());
+    if (pick(0, 2) == 0) {
+        const qsizetype newline = text.indexOf(u'\n', at);
+        if (newline >= 0)
+            at = newline + pick(0, 1);
+    }
+    const qsizetype removed = pick(0, 2) == 0 ? 0 : std::min(text.size() - at, pick(0, 5));
+    QString inserted;
+    for (qsizetype i = pick(0, 3); i > 0; --i)
+        inserted += alphabet.at(pick(0, alphabet.size() - 1));
+    QString edited = text;
+    edited.replace(at, removed, inserted);
+    return edited;
+}
+
+} // namespace
+
+// Told how far the new editor text agrees with the last one at its ends (as
+// the editor's publication tells it, never more than is true), the bridge
+// publishes, byte for byte, what it publishes when it compares the whole
+// texts itself; and the ends it tells in turn agree.
+TEST(BufferBridgeTest, KnownEndsPublishWhatComparingTheWholeTextPublishes)
+{
+    // A text with every awkward character and ending, and a plain one whose
+    // document text is its editor text.
+    const QString awkward = awkwardText().repeated(3) + QStringLiteral("one\r\ntwo\rthree\nfour\u2029five");
+    const QString plain = QStringLiteral("# One\n\nA line of prose.\nAnother line,\u00A0here.\n\n").repeated(4);
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        const QString exact = seed % 2 ? awkward : plain;
+        BufferBridge told;
+        BufferBridge alone;
+        QString editor = told.load(exact);
+        ASSERT_EQ(alone.load(exact), editor);
+        for (int step = 0; step < 150; ++step) {
+            const QString before = told.editorText();
+            const QString after = randomlyEdited(editor, random);
+            // The ends that truly agree, less some slack: what an editor
+            // knows is never more than is true, often less.
+            const qsizetype prefix = TextDifference::commonPrefix(before, after);
+            const qsizetype suffix =
+                TextDifference::commonSuffix(before, after, std::min(before.size(), after.size()) - prefix);
+            const auto slack = [&](qsizetype units) {
+                return std::max<qsizetype>(0, units - std::uniform_int_distribution<qsizetype>(0, 3)(random));
+            };
+            const KnownEnds known{before, after, step % 4 == 0 ? prefix : slack(prefix), step % 3 == 0 ? suffix : slack(suffix)};
+            const QString previousExact = told.exactText();
+            const QString published = told.publish(after, &known);
+            ASSERT_EQ(published, alone.publish(after)) << "seed " << seed << " step " << step;
+            if (exact == plain) {
+                ASSERT_EQ(published, after) << "seed " << seed << " step " << step;
+            }
+            ASSERT_EQ(told.lastEdit().has_value(), alone.lastEdit().has_value());
+            if (told.lastEdit()) {
+                EXPECT_EQ(told.lastEdit()->start, alone.lastEdit()->start);
+                EXPECT_EQ(told.lastEdit()->removed, alone.lastEdit()->removed);
+                EXPECT_EQ(told.lastEdit()->inserted, alone.lastEdit()->inserted);
+            }
+            for (qint64 p = 0; p <= after.size(); p += 7)
+                ASSERT_EQ(told.exactOffset(p), alone.exactOffset(p));
+            // The ends it tells of the exact texts name them and agree.
+            const KnownEnds &exactEnds = told.exactEnds();
+            ASSERT_TRUE(exactEnds.relate(previousExact, published));
+            EXPECT_EQ(QStringView(previousExact).left(exactEnds.prefix), QStringView(published).left(exactEnds.prefix));
+            EXPECT_EQ(QStringView(previousExact).right(exactEnds.suffix), QStringView(published).right(exactEnds.suffix));
+            editor = after;
+        }
+    }
+}
+
+// Ends told of other texts, even of equal ones, are not taken: a wrong
+// claim about them never reaches the published text.
+TEST(BufferBridgeTest, EndsToldOfOtherTextsAreIgnored)
+{
+    BufferBridge bridge;
+    const QString editor = bridge.load(QStringLiteral("alpha\r\nbeta\r\ngamma"));
+    QString edited = editor;
+    edited.replace(6, 4, QStringLiteral("BETA"));
+    // A copy of the old text with its own buffer, and a claim that
+    // everything but the last unit stayed.
+    const QString lookalike(editor.constData(), editor.size());
+    const KnownEnds wrong{lookalike, edited, editor.size() - 1, 0};
+    EXPECT_EQ(bridge.publish(edited, &wrong), QStringLiteral("alpha\r\nBETA\r\ngamma"));
 }

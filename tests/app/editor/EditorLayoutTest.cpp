@@ -133,3 +133,64 @@ TEST(EditorLayoutTest, EditsKeepHeightsAndPositionsInStep)
     EXPECT_EQ(f.layout->hitTest(QPointF(rect.left() + f.layout->textLeft() + 1, rect.center().y()), Qt::FuzzyHit),
               inserted.position());
 }
+
+namespace {
+
+// The paragraphs whose layouts keep their shaped glyphs.
+int keptShapings(QTextDocument *document)
+{
+    int kept = 0;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        kept += b.layout()->cacheEnabled() ? 1 : 0;
+    return kept;
+}
+
+// Bold for a paragraph's first word, as the highlighter's formats come.
+void emboldenFirstWord(const QTextBlock &block, EditorDocumentLayout *layout)
+{
+    QTextLayout::FormatRange bold;
+    bold.start = 0;
+    bold.length = int(block.text().indexOf(u' '));
+    bold.format.setFontWeight(QFont::Bold);
+    block.layout()->setFormats({bold});
+    layout->invalidateBlock(block);
+}
+
+} // namespace
+
+// The paragraphs drawn keep their shaping, so painting them again reshapes
+// nothing: a kept shaping never shows the paragraph as it was before an
+// edit or new formats, and scrolling through a long text keeps only about a
+// screen's worth of it.
+TEST(EditorLayoutTest, DrawnParagraphsKeepTheirShapingAsTheyAreAndOnlyNearTheScreen)
+{
+    QString text;
+    for (int i = 0; i < 1500; ++i)
+        text += QStringLiteral("Paragraph %1 holds a sentence long enough to wrap in a column of this width.\n").arg(i);
+    LayoutFixture drawn(text, 500);
+    drawn.view.viewport()->grab();
+    const int onScreen = keptShapings(drawn.view.document());
+    EXPECT_GT(onScreen, 3);
+
+    // Typed into and given formats while its shaping is kept.
+    QTextCursor cursor(drawn.view.document());
+    cursor.setPosition(int(text.indexOf(QStringLiteral("Paragraph 2 "))) + 10);
+    cursor.insertText(QStringLiteral("wider words "));
+    emboldenFirstWord(drawn.view.document()->findBlockByNumber(3), drawn.layout);
+    const QImage shown = drawn.view.viewport()->grab().toImage();
+    const QRectF caret = drawn.layout->caretRect(cursor.position());
+
+    // A view that never drew the paragraphs before shows the same.
+    LayoutFixture fresh(drawn.view.editorText(), 500);
+    emboldenFirstWord(fresh.view.document()->findBlockByNumber(3), fresh.layout);
+    EXPECT_EQ(shown, fresh.view.viewport()->grab().toImage());
+    EXPECT_EQ(caret, fresh.layout->caretRect(cursor.position()));
+
+    // Scrolled through from top to bottom, a page at a time.
+    QScrollBar *bar = drawn.view.verticalScrollBar();
+    for (int value = 0; value <= bar->maximum(); value += drawn.view.viewport()->height()) {
+        bar->setValue(value);
+        drawn.view.viewport()->grab();
+        ASSERT_LE(keptShapings(drawn.view.document()), 3 * onScreen + 200) << value;
+    }
+}

@@ -82,6 +82,8 @@ TEST(TrackedPublicationTest, EditsGiveWhatWritingTheWholeBufferGives)
         TrackedDocument::setMark(&document, TextRange(4, 3), TrackedDocument::Stamp{false, QStringLiteral("Ann")});
         TrackedDocument::setMark(&document, TextRange(14, 4), TrackedDocument::Stamp{true, QStringLiteral("Ben")});
         TrackedPublication publication(layoutOf(document));
+        QString previous = publication.text(bufferOf(document));
+        int endsTold = 0;
         for (int step = 0; step < 60; ++step) {
             // Several edits between two publications, as one keystroke's
             // bookkeeping can make.
@@ -91,6 +93,16 @@ TEST(TrackedPublicationTest, EditsGiveWhatWritingTheWholeBufferGives)
             const QString published = publication.text(buffer);
             ASSERT_EQ(published, TrackedDocument::markedUpText(&document, buffer))
                 << "seed " << seed << " step " << step;
+            // The ends it tells (what the bridge then leaves unread) agree.
+            const KnownEnds &ends = publication.ends();
+            if (ends.relate(previous, published)) {
+                ++endsTold;
+                ASSERT_EQ(QStringView(previous).left(ends.prefix), QStringView(published).left(ends.prefix))
+                    << "seed " << seed << " step " << step;
+                ASSERT_EQ(QStringView(previous).right(ends.suffix), QStringView(published).right(ends.suffix))
+                    << "seed " << seed << " step " << step;
+            }
+            previous = published;
             // Its changes carry every document offset to the buffer as the
             // whole runs do.
             if (step % 5 != 0)
@@ -101,6 +113,7 @@ TEST(TrackedPublicationTest, EditsGiveWhatWritingTheWholeBufferGives)
                           TrackedText::bufferOffset(runs, at))
                     << "seed " << seed << " step " << step << " offset " << at;
         }
+        EXPECT_EQ(endsTold, 60) << "seed " << seed;
     }
 }
 
@@ -138,4 +151,42 @@ TEST(TrackedPublicationTest, ATypedCharacterRewritesOnlyTheChangesAroundIt)
     EXPECT_EQ(published, TrackedDocument::markedUpText(&document, buffer));
     EXPECT_LT(widestSerialised, 100);
     EXPECT_TRUE(publication.lastHeldChanges());
+}
+
+// A buffer without marks is its own document text: each edit is told as
+// ends that stay, exactly around what was typed or removed, and the first
+// mark makes it written whole again, with nothing told.
+TEST(TrackedPublicationTest, APlainBufferTellsTheEndsAroundEachEdit)
+{
+    QTextDocument document;
+    QTextCursor(&document).insertText(QStringLiteral("first line\nsecond line\nthird line"));
+    TrackedPublication publication(layoutOf(document));
+    QString previous = publication.text(bufferOf(document));
+    EXPECT_FALSE(publication.ends().relate(previous, previous)) << "nothing is known of a first text";
+
+    struct Edit {
+        int at;
+        int removed;
+        QString typed;
+    };
+    for (const Edit &edit : {Edit{5, 0, QStringLiteral("!")}, Edit{11, 1, QString()}, Edit{0, 0, QStringLiteral("\n")},
+                             Edit{20, 4, QStringLiteral("LINE")}}) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(edit.at);
+        cursor.setPosition(edit.at + edit.removed, QTextCursor::KeepAnchor);
+        cursor.insertText(edit.typed);
+        const QString buffer = bufferOf(document);
+        const QString published = publication.text(buffer);
+        EXPECT_EQ(published, buffer);
+        const KnownEnds &ends = publication.ends();
+        ASSERT_TRUE(ends.relate(previous, published)) << edit.at;
+        EXPECT_EQ(ends.prefix, edit.at);
+        EXPECT_EQ(ends.suffix, previous.size() - edit.at - edit.removed);
+        previous = published;
+    }
+
+    TrackedDocument::setMark(&document, TextRange(2, 3), TrackedDocument::Stamp{false, QStringLiteral("Ann")});
+    const QString marked = publication.text(bufferOf(document));
+    EXPECT_EQ(marked, TrackedDocument::markedUpText(&document, bufferOf(document)));
+    EXPECT_FALSE(publication.ends().relate(previous, marked));
 }

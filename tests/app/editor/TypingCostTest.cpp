@@ -5,14 +5,21 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/assist/EditorAssist.h"
+#include "app/editor/bridge/DocumentViews.h"
+#include "app/editor/bridge/ProjectDocumentBinding.h"
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectModel.h"
 #include "support/EditorTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -56,21 +63,20 @@ QString manuscript()
     return text;
 }
 
-// The passes reported while typing, by name, with the most units each
-// covered; thread-safe, since workers report too.
+// The passes over the whole text reported while typing, by name, with how
+// many times each ran; thread-safe, since workers report too.
 struct Passes {
     QMutex mutex;
-    std::map<std::string, qsizetype> widest;
-    std::map<std::string, int> counts;
+    std::map<std::string, int> whole;
 };
 Passes *recording = nullptr;
 
 void record(const char *pass, qsizetype units)
 {
+    if (units <= wholeTextUnits)
+        return;
     QMutexLocker lock(&recording->mutex);
-    qsizetype &widest = recording->widest[pass];
-    widest = std::max(widest, units);
-    ++recording->counts[pass];
+    ++recording->whole[pass];
 }
 
 class Recording {
@@ -89,11 +95,7 @@ public:
     std::map<std::string, int> wholeText()
     {
         QMutexLocker lock(&passes.mutex);
-        std::map<std::string, int> found;
-        for (const auto &[name, units] : passes.widest)
-            if (units > wholeTextUnits)
-                found[name] = passes.counts[name];
-        return found;
+        return passes.whole;
     }
 
 private:
@@ -112,7 +114,17 @@ struct Case {
     const char *name;
     bool tracking;
     const char *markupMode;
+    // Bound to a chapter of a project, as the window binds it: each key
+    // goes through the project's document text (change tracking, revision
+    // marks, autosave) as well.
+    bool inProject = false;
 };
+
+BinderItem chapterItem()
+{
+    return BinderItem(QUuid::createUuid(), QStringLiteral("Chapter"), false, QStringLiteral("chapter.md"), true, false,
+                      false, {}, {}, {}, {}, {}, false, 0, false, false, {}, {}, true, false, {});
+}
 
 class TypingCostTest : public testing::TestWithParam<Case> {
 protected:
@@ -120,10 +132,49 @@ protected:
     {
         editor.reset();
         test::drainEvents();
+        if (documents)
+            documents->saveAllAndWait();
+        ProjectModel::waitForBackgroundWrites();
         for (const char *key : {"showLineNumbers", EditorPreferences::Keys::markupMode})
             Preferences::shared().remove(QString::fromLatin1(key));
     }
+    // The manuscript's inputs, from the test's store or from a project.
+    EditorInputs manuscriptInputs(bool inProject)
+    {
+        if (!inProject) {
+            id = store.add(manuscript());
+            return store.inputs(id);
+        }
+        const QString folder = project.filePath(QStringLiteral("Book.velto"));
+        QDir().mkpath(folder + QStringLiteral("/Draft"));
+        QFile file(folder + QStringLiteral("/Draft/chapter.md"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(manuscript().toUtf8());
+        file.close();
+        model.setPreferences(&projectPrefs);
+        model.setCachesFolder(project.filePath(QStringLiteral("caches")));
+        documents = std::make_shared<FileDocuments>();
+        model.setDocuments(documents);
+        const BinderItem chapter = chapterItem();
+        id = chapter.id;
+        model.adoptProject(folder, {chapter});
+        // Shown in the window, then Suggesting switched on: the baseline is
+        // taken then, not by the first key.
+        model.selectItem(id);
+        model.setTrackingChanges(GetParam().tracking);
+        EditorInputs inputs;
+        inputs.docID = id;
+        inputs.text = projectDocumentBinding(model, id);
+        return inputs;
+    }
+    QString documentText() { return documents ? documents->text(id).value_or(QString()) : store.texts.value(id); }
+
     test::DocumentStore store;
+    QTemporaryDir project;
+    Preferences projectPrefs{QString()};
+    ProjectModel model;
+    std::shared_ptr<FileDocuments> documents;
+    QUuid id;
     std::unique_ptr<MarkdownEditor> editor;
 };
 
@@ -135,8 +186,7 @@ TEST_P(TypingCostTest, TypingRunsNoPassOverTheWholeText)
     Preferences &prefs = Preferences::shared();
     prefs.setBool(QStringLiteral("showLineNumbers"), true);
     prefs.setString(QString::fromLatin1(EditorPreferences::Keys::markupMode), QString::fromLatin1(c.markupMode));
-    const QUuid id = store.add(manuscript());
-    EditorInputs inputs = store.inputs(id);
+    EditorInputs inputs = manuscriptInputs(c.inProject);
     inputs.hideMarkup = true;
     inputs.renderCitations = true;
     inputs.citationLabels = {{QStringLiteral("doe2020"), QStringLiteral("Doe 2020")}};
@@ -145,6 +195,8 @@ TEST_P(TypingCostTest, TypingRunsNoPassOverTheWholeText)
     inputs.hidesDeletions = inputs.hidesTrackChanges;
     inputs.styleCheck = true;
     editor = std::make_unique<MarkdownEditor>(inputs);
+    if (c.inProject)
+        DocumentViews::of(model).attach(*editor); // as the window's panes do
     editor->resize(900, 700);
     editor->show();
     CitationTextView *view = editor->textView();
@@ -160,6 +212,12 @@ TEST_P(TypingCostTest, TypingRunsNoPassOverTheWholeText)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->assist()->styleCheck().isRecomputing(); }, 60000));
     test::drainEvents();
     editor->repaint();
+    if (c.inProject) {
+        // The first key opens the chapter in the project (until then its
+        // text is the file's, read anew), which compares it once.
+        press(view, Qt::Key_A, QStringLiteral("a"));
+        editor->repaint();
+    }
     const int fullPasses = editor->coordinator().fullPassCount();
 
     // Thirty keys, each painted at once: words, spaces, deletions and a new
@@ -179,7 +237,7 @@ TEST_P(TypingCostTest, TypingRunsNoPassOverTheWholeText)
         }
         EXPECT_EQ(typing.wholeText(), (std::map<std::string, int>{}));
     }
-    EXPECT_NE(store.texts.value(id), manuscript()) << "the typing reached the document";
+    EXPECT_NE(documentText(), manuscript()) << "the typing reached the document";
     // The pause: the deferred pass runs once over the whole text.
     EXPECT_TRUE(editor->coordinator().hasPendingFullPass());
     editor->coordinator().runPendingWork();
@@ -188,5 +246,7 @@ TEST_P(TypingCostTest, TypingRunsNoPassOverTheWholeText)
 
 INSTANTIATE_TEST_SUITE_P(EveryFeature, TypingCostTest,
                          testing::Values(Case{"plain", false, "full"}, Case{"tracked", true, "full"},
-                                         Case{"trackedSimpleMarkup", true, "simple"}),
+                                         Case{"trackedSimpleMarkup", true, "simple"},
+                                         Case{"plainInProject", false, "full", true},
+                                         Case{"trackedInProject", true, "full", true}),
                          [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });

@@ -124,11 +124,12 @@ protected:
         QApplication::setPalette(QPalette());
     }
 
-    CompileDialog &open(const ToolAvailability &tools = toolsWith(true, {QStringLiteral("xelatex")}))
+    CompileDialog &open(const ToolAvailability &tools = toolsWith(true, {QStringLiteral("xelatex")}),
+                        CompileDialog::OtherSheets other = {})
     {
         auto sheet = std::make_unique<CompileSheet>(*model, true, std::nullopt, nullptr, CompileSheet::ToolProbe::none);
         sheet->setTools(tools, ToolContext{});
-        dialog = std::make_unique<CompileDialog>(*model, std::move(sheet));
+        dialog = std::make_unique<CompileDialog>(*model, std::move(sheet), std::move(other));
         dialog->show();
         QCoreApplication::processEvents();
         return *dialog;
@@ -365,6 +366,24 @@ TEST_F(CompileDialogTest, ProblemsAndTheLastExport)
     EXPECT_FALSE(line->exportAgainButton()->isVisible());
 
     keepPictures(window, QStringLiteral("compile-window"));
+}
+
+// The window's manuscript check is the one every compile runs first.
+TEST_F(CompileDialogTest, TheManuscriptCheckTheWindowIsGivenRunsBeforeACompile)
+{
+    int checks = 0;
+    CompileDialog::OtherSheets other;
+    other.audit = [&checks](auto done) {
+        ++checks;
+        done({{AuditFinding::Kind::brokenReference, QStringLiteral("@fig:gone"), {}, {}, {},
+               QStringLiteral("no such label")}});
+    };
+    CompileDialog &window = open(toolsWith(true, {QStringLiteral("xelatex")}), std::move(other));
+    bool blocked = false;
+    window.sheet().runChecks([&blocked](bool b) { blocked = b; });
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(window.problemsPanel()->isVisible());
 }
 
 TEST(ProjectTrustDialog, ShowsWhatWouldRunAndWaitsForTheAnswer)
