@@ -1,18 +1,25 @@
 // Linked into every test program. Leak reports no test can act on: the font
 // library keeps caches for the whole process, and Qt never shuts it down;
-// the PDF library keeps parts of a document it failed to read.
+// the PDF library keeps parts of a document it failed to read; the web
+// engine is never shut down within a process and keeps its own objects.
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
-           "leak:libQt6Pdf.so\n";
+           "leak:libQt6Pdf.so\n"
+           "leak:libQt6WebEngineCore.so\n";
 }
 
 // The leak checker's walk over thread-local storage of libraries loaded at
 // run time (Qt's image-format plugins among them) crashes its tracer on this
 // toolchain, which fails a test that passed. Those blocks are not followed.
+// A test program may add options of its own (VELTO_ASAN_EXTRA_OPTIONS,
+// ":name=value" pieces).
+#ifndef VELTO_ASAN_EXTRA_OPTIONS
+#define VELTO_ASAN_EXTRA_OPTIONS ""
+#endif
 extern "C" const char *__asan_default_options()
 {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0" VELTO_ASAN_EXTRA_OPTIONS;
 }
 
 // Work left on the shared thread pool when the last test ends would keep its

@@ -4,6 +4,7 @@
 #include "app/binder/BinderTrace.h"
 #include "app/binder/ResearchFileImport.h"
 #include "app/model/binder/BinderPlacement.h"
+#include "app/model/core/ItemDragFormat.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <algorithm>
@@ -25,8 +26,7 @@ QString uuidText(const QUuid &id)
 
 const QString &BinderDragDrop::rowsMimeType()
 {
-    static const QString type = QStringLiteral("application/x-velto-binder-rows");
-    return type;
+    return ItemDragFormat::binderRows();
 }
 
 BinderDragDrop::BinderDragDrop(ProjectModel &model, std::function<BinderOperations &()> operations)

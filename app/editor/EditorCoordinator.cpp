@@ -94,7 +94,7 @@ MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
         context.kind = DocumentKind::metadata;
     context.editorView = true;
     context.selection = m_view->selectedRange();
-    context.settings = MarkdownHighlighter::Settings::fromPreferences(EditorPreferences::defaultStore());
+    context.settings = MarkdownHighlighter::Settings::fromPreferences(EditorPreferences::defaultStore(), state.sizing);
     context.spanPasses = m_editor.passes().highlightPasses();
     const QString &text = m_view->editorText();
     if (text.size() >= MarkdownHighlighter::largeDocumentThreshold) {

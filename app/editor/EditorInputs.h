@@ -93,6 +93,8 @@ struct EditorInputs {
     std::optional<QString> imageBase;
     MarkupScanner::Reveal reveal = MarkupScanner::Reveal::paragraph;
     QHash<QString, QString> citationLabels;
+    // The composition room's editor follows the room's own size and zoom.
+    EditorPreferences::Sizing sizing = EditorPreferences::Sizing::editor;
     double fontSize = 16;        // only compared
     QString fontFamily;          // only compared
     QString styleFingerprint;

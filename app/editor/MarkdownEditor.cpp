@@ -120,6 +120,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     findAction(tr("Use Selection for Find"), {}, FindCommand::useSelection);
 
     CitationTextView::State &state = m_view->state();
+    state.sizing = inputs.sizing;
     state.fitsContent = inputs.fitsContent;
     if (inputs.fitsContent)
         m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -321,20 +322,22 @@ void MarkdownEditor::applyAppearance()
 
 void MarkdownEditor::applyFontAndMetrics()
 {
-    const QFont font = EP::editorBodyFont();
+    const EP::Sizing sizing = m_view->state().sizing;
+    const Preferences &prefs = EP::defaultStore();
+    const QFont font = EP::editorBodyFont(prefs, sizing);
     m_view->document()->setDefaultFont(font);
     m_view->setFont(font);
     m_formatter->setBaseFont(font);
     QTextOption option = m_view->document()->defaultTextOption();
     option.setTabStopDistance(QFontMetricsF(font).horizontalAdvance(u' ') * 4);
     m_view->document()->setDefaultTextOption(option);
-    m_appliedFontSize = EP::editorFontSize() * EP::editorZoomSetting();
+    m_appliedFontSize = EP::editorFontSize(prefs, sizing) * EP::editorZoomSetting(prefs, sizing);
     m_appliedFontFamily = QFontInfo(font).family();
     EditorDocumentLayout::Metrics metrics = m_view->editorLayout()->metrics();
     metrics.lineHeightMultiple = EP::editorLineHeightSetting();
-    metrics.paragraphSpacing = EP::editorParagraphSpacingPoints();
-    metrics.columnWidth = EP::editorColumnWidth();
-    metrics.caretWidth = CitationTextView::editorCaretWidth();
+    metrics.paragraphSpacing = EP::editorParagraphSpacingPoints(prefs, sizing);
+    metrics.columnWidth = EP::editorColumnWidth(prefs, sizing);
+    metrics.caretWidth = CitationTextView::editorCaretWidth(sizing);
     m_view->editorLayout()->setMetrics(metrics);
     StyleFormats::Fonts fonts{EP::resolvedFamily(EP::defaultStore().stringValue(QString::fromLatin1(EP::Keys::editorFontFamily))),
                               EP::resolvedFamily(EP::defaultStore().stringValue(QString::fromLatin1(EP::Keys::editorMonoFontFamily)))};
@@ -410,8 +413,10 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         needsFullPass = true;
     }
 
-    const double targetSize = EP::editorFontSize() * EP::editorZoomSetting();
-    const QFont font = EP::editorBodyFont();
+    state.sizing = inputs.sizing;
+    const Preferences &prefs = EP::defaultStore();
+    const double targetSize = EP::editorFontSize(prefs, inputs.sizing) * EP::editorZoomSetting(prefs, inputs.sizing);
+    const QFont font = EP::editorBodyFont(prefs, inputs.sizing);
     if (std::abs(m_appliedFontSize - targetSize) > 0.1 || QFontInfo(font).family() != m_appliedFontFamily) {
         applyFontAndMetrics();
         m_formatter->refreshAll();

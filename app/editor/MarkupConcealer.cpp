@@ -345,7 +345,7 @@ void MarkupConcealer::update(CitationTextView &view)
                 pictures.append(run);
     }
     const EditorDocumentLayout *layout = view.editorLayout();
-    const double columnWidth = EditorPreferences::editorColumnWidth();
+    const double columnWidth = EditorPreferences::editorColumnWidth(EditorPreferences::defaultStore(), view.state().sizing);
     const double imageWidth = std::max(1.0, std::min(layout->textWidth(), columnWidth));
     bool widthChanged = false;
     if (rendersImages) {

@@ -135,6 +135,16 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"curlybraces.square"_qs, {nullptr, "{}"}},
         {u"gearshape"_qs, {"configure", "⚙"}},
         {u"line.3.horizontal"_qs, {nullptr, "≡"}},
+        // The preview's header and control bar.
+        {u"square.and.arrow.down"_qs, {"document-save", "⤓"}},
+        {u"textformat"_qs, {nullptr, "Aa"}},
+        {u"play.circle"_qs, {"media-playback-start", "▷"}},
+        {u"play.circle.fill"_qs, {"media-playback-start", "▶"}},
+        {u"minus.magnifyingglass"_qs, {nullptr, "−"}},
+        {u"plus.magnifyingglass"_qs, {nullptr, "+"}},
+        {u"xmark.octagon"_qs, {"dialog-error", "✕"}},
+        {u"exclamationmark.circle"_qs, {"dialog-warning", "!"}},
+        {u"eye.fill"_qs, {"view-visible", "◉"}},
         // The command palette's rows.
         {u"doc.badge.plus"_qs, {"document-new", "+"}},
         {u"folder.badge.plus"_qs, {"folder-new", "+"}},
@@ -171,6 +181,21 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"clock.badge.exclamationmark"_qs, {"chronometer", "⏱"}},
         {u"equal.circle"_qs, {nullptr, "="}},
         {u"person.text.rectangle"_qs, {"x-office-address-book", "☺"}},
+        // The templates, the welcome window and the single-file sidebar.
+        {u"doc"_qs, {"text-x-generic", "▤"}},
+        {u"book"_qs, {"accessories-dictionary", "▥"}},
+        {u"doc.richtext"_qs, {"x-office-document", "▤"}},
+        {u"chart.bar.doc.horizontal"_qs, {"x-office-spreadsheet", "▥"}},
+        {u"sparkles"_qs, {"starred", "✦"}},
+        {u"star.square"_qs, {"starred", "★"}},
+        {u"function"_qs, {nullptr, "ƒ"}},
+        {u"pencil"_qs, {"document-edit", "✎"}},
+        {u"t.square"_qs, {nullptr, "T"}},
+        {u"line.3.horizontal.decrease.circle"_qs, {"view-filter", "≡"}},
+        {u"list.bullet.indent"_qs, {"format-indent-more", "☰"}},
+        {u"text.magnifyingglass"_qs, {"edit-find", "⌕"}},
+        {u"person.2.fill"_qs, {"system-users", "☻"}},
+        {u"lock.fill"_qs, {"changes-prevent", "🔒"}},
     };
     return sources;
 }

@@ -2,6 +2,7 @@
 
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/ProjectBoardSession.h"
+#include "app/model/composition/CompositionState.h"
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/journal/InboxCapture.h"
 #include "app/model/journal/JournalEntries.h"
@@ -140,6 +141,7 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
     auto *conflicts = new ConflictCopies(window.model(), *snapshots, &window.storage());
 
     auto *commands = new CommandController(window, &window.model(), preferences, {m_settings.quit});
+    commands->setCompositionState(&CompositionState::of(window.model()));
     ModelCommandContext context;
     context.window = &window;
     context.sheets = m_settings.sheets;

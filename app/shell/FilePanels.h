@@ -18,6 +18,9 @@ public:
     void presentNewFilePanel(QWidget *parent);
     void presentOpenProjectPanel(QWidget *parent);
 
+    WindowManager &windows() const { return m_windows; }
+    Preferences &preferences() const { return m_preferences; }
+
 private:
     WindowManager &m_windows;
     Preferences &m_preferences;

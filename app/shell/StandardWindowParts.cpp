@@ -1,13 +1,19 @@
 #include "app/shell/StandardWindowParts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QPointer>
 
+#include "app/aids/singlefile/SingleFileSidebar.h"
+#include "app/aids/templates/TemplatePickerDialog.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/compile/CompileDialog.h"
 #include "app/compile/CompileLogWindow.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/commands/DesktopReveal.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
 #include "app/navigation/audit/ProjectAudit.h"
@@ -21,10 +27,13 @@
 #include "app/panels/quick/QuickOpenDialog.h"
 #include "app/panels/references/DOILookupSheet.h"
 #include "app/panels/references/ZoteroSearchSheet.h"
+#include "app/preview/HelpWindow.h"
+#include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/ReviewSheetsRegistration.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/capture/WebCaptureSheet.h"
+#include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
 #include "app/window/RenameProjectAlert.h"
@@ -62,10 +71,56 @@ HealthHandOver commandHandOver(CommandController &commands, CommandId id)
             }};
 }
 
+RootWindow *windowOfModel(const ProjectModel &model)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *root = qobject_cast<RootWindow *>(top); root && &root->model() == &model)
+            return root;
+    return nullptr;
+}
+
+// The sidebar of a single-file window: all open single files as one small
+// binder, each brought to the front, revealed or closed through its window.
+QWidget *singleFileSidebar(VeltoApplication &application, ProjectModel &model, QWidget *parent)
+{
+    QPointer<WindowManager> manager(&application.windowManager());
+    FilePanels *panels = &application.filePanels();
+    SingleFileSidebar::Hooks hooks;
+    hooks.openFiles = [manager] {
+        return manager ? manager->singleFileModels() : QList<ProjectModel *>{};
+    };
+    hooks.onWindowsChanged = [manager](QObject *context, std::function<void()> changed) {
+        if (manager)
+            // Told before the change: the sidebar looks after it.
+            QObject::connect(manager, &WindowManager::aboutToChange, context,
+                             [context, changed] { QTimer::singleShot(0, context, changed); });
+    };
+    hooks.bringToFront = [](ProjectModel &file) {
+        if (RootWindow *window = windowOfModel(file)) {
+            window->show();
+            window->raise();
+            window->activateWindow();
+        }
+    };
+    hooks.closeWindow = [](ProjectModel &file) {
+        if (RootWindow *window = windowOfModel(file))
+            window->close();
+    };
+    QPointer<QWidget> guardedParent(parent);
+    hooks.newFile = [panels, guardedParent] { panels->presentNewFilePanel(guardedParent ? guardedParent->window() : nullptr); };
+    hooks.openFile = [panels, guardedParent] {
+        panels->presentOpenFilePanel(guardedParent ? guardedParent->window() : nullptr);
+    };
+    hooks.reveal = [](const QString &path) { DesktopReveal::revealInFileManager(path); };
+    return new SingleFileSidebar(model, model.preferences(), std::move(hooks), parent);
+}
+
 } // namespace
 
 StandardWindowParts::StandardWindowParts(VeltoApplication &application)
-    : m_layout(std::make_unique<ProjectLayoutFactory>([](ProjectModel &model, QWidget *parent) {
+    : m_layout(std::make_unique<ProjectLayoutFactory>([&application](ProjectModel &model, QWidget *parent) -> QWidget * {
+          if (model.isSingleFile())
+              return singleFileSidebar(application, model, parent);
           auto *sidebar = new BinderSidebar(model, parent);
           if (auto *root = qobject_cast<RootWindow *>(parent ? parent->window() : nullptr)) {
               if (auto *operations = root->storage().findChild<BinderOperations *>())
@@ -75,6 +130,14 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
       }))
 {
     application.setProjectContentFactory(m_layout.get());
+    // Help, the tutorial and the release notes: documents shipped with the
+    // program, each in a window of its own.
+    for (const HelpWindow::Kind &kind : HelpWindow::kinds()) {
+        const QString resource = QString::fromLatin1(kind.resource);
+        const QString title = QString::fromLatin1(kind.title);
+        application.keyedWindows().add(QString::fromLatin1(kind.identifier),
+                                       [resource, title] { return new HelpWindow(resource, title); });
+    }
     application.sheets().add(ProjectSheet::RenameProject, &RenameProjectAlert::create);
     application.sheets().add(ProjectSheet::SnapshotNamer, &SnapshotNamerAlert::create);
     application.sheets().add(ProjectSheet::QuickOpen, &QuickOpenDialog::create);
@@ -91,6 +154,17 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
         return new NavigatorDialog(model, commands ? commands->preferences() : Preferences::shared(), window);
     });
     application.sheets().add(ProjectSheet::ProjectSettings, &ProjectSettingsSheet::create);
+    // "New Project…": the project made from the chosen template opens in a
+    // window of its own (or in this one while it is empty).
+    QPointer<WindowManager> windowManager(&application.windowManager());
+    application.sheets().add(ProjectSheet::TemplatePicker, [windowManager](ProjectModel &model, QWidget *window) {
+        TemplatePickerDialog::Hooks hooks;
+        hooks.openProject = [windowManager](const QString &folder) {
+            if (windowManager)
+                windowManager->openProject(folder);
+        };
+        return TemplatePickerDialog::create(model, window, std::move(hooks));
+    });
     application.sheets().add(ProjectSheet::MarkdownImport, &MarkdownImportSheet::create);
     application.sheets().add(ProjectSheet::Audit, &ManuscriptCheckSheet::create);
     application.sheets().add(ProjectSheet::FigureBrowser, &FigureBrowserSheet::create);

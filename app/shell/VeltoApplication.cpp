@@ -9,6 +9,7 @@
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/LaunchReopen.h"
+#include "app/shell/AppAppearance.h"
 #include "app/shell/WelcomeContent.h"
 #include "app/shell/WindowManager.h"
 #include "app/window/RootWindow.h"
@@ -52,6 +53,8 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     m_urls = new UrlOpening(*m_windowManager, dialogs, this);
     m_reopen = new LaunchReopen(*m_windowManager, *m_preferences, *m_runtime, this);
     m_icon = new AppIconController(*m_preferences, this);
+    // Light or dark by the writer's choice, or the desktop's colours.
+    new AppAppearanceController(*m_preferences, this);
     m_keyed = new KeyedWindows(this);
     m_windows->setKeyedWindows(m_keyed);
 

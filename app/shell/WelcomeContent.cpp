@@ -1,68 +1,356 @@
 #include "app/shell/WelcomeContent.h"
 
+#include "app/model/commands/DesktopReveal.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectSheets.h"
+#include "app/model/welcome/WelcomeRecents.h"
+#include "app/panels/PanelStyle.h"
+#include "app/panels/PanelWidgets.h"
 #include "app/shell/FilePanels.h"
+#include "app/shell/WindowFrames.h"
+#include "app/shell/WindowManager.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace velto {
 
-WelcomeContent::WelcomeContent(FilePanels &panels, QWidget *parent) : QWidget(parent)
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(48, 40, 48, 40);
-    layout->setSpacing(10);
-    layout->addStretch(2);
+namespace {
 
-    auto *title = new QLabel(QStringLiteral("Velto Writer"), this);
+constexpr int welcomeButtonWidth = 180;
+constexpr int recentsColumnWidth = 270;
+
+// One recent project: the whole rounded row takes the click; its labels
+// let the mouse through to it.
+class WelcomeRecentRow final : public QAbstractButton {
+public:
+    WelcomeRecentRow(const QString &folder, QWidget *parent) : QAbstractButton(parent), m_folder(folder)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(QDir::toNativeSeparators(folder));
+        setAccessibleName(WelcomeRecents::displayName(folder));
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(6, 6, 6, 6);
+        column->setSpacing(1);
+        auto *line = new QHBoxLayout;
+        line->setSpacing(5);
+        auto *name = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::body, this);
+        QFont nameFont = name->font();
+        nameFont.setWeight(QFont::Medium);
+        name->setFont(nameFont);
+        name->setText(WelcomeRecents::displayName(folder));
+        name->setElided(true);
+        line->addWidget(name, 1);
+        if (const QString tag = WelcomeRecents::extensionTag(folder); !tag.isEmpty()) {
+            auto *badge = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption2, this);
+            QFont badgeFont = badge->font();
+            badgeFont.setWeight(QFont::DemiBold);
+            badge->setFont(badgeFont);
+            badge->setText(tag);
+            badge->setContentsMargins(4, 1, 4, 1);
+            badge->setAutoFillBackground(false);
+            badge->setObjectName(QStringLiteral("extensionTag"));
+            line->addWidget(badge);
+            m_badge = badge;
+        }
+        column->addLayout(line);
+        auto *location = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, this);
+        location->setText(WelcomeRecents::locationText(folder, QDir::homePath()));
+        location->setElided(true);
+        location->setToolTip(QDir::toNativeSeparators(folder));
+        column->addWidget(location);
+        for (QWidget *child : findChildren<QWidget *>())
+            child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    const QString &folder() const { return m_folder; }
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+    QSize minimumSizeHint() const override { return layout()->minimumSize(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor text = palette().color(QPalette::WindowText);
+        QColor fill = text;
+        fill.setAlphaF(underMouse() ? 0.12 : 0.06);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        painter.fillPath(path, fill);
+        if (hasFocus()) {
+            QPen pen(palette().color(QPalette::Highlight), 1.5);
+            painter.setPen(pen);
+            painter.drawPath(path);
+        }
+        if (m_badge) {
+            QColor tagFill = text;
+            tagFill.setAlphaF(0.1);
+            QPainterPath tag;
+            tag.addRoundedRect(QRectF(m_badge->geometry()), 3, 3);
+            painter.fillPath(tag, tagFill);
+        }
+    }
+    void enterEvent(QEnterEvent *event) override
+    {
+        update();
+        QAbstractButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        update();
+        QAbstractButton::leaveEvent(event);
+    }
+
+private:
+    QString m_folder;
+    QPointer<QLabel> m_badge;
+};
+
+// A big button with a primary action and, from its arrow, a menu.
+QToolButton *welcomeButton(const QString &text, const QString &symbol, const QString &help, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(help);
+    button->setIcon(PanelStyle::symbol(symbol, parent->palette().color(QPalette::ButtonText), 16));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->setFixedWidth(welcomeButtonWidth + 24);
+    button->setMinimumHeight(34);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
+}
+
+} // namespace
+
+WelcomeContent::WelcomeContent(FilePanels &panels, ProjectModel &model, QWidget *parent)
+    : QWidget(parent), m_panels(panels), m_model(model)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *main = new QWidget(this);
+    auto *column = new QVBoxLayout(main);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(14);
+    column->addStretch(1);
+
+    auto *icon = new QLabel(main);
+    icon->setPixmap(QApplication::windowIcon().pixmap(84, 84));
+    icon->setFixedSize(84, 84);
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon, 0, Qt::AlignHCenter);
+
+    auto *title = new QLabel(QStringLiteral("Velto Writer"), main);
     QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
-    titleFont.setWeight(QFont::DemiBold);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2.0);
+    titleFont.setWeight(QFont::Bold);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(title);
+    column->addWidget(title);
 
-    m_subtitle = new QLabel(QStringLiteral("Open a project, or write in a single file."), this);
-    m_subtitle->setAlignment(Qt::AlignHCenter);
-    updateSubtitleColour();
-    layout->addWidget(m_subtitle);
-    layout->addSpacing(18);
+    m_tagline = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, main);
+    m_tagline->setText(QStringLiteral("Structured long-form writing\nin Markdown & Typst."));
+    m_tagline->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_tagline);
 
-    const auto addButton = [&](const QString &text, auto action) {
-        auto *button = new QPushButton(text, this);
-        button->setMinimumWidth(220);
-        connect(button, &QPushButton::clicked, this, [this, &panels, action] { (panels.*action)(window()); });
-        layout->addWidget(button, 0, Qt::AlignHCenter);
-        return button;
-    };
-    addButton(QStringLiteral("Open Project…"), &FilePanels::presentOpenProjectPanel)->setDefault(true);
-    addButton(QStringLiteral("Open File…"), &FilePanels::presentOpenFilePanel);
-    addButton(QStringLiteral("New File…"), &FilePanels::presentNewFilePanel);
-    layout->addStretch(3);
+    auto *actions = new QVBoxLayout;
+    actions->setContentsMargins(0, 8, 0, 0);
+    actions->setSpacing(8);
+    m_newProject = welcomeButton(QStringLiteral("New Project…"), QStringLiteral("plus"),
+                                 QStringLiteral("Start a project from a template — or, from the menu, a single file"),
+                                 main);
+    QFont strong = m_newProject->font();
+    strong.setWeight(QFont::DemiBold);
+    m_newProject->setFont(strong);
+    m_newProject->setObjectName(QStringLiteral("welcomeNewProject"));
+    QPointer<ProjectModel> guarded(&model);
+    connect(m_newProject, &QToolButton::clicked, this, [guarded] {
+        if (guarded)
+            guarded->sheets().present(ProjectSheet::TemplatePicker);
+    });
+    auto *newMenu = new QMenu(m_newProject);
+    QAction *newFile = newMenu->addAction(PanelStyle::symbol(QStringLiteral("doc.badge.plus"), palette().color(QPalette::WindowText)),
+                                          QStringLiteral("New File"));
+    newFile->setToolTip(QStringLiteral(
+        "A single Markdown or Typst file, with no project around it — choose the format in the save panel"));
+    newMenu->setToolTipsVisible(true);
+    connect(newFile, &QAction::triggered, this, [this] { m_panels.presentNewFilePanel(window()); });
+    m_newProject->setMenu(newMenu);
+    actions->addWidget(m_newProject, 0, Qt::AlignHCenter);
+
+    m_open = welcomeButton(QStringLiteral("Open…"), QStringLiteral("folder"),
+                           QStringLiteral("Open a Velto project, or a single Markdown, Typst, or text file"), main);
+    m_open->setObjectName(QStringLiteral("welcomeOpen"));
+    // No shared-project service exists in this build: the button has no menu.
+    m_open->setPopupMode(QToolButton::DelayedPopup);
+    connect(m_open, &QToolButton::clicked, this, [this] { m_panels.presentOpenProjectPanel(window()); });
+    actions->addWidget(m_open, 0, Qt::AlignHCenter);
+    column->addLayout(actions);
+    column->addStretch(1);
+    row->addWidget(main, 1);
+
+    m_divider = new QFrame(this);
+    static_cast<QFrame *>(m_divider)->setFrameShape(QFrame::VLine);
+    static_cast<QFrame *>(m_divider)->setFrameShadow(QFrame::Sunken);
+    row->addWidget(m_divider);
+
+    m_column = new QScrollArea(this);
+    m_column->setObjectName(QStringLiteral("welcomeRecents"));
+    m_column->setFixedWidth(recentsColumnWidth);
+    m_column->setFrameShape(QFrame::NoFrame);
+    m_column->setWidgetResizable(true);
+    m_column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *list = new QWidget(m_column);
+    m_rows = new QVBoxLayout(list);
+    m_rows->setContentsMargins(12, 12, 12, 12);
+    m_rows->setSpacing(6);
+    m_column->setWidget(list);
+    m_column->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+    row->addWidget(m_column);
+
+    refresh();
+}
+
+void WelcomeContent::refresh()
+{
+    m_recents = WelcomeRecents::recents(m_panels.preferences());
+    rebuildRows();
+}
+
+void WelcomeContent::rebuildRows()
+{
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        if (QLayout *inner = item->layout()) {
+            while (QLayoutItem *innerItem = inner->takeAt(0)) {
+                if (innerItem->widget())
+                    innerItem->widget()->deleteLater();
+                delete innerItem;
+            }
+        }
+        delete item;
+    }
+    const bool shown = !m_recents.isEmpty();
+    m_divider->setVisible(shown);
+    m_column->setVisible(shown);
+    if (!shown)
+        return;
+    QWidget *list = m_column->widget();
+    auto *header = new QHBoxLayout;
+    auto *heading = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::headline, list);
+    heading->setText(QStringLiteral("Recent Projects"));
+    header->addWidget(heading);
+    header->addStretch(1);
+    auto *clear = new QToolButton(list);
+    clear->setText(QStringLiteral("Clear"));
+    clear->setAutoRaise(true);
+    clear->setToolTip(QStringLiteral("Clear the recent projects list"));
+    clear->setObjectName(QStringLiteral("welcomeClearRecents"));
+    QFont small = clear->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    clear->setFont(small);
+    connect(clear, &QToolButton::clicked, this, &WelcomeContent::clearRecents, Qt::QueuedConnection);
+    header->addWidget(clear);
+    m_rows->addLayout(header);
+    m_rows->addSpacing(4);
+    for (const QString &folder : std::as_const(m_recents))
+        m_rows->addWidget(recentRow(folder));
+    m_rows->addStretch(1);
+}
+
+QWidget *WelcomeContent::recentRow(const QString &folder)
+{
+    auto *row = new WelcomeRecentRow(folder, m_column->widget());
+    connect(row, &QAbstractButton::clicked, this, [this, folder] { openRecent(folder); });
+    row->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(row, &QWidget::customContextMenuRequested, this, [this, row, folder](const QPoint &at) {
+        QMenu menu(row);
+        connect(menu.addAction(QStringLiteral("Show in File Manager")), &QAction::triggered, &menu,
+                [folder] { DesktopReveal::revealInFileManager(folder); });
+        // Queued: the row goes with the list it is removed from.
+        connect(menu.addAction(QStringLiteral("Remove from Recents")), &QAction::triggered, this,
+                [this, folder] { forgetRecent(folder); }, Qt::QueuedConnection);
+        menu.exec(row->mapToGlobal(at));
+    });
+    return row;
+}
+
+void WelcomeContent::clearRecents()
+{
+    WelcomeRecents::clear(m_panels.preferences());
+    m_recents.clear();
+    rebuildRows();
+}
+
+void WelcomeContent::forgetRecent(const QString &folder)
+{
+    WelcomeRecents::forget(m_panels.preferences(), folder);
+    refresh();
+}
+
+void WelcomeContent::openRecent(const QString &folder)
+{
+    m_panels.windows().openProject(folder);
+}
+
+void WelcomeContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refresh();
+    QPointer<WelcomeContent> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->sizeWindow();
+    });
+}
+
+// A window whose welcome frame the writer has not yet shaped is as wide as
+// its columns: wider with the recents beside the buttons.
+void WelcomeContent::sizeWindow()
+{
+    QWidget *top = window();
+    if (!top || top == this || top->isFullScreen() || top->isMaximized()
+        || WindowFrames::welcomeWindowFrameIsValid(m_panels.preferences()))
+        return;
+    const QSize wanted(WelcomeRecents::windowWidth(!m_recents.isEmpty()), WelcomeRecents::height);
+    if (top->size() == wanted)
+        return;
+    const QRect frame = top->geometry();
+    top->setGeometry(QRect(frame.center() - QPoint(wanted.width() / 2, wanted.height() / 2), wanted));
 }
 
 void WelcomeContent::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
-        updateSubtitleColour();
+        updateColours();
     QWidget::changeEvent(event);
 }
 
-// A muted text colour drawn from the window's own text and background: the
-// placeholder colour many desktop themes leave unset is unreadable on a
-// dark background.
-void WelcomeContent::updateSubtitleColour()
+void WelcomeContent::updateColours()
 {
-    const QColor text = palette().color(QPalette::WindowText);
-    const QColor background = palette().color(QPalette::Window);
-    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
-    QPalette muted = m_subtitle->palette();
-    muted.setColor(QPalette::WindowText, QColor(mix(text.red(), background.red()),
-                                                mix(text.green(), background.green()),
-                                                mix(text.blue(), background.blue())));
-    m_subtitle->setPalette(muted);
+    const QColor text = palette().color(QPalette::ButtonText);
+    m_newProject->setIcon(PanelStyle::symbol(QStringLiteral("plus"), text, 16));
+    m_open->setIcon(PanelStyle::symbol(QStringLiteral("folder"), text, 16));
 }
 
 QWidget *ShellContentFactory::createProjectContent(ProjectModel &model, QWidget *parent)
@@ -70,9 +358,9 @@ QWidget *ShellContentFactory::createProjectContent(ProjectModel &model, QWidget 
     return m_project ? m_project->createProjectContent(model, parent) : nullptr;
 }
 
-QWidget *ShellContentFactory::createWelcomeContent(ProjectModel &, QWidget *parent)
+QWidget *ShellContentFactory::createWelcomeContent(ProjectModel &model, QWidget *parent)
 {
-    return new WelcomeContent(m_panels, parent);
+    return new WelcomeContent(m_panels, model, parent);
 }
 
 } // namespace velto

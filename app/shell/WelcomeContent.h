@@ -2,27 +2,62 @@
 
 #include "app/window/RootWindowContent.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
 
 namespace velto {
 
 class FilePanels;
+class Preferences;
+class ProjectModel;
+class WindowManager;
 
-// What an empty document window shows: the ways to begin.
+// What an empty document window shows: the program's name, the ways to
+// begin ("New Project…" opens the template picker, its menu makes a single
+// file; "Open…" opens a project or a file) and, beside them, the recent
+// projects, each opened with a click. The recents are read again each time
+// the content comes on screen.
 class WelcomeContent final : public QWidget {
     Q_OBJECT
 public:
-    WelcomeContent(FilePanels &panels, QWidget *parent = nullptr);
+    WelcomeContent(FilePanels &panels, ProjectModel &model, QWidget *parent = nullptr);
+
+    QToolButton *newProjectButton() const { return m_newProject; }
+    QToolButton *openButton() const { return m_open; }
+    // The recents as listed (folders, most recent first).
+    const QStringList &recents() const { return m_recents; }
+    QScrollArea *recentsColumn() const { return m_column; }
+    // Reads the recents again and rebuilds their rows.
+    void refresh();
+    // "Clear" and "Remove from Recents".
+    void clearRecents();
+    void forgetRecent(const QString &folder);
+    void openRecent(const QString &folder);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void updateSubtitleColour();
+    void rebuildRows();
+    void sizeWindow();
+    void updateColours();
+    QWidget *recentRow(const QString &folder);
 
-    QLabel *m_subtitle = nullptr;
+    FilePanels &m_panels;
+    ProjectModel &m_model;
+    QToolButton *m_newProject;
+    QToolButton *m_open;
+    QLabel *m_tagline;
+    QWidget *m_divider;
+    QScrollArea *m_column;
+    QVBoxLayout *m_rows;
+    QStringList m_recents;
 };
 
 // The application's content factory: the welcome content is the shell's

@@ -1,5 +1,6 @@
 #include "app/shell/WindowConfigurator.h"
 
+#include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/shell/WindowFrames.h"
@@ -54,6 +55,11 @@ WindowConfigurator::WindowConfigurator(RootWindow &window, Preferences &preferen
             configure();
     });
     ProjectModel &model = window.model();
+    // The writing room changes the window's minimum and holds its frame.
+    connect(&CompositionState::of(model), &CompositionState::published, this, [this](const QString &name) {
+        if (name == u"isComposition" && m_window && m_window->isVisible())
+            configure();
+    });
     QPointer<WindowConfigurator> self(this);
     model.services().applySavedWindowFrame = [self](const QString &) {
         if (self)
@@ -196,7 +202,9 @@ void WindowConfigurator::resizeForPaneChange(const std::optional<QString> &ident
     const WindowSizing::PaneVisibility now = WindowSizing::paneVisibility(current);
     if (now == *m_paneVisibility)
         return;
-    if (m_openingSettles) {
+    // Panes that the narrowed room's window hides come back by themselves;
+    // the window keeps the room's frame meanwhile.
+    if (m_openingSettles || current.composition) {
         m_paneVisibility = now;
         return;
     }
@@ -219,7 +227,8 @@ void WindowConfigurator::saveFrameIfAppropriate()
     RootWindow &window = *m_window;
     ProjectModel &model = window.model();
     const QRect frame = window.geometry();
-    if (window.isFullScreen() || model.isTypingFocusLayoutActive() || WindowSizing::isTooSmallToSave(frame))
+    if (window.isFullScreen() || model.isTypingFocusLayoutActive() || WindowSizing::isTooSmallToSave(frame)
+        || CompositionState::of(model).isComposition())
         return;
     if (!m_hasSizedIdentity || m_sizedIdentity != WindowSizing::windowIdentity(model))
         return;

@@ -1,5 +1,6 @@
 #include "app/shell/WindowSizing.h"
 
+#include "app/model/composition/CompositionRoom.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/shell/PathIdentity.h"
 
@@ -37,6 +38,7 @@ Layout layoutOf(const ProjectModel &model, bool previewInWindow)
     layout.thirdDocument = model.thirdDocID().has_value();
     layout.corkboardEditor = model.groupViewMode() == QStringLiteral("corkboardEditor");
     layout.typingFocus = model.isTypingFocusLayoutActive();
+    layout.composition = CompositionRoom::shownDocument(const_cast<ProjectModel &>(model)).has_value();
     layout.binderColumnWidth = model.binderColumnWidth();
     layout.rightPanelWidth = model.rightPanelWidth();
     return layout;
@@ -69,7 +71,9 @@ QSize minimumContentSize(const Layout &layout)
     if (!layout.hasContent)
         return QSize(welcomeMinimumWidth, welcomeMinimumHeight);
     int width = 0;
-    if (layout.typingFocus) {
+    if (layout.composition) {
+        width = compositionMinimumWidth;
+    } else if (layout.typingFocus) {
         int detail = layout.showPreview && !layout.previewInWindow ? previewDetailWidth : detailColumnWidth;
         if (layout.splitDocument) {
             detail += detailColumnWidth;

@@ -24,6 +24,7 @@ constexpr int detailColumnWidth = 320;
 constexpr int previewDetailWidth = 600;
 constexpr int typingFocusMargin = 40;
 constexpr int typingFocusFloor = 480;
+constexpr int compositionMinimumWidth = 400;
 constexpr QSize defaultWelcomeSize{720, 480};
 constexpr int savedFrameMinimumWidth = 480;
 constexpr int savedFrameMinimumHeight = 620; // a saved frame must be taller than this
@@ -45,6 +46,9 @@ struct Layout {
     bool thirdDocument = false;
     bool corkboardEditor = false;
     bool typingFocus = false;
+    // The writing room stands in for the layout: the window may be as
+    // narrow as its writing column.
+    bool composition = false;
     double binderColumnWidth = 230;
     double rightPanelWidth = 340;
 };

@@ -1,5 +1,6 @@
 // The desktop program: one running instance per session; a later launch
 // hands its paths to it.
+#include "app/preview/web/PreviewWebEngine.h"
 #include "app/shell/IconTheme.h"
 #include "app/shell/LaunchRequest.h"
 #include "app/shell/ShellLog.h"
@@ -60,8 +61,10 @@ int main(int argc, char **argv)
     }
     velto::shelllog::quietByDefault();
 
-    // The compile window's card preview is drawn by QtWebEngine, which
-    // shares the application's GL contexts only when told before start-up.
+    // QtWebEngine (the preview, the compile window's card preview) knows
+    // the preview's page scheme, and shares the application's GL contexts,
+    // only when told before start-up.
+    velto::PreviewWebEngine::registerScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));

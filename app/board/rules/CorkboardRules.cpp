@@ -1,5 +1,7 @@
 #include "app/board/rules/CorkboardRules.h"
 
+#include "app/model/board/BoardLayouts.h"
+
 #include <QCoreApplication>
 
 namespace velto::CorkboardRules {
@@ -28,7 +30,7 @@ QString storedArrangement(const QString &requested)
 
 bool isSpecialRootFolder(const BinderItem &child)
 {
-    return child.isFolder && (child.title == u"Templates" || child.title == u"Trash" || child.title == u"Bibliography");
+    return BoardLayouts::isSpecialRootFolder(child);
 }
 
 QList<BinderItem> placedCards(const BinderItem &container, bool isRoot)
@@ -58,10 +60,8 @@ QList<QUuid> shownCardIDs(const BinderItem &container, bool isRoot, bool freefor
 QList<QUuid> placeAllIDs(const BinderItem &container, bool isRoot)
 {
     QList<QUuid> ids;
-    for (const BinderItem &child : container.children) {
-        if (!(isRoot && isSpecialRootFolder(child)))
-            ids.append(child.id);
-    }
+    for (const BinderItem &child : BoardLayouts::boardChildren(container, isRoot))
+        ids.append(child.id);
     return ids;
 }
 

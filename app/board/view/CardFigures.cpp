@@ -13,7 +13,8 @@
 
 namespace velto {
 
-CardFigures::CardFigures(ProjectModel &model, QObject *parent) : QObject(parent), m_model(model)
+CardFigures::CardFigures(ProjectModel &model, QObject *parent, int longerSide)
+    : QObject(parent), m_model(model), m_longerSide(longerSide)
 {
     m_pool.setMaxThreadCount(2);
     connect(&ProjectBoardSession::of(model).pdfPictures(), &BoardPdfPictures::pictureReady, this, &CardFigures::ready);
@@ -42,7 +43,8 @@ QPixmap CardFigures::picture(const QString &relativePath)
         return {};
     m_pending.insert(key);
     QPointer<CardFigures> self(this);
-    m_pool.start([self, key, path] {
+    const int longerSide = m_longerSide;
+    m_pool.start([self, key, path, longerSide] {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QSize size = reader.size();

@@ -19,9 +19,10 @@ class ProjectModel;
 class CardFigures final : public QObject {
     Q_OBJECT
 public:
-    static constexpr int longerSide = 640;
+    static constexpr int cardLongerSide = 640;
 
-    explicit CardFigures(ProjectModel &model, QObject *parent = nullptr);
+    // Pictures are read with their longer side at most `longerSide` pixels.
+    explicit CardFigures(ProjectModel &model, QObject *parent = nullptr, int longerSide = cardLongerSide);
     ~CardFigures() override;
 
     // The picture for the project-relative file, or a null one while it is
@@ -33,6 +34,7 @@ signals:
 
 private:
     ProjectModel &m_model;
+    int m_longerSide;
     QThreadPool m_pool;
     QHash<QString, QPixmap> m_pictures;
     QSet<QString> m_pending;

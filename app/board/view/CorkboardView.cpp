@@ -7,6 +7,8 @@
 #include "app/board/view/CardCanvas.h"
 #include "app/board/view/CorkboardZoomBar.h"
 #include "app/board/view/FreeformCanvas.h"
+#include "app/board/view/FreeformCommands.h"
+#include "app/board/view/FreeformPalette.h"
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/binder/BinderMenus.h"
 #include "app/model/binder/BinderOperations.h"
@@ -17,6 +19,7 @@
 #include "app/model/binder/ItemEdits.h"
 #include "app/model/binder/ItemLocations.h"
 #include "app/model/commands/DocumentCommands.h"
+#include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
@@ -48,7 +51,8 @@ bool isCorkboardKey(const QString &key)
     return key == QLatin1String(Keys::cardScale) || key == QLatin1String(Keys::arrange)
            || key == QLatin1String(Keys::tracksVertical) || key == QLatin1String(Keys::panelTextSize)
            || key == QLatin1String(Keys::editableTextSize) || key == QLatin1String(Keys::boardZoom)
-           || key == u"freeformShowGrid";
+           || key == u"freeformShowGrid" || key == QLatin1String(Keys::backdrop) || key == u"freeformCustomColor"
+           || key == u"freeformBackgroundImage";
 }
 
 } // namespace
@@ -94,6 +98,7 @@ CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, 
     connect(&model, &ProjectModel::published, this, &CorkboardView::published);
     connect(&model.groupSelection(), &GroupSelectionStore::idsChanged, this, &CorkboardView::groupSelectionChanged);
     connect(&m_prefs, &Preferences::valueChanged, this, &CorkboardView::preferenceChanged);
+    connect(&NotificationBus::instance(), &NotificationBus::boardZoom, this, &CorkboardView::boardZoomRequested);
     // The board's own objects live in its side file.
     if (!model.projectURL().isEmpty())
         connect(&ProjectBoardSession::of(model).boards(), &ProjectBoards::boardsChanged, this,
@@ -107,6 +112,11 @@ CorkboardView::CorkboardView(ProjectModel &model, CorkboardViewOptions options, 
 
 CorkboardView::~CorkboardView()
 {
+    // Words typed into a board object are kept, and the canvas is hidden
+    // while the board it asks is still whole (closing a window hides its
+    // children only after this destructor has run).
+    if (m_freeform)
+        m_freeform->hide();
     ArrowKeyRouter::shared().unregisterTarget(m_arrowToken);
 }
 
@@ -285,18 +295,25 @@ void CorkboardView::relayout()
             m_freeform = new FreeformCanvas(*this, this);
             layout()->addWidget(m_freeform);
             setFocusProxy(m_freeform);
+            m_commands = new FreeformCommands(*this, this);
+            m_palette = new FreeformPalette(*this, *m_commands, this);
+            connect(this, &CorkboardView::connectModeChanged, m_palette, &FreeformPalette::setLinkToolOn);
         }
         m_scroll->hide();
         m_freeform->show();
         m_freeform->rebuild();
-        // The bar's grid and tracks and card size belong to the other
-        // arrangements.
-        if (m_zoomBar)
-            m_zoomBar->hide();
+        m_palette->show();
+        placePalette();
+        if (m_zoomBar) {
+            m_zoomBar->show();
+            m_zoomBar->refresh();
+            placeZoomBar();
+        }
         return;
     }
     if (m_freeform && !m_freeform->isHidden()) {
         m_freeform->hide();
+        m_palette->hide();
         m_scroll->show();
         setFocusProxy(m_canvas);
         if (m_zoomBar)
@@ -422,13 +439,27 @@ void CorkboardView::changeEvent(QEvent *event)
     }
 }
 
+void CorkboardView::placePalette()
+{
+    if (!m_palette || m_palette->isHidden())
+        return;
+    // Over the top of the board, in the middle.
+    m_palette->adjustSize();
+    const QSize size = m_palette->sizeHint();
+    m_palette->setGeometry((width() - size.width()) / 2, 10, size.width(), size.height());
+    m_palette->raise();
+}
+
 void CorkboardView::placeZoomBar()
 {
+    placePalette();
     if (!m_zoomBar)
         return;
     m_zoomBar->adjustSize();
     const QSize size = m_zoomBar->sizeHint();
-    const int scrollBar = m_scroll->verticalScrollBar()->isVisible() ? m_scroll->verticalScrollBar()->width() : 0;
+    QScrollBar *shown = m_freeform && !m_freeform->isHidden() ? m_freeform->verticalScrollBar()
+                                                              : m_scroll->verticalScrollBar();
+    const int scrollBar = shown->isVisible() ? shown->width() : 0;
     m_zoomBar->setGeometry(width() - size.width() - 10 - scrollBar, height() - size.height() - 10, size.width(),
                            size.height());
     m_zoomBar->raise();
@@ -840,7 +871,8 @@ void CorkboardView::configureAttachMenu(AttachmentMenuView &view)
             return;
         BoardEditing &editing = ProjectBoardSession::of(self->m_model).editing();
         const QUuid board = self->containerItem().id;
-        add(editing, board, editing.boardCascadePosition(board));
+        add(editing, board,
+            self->m_commands ? self->m_commands->nextObjectPosition() : editing.boardCascadePosition(board));
     };
     QPointer<AttachmentMenuView> menu(&view);
     view.onChooseFile = [place, menu] {
@@ -894,6 +926,29 @@ void CorkboardView::setCardScale(double scale)
 void CorkboardView::resetCardScale()
 {
     m_prefs.setDouble(QLatin1String(Keys::cardScale), 1.0);
+}
+
+void CorkboardView::setBoardZoom(double zoom)
+{
+    m_prefs.setDouble(QLatin1String(Keys::boardZoom), std::clamp(zoom, 0.4, 2.0));
+}
+
+void CorkboardView::resetBoardZoom()
+{
+    m_prefs.setDouble(QLatin1String(Keys::boardZoom), 1.0);
+}
+
+void CorkboardView::boardZoomRequested(const QVariant &object)
+{
+    // Only a board showing the freeform arrangement, and only the one in
+    // the window that has the keyboard when several boards are open.
+    if (!isFreeform() || !m_commands || !isVisible() || !window()->isActiveWindow())
+        return;
+    const QString step = object.toString();
+    if (step == u"in" || step == u"out")
+        m_commands->zoomStep(step == u"in");
+    else if (step == u"fit")
+        m_commands->zoomToFit();
 }
 
 // ---- Keys --------------------------------------------------------------------

@@ -20,6 +20,8 @@ class BinderOperations;
 class CardCanvas;
 class CorkboardZoomBar;
 class FreeformCanvas;
+class FreeformCommands;
+class FreeformPalette;
 class Preferences;
 class ProjectModel;
 class RenameRequests;
@@ -79,6 +81,9 @@ public:
     bool isTracks() const;
     bool isFreeform() const;
     FreeformCanvas *freeformCanvas() const { return m_freeform; }
+    // The freeform board's tools and its add palette (made with the board).
+    FreeformCommands *freeformCommands() const { return m_commands; }
+    FreeformPalette *freeformPalette() const { return m_palette; }
     bool isStatusTracks() const;
     bool tracksVertical() const;
     QString arrangeRaw() const;
@@ -153,6 +158,9 @@ public:
     void toggleTrackOrientation();
     void setCardScale(double scale);
     void resetCardScale();
+    // The freeform board's zoom, 0.4 … 2.0; the reset puts it back to 1.
+    void setBoardZoom(double zoom);
+    void resetBoardZoom();
 
     // ---- Keys (the board has the keyboard and no text is being edited) ----
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
@@ -167,6 +175,8 @@ public:
 signals:
     // The shown container or its cards changed (the header follows).
     void containerChanged();
+    // The freeform board's link tool was switched.
+    void connectModeChanged(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -192,6 +202,8 @@ private:
     void runLater(std::function<void()> step);
     void serveScrollRequest();
     void placeZoomBar();
+    void placePalette();
+    void boardZoomRequested(const QVariant &object);
     void registerArrowKeyTarget();
     // The widget that takes the keys of the arrangement shown.
     QWidget *keyboardTarget() const;
@@ -202,6 +214,8 @@ private:
     QScrollArea *m_scroll;
     CardCanvas *m_canvas;
     FreeformCanvas *m_freeform = nullptr;
+    FreeformCommands *m_commands = nullptr;
+    FreeformPalette *m_palette = nullptr;
     CorkboardZoomBar *m_zoomBar = nullptr;
     CardSelection::State m_selection;
     IndexCardContextCache m_contextCache;

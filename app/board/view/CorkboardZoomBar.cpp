@@ -1,5 +1,6 @@
 #include "app/board/view/CorkboardZoomBar.h"
 
+#include "app/board/view/BoardFloatingBars.h"
 #include "app/board/view/CorkboardView.h"
 #include "app/panels/PanelStyle.h"
 
@@ -10,32 +11,53 @@
 #include <QPainterPath>
 #include <QSlider>
 #include <cmath>
+#include <initializer_list>
 
 namespace velto {
 
-namespace {
-
-// The two squares on either side of the card-size slider.
-class SizeGlyph final : public QWidget {
+// The two squares on either side of the card-size slider; on the freeform
+// board the magnifiers of the zoom.
+class ZoomBarGlyph final : public QWidget {
 public:
-    SizeGlyph(double side, QWidget *parent) : QWidget(parent), m_side(side) { setFixedSize(14, 14); }
+    ZoomBarGlyph(double side, bool plus, QWidget *parent) : QWidget(parent), m_side(side), m_plus(plus)
+    {
+        setFixedSize(14, 14);
+    }
+    void setMagnifier(bool on)
+    {
+        if (on == m_magnifier)
+            return;
+        m_magnifier = on;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(PanelStyle::secondary(palette()), 1.2));
+        p.setPen(QPen(PanelStyle::secondary(palette()), 1.2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        const QRectF box(7 - m_side / 2, 7 - m_side / 2, m_side, m_side);
-        p.drawRoundedRect(box, 1.5, 1.5);
+        if (!m_magnifier) {
+            const QRectF box(7 - m_side / 2, 7 - m_side / 2, m_side, m_side);
+            p.drawRoundedRect(box, 1.5, 1.5);
+            return;
+        }
+        const double radius = m_plus ? 4.5 : 3.5;
+        const QPointF centre(6, 6);
+        p.drawEllipse(centre, radius, radius);
+        const QPointF handle = centre + QPointF(radius * 0.72, radius * 0.72);
+        p.drawLine(handle, handle + QPointF(3, 3));
+        p.drawLine(centre - QPointF(radius / 2, 0), centre + QPointF(radius / 2, 0));
+        if (m_plus)
+            p.drawLine(centre - QPointF(0, radius / 2), centre + QPointF(0, radius / 2));
     }
 
 private:
     double m_side;
+    bool m_plus;
+    bool m_magnifier = false;
 };
-
-} // namespace
 
 BoardBarButton::BoardBarButton(Glyph glyph, QWidget *parent) : QAbstractButton(parent), m_glyph(glyph)
 {
@@ -140,13 +162,20 @@ CorkboardZoomBar::CorkboardZoomBar(CorkboardView &board, QWidget *parent)
     m_slider->setFixedWidth(100);
     m_slider->setFocusPolicy(Qt::NoFocus);
     m_slider->setAccessibleName(tr("Card size"));
-    connect(m_slider, &QSlider::valueChanged, this, [this](int value) { m_board.setCardScale(value / 100.0); });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
+        if (m_board.isFreeform())
+            m_board.setBoardZoom(value / 100.0);
+        else
+            m_board.setCardScale(value / 100.0);
+    });
     auto *sizeRow = new QHBoxLayout(m_sizeGroup);
     sizeRow->setContentsMargins(0, 0, 0, 0);
     sizeRow->setSpacing(6);
-    sizeRow->addWidget(new SizeGlyph(6, m_sizeGroup));
+    m_smaller = new ZoomBarGlyph(6, false, m_sizeGroup);
+    m_larger = new ZoomBarGlyph(11, true, m_sizeGroup);
+    sizeRow->addWidget(m_smaller);
     sizeRow->addWidget(m_slider);
-    sizeRow->addWidget(new SizeGlyph(11, m_sizeGroup));
+    sizeRow->addWidget(m_larger);
     m_sizeGroup->setToolTip(tr("Card size (double-click to reset)"));
     m_sizeGroup->installEventFilter(this);
     m_slider->installEventFilter(this);
@@ -161,6 +190,8 @@ CorkboardZoomBar::CorkboardZoomBar(CorkboardView &board, QWidget *parent)
     arrangements->addWidget(m_status);
     arrangements->addWidget(m_orientation);
     row->addLayout(arrangements);
+    m_divider = new BarDivider(14, this);
+    row->addWidget(m_divider);
     row->addWidget(m_sizeGroup);
     refresh();
 }
@@ -179,11 +210,28 @@ void CorkboardZoomBar::refresh()
                                             "Click for horizontal tracks.")
                                        : tr("Horizontal tracks — one row per value, cards on their binder slot. "
                                             "Click for a vertical pipeline."));
-    const int value = int(std::round(m_board.cardScale() * 100));
-    if (m_slider->value() != value && !m_slider->isSliderDown()) {
-        const QSignalBlocker blocker(m_slider);
+    // The freeform board's bar holds its zoom; shown as the Canvas mode it
+    // holds nothing else.
+    const bool freeform = m_board.isFreeform();
+    const bool arrangements = !(freeform && m_board.options().forceFreeform);
+    for (QWidget *part : std::initializer_list<QWidget *>{m_grid, m_label, m_status, m_divider})
+        part->setVisible(arrangements);
+    if (!arrangements)
+        m_orientation->setVisible(false);
+    m_smaller->setMagnifier(freeform);
+    m_larger->setMagnifier(freeform);
+    m_sizeGroup->setToolTip(freeform ? tr("Board zoom (double-click to reset)") : tr("Card size (double-click to reset)"));
+    m_slider->setAccessibleName(freeform ? tr("Board zoom") : tr("Card size"));
+    const QSignalBlocker blocker(m_slider);
+    if (freeform)
+        m_slider->setRange(40, 200);
+    else
+        m_slider->setRange(sliderMin, sliderMax);
+    const double shown = freeform ? m_board.prefs().doubleValue(QStringLiteral("freeformBoardZoom"), 1.0)
+                                  : m_board.cardScale();
+    const int value = int(std::round(shown * 100));
+    if (m_slider->value() != value && !m_slider->isSliderDown())
         m_slider->setValue(value);
-    }
     adjustSize();
 }
 
@@ -207,7 +255,10 @@ void CorkboardZoomBar::paintEvent(QPaintEvent *)
 bool CorkboardZoomBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick && (watched == m_sizeGroup || watched == m_slider)) {
-        m_board.resetCardScale();
+        if (m_board.isFreeform())
+            m_board.resetBoardZoom();
+        else
+            m_board.resetCardScale();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -8,6 +8,7 @@ class QSlider;
 namespace velto {
 
 class CorkboardView;
+class ZoomBarGlyph;
 
 // A small square button of the board's floating bar, drawing its own
 // symbol so it looks the same with or without an icon theme.
@@ -65,6 +66,9 @@ private:
     BoardBarButton *m_orientation;
     QWidget *m_sizeGroup;
     QSlider *m_slider;
+    QWidget *m_divider = nullptr;
+    ZoomBarGlyph *m_smaller = nullptr;
+    ZoomBarGlyph *m_larger = nullptr;
 };
 
 } // namespace velto

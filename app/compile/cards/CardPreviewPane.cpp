@@ -7,55 +7,28 @@
 #include "app/model/review/ProjectFileOperations.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/preview/web/PreviewWebEngine.h"
+#include "app/preview/web/PreviewWebView.h"
 
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/html/FrontMatterHTML.h"
 
 #include <QPointer>
-#include <QTextBrowser>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
-#include <unistd.h>
 
 namespace velto {
 
-namespace {
-
-std::optional<bool> &webEngineOverride()
-{
-    static std::optional<bool> allowed;
-    return allowed;
-}
-
-// A page that opens nothing: no link leaves the drawing.
-class PreviewPage final : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool) override
-    {
-        return type == NavigationTypeTyped || url.scheme() == QLatin1String("data")
-            || url == QUrl(QStringLiteral("about:blank"));
-    }
-};
-
-} // namespace
-
-void CardPreviewPane::setWebEngineAllowed(bool allowed) { webEngineOverride() = allowed; }
+// The preview's web view draws the page: it runs no script of the page,
+// loads nothing from outside and follows no link; where the web engine
+// cannot start it shows the page in a plain text view.
+void CardPreviewPane::setWebEngineAllowed(bool allowed) { PreviewWebEngine::setAvailableForTesting(allowed); }
 
 bool CardPreviewPane::webEngineAllowed()
 {
-    if (webEngineOverride())
-        return *webEngineOverride();
-    // The engine's sandbox refuses to run as root.
-    return geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+    return PreviewWebEngine::available();
 }
 
 CardPreviewPane::CardPreviewPane(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
@@ -100,35 +73,14 @@ void CardPreviewPane::styleFrame()
 {
     m_frame->setStyleSheet(QStringLiteral("#cardPreviewFrame { border: 1px solid %1; border-radius: 6px; }")
                                .arg(PanelStyle::separator(palette()).name(QColor::HexArgb)));
-    if (auto *web = qobject_cast<QWebEngineView *>(m_view))
-        web->page()->setBackgroundColor(palette().color(QPalette::Window));
 }
 
 void CardPreviewPane::makeView()
 {
-    if (m_view || m_plain)
+    if (m_view)
         return;
-    if (webEngineAllowed()) {
-        auto *view = new QWebEngineView(m_frame);
-        auto *page = new PreviewPage(view);
-        QWebEngineSettings *settings = page->settings();
-        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-        settings->setAttribute(QWebEngineSettings::AutoLoadImages, false);
-        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-        view->setPage(page);
-        view->setContextMenuPolicy(Qt::NoContextMenu);
-        view->setFocusPolicy(Qt::NoFocus);
-        m_view = view;
-    } else {
-        m_plain = new QTextBrowser(m_frame);
-        m_plain->setOpenLinks(false);
-        m_plain->setFrameShape(QFrame::NoFrame);
-        m_plain->setFocusPolicy(Qt::NoFocus);
-        m_view = m_plain;
-    }
+    m_view = new PreviewWebView(m_frame);
+    m_view->setFocusPolicy(Qt::NoFocus);
     m_frame->layout()->addWidget(m_view);
     styleFrame();
     if (!m_html.isEmpty())
@@ -183,10 +135,8 @@ void CardPreviewPane::show(quint64 tick, const QString &html, const QString &sum
     m_drawnTick = tick;
     m_html = html;
     m_summary->setText(summary);
-    if (auto *web = qobject_cast<QWebEngineView *>(m_view))
-        web->setHtml(html);
-    else if (m_plain)
-        m_plain->setHtml(html);
+    if (m_view)
+        m_view->setHtml(html);
     emit drawn();
 }
 

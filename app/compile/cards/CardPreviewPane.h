@@ -3,17 +3,17 @@
 #include <QWidget>
 
 class QLabel;
-class QTextBrowser;
 
 namespace velto {
 
 class CompileSheet;
+class PreviewWebView;
 
 // The drawing of what the selected card produces for this project and its
 // one-line summary, under the card row. The facts are gathered off the
 // main thread whenever the window's preview counter moves (a newer drawing
-// wins); the page is a self-contained HTML document shown in a web view
-// with scripts and remote content switched off.
+// wins); the page is a self-contained HTML document shown in the preview's
+// web view.
 class CardPreviewPane final : public QWidget {
     Q_OBJECT
 public:
@@ -45,8 +45,7 @@ private:
 
     CompileSheet &m_sheet;
     QWidget *m_frame;
-    QWidget *m_view = nullptr;
-    QTextBrowser *m_plain = nullptr;
+    PreviewWebView *m_view = nullptr;
     QLabel *m_summary;
     QString m_html;
     quint64 m_generation = 0;

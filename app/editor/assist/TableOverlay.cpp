@@ -136,11 +136,19 @@ void TableOverlay::paint(QPainter &painter, const OverlayContext &context)
     }
 }
 
+double TableOverlay::bodyFontSize() const
+{
+    const EditorPreferences::Sizing sizing = m_view.state().sizing;
+    const Preferences &prefs = EditorPreferences::defaultStore();
+    return TableOverlayRules::fontSize(EditorPreferences::editorFontSize(prefs, sizing),
+                                       EditorPreferences::editorZoomSetting(prefs, sizing));
+}
+
 QPixmap TableOverlay::pictureOf(const TableOverlayRules::RenderedTable &table, const QRectF &rect,
                                 const QPalette &palette, double pixelRatio)
 {
     const QString &text = m_view.editorText();
-    const double fontSize = TableOverlayRules::fontSize(EditorPreferences::editorFontSize(), EditorPreferences::editorZoomSetting());
+    const double fontSize = bodyFontSize();
     QString key = QString::number(table.block.length) + u':';
     key += QStringView(text).mid(table.block.location, table.block.length);
     key += QStringLiteral("%1x%2@%3 %4 %5 %6 %7 %8")
@@ -189,8 +197,7 @@ void TableOverlay::paintTable(QPainter &painter, const TableOverlayRules::Render
     const QList<double> widths = TableOverlayRules::columnWidths(TableOverlayRules::columnWeights(model), rect.width());
     const double rowHeight = std::max(0.0, (rect.height() - double(rows - 1)) / double(rows));
     QFont font = QApplication::font();
-    EditorPreferences::setEditorSize(font, TableOverlayRules::fontSize(EditorPreferences::editorFontSize(),
-                                                                       EditorPreferences::editorZoomSetting()));
+    EditorPreferences::setEditorSize(font, bodyFontSize());
     QFont headerFont = font;
     headerFont.setWeight(QFont::DemiBold);
 

@@ -57,6 +57,8 @@ private:
                     const QPalette &palette) const;
     // The table's picture, drawn once for its text, size, colours and font
     // and kept: a keystroke elsewhere on screen repaints it as one pixmap.
+    // The grid's text size, from the size settings this editor follows.
+    double bodyFontSize() const;
     QPixmap pictureOf(const TableOverlayRules::RenderedTable &table, const QRectF &rect, const QPalette &palette,
                       double pixelRatio);
 

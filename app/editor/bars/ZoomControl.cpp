@@ -23,7 +23,8 @@ constexpr int sliderScale = 1000; // slider steps per unit of its -1..1 range
 
 } // namespace
 
-ZoomControl::ZoomControl(Preferences &preferences, QWidget *parent) : QWidget(parent), m_preferences(preferences)
+ZoomControl::ZoomControl(Preferences &preferences, QWidget *parent, QString key)
+    : QWidget(parent), m_preferences(preferences), m_key(std::move(key))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -56,7 +57,7 @@ ZoomControl::ZoomControl(Preferences &preferences, QWidget *parent) : QWidget(pa
     connect(m_slider, &QSlider::valueChanged, this,
             [this](int value) { store(ZoomSteps::zoomForSlider(double(value) / sliderScale)); });
     connect(&m_preferences, &Preferences::valueChanged, this, [this](const QString &key) {
-        if (key == zoomKey)
+        if (key == m_key)
             showZoom();
     });
     showZoom();
@@ -64,7 +65,7 @@ ZoomControl::ZoomControl(Preferences &preferences, QWidget *parent) : QWidget(pa
 
 double ZoomControl::storedZoom() const
 {
-    return m_preferences.number(zoomKey).value_or(1.0);
+    return m_preferences.number(m_key).value_or(1.0);
 }
 
 void ZoomControl::zoomOut()
@@ -84,7 +85,7 @@ void ZoomControl::actualSize()
 
 void ZoomControl::store(double zoom)
 {
-    m_preferences.setDouble(zoomKey, zoom);
+    m_preferences.setDouble(m_key, zoom);
     showZoom(); // also when the value did not change
 }
 

@@ -12,14 +12,14 @@ class Preferences;
 
 // The view zoom in a row: zoom out, a slider (base-2 logarithm of the zoom,
 // -1 to 1), zoom in, and the percentage, which resets to actual size. It
-// reads and writes "editorZoom" and follows every change of it made
-// anywhere else.
+// reads and writes its zoom key ("editorZoom", or the composition room's
+// "compositionZoom") and follows every change of it made anywhere else.
 class ZoomControl final : public QWidget {
     Q_OBJECT
 public:
     static inline const QString zoomKey = QStringLiteral("editorZoom");
 
-    explicit ZoomControl(Preferences &preferences, QWidget *parent = nullptr);
+    explicit ZoomControl(Preferences &preferences, QWidget *parent = nullptr, QString key = zoomKey);
 
     double storedZoom() const;
     void zoomOut();
@@ -31,6 +31,7 @@ private:
     void showZoom();
 
     Preferences &m_preferences;
+    QString m_key;
     QToolButton *m_out = nullptr;
     QSlider *m_slider = nullptr;
     QToolButton *m_in = nullptr;

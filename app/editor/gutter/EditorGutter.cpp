@@ -123,7 +123,7 @@ void EditorGutter::update()
     settings.simpleMarkup = EP::markupModeSetting(m_preferences) == EP::MarkupMode::simple;
     settings.localAuthor =
         m_preferences.stringValue(QString::fromLatin1(PreferenceDefaults::Keys::collaboratorName), QStringLiteral("Me"));
-    settings.body = EP::editorBodyFont(m_preferences);
+    settings.body = EP::editorBodyFont(m_preferences, m_view ? m_view->state().sizing : EP::Sizing::editor);
     m_gutter->setSettings(settings);
     m_gutter->markStale();
 }
@@ -138,7 +138,7 @@ void EditorGutter::updateInsets()
     inputs.lineNumbers = m_preferences.boolValue(showLineNumbersKey, false);
     inputs.markdown = isMarkdown();
     if (inputs.markdown)
-        inputs.labelAllowance = GutterRules::headingLabelColumnWidth(EP::editorBodyFont(m_preferences),
+        inputs.labelAllowance = GutterRules::headingLabelColumnWidth(EP::editorBodyFont(m_preferences, state.sizing),
                                                                      EP::showHeadingLevelsInGutterSetting(m_preferences));
     inputs.fitsContent = state.fitsContent;
     inputs.typewriter = state.typewriterEnabled;

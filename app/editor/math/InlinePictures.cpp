@@ -132,6 +132,13 @@ std::optional<QImage> InlinePictures::pictureFor(const QString &source) const
     return std::nullopt;
 }
 
+double InlinePictures::bodySize() const
+{
+    const EditorPreferences::Sizing sizing = m_editor.textView()->state().sizing;
+    const Preferences &prefs = EditorPreferences::defaultStore();
+    return EditorPreferences::editorFontSize(prefs, sizing) * EditorPreferences::editorZoomSetting(prefs, sizing);
+}
+
 void InlinePictures::scheduleRefresh()
 {
     m_refresh.start();
@@ -141,7 +148,7 @@ QList<PictureRun> InlinePictures::mathRuns(const QString &text, TextRange select
 {
     const Palette::Appearance appearance = m_editor.formatter().styles().appearance();
     MathTypesetter::Request request;
-    request.size = EditorPreferences::editorFontSize() * EditorPreferences::editorZoomSetting();
+    request.size = bodySize();
     request.isDark = appearance == Palette::Appearance::dark;
     request.color = Palette::color(Palette::Role::text, appearance);
     // Asked for the whole text or for the paragraphs around an edit: the
@@ -218,7 +225,7 @@ QImage InlinePictures::captioned(const QImage &picture, const QString &caption) 
     if (caption.isEmpty())
         return picture;
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPixelSize(std::max(10, int(std::lround(EditorPreferences::editorFontSize() * EditorPreferences::editorZoomSetting() * 0.72))));
+    font.setPixelSize(std::max(10, int(std::lround(bodySize() * 0.72))));
     const QSizeF size = picture.deviceIndependentSize();
     const QRectF bounds = QFontMetricsF(font).boundingRect(QRectF(0, 0, size.width(), 1e6),
                                                            Qt::AlignHCenter | Qt::TextWordWrap, caption);

@@ -45,6 +45,9 @@ private:
     void syncProviders();
     QImage captioned(const QImage &picture, const QString &caption) const;
 
+    // The body text size of the editor the pictures stand in.
+    double bodySize() const;
+
     MarkdownEditor &m_editor;
     MathTypesetter &m_typesetter;
     ImageReferenceLoader *m_loader = nullptr;

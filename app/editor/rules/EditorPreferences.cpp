@@ -1,6 +1,5 @@
 #include "app/editor/rules/EditorPreferences.h"
 
-#include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 
 #include <QFontDatabase>
@@ -166,9 +165,9 @@ const Preferences &defaultStore()
     return Preferences::shared();
 }
 
-double editorFontSize(const Preferences &prefs)
+double editorFontSize(const Preferences &prefs, Sizing sizing)
 {
-    if (CompositionState::compositionModeActive()) {
+    if (sizing == Sizing::composition) {
         const double composition = realValue(prefs, Keys::compositionFontSize);
         if (inRange(composition, 9, 36))
             return composition;
@@ -177,15 +176,15 @@ double editorFontSize(const Preferences &prefs)
     return inRange(size, 9, 36) ? size : 16.0;
 }
 
-double editorZoomSetting(const Preferences &prefs)
+double editorZoomSetting(const Preferences &prefs, Sizing sizing)
 {
-    const double zoom = realValue(prefs, CompositionState::compositionModeActive() ? Keys::compositionZoom : Keys::editorZoom);
+    const double zoom = realValue(prefs, sizing == Sizing::composition ? Keys::compositionZoom : Keys::editorZoom);
     if (!(zoom > 0) || !std::isfinite(zoom))
         return 1.0;
     return std::clamp(zoom, 0.5, 2.0);
 }
 
-void setEditorZoom(double factor, Preferences &prefs)
+void setEditorZoom(double factor, Preferences &prefs, Sizing sizing)
 {
     double value = factor;
     if (!(value > 0) || !std::isfinite(value))
@@ -195,7 +194,7 @@ void setEditorZoom(double factor, Preferences &prefs)
     else
         value = std::min(value, 2.0);
     value = std::round(value * 100.0) / 100.0; // std::round takes halves away from zero
-    prefs.setDouble(key(CompositionState::compositionModeActive() ? Keys::compositionZoom : Keys::editorZoom), value);
+    prefs.setDouble(key(sizing == Sizing::composition ? Keys::compositionZoom : Keys::editorZoom), value);
 }
 
 double editorLineHeightSetting(const Preferences &prefs)
@@ -213,9 +212,9 @@ double editorParagraphSpacingSetting(const Preferences &prefs)
     return inRange(value, 0, 1.5) ? value : 0.35;
 }
 
-double editorParagraphSpacingPoints(const Preferences &prefs)
+double editorParagraphSpacingPoints(const Preferences &prefs, Sizing sizing)
 {
-    return editorParagraphSpacingSetting(prefs) * editorFontSize(prefs) * editorZoomSetting(prefs);
+    return editorParagraphSpacingSetting(prefs) * editorFontSize(prefs, sizing) * editorZoomSetting(prefs, sizing);
 }
 
 int lineLengthLimitSetting(const Preferences &prefs)
@@ -231,21 +230,21 @@ int lineLengthLimitSetting(const Preferences &prefs)
     return int(std::clamp(value, 40.0, 120.0));
 }
 
-double editorColumnWidth(const Preferences &prefs)
+double editorColumnWidth(const Preferences &prefs, Sizing sizing)
 {
     const int limit = lineLengthLimitSetting(prefs);
     if (limit == 0)
         return std::numeric_limits<double>::max();
-    const double width = limit * (editorFontSize(prefs) * editorZoomSetting(prefs) * 0.54);
+    const double width = limit * (editorFontSize(prefs, sizing) * editorZoomSetting(prefs, sizing) * 0.54);
     return std::min(std::max(width, 360.0), 1200.0);
 }
 
-double editorCodeFontSize(const Preferences &prefs)
+double editorCodeFontSize(const Preferences &prefs, Sizing sizing)
 {
     const double stored = realValue(prefs, Keys::editorMonoFontSize);
     if (inRange(stored, 9, 36))
         return stored;
-    return editorFontSize(prefs) * editorZoomSetting(prefs) * 0.875;
+    return editorFontSize(prefs, sizing) * editorZoomSetting(prefs, sizing) * 0.875;
 }
 
 MarkupMode markupModeSetting(const Preferences &prefs)
@@ -373,10 +372,10 @@ QFont editorFontWithFallbacks(const QFont &font)
     return result;
 }
 
-QFont editorBodyFont(const Preferences &prefs)
+QFont editorBodyFont(const Preferences &prefs, Sizing sizing)
 {
     return familyOrMonospaced(prefs.stringValue(key(Keys::editorFontFamily)),
-                              editorFontSize(prefs) * editorZoomSetting(prefs));
+                              editorFontSize(prefs, sizing) * editorZoomSetting(prefs, sizing));
 }
 
 QFont editorMonoFont(double pointSize, const Preferences &prefs)
@@ -384,9 +383,9 @@ QFont editorMonoFont(double pointSize, const Preferences &prefs)
     return familyOrMonospaced(prefs.stringValue(key(Keys::editorMonoFontFamily)), pointSize);
 }
 
-QFont editorCodeFont(const Preferences &prefs)
+QFont editorCodeFont(const Preferences &prefs, Sizing sizing)
 {
-    return editorMonoFont(editorCodeFontSize(prefs), prefs);
+    return editorMonoFont(editorCodeFontSize(prefs, sizing), prefs);
 }
 
 int rgbInteger(const QColor &color)

@@ -12,8 +12,9 @@ class Preferences;
 // The editor's preferences as values: every reader reads the stored value on
 // each call and turns a missing, mistyped or out-of-range value into the
 // documented default. Nothing is cached, so a change made in the settings
-// takes effect the next time a caller restyles. While the editor composition
-// is active, the body size and the zoom come from their composition keys.
+// takes effect the next time a caller restyles. The composition room's
+// editor reads the body size and the zoom from the room's own keys; every
+// other editor, in any window, keeps the ordinary ones.
 namespace velto::EditorPreferences {
 
 namespace Keys {
@@ -59,21 +60,26 @@ QString title(AppAppearance appearance);    // "Auto", "Light", "Dark"
 // Every reader takes the store to read; the default is the application's.
 const Preferences &defaultStore();
 
-double editorFontSize(const Preferences &prefs = defaultStore());
-double editorZoomSetting(const Preferences &prefs = defaultStore());
+// Whose body size and zoom a reader takes: the ordinary editor's, or the
+// composition room's ("compositionFontSize" while it holds a size of 9 to
+// 36, and "compositionZoom"). Each editor knows which it is.
+enum class Sizing { editor, composition };
+
+double editorFontSize(const Preferences &prefs = defaultStore(), Sizing sizing = Sizing::editor);
+double editorZoomSetting(const Preferences &prefs = defaultStore(), Sizing sizing = Sizing::editor);
 // Stores the factor clamped to 0.5-2 and rounded to two decimals under the
-// zoom key of the current mode.
-void setEditorZoom(double factor, Preferences &prefs);
+// zoom key of the sizing.
+void setEditorZoom(double factor, Preferences &prefs, Sizing sizing = Sizing::editor);
 double editorLineHeightSetting(const Preferences &prefs = defaultStore());
 double editorParagraphSpacingSetting(const Preferences &prefs = defaultStore());
 // Points after each paragraph: the spacing fraction of the zoomed body size.
-double editorParagraphSpacingPoints(const Preferences &prefs = defaultStore());
+double editorParagraphSpacingPoints(const Preferences &prefs = defaultStore(), Sizing sizing = Sizing::editor);
 int lineLengthLimitSetting(const Preferences &prefs = defaultStore());
 // The reading column in points; the largest finite double when unlimited.
-double editorColumnWidth(const Preferences &prefs = defaultStore());
+double editorColumnWidth(const Preferences &prefs = defaultStore(), Sizing sizing = Sizing::editor);
 // The code font size: "editorMonoFontSize" as is when within 9-36, else the
 // zoomed body size times 0.875.
-double editorCodeFontSize(const Preferences &prefs = defaultStore());
+double editorCodeFontSize(const Preferences &prefs = defaultStore(), Sizing sizing = Sizing::editor);
 MarkupMode markupModeSetting(const Preferences &prefs = defaultStore());
 AppAppearance appearanceSetting(const Preferences &prefs = defaultStore());
 QString highlightColorName(const Preferences &prefs = defaultStore());
@@ -91,9 +97,9 @@ bool taskStrikethroughSetting(const Preferences &prefs = defaultStore());
 
 // Fonts. The default body font is the system's monospaced font; a family is
 // used only when the system resolves it to itself.
-QFont editorBodyFont(const Preferences &prefs = defaultStore());
+QFont editorBodyFont(const Preferences &prefs = defaultStore(), Sizing sizing = Sizing::editor);
 QFont editorMonoFont(double pointSize, const Preferences &prefs = defaultStore());
-QFont editorCodeFont(const Preferences &prefs = defaultStore());
+QFont editorCodeFont(const Preferences &prefs = defaultStore(), Sizing sizing = Sizing::editor);
 // The font with the installed CJK fallback families appended, so Chinese,
 // Japanese and Korean text is drawn from a font that has it.
 QFont editorFontWithFallbacks(const QFont &font);

@@ -34,7 +34,8 @@ struct Settings {
     // span styles); only compared.
     QString fontSignature;
 
-    static Settings fromPreferences(const Preferences &prefs);
+    static Settings fromPreferences(const Preferences &prefs,
+                                    EditorPreferences::Sizing sizing = EditorPreferences::Sizing::editor);
     // Changes whenever a setting that shapes the Markdown table changes.
     QString markdownSignature() const;
 };

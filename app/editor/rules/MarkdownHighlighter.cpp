@@ -81,12 +81,12 @@ TextStyle fontAndColor(const FontSpec &font, Role role)
 
 using namespace detail;
 
-Settings Settings::fromPreferences(const Preferences &prefs)
+Settings Settings::fromPreferences(const Preferences &prefs, EditorPreferences::Sizing sizing)
 {
     namespace EP = EditorPreferences;
     Settings s;
-    s.bodySize = EP::editorFontSize(prefs) * EP::editorZoomSetting(prefs);
-    s.codeSize = EP::editorCodeFontSize(prefs);
+    s.bodySize = EP::editorFontSize(prefs, sizing) * EP::editorZoomSetting(prefs, sizing);
+    s.codeSize = EP::editorCodeFontSize(prefs, sizing);
     s.highlightColorName = EP::highlightColorName(prefs);
     s.taskFade = EP::taskFadeSetting(prefs);
     s.taskStrikethrough = EP::taskStrikethroughSetting(prefs);

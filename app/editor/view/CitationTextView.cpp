@@ -9,6 +9,7 @@
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/EditorKeyHandler.h"
 #include "app/editor/view/SearchHighlightOverlay.h"
+#include "app/model/core/ItemDragFormat.h"
 #include "app/model/core/NotificationBus.h"
 
 #include <QDeadlineTimer>
@@ -109,15 +110,17 @@ CitationTextView::~CitationTextView()
 void CitationTextView::updateCaretMetrics()
 {
     EditorDocumentLayout::Metrics metrics = m_layout->metrics();
-    metrics.caretWidth = editorCaretWidth();
+    metrics.caretWidth = editorCaretWidth(m_state.sizing);
     m_layout->setMetrics(metrics);
     // The area repainted for the caret: whole pixels, wider than drawn.
     setCursorWidth(int(std::ceil(metrics.caretWidth)) + 1);
 }
 
-double CitationTextView::editorCaretWidth()
+double CitationTextView::editorCaretWidth(EditorPreferences::Sizing sizing)
 {
-    return EditorGeometry::caretWidth(EditorPreferences::editorFontSize(), EditorPreferences::editorZoomSetting());
+    const Preferences &prefs = EditorPreferences::defaultStore();
+    return EditorGeometry::caretWidth(EditorPreferences::editorFontSize(prefs, sizing),
+                                      EditorPreferences::editorZoomSetting(prefs, sizing));
 }
 
 void CitationTextView::layoutPendingParagraphs()
@@ -656,11 +659,17 @@ QSize CitationTextView::sizeHint() const
 
 bool CitationTextView::canInsertFromMimeData(const QMimeData *source) const
 {
+    // Binder items dragged over the text carry their identifiers as text for
+    // the other boards; in prose they would only be stray identifiers.
+    if (source->hasFormat(ItemDragFormat::binderRows()))
+        return false;
     return (m_mimeAcceptor && m_mimeAcceptor(*source)) || QTextEdit::canInsertFromMimeData(source);
 }
 
 void CitationTextView::insertFromMimeData(const QMimeData *source)
 {
+    if (source->hasFormat(ItemDragFormat::binderRows()))
+        return;
     if (m_mimeHandler && m_mimeHandler(*source, m_dropping))
         return;
     // Plain text goes in as the writer's edit (a drop has put the caret at

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/TextRange.h"
 #include "app/editor/rules/CharacterEdit.h"
+#include "app/editor/rules/EditorPreferences.h"
 
 #include <QHash>
 #include <QPointer>
@@ -138,10 +139,12 @@ public:
     const QList<TextRange> &searchMatches() const;
 
     // The insertion point's width from the size and zoom settings.
-    static double editorCaretWidth();
+    static double editorCaretWidth(EditorPreferences::Sizing sizing = EditorPreferences::Sizing::editor);
 
     // ---- Per-document editing state the features share ---------------
     struct State {
+        // Whose size and zoom settings this editor follows.
+        EditorPreferences::Sizing sizing = EditorPreferences::Sizing::editor;
         QStringList citationKeys;
         bool lastCharacterEditChangedLineStructure = false;
         double lastCharacterEditTime = 0; // seconds of uptime

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/BoardItem.h"
+#include "app/model/board/BoardLayouts.h"
 
 #include <QObject>
 #include <QPointF>
@@ -74,6 +75,25 @@ public:
     FrameContents frameContents(const BoardItem &frame, const QUuid &board) const;
     void moveFrameContents(const BoardItem &frameBeforeDrag, const QUuid &board, double dx, double dy);
     void moveBoardItems(const QSet<QUuid> &objects, const QUuid &board, double dx, double dy);
+    // A frame dragged alone: it lands at its new place (never left of or
+    // above the origin) and what lay inside it moves the whole way along,
+    // in one board write and one manifest write.
+    void moveFrame(const BoardItem &frameBeforeDrag, const QUuid &board, double dx, double dy);
+    // New frames from align and distribute: cards' positions (divided by
+    // `scale`) in one manifest write, objects' places (their sizes kept) in
+    // one board write; nothing lands left of or above the origin.
+    void applyFrames(const QList<BoardObjRef> &refs, const QUuid &board, double scale);
+    // The board as a mind map of its container (BoardLayouts::mindMap): the
+    // cards put on the board and placed in one manifest write, the nodes and
+    // connectors in one board write.
+    void arrangeAsMindMap(const QUuid &board, double scale);
+    // Cards dropped on the board (the container's own children only, others
+    // are passed over) at their stored (unscaled) positions, put on the
+    // board: one manifest write for all of them. Whether any was placed.
+    bool placeDroppedCards(const QList<std::pair<QUuid, QPointF>> &cards, const QUuid &board);
+    // A new, empty frame around the selection, last on the board; none for
+    // an empty selection.
+    std::optional<BoardItem> wrapInFrame(const QList<BoardObjRef> &refs, const QUuid &board);
     void resetBoardLayout(const QUuid &board);
     void setBoardBackdrop(const std::optional<QString> &backdrop, const QUuid &board);
 

@@ -1,9 +1,10 @@
 #include "app/model/composition/CompositionState.h"
 
+#include "app/model/project/ProjectModel.h"
+
+#include <QPointer>
+
 namespace velto {
-namespace {
-bool g_compositionModeActive = false;
-} // namespace
 
 CompositionState::CompositionState(std::function<QString()> groupViewMode, std::function<QString()> projectURL,
                                    QObject *parent)
@@ -11,16 +12,21 @@ CompositionState::CompositionState(std::function<QString()> groupViewMode, std::
 {
 }
 
-bool CompositionState::compositionModeActive()
+CompositionState &CompositionState::of(ProjectModel &model)
 {
-    return g_compositionModeActive;
+    if (auto *found = model.findChild<CompositionState *>(QString(), Qt::FindDirectChildrenOnly))
+        return *found;
+    QPointer<ProjectModel> guarded(&model);
+    return *new CompositionState([guarded] { return guarded ? guarded->groupViewMode() : QString(); },
+                                 [guarded] { return guarded ? guarded->projectURL() : QString(); }, &model);
 }
 
 void CompositionState::setComposition(bool value)
 {
+    if (m_isComposition == value)
+        return;
     m_isComposition = value;
     publish("isComposition");
-    g_compositionModeActive = m_isComposition;
 }
 
 void CompositionState::enterComposition(bool windowed)

@@ -69,28 +69,50 @@ QList<BinderItem> linkedDocuments(ProjectModel &model, const QUuid &id)
     const QString text = model.loadDocumentText(id);
     if (text.isEmpty())
         return {};
-    const WikiLinkResolver resolver(model.root());
+    return itemsFor(model, linkedIDs(LinkTargets(model.root(), model.draftFolderName()), id, text));
+}
+
+LinkTargets::LinkTargets(const BinderItem &root, const QString &draftFolderName) : resolver(root)
+{
+    for (const auto &entry : root.flattened(0)) {
+        const BinderItem &item = entry.first;
+        if (item.isFolder || !item.fileName || !resolver.isLive(item.id))
+            continue;
+        const QString &name = *item.fileName;
+        const QString path = name.contains(u'/') ? name : draftFolderName + u'/' + name;
+        paths.append({item.id, path, encodedPath(path)});
+    }
+}
+
+QList<QUuid> linkedIDs(const LinkTargets &targets, const QUuid &id, const QString &text)
+{
+    if (text.isEmpty())
+        return {};
     QList<QUuid> taken;
     QSet<QUuid> seen;
-    for (const BinderItem &item : flattenedBinder(model)) {
-        if (item.id == id || item.isFolder || !item.fileName || seen.contains(item.id) || !resolver.isLive(item.id))
+    // Every path holds a "/" (a file's folder, at least the draft folder),
+    // encoded or not: a text without one links to no path.
+    const bool mayHoldPaths = text.contains(u'/');
+    for (const LinkTargets::Path &path : targets.paths) {
+        if (!mayHoldPaths)
+            break;
+        if (path.id == id || seen.contains(path.id))
             continue;
-        const QString path = relativePath(model, item);
-        if (text.contains(path) || text.contains(encodedPath(path))) {
-            taken.append(item.id);
-            seen.insert(item.id);
+        if (text.contains(path.path) || text.contains(path.encoded)) {
+            taken.append(path.id);
+            seen.insert(path.id);
         }
     }
     if (text.contains(QLatin1String("[["))) {
         for (const RegexMatch &match : WikiLinkResolver::pattern().allMatches(text)) {
-            const auto target = resolver.resolve(match.captured(1));
+            const auto target = targets.resolver.resolve(match.captured(1));
             if (!target || *target == id || seen.contains(*target))
                 continue;
             taken.append(*target);
             seen.insert(*target);
         }
     }
-    return itemsFor(model, taken);
+    return taken;
 }
 
 QList<BinderItem> backlinks(ProjectModel &model, const QUuid &id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/model/links/WikiLinkResolver.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,22 @@ std::optional<QUuid> resolveWikiLink(ProjectModel &model, const QString &target)
 // Path-linked items first, in binder order, then wiki-linked ones in order
 // of first occurrence; each once.
 QList<BinderItem> linkedDocuments(ProjectModel &model, const QUuid &id);
+
+// What a text can link to, taken from a binder once: every live item's
+// path as links write it, and the wiki-link resolver. A value that may be
+// read on any thread.
+struct LinkTargets {
+    LinkTargets(const BinderItem &root, const QString &draftFolderName);
+    struct Path {
+        QUuid id;
+        QString path;
+        QString encoded;
+    };
+    QList<Path> paths; // in binder order
+    WikiLinkResolver resolver;
+};
+// The ids linkedDocuments gives for the text of the document `id`.
+QList<QUuid> linkedIDs(const LinkTargets &targets, const QUuid &id, const QString &text);
 // In binder order.
 QList<BinderItem> backlinks(ProjectModel &model, const QUuid &id);
 // Up to 20 documents, in binder order, that mention the title (at least

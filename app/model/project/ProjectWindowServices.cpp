@@ -1,5 +1,7 @@
 #include "app/model/project/ProjectWindowServices.h"
 
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/cloud/CloudConflicts.h"
 #include "app/model/cloud/NotDownloadedFiles.h"
 #include "app/model/cloud/SyncMonitor.h"
@@ -251,6 +253,10 @@ void ProjectWindowServices::syncNow()
     steps.syncMonitor = [this] { return m_monitor.get(); };
     steps.refreshSyncPhase = [this] { m_syncEvents->refreshSyncPhase(); };
     SyncNow::run(steps);
+    // The board's refused uploads go again now rather than at their next
+    // turn.
+    if (model && !model->projectURL().isEmpty())
+        ProjectBoardSession::of(*model).boards().retryFailedUploads();
 }
 
 // ---- Following the window ---------------------------------------------------------

@@ -62,29 +62,38 @@ QList<std::pair<QUuid, QUuid>> mapTheManuscript(ProjectModel &model)
 {
     const bool research = model.preferences().boolValue(QStringLiteral("mapIndexResearch"), true);
     const std::optional<BinderItem> trash = model.trashFolder();
-    QList<BinderItem> documents;
+    QList<MapDocument> documents;
     for (const auto &[item, depth] : model.root().flattened(0)) {
         Q_UNUSED(depth);
-        if (item.isFolder || (trash && trash->find(item.id)))
+        if (!isMapped(item, research) || (trash && trash->find(item.id)))
             continue;
-        if (isManuscriptDocument(item) || (research && item.isResource && item.isTextResource()))
-            documents.append(item);
+        // A research note is read only when it is open.
+        const QString text = item.isResource ? model.documents().text(item.id).value_or(QString())
+                                             : model.documentText(item.id);
+        documents.append({item.id, item.title, text});
     }
-    QHash<QUuid, QString> texts;
+    return referencePairs(documents);
+}
+
+bool isMapped(const BinderItem &item, bool research)
+{
+    if (item.isFolder)
+        return false;
+    return isManuscriptDocument(item) || (research && item.isResource && item.isTextResource());
+}
+
+QList<std::pair<QUuid, QUuid>> referencePairs(const QList<MapDocument> &documents)
+{
     QHash<QString, QUuid> byTitle;
     QHash<QString, QUuid> byLabel;
     static const Regex definition(QStringLiteral("\\{#((?:fig|sec|eq|tbl|lst):[A-Za-z0-9_:.-]+)"));
     static const Regex reference(QStringLiteral("[-+]?@((?:[Ff]ig|[Ss]ec|[Ee]q|[Tt]bl|[Ll]st):[A-Za-z0-9_:.-]+)"));
     static const Regex wiki(QStringLiteral("\\[\\[([^\\]|#]+)"));
-    for (const BinderItem &item : std::as_const(documents)) {
-        // A research note is read only when it is open.
-        const QString text = item.isResource ? model.documents().text(item.id).value_or(QString())
-                                             : model.documentText(item.id);
-        texts.insert(item.id, text);
-        byTitle.insert(item.title.toLower(), item.id);
-        if (text.contains(QLatin1StringView("{#")) && definition.isValid())
-            for (const RegexMatch &match : definition.allMatches(text))
-                byLabel.insert(match.captured(1), item.id);
+    for (const MapDocument &document : documents) {
+        byTitle.insert(document.title.toLower(), document.id);
+        if (document.text.contains(QLatin1StringView("{#")) && definition.isValid())
+            for (const RegexMatch &match : definition.allMatches(document.text))
+                byLabel.insert(match.captured(1), document.id);
     }
     QList<std::pair<QUuid, QUuid>> edges;
     QSet<QString> seen;
@@ -97,8 +106,8 @@ QList<std::pair<QUuid, QUuid>> mapTheManuscript(ProjectModel &model)
         seen.insert(pair);
         edges.append({source, target});
     };
-    for (const BinderItem &item : std::as_const(documents)) {
-        const QString &text = texts[item.id];
+    for (const MapDocument &document : documents) {
+        const QString &text = document.text;
         if (text.contains(u'@') && reference.isValid()) {
             for (const RegexMatch &match : reference.allMatches(text)) {
                 QString label = match.captured(1);
@@ -107,7 +116,7 @@ QList<std::pair<QUuid, QUuid>> mapTheManuscript(ProjectModel &model)
                 const qsizetype colon = label.indexOf(u':');
                 label = label.left(colon).toLower() + label.mid(colon);
                 if (const auto target = byLabel.constFind(label); target != byLabel.constEnd())
-                    add(item.id, *target);
+                    add(document.id, *target);
             }
         }
         if (text.contains(QLatin1StringView("[[")) && wiki.isValid()) {
@@ -116,7 +125,7 @@ QList<std::pair<QUuid, QUuid>> mapTheManuscript(ProjectModel &model)
                 const QString title = ReviewDocuments::trimmedSpacesAndTabs(parts.isEmpty() ? QString() : parts.last())
                                           .toLower();
                 if (const auto target = byTitle.constFind(title); target != byTitle.constEnd())
-                    add(item.id, *target);
+                    add(document.id, *target);
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/model/BinderItem.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -20,6 +22,18 @@ namespace ManuscriptViews {
 // document's title. Manuscript documents only, and research notes with a
 // text extension while "mapIndexResearch" is on (the default).
 QList<std::pair<QUuid, QUuid>> mapTheManuscript(ProjectModel &model);
+
+// The same over texts already read (any thread): each document with its
+// title and text, in binder order.
+struct MapDocument {
+    QUuid id;
+    QString title;
+    QString text;
+};
+QList<std::pair<QUuid, QUuid>> referencePairs(const QList<MapDocument> &documents);
+// Whether the map reads the item: a manuscript document, or with `research`
+// a research note with a text extension.
+bool isMapped(const BinderItem &item, bool research);
 
 struct ComparisonPoint {
     QDateTime date; // whole minutes

@@ -4,7 +4,7 @@
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/shell/menus/MenuPreferences.h"
+#include "app/window/state/MenuPreferences.h"
 
 #include <vector>
 

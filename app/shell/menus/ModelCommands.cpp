@@ -11,6 +11,7 @@
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/preview/PreviewPaneModel.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
@@ -20,8 +21,11 @@
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
-#include "app/shell/menus/MenuPreferences.h"
+#include "app/preview/PreviewWindow.h"
 #include "app/window/RootWindowSheets.h"
+#include "app/window/state/EditorConfiguration.h"
+#include "app/window/state/MenuPreferences.h"
+#include "app/window/state/WindowSettings.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -34,6 +38,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 #include <QVariantMap>
@@ -323,6 +328,54 @@ void registerEditCommands(CommandController &commands, ProjectModel &model, cons
     commands.registerHandler(C::OutdentItem, run(&ProjectModel::outdentSelection));
 }
 
+// The preview beside the editor or in its window (the "previewInWindow"
+// setting decides which the View menu offers), and printing it.
+void registerPreviewCommands(CommandController &commands, ProjectModel &model)
+{
+    Preferences &prefs = commands.preferences();
+    QPointer<ProjectModel> weak(&model);
+    const auto reveal = [weak](const QString &word, const QString &context) {
+        if (weak)
+            EditorConfiguration::revealPreviewSource(*weak, word, context);
+    };
+    commands.registerToggle(
+        C::ShowPreview,
+        [weak](bool shown) {
+            if (!weak)
+                return;
+            weak->setShowPreview(shown);
+            weak->saveLayout();
+        },
+        [weak] { return weak && weak->showPreview(); });
+    commands.registerHandler(C::ShowPreviewWindow, [weak, &prefs, reveal] {
+        if (weak)
+            PreviewWindow::toggle(*weak, prefs, reveal);
+    });
+    // Print makes the preview visible, then asks it to print (after it has
+    // rendered when it was not there yet).
+    commands.registerHandler(C::Print, [weak, &prefs, reveal] {
+        if (!weak)
+            return;
+        // A preview window on screen prints (also beside a shown pane, so
+        // the page prints once); else the window or the pane, made visible.
+        const bool inWindow = PreviewWindow::bringToFront(*weak) || WindowSettings::previewInWindow(prefs);
+        if (inWindow) {
+            if (!PreviewWindow::isVisibleFor(*weak))
+                PreviewWindow::toggle(*weak, prefs, reveal);
+        } else if (!weak->showPreview()) {
+            weak->setShowPreview(true);
+            weak->saveLayout();
+        }
+        const QString host = QString::fromLatin1(inWindow ? PreviewPaneModel::windowHost : PreviewPaneModel::paneHost);
+        QTimer::singleShot(0, weak.data(), [weak, host] {
+            if (weak)
+                NotificationBus::instance().post(NotificationBus::Name::PrintPreview,
+                                                 QVariant::fromValue<QObject *>(weak.data()),
+                                                 {{QStringLiteral("host"), host}});
+        });
+    });
+}
+
 void registerViewCommands(CommandController &commands, ProjectModel &model, const ModelCommandContext &context)
 {
     Preferences &prefs = commands.preferences();
@@ -341,8 +394,7 @@ void registerViewCommands(CommandController &commands, ProjectModel &model, cons
                                  m.setShowBinder(!m.showBinder());
                                  m.saveLayout();
                              }));
-    // Show Preview waits for the preview pane: until a build has one, the
-    // item stays off rather than tick a flag that shows nothing.
+    registerPreviewCommands(commands, model);
     commands.registerHandler(C::ShowInspector, run([](ProjectModel &m) { setInspectorShown(m, !m.showInspector()); }));
     commands.registerHandler(C::CommentsAndSuggestions, run([](ProjectModel &m) {
                                  m.setShowReview(true);
@@ -369,21 +421,22 @@ void registerViewCommands(CommandController &commands, ProjectModel &model, cons
                                      QDesktopServices::openUrl(QUrl::fromLocalFile(path));
                              }));
 
-    // Zoom steps the editor, or asks a freeform canvas in front to zoom.
-    const auto zoom = [controller, &prefs](const char *board, void (*step)(Preferences &)) {
-        return [controller, &prefs, board, step] {
+    const auto inComposition = [controller] {
+        return controller && controller->state().hasModel() && controller->state().isComposition;
+    };
+    // Zoom steps the editor (the room's own zoom while this window shows the
+    // composition room), or asks a freeform canvas in front to zoom.
+    const auto zoom = [controller, &prefs, inComposition](const char *board, void (*step)(Preferences &, bool)) {
+        return [controller, &prefs, board, step, inComposition] {
             if (controller && controller->state().isFreeformActive())
                 NotificationBus::instance().post(NotificationBus::Name::BoardZoom, QString::fromLatin1(board));
             else
-                step(prefs);
+                step(prefs, inComposition());
         };
     };
     commands.registerHandler(C::ZoomIn, zoom("in", &MenuPreferences::zoomIn));
     commands.registerHandler(C::ZoomOut, zoom("out", &MenuPreferences::zoomOut));
     commands.registerHandler(C::ActualSize, zoom("fit", &MenuPreferences::actualSize));
-    const auto inComposition = [controller] {
-        return controller && controller->state().hasModel() && controller->state().isComposition;
-    };
     commands.registerHandler(C::IncreaseTextSize,
                              [&prefs, inComposition] { MenuPreferences::adjustTextSize(prefs, 1, inComposition()); });
     commands.registerHandler(C::DecreaseTextSize,

@@ -14,6 +14,10 @@
 #include "app/panels/download/DownloadOverlay.h"
 #include "app/panels/split/ResizableSplitView.h"
 #include "app/reading/research/ResearchFileViewer.h"
+#include "app/panels/PanelStyle.h"
+#include "app/panels/PanelWidgets.h"
+#include "app/preview/PreviewPane.h"
+#include "app/preview/PreviewWindow.h"
 #include "app/review/EditorReviewParts.h"
 #include "app/window/content/EditorBars.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -24,6 +28,8 @@
 #include "app/window/state/WindowSettings.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -74,6 +80,12 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     // row, instead of pushing over the panel beside it or holding the
     // window wide: a narrow window stays possible with a panel open.
     setMinimumWidth(int(PaneWidths::editorMin / 2));
+
+    m_previewToggle = new SymbolButton(QStringLiteral("eye"), PanelStyle::Tone::secondary, m_header);
+    m_header->addAccessory(m_previewToggle);
+    connect(m_previewToggle, &QToolButton::clicked, this, [this] {
+        togglePreview(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+    });
 
     NotificationBus &bus = NotificationBus::instance();
     connect(&bus, &NotificationBus::addComment, this, &EditorPaneRow::addCommentRequested);
@@ -127,6 +139,8 @@ void EditorPaneRow::followSelection()
 
 void EditorPaneRow::showSelection()
 {
+    // The preview follows whatever the editors end up showing.
+    const auto followPreview = qScopeGuard([this] { updatePreviewDocument(); });
     const QSet<QUuid> &selection = m_model.editorSelection();
     // Any other selection ends the isolation of a document.
     if (m_isolated && selection != QSet<QUuid>{*m_isolated})
@@ -213,6 +227,53 @@ void EditorPaneRow::updateQuoteTargets()
         if (pane)
             pane->setQuoteTarget(m_shownDocument);
     }
+void EditorPaneRow::updatePreviewDocument()
+{
+    if (!m_preview)
+        return;
+    std::optional<QUuid> document = m_shownDocument;
+    if (!document && !m_paired) {
+        if (const std::optional<QUuid> primary = m_model.primarySelectionID()) {
+            const std::optional<BinderItem> item = m_model.itemWithID(*primary);
+            if (item && !item->isFolder && !item->isResource)
+                document = item->id;
+        }
+    }
+    m_preview->setDocument(document);
+}
+
+void EditorPaneRow::togglePreview(bool ownWindow)
+{
+    const auto reveal = [this](const QString &word, const QString &context) {
+        EditorConfiguration::revealPreviewSource(m_model, word, context);
+    };
+    if (WindowSettings::previewInWindow(m_prefs)) {
+        PreviewWindow::toggle(m_model, m_prefs, reveal);
+        return;
+    }
+    if (ownWindow) {
+        PreviewWindow::toggle(m_model, m_prefs, reveal);
+        if (PreviewWindow::isVisibleFor(m_model)) {
+            m_model.setShowPreview(false);
+            m_model.saveLayout();
+        }
+        return;
+    }
+    if (PreviewWindow::bringToFront(m_model))
+        return;
+    m_model.setShowPreview(!m_model.showPreview());
+    m_model.saveLayout();
+}
+
+void EditorPaneRow::refreshPreviewToggle()
+{
+    const bool inWindow = WindowSettings::previewInWindow(m_prefs);
+    const bool shown = !inWindow && m_model.showPreview();
+    m_previewToggle->setSymbol(shown ? QStringLiteral("eye.fill") : QStringLiteral("eye"));
+    m_previewToggle->setTone(shown ? PanelStyle::Tone::accent : PanelStyle::Tone::secondary);
+    m_previewToggle->setToolTip(inWindow
+                                    ? tr("Open the preview in its own window (Ctrl+Alt+P)")
+                                    : tr("Toggle live preview (Ctrl+Alt+P) — Ctrl-click to open it in its own window"));
 }
 
 void EditorPaneRow::updateDownloadOverlay()
@@ -276,6 +337,8 @@ void EditorPaneRow::updatePanes()
     set.previewInWindow = WindowSettings::previewInWindow(m_prefs);
     set.splitDocID = m_model.splitDocID();
     set.thirdDocID = m_model.thirdDocID();
+    set.previewAvailable = true;
+    refreshPreviewToggle();
 
     const auto keepPane = [this](SecondaryEditorPane *&pane, const std::optional<QUuid> &id, const QString &help,
                                  void (EditorPaneRow::*close)()) {
@@ -298,6 +361,20 @@ void EditorPaneRow::updatePanes()
     keepPane(m_splitPane, set.splitDocID, tr("Close the split editor"), &EditorPaneRow::closeSplit);
     keepPane(m_thirdPane, set.hasThird() ? set.thirdDocID : std::nullopt, tr("Close the third pane"),
              &EditorPaneRow::closeThird);
+
+    if (set.previewIsPane() && !m_preview) {
+        m_preview = new PreviewPane(
+            m_model, m_prefs, [this] { m_model.setShowPreview(false); },
+            [this](const QString &word, const QString &context) {
+                EditorConfiguration::revealPreviewSource(m_model, word, context);
+            },
+            this);
+        updatePreviewDocument();
+    } else if (!set.previewIsPane() && m_preview) {
+        m_preview->deleteLater();
+        m_preview->setParent(nullptr);
+        m_preview = nullptr;
+    }
 
     if (m_paneSetBuilt && set.splitIdentity() == m_paneSet.splitIdentity() && set.panes() == m_paneSet.panes())
         return;
@@ -325,6 +402,8 @@ void EditorPaneRow::relayout()
             panes.append(m_splitPane);
         else if (kind == EditorPaneKind::third)
             panes.append(m_thirdPane);
+        else if (kind == EditorPaneKind::preview)
+            panes.append(m_preview);
     }
     // The panes move into the new split; only the split itself is new.
     if (m_split) {

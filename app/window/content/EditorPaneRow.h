@@ -21,11 +21,13 @@ class DownloadOverlay;
 
 class MarkdownEditor;
 class Preferences;
+class PreviewPane;
 class ProjectModel;
 class ResearchFileViewer;
 class ResizableSplitView;
 class ScriveningsStack;
 class SecondaryEditorPane;
+class SymbolButton;
 
 // The editor row of the detail area: the editor of the selected document,
 // then the split editor and the third pane when they are open. The editors
@@ -69,6 +71,13 @@ public:
     // The research file viewer, once a research entry was shown.
     ResearchFileViewer *researchViewer() const { return m_research; }
     SecondaryEditorPane *thirdPane() const { return m_thirdPane; }
+    // The live preview beside the editors, while it is shown as a pane.
+    PreviewPane *previewPane() const { return m_preview; }
+    // The header's eye: the preview pane, or the preview window.
+    SymbolButton *previewToggle() const { return m_previewToggle; }
+    // Its action; `ownWindow` (a Ctrl-click) opens the preview in a window
+    // of its own instead of the pane.
+    void togglePreview(bool ownWindow);
 
     // The binder changed (titles, section types): the header follows.
     void refreshHeader();
@@ -104,6 +113,10 @@ private:
     QWidget *restingPage(const std::optional<BinderItem> &item);
     void updateQuoteTargets();
     void relayout();
+    // The document the preview pane shows: the main editor's, else (a
+    // stack) the selected document.
+    void updatePreviewDocument();
+    void refreshPreviewToggle();
     void storeWeights(const QString &key, const QList<double> &weights);
     void addCommentRequested(const QVariant &object);
     void splitRequested(const QVariant &object, const QVariantMap &userInfo);
@@ -128,6 +141,8 @@ private:
     DownloadOverlay *m_download = nullptr;
     SecondaryEditorPane *m_splitPane = nullptr;
     SecondaryEditorPane *m_thirdPane = nullptr;
+    PreviewPane *m_preview = nullptr;
+    SymbolButton *m_previewToggle = nullptr;
     ResizableSplitView *m_split = nullptr;
     EditorPaneSet m_paneSet;
     bool m_paneSetBuilt = false;

@@ -26,6 +26,9 @@
 #include "app/window/content/FloatingReferences.h"
 #include "app/window/content/ToolbarFade.h"
 #include "app/window/content/WindowToolbar.h"
+#include "app/aids/singlefile/SingleFileSidebar.h"
+#include "app/window/composition/CompositionHost.h"
+#include "app/model/composition/CompositionState.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/TypingFocusLayout.h"
 #include "app/window/state/WindowGeometry.h"
@@ -239,6 +242,9 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     layout->setSpacing(0);
     layout->addWidget(m_toolbar);
     layout->addWidget(m_columns, 1);
+    // The writing room stands in for the whole layout while the window is
+    // in the composition.
+    new CompositionHost(*this, model, m_prefs, *layout, {m_toolbar, m_columns});
 
     m_widthSettle = m_options.steps();
     m_sidebarSettle = m_options.steps();
@@ -262,6 +268,8 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     });
     connect(m_toolbar, &WindowToolbar::binderToggled, this, &ProjectContentView::setBinderVisible);
     connect(m_toolbar, &WindowToolbar::modeChosen, this, &ProjectContentView::switchViewMode);
+    connect(m_toolbar, &WindowToolbar::compositionRequested, this,
+            [this](bool windowed) { CompositionState::of(m_model).toggleComposition(windowed); });
 
     updateSidebarContent();
     // A mode the model brought along is shown only when its view exists.
@@ -525,6 +533,13 @@ void ProjectContentView::buildSearchHeader(QWidget *column)
 
 void ProjectContentView::beginSearch()
 {
+    // A single-file window searches its open files in its own sidebar.
+    if (auto *loose = qobject_cast<SingleFileSidebar *>(m_binder)) {
+        if (!m_sidebarShown)
+            setColumnShown(true);
+        loose->startSearch();
+        return;
+    }
     if (!m_searchHeader)
         return;
     if (!m_sidebarShown)
@@ -597,7 +612,9 @@ void ProjectContentView::toggleReferencesWindow()
 
 void ProjectContentView::updateSidebarContent()
 {
-    const bool results = SidebarRules::showsSearchResults(m_model.searchQuery());
+    // A single-file window's sidebar shows its matches itself.
+    const bool results = SidebarRules::showsSearchResults(m_model.searchQuery())
+                         && !qobject_cast<SingleFileSidebar *>(m_binder);
     if (results && !m_searchResults) {
         m_searchResults = new SearchResultsView(m_model, m_sidebarStack);
         m_sidebarStack->addWidget(m_searchResults);
@@ -800,7 +817,9 @@ void ProjectContentView::hideEvent(QHideEvent *event)
 void ProjectContentView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!isVisible())
+    // The writing room narrows the window to its column: the panels it
+    // stands in for keep their places for when the room goes.
+    if (!isVisible() || CompositionState::of(m_model).isComposition())
         return;
     const double width = this->width();
     m_widthSettle->schedule([this, width] { windowWidthSettled(width); });

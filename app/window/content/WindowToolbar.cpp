@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QWidget>
 
@@ -135,6 +136,12 @@ WindowToolbar::WindowToolbar(ProjectModel &model, const QList<GroupViewMode> &mo
     auto *trailing = new QWidget(this);
     trailing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     addWidget(trailing);
+
+    QAction *composition = addAction(themed("view-fullscreen"), tr("Composition Mode"));
+    composition->setToolTip(tr("Write in the distraction-free room (F11) — Alt-click for a window instead of full screen"));
+    connect(composition, &QAction::triggered, this, [this] {
+        emit compositionRequested(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
+    });
 
     for (const PanelItem &item : panelItems) {
         const bool projectOnly = item.panel == RightPanel::bibliography || item.panel == RightPanel::inspector;

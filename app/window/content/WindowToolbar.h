@@ -39,6 +39,8 @@ public:
 signals:
     void modeChosen(velto::GroupViewMode mode);
     void binderToggled(bool shown);
+    // The composition button: with Alt held, the room opens windowed.
+    void compositionRequested(bool windowed);
 
 private:
     ProjectModel &m_model;

@@ -112,6 +112,7 @@ RevealInProject &revealerOf(ProjectModel &model)
             window->activateWindow();
         }
     };
+    hooks.postRevealInEditor = &RevealInProject::postOnBus;
     return *new RevealInProject(model, std::move(hooks), &model);
 }
 
@@ -189,6 +190,12 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
         deferWithModel(guarded, [has](ProjectModel &m) { m.editorTarget().setHasClearTarget(has); });
     };
     return inputs;
+}
+
+void revealPreviewSource(ProjectModel &model, const QString &word, const QString &context)
+{
+    deferWithModel(QPointer<ProjectModel>(&model),
+                   [word, context](ProjectModel &m) { revealerOf(m).revealPreviewSource(word, context); });
 }
 
 } // namespace velto::EditorConfiguration

@@ -26,6 +26,10 @@ QSet<QString> styleCategoriesFromRaw(const QString &raw);
 // The whole configuration for `item` of the project.
 EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderItem &item);
 
+// Takes a passage double-clicked in the preview to its document in the
+// editor (after the caller's own call has returned).
+void revealPreviewSource(ProjectModel &model, const QString &word, const QString &context);
+
 } // namespace EditorConfiguration
 
 } // namespace velto

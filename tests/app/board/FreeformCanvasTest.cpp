@@ -3,15 +3,12 @@
 // moved and deleted, the marquee, connectors that follow a move, and the
 // zoom about the pointer.
 
-#include "app/board/view/CorkboardView.h"
-#include "app/board/view/FreeformCanvas.h"
-#include "app/model/board/ProjectBoardSession.h"
-#include "app/model/board/ProjectBoards.h"
-#include "app/model/core/Preferences.h"
-#include "app/model/project/GroupSelectionStore.h"
+#include "tests/app/board/FreeformFixture.h"
+
+#include "app/board/view/BoardFloatingBars.h"
 #include "app/model/board/BoardEditing.h"
+#include "app/model/project/GroupSelectionStore.h"
 #include "tests/app/DarkPalette.h"
-#include "tests/app/binder/BinderTestSupport.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,68 +21,7 @@
 namespace velto::testing {
 namespace {
 
-class FreeformCanvasTest : public BinderFixture {
-protected:
-    void SetUp() override
-    {
-        BinderFixture::SetUp();
-        open({folder(QStringLiteral("Draft"),
-                     {document(QStringLiteral("A"), QStringLiteral("Draft/A.md")),
-                      document(QStringLiteral("B"), QStringLiteral("Draft/B.md")),
-                      document(QStringLiteral("C"), QStringLiteral("Draft/C.md"))}),
-              standardFolder(QStringLiteral("Research")), standardFolder(QStringLiteral("Trash"))});
-        boardPrefs = std::make_unique<Preferences>(temp.filePath(QStringLiteral("board-prefs.json")));
-        CorkboardViewOptions options;
-        options.prefs = boardPrefs.get();
-        options.operations = operations.get();
-        options.containerID = id(QStringLiteral("Draft"));
-        options.forceFreeform = true;
-        board = std::make_unique<CorkboardView>(*model, std::move(options));
-        board->resize(1200, 800);
-        board->show();
-        settle();
-    }
-    void TearDown() override
-    {
-        board.reset();
-        boardPrefs.reset();
-        BinderFixture::TearDown();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 6; ++i)
-            QCoreApplication::processEvents();
-    }
-    FreeformCanvas &canvas() const { return *board->freeformCanvas(); }
-    QWidget *viewport() const { return canvas().viewport(); }
-    QPoint onScreen(const QPointF &boardPoint) const { return canvas().mapFromScene(boardPoint); }
-    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QMouseEvent event(type, QPointF(at), viewport()->mapToGlobal(QPointF(at)),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, modifiers);
-        QCoreApplication::sendEvent(viewport(), &event);
-    }
-    // A drag by `travel` screen points from a board point, in steps.
-    void drag(const QPointF &from, const QPoint &travel, const std::function<void()> &during = {})
-    {
-        const QPoint start = onScreen(from);
-        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
-        for (int step = 1; step <= 4; ++step)
-            mouse(QEvent::MouseMove, start + travel * step / 4, Qt::LeftButton);
-        if (during)
-            during();
-        mouse(QEvent::MouseButtonRelease, start + travel, Qt::NoButton);
-        settle();
-    }
-    QList<BoardItem> objects() const
-    {
-        return ProjectBoardSession::of(*model).boards().boardItemsForBoard(id(QStringLiteral("Draft")));
-    }
-
-    std::unique_ptr<Preferences> boardPrefs;
-    std::unique_ptr<CorkboardView> board;
-};
+using FreeformCanvasTest = FreeformFixture;
 
 TEST_F(FreeformCanvasTest, CardsAreDraggedWithSnappingAndStoredOnceTheDragEnds)
 {
@@ -372,11 +308,17 @@ TEST_F(FreeformCanvasTest, HoldingCDrawsConnectorsBetweenObjectsAndCards)
     EXPECT_EQ(made.toSide.value_or(QString()), QStringLiteral("left"));
     EXPECT_TRUE(made.directed.value_or(false));
     EXPECT_EQ(objects().first().x, 600); // nothing moved
-    // The other way round, onto itself, or onto nothing: no new connector.
+    // The other way round, onto itself, or onto nothing (the New Linked
+    // Object picker, closed without a choice): no new connector.
     drag(QPointF(910, 460), onScreen(QPointF(700, 460)) - onScreen(QPointF(910, 460)));
     drag(QPointF(700, 460), QPoint(5, 5));
     drag(QPointF(700, 460), onScreen(QPointF(700, 800)) - onScreen(QPointF(700, 460)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas().linkedObjectPicker() != nullptr; }, 2000));
+    canvas().linkedObjectPicker()->close();
+    settle();
     EXPECT_EQ(connectors().size(), 1);
+    canvas().setFocus();
+    QTest::keyPress(&canvas(), Qt::Key_C);
     // A card and a note, undirected by the setting.
     boardPrefs->setBool(QStringLiteral("freeformDirectedConnectors"), false);
     const QRectF a = *canvas().cardRect(id(QStringLiteral("A")));

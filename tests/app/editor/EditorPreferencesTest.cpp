@@ -1,7 +1,6 @@
 #include "app/editor/EditorInputs.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/Palette.h"
-#include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 
 #include <QJsonValue>
@@ -20,16 +19,6 @@ struct Store {
         prefs.setValue(QString::fromLatin1(key), value);
         return *this;
     }
-};
-
-// Turns the editor composition on for one test.
-struct Composition {
-    Composition() : state([] { return QStringLiteral("editor"); }, [] { return QString(); })
-    {
-        state.enterComposition(true);
-    }
-    ~Composition() { state.exitComposition(); }
-    CompositionState state;
 };
 
 } // namespace
@@ -59,22 +48,22 @@ TEST(EditorPreferencesTest, FontSizeAndZoomFallBackToTheirDefaults)
     }
 }
 
-TEST(EditorPreferencesTest, CompositionModeReadsItsOwnKeys)
+TEST(EditorPreferencesTest, TheCompositionSizingReadsItsOwnKeys)
 {
+    const EP::Sizing room = EP::Sizing::composition;
     Store s;
     s.set(EP::Keys::compositionFontSize, 40).set(EP::Keys::editorFontSize, 20).set(EP::Keys::compositionZoom, 1.5);
-    EXPECT_EQ(EP::editorFontSize(s.prefs), 20); // composition keys unread outside the mode
+    EXPECT_EQ(EP::editorFontSize(s.prefs), 20); // an ordinary editor never reads the room's keys
     EXPECT_EQ(EP::editorZoomSetting(s.prefs), 1);
-    {
-        Composition composition;
-        EXPECT_EQ(EP::editorFontSize(s.prefs), 20); // 40 is out of range: the editor rule
-        EXPECT_EQ(EP::editorZoomSetting(s.prefs), 1.5);
-        s.set(EP::Keys::editorFontSize, 50);
-        EXPECT_EQ(EP::editorFontSize(s.prefs), 16);
-        EP::setEditorZoom(1.2345, s.prefs);
-        EXPECT_EQ(s.prefs.doubleValue(QStringLiteral("compositionZoom")), 1.23);
-        EXPECT_FALSE(s.prefs.contains(QStringLiteral("editorZoom")));
-    }
+    EXPECT_EQ(EP::editorFontSize(s.prefs, room), 20); // 40 is out of range: the editor rule
+    EXPECT_EQ(EP::editorZoomSetting(s.prefs, room), 1.5);
+    s.set(EP::Keys::compositionFontSize, 24);
+    EXPECT_EQ(EP::editorFontSize(s.prefs, room), 24);
+    EXPECT_EQ(EP::editorFontSize(s.prefs), 20);
+    EXPECT_EQ(EP::editorCodeFontSize(s.prefs, room), 24 * 1.5 * 0.875);
+    EP::setEditorZoom(1.2345, s.prefs, room);
+    EXPECT_EQ(s.prefs.doubleValue(QStringLiteral("compositionZoom")), 1.23);
+    EXPECT_FALSE(s.prefs.contains(QStringLiteral("editorZoom")));
 }
 
 TEST(EditorPreferencesTest, StoredZoomIsClampedAndRounded)

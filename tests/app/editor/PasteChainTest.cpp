@@ -2,12 +2,14 @@
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/paste/EditorPaste.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/core/ItemDragFormat.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QSignalSpy>
@@ -215,4 +217,34 @@ TEST(PasteChainTest, PlainTextArrivesWithTheBuffersLineBreaks)
     fixture.view->insertFromMimeData(&data);
     EXPECT_EQ(fixture.view->editorText(), QStringLiteral("xa\nb\nc"));
     EXPECT_EQ(fixture.view->textCursor().position(), 6);
+}
+
+TEST(PasteChainTest, BinderItemsDraggedOverTheTextAreRefusedAndPlainTextIsTaken)
+{
+    const QUuid item = QUuid::createUuid();
+    const QString itemText = item.toString(QUuid::WithoutBraces).toUpper();
+    QMimeData rows;
+    rows.setData(ItemDragFormat::binderRows(), itemText.toUtf8());
+    rows.setText(itemText); // what a binder row carries for other boards
+    QMimeData plain;
+    plain.setText(QStringLiteral("words "));
+
+    PasteFixture fixture(QStringLiteral("Some prose."));
+    fixture.view->resize(400, 200);
+    const QPoint start = fixture.view->cursorRect(fixture.view->textCursor()).center();
+
+    QDragEnterEvent enterRows(start, Qt::CopyAction | Qt::MoveAction, &rows, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fixture.view->viewport(), &enterRows);
+    EXPECT_FALSE(enterRows.isAccepted());
+    QDropEvent dropRows(start, Qt::CopyAction, &rows, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fixture.view->viewport(), &dropRows);
+    fixture.view->insertFromMimeData(&rows);
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("Some prose."));
+
+    QDragEnterEvent enterPlain(start, Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fixture.view->viewport(), &enterPlain);
+    EXPECT_TRUE(enterPlain.isAccepted());
+    QDropEvent dropPlain(start, Qt::CopyAction, &plain, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fixture.view->viewport(), &dropPlain);
+    EXPECT_EQ(fixture.view->editorText(), QStringLiteral("words Some prose."));
 }

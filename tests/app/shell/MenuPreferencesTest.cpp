@@ -3,7 +3,7 @@
 // and the format bar.
 
 #include "app/model/core/Preferences.h"
-#include "app/shell/menus/MenuPreferences.h"
+#include "app/window/state/MenuPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +75,10 @@ TEST(MenuPreferencesTest, ZoomCommandsWriteTheEditorZoomRounded)
     zoomOut(prefs);
     EXPECT_DOUBLE_EQ(prefs.doubleValue(QStringLiteral("editorZoom")), 0.9);
     actualSize(prefs);
+    EXPECT_DOUBLE_EQ(prefs.doubleValue(QStringLiteral("editorZoom")), 1.0);
+    // The window that shows the composition room steps the room's zoom.
+    zoomIn(prefs, true);
+    EXPECT_DOUBLE_EQ(prefs.doubleValue(QStringLiteral("compositionZoom")), 1.1);
     EXPECT_DOUBLE_EQ(prefs.doubleValue(QStringLiteral("editorZoom")), 1.0);
 }
 

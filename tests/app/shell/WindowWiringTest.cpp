@@ -153,16 +153,6 @@ TEST_F(WindowWiringTest, TheSearchsMarksGoWhenTheSearchIsDone)
     EXPECT_TRUE(mainEditor()->textView()->searchMatches().isEmpty());
 }
 
-TEST_F(WindowWiringTest, ControlsOfViewsNotBuiltYetAreOff)
-{
-    select(sample::arrival);
-    focus(mainEditor()->textView());
-    for (const C id : {C::ShowPreview}) {
-        EXPECT_FALSE(action(id)->isEnabled()) << CommandTable::title(id).toStdString();
-        EXPECT_FALSE(action(id)->isChecked()) << CommandTable::title(id).toStdString();
-    }
-}
-
 TEST_F(WindowWiringTest, TheJournalPanelAndTodaysEntryOpenFromTheProjectMenu)
 {
     select(sample::arrival);

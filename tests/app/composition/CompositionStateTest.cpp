@@ -1,4 +1,6 @@
 #include "app/model/composition/CompositionState.h"
+#include "app/model/project/ProjectModel.h"
+#include "tests/app/ProjectModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +22,17 @@ TEST(CompositionStateTest, BoardAndEditorCompositionsFollowTheGroupView)
     EXPECT_TRUE(window.state.isCanvasComposition());
     EXPECT_FALSE(window.state.isCanvasFullScreen());
     EXPECT_FALSE(window.state.isComposition());
-    EXPECT_FALSE(CompositionState::compositionModeActive());
 
     window.state.toggleComposition(true);
     EXPECT_FALSE(window.state.isCanvasComposition());
 
     window.mode = QStringLiteral("editor");
-    window.state.toggleComposition(false);
+    window.state.toggleComposition(true);
     EXPECT_TRUE(window.state.isComposition());
+    EXPECT_TRUE(window.state.compositionEntersWindowed());
+    // The room takes the windowed entry once.
+    EXPECT_TRUE(window.state.takeEntersWindowed());
     EXPECT_FALSE(window.state.compositionEntersWindowed());
-    EXPECT_TRUE(CompositionState::compositionModeActive());
 
     // With both on, leaving ends the board composition only.
     window.mode = QStringLiteral("freeform");
@@ -38,10 +41,22 @@ TEST(CompositionStateTest, BoardAndEditorCompositionsFollowTheGroupView)
     window.state.toggleComposition(false);
     EXPECT_FALSE(window.state.isCanvasComposition());
     EXPECT_TRUE(window.state.isComposition());
-    EXPECT_TRUE(CompositionState::compositionModeActive());
     window.state.toggleComposition(false);
     EXPECT_FALSE(window.state.isComposition());
-    EXPECT_FALSE(CompositionState::compositionModeActive());
+}
+
+// Each window has its own room: one window entering it changes nothing for
+// another window (whose editors keep the ordinary size and zoom).
+TEST(CompositionStateTest, EachWindowHasItsOwnState)
+{
+    velto::testing::ensureApplication();
+    velto::ProjectModel first;
+    velto::ProjectModel second;
+    CompositionState &a = CompositionState::of(first);
+    EXPECT_EQ(&a, &CompositionState::of(first));
+    a.enterComposition(false);
+    EXPECT_TRUE(CompositionState::of(first).isComposition());
+    EXPECT_FALSE(CompositionState::of(second).isComposition());
 }
 
 TEST(CompositionStateTest, BoardSelectionAndBackground)

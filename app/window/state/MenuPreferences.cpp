@@ -1,7 +1,6 @@
-#include "app/shell/menus/MenuPreferences.h"
+#include "app/window/state/MenuPreferences.h"
 
 #include "app/editor/rules/EditorPreferences.h"
-#include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/window/state/FormatBarPlacement.h"
 
@@ -13,10 +12,15 @@ namespace {
 
 bool inSizeRange(std::optional<double> value) { return value && std::isfinite(*value) && *value >= 9 && *value <= 36; }
 
-QString zoomKey()
+EditorPreferences::Sizing sizingOf(bool composition)
 {
-    return QString::fromLatin1(CompositionState::compositionModeActive() ? EditorPreferences::Keys::compositionZoom
-                                                                          : EditorPreferences::Keys::editorZoom);
+    return composition ? EditorPreferences::Sizing::composition : EditorPreferences::Sizing::editor;
+}
+
+QString zoomKey(bool composition)
+{
+    return QString::fromLatin1(composition ? EditorPreferences::Keys::compositionZoom
+                                           : EditorPreferences::Keys::editorZoom);
 }
 
 QString key(const char *name) { return QString::fromLatin1(name); }
@@ -80,9 +84,20 @@ void resetTextSize(Preferences &prefs, bool composition)
                     16.0);
 }
 
-void zoomIn(Preferences &prefs) { EditorPreferences::setEditorZoom(zoomInFrom(prefs.number(zoomKey())), prefs); }
-void zoomOut(Preferences &prefs) { EditorPreferences::setEditorZoom(zoomOutFrom(prefs.number(zoomKey())), prefs); }
-void actualSize(Preferences &prefs) { EditorPreferences::setEditorZoom(1.0, prefs); }
+void zoomIn(Preferences &prefs, bool composition)
+{
+    EditorPreferences::setEditorZoom(zoomInFrom(prefs.number(zoomKey(composition))), prefs, sizingOf(composition));
+}
+
+void zoomOut(Preferences &prefs, bool composition)
+{
+    EditorPreferences::setEditorZoom(zoomOutFrom(prefs.number(zoomKey(composition))), prefs, sizingOf(composition));
+}
+
+void actualSize(Preferences &prefs, bool composition)
+{
+    EditorPreferences::setEditorZoom(1.0, prefs, sizingOf(composition));
+}
 
 const QStringList &posClasses()
 {

@@ -52,10 +52,11 @@ double effectiveCompositionSize(std::optional<double> composition, std::optional
 // Steps the editor size, or the composition size in composition mode.
 void adjustTextSize(Preferences &prefs, double delta, bool composition);
 void resetTextSize(Preferences &prefs, bool composition);
-// Steps the zoom of the current mode (composition or editor).
-void zoomIn(Preferences &prefs);
-void zoomOut(Preferences &prefs);
-void actualSize(Preferences &prefs);
+// Steps the zoom of the window's mode: the composition room's own while the
+// window shows the room, else the editor's.
+void zoomIn(Preferences &prefs, bool composition = false);
+void zoomOut(Preferences &prefs, bool composition = false);
+void actualSize(Preferences &prefs, bool composition = false);
 
 // Parts-of-speech classes in their fixed order, and the style check's
 // categories in theirs.

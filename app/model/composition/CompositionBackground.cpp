@@ -1,0 +1,130 @@
+#include "app/model/composition/CompositionBackground.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+namespace velto {
+
+namespace CompositionBackground {
+
+namespace {
+
+const QString copyPrefix = QStringLiteral("CompositionBackground.");
+
+} // namespace
+
+QString supportFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Velto"));
+}
+
+QString copyPath(const QString &folder, const QString &chosenFile)
+{
+    const QString name = QFileInfo(chosenFile).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot > 0 ? name.mid(dot + 1) : QString();
+    return QDir(folder).filePath(copyPrefix + extension);
+}
+
+QString adopt(const QString &chosenFile, const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return chosenFile;
+    const QString destination = copyPath(folder, chosenFile);
+    // The same file chosen again is already the copy.
+    if (QFileInfo(chosenFile).canonicalFilePath() == QFileInfo(destination).canonicalFilePath()
+        && QFileInfo::exists(destination))
+        return destination;
+    // A link standing at the copy's name is removed, never written through.
+    QFile::remove(destination);
+    return QFile::copy(chosenFile, destination) ? destination : chosenFile;
+}
+
+bool isOwnCopy(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    if (!file.fileName().startsWith(copyPrefix))
+        return false;
+    // The folder the file itself lies in (a link named like the copy is
+    // judged where it stands, and only the link is removed).
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString fileFolder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return !canonicalFolder.isEmpty() && fileFolder == canonicalFolder;
+}
+
+void discard(const QString &path, const QString &folder)
+{
+    if (isOwnCopy(path, folder))
+        QFile::remove(path);
+}
+
+QImage load(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && std::max(size.width(), size.height()) > maximumPixels)
+        reader.setScaledSize(size.scaled(maximumPixels, maximumPixels, Qt::KeepAspectRatio));
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return {};
+    if (std::max(picture.width(), picture.height()) > maximumPixels)
+        picture = picture.scaled(maximumPixels, maximumPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage frosted(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    // Down to a few dozen pixels and smoothly back up: a wide, even blur
+    // for the cost of two scalings.
+    const QSize small = picture.size().scaled(48, 48, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QImage reduced = picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize middle = picture.size().scaled(320, 320, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return reduced.scaled(middle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace CompositionBackground
+
+void CompositionBackgroundLoader::request(const QString &path)
+{
+    const quint64 generation = ++m_generation;
+    if (path.isEmpty()) {
+        deliver(generation, QImage(), QImage());
+        return;
+    }
+    QPointer<CompositionBackgroundLoader> self(this);
+    QThreadPool::globalInstance()->start([self, path, generation] {
+        const QImage picture = CompositionBackground::load(path);
+        const QImage blurred = CompositionBackground::frosted(picture);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, picture, blurred] {
+                if (self)
+                    self->deliver(generation, picture, blurred);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CompositionBackgroundLoader::deliver(quint64 generation, const QImage &picture, const QImage &frosted)
+{
+    if (generation != m_generation)
+        return;
+    m_picture = picture;
+    m_frosted = frosted;
+    emit loaded();
+}
+
+} // namespace velto

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+class CompositionState;
+class Preferences;
+
+// What the writing room needs of its window. The widget implements it over
+// the real window; tests use a fake.
+class CompositionWindowHost {
+public:
+    virtual ~CompositionWindowHost() = default;
+    // False once the window is gone: every step then does nothing.
+    virtual bool exists() const = 0;
+    virtual QRect frame() const = 0;
+    virtual void setFrame(const QRect &frame) = 0;
+    virtual bool isFullScreen() const = 0;
+    virtual void setFullScreen(bool on) = 0;
+    // The width of the room's writing column, at the room's text size and zoom.
+    virtual double columnWidth() const = 0;
+    // Runs `step` on the next turn of the event loop.
+    virtual void post(std::function<void()> step) = 0;
+};
+
+// How the room takes its window: to full screen (the default), or
+// narrowed to the writing column, and back when the writer leaves. The
+// choice is "compositionFullScreen"; the room remembers whether it made
+// the window full screen itself, so a full screen the writer had before
+// stays, and puts the window's earlier frame back only when the writer has
+// not resized the window meanwhile. It follows "compositionFullScreen"
+// for as long as it lives (the room's lifetime).
+class CompositionWindow final : public QObject {
+    Q_OBJECT
+public:
+    // Points added to the column's width for the window's margins.
+    static constexpr int margin = 80;
+
+    CompositionWindow(CompositionWindowHost &host, CompositionState &state, Preferences &prefs,
+                      QObject *parent = nullptr);
+
+    // The room appears: the frame is kept, then full screen or the column.
+    void prepare();
+    // The room goes away: the window leaves the full screen the room made,
+    // or gets its frame back.
+    void leave();
+    // "compositionFullScreen" changed to `on`.
+    void fullScreenChanged(bool on);
+    // The window left full screen through its own controls: the room stays,
+    // windowed and fitted to the column.
+    void windowDidExitFullScreen();
+
+    void fitWindowToColumn();
+    void restoreWindowFrame();
+    void scheduleFitWindowToColumn();
+
+    bool enteredFullScreen() const { return m_enteredFullScreen; }
+    bool isLeaving() const { return m_leaving; }
+
+    // The frame fitted to a column: as high as before, `width` wide around
+    // the old centre; none when the window is not wider.
+    static std::optional<QRect> fittedFrame(const QRect &frame, double width);
+
+private:
+    int roomWidth() const;
+
+    CompositionWindowHost &m_host;
+    CompositionState &m_state;
+    Preferences &m_prefs;
+    bool m_enteredFullScreen = false;
+    bool m_leaving = false;
+};
+
+} // namespace velto

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/model/compile/assembly/CompileOptions.h"
+#include "app/model/preview/PreviewRoutes.h"
+#include "app/model/preview/PreviewSubject.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace velto {
+
+class ProjectModel;
+
+// One render of the web preview, in two halves: plan() reads the project on
+// the main thread and decides the route (pandoc, Quarto, Typst, or a page
+// made without any tool: the front-matter document, a bibliography whose
+// file is missing) with everything the route needs as values; execute()
+// runs the route's tools on a worker thread. The pane publishes the result
+// unless a newer render superseded it.
+namespace PreviewRender {
+
+// The references section put after a body that cites (133 characters).
+const QString &referencesFooter();
+// The hint above the front-matter document's title page.
+const QString &frontMatterHint();
+
+// The review-markup options of a manuscript preview for the markup mode.
+CompileOptions manuscriptOptions(MarkupMode mode);
+
+// The project's own Lua filters the trust decision allows, resolved to
+// existing files, then the writer's own.
+QStringList luaFilters(const PreviewSubject &subject, const QString &projectFolder);
+
+struct Plan {
+    enum class Kind { page, pandoc, quarto, typst };
+    Kind kind = Kind::page;
+    // Kind page: the finished HTML.
+    QString page;
+    // Pandoc: the Markdown, its inputs, and a title page put in front of
+    // the fragment.
+    QString markdown;
+    PandocService::RenderSetup setup;
+    QString workingFolder;
+    QString prefix;
+    // Quarto: a whole HTML page.
+    PreviewRoutes::QuartoRun quarto;
+    // Typst: Markdown converted first when set, then the Typst compile.
+    std::optional<PreviewRoutes::TypstConversion> conversion;
+    PreviewRoutes::TypstRun typst;
+};
+
+Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today = QDate::currentDate());
+
+struct Result {
+    PreviewRoutes::Outcome outcome;
+    bool fullDocument = false;
+};
+Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalToolRun &run);
+
+} // namespace PreviewRender
+
+} // namespace velto

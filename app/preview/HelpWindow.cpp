@@ -1,0 +1,41 @@
+#include "app/preview/HelpWindow.h"
+
+#include "app/model/preview/HelpPage.h"
+#include "app/preview/web/PreviewWebView.h"
+
+#include <QVBoxLayout>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initialiseHelpResources()
+{
+    Q_INIT_RESOURCE(preview_help);
+}
+
+namespace velto {
+
+const QList<HelpWindow::Kind> &HelpWindow::kinds()
+{
+    static const QList<Kind> list = {
+        {"help", "Help", "Velto Writer Help"},
+        {"tutorial", "Tutorial", "Tutorial: Your First Manuscript"},
+        {"release-notes", "ReleaseNotes", "Release Notes"},
+    };
+    return list;
+}
+
+HelpWindow::HelpWindow(const QString &resource, const QString &title, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_resource(resource)
+{
+    initialiseHelpResources();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setMinimumSize(480, 480);
+    resize(560, 640);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_view = new PreviewWebView(this);
+    column->addWidget(m_view);
+    m_view->setHtml(HelpPage::page(resource));
+}
+
+} // namespace velto

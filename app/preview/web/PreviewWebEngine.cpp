@@ -1,0 +1,265 @@
+#include "app/preview/web/PreviewWebEngine.h"
+
+#include "app/preview/web/PreviewPagePolicy.h"
+
+#include "VeltoCore/foundation/PathGuard.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonValue>
+#include <QLoggingCategory>
+#include <QMimeDatabase>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(previewPageLog, "app.velto.writer.preview")
+
+namespace velto {
+
+namespace PreviewWebEngine {
+
+namespace {
+
+struct ViewPlaces {
+    QString pageFolder;
+    QString projectFolder;
+};
+
+QHash<QString, ViewPlaces> &views()
+{
+    static QHash<QString, ViewPlaces> registry;
+    return registry;
+}
+
+std::optional<bool> &availableOverride()
+{
+    static std::optional<bool> forced;
+    return forced;
+}
+
+// Project files the page may show are capped like every side file.
+constexpr qint64 maximumServedBytes = 64 * 1024 * 1024;
+
+// Serves the preview scheme. Runs on the main thread.
+class SchemeHandler final : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob *job) override
+    {
+        if (job->requestMethod() != "GET") {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
+        const std::optional<QString> path = servedFile(job->requestUrl());
+        if (!path) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto *file = new QFile(*path, job);
+        if (QFileInfo(*path).size() > maximumServedBytes || !file->open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::RequestFailed);
+            return;
+        }
+        static const QMimeDatabase mimes;
+        QByteArray type = mimes.mimeTypeForFile(*path, QMimeDatabase::MatchExtension).name().toLatin1();
+        if (type == "application/xhtml+xml" || path->endsWith(QLatin1String(".html")))
+            type = "text/html";
+        job->reply(type, file);
+    }
+};
+
+// Lets through only what the page may load: the preview scheme, data and
+// blob URLs. Runs on the engine's I/O thread.
+class RequestGuard final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        const bool allowed = scheme == QLatin1String(PreviewPagePolicy::scheme) || scheme == u"data"
+            || scheme == u"blob" || scheme == u"about";
+        if (!allowed)
+            info.block(true);
+    }
+};
+
+} // namespace
+
+void registerScheme()
+{
+    QWebEngineUrlScheme scheme(PreviewPagePolicy::scheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+bool available()
+{
+    if (availableOverride())
+        return *availableOverride();
+    return geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
+void setAvailableForTesting(std::optional<bool> forced)
+{
+    availableOverride() = forced;
+}
+
+QWebEngineProfile &profile()
+{
+    static QWebEngineProfile *shared = [] {
+        // No storage name: nothing is kept on disk.
+        auto *created = new QWebEngineProfile;
+        created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        created->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        created->setSpellCheckEnabled(false);
+        created->setUrlRequestInterceptor(new RequestGuard(created));
+        created->installUrlSchemeHandler(PreviewPagePolicy::scheme, new SchemeHandler(created));
+        QWebEngineSettings *settings = created->settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        settings->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+        settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+        settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+        settings->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
+        settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+        settings->setAttribute(QWebEngineSettings::WebGLEnabled, false);
+        settings->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
+        settings->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+        settings->setAttribute(QWebEngineSettings::AllowGeolocationOnInsecureOrigins, false);
+        settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+        settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, true);
+        return created;
+    }();
+    return *shared;
+}
+
+void clearCaches()
+{
+    if (available())
+        profile().clearHttpCache();
+}
+
+void registerView(const QString &token, const QString &pageFolder)
+{
+    views().insert(token, ViewPlaces{pageFolder, QString()});
+}
+
+void setProjectFolder(const QString &token, const QString &projectFolder)
+{
+    const auto found = views().find(token);
+    if (found != views().end())
+        found->projectFolder = projectFolder;
+}
+
+void unregisterView(const QString &token)
+{
+    views().remove(token);
+}
+
+std::optional<QString> servedFile(const QUrl &url)
+{
+    if (url.scheme() != QLatin1String(PreviewPagePolicy::scheme))
+        return std::nullopt;
+    const auto found = views().constFind(url.host(QUrl::FullyDecoded).toUpper());
+    if (found == views().cend())
+        return std::nullopt;
+    const QString path = url.path(QUrl::FullyDecoded);
+    const QString name = QFileInfo(path).fileName();
+    // The view's own page files live in its private folder.
+    if (path.count(u'/') == 1 && name.startsWith(QLatin1String(PreviewPagePolicy::pagePrefix) + url.host().toUpper())) {
+        const QString page = found->pageFolder + u'/' + name;
+        if (QFileInfo(page).isFile())
+            return page;
+        return std::nullopt;
+    }
+    if (found->projectFolder.isEmpty())
+        return std::nullopt;
+    const QString relative = path.startsWith(u'/') ? path.mid(1) : path;
+    if (PathGuard::isSafeRelativePath(relative)) {
+        if (const auto inside = PathGuard::confine(found->projectFolder, relative, PathGuard::Access::ReadFile))
+            return inside.value();
+    }
+    // An absolute path that names a file inside the project (pandoc keeps
+    // absolute image paths as they are written).
+    const QFileInfo absolute(path);
+    if (absolute.isFile() && PathGuard::isInside(found->projectFolder, path))
+        return absolute.canonicalFilePath();
+    return std::nullopt;
+}
+
+QUrl viewURL(const QString &token, const QString &path)
+{
+    QUrl url;
+    url.setScheme(QString::fromLatin1(PreviewPagePolicy::scheme));
+    url.setHost(token.toLower());
+    url.setPath(u'/' + path);
+    return url;
+}
+
+} // namespace PreviewWebEngine
+
+PreviewWebPage::PreviewWebPage(QObject *parent) : QWebEnginePage(&PreviewWebEngine::profile(), parent) {}
+
+bool PreviewWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (!isMainFrame)
+        return false;
+    // A jump to an anchor of the page itself.
+    if (url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment)
+        && type == NavigationTypeLinkClicked)
+        return true;
+    if (m_expected.isValid() && url.adjusted(QUrl::RemoveFragment) == m_expected.adjusted(QUrl::RemoveFragment)) {
+        m_expected = QUrl();
+        return true;
+    }
+    if (type == NavigationTypeLinkClicked) {
+        const QString scheme = url.scheme();
+        if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
+            QDesktopServices::openUrl(url);
+        return false;
+    }
+    // The view's own loads of strings (data URLs), and its reloads.
+    return type == NavigationTypeReload || url.scheme() == u"data" || url == QUrl(QStringLiteral("about:blank"));
+}
+
+QWebEnginePage *PreviewWebPage::createWindow(WebWindowType)
+{
+    return nullptr;
+}
+
+void PreviewWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message, int line,
+                                              const QString &)
+{
+    qCDebug(previewPageLog) << "page:" << line << message;
+}
+
+void PreviewPageBridge::doubleClicked(const QJsonValue &word, const QJsonValue &context, const QJsonValue &anchor)
+{
+    const auto text = [](const QJsonValue &value, int limit) {
+        return value.isString() ? value.toString().left(limit) : QString();
+    };
+    emit doubleClick(text(word, maximumWordLength), text(context, maximumContextLength),
+                     text(anchor, maximumAnchorLength));
+}
+
+} // namespace velto

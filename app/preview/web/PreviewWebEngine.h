@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <optional>
+
+class QWebEngineProfile;
+
+namespace velto {
+
+// The web engine side of the preview: one private (off-the-record) profile
+// for every preview view, whose request guard lets through only the
+// preview scheme and data URLs, whose scheme handler serves each view's
+// page files from its private folder and the project's files confined to
+// the project folder, and whose settings give the page no file access, no
+// windows, no clipboard, no storage and no plugins.
+namespace PreviewWebEngine {
+
+// Registers the preview scheme; must run before the QApplication exists
+// (the program's and the tests' start-up call it).
+void registerScheme();
+
+// Whether the engine may start here: its sandbox refuses to run as root
+// unless QTWEBENGINE_DISABLE_SANDBOX is set.
+bool available();
+// For tests: force the answer (none: decide as above).
+void setAvailableForTesting(std::optional<bool> available);
+
+QWebEngineProfile &profile();
+// Drops every memory and disk cache entry of the preview profile.
+void clearCaches();
+
+// Where a view's pages and project files are served from. The view
+// registers itself under its token and updates the project folder.
+void registerView(const QString &token, const QString &pageFolder);
+void setProjectFolder(const QString &token, const QString &projectFolder);
+void unregisterView(const QString &token);
+// The file a preview URL names: a page of the view, or a project file
+// (relative to the project folder, or an absolute path inside it); none
+// when the URL names nothing the view may serve.
+std::optional<QString> servedFile(const QUrl &url);
+
+// The preview URL of a path for a view.
+QUrl viewURL(const QString &token, const QString &path);
+
+} // namespace PreviewWebEngine
+
+// A page that navigates nowhere: web and mail links open in the desktop's
+// programs, everything else (other files, forms, redirects, new windows)
+// is refused; only the view's own loads and jumps within the page go on.
+class PreviewWebPage final : public QWebEnginePage {
+    Q_OBJECT
+public:
+    explicit PreviewWebPage(QObject *parent = nullptr);
+
+    // The next load is the view's own.
+    void expectLoad(const QUrl &url) { m_expected = url; }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+    QWebEnginePage *createWindow(WebWindowType type) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override;
+
+private:
+    QUrl m_expected;
+};
+
+// The one object the page may talk to: the double-click report of the
+// preview's own script (which runs in an isolated world the page's content
+// cannot reach). Every argument is checked before it is passed on.
+class PreviewPageBridge final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    static constexpr int maximumWordLength = 2000;
+    static constexpr int maximumContextLength = 200;
+    static constexpr int maximumAnchorLength = 300;
+
+public slots:
+    void doubleClicked(const QJsonValue &word, const QJsonValue &context, const QJsonValue &anchor);
+
+signals:
+    void doubleClick(const QString &word, const QString &context, const QString &anchor);
+};
+
+} // namespace velto

@@ -1,0 +1,460 @@
+#include "app/preview/web/PreviewWebView.h"
+
+#include "app/editor/rules/EditorPreferences.h"
+#include "app/model/compile/tools/PrivateScratch.h"
+#include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/preview/PreviewPageStyles.h"
+#include "app/panels/PanelStyle.h"
+#include "app/preview/web/PreviewPagePolicy.h"
+#include "app/preview/web/PreviewWebEngine.h"
+#include "app/preview/web/TextBrowserPage.h"
+
+#include "VeltoCore/foundation/PathGuard.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QThreadPool>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+#include <cmath>
+
+namespace velto {
+
+namespace {
+
+constexpr auto channelObjectName = "velto";
+
+// Page files are written one after the other, in the order they were
+// asked for, so that a newer write always removes the file before it.
+QThreadPool &pageWriter()
+{
+    static QThreadPool *pool = [] {
+        auto *writer = new QThreadPool;
+        writer->setMaxThreadCount(1);
+        return writer;
+    }();
+    return *pool;
+}
+
+QString channelLibrary()
+{
+    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A text browser that runs nothing and loads images and style sheets only
+// from the project folder.
+class ConfinedTextBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QString folder;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (folder.isEmpty() || !name.isRelative() || name.hasQuery())
+            return QVariant();
+        const QString path = name.path(QUrl::FullyDecoded);
+        if (!PathGuard::isSafeRelativePath(path))
+            return QVariant();
+        const auto file = PathGuard::confine(folder, path, PathGuard::Access::ReadFile);
+        if (!file || QFileInfo(file.value()).size() > 32 * 1024 * 1024)
+            return QVariant();
+        QFile read(file.value());
+        if (!read.open(QIODevice::ReadOnly))
+            return QVariant();
+        Q_UNUSED(type);
+        return read.readAll();
+    }
+};
+
+} // namespace
+
+PreviewWebView::PreviewWebView(QWidget *parent)
+    : QWidget(parent), m_token(QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toUpper())
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (PreviewWebEngine::available())
+        makeEngine();
+    else
+        makeBrowser();
+    connect(&NotificationBus::instance(), &NotificationBus::editorScrolled, this, &PreviewWebView::editorScrolled);
+}
+
+PreviewWebView::~PreviewWebView()
+{
+    PreviewWebEngine::unregisterView(m_token);
+    if (m_engine) {
+        // The page goes before the view, so the engine never paints a page
+        // whose view is gone.
+        m_engine->setPage(nullptr);
+        delete m_page;
+    }
+    if (!m_pageFolder.isEmpty())
+        QDir(m_pageFolder).removeRecursively();
+}
+
+void PreviewWebView::makeEngine()
+{
+    m_engine = new QWebEngineView(this);
+    m_page = new PreviewWebPage(m_engine);
+    m_engine->setPage(m_page);
+    m_engine->setContextMenuPolicy(Qt::NoContextMenu);
+    m_engine->setFocusPolicy(Qt::ClickFocus);
+    m_page->setBackgroundColor(palette().color(QPalette::Base));
+    m_bridge = new PreviewPageBridge(this);
+    m_channel = new QWebChannel(this);
+    m_channel->registerObject(QString::fromLatin1(channelObjectName), m_bridge);
+    // The channel lives in the preview's isolated world: the page's own
+    // content cannot reach it.
+    m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
+    QWebEngineScript library;
+    library.setName(QStringLiteral("velto-channel"));
+    library.setSourceCode(channelLibrary());
+    library.setWorldId(QWebEngineScript::ApplicationWorld);
+    library.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    library.setRunsOnSubFrames(false);
+    m_page->scripts().insert(library);
+    QWebEngineScript doubleClick;
+    doubleClick.setName(QStringLiteral("velto-double-click"));
+    doubleClick.setSourceCode(PreviewPageStyles::doubleClickScript(QString::fromLatin1(channelObjectName)));
+    doubleClick.setWorldId(QWebEngineScript::ApplicationWorld);
+    doubleClick.setInjectionPoint(QWebEngineScript::DocumentReady);
+    doubleClick.setRunsOnSubFrames(false);
+    m_page->scripts().insert(doubleClick);
+    connect(m_bridge, &PreviewPageBridge::doubleClick, this, &PreviewWebView::doubleClicked);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &PreviewWebView::loadFinished);
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        m_lastLoadFailed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+    });
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] { processTerminated(); });
+    connect(m_engine, &QWebEngineView::printFinished, this, [this](bool success) {
+        m_printer.reset();
+        emit printFinished(success);
+    });
+    layout()->addWidget(m_engine);
+}
+
+void PreviewWebView::makeBrowser()
+{
+    auto *browser = new ConfinedTextBrowser(this);
+    browser->setOpenLinks(false);
+    browser->setFrameShape(QFrame::NoFrame);
+    browser->document()->setDocumentMargin(16);
+    connect(browser, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
+        const QString scheme = url.scheme();
+        if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
+            QDesktopServices::openUrl(url);
+    });
+    m_browser = browser;
+    layout()->addWidget(m_browser);
+}
+
+void PreviewWebView::setHtml(const QString &html)
+{
+    Inputs inputs;
+    inputs.html = html;
+    setInputs(inputs);
+}
+
+void PreviewWebView::setPrinterChooser(std::function<bool(QPrinter &)> chooser)
+{
+    m_chooser = std::move(chooser);
+}
+
+void PreviewWebView::setInputs(const Inputs &inputs)
+{
+    const Inputs before = m_inputs;
+    m_inputs = inputs;
+    if (m_engine)
+        PreviewWebEngine::setProjectFolder(m_token, inputs.baseFolder);
+    if (auto *browser = dynamic_cast<ConfinedTextBrowser *>(m_browser))
+        browser->folder = inputs.baseFolder;
+
+    if (inputs.goBackTick != m_lastBackTick) {
+        m_lastBackTick = inputs.goBackTick;
+        if (m_engine && m_engine->history()->canGoBack())
+            m_engine->back();
+    }
+    if (inputs.printTick != m_lastPrintTick) {
+        m_lastPrintTick = inputs.printTick;
+        if (inputs.printTick > 0)
+            printPage();
+    }
+    if (m_engine && std::abs(m_engine->zoomFactor() - inputs.zoom) > 0.01)
+        applyZoom();
+    if (!m_hasLoaded || inputs.html != m_lastHTML) {
+        load();
+        return;
+    }
+    if (inputs.scrollTarget != m_lastScrollTarget) {
+        m_lastScrollTarget = inputs.scrollTarget;
+        scrollToAnchor(inputs.scrollTarget, true);
+    }
+    Q_UNUSED(before);
+}
+
+QString PreviewWebView::preparedHTML(const QString &html) const
+{
+    const QString page = PreviewPagePolicy::withPolicy(html, m_inputs.scriptNonce);
+    return PanelStyle::isDark(palette()) ? PreviewPagePolicy::forDarkAppearance(page) : page;
+}
+
+void PreviewWebView::ensurePageFolder()
+{
+    if (!m_pageFolder.isEmpty())
+        return;
+    const QString scratch = PrivateScratch::folder();
+    if (scratch.isEmpty())
+        return;
+    const QString folder = scratch + QStringLiteral("/preview-") + m_token;
+    if (!QDir().mkpath(folder))
+        return;
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_pageFolder = folder;
+    PreviewWebEngine::registerView(m_token, m_pageFolder);
+    PreviewWebEngine::setProjectFolder(m_token, m_inputs.baseFolder);
+}
+
+void PreviewWebView::load()
+{
+    m_hasLoaded = true;
+    m_recovered = false;
+    m_retriedFailedLoad = false;
+    m_previewFileReady = false;
+    m_lastHTML = m_inputs.html;
+    m_lastScrollTarget = m_inputs.scrollTarget;
+    m_darkShown = PanelStyle::isDark(palette());
+    const QString html = preparedHTML(m_inputs.html);
+    m_loadedHTML = html;
+    if (!m_engine) {
+        m_browser->document()->setDefaultStyleSheet(TextBrowserPage::styleSheet(palette()));
+        m_browser->setHtml(TextBrowserPage::content(m_inputs.html));
+        ++m_loadsFinished;
+        emit pageLoaded();
+        return;
+    }
+    if (m_inputs.baseFolder.isEmpty()) {
+        loadString(html, false);
+        return;
+    }
+    ensurePageFolder();
+    const quint64 generation = ++m_loadGeneration;
+    const QString previous = m_lastPreviewFile;
+    const QString file = m_pageFolder.isEmpty()
+        ? QString()
+        : m_pageFolder + u'/' + PreviewPagePolicy::pageFileName(m_token, generation);
+    m_lastPreviewFile = file;
+    QPointer<PreviewWebView> self(this);
+    // The page file is written off the main thread; of several quick
+    // changes only the newest is loaded.
+    pageWriter().start([self, html, file, previous, generation] {
+        bool written = false;
+        if (!file.isEmpty()) {
+            QSaveFile save(file);
+            written = save.open(QIODevice::WriteOnly) && save.write(html.toUtf8()) >= 0 && save.commit();
+        }
+        if (!previous.isEmpty())
+            QFile::remove(previous);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, html, file, written, generation] {
+                if (!self || generation != self->m_loadGeneration)
+                    return;
+                if (written) {
+                    self->m_previewFileReady = true;
+                    const QUrl url = PreviewWebEngine::viewURL(self->m_token, QFileInfo(file).fileName());
+                    self->m_page->expectLoad(url);
+                    self->m_page->load(url);
+                } else {
+                    self->m_previewFileReady = false;
+                    self->loadString(html, true);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreviewWebView::loadString(const QString &html, bool withBase)
+{
+    if (!m_engine)
+        return;
+    if (withBase) {
+        ensurePageFolder();
+        m_page->setHtml(html, PreviewWebEngine::viewURL(m_token, QString()));
+    } else {
+        m_page->setHtml(html);
+    }
+}
+
+void PreviewWebView::loadFinished(bool ok)
+{
+    if (ok) {
+        finishLoad();
+        return;
+    }
+    // The engine tells how the load ended right after this signal; the
+    // answer is read once it is there.
+    QPointer<PreviewWebView> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->finishFailedLoad();
+        },
+        Qt::QueuedConnection);
+}
+
+void PreviewWebView::finishFailedLoad()
+{
+    // A preview page that failed to load (a web process that did not come
+    // up in time on a busy machine) is asked for once more; a load stopped
+    // by a newer one is not.
+    if (m_lastLoadFailed && !m_retriedFailedLoad && !m_lastHTML.isEmpty()
+        && PreviewPagePolicy::showsPreview(m_page->url())) {
+        m_retriedFailedLoad = true;
+        reloadCurrentPage();
+        return;
+    }
+    finishLoad();
+}
+
+void PreviewWebView::finishLoad()
+{
+    runScript(PreviewPagePolicy::zoomScript(m_inputs.zoom));
+    scrollToAnchor(m_inputs.scrollTarget, false);
+    const bool away = !PreviewPagePolicy::showsPreview(m_page->url()) && m_engine->history()->canGoBack();
+    if (away != m_linkedAway) {
+        m_linkedAway = away;
+        emit linkedAwayChanged(away);
+    }
+    ++m_loadsFinished;
+    emit pageLoaded();
+}
+
+void PreviewWebView::runScript(const QString &script, std::function<void(const QVariant &)> done)
+{
+    if (!m_page) {
+        if (done)
+            done(QVariant());
+        return;
+    }
+    if (done)
+        m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, std::move(done));
+    else
+        m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+}
+
+void PreviewWebView::applyZoom()
+{
+    m_engine->setZoomFactor(m_inputs.zoom);
+    runScript(PreviewPagePolicy::zoomScript(m_inputs.zoom));
+}
+
+void PreviewWebView::scrollToAnchor(const std::optional<QString> &id, bool animated)
+{
+    if (!id)
+        return;
+    if (const std::optional<QString> script = PreviewPagePolicy::scrollToAnchorScript(*id, animated))
+        runScript(*script);
+}
+
+void PreviewWebView::editorScrolled(const QVariant &object)
+{
+    if (!m_engine || !EditorPreferences::scrollSyncPreviewSetting(Preferences::shared()))
+        return;
+    if (!isVisible() || !window() || !window()->isVisible())
+        return;
+    const QVariantMap payload = object.toMap();
+    const QVariant docID = payload.value(QStringLiteral("docID"));
+    const QVariant fraction = payload.value(QStringLiteral("fraction"));
+    if (docID.typeId() != QMetaType::QString || fraction.typeId() != QMetaType::Double)
+        return;
+    const double f = std::clamp(fraction.toDouble(), 0.0, 1.0);
+    const QString id = docID.toString().toUpper();
+    if (m_inputs.syncAnchors)
+        runScript(PreviewPagePolicy::sectionScrollScript(id, f));
+    else if (m_inputs.syncDocID && m_inputs.syncDocID->toUpper() == id)
+        runScript(PreviewPagePolicy::pageScrollScript(f));
+}
+
+void PreviewWebView::processTerminated()
+{
+    if (m_recovered || m_lastHTML.isEmpty() || !PreviewPagePolicy::showsPreview(m_page->url()))
+        return;
+    m_recovered = true;
+    // One reload per page: the next crash of the same page leaves it empty.
+    reloadCurrentPage();
+}
+
+void PreviewWebView::reloadCurrentPage()
+{
+    QPointer<PreviewWebView> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self)
+                return;
+            if (self->m_previewFileReady && !self->m_lastPreviewFile.isEmpty() && !self->m_inputs.baseFolder.isEmpty()) {
+                const QUrl url = PreviewWebEngine::viewURL(self->m_token, QFileInfo(self->m_lastPreviewFile).fileName());
+                self->m_page->expectLoad(url);
+                self->m_page->load(url);
+            } else {
+                self->loadString(self->m_loadedHTML, !self->m_inputs.baseFolder.isEmpty());
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void PreviewWebView::printPage()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(m_inputs.printTitle);
+    const bool go = m_chooser ? m_chooser(*printer) : [&] {
+        QPrintDialog dialog(printer.get(), this);
+        dialog.setWindowTitle(tr("Print “%1”").arg(m_inputs.printTitle));
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (!go)
+        return;
+    if (m_engine) {
+        m_printer = std::move(printer);
+        m_engine->print(m_printer.get());
+    } else {
+        m_browser->print(printer.get());
+        emit printFinished(true);
+    }
+}
+
+void PreviewWebView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        if (m_page)
+            m_page->setBackgroundColor(palette().color(QPalette::Base));
+        // The page follows the window's light or dark appearance (the text
+        // view's style sheet holds the palette's very colours).
+        if (m_hasLoaded && (!m_engine || PanelStyle::isDark(palette()) != m_darkShown))
+            load();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace velto

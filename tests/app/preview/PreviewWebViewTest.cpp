@@ -1,0 +1,236 @@
+#include "support/PreviewTestSupport.h"
+
+#include "app/preview/web/PreviewPagePolicy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <csignal>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class PreviewWebViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previewApplication();
+        ASSERT_TRUE(folder.isValid());
+        view = std::make_unique<PreviewWebView>();
+        view->resize(600, 400);
+        view->show();
+        if (!view->usesWebEngine())
+            GTEST_SKIP() << "QtWebEngine cannot start here";
+    }
+    void TearDown() override { view.reset(); }
+
+    bool loads(int count) { return waitFor([&] { return view->loadsFinished() >= count; }); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<PreviewWebView> view;
+};
+
+TEST_F(PreviewWebViewTest, TwoUpdatesInOneTurnLoadOnlyTheNewest)
+{
+    PreviewWebView::Inputs inputs;
+    inputs.baseFolder = folder.path();
+    inputs.html = u"<!DOCTYPE html><html><head></head><body><p>first</p></body></html>"_qs;
+    view->setInputs(inputs);
+    inputs.html = u"<!DOCTYPE html><html><head></head><body><p>second</p></body></html>"_qs;
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(1));
+    // Give a stale load the chance to arrive, then look.
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(view->loadsFinished(), 1);
+    // A busy machine may drop the first answer: ask until the page replies.
+    EXPECT_TRUE(waitFor([&] { return evaluate(*view, u"document.body.textContent"_qs).toString() == u"second"; }));
+    EXPECT_EQ(view->loadGeneration(), 2u);
+    // The page files live in the view's private folder, the newest only.
+    EXPECT_FALSE(view->pageFolder().startsWith(folder.path()));
+    EXPECT_TRUE(waitFor([&] {
+        return QDir(view->pageFolder()).entryList(QDir::Files | QDir::Hidden)
+            == QStringList{PreviewPagePolicy::pageFileName(view->token(), 2)};
+    }));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // The same HTML again loads nothing.
+    view->setInputs(inputs);
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(view->loadsFinished(), 1);
+}
+
+TEST_F(PreviewWebViewTest, ThePageRunsNoneOfItsOwnScriptsAndLoadsOnlyProjectFiles)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(u"figures"_qs)));
+    ASSERT_TRUE(picture.save(folder.filePath(u"figures/map.png"_qs)));
+    QTemporaryDir outside;
+    ASSERT_TRUE(picture.save(outside.filePath(u"secret.png"_qs)));
+    QSignalSpy clicks(view.get(), &PreviewWebView::doubleClicked);
+
+    PreviewWebView::Inputs inputs;
+    inputs.baseFolder = folder.path();
+    inputs.scriptNonce = u"0f3a9c"_qs;
+    inputs.html = u"<!DOCTYPE html><html><head></head><body><p id=text>Words</p>"
+                  "<script>document.body.setAttribute('data-ran', 'script');"
+                  "try { new QWebChannel(qt.webChannelTransport, function (c) { c.objects.velto.doubleClicked('x', 'y', 'z'); }); } catch (e) {}</script>"
+                  "<img id=bad src=missing.png onerror=\"document.body.setAttribute('data-ran', 'onerror')\">"
+                  "<a id=link href=\"javascript:document.body.setAttribute('data-ran','link')\">link</a>"
+                  "<img id=inside src=\"figures/map.png\"><img id=escape src=\"../"_qs
+        + QDir(folder.path()).relativeFilePath(outside.filePath(u"secret.png"_qs))
+        + u"\"><img id=absolute src=\"file://"_qs + outside.filePath(u"secret.png"_qs)
+        + u"\"><script nonce=\"0f3a9c\">document.body.setAttribute('data-own', 'yes');</script></body></html>"_qs;
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(1));
+    evaluate(*view, u"document.getElementById('link').click()"_qs);
+    waitFor([] { return false; }, 300);
+    // The page answers (its own script ran), and the injected ones did not.
+    EXPECT_TRUE(waitFor([&] {
+        return evaluate(*view, u"document.body.getAttribute('data-own')"_qs).toString() == u"yes";
+    }));
+    EXPECT_TRUE(evaluate(*view, u"document.body.getAttribute('data-ran')"_qs).isNull());
+    EXPECT_EQ(clicks.count(), 0);
+    const auto width = [&](const char *id) {
+        return evaluate(*view, u"document.getElementById('%1').naturalWidth"_qs.arg(QLatin1String(id))).toInt();
+    };
+    EXPECT_TRUE(waitFor([&] { return width("inside") == 8; }));
+    EXPECT_EQ(width("escape"), 0);
+    EXPECT_EQ(width("absolute"), 0);
+}
+
+TEST_F(PreviewWebViewTest, ADoubleClickReportsTheWordItsContextAndTheNearestSourceId)
+{
+    QSignalSpy clicks(view.get(), &PreviewWebView::doubleClicked);
+    // A page replaced by another keeps reporting (the channel reconnects).
+    view->setHtml(u"<html><body><p>an earlier page</p></body></html>"_qs);
+    ASSERT_TRUE(loads(1));
+    PreviewWebView::Inputs inputs;
+    inputs.baseFolder = folder.path();
+    inputs.html = u"<html><body><p id=plain>The ferry left the quay with two suitcases.</p>"
+                  "<div id=\"ref-marlow2019\" class=csl-entry><span id=entry>Marlow, A. Storms.</span></div>"
+                  "</body></html>"_qs;
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(2));
+    const QString doubleClick = u"(function () { var node = document.getElementById('%1').firstChild;"
+                                " var range = document.createRange(); range.setStart(node, %2); range.setEnd(node, %3);"
+                                " var s = window.getSelection(); s.removeAllRanges(); s.addRange(range);"
+                                " document.getElementById('%1').dispatchEvent(new MouseEvent('dblclick', {bubbles: true})); })()"_qs;
+    ASSERT_TRUE(waitFor([&] {
+        if (clicks.isEmpty())
+            evaluate(*view, doubleClick.arg(u"plain"_qs).arg(4).arg(9));
+        return !clicks.isEmpty();
+    }));
+    QList<QVariant> click = clicks.takeFirst();
+    EXPECT_EQ(click.at(0).toString(), u"ferry"_qs);
+    EXPECT_EQ(click.at(1).toString(), u"The ferry left the quay with two suitcases."_qs.left(44));
+    EXPECT_EQ(click.at(2).toString(), QString());
+    evaluate(*view, doubleClick.arg(u"entry"_qs).arg(0).arg(6));
+    ASSERT_TRUE(waitFor([&] { return !clicks.isEmpty(); }));
+    click = clicks.takeFirst();
+    EXPECT_EQ(click.at(0).toString(), u"Marlow"_qs);
+    EXPECT_EQ(click.at(2).toString(), u"ref-marlow2019"_qs);
+}
+
+TEST_F(PreviewWebViewTest, ZoomReachesThePageAndATinyChangeIsIgnored)
+{
+    PreviewWebView::Inputs inputs;
+    inputs.html = u"<html><body>x</body></html>"_qs;
+    inputs.zoom = 1.5;
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(1));
+    EXPECT_DOUBLE_EQ(view->engineView()->zoomFactor(), 1.5);
+    EXPECT_TRUE(waitFor([&] {
+        return evaluate(*view, u"document.documentElement.style.getPropertyValue('--zoom')"_qs).toString() == u"1.5";
+    }));
+    inputs.zoom = 1.505;
+    view->setInputs(inputs);
+    EXPECT_DOUBLE_EQ(view->engineView()->zoomFactor(), 1.5);
+}
+
+// A page that follows the system ("light dark", as the preview's own page
+// does) takes the window's dark appearance: light text, not the engine's
+// light-scheme black on the dark background.
+TEST_F(PreviewWebViewTest, InADarkWindowThePageWritesLightText)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    view->setPalette(dark);
+    view->setHtml(u"<html><head><style>:root { color-scheme: light dark; }</style></head><body>x</body></html>"_qs);
+    ASSERT_TRUE(loads(1));
+    EXPECT_TRUE(waitFor([&] {
+        return evaluate(*view, u"getComputedStyle(document.body).color"_qs).toString() == u"rgb(255, 255, 255)";
+    }));
+}
+
+TEST_F(PreviewWebViewTest, ThePageReloadsOnceAfterItsRendererEnds)
+{
+    PreviewWebView::Inputs inputs;
+    inputs.baseFolder = folder.path();
+    inputs.html = u"<html><body><p>survives</p></body></html>"_qs;
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(1));
+    QWebEnginePage *page = view->engineView()->page();
+    const auto crash = [&] {
+        const qint64 renderer = page->renderProcessPid();
+        ASSERT_GT(renderer, 0);
+        ::kill(pid_t(renderer), SIGKILL);
+    };
+    crash();
+    ASSERT_TRUE(loads(2)) << "the page came back";
+    EXPECT_TRUE(waitFor([&] { return evaluate(*view, u"document.body.textContent"_qs).toString() == u"survives"; }));
+    crash();
+    waitFor([] { return false; }, 1500);
+    EXPECT_EQ(view->loadsFinished(), 2) << "a second end of the same page is not reloaded";
+}
+
+TEST(PreviewWebViewPolicyTest, ThePolicyGoesFirstInTheHeadAndNumbersAreWrittenForScripts)
+{
+    const QString policy = PreviewPagePolicy::contentSecurityPolicy(u"abc"_qs);
+    EXPECT_TRUE(policy.startsWith(u"default-src 'none'; script-src 'nonce-abc';"_qs));
+    EXPECT_TRUE(PreviewPagePolicy::contentSecurityPolicy(QString()).contains(u"script-src 'none';"_qs));
+    const QString page = PreviewPagePolicy::withPolicy(u"<!DOCTYPE html><html lang=en><HEAD><meta charset=utf-8>"
+                                                       "<header>x</header>"_qs,
+                                                       u"n"_qs);
+    EXPECT_TRUE(page.startsWith(u"<!DOCTYPE html><html lang=en><HEAD><meta http-equiv=\"Content-Security-Policy\""_qs));
+    EXPECT_TRUE(PreviewPagePolicy::withPolicy(u"<p>bare</p>"_qs, u"n"_qs).startsWith(u"<meta http-equiv="_qs));
+    EXPECT_TRUE(PreviewPagePolicy::withPolicy(u"<html><header>h</header>"_qs, u"n"_qs)
+                    .startsWith(u"<html><meta http-equiv="_qs));
+    EXPECT_EQ(PreviewPagePolicy::scriptNumber(1.0), u"1.0"_qs);
+    EXPECT_EQ(PreviewPagePolicy::scriptNumber(0.25), u"0.25"_qs);
+    EXPECT_EQ(PreviewPagePolicy::scriptNumber(1.1), u"1.1"_qs);
+    EXPECT_EQ(PreviewPagePolicy::scrollToAnchorScript(QString(), true), std::nullopt);
+    EXPECT_TRUE(PreviewPagePolicy::sectionScrollScript(u"A'B"_qs, 0.5).contains(u"'velto-doc-' + \"A'B\""_qs));
+    const QString dark = PreviewPagePolicy::forDarkAppearance(
+        u"<html><head></head><style>@media (prefers-color-scheme: dark) { a {} } @media (prefers-color-scheme:light) {}"_qs);
+    EXPECT_TRUE(dark.contains(u"@media (min-width: 0px)"_qs));
+    EXPECT_TRUE(dark.contains(u"@media (max-width: 0px)"_qs));
+    EXPECT_TRUE(dark.contains(u"<head><style>:root { color-scheme: dark !important; }</style>"_qs));
+    EXPECT_TRUE(PreviewPagePolicy::showsPreview(QUrl()));
+    EXPECT_TRUE(PreviewPagePolicy::showsPreview(QUrl(u"velto-preview://ab/.velto-preview-AB-3.html"_qs)));
+    EXPECT_FALSE(PreviewPagePolicy::showsPreview(QUrl(u"https://example.org/page"_qs)));
+}
+
+TEST(PreviewWebViewFallbackTest, WithoutTheEngineTheHtmlShowsInATextBrowser)
+{
+    previewApplication();
+    PreviewWebEngine::setAvailableForTesting(false);
+    PreviewWebView view;
+    PreviewWebEngine::setAvailableForTesting(std::nullopt);
+    ASSERT_FALSE(view.usesWebEngine());
+    view.setHtml(u"<html><body><h1>Help</h1><script>x()</script></body></html>"_qs);
+    ASSERT_NE(view.textBrowser(), nullptr);
+    EXPECT_TRUE(view.textBrowser()->toPlainText().contains(u"Help"_qs));
+}
+
+} // namespace
