@@ -227,6 +227,8 @@ void EditorPaneRow::updateQuoteTargets()
         if (pane)
             pane->setQuoteTarget(m_shownDocument);
     }
+}
+
 void EditorPaneRow::updatePreviewDocument()
 {
     if (!m_preview)
