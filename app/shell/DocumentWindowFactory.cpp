@@ -4,6 +4,8 @@
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/conflicts/ConflictCopies.h"
+#include "app/model/journal/InboxCapture.h"
+#include "app/model/journal/JournalEntries.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
 #include "app/model/core/Preferences.h"
@@ -153,6 +155,24 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
             storage->windowServices().syncNow();
     };
     registerModelCommands(*commands, context);
+    // The project's journal: Today's Journal Entry, the journal panel and
+    // quick capture reach it; an entry opened and left untouched goes again
+    // when the writer moves elsewhere.
+    auto *journal = new JournalEntries(window.model(), *binder, nullptr, &window.storage());
+    QPointer<ProjectModel> journalModel(&window.model());
+    connect(&window.model(), &ProjectModel::published, journal, [journal, journalModel](const QString &name) {
+        if (name == u"editorSelection" && journalModel)
+            journal->discardPendingEmptyJournalEntry(journalModel->primarySelectionID());
+    });
+    // Captures made while no project was open go into the first project
+    // that opens.
+    connect(&window, &RootWindow::contentReady, journal, [journalModel] {
+        if (journalModel)
+            InboxCapture::importPendingCaptures(*journalModel);
+    });
+    commands->registerHandler(
+        CommandId::TodaysJournalEntry, [journal] { journal->openJournalEntry(QDateTime::currentDateTime()); },
+        [journalModel] { return journalModel && !journalModel->isSingleFile(); });
     // The project's link graph, in a window of its own.
     QPointer<ProjectModel> graphModel(&window.model());
     commands->registerHandler(CommandId::GraphView, [graphModel] {

@@ -32,6 +32,7 @@
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/ReviewSheetsRegistration.h"
 #include "app/shell/VeltoApplication.h"
+#include "app/shell/capture/WebCaptureSheet.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
@@ -174,6 +175,7 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::NameIndex, &NameIndexSheet::create);
     application.sheets().add(ProjectSheet::DOILookup, &DOILookupSheet::create);
     application.sheets().add(ProjectSheet::ZoteroSearch, &ZoteroSearchSheet::create);
+    application.sheets().add(ProjectSheet::WebCapture, &WebCaptureSheet::create);
     ReviewSheetsRegistration::add(application.sheets());
     // The health report hands over to the sheets the application has.
     const SheetRegistry *sheets = &application.sheets();

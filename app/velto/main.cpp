@@ -8,6 +8,7 @@
 #include "app/shell/StandardWindowParts.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
+#include "app/shell/capture/QuickCaptureTray.h"
 #include "VeltoCore/foundation/ProcessMemory.h"
 
 #include <QApplication>
@@ -92,6 +93,8 @@ int main(int argc, char **argv)
     velto::VeltoApplication velto;
     // Project and single-file windows, their binder and their sheets.
     velto::StandardWindowParts windowParts(velto);
+    // Quick capture in the tray, while the writer has it switched on.
+    velto::QuickCaptureTray quickCapture(velto);
     QObject::connect(&instance, &velto::SingleInstance::requestReceived, &velto,
                      &velto::VeltoApplication::handleRequest);
     QObject::connect(&termination, &velto::TerminationSignals::terminationRequested, &velto,

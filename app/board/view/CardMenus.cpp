@@ -112,6 +112,21 @@ void fillTileMenu(QMenu &menu, CorkboardView &board)
                          [&board] { later(board, [&board] { board.newCard(true); }); });
 }
 
+namespace {
+
+std::function<void(CorkboardView &, const QUuid &)> &quickReferenceOpener()
+{
+    static std::function<void(CorkboardView &, const QUuid &)> opener;
+    return opener;
+}
+
+} // namespace
+
+void setQuickReferenceOpener(std::function<void(CorkboardView &board, const QUuid &id)> open)
+{
+    quickReferenceOpener() = std::move(open);
+}
+
 void fillCardMenu(QMenu &menu, CorkboardView &board, const BinderItem &card)
 {
     ProjectModel &model = board.model();
@@ -188,6 +203,12 @@ void fillCardMenu(QMenu &menu, CorkboardView &board, const BinderItem &card)
             break;
         case E::moveToTrash:
             run = [&board, several, targets, card] { board.trashCards(several, targets, card); };
+            break;
+        case E::quickReference:
+            run = [&board, card] {
+                if (quickReferenceOpener())
+                    quickReferenceOpener()(board, card.id);
+            };
             break;
         default:
             break;

@@ -28,6 +28,10 @@ void fillMoveToMenu(QMenu &menu, CorkboardView &board, const QList<QUuid> &targe
 void fillTileMenu(QMenu &menu, CorkboardView &board);
 // One entry per template document; choosing it runs `create` after the
 // menu closed.
+// Opens a card's document in a quick reference window; set by the window
+// that has them (the card menu offers the item only then).
+void setQuickReferenceOpener(std::function<void(CorkboardView &board, const QUuid &id)> open);
+
 void fillTemplatesMenu(QMenu &menu, CorkboardView &board, const std::function<void(const BinderItem &)> &create);
 
 } // namespace CardMenus

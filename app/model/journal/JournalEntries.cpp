@@ -10,6 +10,7 @@
 #include "app/model/templates/ProjectTemplates.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace velto {
 
@@ -33,10 +34,32 @@ std::optional<QUuid> uuidSetting(const std::optional<QString> &text)
 
 } // namespace
 
+namespace {
+
+QHash<const ProjectModel *, JournalEntries *> &journalRegistry()
+{
+    static QHash<const ProjectModel *, JournalEntries *> registry;
+    return registry;
+}
+
+} // namespace
+
 JournalEntries::JournalEntries(ProjectModel &model, BinderOperations &operations, TemplatePrompts *prompts,
                                QObject *parent)
     : QObject(parent), m_model(model), m_operations(operations), m_prompts(prompts)
 {
+    journalRegistry().insert(&m_model, this);
+}
+
+JournalEntries::~JournalEntries()
+{
+    if (journalRegistry().value(&m_model) == this)
+        journalRegistry().remove(&m_model);
+}
+
+JournalEntries *JournalEntries::of(const ProjectModel &model)
+{
+    return journalRegistry().value(&model);
 }
 
 std::optional<BinderItem> JournalEntries::journalFolder()

@@ -34,6 +34,10 @@ public:
 
     JournalEntries(ProjectModel &model, BinderOperations &operations, TemplatePrompts *prompts,
                    QObject *parent = nullptr);
+    ~JournalEntries() override;
+    // The journal of the window that shows the model (quick capture files
+    // into it); none when that window has none.
+    static JournalEntries *of(const ProjectModel &model);
 
     std::optional<BinderItem> journalFolder();
     QString journalTitle(const QDateTime &date) const;

@@ -16,6 +16,8 @@
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/FocusedEditor.h"
 #include "app/window/content/ProjectContentView.h"
+#include "app/window/quickref/QuickReferenceWindow.h"
+#include "app/model/commands/DocumentCommands.h"
 
 #include <QPointer>
 
@@ -51,6 +53,13 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     BinderCommands::registerAll(commands, content);
     CorkboardCommands::registerAll(commands, content);
 
+    // The selected document in a small window of its own.
+    commands.registerHandler(C::OpenInQuickReference, [view] {
+        if (!view)
+            return;
+        if (const std::optional<BinderItem> target = DocumentCommands::commandTargetItem(view->model()))
+            QuickReferenceWindow::open(view->model(), view->preferences(), target->id, view->window());
+    });
     commands.registerHandler(
         C::ViewEditor, [view] {
             if (view)

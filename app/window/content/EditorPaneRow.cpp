@@ -13,6 +13,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/download/DownloadOverlay.h"
 #include "app/panels/split/ResizableSplitView.h"
+#include "app/reading/research/ResearchFileViewer.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/preview/PreviewPane.h"
@@ -174,7 +175,7 @@ void EditorPaneRow::showSelection()
     const bool writable = item && !item->isFolder && !item->isResource && item->fileName.has_value();
     const std::optional<QUuid> shown = writable ? std::optional<QUuid>(item->id) : std::nullopt;
     if (shown == m_shownDocument) {
-        m_main->setCurrentWidget(shown ? m_page : static_cast<QWidget *>(m_empty));
+        m_main->setCurrentWidget(shown ? m_page : restingPage(item));
         return;
     }
     m_shownDocument = shown;
@@ -184,8 +185,9 @@ void EditorPaneRow::showSelection()
         m_editor->applyInputs(EditorInputs{});
         m_bars->showDocument(std::nullopt);
         m_review->showDocument(std::nullopt);
-        m_main->setCurrentWidget(m_empty);
+        m_main->setCurrentWidget(restingPage(item));
         m_download->setWaiting(false);
+        updateQuoteTargets();
         return;
     }
     // The shown document opens now, on the selection change: a file the
@@ -200,7 +202,31 @@ void EditorPaneRow::showSelection()
     m_review->showDocument(item);
     m_main->setCurrentWidget(m_page);
     updateDownloadOverlay();
+    updateQuoteTargets();
     focusEditorIfNothingHasFocus();
+}
+
+QWidget *EditorPaneRow::restingPage(const std::optional<BinderItem> &item)
+{
+    // A research entry shows its file where a document shows its text.
+    if (!item || item->isFolder || !item->isResource)
+        return m_empty;
+    if (!m_research) {
+        m_research = new ResearchFileViewer(m_model, item->id, m_main);
+        m_main->addWidget(m_research);
+    } else {
+        m_research->showItem(item->id);
+    }
+    return m_research;
+}
+
+void EditorPaneRow::updateQuoteTargets()
+{
+    // Quotes from a reading pane go to the document the main editor shows.
+    for (SecondaryEditorPane *pane : {m_splitPane, m_thirdPane}) {
+        if (pane)
+            pane->setQuoteTarget(m_shownDocument);
+    }
 }
 
 void EditorPaneRow::updatePreviewDocument()
@@ -332,6 +358,7 @@ void EditorPaneRow::updatePanes()
             connect(pane, &SecondaryEditorPane::closeRequested, this, close);
         }
         pane->showDocument(*id);
+        pane->setQuoteTarget(m_shownDocument);
     };
     keepPane(m_splitPane, set.splitDocID, tr("Close the split editor"), &EditorPaneRow::closeSplit);
     keepPane(m_thirdPane, set.hasThird() ? set.thirdDocID : std::nullopt, tr("Close the third pane"),

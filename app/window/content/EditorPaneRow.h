@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/model/BinderItem.h"
 #include "app/window/content/DocumentHeader.h"
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/FormatBarPlacement.h"
@@ -22,6 +23,7 @@ class MarkdownEditor;
 class Preferences;
 class PreviewPane;
 class ProjectModel;
+class ResearchFileViewer;
 class ResizableSplitView;
 class ScriveningsStack;
 class SecondaryEditorPane;
@@ -66,6 +68,8 @@ public:
     // The project moved or got a new name: no document stays isolated.
     void forgetIsolation();
     SecondaryEditorPane *splitPane() const { return m_splitPane; }
+    // The research file viewer, once a research entry was shown.
+    ResearchFileViewer *researchViewer() const { return m_research; }
     SecondaryEditorPane *thirdPane() const { return m_thirdPane; }
     // The live preview beside the editors, while it is shown as a pane.
     PreviewPane *previewPane() const { return m_preview; }
@@ -104,6 +108,10 @@ public:
 private:
     // Covers the editor while its document waits for a cloud download.
     void updateDownloadOverlay();
+    // What the main page shows without a document: the research viewer for
+    // a research entry, else the hint to choose a document.
+    QWidget *restingPage(const std::optional<BinderItem> &item);
+    void updateQuoteTargets();
     void relayout();
     // The document the preview pane shows: the main editor's, else (a
     // stack) the selected document.
@@ -120,6 +128,7 @@ private:
     DocumentHeader *m_header;
     MarkdownEditor *m_editor;
     QLabel *m_empty;
+    ResearchFileViewer *m_research = nullptr;
     QWidget *m_stackPage;
     ScriveningsStack *m_stack;
     std::optional<QUuid> m_isolated;

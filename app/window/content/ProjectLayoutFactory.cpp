@@ -3,11 +3,15 @@
 #include "app/binder/BinderDialogs.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/journal/JournalEntries.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/outliner/OutlineView.h"
+#include "app/board/view/CardMenus.h"
+#include "app/board/view/CorkboardView.h"
 #include "app/window/RootWindow.h"
+#include "app/window/quickref/QuickReferenceWindow.h"
 #include "app/window/content/BoardPanes.h"
 
 #include <QPointer>
@@ -45,6 +49,10 @@ OutlineView *createOutline(ProjectContentView &content, QWidget *parent, QPointe
     options.showEditor = [view] {
         if (view)
             view->switchViewMode(GroupViewMode::editor);
+    };
+    options.openInQuickReference = [view](const QUuid &id) {
+        if (view)
+            QuickReferenceWindow::open(view->model(), view->preferences(), id, view->window());
     };
     return new OutlineView(content.model(), std::move(options), parent);
 }
@@ -110,7 +118,20 @@ QWidget *ProjectLayoutFactory::createProjectContent(ProjectModel &model, QWidget
                 operations->renameItem(id, title);
         };
         options.operations = operations.data();
+        // The journal panel reads the window's journal.
+        if (!model.isSingleFile()) {
+            QPointer<JournalEntries> journal(root->storage().findChild<JournalEntries *>());
+            if (journal) {
+                options.panels = builtRightPanelFactory(journal, operations);
+                options.availablePanels = builtRightPanels(true);
+            }
+        }
     }
+    // Cards open their documents in quick reference windows.
+    CardMenus::setQuickReferenceOpener([](CorkboardView &board, const QUuid &id) {
+        if (auto *content = qobject_cast<ProjectContentView *>(board.window()->findChild<ProjectContentView *>()))
+            QuickReferenceWindow::open(board.model(), content->preferences(), id, board.window());
+    });
     options.availableModes.append(GroupViewMode::outline);
     options.groupViews.insert(GroupViewMode::outline, outlineViewFactory(windowOperations));
     options.titleOnlyOutline = [windowOperations](ProjectContentView &content, OutlineViewOptions outline,

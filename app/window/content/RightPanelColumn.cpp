@@ -7,6 +7,7 @@
 #include "app/window/state/EditorPaneSet.h"
 #include "app/window/state/RightPanelChoice.h"
 #include "app/window/inspectors/InspectorPanels.h"
+#include "app/window/journal/JournalPanel.h"
 
 #include <QHBoxLayout>
 
@@ -78,14 +79,18 @@ QWidget *makeReferencesView(ProjectModel &model, QWidget *parent)
     return holder;
 }
 
-QList<RightPanel> builtRightPanels()
+QList<RightPanel> builtRightPanels(bool journal)
 {
-    return {RightPanel::inspector, RightPanel::review, RightPanel::bibliography};
+    QList<RightPanel> panels{RightPanel::inspector, RightPanel::review, RightPanel::bibliography};
+    if (journal)
+        panels.append(RightPanel::journal);
+    return panels;
 }
 
-RightPanelColumn::PanelFactory builtRightPanelFactory()
+RightPanelColumn::PanelFactory builtRightPanelFactory(QPointer<JournalEntries> journal,
+                                                      QPointer<BinderOperations> operations)
 {
-    return [](RightPanel panel, ProjectModel &model, QWidget *parent) -> QWidget * {
+    return [journal, operations](RightPanel panel, ProjectModel &model, QWidget *parent) -> QWidget * {
         switch (panel) {
         case RightPanel::inspector:
             return new DocumentInspectorPanel(model, parent);
@@ -93,8 +98,9 @@ RightPanelColumn::PanelFactory builtRightPanelFactory()
             return new ReviewPanel(model, parent);
         case RightPanel::bibliography:
             return makeReferencesView(model, parent);
-        case RightPanel::assistant:
         case RightPanel::journal:
+            return journal ? new JournalPanel(model, *journal, operations.data(), parent) : nullptr;
+        case RightPanel::assistant:
             break;
         }
         return nullptr;

@@ -3,11 +3,15 @@
 #include "app/model/project/ProjectTypes.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 namespace velto {
+
+class BinderOperations;
+class JournalEntries;
 
 class ProjectModel;
 class ResizablePanel;
@@ -46,7 +50,11 @@ private:
 QWidget *makeReferencesView(ProjectModel &model, QWidget *parent);
 
 // The panels this build has views for, and the factory that makes them.
-QList<RightPanel> builtRightPanels();
-RightPanelColumn::PanelFactory builtRightPanelFactory();
+// The panels a window offers; the journal only with the window's journal.
+QList<RightPanel> builtRightPanels(bool journal = false);
+// `journal` and `operations` are the window's (the journal panel needs the
+// first; the second deletes entries).
+RightPanelColumn::PanelFactory builtRightPanelFactory(QPointer<JournalEntries> journal = {},
+                                                      QPointer<BinderOperations> operations = {});
 
 } // namespace velto

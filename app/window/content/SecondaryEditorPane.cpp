@@ -5,6 +5,7 @@
 #include "app/editor/bridge/DocumentViews.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
+#include "app/reading/view/ReadingPane.h"
 #include "app/window/content/EditorBars.h"
 #include "app/window/state/EditorConfiguration.h"
 
@@ -68,9 +69,39 @@ void SecondaryEditorPane::showDocument(const QUuid &id)
     applySettings();
 }
 
+void SecondaryEditorPane::setQuoteTarget(const std::optional<QUuid> &document)
+{
+    m_quoteTarget = document;
+    if (m_reading)
+        m_reading->setTargetDocument(document);
+}
+
 void SecondaryEditorPane::applySettings()
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_document);
+    // A research file is read here: the reading pane brings its own header
+    // with its close button.
+    if (item && item->isResource && !item->isFolder) {
+        m_bars->showDocument(std::nullopt);
+        m_editor->applyInputs(EditorInputs{});
+        m_title->setText(item->title);
+        if (!m_reading || m_reading->item() != item->id) {
+            delete m_reading;
+            ReadingPane::Options options;
+            options.targetDocument = m_quoteTarget;
+            options.close = [this] { emit closeRequested(); };
+            m_reading = new ReadingPane(m_model, item->id, std::move(options), m_body);
+            m_body->addWidget(m_reading);
+        }
+        m_body->setCurrentWidget(m_reading);
+        m_header->hide();
+        return;
+    }
+    m_header->show();
+    if (m_reading) {
+        m_reading->deleteLater();
+        m_reading = nullptr;
+    }
     if (!item || item->isFolder || item->isResource) {
         m_bars->showDocument(std::nullopt);
         m_title->setText(item ? item->title : QString());

@@ -4,6 +4,7 @@
 
 #include <QUuid>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QStackedWidget;
@@ -15,6 +16,7 @@ class EditorBars;
 class MarkdownEditor;
 class Preferences;
 class ProjectModel;
+class ReadingPane;
 
 // The split editor or the third pane: a header with the document's title
 // and a close button over an editor of its own, framed by the format bar
@@ -29,6 +31,9 @@ public:
     // Shows the document (only when it differs from the one shown).
     void showDocument(const QUuid &id);
     void applySettings();
+    // The document a reading pane shown here quotes into.
+    void setQuoteTarget(const std::optional<QUuid> &document);
+    ReadingPane *readingPane() const { return m_reading; }
     QUuid document() const { return m_document; }
     MarkdownEditor *editor() const { return m_editor; }
     // The format bar and the status bar around the editor.
@@ -52,6 +57,8 @@ private:
     MarkdownEditor *m_editor;
     EditorBars *m_bars = nullptr;
     QUuid m_document;
+    ReadingPane *m_reading = nullptr;
+    std::optional<QUuid> m_quoteTarget;
 };
 
 } // namespace velto

@@ -8,6 +8,7 @@
 
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/history/SnapshotStore.h"
+#include "app/window/journal/JournalPanel.h"
 #include "app/model/project/ProjectServices.h"
 #include "app/model/projects/RecentProjects.h"
 #include "app/model/review/ProjectReview.h"
@@ -152,14 +153,22 @@ TEST_F(WindowWiringTest, TheSearchsMarksGoWhenTheSearchIsDone)
     EXPECT_TRUE(mainEditor()->textView()->searchMatches().isEmpty());
 }
 
-TEST_F(WindowWiringTest, ControlsOfViewsNotBuiltYetAreOff)
+TEST_F(WindowWiringTest, TheJournalPanelAndTodaysEntryOpenFromTheProjectMenu)
 {
     select(sample::arrival);
-    focus(mainEditor()->textView());
-    for (const C id : {C::JournalPanel}) {
-        EXPECT_FALSE(action(id)->isEnabled()) << CommandTable::title(id).toStdString();
-        EXPECT_FALSE(action(id)->isChecked()) << CommandTable::title(id).toStdString();
-    }
+    ASSERT_TRUE(action(C::JournalPanel)->isEnabled());
+    ASSERT_TRUE(commands().trigger(C::JournalPanel));
+    EXPECT_TRUE(model().showJournal());
+    ASSERT_TRUE(waitUntil([&] { return content()->findChild<JournalPanel *>() != nullptr; }));
+    ASSERT_TRUE(action(C::TodaysJournalEntry)->isEnabled());
+    const QString before = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    ASSERT_TRUE(commands().trigger(C::TodaysJournalEntry));
+    const QString after = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const std::optional<QUuid> selected = model().primarySelectionID();
+    ASSERT_TRUE(selected.has_value());
+    const std::optional<BinderItem> entry = model().itemWithID(*selected);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_TRUE(entry->title == before || entry->title == after) << entry->title.toStdString();
 }
 
 TEST_F(WindowWiringTest, TheReferenceSheetsOpenFromTheMenuAndTheReferencesPanel)
