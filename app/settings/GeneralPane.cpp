@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSystemTrayIcon>
 
 namespace velto {
 
@@ -191,11 +192,12 @@ QWidget *GeneralPane::quickCaptureRow()
     row->setLayout(column);
     QCheckBox *enabled =
         PB::checkBox(m_prefs, Prefs::quickCaptureEnabled, tr("Show Quick Capture in the menu bar"), row);
-    // The tray icon and its capture panel come with quick capture; until
-    // then the switch has nothing to show.
-    enabled->setEnabled(false);
-    enabled->setToolTip(tr("Comes with quick capture: a tray icon whose panel files a capture into the open "
-                           "project's Inbox or today's journal entry"));
+    // The capture panel opens from a tray icon: without a tray on this
+    // desktop the switch would show nothing.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        enabled->setEnabled(false);
+        enabled->setToolTip(tr("This desktop shows no tray icons, where quick capture opens from"));
+    }
     column->addLayout(SettingsForm::lineOf(
         {enabled, new HelpTip(tr("A scratchpad an icon away in any app — captures land in the open project's Inbox "
                                  "document or today's journal entry."),
