@@ -159,9 +159,11 @@ void BM_KeystrokeToPublishedHTML(benchmark::State &state)
     for (auto _ : state) {
         const quint64 before = p.pane->publishedRenders();
         p.model->setDocumentText(base + QStringLiteral(" Typed %1.").arg(++p.keys), p.item.id);
-        // The pane takes the keystroke in (its update is queued).
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        // The pane takes the keystroke in (its update comes through the
+        // model's queued and timed notices), untimed.
+        QDeadlineTimer settle(200);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         p.clock.advance(PreviewRenderSchedule::documentDelayMs);
         QElapsedTimer timer;
         timer.start();
