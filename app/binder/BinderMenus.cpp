@@ -305,6 +305,9 @@ void BinderMenus::fillContextMenu(QMenu &menu, const BinderItem &item)
         if (split && *split != id)
             QObject::connect(menu.addAction(QObject::tr("Open in Third Pane")), &QAction::triggered, &menu,
                              [this, id] { m_model.setThirdDocID(id); });
+        if (!item.isResource && m_hooks.openInQuickReference)
+            QObject::connect(menu.addAction(QObject::tr("Open in Quick Reference Window")), &QAction::triggered,
+                             &menu, [this, id] { m_hooks.openInQuickReference(id); });
         const QString path = m_model.fileURL(item);
         if (!path.isEmpty() && m_hooks.openExternally)
             QObject::connect(menu.addAction(QObject::tr("Open in Default App")), &QAction::triggered, &menu,

@@ -64,9 +64,17 @@ public:
         std::function<void(const QUuid &id)> convertToPNG;
         // Reads the text of a resource image into a new Research note.
         std::function<void(const QUuid &id)> recognizeText;
+        // Shows a document in a quick reference window of its own.
+        std::function<void(const QUuid &id)> openInQuickReference;
     };
 
     BinderMenus(ProjectModel &model, Hooks hooks);
+    // The window's quick reference windows are the window's own, so the
+    // window hands this one in once it holds the binder.
+    void setOpenInQuickReference(std::function<void(const QUuid &id)> open)
+    {
+        m_hooks.openInQuickReference = std::move(open);
+    }
 
     void fillNewMenu(QMenu &menu);
     void fillContextMenu(QMenu &menu, const BinderItem &item);

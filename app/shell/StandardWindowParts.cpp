@@ -7,6 +7,7 @@
 
 #include "app/aids/singlefile/SingleFileSidebar.h"
 #include "app/aids/templates/TemplatePickerDialog.h"
+#include "app/binder/BinderMenus.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/compile/CompileDialog.h"
 #include "app/compile/CompileLogWindow.h"
@@ -42,6 +43,7 @@
 #include "app/window/SnapshotNamerAlert.h"
 #include "app/window/health/ProjectHealthSheet.h"
 #include "app/window/importing/MarkdownImportSheet.h"
+#include "app/window/quickref/QuickReferenceWindow.h"
 #include "app/window/settings/ProjectSettingsSheet.h"
 #include "app/settings/SettingsWindow.h"
 #include "app/settings/ToolSetupSheet.h"
@@ -124,6 +126,9 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
           if (model.isSingleFile())
               return singleFileSidebar(application, model, parent);
           auto *sidebar = new BinderSidebar(model, parent);
+          sidebar->menus().setOpenInQuickReference([&model, sidebar](const QUuid &id) {
+              QuickReferenceWindow::open(model, model.preferences(), id, sidebar->window());
+          });
           if (auto *root = qobject_cast<RootWindow *>(parent ? parent->window() : nullptr)) {
               if (auto *operations = root->storage().findChild<BinderOperations *>())
                   sidebar->setOperations(operations);

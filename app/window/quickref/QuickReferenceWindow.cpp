@@ -4,6 +4,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 #include "app/window/content/SecondaryEditorPane.h"
+#include "app/window/inspectors/InspectorView.h"
 #include "app/window/state/FormatBarPlacement.h"
 
 #include <QFrame>
@@ -93,8 +94,13 @@ QuickReferenceWindow::QuickReferenceWindow(ProjectModel &model, Preferences &pre
     m_pin = new QToolButton(this);
     m_pin->setAutoRaise(true);
     connect(m_pin, &QToolButton::clicked, this, [this] { setPinned(!m_pinned); });
+    m_inspectorButton = new QToolButton(this);
+    m_inspectorButton->setAutoRaise(true);
+    m_inspectorButton->setToolTip(tr("Show the inspector"));
+    connect(m_inspectorButton, &QToolButton::clicked, this, &QuickReferenceWindow::showInspector);
     header->addWidget(m_breadcrumb, 1);
     header->addWidget(m_pin);
+    header->addWidget(m_inspectorButton);
     layout->addLayout(header);
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -176,6 +182,11 @@ void QuickReferenceWindow::refresh()
     }
     m_breadcrumb->setText(parts.isEmpty() ? QStringLiteral("<b>%1</b>").arg((item ? item->title : tr("Untitled")).toHtmlEscaped())
                                           : parts.join(QStringLiteral("<span style=\"color:%1\">&nbsp;&nbsp;›&nbsp;&nbsp;</span>").arg(secondary)));
+    // The inspector is for a document; a folder or a research file has none.
+    const bool inspectable = item && !item->isFolder && !item->isResource;
+    m_inspectorButton->setVisible(inspectable);
+    if (!inspectable && m_inspectorPopup)
+        m_inspectorPopup->close();
     if (!item) {
         m_placeholderText->setText(tr("This document is no longer in the project."));
         m_body->setCurrentWidget(m_placeholder);
@@ -187,6 +198,24 @@ void QuickReferenceWindow::refresh()
         m_body->setCurrentWidget(m_pane);
     }
     updateStats();
+}
+
+void QuickReferenceWindow::showInspector()
+{
+    if (m_inspectorPopup || !m_inspectorButton->isVisible())
+        return;
+    // A popup closes when the writer clicks elsewhere, as a popover does.
+    auto *popup = new QFrame(this, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new InspectorView(m_model, m_document, std::nullopt, popup));
+    popup->setFixedSize(300, 460);
+    const QPoint below = m_inspectorButton->mapToGlobal(QPoint(m_inspectorButton->width() / 2, m_inspectorButton->height()));
+    popup->move(below.x() - popup->width() / 2, below.y() + 4);
+    m_inspectorPopup = popup;
+    popup->show();
 }
 
 void QuickReferenceWindow::updateStats()
@@ -239,6 +268,7 @@ void QuickReferenceWindow::applyColours()
                             : PanelStyle::symbol(QStringLiteral("pin"), PanelStyle::secondary(colours), 15));
     if (m_pin->toolTip().isEmpty())
         m_pin->setToolTip(tr("Keep this window on top (pin)"));
+    m_inspectorButton->setIcon(PanelStyle::symbol(QStringLiteral("info.circle"), PanelStyle::secondary(colours), 15));
     m_placeholderIcon->setPixmap(PanelStyle::symbolPixmap(QStringLiteral("macwindow.badge.plus"),
                                                           PanelStyle::tertiary(colours), 32, devicePixelRatioF()));
     PanelStyle::setForeground(m_placeholderText, PanelStyle::secondary(colours));

@@ -38,6 +38,11 @@ public:
     QString statsText() const;
     QString placeholderText() const;
     SecondaryEditorPane *pane() const { return m_pane; }
+    // The inspector button, shown for a document only, and the inspector it
+    // opens in a popup below it (null while closed).
+    QToolButton *inspectorButton() const { return m_inspectorButton; }
+    QWidget *inspectorPopup() const { return m_inspectorPopup; }
+    void showInspector();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -55,6 +60,8 @@ private:
     bool m_pinned = false;
     QLabel *m_breadcrumb;
     QToolButton *m_pin;
+    QToolButton *m_inspectorButton;
+    QPointer<QWidget> m_inspectorPopup;
     QStackedWidget *m_body;
     SecondaryEditorPane *m_pane;
     QWidget *m_placeholder;

@@ -139,3 +139,15 @@ TEST_F(BinderMenusTest, TheNewMenuEndsWithTheScriptsAfterADivider)
 }
 
 } // namespace
+
+TEST_F(BinderMenusTest, ADocumentOpensInAQuickReferenceWindowOnceTheWindowHandsOneIn)
+{
+    const QString entry = QStringLiteral("Open in Quick Reference Window");
+    EXPECT_FALSE(entries(QStringLiteral("One")).contains(entry)) << "no window to open it in yet";
+    QList<QUuid> opened;
+    menus->setOpenInQuickReference([&opened](const QUuid &id) { opened << id; });
+    choose(QStringLiteral("One"), entry);
+    EXPECT_EQ(opened, QList<QUuid>{item(QStringLiteral("One")).id});
+    EXPECT_FALSE(entries(QStringLiteral("Chart (v2)")).contains(entry));
+    EXPECT_FALSE(entries(QStringLiteral("Draft")).contains(entry));
+}

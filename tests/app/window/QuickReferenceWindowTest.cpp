@@ -6,9 +6,11 @@
 #include "tests/app/ProjectModelTestSupport.h"
 #include "tests/app/WaitUntil.h"
 
+#include "app/window/inspectors/InspectorView.h"
 #include "app/window/quickref/QuickReferenceWindow.h"
 
 #include <QTest>
+#include <QToolButton>
 
 namespace velto::testing {
 namespace {
@@ -75,6 +77,27 @@ TEST_F(QuickReferenceWindowTest, OneWindowPerDocumentShowingItsPlaceAndCount)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(QuickReferenceWindow::windowsOf(*model).isEmpty());
+}
+
+TEST_F(QuickReferenceWindowTest, ADocumentsInspectorOpensBelowItsButtonAndAFolderHasNone)
+{
+    QuickReferenceWindow *window = QuickReferenceWindow::open(*model, prefs, scene.id, projectWindow.get());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->inspectorButton()->isVisible());
+    window->inspectorButton()->click();
+    ASSERT_NE(window->inspectorPopup(), nullptr);
+    EXPECT_EQ(window->inspectorPopup()->size(), QSize(300, 460));
+    auto *inspector = window->inspectorPopup()->findChild<InspectorView *>();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(inspector->itemID(), scene.id);
+    EXPECT_FALSE(inspector->fixedPane().has_value());
+    window->inspectorPopup()->close();
+    EXPECT_TRUE(waitUntil([&] { return window->inspectorPopup() == nullptr; }, 5000));
+
+    QuickReferenceWindow *folderWindow = QuickReferenceWindow::open(*model, prefs, part.id, projectWindow.get());
+    EXPECT_FALSE(folderWindow->inspectorButton()->isVisible());
+    folderWindow->showInspector();
+    EXPECT_EQ(folderWindow->inspectorPopup(), nullptr);
 }
 
 } // namespace
