@@ -402,6 +402,9 @@ void PreviewWebView::processTerminated()
         return;
     m_recovered = true;
     // One reload per page: the next crash of the same page leaves it empty.
+    // The reload is also the page's one second try, so a load the ended
+    // renderer reports as failed is not asked for again.
+    m_retriedFailedLoad = true;
     reloadCurrentPage();
 }
 
