@@ -99,18 +99,29 @@ function(velto_area target folder)
   endif()
 endfunction()
 
-# velto_tests(<folder> LIBS libs...): one GoogleTest executable per test
-# folder, made of every *Test.cpp in it (and its support/ sources). Linking
+# velto_tests(<folder> [RECURSE] LIBS libs...): one GoogleTest executable per
+# test folder, made of every *Test.cpp in it (and its support/ sources); with
+# RECURSE, of every such file in the folders below it too, so a large area
+# whose tests mirror its many subfolders still links one program. Linking
 # one executable per area instead of one per file saves most of the link
 # time of a sanitizer build; ctest still lists every test by name, so a
 # failure names its test.
 function(velto_tests folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB test_sources CONFIGURE_DEPENDS "${folder}/*Test.cpp")
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${folder}/*Test.cpp")
+    file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS "${folder}/*.h")
+    file(GLOB_RECURSE support_cpp CONFIGURE_DEPENDS "${folder}/support/*.cpp" "${folder}/*/support/*.cpp")
+    list(FILTER support_cpp EXCLUDE REGEX "/node_modules/")
+    list(FILTER support_sources EXCLUDE REGEX "/node_modules/")
+    list(APPEND support_sources ${support_cpp})
+  else()
+    file(GLOB test_sources CONFIGURE_DEPENDS "${folder}/*Test.cpp")
+    file(GLOB support_sources CONFIGURE_DEPENDS "${folder}/support/*.cpp" "${folder}/support/*.h" "${folder}/*.h")
+  endif()
   if(NOT test_sources)
     return()
   endif()
-  file(GLOB support_sources CONFIGURE_DEPENDS "${folder}/support/*.cpp" "${folder}/support/*.h" "${folder}/*.h")
   string(REPLACE "/" "_" area "${folder}")
   get_filename_component(leaf "${folder}" NAME)
   string(REGEX REPLACE "/.*" "" top "${folder}")

@@ -3,7 +3,7 @@
 // folder the pictures are kept there to be looked at; the test checks
 // that the rows draw the palette's background and their titles.
 #include "BinderTestSupport.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"

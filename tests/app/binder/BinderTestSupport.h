@@ -4,7 +4,7 @@
 // the sidebar's tests: the standard folders are written with `folder` and
 // `document`, and trees are read back as outlines ("Draft(One,Two),Research").
 
-#include "tests/app/operations/support/OperationsTestSupport.h"
+#include "tests/app/model/support/OperationsTestSupport.h"
 #include "tests/QStringPrinting.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // never replaces, the links and the manifest that follow, and the undo of
 // every step when a write fails.
 #include "BinderTestSupport.h"
-#include "tests/app/OpenedProjectSupport.h"
+#include "tests/app/support/OpenedProjectSupport.h"
 
 #include "app/model/binder/ItemFileRename.h"
 #include "app/model/rename/FileMoves.h"

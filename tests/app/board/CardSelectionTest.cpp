@@ -3,7 +3,7 @@
 #include "app/board/rules/CardSelection.h"
 #include "app/board/rules/CorkboardRules.h"
 
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include <gtest/gtest.h>
 

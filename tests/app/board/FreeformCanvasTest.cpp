@@ -8,7 +8,7 @@
 #include "app/board/view/BoardFloatingBars.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/project/GroupSelectionStore.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include <QDir>
 #include <QImage>

@@ -10,7 +10,7 @@
 #include "app/binder/BinderDragDrop.h"
 #include "app/model/board/ManuscriptMap.h"
 #include "app/model/project/GroupSelectionStore.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include <QBuffer>
 #include <QDir>

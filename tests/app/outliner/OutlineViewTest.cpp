@@ -3,7 +3,7 @@
 // synopsis in place, a drop of rows through the list's own drop handling,
 // and pictures in a light and a dark palette.
 #include "OutlinerTestSupport.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/DragGuideStore.h"

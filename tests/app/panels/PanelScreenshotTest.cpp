@@ -3,7 +3,7 @@
 // be looked at; the test itself checks that each panel draws its own
 // background in the palette's colours and that no label is cut short.
 #include "PanelWidgetFixture.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/locks/EditingLocks.h"
@@ -15,7 +15,7 @@
 #include "app/panels/references/DOILookupSheet.h"
 #include "app/panels/references/ReferenceStatusLine.h"
 #include "app/panels/references/ZoteroSearchSheet.h"
-#include "tests/app/bibliography/FakeReferenceServer.h"
+#include "tests/app/model/bibliography/FakeReferenceServer.h"
 #include "app/panels/references/ReferencesPanel.h"
 #include "app/panels/rename/RenameField.h"
 #include "app/panels/search/SearchResultsView.h"

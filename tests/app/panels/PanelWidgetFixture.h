@@ -3,7 +3,7 @@
 // The panel model fixture with helpers to drive widgets on the offscreen
 // platform.
 
-#include "tests/app/panels/model/PanelModelFixture.h"
+#include "tests/app/model/support/PanelModelFixture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,7 +3,7 @@
 // VELTO_PANEL_SCREENSHOTS naming a folder, their pictures light and dark
 // are kept there.
 #include "PanelWidgetFixture.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include "app/model/core/NotificationBus.h"
 #include "app/model/navigation/PaletteRows.h"

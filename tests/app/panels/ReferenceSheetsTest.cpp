@@ -3,7 +3,7 @@
 // loopback stand-in for the resolver and for Zotero.
 
 #include "PanelWidgetFixture.h"
-#include "tests/app/bibliography/FakeReferenceServer.h"
+#include "tests/app/model/bibliography/FakeReferenceServer.h"
 
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/bibliography/ReferenceSheets.h"

@@ -1,4 +1,4 @@
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/panels/rename/RenameField.h"
 

@@ -8,7 +8,7 @@
 #include "app/preview/PreviewPane.h"
 #include "app/preview/PreviewWindow.h"
 
-#include "tests/app/compile/support/CompileTestSupport.h"
+#include "tests/app/model/compile/support/CompileTestSupport.h"
 
 #include <QLabel>
 #include <QProgressBar>

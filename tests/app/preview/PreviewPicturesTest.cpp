@@ -9,8 +9,8 @@
 #include "app/preview/HelpWindow.h"
 #include "app/preview/PreviewPane.h"
 
-#include "tests/app/DarkPalette.h"
-#include "tests/app/compile/support/CompileTestSupport.h"
+#include "tests/app/support/DarkPalette.h"
+#include "tests/app/model/compile/support/CompileTestSupport.h"
 
 #include <QScreen>
 

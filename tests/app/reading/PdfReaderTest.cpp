@@ -2,7 +2,7 @@
 #include "app/reading/rules/PdfSelection.h"
 
 #include "tests/QStringPrinting.h"
-#include "tests/app/WaitUntil.h"
+#include "tests/app/support/WaitUntil.h"
 #include "tests/app/reading/support/PdfFixtures.h"
 
 #include <QJsonArray>

@@ -3,9 +3,9 @@
 // counter and wrap-around, and citations posted to the main editor's
 // document.
 
-#include "tests/app/DarkPalette.h"
-#include "tests/app/ProjectModelTestSupport.h"
-#include "tests/app/WaitUntil.h"
+#include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 #include "tests/app/reading/support/PdfFixtures.h"
 
 #include "app/model/bibliography/ProjectBibliography.h"

@@ -31,7 +31,7 @@
 #include "app/window/state/EditorConfiguration.h"
 #include "app/window/state/FormatBarPlacement.h"
 #include "app/window/state/WindowSettings.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include <QCheckBox>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // content on the offscreen platform.
 
 #include "support/ShellTestSupport.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderSidebar.h"

@@ -3,7 +3,7 @@
 // editor takes the editor in and gives it back.
 
 #include "support/WholeWindow.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include "app/binder/ArrowKeyRouter.h"
 #include "app/board/view/CardCanvas.h"

@@ -3,7 +3,7 @@
 // and a theme the desktop chose is left alone.
 
 #include "support/ShellTestSupport.h"
-#include "tests/app/DarkPalette.h"
+#include "tests/app/support/DarkPalette.h"
 
 #include "app/shell/IconTheme.h"
 

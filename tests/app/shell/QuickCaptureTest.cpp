@@ -3,8 +3,8 @@
 // the panel filing into the journal, the Inbox or the waiting file.
 
 #include "support/ShellTestSupport.h"
-#include "tests/app/DarkPalette.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/journal/InboxCapture.h"

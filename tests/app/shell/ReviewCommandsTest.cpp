@@ -3,7 +3,7 @@
 // writer types in.
 
 #include "support/ShellTestSupport.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 #include "tests/app/window/WindowTestSupport.h"
 
 #include "app/editor/MarkdownEditor.h"

@@ -2,7 +2,7 @@
 // the window's content registers it, then is on and does its job.
 
 #include "support/ShellTestSupport.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/ContentCommands.h"

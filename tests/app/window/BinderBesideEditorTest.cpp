@@ -3,7 +3,7 @@
 // document keeps it selected and open.
 
 #include "WindowTestSupport.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/binder/BinderListView.h"
 #include "app/binder/BinderRowModel.h"

@@ -6,7 +6,7 @@
 // new text under the caret.
 
 #include "WindowTestSupport.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/DocumentWriteLock.h"

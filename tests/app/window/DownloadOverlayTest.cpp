@@ -2,8 +2,8 @@
 // until the file arrives, and the open placeholder then shows the arrived
 // text and takes edits.
 
-#include "tests/app/DocumentTestSupport.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/DocumentTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/view/CitationTextView.h"

@@ -2,7 +2,7 @@
 // titles, tags and labels for a text document, none of them for a
 // bibliography file, and the callbacks that reach back into the project.
 
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/project/EditTicker.h"

@@ -1,7 +1,7 @@
 // Project-wide find and replace, driven as a writer does: typing, Return,
 // ticking, replacing.
-#include "tests/app/DarkPalette.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/navigation/replace/FindReplaceSheet.h"
 #include "app/navigation/replace/ReplaceList.h"

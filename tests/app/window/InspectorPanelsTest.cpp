@@ -3,8 +3,8 @@
 // synopsis and notes once typing pauses, the multi-selection pickers write
 // every item and follow the binder, and the column offers the inspector.
 
-#include "tests/app/DarkPalette.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/editor/bars/ZoomControl.h"
 #include "app/model/project/GroupSelectionStore.h"

@@ -2,7 +2,7 @@
 // an item, the summary line, and the Mixed/None pickers of several items
 // with their writes (by identifier, one manifest write per item).
 
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/window/inspectors/InspectorRules.h"
 #include "app/window/inspectors/MultiSelectionRules.h"

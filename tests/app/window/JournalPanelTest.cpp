@@ -3,9 +3,9 @@
 // month grid that marks and opens days, and the calendar that follows the
 // selected entry.
 
-#include "tests/app/DarkPalette.h"
-#include "tests/app/ProjectModelTestSupport.h"
-#include "tests/app/WaitUntil.h"
+#include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/journal/JournalEntries.h"

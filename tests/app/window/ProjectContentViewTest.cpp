@@ -4,7 +4,7 @@
 // keystroke re-creates no widget.
 
 #include "WindowTestSupport.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/view/CitationTextView.h"

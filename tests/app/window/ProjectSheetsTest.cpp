@@ -4,8 +4,8 @@
 // the project and a conflict copy. With VELTO_WINDOW_SCREENSHOTS naming a
 // folder, both are kept there in the light and dark palettes.
 
-#include "tests/app/DarkPalette.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/conflicts/ConflictCopies.h"
 #include "app/model/snapshots/DocumentSnapshots.h"

@@ -3,8 +3,8 @@
 // folder and a removed document, and windows that go with their project
 // window.
 
-#include "tests/app/ProjectModelTestSupport.h"
-#include "tests/app/WaitUntil.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include "app/window/inspectors/InspectorView.h"
 #include "app/window/quickref/QuickReferenceWindow.h"

@@ -1,9 +1,9 @@
 // A document whose file cannot be read opens in the window read-only, with
 // the reason above the editor, and typing into it changes nothing anywhere.
 
-#include "tests/app/DocumentTestSupport.h"
-#include "tests/app/HostileFilesSupport.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/DocumentTestSupport.h"
+#include "tests/app/support/HostileFilesSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/view/CitationTextView.h"

@@ -1,7 +1,7 @@
 // One document window on the offscreen platform: what it loads when it
 // comes on screen, what it shows, and the sheets its model asks for.
 
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"

@@ -4,7 +4,7 @@
 // other tools would see it: documents found through the project's manifest
 // (the program may rename files after their titles), by item identifier.
 
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 // application writes, a sample project copy, and fake document windows that
 // the window manager drives without a display.
 
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"

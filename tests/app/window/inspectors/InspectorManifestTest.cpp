@@ -4,7 +4,7 @@
 // never to the document's own file.
 
 #include "tests/QStringPrinting.h"
-#include "tests/app/OpenedProjectSupport.h"
+#include "tests/app/support/OpenedProjectSupport.h"
 
 #include "app/window/inspectors/InspectorMetadataPage.h"
 #include "app/window/inspectors/InspectorNotesPage.h"

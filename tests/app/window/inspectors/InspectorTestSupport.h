@@ -7,8 +7,8 @@
 // manifest writes counted.
 
 #include "tests/QStringPrinting.h"
-#include "tests/app/DarkPalette.h"
-#include "tests/app/ProjectModelTestSupport.h"
+#include "tests/app/support/DarkPalette.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "VeltoCore/history/VersionVault.h"
 #include "app/model/binder/BinderOperations.h"

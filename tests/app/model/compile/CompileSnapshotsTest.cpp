@@ -1,0 +1,82 @@
+#include "tests/app/model/compile/support/CompileTestSupport.h"
+
+#include "app/model/compile/assembly/CompileSnapshots.h"
+
+#include "VeltoCore/history/SnapshotStore.h"
+
+#include <QCryptographicHash>
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class SnapshotsTest : public CompileFixture {
+protected:
+    QList<Snapshot> snapshotsOf(const QUuid &id) const { return SnapshotStore(projectFolder).snapshots(id); }
+};
+
+} // namespace
+
+TEST_F(SnapshotsTest, SnapshotsAreTakenOnlyWhenTheCompiledTextsChanged)
+{
+    const BinderItem one = doc(QStringLiteral("One"), QStringLiteral("first"));
+    const BinderItem two = doc(QStringLiteral("Two"), QStringLiteral("second"));
+    open({folder(QStringLiteral("Draft"), {one, two})});
+
+    EXPECT_EQ(CompileSnapshots::snapshotCompiledDocuments(*model, QStringLiteral("PDF"), std::nullopt), 2);
+    ASSERT_EQ(snapshotsOf(one.id).size(), 1);
+    EXPECT_EQ(snapshotsOf(one.id).first().label, snapshotsOf(two.id).first().label);
+    EXPECT_TRUE(snapshotsOf(one.id).first().label.startsWith(QStringLiteral("Compiled to PDF — ")));
+    EXPECT_EQ(prefs.stringValue(CompileSnapshots::compiledHashKey(*model)).size(), 64);
+    EXPECT_EQ(CompileSnapshots::compiledHashKey(*model), QStringLiteral("lastCompiledHash.") + projectFolder);
+
+    EXPECT_EQ(CompileSnapshots::snapshotCompiledDocuments(*model, QStringLiteral("PDF"), std::nullopt), 0);
+    documents->editText(one.id, projectFolder + QStringLiteral("/Draft/1.md"), QStringLiteral("first, edited"));
+    EXPECT_EQ(CompileSnapshots::snapshotCompiledDocuments(*model, QStringLiteral("HTML"), std::nullopt), 2);
+    EXPECT_EQ(snapshotsOf(two.id).size(), 2);
+
+    // Switched off: nothing is written and the digest stays.
+    const QString digest = prefs.stringValue(CompileSnapshots::compiledHashKey(*model));
+    prefs.setBool(QStringLiteral("snapshotOnCompile"), false);
+    documents->editText(one.id, projectFolder + QStringLiteral("/Draft/1.md"), QStringLiteral("again"));
+    EXPECT_EQ(CompileSnapshots::snapshotCompiledDocuments(*model, QStringLiteral("PDF"), std::nullopt), 0);
+    EXPECT_EQ(prefs.stringValue(CompileSnapshots::compiledHashKey(*model)), digest);
+}
+
+TEST_F(SnapshotsTest, TheCompiledDocumentsFollowTheCompilesScope)
+{
+    const BinderItem kept = doc(QStringLiteral("Kept"), QStringLiteral("k"));
+    const BinderItem out = doc(QStringLiteral("Out"), QStringLiteral("o"), excluded());
+    const BinderItem metadata = doc(QStringLiteral("Metadata"), QStringLiteral("title: x"));
+    const BinderItem bib = doc(QStringLiteral("refs"), QStringLiteral("@book{a,}"),
+                               [](BinderItem &item) { item.fileName = QStringLiteral("Draft/refs.bib"); });
+    const BinderItem resource = doc(QStringLiteral("Pic"), QString(), [](BinderItem &item) { item.isResource = true; });
+    const BinderItem research = doc(QStringLiteral("Notes"), QStringLiteral("n"));
+    const BinderItem trashed = doc(QStringLiteral("Trashed"), QStringLiteral("t"));
+    const BinderItem journalEntry = doc(QStringLiteral("Day"), QStringLiteral("d"));
+    const BinderItem chapter = folder(QStringLiteral("Chapter"), {kept, out, metadata, bib, resource});
+    open({folder(QStringLiteral("Draft"), {chapter}), folder(QStringLiteral("Research"), {research}),
+          folder(QStringLiteral("Journal"), {journalEntry}, excluded()), folder(QStringLiteral("Trash"), {trashed})});
+
+    const auto ids = [](const QList<BinderItem> &items) {
+        QList<QUuid> list;
+        for (const BinderItem &item : items)
+            list.append(item.id);
+        return list;
+    };
+    EXPECT_EQ(ids(CompileSnapshots::compiledDocuments(*model, std::nullopt)), QList<QUuid>{kept.id});
+    // A selection takes what lies below it, included or not, but never the Trash.
+    EXPECT_EQ(ids(CompileSnapshots::compiledDocuments(*model, QSet<QUuid>{chapter.id, trashed.id, research.id})),
+              (QList<QUuid>{kept.id, out.id, research.id}));
+    EXPECT_EQ(CompileSnapshots::snapshotCompiledDocuments(*model, QStringLiteral("PDF"), QSet<QUuid>{}), 0);
+
+    ProjectModel single;
+    single.setPreferences(&prefs);
+    EXPECT_EQ(CompileSnapshots::snapshotCompiledDocuments(single, QStringLiteral("PDF"), std::nullopt), 0);
+
+    EXPECT_EQ(CompileSnapshots::hexByteStrings(QByteArray("\x00\x0f\xff", 3)),
+              (QStringList{QStringLiteral("00"), QStringLiteral("0f"), QStringLiteral("ff")}));
+    EXPECT_EQ(CompileSnapshots::compiledStateDigest({QStringLiteral("a"), QStringLiteral("b")}),
+              QString::fromLatin1(QCryptographicHash::hash(QByteArray("a\x01" "b"), QCryptographicHash::Sha256).toHex()));
+}

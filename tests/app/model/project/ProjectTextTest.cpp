@@ -1,0 +1,321 @@
+#include "tests/app/support/ProjectModelTestSupport.h"
+
+#include "app/model/project/ProjectPaths.h"
+
+#include <optional>
+
+using namespace velto;
+using namespace velto::testing;
+
+class ProjectTextTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        doc = document("Chapter", "chapter.md");
+        resource = document("Data", "Research/data.txt");
+        resource.isResource = true;
+        noFile = document("No file");
+        bib = document("Refs", "Bibliography/refs.bib");
+        writeFile("Draft/chapter.md", "On disk");
+        writeFile("Research/data.txt", "plain text");
+        writeFile("Bibliography/refs.bib", "@book{a}");
+        open({doc, resource, noFile, bib});
+        model->services().recordRevisionMark = [this](const QUuid &id, qint64 location, qint64 removed,
+                                                      qint64 inserted) {
+            marks.append({id, ChangedRange{location, removed, inserted}});
+        };
+        model->services().hasRevisionMarks = [this](const QUuid &id) {
+            return std::any_of(marks.begin(), marks.end(), [&](const auto &m) { return m.first == id; });
+        };
+    }
+
+    BinderItem doc, resource, noFile, bib;
+    QList<std::pair<QUuid, ChangedRange>> marks;
+};
+
+TEST_F(ProjectTextTest, DocumentTextReadsRealDocumentsWithoutOpeningThem)
+{
+    EXPECT_TRUE(model->documentText(QUuid::createUuid()).isEmpty());
+    EXPECT_TRUE(model->documentText(resource.id).isEmpty());
+    EXPECT_TRUE(model->documentText(noFile.id).isEmpty());
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("On disk"));
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("On disk"));
+    // Reading opens no document.
+    EXPECT_EQ(documents->fileReads(), 0);
+    EXPECT_FALSE(documents->isOpen(doc.id));
+    model->setDocumentText(QStringLiteral("Edited"), doc.id);
+    EXPECT_EQ(documents->fileReads(), 1);
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("Edited"));
+    EXPECT_EQ(readFile("Draft/chapter.md"), QByteArray("On disk"));
+}
+
+TEST_F(ProjectTextTest, MissingFileReadsAsEmptyAndOpensNothing)
+{
+    BinderItem missing = document("Missing", "missing.md");
+    open({missing});
+    EXPECT_TRUE(model->documentText(missing.id).isEmpty());
+    EXPECT_FALSE(documents->isOpen(missing.id));
+}
+
+TEST_F(ProjectTextTest, FileNamesCannotLeaveTheProject)
+{
+    BinderItem escape = document("Escape", "../../outside.md");
+    BinderItem absolute = document("Absolute", "/etc/hostname");
+    BinderItem inside = document("Inside", projectFolder + "/Draft/chapter.md");
+    open({escape, absolute, inside});
+    EXPECT_TRUE(model->fileURL(escape).isEmpty());
+    EXPECT_TRUE(model->fileURL(absolute).isEmpty());
+    EXPECT_EQ(model->documentText(inside.id), QStringLiteral("On disk"));
+
+    QTemporaryDir outside;
+    QFile secret(outside.filePath("secret.md"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("secret");
+    secret.close();
+    ASSERT_TRUE(QFile::link(outside.path(), projectFolder + "/Draft/linked"));
+    BinderItem viaLink = document("Via link", "Draft/linked/secret.md");
+    open({viaLink});
+    EXPECT_TRUE(model->documentText(viaLink.id).isEmpty());
+    // The same answers through one open handle of the project folder.
+    const ProjectPaths::OpenFolderScope scope(projectFolder);
+    EXPECT_TRUE(model->fileURL(viaLink).isEmpty());
+    EXPECT_TRUE(model->fileURL(escape).isEmpty());
+    EXPECT_TRUE(model->fileURL(absolute).isEmpty());
+}
+
+TEST_F(ProjectTextTest, BareNamesAreLookedForInDraftThenContent)
+{
+    writeFile("Content/older.md", "kept in Content");
+    writeFile("Draft/both.md", "draft copy");
+    writeFile("Content/both.md", "content copy");
+    BinderItem older = document("Older", "older.md");
+    BinderItem both = document("Both", "both.md");
+    BinderItem missing = document("Missing", "missing.md");
+    open({older, both, missing});
+    for (const bool scoped : {false, true}) {
+        // Answered alike through one open handle of the project folder.
+        std::optional<ProjectPaths::OpenFolderScope> scope;
+        if (scoped)
+            scope.emplace(projectFolder);
+        EXPECT_EQ(model->fileURL(older), projectFolder + "/Content/older.md");
+        EXPECT_EQ(model->fileURL(both), projectFolder + "/Draft/both.md");
+        // A document not written yet goes to the draft folder.
+        EXPECT_EQ(model->fileURL(missing), projectFolder + "/Draft/missing.md");
+    }
+}
+
+TEST_F(ProjectTextTest, UnchangedTextChangesNothing)
+{
+    model->documentText(doc.id);
+    model->wordCount(doc.id);
+    int pushes = 0;
+    model->services().scheduleServerPush = [&](const QUuid &) { ++pushes; };
+    model->setDocumentText(QStringLiteral("On disk"), doc.id);
+    spin(150);
+    EXPECT_EQ(model->editTicker().tick(), 0u);
+    EXPECT_TRUE(model->wordCountCache().contains(doc.id));
+    EXPECT_EQ(pushes, 0);
+}
+
+TEST_F(ProjectTextTest, ReplacementFollowUps)
+{
+    int reloads = 0, pushes = 0;
+    model->services().scheduleBibliographyReload = [&] { ++reloads; };
+    model->services().scheduleServerPush = [&](const QUuid &) { ++pushes; };
+    model->setDocumentText(QStringLiteral("Opened by the edit"), doc.id);
+    EXPECT_TRUE(documents->isOpen(doc.id));
+    EXPECT_TRUE(marks.isEmpty());
+    model->setDocumentText(QStringLiteral("@book{b}"), bib.id);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(pushes, 2);
+    ASSERT_TRUE(waitUntil([&] { return model->editTicker().tick() == 1; }));
+
+    model->setApplyingRemoteEdit(true);
+    model->setDocumentText(QStringLiteral("From another writer"), doc.id);
+    model->setApplyingRemoteEdit(false);
+    EXPECT_EQ(model->remoteTextTicker().tick(), 1u);
+    EXPECT_EQ(pushes, 2);
+}
+
+TEST_F(ProjectTextTest, TrackedBaselineIsSetByTheFirstEditAndRebasedWhenChangesAreResolved)
+{
+    model->documentText(doc.id);
+    model->setDocumentText(QStringLiteral("Base {++added++} text"), doc.id);
+    model->setTrackingChanges(true); // no document in the editor: no baseline
+    EXPECT_TRUE(model->trackedSnapshots().isEmpty());
+    model->setDocumentText(QStringLiteral("Base {++added++} text {--gone--}"), doc.id);
+    EXPECT_EQ(model->trackedSnapshots().value(doc.id), QStringLiteral("Base added text"));
+    model->setDocumentText(QStringLiteral("Base {++added++} more {--gone--}"), doc.id);
+    EXPECT_EQ(model->trackedSnapshots().value(doc.id), QStringLiteral("Base added text"));
+    model->setDocumentText(QStringLiteral("Base added more {--gone--}"), doc.id);
+    EXPECT_EQ(model->trackedSnapshots().value(doc.id), QStringLiteral("Base added more gone"));
+    model->setTrackingChanges(false);
+    EXPECT_TRUE(model->trackedSnapshots().isEmpty());
+}
+
+TEST_F(ProjectTextTest, AResolvedChangeRebasesTheBaselineAfterThePauseWithoutReadingItPerKey)
+{
+    model->documentText(doc.id);
+    model->setDocumentText(QStringLiteral("Base {++added++} text"), doc.id);
+    model->selectItem(doc.id);
+    model->setTrackingChanges(true); // the baseline: "Base text"
+    int rebases = 0;
+    QObject::connect(model.get(), &ProjectModel::published, [&](const QString &name) {
+        rebases += name == QLatin1String("trackedSnapshots");
+    });
+    // Typing beside a mark and accepting it: noted, not yet counted.
+    model->setDocumentText(QStringLiteral("Base {++added++} texts"), doc.id);
+    model->setDocumentText(QStringLiteral("Base added texts"), doc.id);
+    EXPECT_EQ(rebases, 0);
+    ASSERT_TRUE(waitUntil([&] { return rebases == 1; }));
+    EXPECT_EQ(model->trackedSnapshots().value(doc.id), QStringLiteral("Base added texts"));
+    EXPECT_EQ(rebases, 1);
+}
+
+TEST_F(ProjectTextTest, RevisionMarksFollowThePassOrExistingMarks)
+{
+    model->documentText(doc.id);
+    model->setDocumentText(QStringLiteral("On disk!"), doc.id);
+    EXPECT_TRUE(marks.isEmpty());
+    model->setActiveRevisionPass(1);
+    model->setDocumentText(QStringLiteral("On the disk!"), doc.id);
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].second, (ChangedRange{3, 0, 4}));
+    model->setActiveRevisionPass(0);
+    model->setDocumentText(QStringLiteral("On the disk"), doc.id);
+    EXPECT_EQ(marks.size(), 2);
+}
+
+TEST_F(ProjectTextTest, ARefusedEditLeavesNoRevisionMarks)
+{
+    model->documentText(doc.id);
+    model->setActiveRevisionPass(1);
+    documents->setUnavailable(doc.id, true);
+    model->setDocumentText(QStringLiteral("Never arrives"), doc.id);
+    EXPECT_TRUE(marks.isEmpty());
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("On disk"));
+}
+
+TEST_F(ProjectTextTest, LiveCursorsAreShiftedForTheDraftPath)
+{
+    model->documentText(doc.id);
+    QString askedPath;
+    ChangedRange shifted;
+    model->services().isLiveDocumentPath = [&](const QString &path) {
+        askedPath = path;
+        return true;
+    };
+    model->services().hasLiveCursors = [] { return true; };
+    model->services().shiftLiveCursors = [&](qint64 l, qint64 r, qint64 i) { shifted = {l, r, i}; };
+    model->setDocumentText(QStringLiteral("On a disk"), doc.id);
+    EXPECT_EQ(askedPath, QStringLiteral("Draft/chapter.md"));
+    EXPECT_EQ(shifted, (ChangedRange{3, 0, 2}));
+}
+
+TEST_F(ProjectTextTest, RestoringVersions)
+{
+    model->documentText(doc.id);
+    model->restoreVersion(doc.id, temp.filePath("nowhere.md"));
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("That version could not be read."));
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("On disk"));
+
+    QFile latin(temp.filePath("latin1.md"));
+    ASSERT_TRUE(latin.open(QIODevice::WriteOnly));
+    latin.write("caf\xe9");
+    latin.close();
+    model->restoreVersion(doc.id, latin.fileName());
+    EXPECT_EQ(model->documentText(doc.id), QString::fromUtf8("café"));
+    EXPECT_EQ(model->editTicker().tick(), 1u);
+}
+
+TEST_F(ProjectTextTest, ReviewingAVersionMarksTheChangesByAuthor)
+{
+    int snapshots = 0;
+    model->services().takeSnapshot = [&](const QUuid &, const QString &label, const QString &) {
+        EXPECT_EQ(label, QStringLiteral("Before reviewing restore"));
+        ++snapshots;
+        return std::optional<SnapshotInfo>(SnapshotInfo{});
+    };
+    model->services().collaboratorName = [] { return QStringLiteral("Ana"); };
+    QFile same(temp.filePath("same.md"));
+    ASSERT_TRUE(same.open(QIODevice::WriteOnly));
+    same.write("On {++disk++}");
+    same.close();
+    model->setDocumentText(QStringLiteral("On disk"), doc.id);
+    model->reviewVersionAsChanges(doc.id, same.fileName());
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("That version is identical to the current text."));
+    EXPECT_EQ(snapshots, 0);
+
+    model->applyVersionAsTrackedChanges(QStringLiteral("Off disk"), doc.id, QStringLiteral("Before reviewing restore"));
+    EXPECT_EQ(snapshots, 1);
+    const QString text = model->documentText(doc.id);
+    EXPECT_TRUE(text.contains(QStringLiteral("{>>@Ana<<}"))) << text.toStdString();
+}
+
+TEST_F(ProjectTextTest, StartingTrackingRecordsTheBaselineAndOneSnapshot)
+{
+    QList<std::pair<QString, QString>> saved;
+    model->services().takeSnapshot = [&](const QUuid &, const QString &label, const QString &text) {
+        saved.append({label, text});
+        return std::optional<SnapshotInfo>(SnapshotInfo{QUuid::createUuid(), clock.now(), label});
+    };
+    model->services().snapshots = [&](const QUuid &) {
+        QList<SnapshotInfo> list;
+        for (const auto &s : saved)
+            list.append(SnapshotInfo{QUuid::createUuid(), clock.now(), s.first});
+        return list;
+    };
+    model->services().snapshotText = [&](const SnapshotInfo &, const QUuid &) -> std::optional<QString> {
+        return saved.isEmpty() ? std::nullopt : std::optional(saved.last().second);
+    };
+    model->setDocumentText(QStringLiteral("Text {--old--}"), doc.id);
+    model->selectItem(doc.id);
+    model->setTrackingChanges(true);
+    model->setTrackingChanges(true);
+    EXPECT_EQ(model->trackedSnapshots().value(doc.id), QStringLiteral("Text "));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].first, QStringLiteral("Track Changes started"));
+    model->setTrackingChanges(false);
+    // The saved snapshot holds the text with markup; its text is compared
+    // with the baseline, so a snapshot of the accepted text is the match.
+    saved[0].second = QStringLiteral("Text ");
+    model->setTrackingChanges(true);
+    EXPECT_EQ(saved.size(), 1);
+
+    model->setTrackingChanges(false);
+    prefs.setBool(QStringLiteral("trackingSavesSnapshot"), false);
+    saved.clear();
+    model->setTrackingChanges(true);
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_TRUE(model->trackedSnapshots().contains(doc.id));
+}
+
+TEST_F(ProjectTextTest, TheFileBackedStoreWritesSafelyAndNeverThroughALink)
+{
+    const QString outside = temp.filePath(QStringLiteral("outside.md"));
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("outside text");
+    }
+    const QString linked = projectFolder + QStringLiteral("/Draft/linked.md");
+    ASSERT_TRUE(QFile::link(outside, linked));
+    FileDocuments store;
+    const QUuid id = QUuid::createUuid();
+    ASSERT_TRUE(store.editText(id, linked, QStringLiteral("edited")));
+    store.saveAllAndWait();
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("outside text"));
+    // What could not be written stays unsaved.
+    EXPECT_TRUE(store.hasUnsavedChanges());
+
+    // A new file and its folders are made as the other writers make them.
+    const QString fresh = projectFolder + QStringLiteral("/Draft/Part/new.md");
+    ASSERT_TRUE(store.editText(QUuid::createUuid(), fresh, QStringLiteral("fresh")));
+    store.close(id);
+    store.saveAllAndWait();
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(readFile(QStringLiteral("Draft/Part/new.md")), QByteArray("fresh"));
+}

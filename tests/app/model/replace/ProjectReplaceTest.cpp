@@ -1,0 +1,156 @@
+#include "tests/app/model/support/OperationsTestSupport.h"
+
+#include "app/model/replace/ProjectReplace.h"
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+QList<qint64> locations(const QString &search, const QString &text, bool caseSensitive, bool wholeWords)
+{
+    QList<qint64> found;
+    const ProjectReplace::Source source{QUuid::createUuid(), QStringLiteral("Doc"), text};
+    for (const ReplaceMatch &match : ProjectReplace::findMatches(search, {source}, caseSensitive, wholeWords))
+        found.append(match.range.location);
+    return found;
+}
+
+} // namespace
+
+TEST(ProjectReplaceFindTest, LiteralCaseAndWholeWordRules)
+{
+    const struct {
+        const char *search;
+        const char *text;
+        bool caseSensitive;
+        bool wholeWords;
+        QList<qint64> expected;
+    } cases[] = {
+        {"cat", "the cat.", false, true, {4}},
+        {"cat", "cat-like", false, true, {0}},
+        {"cat", "concat cats", false, true, {}},
+        {"Cat", "CAT", false, false, {0}},
+        {"Cat", "CAT", true, false, {}},
+        {"aa", "aaaa", false, false, {0, 2}},
+        {"a.c", "abc a.c", false, false, {4}}, // no patterns
+        {"cat", "", false, false, {}},
+        {"", "cat", false, false, {}},
+        {"ller", "mu\u0308ller", false, true, {}}, // a combining mark is part of the word
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(locations(QString::fromUtf8(c.search), QString::fromUtf8(c.text), c.caseSensitive, c.wholeWords),
+                  c.expected)
+            << c.search << " in " << c.text;
+    // An emoji (a surrogate pair) next to the word is a boundary.
+    EXPECT_EQ(locations(QStringLiteral("é"), QStringLiteral("😀é😀"), false, true), QList<qint64>{2});
+}
+
+TEST(ProjectReplaceFindTest, ContextIsTheTrimmedLine)
+{
+    const ProjectReplace::Source source{QUuid::createUuid(), QStringLiteral("Doc"),
+                                        QStringLiteral("first\n    the cat sat\r\n\u00a0cat\nlast")};
+    const QList<ReplaceMatch> matches = ProjectReplace::findMatches(QStringLiteral("cat"), {source}, false, false);
+    ASSERT_EQ(matches.size(), 2);
+    EXPECT_EQ(matches[0].context, QStringLiteral("the cat sat"));
+    EXPECT_EQ(matches[0].contextRange, TextRange(4, 3));
+    EXPECT_EQ(matches[0].documentTitle, QStringLiteral("Doc"));
+    EXPECT_TRUE(matches[0].enabled);
+    // Whatever the trimming takes, the range still points at the word.
+    EXPECT_EQ(matches[1].context, QStringLiteral("cat"));
+    EXPECT_EQ(matches[1].contextRange, TextRange(0, 3));
+    EXPECT_NE(matches[0].id, matches[1].id);
+
+    // A search across a line break takes every line it touches as context.
+    const QList<ReplaceMatch> across =
+        ProjectReplace::findMatches(QStringLiteral("sat\r\n\u00a0cat"), {source}, false, false);
+    ASSERT_EQ(across.size(), 1);
+    EXPECT_EQ(across[0].context, QStringLiteral("the cat sat\r\n\u00a0cat"));
+    EXPECT_EQ(across[0].contextRange, TextRange(8, 9));
+}
+
+TEST(ProjectReplaceApplyTest, EnabledMatchesWhereTheTextStillHoldsThem)
+{
+    const QString text = QStringLiteral("cat in a cat hat");
+    const ProjectReplace::Source source{QUuid::createUuid(), QStringLiteral("Doc"), text};
+    QList<ReplaceMatch> matches = ProjectReplace::findMatches(QStringLiteral("cat"), {source}, false, false);
+    ASSERT_EQ(matches.size(), 2);
+    EXPECT_EQ(ProjectReplace::applyReplaceMatches(matches, QStringLiteral("dog"), text).text,
+              QStringLiteral("dog in a dog hat"));
+    matches[0].enabled = false;
+    EXPECT_EQ(ProjectReplace::applyReplaceMatches(matches, QStringLiteral("lion"), text).text,
+              QStringLiteral("cat in a lion hat"));
+
+    // The document changed since the search: matches whose text moved or
+    // ran past the end are left alone and counted.
+    matches[0].enabled = true;
+    const ProjectReplace::Applied applied =
+        ProjectReplace::applyReplaceMatches(matches, QStringLiteral("dog"), QStringLiteral("a cat in"));
+    EXPECT_EQ(applied.text, QStringLiteral("a cat in"));
+    EXPECT_EQ(applied.replaced, 0);
+    EXPECT_EQ(applied.skipped, 2);
+}
+
+class ProjectReplaceTest : public OperationsFixture {};
+
+TEST_F(ProjectReplaceTest, ReplacesInOpenAndClosedDocumentsInTheirOwnEncoding)
+{
+    writeFile("Draft/open.md", "red and red");
+    writeFile("Draft/latin.md", "caf\xe9 red");
+    writeFile("Trash/gone.md", "red");
+    open({folder("Draft", {document("Open", "Draft/open.md"), document("Latin", "Draft/latin.md")}),
+          standardFolder("Trash", {document("Gone", "Trash/gone.md")})});
+    model->setDocumentText(QStringLiteral("red and red, unsaved"), id("Open"));
+
+    const QList<ProjectReplace::Source> sources = ProjectReplace::sources(*model);
+    ASSERT_EQ(sources.size(), 2);
+    QList<ReplaceMatch> matches = ProjectReplace::findMatches(QStringLiteral("red"), sources, true, true);
+    ASSERT_EQ(matches.size(), 3);
+
+    // The closed file changed on disk since the search: its match no longer
+    // holds and is skipped rather than replacing other text.
+    writeFile("Draft/latin.md", "caf\xe9 rod");
+    const ProjectReplace::Report report = ProjectReplace::replaceInProject(*model, matches, QStringLiteral("blue"));
+    EXPECT_EQ(report.replaced, 2);
+    EXPECT_EQ(report.skipped, 1);
+    EXPECT_EQ(text("Open"), QStringLiteral("blue and blue, unsaved"));
+    EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 rod"));
+
+    writeFile("Draft/latin.md", "caf\xe9 red");
+    matches = ProjectReplace::findMatches(QStringLiteral("red"), ProjectReplace::sources(*model), true, true);
+    const ProjectReplace::Report second = ProjectReplace::replaceInProject(*model, matches, QStringLiteral("vert"));
+    EXPECT_EQ(second.replaced, 1);
+    EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 vert"));
+    EXPECT_EQ(readFile("Trash/gone.md"), QByteArray("red"));
+
+    const ProjectReplace::Report refused =
+        ProjectReplace::replaceInProject(*model, ProjectReplace::findMatches(QStringLiteral("vert"),
+                                                                             ProjectReplace::sources(*model), true,
+                                                                             true),
+                                         QStringLiteral("Ω"));
+    EXPECT_EQ(refused.replaced, 0);
+    ASSERT_EQ(refused.failures.size(), 1);
+    EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 vert"));
+}
+
+// While the writer suggests changes, a replacement in the project is a
+// suggestion too, in open and closed documents alike; text inside other
+// review markup is left alone.
+TEST_F(ProjectReplaceTest, WhileSuggestingReplacementsAreSuggestions)
+{
+    writeFile("Draft/open.md", "red {++red++}{>>@Bo<<} {==red==}{>>note red<<}");
+    writeFile("Draft/closed.md", "red");
+    open({folder("Draft", {document("Open", "Draft/open.md"), document("Closed", "Draft/closed.md")})});
+    model->services().collaboratorName = [] { return QStringLiteral("Ann"); };
+    model->setTrackingChanges(true);
+    (void)text("Open"); // opened in the model
+    const QList<ReplaceMatch> matches =
+        ProjectReplace::findMatches(QStringLiteral("red"), ProjectReplace::sources(*model), true, true);
+    ASSERT_EQ(matches.size(), 5);
+    const ProjectReplace::Report report = ProjectReplace::replaceInProject(*model, matches, QStringLiteral("blue"));
+    EXPECT_EQ(report.replaced, 3);
+    EXPECT_EQ(report.skipped, 2);
+    EXPECT_EQ(text("Open"),
+              QStringLiteral("{~~red~>blue~~}{>>@Ann<<} {++red++}{>>@Bo<<} {=={~~red~>blue~~}{>>@Ann<<}==}{>>note red<<}"));
+    EXPECT_EQ(readFile("Draft/closed.md"), QByteArray("{~~red~>blue~~}{>>@Ann<<}"));
+}

@@ -1,0 +1,115 @@
+#include "tests/app/model/support/PanelModelFixture.h"
+
+#include "app/model/search/ProjectSearchResults.h"
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class ProjectSearchResultsTest : public PanelModelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelModelFixture::SetUp();
+        harbour = fileDocument(u"Harbour"_qs, u"Draft/harbour.md"_qs, "Boats at dawn.\n");
+        tide = fileDocument(u"Tide"_qs, u"Draft/tide.md"_qs, "The tide turns.\n");
+        open({folder(u"Draft"_qs, {harbour, tide})});
+        results = std::make_unique<ProjectSearchResults>(*model);
+        results->setRuntime(runtime);
+    }
+    void TearDown() override
+    {
+        results.reset();
+        PanelModelFixture::TearDown();
+    }
+
+    QStringList titles() const
+    {
+        QStringList found;
+        for (const SearchHit &hit : results->hits())
+            found.append(hit.title);
+        return found;
+    }
+
+    BinderItem harbour;
+    BinderItem tide;
+    std::unique_ptr<ProjectSearchResults> results;
+};
+
+} // namespace
+
+TEST_F(ProjectSearchResultsTest, TypingIsSearchedOnceAfterTheQuietPeriod)
+{
+    model->setSearchQuery(u"t"_qs);
+    int changes = 0;
+    QObject::connect(results.get(), &ProjectSearchResults::hitsChanged, [&] { ++changes; });
+    for (const QString &typed : {u"ti"_qs, u"tid"_qs, u"tide"_qs}) {
+        model->setSearchQuery(typed);
+        runtime.advance(ProjectSearchResults::quietMilliseconds - 1);
+    }
+    EXPECT_EQ(results->searchCount(), 0);
+    EXPECT_TRUE(results->isPending());
+    runtime.advance(1);
+    EXPECT_EQ(results->searchCount(), 1);
+    EXPECT_FALSE(results->isPending());
+    EXPECT_EQ(titles(), QStringList{u"Tide"_qs});
+    EXPECT_EQ(results->query(), u"tide"_qs);
+    EXPECT_EQ(changes, 1);
+
+    // Nothing changed since: a refresh searches nothing.
+    results->refresh();
+    runtime.advance(ProjectSearchResults::quietMilliseconds);
+    EXPECT_EQ(results->searchCount(), 1);
+
+    // Below two characters the hits go at once.
+    model->setSearchQuery(u"t"_qs);
+    EXPECT_TRUE(results->hits().isEmpty());
+    EXPECT_FALSE(results->isPending());
+}
+
+TEST_F(ProjectSearchResultsTest, AnEditTickSearchesTheOpenDocumentsUnsavedText)
+{
+    model->setSearchQuery(u"gulls"_qs);
+    runtime.advance(ProjectSearchResults::quietMilliseconds);
+    EXPECT_TRUE(results->hits().isEmpty());
+
+    documents->editText(harbour.id, model->fileURL(harbour), u"Boats and gulls at dawn.\n"_qs);
+    model->editTicker().bump();
+    runtime.advance(ProjectSearchResults::quietMilliseconds);
+    EXPECT_EQ(results->searchCount(), 2);
+    ASSERT_EQ(titles(), QStringList{u"Harbour"_qs});
+    EXPECT_EQ(results->hits().first().snippet, u"…Boats and gulls at dawn. …"_qs);
+    // The file on disk was not what was searched.
+    EXPECT_EQ(readFile(u"Draft/harbour.md"_qs), QByteArray("Boats at dawn.\n"));
+}
+
+TEST_F(ProjectSearchResultsTest, AnOutsideWriteIsSeenAtTheNextTick)
+{
+    model->setSearchQuery(u"storm"_qs);
+    runtime.advance(ProjectSearchResults::quietMilliseconds);
+    EXPECT_TRUE(results->hits().isEmpty());
+    writeFile(u"Draft/tide.md"_qs, "A storm is coming, and the tide with it.\n");
+    model->remoteTextTicker().bump();
+    runtime.advance(ProjectSearchResults::quietMilliseconds);
+    EXPECT_EQ(titles(), QStringList{u"Tide"_qs});
+}
+
+TEST_F(ProjectSearchResultsTest, ANewerStateWhileSearchingIsSearchedNext)
+{
+    runtime.holdBackground(true);
+    model->setSearchQuery(u"dawn"_qs);
+    runtime.advance(ProjectSearchResults::quietMilliseconds);
+    EXPECT_EQ(runtime.heldBackgroundCount(), 1);
+    model->setSearchQuery(u"tide"_qs);
+    runtime.advance(ProjectSearchResults::quietMilliseconds);
+    // Still one search at a time.
+    EXPECT_EQ(runtime.heldBackgroundCount(), 1);
+    runtime.holdBackground(false);
+    runtime.releaseBackground();
+    runtime.runDue();
+    runtime.runDue();
+    EXPECT_EQ(results->searchCount(), 2);
+    EXPECT_EQ(results->query(), u"tide"_qs);
+    EXPECT_EQ(titles(), QStringList{u"Tide"_qs});
+}

@@ -1,0 +1,154 @@
+// Document file names follow titles and binder places.
+
+#include "tests/app/support/FileNameTestSupport.h"
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+// Every case runs twice: as a lone pass asking the file system, and as a
+// manifest write runs it, with a walk of the folders made just before.
+class FileNameTest : public LayoutFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        LayoutFixture::SetUp();
+        withScan = GetParam();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(AloneAndAfterAWalk, FileNameTest, ::testing::Bool());
+
+const QUuid storyID("{3F2A1B00-0000-4000-8000-000000000001}");
+
+TEST_P(FileNameTest, MovesAChapterToItsTitleAndBinderPlace)
+{
+    root.children = {folderItem("Manuscript",
+                                {folderItem("Part One", {documentItem("Chapter 3: The Storm", "Draft/old-name.md",
+                                                                      storyID)})})};
+    put("Draft/old-name.md", "storm");
+    BinderTextDocument *doc = store->openDocument(storyID, at("Draft/old-name.md"));
+    doc->editText("storm, edited");
+
+    const auto moves = normalize();
+    const QString expected = "Draft/Part One/Chapter 3- The Storm-3f2a.md";
+    EXPECT_EQ(fileNameOf(storyID), expected);
+    EXPECT_EQ(moves, (QList<MovedDocument>{{storyID, "Draft/old-name.md", expected}}));
+    EXPECT_EQ(readFile(at(expected)), "storm");
+    EXPECT_FALSE(QFile::exists(at("Draft/old-name.md")));
+    EXPECT_EQ(doc->filePath(), at(expected)); // the open document saves at the new place
+    doc->autosaveNow();
+    EXPECT_EQ(readFile(at(expected)), "storm, edited");
+
+    // A second pass finds everything in place.
+    EXPECT_TRUE(normalize().isEmpty());
+}
+
+TEST_P(FileNameTest, StemsAndExtensions)
+{
+    struct Case {
+        QString title;
+        QString fileName;
+        QString expected; // with the fragment of `storyID`
+    };
+    const QList<Case> cases{
+        {"A/B: C", "Draft/x.md", "Draft/A-B- C-3f2a.md"},
+        {"   ", "Draft/x.md", "Draft/Untitled-3f2a.md"},
+        {"Loud", "Draft/x.MD", "Draft/Loud-3f2a.md"},
+        {"Plain", "Draft/x", "Draft/Plain-3f2a.md"},
+        {"Notes", "Draft/x.txt", "Draft/Notes-3f2a.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QDir(at("Draft")).removeRecursively();
+        put(c.fileName, "x");
+        root.children = {documentItem(c.title, c.fileName, storyID)};
+        normalize();
+        EXPECT_EQ(fileNameOf(storyID), c.expected);
+        EXPECT_TRUE(QFile::exists(at(c.expected)));
+    }
+}
+
+TEST_P(FileNameTest, SameTitlesInResearchGetThePlainStemThenTheFragment)
+{
+    BinderItem first = documentItem("Source", "Research/a.md");
+    BinderItem second = documentItem("Source", "Research/b.md");
+    put("Research/a.md", "1");
+    put("Research/b.md", "2");
+    root.children = {folderItem("Research", {first, second})};
+    normalize();
+    EXPECT_EQ(fileNameOf(first.id), "Research/Source.md");
+    EXPECT_EQ(fileNameOf(second.id), "Research/Source-" + second.id.toString(QUuid::WithoutBraces).left(4).toLower() + ".md");
+}
+
+TEST_P(FileNameTest, LegacyBareNameInContentMovesIntoTheDraftFolder)
+{
+    put("Content/Scene.md", "old project");
+    BinderItem scene = documentItem("Scene", "Scene.md", storyID);
+    root.children = {scene};
+    const auto moves = normalize();
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0].from, "Content/Scene.md");
+    EXPECT_EQ(fileNameOf(storyID), "Draft/Scene-3f2a.md");
+    EXPECT_EQ(readFile(at("Draft/Scene-3f2a.md")), "old project");
+    EXPECT_FALSE(QDir(at("Content")).exists()); // emptied standard folder removed
+}
+
+TEST_P(FileNameTest, MissingFileTakesTheOpenTextOrKeepsItsName)
+{
+    const QUuid withText("{AAAA0000-0000-4000-8000-000000000002}");
+    const QUuid without = QUuid::createUuid();
+    root.children = {documentItem("Typed", "Draft/gone1.md", withText), documentItem("Nothing", "Draft/gone2.md", without)};
+    store->openDocument(withText, at("Draft/gone1.md"))->editText("typed text");
+    put("Draft/Typed-aaaa.md", "a file already at the first name");
+    normalize();
+
+    const QString typedPath = fileNameOf(withText);
+    EXPECT_EQ(typedPath, QString("Draft/Typed-aaaa0000000040008000000000000002.md"));
+    EXPECT_EQ(readFile(at(typedPath)), "typed text");
+    EXPECT_EQ(readFile(at("Draft/Typed-aaaa.md")), "a file already at the first name");
+    EXPECT_EQ(fileNameOf(without), "Draft/gone2.md");
+}
+
+TEST_P(FileNameTest, FailedMoveKeepsTheOldNameAndShowsWhy)
+{
+    put("Draft/a.md", "text");
+    put("Draft/Part", "a file where a folder must go");
+    BinderItem doc = documentItem("Chapter", "Draft/a.md");
+    root.children = {folderItem("Manuscript", {folderItem("Part", {doc})})};
+    EXPECT_TRUE(normalize().isEmpty());
+    EXPECT_EQ(fileNameOf(doc.id), "Draft/a.md");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Could not relocate “\u2068Chapter\u2069”: "))) << errors[0].toStdString();
+}
+
+TEST_P(FileNameTest, FilesOutsideTheProjectAreNeverMoved)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(writeFile(outside.filePath("id_rsa"), "PRIVATE KEY"));
+    ASSERT_TRUE(QDir().mkpath(at("Draft")));
+    ASSERT_TRUE(QFile::link(outside.filePath("id_rsa"), at("Draft/link.md")));
+    const QString relative = QDir(project).relativeFilePath(outside.filePath("id_rsa"));
+    ASSERT_TRUE(relative.startsWith("../"));
+    BinderItem dotted = documentItem("Keys", relative);
+    BinderItem absolute = documentItem("Keys", outside.filePath("id_rsa"));
+    BinderItem linked = documentItem("Keys", "Draft/link.md");
+    // A folder of the draft that is a link leading out.
+    ASSERT_TRUE(writeFile(outside.filePath("notes/plan.md"), "PLAN"));
+    ASSERT_TRUE(QFile::link(outside.filePath("notes"), at("Draft/Notes")));
+    BinderItem throughFolder = documentItem("Plan", "Draft/Notes/plan.md");
+    root.children = {dotted, absolute, linked, throughFolder};
+
+    EXPECT_TRUE(normalize().isEmpty());
+    EXPECT_EQ(readFile(outside.filePath("id_rsa")), "PRIVATE KEY");
+    EXPECT_EQ(readFile(outside.filePath("notes/plan.md")), "PLAN");
+    EXPECT_EQ(fileNameOf(throughFolder.id), "Draft/Notes/plan.md");
+    EXPECT_EQ(fileNameOf(dotted.id), relative);
+    EXPECT_EQ(fileNameOf(absolute.id), outside.filePath("id_rsa"));
+    EXPECT_EQ(fileNameOf(linked.id), "Draft/link.md");
+    EXPECT_TRUE(QFileInfo(at("Draft/link.md")).isSymLink());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+// Where document files live in a project folder, and what follows a move.
+
+#include "tests/app/support/FileNameTestSupport.h"
+#include "app/model/storage/MovedPathRewriter.h"
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class FolderLayoutTest : public LayoutFixture {};
+
+TEST_F(FolderLayoutTest, NestedFoldersBecomeSafeSubfoldersOfTheDraft)
+{
+    BinderItem inAct = documentItem("Scene", "Draft/s1.md");
+    BinderItem direct = documentItem("Opening", "Draft/s2.md");
+    BinderItem escape = documentItem("Deep", "Draft/s3.md");
+    put("Draft/s1.md", "1");
+    put("Draft/s2.md", "2");
+    put("Draft/s3.md", "3");
+    root.children = {folderItem("Manuscript", {folderItem("Act: 1/2", {inAct}), direct,
+                                               folderItem("..", {folderItem("..", {escape})})})};
+    FolderLayout::normalizeFolderLayout(context);
+    const QString frag1 = inAct.id.toString(QUuid::WithoutBraces).left(4).toLower();
+    EXPECT_EQ(root.find(inAct.id)->fileName, "Draft/Act- 1-2/Scene-" + frag1 + ".md");
+    EXPECT_TRUE(root.find(direct.id)->fileName->startsWith("Draft/Opening-"));
+    // A folder titled ".." names no folder above the project.
+    EXPECT_TRUE(root.find(escape.id)->fileName->startsWith("Draft/Untitled/Untitled/Deep-"));
+    EXPECT_TRUE(QFile::exists(at(*root.find(escape.id)->fileName)));
+}
+
+TEST_F(FolderLayoutTest, MoveToResearchRelinksBoardsLinksAndFilters)
+{
+    BinderItem note = documentItem("Field Notes (1)", "Draft/field notes.md");
+    BinderItem linking = documentItem("Chapter", "Draft/Chapter-xxxx.md");
+    put("Draft/field notes.md", "notes");
+    put("Draft/Chapter-xxxx.md", "See [notes](Draft/field%20notes.md) and [again](Draft/field notes.md).");
+    luaFilters = {"Draft/field notes.md", "filters/other.lua"};
+    root.children = {folderItem("Manuscript", {linking}), folderItem("Research", {note})};
+
+    const auto moves = FolderLayout::normalizeFolderLayout(context);
+    EXPECT_EQ(root.find(note.id)->fileName, QString("Research/Field Notes (1).md")); // no fragment in Research
+    ASSERT_EQ(boardRelinks.size(), 1);
+    EXPECT_TRUE(boardRelinks[0].contains(MovedPair("Draft/field notes.md", "Research/Field Notes (1).md")));
+    const QString chapter = at(*root.find(linking.id)->fileName);
+    EXPECT_EQ(readFile(chapter), "See [notes](Research/Field%20Notes%20%281%29.md) and "
+                                 "[again](Research/Field Notes (1).md).");
+    EXPECT_EQ(luaFilters, (QStringList{"Research/Field Notes (1).md", "filters/other.lua"}));
+}
+
+TEST_F(FolderLayoutTest, StandardFoldersGoWhenNothingLivesInThem)
+{
+    put("Content/.DS_Store", "");
+    put("Content/.localized", "");
+    put("Templates/Letter.md", "kept: a binder document lives here");
+    put("Trash/notes.txt", "kept: not an ignorable file");
+    BinderItem letter = documentItem("Letter", "Templates/Letter.md");
+    root.children = {folderItem("Templates", {letter})};
+    EXPECT_TRUE(FolderLayout::normalizeFolderLayout(context).isEmpty());
+    EXPECT_FALSE(QDir(at("Content")).exists());
+    EXPECT_TRUE(QFile::exists(at("Templates/Letter.md")));
+    EXPECT_TRUE(QFile::exists(at("Trash/notes.txt")));
+    EXPECT_TRUE(boardRelinks.isEmpty());
+}
+
+TEST_F(FolderLayoutTest, UniqueFileNamesAvoidOtherItemsAndFiles)
+{
+    const QUuid first("{ABCD1234-0000-4000-8000-000000000001}");
+    const QUuid second("{ABCD5678-0000-4000-8000-000000000002}");
+    EXPECT_EQ(FolderLayout::uniqueFileName("a/b: c", first, "", false, context), "a-b- c.md");
+    root.children = {documentItem("Title", "Draft/Title-abcd.md", first)};
+    // The same title: the fragment is taken by the first item, so the full identifier follows.
+    EXPECT_EQ(FolderLayout::uniqueFileName("Title", second, "md", true, context),
+              "Title-abcd5678000040008000000000000002.md");
+    put("Draft/Fresh.md", "a file");
+    EXPECT_EQ(FolderLayout::uniqueFileName("Fresh", second, "md", false, context), "Fresh-abcd.md");
+}
+
+TEST_F(FolderLayoutTest, RollBackPutsFilesAndNamesBack)
+{
+    BinderItem doc = documentItem("Renamed", "Draft/old.md");
+    put("Draft/old.md", "text");
+    root.children = {doc};
+    BinderTextDocument *open = store->openDocument(doc.id, at("Draft/old.md"));
+    const auto moves = FolderLayout::normalizeFolderLayout(context);
+    ASSERT_EQ(moves.size(), 1);
+    FolderLayout::rollBackMoves(moves, context);
+    EXPECT_EQ(root.find(doc.id)->fileName, QString("Draft/old.md"));
+    EXPECT_EQ(readFile(at("Draft/old.md")), "text");
+    EXPECT_FALSE(QFile::exists(at(moves[0].to)));
+    EXPECT_EQ(open->filePath(), at("Draft/old.md"));
+}
+
+TEST_F(FolderLayoutTest, LinkRewriteKeepsEachFilesOwnEncodingOrLeavesItAndSaysSo)
+{
+    BinderItem notes = documentItem("Notes", "Draft/old notes.md");
+    BinderItem latin = documentItem("Cafe", "Research/Cafe.md");
+    put("Draft/old notes.md", "notes");
+    // A Latin-1 file: "é" is the single byte E9.
+    put("Research/Cafe.md", "Caf\xe9 au lait, see Draft/old notes.md\n");
+    root.children = {folderItem("Manuscript", {notes}), folderItem("Research", {latin})};
+    FolderLayout::normalizeFolderLayout(context);
+    const QString moved = fileNameOf(notes.id);
+    ASSERT_NE(moved, QString("Draft/old notes.md"));
+    EXPECT_EQ(readFile(at("Research/Cafe.md")), "Caf\xe9 au lait, see " + moved.toLatin1() + "\n");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+
+    // A new path that Latin-1 cannot hold (a folder titled with a dash)
+    // leaves the file as it was, and says so.
+    notes.fileName = moved;
+    root.children = {folderItem("Manuscript", {folderItem("Chapter \u2014 One", {notes})}),
+                     folderItem("Research", {latin})};
+    FolderLayout::normalizeFolderLayout(context);
+    ASSERT_TRUE(fileNameOf(notes.id).contains(QChar(0x2014))) << fileNameOf(notes.id).toStdString();
+    EXPECT_EQ(readFile(at("Research/Cafe.md")), "Caf\xe9 au lait, see " + moved.toLatin1() + "\n");
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.join(' ').contains("Cafe.md")) << errors.join(' ').toStdString();
+}
+
+TEST_F(FolderLayoutTest, FoldersNestedDeeperThanTheFileSystemHoldsKeepTheirDocumentsInTheDeepestThatFits)
+{
+    // A chain of folders far deeper than a path may be long, each holding a
+    // document, and a folder whose title is longer than a folder name may
+    // be: every document is placed, none is refused, nothing leaves Draft.
+    withScan = true;
+    constexpr int levels = 600; // nearly 6,000 bytes of folder names
+    std::vector<BinderItem> chain;
+    QList<QUuid> documents;
+    for (int level = 0; level < levels; ++level) {
+        BinderItem document = documentItem(QStringLiteral("Text %1").arg(level), QStringLiteral("Draft/t%1.md").arg(level));
+        put(*document.fileName, QByteArray::number(level));
+        documents.append(document.id);
+        chain.push_back(folderItem(QStringLiteral("Level %1").arg(level), {document}));
+    }
+    for (int level = levels - 1; level > 0; --level)
+        chain[size_t(level - 1)].children.append(chain[size_t(level)]);
+    BinderItem longName = documentItem("Long", "Draft/long.md");
+    put("Draft/long.md", "long");
+    root.children = {folderItem("Manuscript", {chain.front(), folderItem(QString(300, u'x'), {longName})})};
+
+    normalize();
+    EXPECT_TRUE(errors.isEmpty()) << errors.value(0).toStdString();
+    QString deepest;
+    for (int level = 0; level < levels; ++level) {
+        const QString name = fileNameOf(documents[level]);
+        ASSERT_TRUE(name.startsWith(QStringLiteral("Draft/Level 0/"))) << level;
+        EXPECT_LT(QFile::encodeName(at(name)).size(), PATH_MAX) << level;
+        EXPECT_EQ(readFile(at(name)), QByteArray::number(level)) << level;
+        deepest = QFileInfo(name).path();
+    }
+    // The last documents share the deepest folder that fits.
+    EXPECT_EQ(QFileInfo(fileNameOf(documents[levels - 2])).path(), deepest);
+    EXPECT_EQ(QFileInfo(fileNameOf(longName.id)).path(), QStringLiteral("Draft"));
+    EXPECT_EQ(readFile(at(fileNameOf(longName.id))), QByteArray("long"));
+
+    // Nothing moves on the next pass.
+    EXPECT_TRUE(normalize().isEmpty());
+}
+
+TEST_F(FolderLayoutTest, RewriteMovedPaths)
+{
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("no links", {{"a.md", "b.md"}}), std::nullopt);
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("a.md and a.md", {{"a.md", "b.md"}}), QString("b.md and b.md"));
+    // All at once: a file moved to where another moved away from keeps its
+    // links apart from the other's, in whichever order the moves came.
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("[A](a.md) [B](b.md)", {{"a.md", "b.md"}, {"b.md", "c.md"}}),
+              QString("[A](b.md) [B](c.md)"));
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("[A](a.md) [B](b.md)", {{"b.md", "c.md"}, {"a.md", "b.md"}}),
+              QString("[A](b.md) [B](c.md)"));
+    // The longest old path that starts at a place wins, whatever the order.
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("Draft/a.md.bak, Draft/a.md",
+                                              {{"Draft/a.md", "Draft/x.md"}, {"Draft/a.md.bak", "Draft/y.bak"}}),
+              QString("Draft/y.bak, Draft/x.md"));
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths("see Draft/a", {{"Draft/ab", "x"}, {"Draft/a", "y"}, {"", "z"}}),
+              QString("see y"));
+    EXPECT_EQ(FolderLayout::rewriteMovedPaths(QStringLiteral("Caf\u00e9 \U0001F600.md"), {{QStringLiteral("\U0001F600.md"), "b.md"}}),
+              QStringLiteral("Caf\u00e9 b.md"));
+}
+
+TEST_F(FolderLayoutTest, ManyMovedPathsSharingTheirStartAreEachFoundWhereTheyStand)
+{
+    QList<MovedPair> pairs;
+    for (int n = 0; n < 1000; ++n)
+        pairs.append({QStringLiteral("Draft/Chapter/Scene %1.md").arg(n), QStringLiteral("Draft/Scene %1 x.md").arg(n)});
+    const MovedPathRewriter rewriter(pairs);
+    EXPECT_EQ(rewriter.rewrite(u"Draft/Chapter/Scene 99.md, Draft/Chapter/Scene 999.md, Draft/Chapter/Scene 1000.md"),
+              QString("Draft/Scene 99 x.md, Draft/Scene 999 x.md, Draft/Chapter/Scene 1000.md"));
+    EXPECT_EQ(rewriter.rewrite(u"Draft/Chapter/Scene"), std::nullopt);
+    EXPECT_EQ(MovedPathRewriter({}).rewrite(u"anything"), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "tests/app/support/ProjectModelTestSupport.h"
+
+#include "app/model/project/StoreDocuments.h"
+#include "app/model/storage/DocumentStore.h"
+
+using namespace velto;
+using namespace velto::testing;
+
+using ProjectOpeningTest = ProjectFixture;
+
+TEST_F(ProjectOpeningTest, ManifestSettingsRoundTripAndOpeningRestoresTheWindow)
+{
+    BinderItem doc = document("Doc", "doc.md");
+    BinderItem draft = folder("Draft", {doc});
+    writeFile("Draft/doc.md", "three small words");
+    ProjectManifest manifest;
+    manifest.title = QStringLiteral("Book");
+    manifest.authors = QStringLiteral("Ana");
+    manifest.items = {draft};
+    manifest.indexedNames = QStringList{"Ada"};
+    manifest.csl = QStringLiteral("style.csl");
+    prefs.setString(QStringLiteral("lastDocument.") + QFileInfo(projectFolder).canonicalFilePath(),
+                    doc.id.toString());
+    model->openManifest(projectFolder, manifest);
+    EXPECT_EQ(model->manuscriptTitle(), QStringLiteral("Book"));
+    EXPECT_TRUE(model->finishOpening());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{doc.id});
+    EXPECT_TRUE(model->expandedFolders().contains(draft.id));
+    EXPECT_EQ(model->root().children.size(), 4); // Draft and the three standard folders
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(projectFolder + "/.velto-stats.json"); }));
+    EXPECT_EQ(model->wordCountCache().value(doc.id), 3);
+
+    model->addIndexedName(QStringLiteral("Bo"));
+    const ProjectManifest written = model->currentManifest();
+    EXPECT_EQ(written.csl, QStringLiteral("style.csl"));
+    EXPECT_EQ(written.indexedNames, (QStringList{"Ada", "Bo"}));
+    EXPECT_FALSE(written.ignoredNames.has_value());
+    EXPECT_EQ(written.items.size(), 4);
+}
+
+TEST_F(ProjectOpeningTest, TheWindowDocumentStoreServesTheModel)
+{
+    DocumentStore store;
+    store.setProjectFolder(projectFolder);
+    StoreDocuments::install(*model, store);
+    BinderItem doc = document("Doc", "doc.md");
+    writeFile("Draft/doc.md", "on disk");
+    open({doc});
+    int locks = 0;
+    model->services().noteLocalEditForLocks = [&](const QUuid &) { ++locks; };
+    EXPECT_EQ(model->documentText(doc.id), QStringLiteral("on disk"));
+    model->wordCount(doc.id);
+    model->setDocumentText(QStringLiteral("edited text here"), doc.id);
+    EXPECT_EQ(locks, 1);
+    EXPECT_FALSE(model->wordCountCache().contains(doc.id));
+    model->saveAll();
+    EXPECT_EQ(readFile("Draft/doc.md"), QByteArray("edited text here"));
+
+    model.reset();
+    // A report after the model is gone does nothing.
+    store.document(doc.id)->editText(QStringLiteral("later"));
+    SUCCEED();
+}

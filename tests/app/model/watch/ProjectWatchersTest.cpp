@@ -1,0 +1,172 @@
+#include "tests/app/support/ProjectModelTestSupport.h"
+
+#include "app/model/watch/ProjectWatchers.h"
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+class ProjectWatchersTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        chapter = document(QStringLiteral("Chapter"), QStringLiteral("Draft/chapter.md"));
+        paper = resource(QStringLiteral("Paper"), QStringLiteral("Research/Papers/paper.pdf"));
+        writeFile(QStringLiteral("Draft/chapter.md"), "Once.");
+        writeFile(QStringLiteral("Research/Papers/paper.pdf"), "%PDF");
+        writeFile(QStringLiteral("velto.json"), "{}");
+        open({folder(QStringLiteral("Draft"), {chapter}), folder(QStringLiteral("Research"), {paper})});
+        hooks.checkManifestForOutsideChange = [this] { ++manifestChecks; };
+        hooks.reconcileResearch = [this] { ++reconciles; };
+        hooks.scheduleBibliographyReload = [this] { ++bibliographyReloads; };
+        hooks.queueServerResourcePush = [this](const QUuid &id) { pushes.append(id); };
+        watchers = std::make_unique<ProjectWatchers>(*model, hooks);
+        watchers->setLatencies(20, 60);
+    }
+    void TearDown() override
+    {
+        watchers.reset();
+        ProjectFixture::TearDown();
+    }
+    FolderEvent event(const QString &relative, quint32 kinds) const
+    {
+        return FolderEvent{projectFolder + u'/' + relative, kinds};
+    }
+
+    BinderItem chapter;
+    BinderItem paper;
+    ProjectWatcherHooks hooks;
+    std::unique_ptr<ProjectWatchers> watchers;
+    int manifestChecks = 0;
+    int reconciles = 0;
+    int bibliographyReloads = 0;
+    QList<QUuid> pushes;
+};
+
+} // namespace
+
+TEST_F(ProjectWatchersTest, RealChangesReachTheirFollowUpsInBatches)
+{
+    QDir(projectFolder).mkpath(QStringLiteral("sub"));
+    watchers->start();
+    ASSERT_NE(watchers->folderWatcher(), nullptr);
+    const quint64 tick = model->editTicker().tick();
+
+    // A manifest in a subfolder counts as well; hidden names change nothing.
+    writeFile(QStringLiteral("sub/velto.json"), "{}");
+    writeFile(QStringLiteral(".hidden"), "x");
+    ASSERT_TRUE(waitUntil([&] { return manifestChecks > 0; }));
+    EXPECT_EQ(manifestChecks, 1);
+    EXPECT_EQ(model->editTicker().tick(), tick);
+
+    // A ".bib" file with no binder item still reloads the bibliography;
+    // a changed document drops its word count; one tick per batch.
+    ASSERT_TRUE(model->wordCount(chapter.id).has_value());
+    ASSERT_TRUE(model->wordCountCache().contains(chapter.id));
+    writeFile(QStringLiteral("Draft/chapter.md"), "Once upon.");
+    writeFile(QStringLiteral("refs/library.BIB"), "@book{a,}");
+    ASSERT_TRUE(waitUntil([&] { return bibliographyReloads > 0 && !model->wordCountCache().contains(chapter.id); }));
+    EXPECT_GT(model->editTicker().tick(), tick);
+    EXPECT_EQ(reconciles, 0);
+}
+
+TEST_F(ProjectWatchersTest, AMovedResearchFileReconcilesOnceAfterTheBurst)
+{
+    watchers->start();
+    QDir(projectFolder).mkpath(QStringLiteral("Research/Elsewhere"));
+    ASSERT_TRUE(QFile::rename(projectFolder + QStringLiteral("/Research/Papers/paper.pdf"),
+                              projectFolder + QStringLiteral("/Research/Elsewhere/Paper.PDF")));
+    ASSERT_TRUE(waitUntil([&] { return watchers->researchReconcilePending(); }));
+    // More batches while it waits push the reconciliation back, not twice.
+    watchers->handleEvents({event(QStringLiteral("Research/Elsewhere/paper.pdf"), FolderEvent::Modified)});
+    ASSERT_TRUE(waitUntil([&] { return reconciles > 0 && !watchers->researchReconcilePending(); }));
+    spin(150);
+    EXPECT_EQ(reconciles, 1);
+
+    // Folder events under Research never reconcile.
+    watchers->handleEvents({event(QStringLiteral("Research/paper.pdf"), FolderEvent::Created | FolderEvent::IsDirectory)});
+    EXPECT_FALSE(watchers->researchReconcilePending());
+}
+
+TEST_F(ProjectWatchersTest, ResourceUploadsAndLinkedLookups)
+{
+    watchers->start();
+    watchers->handleEvents({event(QStringLiteral("Research/Papers/paper.pdf"), FolderEvent::Modified),
+                            event(QStringLiteral("Research/loose.pdf"), FolderEvent::Created)});
+    EXPECT_EQ(pushes, QList<QUuid>{paper.id});
+
+    // A linked project also finds a resource by its relative name.
+    bool linked = true;
+    hooks.isServerLinked = [&] { return linked; };
+    QStringList downloads;
+    hooks.needsDownload = [](const QString &path) { return path.endsWith(QLatin1String(".icloud.pdf")); };
+    hooks.startDownloading = [&](const QString &path) { downloads.append(path); };
+    BinderItem ghost = resource(QStringLiteral("Ghost"), QStringLiteral("Research/ghost.icloud.pdf"));
+    open({folder(QStringLiteral("Research"), {paper, ghost})});
+    watchers = std::make_unique<ProjectWatchers>(*model, hooks);
+    watchers->start();
+    pushes.clear();
+    watchers->handleEvents({event(QStringLiteral("Research/ghost.icloud.pdf"), FolderEvent::Created)});
+    EXPECT_EQ(pushes, QList<QUuid>{ghost.id});
+    EXPECT_EQ(downloads, QStringList{projectFolder + QStringLiteral("/Research/ghost.icloud.pdf")});
+}
+
+TEST_F(ProjectWatchersTest, ALateBatchOfAnEarlierOpeningDoesNothing)
+{
+    watchers->start();
+    FolderWatcher *old = watchers->folderWatcher();
+    ASSERT_NE(old, nullptr);
+    watchers->debounceResearchReconcile();
+    // The window opens another project: the old opening's batch, pending
+    // reconciliation and events are silenced before anything is stopped.
+    const QString other = temp.filePath(QStringLiteral("Other.velto"));
+    QDir().mkpath(other);
+    model->adoptProject(other, {});
+    const quint64 tick = model->editTicker().tick();
+    watchers->handleEvents({event(QStringLiteral("velto.json"), FolderEvent::Modified),
+                            event(QStringLiteral("Draft/chapter.md"), FolderEvent::Modified)});
+    ASSERT_TRUE(waitUntil([&] { return !watchers->researchReconcilePending(); }));
+    EXPECT_EQ(manifestChecks, 0);
+    EXPECT_EQ(reconciles, 0);
+    EXPECT_EQ(model->editTicker().tick(), tick);
+
+    // Reopening the same folder raises the generation too.
+    model->adoptProject(projectFolder, {});
+    watchers->handleEvents({event(QStringLiteral("velto.json"), FolderEvent::Modified)});
+    EXPECT_EQ(manifestChecks, 0);
+    watchers->start();
+    watchers->handleEvents({event(QStringLiteral("velto.json"), FolderEvent::Modified)});
+    EXPECT_EQ(manifestChecks, 1);
+}
+
+TEST_F(ProjectWatchersTest, AnOverflowRunsEveryFollowUp)
+{
+    watchers->start();
+    ASSERT_TRUE(model->wordCount(chapter.id).has_value());
+    watchers->handleEvents({FolderEvent{projectFolder, FolderEvent::Overflow | FolderEvent::IsDirectory}});
+    EXPECT_EQ(manifestChecks, 1);
+    EXPECT_EQ(bibliographyReloads, 1);
+    EXPECT_FALSE(model->wordCountCache().contains(chapter.id));
+    ASSERT_TRUE(waitUntil([&] { return reconciles == 1; }));
+}
+
+TEST_F(ProjectWatchersTest, OpeningEmptiesTheStagingFolderWithoutFollowingLinks)
+{
+    writeFile(QStringLiteral(".velto-staging/resource-recovery-1.pdf"), "half");
+    writeFile(QStringLiteral(".velto-staging/nested/x"), "x");
+    const QString outside = temp.filePath(QStringLiteral("keep"));
+    QDir().mkpath(outside);
+    QFile(outside + QStringLiteral("/precious")).open(QIODevice::WriteOnly);
+    QFile::link(outside, projectFolder + QStringLiteral("/.velto-staging/link"));
+    watchers->start();
+    EXPECT_TRUE(QDir(projectFolder + QStringLiteral("/.velto-staging")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious")));
+
+    // A staging "folder" that is a link is left alone.
+    QDir(projectFolder + QStringLiteral("/.velto-staging")).removeRecursively();
+    QFile::link(outside, projectFolder + QStringLiteral("/.velto-staging"));
+    EXPECT_EQ(ProjectWatchers::cleanStagingFolder(projectFolder), 0);
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious")));
+}
