@@ -486,6 +486,7 @@ QInputDialog *SnapshotsView::renameAlert(const QString &current)
     alert->setTextValue(current);
     alert->setOkButtonText(QStringLiteral("Rename"));
     alert->setCancelButtonText(QStringLiteral("Cancel"));
+    alert->setMinimumWidth(360); // room for its title and a label
     return alert;
 }
 

@@ -19,7 +19,6 @@ MissingFileNote::MissingFileNote(ProjectModel &model, const QUuid &item, QWidget
     setObjectName(QStringLiteral("missingFileNote"));
     m_choose = [this](const QString &title) { return QFileDialog::getOpenFileName(this, title); };
     m_text->setAlignment(Qt::AlignCenter);
-    m_text->setWordWrap(true);
     auto *locate = new QPushButton(tr("Locate File…"), this);
     locate->setObjectName(QStringLiteral("locateFile"));
     locate->setAutoDefault(false);

@@ -202,7 +202,10 @@ void ResearchFileViewer::recheck()
         m_content->layout()->addWidget(m_pane);
         // Moved away on disk while shown: the missing state, not a pane.
         connect(m_pane, &ReadingPane::fileMissing, this, &ResearchFileViewer::recheck);
-    } else if (!pdf) {
+    } else if (pdf) {
+        // The same entry, its file perhaps just put back: opened anew if so.
+        m_pane->refresh();
+    } else {
         delete m_pane;
         m_pane = nullptr;
         if (!m_preview) {

@@ -12,6 +12,7 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/reading/pdf/PdfDocumentSession.h"
 #include "app/reading/research/MissingFileNote.h"
+#include "app/reading/research/ResearchFileViewer.h"
 #include "app/reading/view/PdfReadingView.h"
 #include "app/reading/view/ReadingPane.h"
 
@@ -156,6 +157,31 @@ TEST_F(ReadingPaneTest, APdfMovedAwayShowsItMissingAndIsFoundAgain)
                           20000));
     EXPECT_EQ(pane.content(), ReadingPane::Content::pdf);
     EXPECT_TRUE(pane.findField()->isVisibleTo(&pane));
+}
+
+TEST_F(ReadingPaneTest, TheResearchViewerFollowsItsFileAwayAndBack)
+{
+    ResearchFileViewer viewer(*model, paper.id);
+    viewer.resize(700, 600);
+    viewer.show();
+    ASSERT_EQ(viewer.state(), ResearchFileViewer::State::viewer);
+    ReadingPane *pane = viewer.readingPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pane->session() && pane->session()->state() == PdfDocumentSession::State::ready; },
+                          20000));
+    const QString inPlace = QDir(projectFolder).filePath(QStringLiteral("Research/weather.pdf"));
+    const QString elsewhere = temp.filePath(QStringLiteral("weather-elsewhere.pdf"));
+    ASSERT_TRUE(QFile::rename(inPlace, elsewhere));
+    // The whole viewer turns to the missing state: no file bar for a file
+    // that is not there.
+    ASSERT_TRUE(waitUntil([&] { return viewer.state() == ResearchFileViewer::State::missing; }, 10000));
+    viewer.setFileChooser([&](const QString &) { return elsewhere; });
+    viewer.locateFile();
+    EXPECT_EQ(viewer.state(), ResearchFileViewer::State::viewer);
+    ASSERT_EQ(viewer.readingPane(), pane);
+    EXPECT_TRUE(waitUntil([&] { return pane->content() == ReadingPane::Content::pdf; }, 20000));
+    if (const QString shots = qEnvironmentVariable("VELTO_SHOT_DIR"); !shots.isEmpty())
+        viewer.grab().save(shots + QStringLiteral("/research-viewer-back.png"));
 }
 
 } // namespace
