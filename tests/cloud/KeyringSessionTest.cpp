@@ -44,6 +44,8 @@ void storesReadsAndDeletesInTheKeyring()
 
     std::optional<std::optional<CloudSession>> loaded;
     storage.load(&context, [&](std::optional<CloudSession> s) { loaded = s; });
+    // The keyring is asked on the network thread; the caller never waits.
+    EXPECT_FALSE(loaded.has_value());
     ASSERT_TRUE(waitUntil([&] { return loaded.has_value(); }, 30000));
     EXPECT_EQ(*loaded, session);
     // In the keyring, and in no file of the home in plain text.
