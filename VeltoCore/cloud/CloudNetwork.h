@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/cloud/LoopbackHost.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -47,16 +49,6 @@ struct HttpAnswer {
     // Every value of one header, names compared without letter case.
     QList<QByteArray> headerValues(QByteArrayView name) const;
 };
-
-namespace CloudTransport {
-
-// 127.0.0.0/8, ::1 and "localhost".
-bool isLoopbackHost(const QString &host);
-// https anywhere; http only to a loopback host.
-bool isAllowedURL(const QUrl &url);
-QString plainHttpRefusal();
-
-} // namespace CloudTransport
 
 class CloudNetworkSession {
 public:
