@@ -207,12 +207,14 @@ RewriteSheet::RewriteSheet(RewriteSheetState *state, QWidget *parent) : QWidget(
     });
     column->addWidget(m_editRewrite, 0, Qt::AlignLeft);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->setSpacing(8);
+    // The pane is narrow: the Claude app's paste button has a line of its
+    // own above the apply buttons, so no title is cut.
     m_paste = button(tr("Paste Rewrite"), this, QStringLiteral("pasteRewrite"));
     m_paste->setToolTip(tr("Copy Claude's rewrite, then click here to compare it with your original"));
     connect(m_paste, &QPushButton::clicked, this, [this] { m_state->pasteRewrite(); });
-    bottom->addWidget(m_paste);
+    column->addWidget(m_paste, 0, Qt::AlignLeft);
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(8);
     bottom->addStretch(1);
     m_cancel = button(tr("Cancel"), this, QStringLiteral("cancelRewrite"));
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_state->cancel(); });

@@ -197,7 +197,7 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"lock.fill"_qs, {"changes-prevent", "🔒"}},
         // The writing assistant.
         {u"list.bullet"_qs, {"format-list-unordered", "☰"}},
-        {u"wand.and.stars"_qs, {"tools-wizard", "✦"}},
+        {u"wand.and.stars"_qs, {nullptr, "✦"}},
         {u"lock"_qs, {"changes-prevent", "🔒"}},
         {u"arrow.up.right.circle"_qs, {nullptr, "↗"}},
         // The settings window's tabs and the outside tools' rows.

@@ -261,6 +261,7 @@ QWidget *AssistantSettingsPane::keyLine(AIProvider provider, int fieldWidth, boo
     connect(key.field, &QLineEdit::textChanged, this, [this, provider](const QString &text) {
         KeyLine &line = m_keys[provider];
         line.saved = false;
+        line.refused = false;
         line.save->setEnabled(!text.isEmpty());
         showKeyState(provider);
     });
@@ -276,10 +277,8 @@ QWidget *AssistantSettingsPane::keyLine(AIProvider provider, int fieldWidth, boo
             // Without a keyring nothing was kept: the writer is told so.
             KeyLine &failed = self->m_keys[provider];
             failed.saved = false;
-            failed.note->setTone(PanelStyle::Tone::orange);
-            failed.note->setText(Texts::keyringUnavailable());
-            failed.note->show();
-            failed.save->setText(tr("Save"));
+            failed.refused = true;
+            self->showKeyState(provider);
         });
     });
     connect(key.remove, &QPushButton::clicked, this, [this, provider] {
@@ -309,7 +308,11 @@ void AssistantSettingsPane::showKeyState(AIProvider provider)
     key.save->setText(key.saved ? tr("Saved") : tr("Save"));
     key.remove->setVisible(key.stored);
     const bool captioned = AIProviders::requiresKey(provider);
-    if (captioned) {
+    if (key.refused) {
+        key.note->setTone(PanelStyle::Tone::orange);
+        key.note->setText(Texts::keyringUnavailable());
+        key.note->show();
+    } else if (captioned) {
         key.note->setTone(PanelStyle::Tone::secondary);
         key.note->setText(Texts::apiKeyCaption(provider, key.stored));
         key.note->show();
@@ -460,6 +463,7 @@ void AssistantSettingsPane::followProvider()
             const QSignalBlocker block(it->field);
             it->field->clear();
             it->saved = false;
+            it->refused = false;
             it->save->setEnabled(false);
         }
         for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it)

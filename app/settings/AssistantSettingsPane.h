@@ -70,6 +70,7 @@ private:
         HelpTip *help = nullptr;        // local and custom
         bool stored = false;
         bool saved = false;
+        bool refused = false; // the keyring took nothing (none is running)
     };
     struct CommandRow {
         QLineEdit *field = nullptr;

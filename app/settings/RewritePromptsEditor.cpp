@@ -184,8 +184,8 @@ void RewritePromptsEditor::reload()
     m_scroll->setFrameShape(scrolling ? QFrame::StyledPanel : QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // Below nine prompts the lines stand as they are; from nine, they scroll.
-    const int rowHeight = m_prompts.isEmpty() ? 0 : QLineEdit().sizeHint().height() + 4;
-    m_scroll->setFixedHeight(scrolling ? scrollHeight : int(m_prompts.size()) * rowHeight);
+    m_linesLayout->activate();
+    m_scroll->setFixedHeight(scrolling ? scrollHeight : m_lines->sizeHint().height());
     m_scroll->setVisible(!m_prompts.isEmpty());
 }
 

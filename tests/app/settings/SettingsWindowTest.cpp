@@ -177,7 +177,8 @@ TEST_F(SettingsWindowTest, AFreshInstallationShowsWhatTheReadersUseFromOneTable)
     // path, the window's own pane and the question's answer.
     const QSet<QString> noControl = {Prefs::recentEditorFonts.key(), Prefs::recentMonoFonts.key(),
                                      Prefs::freeformBackgroundImage.key(), Prefs::freeformCustomColor.key(),
-                                     Prefs::settingsPane.key(), Prefs::writingPresetAsked.key()};
+                                     Prefs::settingsPane.key(), Prefs::writingPresetAsked.key(),
+                                     Prefs::assistantPaneMode.key()};
     QSet<QString> shown;
     for (const SettingsPane pane : SettingsPanes::all()) {
         QWidget *page = window.pane(pane);
@@ -221,8 +222,9 @@ TEST_F(SettingsWindowTest, TheTabFollowsTheStoredPaneBothWays)
     bench.prefs.setString(Prefs::settingsPane.key(), u"a pane of a later version"_qs);
     SettingsWindow window(bench.environment());
     window.show();
-    EXPECT_EQ(window.tabs()->count(), 7);
-    EXPECT_EQ(window.tabs()->tabText(6), u"Tools && Storage"_qs) << "shows “Tools & Storage”, no mnemonic";
+    EXPECT_EQ(window.tabs()->count(), 8);
+    EXPECT_EQ(window.tabs()->tabText(5), u"Assistant"_qs);
+    EXPECT_EQ(window.tabs()->tabText(7), u"Tools && Storage"_qs) << "shows “Tools & Storage”, no mnemonic";
     EXPECT_EQ(window.currentPane(), SettingsPane::general);
     EXPECT_EQ(bench.prefs.get(Prefs::settingsPane), u"a pane of a later version"_qs) << "kept until a tab is picked";
     const int width = window.width();
