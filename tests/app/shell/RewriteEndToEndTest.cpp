@@ -12,7 +12,7 @@
 namespace velto::testing {
 namespace {
 
-constexpr int patience = 60000;
+constexpr int rewritePatience = 60000;
 
 class RewriteEndToEndTest : public EndToEndFixture {};
 
@@ -56,7 +56,7 @@ TEST_F(RewriteEndToEndTest, ASelectedLineIsRewrittenThroughTheLocalServerAndRepl
             sent = requests.last().toObject();
             return true;
         },
-        patience));
+        rewritePatience));
     const QJsonArray messages = FakeAIServer::bodyOf(sent).value(u"messages").toArray();
     EXPECT_EQ(messages.at(1).toObject().value(u"content").toString(), u"# Arrival"_qs);
     EXPECT_TRUE(messages.at(0).toObject().value(u"content").toString().contains(
@@ -65,7 +65,7 @@ TEST_F(RewriteEndToEndTest, ASelectedLineIsRewrittenThroughTheLocalServerAndRepl
     // button (Replace) applies the rewrite.
     session.waitForQuiet();
     ASSERT_TRUE(session.pressKeys(*window, {u"Tab"_qs, u"Return"_qs}));
-    EXPECT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), u"# Landfall\n"_qs, patience))
+    EXPECT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), u"# Landfall\n"_qs, rewritePatience))
         << ProjectFiles::document(project, firstChapterID()).toStdString();
     EXPECT_FALSE(ProjectFiles::document(project, firstChapterID()).contains("# Arrival"));
     EXPECT_EQ(session.terminateProgram(), 0);
