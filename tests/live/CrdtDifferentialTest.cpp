@@ -1,5 +1,6 @@
 #include "VeltoCore/live/crdt/Doc.h"
 #include "support/NodePeer.h"
+#include "tests/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -90,6 +90,64 @@ const handlers = {
     const out = peer.updates.splice(0)
     return { updates: out }
   },
+  // A history that uses every kind of content and type: the updates of
+  // each transaction, and the final state.
+  corpus () {
+    const doc = new Y.Doc()
+    doc.clientID = 7
+    const updates = []
+    doc.on('update', (update) => updates.push(hex(update)))
+    const text = doc.getText('content')
+    const map = doc.getMap('meta')
+    const list = doc.getArray('list')
+    text.insert(0, 'Hello 😀 world, and more', { author: 'A' })
+    text.insertEmbed(6, { image: 'x.png' }, { author: 'A' })
+    text.format(0, 5, { bold: true })
+    text.insert(3, 'ß', { author: 'B', lang: 'de' })
+    map.set('title', 'Draft')
+    doc.transact(() => {
+      map.set('count', 42)
+      map.set('ratio', 1.5)
+      map.set('big', 2 ** 40)
+      map.set('negative', -7)
+      map.set('flag', true)
+      map.set('nothing', null)
+      map.set('nested', { a: [1, 'two', { three: 3 }], b: new Uint8Array([9, 8]) })
+    })
+    map.set('bytes', new Uint8Array([1, 2, 3]))
+    const inner = new Y.Text()
+    map.set('innerText', inner)
+    inner.insert(0, 'inner text', { x: 1 })
+    const innerMap = new Y.Map()
+    list.insert(0, [innerMap, 'str', 5, [1, 2], new Uint8Array([4])])
+    innerMap.set('k', 'v')
+    const innerList = new Y.Array()
+    innerMap.set('deep', innerList)
+    innerList.insert(0, ['a', 'b', 'c'])
+    const xml = doc.getXmlFragment('xml')
+    const element = new Y.XmlElement('p')
+    xml.insert(0, [element])
+    element.setAttribute('class', 'lead')
+    const xmlText = new Y.XmlText('words')
+    element.insert(0, [xmlText, new Y.XmlHook('hook')])
+    map.set('sub', new Y.Doc({ guid: 'sub-guid' }))
+    map.set('title', 'Final')
+    map.delete('innerText')
+    innerList.delete(1, 1)
+    list.delete(0, 1)
+    text.delete(2, 4)
+    xml.delete(0, 1)
+    return { updates, state: hex(Y.encodeStateAsUpdate(doc)), sv: hex(Y.encodeStateVector(doc)), text: text.toString(), delta: text.toDelta() }
+  },
+  // The whole content of a document made from an update, as JSON.
+  contentOf ({ update }) {
+    const doc = new Y.Doc()
+    Y.applyUpdate(doc, bytesOf(update))
+    const out = { content: doc.getText('content').toDelta(), meta: doc.getMap('meta').toJSON(), list: doc.getArray('list').toJSON(), xml: doc.getXmlFragment('xml').toString() }
+    const state = hex(Y.encodeStateAsUpdate(doc))
+    doc.destroy()
+    return { json: JSON.stringify(out), state }
+  },
   clientID ({ id }) {
     return { clientID: peerOf(id).doc.clientID }
   },
@@ -132,7 +190,8 @@ const handlers = {
     return { step1: hex(encoding.toUint8Array(step1)), step2: hex(encoding.toUint8Array(step2)), update: hex(encoding.toUint8Array(update)) }
   },
   // An awareness message of one client whose state was set `times` times.
-  awarenessFrame ({ clientID, state, times }) {
+  awarenessFrame ({ clientID, stateText, times }) {
+    const state = JSON.parse(stateText)
     const doc = new Y.Doc()
     doc.clientID = clientID
     const awareness = new awarenessProtocol.Awareness(doc)
