@@ -100,8 +100,9 @@ public:
 
     void insert(std::uint64_t index, const QString &text, const std::optional<crdt::Attributes> &attributes)
     {
-        if (m_native)
+        if (m_native) {
             EXPECT_TRUE(m_doc->text().insert(index, text, attributes));
+        }
         QJsonObject request{{u"op"_qs, u"insert"_qs}, {u"index"_qs, double(index)}, {u"text"_qs, text}};
         if (attributes) {
             QJsonObject object;
@@ -140,8 +141,9 @@ public:
 
     void remove(std::uint64_t index, std::uint64_t length)
     {
-        if (m_native)
+        if (m_native) {
             EXPECT_TRUE(m_doc->text().remove(index, length));
+        }
         EXPECT_TRUE(call({{u"op"_qs, u"delete"_qs}, {u"index"_qs, double(index)}, {u"length"_qs, double(length)}})[u"ok"]
                         .toBool());
     }

@@ -1,0 +1,43 @@
+#include "VeltoCore/foundation/NetworkThread.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+
+namespace velto::NetworkThread {
+
+namespace {
+
+QThread *networkThread = nullptr;
+QMutex networkThreadMutex;
+
+void endNetworkThread()
+{
+    QMutexLocker lock(&networkThreadMutex);
+    if (!networkThread)
+        return;
+    networkThread->quit();
+    networkThread->wait();
+    delete networkThread;
+    networkThread = nullptr;
+}
+
+} // namespace
+
+QThread *instance()
+{
+    QMutexLocker lock(&networkThreadMutex);
+    if (!networkThread) {
+        networkThread = new QThread;
+        networkThread->setObjectName(QStringLiteral("network"));
+        networkThread->start();
+        // Before the application object goes, and again at exit for programs
+        // that never run its loop.
+        if (auto *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &endNetworkThread, Qt::DirectConnection);
+        qAddPostRoutine(&endNetworkThread);
+    }
+    return networkThread;
+}
+
+} // namespace velto::NetworkThread
