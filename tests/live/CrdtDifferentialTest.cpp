@@ -225,7 +225,7 @@ struct Message {
 };
 
 // One seeded session: 2 to 4 writers, some ours and some yjs.
-void runSession(NodePeer &node, unsigned seed, int rounds)
+void runSession(NodePeer &node, unsigned seed, int rounds, int insertPercent = 60)
 {
     std::mt19937 random(seed);
     auto chance = [&](int percent) { return int(random() % 100) < percent; };
@@ -273,7 +273,7 @@ void runSession(NodePeer &node, unsigned seed, int rounds)
         } else if (length > 0 && chance(6)) {
             const auto [index, span] = range(3);
             replica.replace(index, span, pieces[random() % std::size(pieces)], byWriter);
-        } else if (length == 0 || chance(60)) {
+        } else if (length == 0 || chance(insertPercent)) {
             const std::uint64_t index = cuts[random() % cuts.size()];
             const QString &piece = pieces[random() % std::size(pieces)];
             std::optional<crdt::Attributes> attributes = byWriter;
@@ -342,4 +342,15 @@ TEST(CrdtDifferential, ConcurrentWritersConvergeWithYjs)
         if (::testing::Test::HasFailure())
             break;
     }
+}
+
+// Texts of a few thousand characters, where the position index of a text
+// splits into many blocks.
+TEST(CrdtDifferential, LongTextsConvergeWithYjs)
+{
+    if (const QString reason = NodePeer::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << qPrintable(reason);
+    NodePeer node(u"yjs-driver.mjs"_qs);
+    ASSERT_TRUE(node.started());
+    runSession(node, 101, 1500, 85);
 }

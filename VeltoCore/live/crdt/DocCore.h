@@ -47,7 +47,6 @@ struct Transaction {
     DeleteSet deleteSet;            // by client id
     std::vector<Id> mergeStructs;   // split-off items to merge back
     std::vector<Type *> changed;
-    QSet<Type *> changedSet;
     bool local = true;
 
     Clock before(ClientIndex client) const { return client < beforeState.size() ? beforeState[client] : 0; }

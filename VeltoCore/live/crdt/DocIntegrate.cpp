@@ -436,6 +436,19 @@ void DocCore::addPending(PendingStructs &&rest)
 
 void DocCore::applyDecoded(DecodedUpdate &&decoded)
 {
+    // A large update (a document loaded whole) gets its room at once rather
+    // than by doubling, which would leave up to half of it unused.
+    for (const auto &[clientID, refs] : decoded.clients) {
+        std::size_t units = 0;
+        for (const StructRef &ref : refs)
+            if (ref.form == StructRef::Form::Item && ref.kind == Kind::String)
+                units += std::size_t(ref.length);
+        ClientStore &store = clients[clientIndex(clientID)];
+        if (units > store.text.size() / 2 && store.text.size() + units > store.text.capacity())
+            store.text.reserve(store.text.size() + units);
+        if (refs.size() > store.structs.size() / 2 && store.structs.size() + refs.size() > store.structs.capacity())
+            store.structs.reserve(store.structs.size() + refs.size());
+    }
     PendingStructs rest = integrateStructs(std::move(decoded.clients));
     bool retry = false;
     if (!pending.empty()) {

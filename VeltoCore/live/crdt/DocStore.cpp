@@ -266,10 +266,9 @@ void DocCore::addChangedType(Type *type)
     Item *item = type->item;
     if (item && !(item->id.clock < current->before(item->id.client) && !item->deleted()))
         return;
-    if (!current->changedSet.contains(type)) {
-        current->changedSet.insert(type);
+    // A transaction changes few types: a list is the quickest set.
+    if (std::find(current->changed.begin(), current->changed.end(), type) == current->changed.end())
         current->changed.push_back(type);
-    }
 }
 
 void DocCore::deleteItem(Item *first)
@@ -300,7 +299,6 @@ void DocCore::deleteItem(Item *first)
             children.push_back(child);
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             visit(*it);
-        current->changedSet.remove(type);
         current->changed.erase(std::remove(current->changed.begin(), current->changed.end(), type),
                                current->changed.end());
     }

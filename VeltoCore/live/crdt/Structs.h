@@ -114,14 +114,17 @@ struct Item {
     bool visibleFormat() const { return kind == Kind::Format && !deleted(); }
 };
 
-// The list of a type in document order, cut into blocks that know how many
-// visible positions and live formatting marks they hold, so a position is
-// found by skipping whole blocks and the formats before a position by
-// skipping blocks without any.
+// The list of a type in document order, cut into blocks of neighbouring
+// items that know how many visible positions and live formatting marks they
+// hold, so a position is found by skipping whole blocks and the formats
+// before a position by skipping blocks without any. A block is a run of the
+// linked list itself (its first item and how many follow), so the index
+// costs a few words per block, not per item.
 struct Block {
-    std::vector<Item *> items;
-    std::uint64_t visible = 0;
+    Item *first = nullptr;
+    std::uint32_t count = 0;
     std::uint32_t formats = 0;
+    std::uint64_t visible = 0;
     std::uint32_t ordinal = 0;
 };
 
@@ -132,8 +135,10 @@ public:
     ItemIndex &operator=(const ItemIndex &) = delete;
     ~ItemIndex();
 
-    // Adds the item right after `left` (at the front without one).
+    // Adds the item, already linked right after `left` (at the front without
+    // one), to the index.
     void insertAfter(Item *left, Item *item);
+    // Takes the item out of the index; call it before unlinking the item.
     void remove(Item *item);
     // The item's visible length or live-format state changed by these amounts.
     void adjust(Item *item, std::int64_t visibleDelta, int formatDelta);
@@ -146,7 +151,7 @@ public:
         Item *item = nullptr;
         Clock offset = 0;
     };
-    Hit locate(std::uint64_t index) const;
+    Hit locate(std::uint64_t index);
 
     // The live formatting marks before `item` (which is in the index), the
     // nearest first, until `visit` returns false.
@@ -154,32 +159,40 @@ public:
     void formatsBefore(Item *item, Visit visit) const;
 
 private:
-    static qsizetype slotOf(const Block *block, const Item *item);
-    void splitBlock(std::size_t ordinal);
+    void splitBlock(Block *block);
     void renumberFrom(std::size_t ordinal);
+    // A change in `block` moves the positions of every block after it.
+    void changed(const Block *block)
+    {
+        if (block->ordinal < m_cachedOrdinal)
+            m_cachedOrdinal = 0, m_cachedBefore = 0;
+    }
 
     std::vector<Block *> m_blocks;
     std::uint64_t m_visible = 0;
+    // Where the last position was found: a block and the visible positions
+    // before it. Typing stays near it, so the next search starts there.
+    std::size_t m_cachedOrdinal = 0;
+    std::uint64_t m_cachedBefore = 0;
 };
 
 template <typename Visit>
 void ItemIndex::formatsBefore(Item *item, Visit visit) const
 {
     const Block *block = item->block;
-    qsizetype slot = slotOf(block, item) - 1;
-    std::size_t ordinal = block->ordinal;
-    for (;;) {
-        if (block->formats > 0) {
-            for (; slot >= 0; --slot) {
-                Item *candidate = block->items[std::size_t(slot)];
-                if (candidate->visibleFormat() && !visit(candidate))
-                    return;
-            }
-        }
-        if (ordinal == 0)
+    // Within the item's own block, then block by block to the front,
+    // reading only blocks that hold a live mark.
+    for (Item *candidate = item->left; candidate && candidate->block == block; candidate = candidate->left)
+        if (candidate->visibleFormat() && !visit(candidate))
             return;
-        block = m_blocks[--ordinal];
-        slot = qsizetype(block->items.size()) - 1;
+    for (std::size_t ordinal = block->ordinal; ordinal > 0;) {
+        const Block *before = m_blocks[--ordinal];
+        if (before->formats == 0)
+            continue;
+        Item *candidate = m_blocks[ordinal + 1]->first->left;
+        for (std::uint32_t n = 0; n < before->count; ++n, candidate = candidate->left)
+            if (candidate->visibleFormat() && !visit(candidate))
+                return;
     }
 }
 
