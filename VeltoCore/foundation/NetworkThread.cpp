@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QThread>
 
+#include <openssl/crypto.h>
+
 namespace velto::NetworkThread {
 
 namespace {
@@ -30,6 +32,10 @@ QThread *instance()
     if (!networkThread) {
         networkThread = new QThread;
         networkThread->setObjectName(QStringLiteral("network"));
+        // The crypto library keeps per-thread state (its random generators
+        // among it): release it as the thread ends, on the thread itself.
+        QObject::connect(networkThread, &QThread::finished, networkThread, [] { OPENSSL_thread_stop(); },
+                         Qt::DirectConnection);
         networkThread->start();
         // Before the application object goes, and again at exit for programs
         // that never run its loop.

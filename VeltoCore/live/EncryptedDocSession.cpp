@@ -1,6 +1,7 @@
 #include "VeltoCore/live/EncryptedDocSession.h"
 
 #include "VeltoCore/foundation/JsonParse.h"
+#include "VeltoCore/foundation/JsonRead.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -8,29 +9,6 @@
 #include <QRandomGenerator>
 
 namespace velto {
-
-namespace {
-
-const QString &sealedContentRoot()
-{
-    static const QString name = QStringLiteral("content");
-    return name;
-}
-
-// Reads an optional string member: absent or null is none, another type
-// spoils the frame.
-bool optionalString(const QJsonObject &object, QLatin1StringView key, std::optional<QString> &out)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull())
-        return true;
-    if (!value.isString())
-        return false;
-    out = value.toString();
-    return true;
-}
-
-} // namespace
 
 std::optional<EncryptedDocSession::InFrame> EncryptedDocSession::InFrame::decode(const QString &text)
 {
@@ -43,7 +21,9 @@ std::optional<EncryptedDocSession::InFrame> EncryptedDocSession::InFrame::decode
     if (!t.isString())
         return std::nullopt;
     frame.t = t.toString();
-    if (!optionalString(object, QLatin1StringView("b"), frame.b))
+    // Absent or null is none; another type spoils the frame.
+    if (!JsonRead::optionalMember(object, QLatin1StringView("b"), frame.b,
+                                  [](const QJsonObject &o, QLatin1StringView k, QString &out) { return JsonRead::string(o, k, out); }))
         return std::nullopt;
     const QJsonValue items = object.value(QLatin1StringView("items"));
     if (!items.isUndefined() && !items.isNull()) {
@@ -75,7 +55,7 @@ EncryptedDocSession::EncryptedDocSession(QString relative, std::unique_ptr<WebSo
     , m_userName(std::move(userName))
     , m_userColor(std::move(userColor))
 {
-    m_document.text(sealedContentRoot());
+    m_document.text(); // the shared text every client names "content"
     // Up to 2^53 - 1, the largest integer every JavaScript reader keeps exact.
     m_awarenessClientID = 1 + QRandomGenerator::system()->bounded(quint64((std::uint64_t(1) << 53) - 1));
     m_heartbeat.setInterval(heartbeatMs);
@@ -91,7 +71,7 @@ EncryptedDocSession::~EncryptedDocSession()
 
 QString EncryptedDocSession::currentText()
 {
-    return m_document.text(sealedContentRoot()).toString();
+    return m_document.text().toString();
 }
 
 void EncryptedDocSession::reportText()
@@ -168,7 +148,7 @@ void EncryptedDocSession::applyLog(const std::vector<Item> &items, std::function
             next();
             return;
         }
-        self->m_document.text(sealedContentRoot())
+        self->m_document.text()
             .insert(0, *text, crdt::Attributes{{QStringLiteral("author"), QJsonValue(self->m_userName)}});
         // The seeded text travels in the snapshot, never as an update.
         self->m_lastSentStateVector = self->m_document.stateVector();
@@ -273,29 +253,18 @@ void EncryptedDocSession::sendAwareness(const QString &extraMember, std::functio
     sendFrame(QStringLiteral("a"), *sealed, std::move(done));
 }
 
-void EncryptedDocSession::edit(std::uint64_t index, std::uint64_t removed, const QString &inserted)
-{
-    crdt::Text text = m_document.text(sealedContentRoot());
-    m_document.transact([&] {
-        if (removed > 0)
-            text.remove(index, removed);
-        if (!inserted.isEmpty())
-            text.insert(index, inserted, crdt::Attributes{{QStringLiteral("author"), QJsonValue(m_userName)}});
-    });
-}
-
 void EncryptedDocSession::doApplyLocalText(const QString &text)
 {
     const auto change = LocalTextEdit::between(currentText(), text);
     if (!change)
         return;
-    edit(change->position, change->removed, change->inserted);
+    change->applyTo(m_document, m_userName);
     flushLocalUpdate();
 }
 
 void EncryptedDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QString &inserted)
 {
-    edit(index, removed, inserted);
+    LocalTextEdit{index, removed, inserted}.applyTo(m_document, m_userName);
     flushLocalUpdate();
 }
 

@@ -78,7 +78,6 @@ private:
     void sendSnapshot(std::function<void(Status)> done);
     void sendAwareness(const QString &extraMember, std::function<void(Status)> done);
     void reportText();
-    void edit(std::uint64_t index, std::uint64_t removed, const QString &inserted);
 
     crdt::Doc m_document;
     std::unique_ptr<WebSocketTransport> m_transport;

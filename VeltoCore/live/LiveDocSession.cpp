@@ -67,3 +67,18 @@ std::optional<LocalTextEdit> LocalTextEdit::between(const QString &current, cons
 }
 
 } // namespace velto
+
+namespace velto {
+
+void LocalTextEdit::applyTo(crdt::Doc &document, const QString &author) const
+{
+    crdt::Text text = document.text();
+    document.transact([&] {
+        if (removed > 0)
+            text.remove(position, removed);
+        if (!inserted.isEmpty())
+            text.insert(position, inserted, crdt::Attributes{{QStringLiteral("author"), QJsonValue(author)}});
+    });
+}
+
+} // namespace velto

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Result.h"
 #include "VeltoCore/live/YWireMessage.h"
+#include "VeltoCore/live/crdt/Doc.h"
 
 #include <QList>
 #include <QObject>
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // A live document session: one document of a cloud project kept in step
 // with the other writers over one WebSocket, plain (YDocSession) or sealed
@@ -76,6 +78,9 @@ struct LocalTextEdit {
     QString inserted;
 
     static std::optional<LocalTextEdit> between(const QString &current, const QString &wanted);
+    // Applies it to the document's text in one transaction, the inserted
+    // text carrying its author's name.
+    void applyTo(crdt::Doc &document, const QString &author) const;
 };
 
 } // namespace velto

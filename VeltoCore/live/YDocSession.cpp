@@ -4,16 +4,6 @@
 
 namespace velto {
 
-namespace {
-
-const QString &contentRoot()
-{
-    static const QString name = QStringLiteral("content");
-    return name;
-}
-
-} // namespace
-
 YDocSession::YDocSession(QString relative, std::unique_ptr<WebSocketTransport> transport, QString userName,
                          QString userColor, RemoteTextHandler onRemoteText, AwarenessHandler onAwareness)
     : LiveDocSession(std::move(relative))
@@ -23,7 +13,7 @@ YDocSession::YDocSession(QString relative, std::unique_ptr<WebSocketTransport> t
     , m_userName(std::move(userName))
     , m_userColor(std::move(userColor))
 {
-    m_document.text(contentRoot());
+    m_document.text(); // the shared text every client names "content"
     m_awareness.clientID = 1 + QRandomGenerator::system()->bounded(quint64(4294967294u));
     m_heartbeat.setInterval(heartbeatMs);
     connect(&m_heartbeat, &QTimer::timeout, this, [this] {
@@ -41,7 +31,7 @@ YDocSession::~YDocSession()
 
 QString YDocSession::currentText()
 {
-    return m_document.text(contentRoot()).toString();
+    return m_document.text().toString();
 }
 
 void YDocSession::sendIgnoringFailure(const YWireMessage &message)
@@ -131,29 +121,18 @@ void YDocSession::handle(const WebSocketFrame &frame)
     }
 }
 
-void YDocSession::edit(std::uint64_t index, std::uint64_t removed, const QString &inserted)
-{
-    crdt::Text text = m_document.text(contentRoot());
-    m_document.transact([&] {
-        if (removed > 0)
-            text.remove(index, removed);
-        if (!inserted.isEmpty())
-            text.insert(index, inserted, crdt::Attributes{{QStringLiteral("author"), QJsonValue(m_userName)}});
-    });
-}
-
 void YDocSession::doApplyLocalText(const QString &text)
 {
     const auto change = LocalTextEdit::between(currentText(), text);
     if (!change)
         return;
-    edit(change->position, change->removed, change->inserted);
+    change->applyTo(m_document, m_userName);
     flushLocalUpdate();
 }
 
 void YDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QString &inserted)
 {
-    edit(index, removed, inserted);
+    LocalTextEdit{index, removed, inserted}.applyTo(m_document, m_userName);
     flushLocalUpdate();
 }
 

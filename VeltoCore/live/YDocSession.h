@@ -46,7 +46,6 @@ private:
     void listen();
     void handle(const WebSocketFrame &frame);
     void sendIgnoringFailure(const YWireMessage &message);
-    void edit(std::uint64_t index, std::uint64_t removed, const QString &inserted);
 
     crdt::Doc m_document;
     std::unique_ptr<WebSocketTransport> m_transport;

@@ -1,4 +1,5 @@
 #include "VeltoCore/live/crdt/Doc.h"
+#include "support/DeltaJson.h"
 #include "support/NodePeer.h"
 #include "tests/QStringPrinting.h"
 
@@ -15,6 +16,7 @@
 // them, heal by state-vector sync, and must all end with the same text,
 // formatting and state vector.
 using namespace velto;
+using livetest::deltaJson;
 using livetest::NodePeer;
 
 namespace {
@@ -23,26 +25,6 @@ const QString pieces[] = {
     u"a"_qs, u"b"_qs, u"xyz"_qs, u" "_qs, u"\n"_qs, QStringLiteral("é"), QStringLiteral("e\u0301"), QStringLiteral("😀"),
     QStringLiteral("👍🏽"), QStringLiteral("日本"), QStringLiteral("👨‍👩‍👧"), QStringLiteral("a\u0308\u0323"), u"Hello"_qs,
 };
-
-QJsonArray deltaJson(const std::vector<crdt::DeltaOp> &delta)
-{
-    QJsonArray out;
-    for (const crdt::DeltaOp &op : delta) {
-        QJsonObject entry;
-        if (op.embed)
-            entry.insert(u"insert"_qs, QJsonDocument::fromJson(*op.embed).object());
-        else
-            entry.insert(u"insert"_qs, op.insert);
-        if (!op.attributes.empty()) {
-            QJsonObject attributes;
-            for (const auto &[key, value] : op.attributes)
-                attributes.insert(key, value);
-            entry.insert(u"attributes"_qs, attributes);
-        }
-        out.append(entry);
-    }
-    return out;
-}
 
 // Positions that do not fall between the two halves of a surrogate pair.
 // A split inside a pair turns both halves into U+FFFD in whichever replica

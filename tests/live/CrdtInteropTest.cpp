@@ -3,6 +3,7 @@
 #include "VeltoCore/live/Lib0.h"
 #include "VeltoCore/live/YWireMessage.h"
 #include "VeltoCore/live/crdt/Doc.h"
+#include "support/DeltaJson.h"
 #include "support/NodePeer.h"
 #include "tests/QStringPrinting.h"
 
@@ -43,23 +44,6 @@ protected:
     std::unique_ptr<NodePeer> node;
 };
 
-QJsonArray deltaOf(const crdt::Doc &doc)
-{
-    QJsonArray out;
-    for (const crdt::DeltaOp &op : const_cast<crdt::Doc &>(doc).text().delta()) {
-        QJsonObject entry{{u"insert"_qs, op.embed ? QJsonValue(QJsonDocument::fromJson(*op.embed).object())
-                                                  : QJsonValue(op.insert)}};
-        if (!op.attributes.empty()) {
-            QJsonObject attributes;
-            for (const auto &[key, value] : op.attributes)
-                attributes.insert(key, value);
-            entry.insert(u"attributes"_qs, attributes);
-        }
-        out.append(entry);
-    }
-    return out;
-}
-
 } // namespace
 
 // Every kind of content and type yjs writes (maps, arrays, nested texts,
@@ -83,7 +67,7 @@ TEST_F(Interop, ReadsEveryKindOfContentInAnyOrder)
         EXPECT_EQ(doc.stateVector(), bytes(corpus[u"sv"]));
         EXPECT_EQ(doc.encodeStateAsUpdate()->toHex(), bytes(corpus[u"state"]).toHex());
         EXPECT_EQ(doc.text().toString(), corpus[u"text"].toString());
-        EXPECT_EQ(deltaOf(doc), corpus[u"delta"].toArray());
+        EXPECT_EQ(livetest::deltaJson(doc.text().delta()), corpus[u"delta"].toArray());
         // What we write back reads in yjs as the same documents.
         const QJsonObject ours = call({{u"op"_qs, u"contentOf"_qs}, {u"update"_qs, hex(*doc.encodeStateAsUpdate())}});
         const QJsonObject theirs = call({{u"op"_qs, u"contentOf"_qs}, {u"update"_qs, corpus[u"state"]}});

@@ -148,6 +148,8 @@ public:
     void insertText(Type *type, TextPosition &position, QStringView text, Attributes attributes);
     Attributes insertAttributes(Type *type, TextPosition &position, const Attributes &attributes);
     void insertNegatedAttributes(Type *type, TextPosition &position, Attributes negated);
+    // A formatting mark at the position, which then moves past it.
+    void insertFormat(Type *type, TextPosition &position, const QString &key, const QJsonValue &value);
     void deleteText(TextPosition &position, std::uint64_t length);
     int cleanupFormattingGap(Item *start, Item *current, const Attributes &startAttributes, Attributes &currentAttributes);
     void cleanupContextlessFormattingGap(Item *item);

@@ -215,15 +215,7 @@ Attributes DocCore::insertAttributes(Type *type, TextPosition &position, const A
         if (equalAttributeValues(currentValue, value))
             continue;
         setAttribute(negated, key, currentValue);
-        Item *format = newLocalItem(type, position, Kind::Format);
-        format->length = 1;
-        format->extra = new Extra;
-        format->extra->key = key;
-        format->extra->value = value;
-        format->extra->parts.push_back(javascriptJson(value));
-        integrateItem(format);
-        position.right = format;
-        forward(position);
+        insertFormat(type, position, key, value);
     }
     return negated;
 }
@@ -242,17 +234,21 @@ void DocCore::insertNegatedAttributes(Type *type, TextPosition &position, Attrib
         }
         forward(position);
     }
-    for (const auto &[key, value] : negated) {
-        Item *format = newLocalItem(type, position, Kind::Format);
-        format->length = 1;
-        format->extra = new Extra;
-        format->extra->key = key;
-        format->extra->value = value;
-        format->extra->parts.push_back(javascriptJson(value));
-        integrateItem(format);
-        position.right = format;
-        forward(position);
-    }
+    for (const auto &[key, value] : negated)
+        insertFormat(type, position, key, value);
+}
+
+void DocCore::insertFormat(Type *type, TextPosition &position, const QString &key, const QJsonValue &value)
+{
+    Item *format = newLocalItem(type, position, Kind::Format);
+    format->length = 1;
+    format->extra = new Extra;
+    format->extra->key = key;
+    format->extra->value = value;
+    format->extra->parts.push_back(javascriptJson(value));
+    integrateItem(format);
+    position.right = format;
+    forward(position);
 }
 
 void DocCore::deleteText(TextPosition &position, std::uint64_t length)
