@@ -313,22 +313,28 @@ void runSession(NodePeer &node, unsigned seed, int rounds, int insertPercent = 6
 
 } // namespace
 
-TEST(CrdtDifferential, ConcurrentWritersConvergeWithYjs)
+// Twelve seeded sessions in three groups, each with its own Node peer, so
+// that the groups run side by side.
+class CrdtDifferential : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(CrdtDifferential, ConcurrentWritersConvergeWithYjs)
 {
     if (const QString reason = NodePeer::unavailableReason(); !reason.isEmpty())
         GTEST_SKIP() << qPrintable(reason);
     NodePeer node(u"yjs-driver.mjs"_qs);
     ASSERT_TRUE(node.started());
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (unsigned seed = GetParam(); seed < GetParam() + 4; ++seed) {
         runSession(node, seed, 200);
         if (::testing::Test::HasFailure())
             break;
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Seeds, CrdtDifferential, ::testing::Values(1u, 5u, 9u));
+
 // Texts of a few thousand characters, where the position index of a text
 // splits into many blocks.
-TEST(CrdtDifferential, LongTextsConvergeWithYjs)
+TEST(CrdtDifferentialLong, LongTextsConvergeWithYjs)
 {
     if (const QString reason = NodePeer::unavailableReason(); !reason.isEmpty())
         GTEST_SKIP() << qPrintable(reason);
