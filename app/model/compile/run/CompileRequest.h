@@ -54,6 +54,10 @@ struct CompileRequest {
     QString scopeRaw = QStringLiteral("draft");
     // The writer chose "Compile Anyway": the checks are skipped.
     bool ignoredAuditThisSession = false;
+    // The writer named the renderer (the Compile menu's "PDF (Quarto)",
+    // "PDF (Typst)"): without its tool nothing is compiled, rather than
+    // falling back to pandoc as a card whose tool is missing does.
+    bool rendererRequired = false;
 
     // ---- Stored settings ---------------------------------------------------
     QString rendererRaw = QStringLiteral("pandoc");

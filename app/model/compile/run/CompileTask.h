@@ -92,6 +92,9 @@ private:
     void end(Outcome outcome);
     bool cancelled() const;
     void prepareSetup();
+    // Why the compile cannot run with the tools found: the renderer the
+    // writer named is missing, or Typst output and pandoc cannot write it.
+    std::optional<QString> missingTool() const;
 
     void afterDownloads(const QStringList &missing);
     void afterChecks(bool blocked);

@@ -191,7 +191,10 @@ void CompileSheet::appeared()
         if (quickRenderer)
             preferences().setString(QLatin1String(K::renderer), *quickRenderer);
         setFormat(*quick);
+        // The menu item names its tool: without it nothing is compiled.
+        m_rendererRequired = quickRenderer && *quickRenderer != u"pandoc";
         startCompile(false);
+        m_rendererRequired = false;
     }
 }
 
@@ -345,6 +348,7 @@ CompileRequest CompileSheet::request() const
     request.date = m_date;
     request.scopeRaw = m_scope;
     request.ignoredAuditThisSession = m_ignoredAudit;
+    request.rendererRequired = m_rendererRequired;
     return request;
 }
 
@@ -762,10 +766,24 @@ std::optional<FilterOrder::Draft> CompileSheet::openFilterOrder() const
 
 void CompileSheet::filterOrderSaved(const FilterOrder::Draft &draft)
 {
+    ProjectModel &model = *m_model;
+    const ProjectToolSettings before = ProjectToolSettings::fromManifest(model.currentManifest());
+    ProjectToolTrust trust(preferences());
+    const bool trustedBefore = trust.decision(model.projectURL(), before) == TrustDecision::trusted;
     if (draft.isNew) {
         const QString name = QFileInfo(draft.path).fileName();
         updateProjectManifest([&name](ProjectManifest &manifest) { manifest.compileDefaults = name; }, false, true);
     }
+    // The writer made this file here, filter by filter: it is theirs, not
+    // something the project brought. Unless the project also carries tools
+    // the writer has not trusted (then the question names them all, this
+    // file's filters too), it is used without asking.
+    const ProjectToolSettings after = ProjectToolSettings::fromManifest(model.currentManifest());
+    ProjectToolSettings others = after;
+    others.compileDefaults.clear();
+    if (!model.projectURL().isEmpty() && (trustedBefore || others.needsNoTrust()))
+        trust.recordWriterEdit(model.projectURL(), after);
+    m_approved.reset();
     emit changed();
 }
 

@@ -297,6 +297,7 @@ private:
     QList<CompileProfile> m_projectPresets;
     QList<AuditFinding> m_pendingProblems;
     bool m_ignoredAudit = false;
+    bool m_rendererRequired = false;
     Audit m_audit;
     mutable std::optional<ApprovedToolSettings> m_approved;
     ToolAvailability m_tools;

@@ -6,6 +6,7 @@
 #include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/compile/sheet/ProjectPresets.h"
 #include "app/model/compile/sheet/SheetTexts.h"
+#include "app/model/compile/trust/ProjectToolTrust.h"
 
 using namespace velto;
 using namespace velto::testing;
@@ -392,4 +393,37 @@ TEST(SheetTexts, ExplanationsAndPanelLines)
     EXPECT_EQ(bibliographySummary({QStringLiteral("/p/refs.bib")}), QStringLiteral("refs.bib"));
     EXPECT_EQ(bibliographySummary({QStringLiteral("a.bib"), QStringLiteral("b.json")}),
               QStringLiteral("2 bibliography files"));
+}
+
+TEST_F(CompileSheetTest, TheFilterOrderTheWriterSavesIsTheirsNotTheProjectsToTrust)
+{
+    CompileSheet &sheet = show();
+    prefs.setString(QLatin1String(K::luaFilters), QString());
+    std::optional<FilterOrder::Draft> draft = sheet.openFilterOrder();
+    ASSERT_TRUE(draft);
+    FilterOrder::setFilters(*draft, {PandocFilterList::Filter::crossref(), PandocFilterList::Filter::citeproc()});
+    ASSERT_EQ(FilterOrder::save(*draft), FilterOrder::SaveOutcome::saved);
+    sheet.filterOrderSaved(*draft);
+    const ProjectToolSettings own = ProjectToolSettings::fromManifest(model->currentManifest());
+    ASSERT_EQ(own.compileDefaults, QStringLiteral("compile.yaml"));
+    ProjectToolTrust trust(prefs);
+    // No question, and the writer's file is used.
+    EXPECT_EQ(trust.decision(projectFolder, own), TrustDecision::trusted);
+    EXPECT_EQ(trust.approvedSettings(projectFolder, own).compileDefaults, QStringLiteral("compile.yaml"));
+    EXPECT_EQ(sheet.setup().approved.compileDefaults, QStringLiteral("compile.yaml"));
+
+    // A project that also brings a filter of its own is asked about, and the
+    // question names every filter the defaults file runs.
+    writeBytes(projectFolder + QStringLiteral("/filters/theirs.lua"), "return {}\n");
+    ProjectManifest manifest = model->currentManifest();
+    manifest.luaFilters = QStringList{QStringLiteral("filters/theirs.lua")};
+    model->applyManifestSettings(manifest);
+    const ProjectToolSettings carried = ProjectToolSettings::fromManifest(model->currentManifest());
+    EXPECT_EQ(trust.decision(projectFolder, carried), TrustDecision::undecided);
+    const QStringList items = trust.request(projectFolder, carried).items;
+    const qsizetype file = items.indexOf(QStringLiteral("pandoc defaults file for export: compile.yaml"));
+    ASSERT_GE(file, 0) << items.join(u'\n').toStdString();
+    EXPECT_EQ(items.mid(file + 1, 2), (QStringList{QStringLiteral("    filter it runs: pandoc-crossref"),
+                                                  QStringLiteral("    filter it runs: citeproc")}));
+    EXPECT_TRUE(items.contains(QStringLiteral("Lua filter run by pandoc: filters/theirs.lua")));
 }

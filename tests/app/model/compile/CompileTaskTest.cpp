@@ -11,6 +11,7 @@
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/compile/run/ExportLog.h"
+#include "app/model/compile/tools/PandocCapabilities.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolRunLog.h"
 #include "app/model/compile/trust/ProjectToolSettings.h"
@@ -172,6 +173,40 @@ TEST_F(CompileTaskTest, ExportAgainWritesTheSamePlaceSilentlyOrSaysThereIsNone)
     EXPECT_EQ(readBytes(output), first);
     // Another format has no earlier export to write again.
     EXPECT_EQ(run(request(CompileFormat::html), true)->errorText(), CompileTask::noEarlierExportText(CompileFormat::html));
+}
+
+TEST_F(CompileTaskTest, AMenuCompileThroughAMissingToolSaysSoAndAsksNothing)
+{
+    // Only pandoc's own folder is searched: neither Quarto nor Typst is found.
+    tools = contextWith({QFileInfo(*PandocService::pandocPath(tools)).absolutePath()});
+    ASSERT_FALSE(PandocService::quartoPath(tools) || PandocService::typstPath(tools));
+    host.saveFile = QDir(exports).filePath(u"Book.pdf"_qs);
+    host.folder = exports;
+    host.trust = true;
+    for (const char *renderer : {"quarto", "typst"}) {
+        CompileRequest made = request(CompileFormat::pdf);
+        made.rendererRaw = QString::fromLatin1(renderer);
+        made.rendererRequired = true;
+        const auto task = run(made);
+        EXPECT_EQ(task->outcome(), CompileTask::Outcome::failed) << renderer;
+        const QString text = task->errorText().value_or(QString());
+        EXPECT_TRUE(text.contains(u"isn't installed, so nothing was compiled"_qs)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(renderer) == u"quarto" ? u"quarto.org"_qs : u"cargo install"_qs));
+    }
+    // Typst source that this pandoc cannot write is refused before the folder panel.
+    if (PandocCapabilities::of(*PandocService::pandocPath(tools), PandocService::toolEnvironment(tools))
+            .typstOutputError()) {
+        const auto typst = run(request(CompileFormat::typst));
+        EXPECT_EQ(typst->outcome(), CompileTask::Outcome::failed);
+    }
+    EXPECT_EQ(host.savePanels + host.folderPanels, 0);
+    EXPECT_FALSE(QFileInfo::exists(*host.saveFile));
+    // A card's renderer whose tool is missing still falls back to pandoc.
+    CompileRequest card = request(CompileFormat::html);
+    card.rendererRaw = QStringLiteral("quarto");
+    host.saveFile = QDir(exports).filePath(u"Book.html"_qs);
+    const auto fallback = run(card);
+    EXPECT_EQ(fallback->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*fallback).toStdString();
 }
 
 TEST_F(CompileTaskTest, StopEndsTheRunAndLeavesThePreviousOutputAndLogAlone)
