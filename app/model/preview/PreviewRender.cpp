@@ -1,5 +1,6 @@
 #include "app/model/preview/PreviewRender.h"
 
+#include "app/model/bibliography/BibliographySources.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/compile/assembly/CrossReferences.h"
@@ -71,9 +72,7 @@ PandocService::RenderSetup renderSetup(ProjectModel &model, const PreviewSubject
 {
     const QString folder = projectFolderOf(model);
     PandocService::RenderSetup setup;
-    if (const auto merged = ConverterInputs::mergedBibliographyFile(model))
-        setup.bibliographies.append(*merged);
-    setup.bibliographies += ConverterInputs::cslJSONBibliographyFiles(model);
+    setup.bibliographies = ConverterInputs::cslJSONBibliographyFiles(model);
     setup.citationStyle = ConverterInputs::effectiveCSLPath(model).value_or(QString());
     setup.luaFilters = luaFilters(subject, folder);
     setup.defaultsFile = PandocConfiguration::previewDefaultsFile(subject.approved, folder).value_or(QString());
@@ -246,7 +245,10 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     Plan plan;
     plan.kind = Plan::Kind::pandoc;
     plan.setup = renderSetup(model, subject);
-    if (!plan.setup.bibliographies.isEmpty() && markdown.contains(u'@'))
+    const BibliographySources::Plan references = BibliographySources::plan(model);
+    plan.citedSources = PreviewBibliography::sources(references);
+    plan.cslJSONSignature = PreviewBibliography::cslJSONSignature(references);
+    if ((plan.citedSources || !plan.setup.bibliographies.isEmpty()) && markdown.contains(u'@'))
         markdown += referencesFooter();
     plan.markdown = CrossReferences::convertCrossReferenceIDs(markdown, false);
     plan.workingFolder = folder;
@@ -259,13 +261,37 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     return plan;
 }
 
+std::optional<size_t> signature(const Plan &plan)
+{
+    if (plan.kind == Plan::Kind::page)
+        return qHashMulti(1, plan.page);
+    if (plan.kind != Plan::Kind::pandoc)
+        return std::nullopt;
+    const PandocService::RenderSetup &setup = plan.setup;
+    size_t seed = qHashMulti(2, plan.markdown, plan.workingFolder, plan.prefix, setup.citationStyle,
+                             setup.defaultsFile, setup.dataFolder, plan.cslJSONSignature);
+    seed = qHashMulti(seed, plan.citedSources ? plan.citedSources->signature : 0, plan.citedSources.has_value());
+    for (const QString &file : setup.bibliographies + setup.luaFilters)
+        seed = qHashMulti(seed, PreviewBibliography::fileStamp(file));
+    for (const QString &file : {setup.citationStyle, setup.defaultsFile}) {
+        if (!file.isEmpty())
+            seed = qHashMulti(seed, PreviewBibliography::fileStamp(file));
+    }
+    return seed;
+}
+
 Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalToolRun &run)
 {
     switch (plan.kind) {
     case Plan::Kind::page:
         return {PreviewRoutes::Outcome::succeeded(plan.page), false};
     case Plan::Kind::pandoc: {
-        PreviewRoutes::Outcome outcome = PreviewRoutes::pandocHTML(plan.markdown, plan.setup, plan.workingFolder, tools, run);
+        PandocService::RenderSetup setup = plan.setup;
+        if (plan.citedSources) {
+            if (const std::optional<QString> cited = PreviewBibliography::citedFile(*plan.citedSources, plan.markdown))
+                setup.bibliographies.prepend(*cited);
+        }
+        PreviewRoutes::Outcome outcome = PreviewRoutes::pandocHTML(plan.markdown, setup, plan.workingFolder, tools, run);
         if (outcome.ok())
             outcome.value = plan.prefix + outcome.value;
         return {outcome, false};

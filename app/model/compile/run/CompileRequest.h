@@ -2,6 +2,7 @@
 
 #include "app/model/compile/run/CompileFormat.h"
 
+#include <QJsonObject>
 #include <QString>
 
 namespace velto {
@@ -85,6 +86,14 @@ struct CompileRequest {
     // The stored settings read from the preferences (defaults where a key
     // was never written); the window's choices at their initial values.
     static CompileRequest fromSettings(const Preferences &preferences);
+    // Writes the stored settings back (what an export repeated exactly
+    // leaves in the window).
+    void storeSettings(Preferences &preferences) const;
+
+    // Every field under its own name, the format by its title; a missing
+    // or mistyped field reads as its default (a record of an older version).
+    QJsonObject toJson() const;
+    static CompileRequest fromJson(const QJsonObject &object);
 
     friend bool operator==(const CompileRequest &, const CompileRequest &) = default;
 };

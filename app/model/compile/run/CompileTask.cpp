@@ -544,7 +544,10 @@ void CompileTask::finishSuccess()
     const QString title = CompileFormats::title(m_setup.request.format);
     CompileSnapshots::snapshotCompiledDocuments(model, title, CompileDecisions::selectedItemIDs(m_setup));
     // The export log (with the fingerprints that clear the changed marks).
-    ProjectReview::of(model).exportBadges().recordExport(title, m_output);
+    // With what it was made of, so Export Again repeats exactly this.
+    const QString card = model.preferences().stringValue(QStringLiteral("exportCard"));
+    ProjectReview::of(model).exportBadges().recordExport(title, m_output, m_setup.request.toJson(),
+                                                         card.isEmpty() ? std::nullopt : std::optional<QString>(card));
     if (!m_reexport)
         m_host.reveal(m_revealed);
     m_host.dismiss();

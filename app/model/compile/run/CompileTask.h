@@ -14,6 +14,12 @@
 
 namespace velto {
 
+struct BinderItem;
+
+namespace SubmissionExtras {
+struct Written;
+}
+
 class CompileHost;
 class ProjectModel;
 
@@ -128,11 +134,17 @@ private:
     void buildSubmissionBundle(const QString &parentFolder);
     void exportNextDeliverable();
     void finishBundle();
+    void carrySourceNeeds(const SubmissionExtras::Written &extras);
     void failBundle(const CompileRoutes::RouteResult &result);
     void exportSplitFiles(const QString &folder);
     void exportNextSection();
+    void exportSplitLaTeX();
+    void cutSplitLaTeX();
+    QString sectionMarkdown(const BinderItem &section);
     void writeSplitMaster();
-    void finishSplit();
+    // `fixUpMedia`: the figures and bibliography are yet to go beside the
+    // master (the LaTeX project has them already).
+    void finishSplit(bool fixUpMedia);
     void failSplit(const CompileRoutes::RouteResult &result);
 
     QPointer<ProjectModel> m_model;

@@ -183,10 +183,13 @@ void CompileSheet::appeared()
     emit changed();
     if (reexport) {
         if (const std::optional<ExportLogEntry> entry = lastExport()) {
-            if (const std::optional<CompileFormat> format = CompileFormats::fromTitle(entry->format))
+            if (entry->request)
+                applyRecordedExport(*entry);
+            else if (const std::optional<CompileFormat> format = CompileFormats::fromTitle(entry->format))
                 setFormat(*format);
         }
         startCompile(true);
+        m_rendererRequired = false;
     } else if (quick) {
         if (quickRenderer)
             preferences().setString(QLatin1String(K::renderer), *quickRenderer);
@@ -196,6 +199,29 @@ void CompileSheet::appeared()
         startCompile(false);
         m_rendererRequired = false;
     }
+}
+
+void CompileSheet::applyRecordedExport(const ExportLogEntry &entry)
+{
+    const Batch batch(*this);
+    const CompileRequest recorded = CompileRequest::fromJson(*entry.request);
+    if (entry.cardID) {
+        preferences().setString(QLatin1String(exportCardKey), *entry.cardID);
+        updateProjectManifest([&entry](ProjectManifest &manifest) { manifest.compileCardID = entry.cardID; }, false);
+    }
+    recorded.storeSettings(preferences());
+    m_format = CompileFormats::fromTitle(entry.format).value_or(recorded.format);
+    m_insertTitles = recorded.insertTitles;
+    m_dropRepeatedTitleHeading = recorded.dropRepeatedTitleHeading;
+    m_numberSections = recorded.numberSections;
+    m_includeTOC = recorded.includeTOC;
+    m_title = recorded.title;
+    m_authors = recorded.authors;
+    m_date = recorded.date;
+    m_scope = recorded.scopeRaw;
+    m_rendererRequired = recorded.rendererRequired;
+    bumpPreview();
+    emit changed();
 }
 
 void CompileSheet::disappeared()

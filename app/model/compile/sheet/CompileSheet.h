@@ -265,6 +265,9 @@ private:
     };
 
     void applyStartingCard(const std::optional<QString> &cardID);
+    // The window takes what the last export was made of (card, options,
+    // fields, format), so writing it again repeats it exactly.
+    void applyRecordedExport(const ExportLogEntry &entry);
     void bumpPreview();
     void noteChange();
     // The Title, Authors and Date fields of this compile.

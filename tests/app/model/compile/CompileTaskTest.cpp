@@ -19,6 +19,7 @@
 
 #include "VeltoCore/model/ProjectManifest.h"
 
+#include <QImage>
 #include <QProcess>
 
 using namespace velto;
@@ -166,6 +167,10 @@ TEST_F(CompileTaskTest, ExportAgainWritesTheSamePlaceSilentlyOrSaysThereIsNone)
     writeBytes(output, "stale");
     host.revealed.clear();
     host.folder.reset();
+    // The log keeps the whole request the export was made with.
+    const auto logged = ExportLogEntry::load(prefs, projectFolder);
+    ASSERT_TRUE(logged && logged->request);
+    EXPECT_EQ(CompileRequest::fromJson(*logged->request), request(CompileFormat::markdown));
     const auto again = run(request(CompileFormat::markdown), true);
     ASSERT_EQ(again->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*again).toStdString();
     EXPECT_EQ(host.folderPanels, 1);
@@ -342,6 +347,13 @@ TEST_F(CompileTaskTest, WordCommentsGoIntoTheDocumentPackage)
 
 TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme)
 {
+    // A figure kept in Research, as a writer files one.
+    QImage map(8, 8, QImage::Format_RGB32);
+    map.fill(Qt::darkCyan);
+    ASSERT_TRUE(map.save(projectFolder + QStringLiteral("/Research/map.png")));
+    const QString lighthouse = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
+    writeBytes(lighthouse, readBytes(lighthouse) + "\n![The coast](Research/map.png){#fig:coast}\n");
+    openProject();
     host.folder = exports;
     CompileRequest made = request(CompileFormat::html);
     made.submissionBundle = true;
@@ -364,10 +376,31 @@ TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme
     EXPECT_EQ(host.formats, (QList<CompileFormat>{CompileFormat::html, CompileFormat::docx, CompileFormat::markdown,
                                                   CompileFormat::html}));
     EXPECT_EQ(host.revealed, QStringList{bundle});
+
+    // The source compiles in the bundle folder from what the bundle carries.
+    EXPECT_TRUE(files.contains(u"Figure 1.png"_qs));
+    const QString source = QString::fromUtf8(readBytes(QDir(bundle).filePath(u"The Dark Light.md"_qs)));
+    EXPECT_FALSE(source.contains(u".velto-refs.bib"_qs));
+    EXPECT_FALSE(source.contains(u"Research/"_qs));
+    QProcess pandoc;
+    pandoc.setWorkingDirectory(bundle);
+    pandoc.start(*PandocService::pandocPath(tools),
+                 {u"The Dark Light.md"_qs, u"--citeproc"_qs, u"-t"_qs, u"html5"_qs, u"-o"_qs, u"check.html"_qs});
+    ASSERT_TRUE(pandoc.waitForFinished(120000));
+    EXPECT_EQ(pandoc.exitCode(), 0) << pandoc.readAllStandardError().toStdString();
+    const QString html = QString::fromUtf8(readBytes(QDir(bundle).filePath(u"check.html"_qs)));
+    EXPECT_TRUE(html.contains(u"Weather Along Northern Coasts"_qs)) << "the citation resolved";
+    EXPECT_TRUE(html.contains(u"src=\"Figure%201.png\""_qs)) << html.toStdString();
 }
 
 TEST_F(CompileTaskTest, ASplitLaTeXExportWritesNumberedSectionsAndAMasterThatInputsThem)
 {
+    QImage map(8, 8, QImage::Format_RGB32);
+    map.fill(Qt::darkCyan);
+    ASSERT_TRUE(map.save(projectFolder + QStringLiteral("/Research/map.png")));
+    const QString chapter = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
+    writeBytes(chapter, readBytes(chapter) + "\n![The coast](Research/map.png)\n");
+    openProject();
     host.folder = exports;
     CompileRequest made = request(CompileFormat::latex);
     made.splitFiles = true;
@@ -381,7 +414,25 @@ TEST_F(CompileTaskTest, ASplitLaTeXExportWritesNumberedSectionsAndAMasterThatInp
     EXPECT_TRUE(master.contains(u"\\input{sections/01-arrival}\n"_qs)) << master.toStdString();
     EXPECT_TRUE(master.contains(u"\\end{document}"_qs));
     EXPECT_LT(master.indexOf(u"\\input{sections/01-arrival}"_qs), master.indexOf(u"\\end{document}"_qs));
-    EXPECT_FALSE(QFileInfo::exists(QDir(exports).filePath(u".velto-master-shell.tex"_qs)));
     ASSERT_EQ(host.reports.size(), 1);
     EXPECT_TRUE(host.reports.first().startsWith(QStringLiteral("Exported main.tex and ") + QString::number(sections.size())));
+    // The citation is set in the citation style, the figure and the
+    // bibliography lie beside the master.
+    const QString lighthouse = QString::fromUtf8(readBytes(QDir(exports).filePath(u"sections/02-the-lighthouse.tex"_qs)));
+    EXPECT_FALSE(lighthouse.contains(u"@marlow2019"_qs)) << lighthouse.toStdString();
+    EXPECT_TRUE(lighthouse.contains(u"main-media/map.png"_qs)) << lighthouse.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(exports).filePath(u"main-media/map.png"_qs)));
+    EXPECT_TRUE(QFileInfo::exists(QDir(exports).filePath(u"main-media/main.bib"_qs)));
+
+    // It compiles with the card's engine, run in the folder as a writer would.
+    if (!PandocService::availablePDFEngines(tools).contains(made.pdfEngine))
+        GTEST_SKIP() << made.pdfEngine.toStdString() << " is not installed";
+    QProcess latex;
+    latex.setWorkingDirectory(exports);
+    latex.start(made.pdfEngine, {u"-interaction=nonstopmode"_qs, u"-halt-on-error"_qs, u"main.tex"_qs});
+    ASSERT_TRUE(latex.waitForFinished(240000));
+    EXPECT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().right(3000).toStdString();
+    const QString text = textOfPDF(QDir(exports).filePath(u"main.pdf"_qs));
+    EXPECT_TRUE(text.contains(u"Marlow"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Weather Along Northern Coasts"_qs)) << "the reference list";
 }

@@ -139,9 +139,13 @@ TEST_F(PreviewRenderTest, ReferencesFooterOnlyWhenThereAreBibliographiesAndACita
     const PreviewRender::Plan citing = plan(subjectFor(cites));
     EXPECT_TRUE(citing.markdown.endsWith(PreviewRender::referencesFooter()));
     EXPECT_EQ(PreviewRender::referencesFooter().size(), 133);
-    ASSERT_EQ(citing.setup.bibliographies.size(), 1);
-    // The merged file lives in the private folder, not the project.
-    EXPECT_FALSE(citing.setup.bibliographies.first().startsWith(projectFolder));
+    ASSERT_TRUE(citing.citedSources);
+    EXPECT_TRUE(citing.setup.bibliographies.isEmpty()) << "no CSL JSON";
+    // The cited entries' file lives in the private folder, not the project.
+    const std::optional<QString> cited = PreviewBibliography::citedFile(*citing.citedSources, citing.markdown);
+    ASSERT_TRUE(cited);
+    EXPECT_FALSE(cited->startsWith(projectFolder));
+    EXPECT_TRUE(readBytes(*cited).contains("marlow2019"));
     EXPECT_FALSE(plan(subjectFor(plain)).markdown.contains(u"refs-footer"_qs));
 }
 
