@@ -8,6 +8,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/preview/PreviewFormulas.h"
 #include "app/model/preview/PreviewPageStyles.h"
+#include "app/model/preview/PreviewSourceMarks.h"
 #include "app/model/preview/PreviewText.h"
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/ProjectModel.h"
@@ -492,8 +493,21 @@ void PreviewPaneModel::handlePrintRequest()
         m_pendingPrint = true;
 }
 
-void PreviewPaneModel::handleDoubleClick(const QString &word, const QString &context, const QString &anchor)
+void PreviewPaneModel::handleDoubleClick(const QString &word, const QString &context, const QString &anchor, int line,
+                                         int occurrence)
 {
+    // A word of the previewed document's own text: its place, found
+    // through the block's source line, is handed on as a passage that
+    // occurs once, so the editor lands on this appearance of the word.
+    if (anchor.isEmpty() && line >= 0 && m_model && m_docID && !subject().isManuscript()
+        && !PreviewDerived::multiSelectionItems(*m_model, subject())) {
+        const QString source = m_model->documentText(*m_docID);
+        if (const std::optional<TextRange> range = PreviewSourceMarks::place(source, line, occurrence, word)) {
+            if (m_reveal)
+                m_reveal(word.trimmed(), PreviewSourceMarks::uniquePassage(source, *range));
+            return;
+        }
+    }
     const auto [text, around] = PreviewDerived::doubleClickTarget(word, context, anchor);
     if (m_reveal)
         m_reveal(text, around);

@@ -144,7 +144,11 @@ public:
     // The menu's print command: now when a page is there and no render
     // runs, else once after the next render.
     void handlePrintRequest();
-    void handleDoubleClick(const QString &word, const QString &context, const QString &anchor);
+    // `line` and `occurrence`: the source line of the block clicked (its
+    // "data-velto-line"; -1 without one) and which appearance of the word
+    // in that block it was, counted from 0.
+    void handleDoubleClick(const QString &word, const QString &context, const QString &anchor, int line = -1,
+                           int occurrence = 0);
     void reverseSync(const QString &word, const QString &line);
     // A failure of the pane's own (an export), shown like a render's.
     void showError(const QString &text);

@@ -9,6 +9,7 @@
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/links/IncludeLines.h"
+#include "app/model/preview/PreviewSourceMarks.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectFileOperations.h"
 #include "app/model/templates/LuaFilters.h"
@@ -206,6 +207,15 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     }
 
     QString markdown;
+    // Document scope: the same text with its blocks' source lines marked,
+    // for the pandoc route (a double-click finds its place through them).
+    std::optional<QString> markedMarkdown;
+    const auto finished = [&](QString text) {
+        text = IncludeLines::expandIncludes(folder, text);
+        if (const std::optional<QString> yaml = PreviewDerived::frontMatterYAML(model, subject))
+            text = QStringLiteral("---\n") + *yaml + QStringLiteral("\n---\n\n") + text;
+        return text;
+    };
     if (selection) {
         markdown = PreviewAssembly::compileHeading(model, *selection, true, mode, true);
     } else if (subject.isManuscript()) {
@@ -213,15 +223,18 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     } else {
         const std::optional<QString> heading = PreviewDerived::documentHeadingTitle(model, subject);
         const std::optional<BinderItem> item = PreviewDerived::currentItem(model, subject);
-        QString body = item ? PreviewAssembly::compileText(model, *item, mode, true) : subject.text;
-        if (heading)
-            body = ManuscriptAssembly::plainHeadingText(body, *heading);
-        markdown = (heading ? QStringLiteral("# ") + *heading + QStringLiteral("\n\n") : QString())
-            + PandocService::normalizeMarkdownForPandoc(body);
+        const QString source = item ? model.documentText(item->id) : subject.text;
+        const auto assembled = [&](const QString &text) {
+            QString body = item ? PreviewAssembly::reviewMarkupForPreview(text, mode, true) : text;
+            if (heading)
+                body = ManuscriptAssembly::plainHeadingText(body, *heading);
+            return (heading ? QStringLiteral("# ") + *heading + QStringLiteral("\n\n") : QString())
+                + PandocService::normalizeMarkdownForPandoc(body);
+        };
+        markdown = assembled(source);
+        markedMarkdown = finished(assembled(PreviewSourceMarks::marked(source, heading.has_value())));
     }
-    markdown = IncludeLines::expandIncludes(folder, markdown);
-    if (const std::optional<QString> yaml = PreviewDerived::frontMatterYAML(model, subject))
-        markdown = QStringLiteral("---\n") + *yaml + QStringLiteral("\n---\n\n") + markdown;
+    markdown = finished(markdown);
 
     const bool quartoApplicable = PreviewDerived::quartoApplicable(model, subject);
     const bool executeAsked = subject.settings.executeQuarto && quartoApplicable;
@@ -245,6 +258,8 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     Plan plan;
     plan.kind = Plan::Kind::pandoc;
     plan.setup = renderSetup(model, subject);
+    if (markedMarkdown)
+        markdown = *markedMarkdown;
     const BibliographySources::Plan references = BibliographySources::plan(model);
     plan.citedSources = PreviewBibliography::sources(references);
     plan.cslJSONSignature = PreviewBibliography::cslJSONSignature(references);
@@ -293,7 +308,7 @@ Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalT
         }
         PreviewRoutes::Outcome outcome = PreviewRoutes::pandocHTML(plan.markdown, setup, plan.workingFolder, tools, run);
         if (outcome.ok())
-            outcome.value = plan.prefix + outcome.value;
+            outcome.value = plan.prefix + PreviewSourceMarks::attached(outcome.value);
         return {outcome, false};
     }
     case Plan::Kind::quarto: {

@@ -116,9 +116,10 @@ TEST_F(PreviewRenderTest, ADocumentGetsItsTitleAsHeadingUnlessItsSectionTypeSays
     const PreviewRender::Plan titled = plan(subjectFor(chapter));
     ASSERT_EQ(titled.kind, Kind::pandoc);
     // The opening heading that repeats the title gives way to the title.
-    EXPECT_EQ(titled.markdown, u"# Arrival\n\nThe ferry left."_qs);
-    EXPECT_EQ(plan(subjectFor(text)).markdown, u"Loose notes."_qs);
-    EXPECT_EQ(plan(subjectFor(container)).markdown, u"Part text."_qs);
+    // Each block carries the source line it starts on.
+    EXPECT_EQ(titled.markdown, u"# Arrival\n\n<div data-velto-line=\"2\"></div>\nThe ferry left."_qs);
+    EXPECT_EQ(plan(subjectFor(text)).markdown, u"<div data-velto-line=\"0\"></div>\nLoose notes."_qs);
+    EXPECT_EQ(plan(subjectFor(container)).markdown, u"<div data-velto-line=\"0\"></div>\nPart text."_qs);
     EXPECT_TRUE(titled.prefix.isEmpty());
 }
 
