@@ -139,6 +139,8 @@ PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObj
     scheduleUpdate();
 }
 
+ProjectModel &PreviewPaneModel::model() const { return *m_model; }
+
 PreviewPaneModel::~PreviewPaneModel()
 {
     if (m_run)
