@@ -57,6 +57,17 @@ protected:
         model->setDocuments(std::make_shared<FileDocuments>());
         model->openManifest(projectFolder, *manifest);
     }
+    // A figure kept in Research, as a writer files one, shown at the end of
+    // the second chapter.
+    void addCoastFigure(const QString &attributes)
+    {
+        QImage map(8, 8, QImage::Format_RGB32);
+        map.fill(Qt::darkCyan);
+        ASSERT_TRUE(map.save(projectFolder + QStringLiteral("/Research/map.png")));
+        const QString chapter = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
+        writeBytes(chapter, readBytes(chapter) + "\n![The coast](Research/map.png)" + attributes.toUtf8() + '\n');
+        openProject();
+    }
     CompileRequest request(CompileFormat format) const
     {
         CompileRequest made = CompileRequest::fromSettings(prefs);
@@ -347,13 +358,7 @@ TEST_F(CompileTaskTest, WordCommentsGoIntoTheDocumentPackage)
 
 TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme)
 {
-    // A figure kept in Research, as a writer files one.
-    QImage map(8, 8, QImage::Format_RGB32);
-    map.fill(Qt::darkCyan);
-    ASSERT_TRUE(map.save(projectFolder + QStringLiteral("/Research/map.png")));
-    const QString lighthouse = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
-    writeBytes(lighthouse, readBytes(lighthouse) + "\n![The coast](Research/map.png){#fig:coast}\n");
-    openProject();
+    addCoastFigure(QStringLiteral("{#fig:coast}"));
     host.folder = exports;
     CompileRequest made = request(CompileFormat::html);
     made.submissionBundle = true;
@@ -395,12 +400,7 @@ TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme
 
 TEST_F(CompileTaskTest, ASplitLaTeXExportWritesNumberedSectionsAndAMasterThatInputsThem)
 {
-    QImage map(8, 8, QImage::Format_RGB32);
-    map.fill(Qt::darkCyan);
-    ASSERT_TRUE(map.save(projectFolder + QStringLiteral("/Research/map.png")));
-    const QString chapter = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
-    writeBytes(chapter, readBytes(chapter) + "\n![The coast](Research/map.png)\n");
-    openProject();
+    addCoastFigure(QString());
     host.folder = exports;
     CompileRequest made = request(CompileFormat::latex);
     made.splitFiles = true;
