@@ -212,9 +212,13 @@ private:
                     refuse(key, QStringLiteral("holds an entry this check cannot read"));
                     continue;
                 }
+                if (key == u"filters")
+                    outcome.filters.append(path->scalarText);
                 checkFile(key, path->scalarText);
                 continue;
             }
+            if (key == u"filters")
+                outcome.filters.append(item.scalarText);
             if (key == u"filters" && item.scalarText == u"citeproc")
                 continue;
             // pandoc-crossref by its bare name is the writer's installed
