@@ -57,7 +57,9 @@ TEST(ServerRequestTest, PathReplacesTheBaseAddressPathAndDropsItsQuery)
     ASSERT_TRUE(built);
     EXPECT_EQ(built->url.toString(QUrl::FullyEncoded), "https://h:8443/sub/api/p/P1/state");
 
-    const auto bare = ServerRequest::build(who("https://h"), ServerRequest::Spec{"DELETE"});
+    ServerRequest::Spec deletion;
+    deletion.method = "DELETE";
+    const auto bare = ServerRequest::build(who("https://h"), deletion);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->url.toString(QUrl::FullyEncoded), "https://h/api/p/P1");
     EXPECT_FALSE(bare->url.hasQuery());
