@@ -54,6 +54,16 @@ QJsonObject content(CloudTestServer &server, const QString &id)
         .toObject();
 }
 
+QJsonObject heldDocument(CloudTestServer &server, const QString &id, const QString &path)
+{
+    return content(server, id).value("docs").toObject().value(path).toObject();
+}
+
+QJsonObject heldResource(CloudTestServer &server, const QString &id, const QString &path)
+{
+    return content(server, id).value("resources").toObject().value(path).toObject();
+}
+
 QJsonArray requests(CloudTestServer &server, const QString &method, const QString &route)
 {
     QJsonArray matching;

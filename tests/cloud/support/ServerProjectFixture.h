@@ -2,6 +2,7 @@
 
 #include "CloudTestServer.h"
 
+#include "VeltoCore/cloud/ServerCall.h"
 #include "VeltoCore/cloud/ServerProjectLink.h"
 
 #include <QByteArray>
@@ -36,6 +37,16 @@ void putResource(CloudTestServer &server, const QString &id, const QString &path
 void setModes(CloudTestServer &server, const QJsonObject &modes);
 // What the project holds: {manifest, rev, docs: {path: {text, hash}}, resources: {path: {bytes, sha256, base64}}}.
 QJsonObject content(CloudTestServer &server, const QString &id);
+// One document ({text, hash}) or resource ({bytes, sha256, base64}) the server holds.
+QJsonObject heldDocument(CloudTestServer &server, const QString &id, const QString &path);
+QJsonObject heldResource(CloudTestServer &server, const QString &id, const QString &path);
+
+// Sends a call and waits for its outcome.
+template <typename T>
+ServerOutcome<T> waitFor(ServerCall<T> call)
+{
+    return std::move(call).wait();
+}
 
 // The logged requests of one method to a path (relative to the base path),
 // and their count.
