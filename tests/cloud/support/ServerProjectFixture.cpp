@@ -1,5 +1,6 @@
 #include "ServerProjectFixture.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QUrlQuery>
 
@@ -62,6 +63,12 @@ QJsonObject heldDocument(CloudTestServer &server, const QString &id, const QStri
 QJsonObject heldResource(CloudTestServer &server, const QString &id, const QString &path)
 {
     return content(server, id).value("resources").toObject().value(path).toObject();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QJsonArray requests(CloudTestServer &server, const QString &method, const QString &route)

@@ -41,6 +41,9 @@ QJsonObject content(CloudTestServer &server, const QString &id);
 QJsonObject heldDocument(CloudTestServer &server, const QString &id, const QString &path);
 QJsonObject heldResource(CloudTestServer &server, const QString &id, const QString &path);
 
+// A file's bytes, or "<missing>".
+QByteArray fileBytes(const QString &path);
+
 // Sends a call and waits for its outcome.
 template <typename T>
 ServerOutcome<T> waitFor(ServerCall<T> call)
