@@ -63,7 +63,7 @@ ServerPackageCompiler::ServerPackageCompiler(QUrl baseURL, std::shared_ptr<Cloud
 
 bool ServerPackageCompiler::signedIn() const
 {
-    return CloudSessionRelay::cookie(m_baseURL).has_value();
+    return CloudSessionRelay::hasSession(m_baseURL);
 }
 
 QString ServerPackageCompiler::tooLargeMessage()

@@ -70,11 +70,16 @@ std::optional<QString> documentText(const QString &package, const QString &path)
         if (existsOnDisk(QDir(package).filePath(alternative)))
             relative = alternative;
     }
-    if (!existsOnDisk(QDir(package).filePath(relative)))
+    const QString local = QDir(package).filePath(relative);
+    if (!existsOnDisk(local))
         return QString();
+    if (!PathGuard::isInside(package, local))
+        return std::nullopt;
+    // Inside, but no regular file (a folder, a pipe that would block): sent
+    // empty, like a file that cannot be read.
     const Result<QString> confined = PathGuard::confine(package, relative, PathGuard::Access::ReadFile);
     if (!confined)
-        return std::nullopt;
+        return QString();
     QFile file(*confined);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
