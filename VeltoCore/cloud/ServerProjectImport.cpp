@@ -93,8 +93,14 @@ Imported openExisting(const QString &workingCopy, const ServerProjectLink &link,
 ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::optional<QString> &password,
                                       const Environment &environment)
 {
-    if (const auto existing = existingWorkingCopy(link, environment))
-        return openExisting(*existing, link, password, environment);
+    // A working copy whose container holds its link file is a finished one,
+    // and is opened. Without the link file an earlier import never got to
+    // its end (it was stopped): that one is downloaded into again.
+    if (const auto existing = existingWorkingCopy(link, environment)) {
+        const QString sidecar = QDir(QFileInfo(*existing).absolutePath()).filePath(QLatin1StringView(ServerLinkSidecar::fileName));
+        if (QFileInfo::exists(sidecar))
+            return openExisting(*existing, link, password, environment);
+    }
 
     CloudCancellation *cancel = environment.cancel;
     const ServerAPI api(link, password, ServerAPI::newClientID(),
@@ -111,18 +117,27 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
     const Result<ProjectManifest> decoded = ProjectManifest::decode(manifest->bytes);
     const std::optional<QString> title = decoded ? std::optional<QString>(decoded->title) : std::nullopt;
     const QString package = QDir(*folder).filePath(packageName(title) + QStringLiteral(".velto"));
+    const bool newPackage = !QFileInfo::exists(package);
     if (!QDir().mkpath(package))
         return ServerFailure::file(QStringLiteral("The project's folder could not be made."));
     const Status written = AtomicFile::write(QDir(package).filePath(QStringLiteral("velto.json")), manifest->bytes);
     if (!written)
         return ServerFailure::file(written.error());
 
+    // A cancelled download leaves no half-made working copy behind (it would
+    // pass for a downloaded one); what it replaced in an older one stays.
+    const auto cancelled = [&package, newPackage] {
+        if (newPackage)
+            QDir(package).removeRecursively();
+        return ServerFailure::cancelled();
+    };
+
     // Documents: what the state lists, each asked for only once its place
     // in the package is known to be safe.
     if (auto state = api.state().wait(cancel)) {
         for (const ServerDocState &doc : state->docs) {
             if (cancel && cancel->isCancelled())
-                return ServerFailure::cancelled();
+                return cancelled();
             const auto target = destination(package, doc.path);
             if (!target)
                 continue;
@@ -130,13 +145,13 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
                 AtomicFile::writeText(*target, document->text);
         }
     } else if (state.failure().kind == ServerFailure::Kind::cancelled) {
-        return state.failure();
+        return cancelled();
     }
 
     if (decoded) {
         for (const QString &path : resourcePaths(decoded->items)) {
             if (cancel && cancel->isCancelled())
-                return ServerFailure::cancelled();
+                return cancelled();
             fetchResource(api, package, path, cancel);
         }
     }
@@ -146,13 +161,13 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
         if (const auto boards = BoardSidecar::decode(*board)) {
             for (const QString &path : boardAssetPaths(*boards)) {
                 if (cancel && cancel->isCancelled())
-                    return ServerFailure::cancelled();
+                    return cancelled();
                 fetchResource(api, package, path, cancel);
             }
         }
     }
     if (cancel && cancel->isCancelled())
-        return ServerFailure::cancelled();
+        return cancelled();
 
     writeLinkSidecar(link, *folder);
     storeSecrets(environment, link, password);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 using namespace velto;
@@ -178,4 +179,35 @@ TEST_F(ServerProjectImportTest, EncryptedProjectsArriveOpened)
     EXPECT_EQ(fileBytes(QDir(imported->workingCopy).filePath("a.png")), "PNG");
     EXPECT_EQ(secrets.peek("velto-server", QFileInfo(imported->container).fileName()),
               (project.owner + u'.' + key.fragment).toUtf8());
+}
+
+TEST_F(ServerProjectImportTest, AStoppedImportLeavesNoHalfMadeWorkingCopy)
+{
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md")}));
+    putDocument(server, "P1", "Draft/ch1.md", "Text.");
+    server.fail(QJsonObject{{"route", "GET /api/p/:id/doc"}, {"delayMs", 2000}});
+    CloudCancellation cancel;
+    Importer::Environment stoppable = environment;
+    stoppable.cancel = &cancel;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        QThread::msleep(300);
+        cancel.cancel();
+    }));
+    writer->start();
+    const auto stopped = Importer::importProject(ownerLink(server, project), std::nullopt, stoppable);
+    writer->wait();
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.failure().kind, ServerFailure::Kind::cancelled);
+    EXPECT_FALSE(Importer::existingWorkingCopy(ownerLink(server, project), environment));
+
+    // One that ended without its link file (the program was stopped) is
+    // downloaded into again rather than opened.
+    const auto done = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(done);
+    QFile::remove(QDir(done->container).filePath(".velto-server-link.json"));
+    server.clearLog();
+    const auto again = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->existing);
+    EXPECT_EQ(requests(server, "GET", "/api/p/P1/doc").size(), 1);
 }
