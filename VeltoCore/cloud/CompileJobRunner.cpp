@@ -24,14 +24,18 @@ CompileError error(const HttpAnswer &answer)
         return CompileError::superseded();
     if (answer.status == 401)
         return CompileError::signInRequired();
-    QString message = QStringLiteral("The server answered HTTP %1.").arg(answer.status);
+    return CompileError::ofServer(answer.status, serverMessage(answer));
+}
+
+QString serverMessage(const HttpAnswer &answer)
+{
     if (const auto object = StrictJson::object(answer.body)) {
         StrictJson::Reader read(*object);
         const auto text = read.optionalString(QLatin1StringView("error"));
         if (read.ok() && text)
-            message = *text;
+            return *text;
     }
-    return CompileError::ofServer(answer.status, message);
+    return QStringLiteral("The server answered HTTP %1.").arg(answer.status);
 }
 
 ServerOutcome<CompileOutput> output(const HttpAnswer &answer, CompileFormat format, const QString &fileStem)

@@ -25,6 +25,9 @@ namespace CompileResponse {
 ServerOutcome<CompileOutput> output(const HttpAnswer &answer, CompileFormat format, const QString &fileStem);
 // The compile error of an answer that is no success.
 CompileError error(const HttpAnswer &answer);
+// The server's "error" text of a failed answer, or "The server answered HTTP
+// <status>.".
+QString serverMessage(const HttpAnswer &answer);
 
 } // namespace CompileResponse
 

@@ -1,5 +1,6 @@
 #include "VeltoCore/cloud/ServerAPI.h"
 
+#include "VeltoCore/cloud/ServerReplies.h"
 #include "VeltoCore/foundation/StrictJson.h"
 
 #include <QJsonDocument>
@@ -96,27 +97,16 @@ ServerOutcome<QByteArray> openedManifest(const QByteArray &bytes, const std::opt
 
 ServerCall<ServerMeta> ServerAPI::meta() const
 {
-    return call<ServerMeta>(getting(QStringLiteral("/meta")), [](const HttpAnswer &answer) -> ServerOutcome<ServerMeta> {
-        if (auto failure = ServerRequest::failureOf(answer))
-            return *failure;
-        auto meta = ServerMeta::fromJson(answer.body);
-        if (!meta)
-            return ServerFailure::malformed();
-        return std::move(*meta);
+    return call<ServerMeta>(getting(QStringLiteral("/meta")), [](const HttpAnswer &answer) {
+        return ServerReplies::object<ServerMeta>(answer, &ServerMeta::fromJson);
     });
 }
 
 ServerCall<ServerProjectState> ServerAPI::state() const
 {
-    return call<ServerProjectState>(getting(QStringLiteral("/state")),
-                                    [](const HttpAnswer &answer) -> ServerOutcome<ServerProjectState> {
-                                        if (auto failure = ServerRequest::failureOf(answer))
-                                            return *failure;
-                                        auto state = ServerProjectState::fromJson(answer.body);
-                                        if (!state)
-                                            return ServerFailure::malformed();
-                                        return std::move(*state);
-                                    });
+    return call<ServerProjectState>(getting(QStringLiteral("/state")), [](const HttpAnswer &answer) {
+        return ServerReplies::object<ServerProjectState>(answer, &ServerProjectState::fromJson);
+    });
 }
 
 ServerCall<ServerManifest> ServerAPI::manifest() const
@@ -124,10 +114,8 @@ ServerCall<ServerManifest> ServerAPI::manifest() const
     const std::optional<E2EE::Key> key = m_key;
     return call<ServerManifest>(getting(QStringLiteral("/manifest")),
                                 [key](const HttpAnswer &answer) -> ServerOutcome<ServerManifest> {
-                                    if (auto failure = ServerRequest::failureOf(answer))
-                                        return *failure;
                                     if (answer.status != 200)
-                                        return ServerFailure::ofServer(ServerRequest::replyError(answer));
+                                        return ServerReplies::unexpected(answer);
                                     auto bytes = openedManifest(answer.body, key);
                                     if (!bytes)
                                         return bytes.failure();
@@ -185,9 +173,7 @@ ServerCall<ServerManifestSaveOutcome> ServerAPI::saveManifest(const QByteArray &
                 outcome.rev = ServerRequest::revision(answer);
                 return outcome;
             }
-            if (auto failure = ServerRequest::failureOf(answer))
-                return *failure;
-            return ServerFailure::ofServer(ServerRequest::replyError(answer));
+            return ServerReplies::unexpected(answer);
         });
 }
 

@@ -1,4 +1,5 @@
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/cloud/ServerReplies.h"
 
 #include "VeltoCore/foundation/StrictJson.h"
 
@@ -25,20 +26,8 @@ ServerCall<QList<ServerComment>> ServerAPI::comments() const
     ServerRequest::Spec spec;
     spec.method = "GET";
     spec.suffix = QStringLiteral("/comments");
-    return call<QList<ServerComment>>(std::move(spec), [](const HttpAnswer &answer) -> ServerOutcome<QList<ServerComment>> {
-        if (auto failure = ServerRequest::failureOf(answer))
-            return *failure;
-        const auto entries = StrictJson::array(answer.body);
-        if (!entries)
-            return ServerFailure::malformed();
-        QList<ServerComment> list;
-        for (const QJsonValue &value : *entries) {
-            auto comment = value.isObject() ? ServerComment::fromJson(value.toObject()) : std::nullopt;
-            if (!comment)
-                return ServerFailure::malformed();
-            list.append(std::move(*comment));
-        }
-        return list;
+    return call<QList<ServerComment>>(std::move(spec), [](const HttpAnswer &answer) {
+        return ServerReplies::list<ServerComment>(answer, &ServerComment::fromJson);
     });
 }
 
@@ -54,14 +43,8 @@ ServerCall<ServerComment> ServerAPI::addComment(const QString &documentID, const
                                           {QStringLiteral("body"), body},
                                           {QStringLiteral("author"), author}})
                     .toJson(QJsonDocument::Compact);
-    return call<ServerComment>(std::move(spec), [](const HttpAnswer &answer) -> ServerOutcome<ServerComment> {
-        if (auto failure = ServerRequest::failureOf(answer))
-            return *failure;
-        const auto object = StrictJson::object(answer.body);
-        auto comment = object ? ServerComment::fromJson(*object) : std::nullopt;
-        if (!comment)
-            return ServerFailure::malformed();
-        return std::move(*comment);
+    return call<ServerComment>(std::move(spec), [](const HttpAnswer &answer) {
+        return ServerReplies::object<ServerComment>(answer, &ServerComment::fromJson);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/cloud/ServerReplies.h"
 
 #include "VeltoCore/foundation/StrictJson.h"
 
@@ -146,9 +147,7 @@ ServerCall<ServerSaveOutcome> ServerAPI::save(const QString &text, const QString
                 return text.failure();
             return ServerSaveOutcome{ServerSaveOutcome::Kind::merged, std::move(text).value(), hash};
         }
-        if (auto failure = ServerRequest::failureOf(answer))
-            return *failure;
-        return ServerFailure::ofServer(ServerRequest::replyError(answer));
+        return ServerReplies::unexpected(answer);
     });
 }
 
@@ -186,9 +185,7 @@ ServerCall<ServerRenameOutcome> ServerAPI::renameDocument(const QString &from, c
                     return ServerFailure::malformed();
                 return ServerRenameOutcome{ServerRenameOutcome::Kind::renamed, QString(), hash};
             }
-            if (auto failure = ServerRequest::failureOf(answer))
-                return *failure;
-            return ServerFailure::ofServer(ServerRequest::replyError(answer));
+            return ServerReplies::unexpected(answer);
         });
 }
 

@@ -1,4 +1,5 @@
 #include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/cloud/ServerReplies.h"
 
 #include "VeltoCore/foundation/StrictJson.h"
 
@@ -29,20 +30,8 @@ ServerCall<QList<ServerSnapshot>> ServerAPI::snapshots(const QUuid &item) const
     spec.method = "GET";
     spec.suffix = QStringLiteral("/snapshots");
     spec.query = {{QStringLiteral("item"), uuidText(item)}};
-    return call<QList<ServerSnapshot>>(std::move(spec), [](const HttpAnswer &answer) -> ServerOutcome<QList<ServerSnapshot>> {
-        if (auto failure = ServerRequest::failureOf(answer))
-            return *failure;
-        const auto entries = StrictJson::array(answer.body);
-        if (!entries)
-            return ServerFailure::malformed();
-        QList<ServerSnapshot> list;
-        for (const QJsonValue &value : *entries) {
-            auto entry = value.isObject() ? ServerSnapshot::fromJson(value.toObject()) : std::nullopt;
-            if (!entry)
-                return ServerFailure::malformed();
-            list.append(std::move(*entry));
-        }
-        return list;
+    return call<QList<ServerSnapshot>>(std::move(spec), [](const HttpAnswer &answer) {
+        return ServerReplies::list<ServerSnapshot>(answer, &ServerSnapshot::fromJson);
     });
 }
 
@@ -71,14 +60,8 @@ ServerCall<ServerSnapshot> ServerAPI::takeSnapshot(const QUuid &item, const QStr
     spec.method = "POST";
     spec.suffix = QStringLiteral("/snapshots");
     spec.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    return call<ServerSnapshot>(std::move(spec), [](const HttpAnswer &answer) -> ServerOutcome<ServerSnapshot> {
-        if (auto failure = ServerRequest::failureOf(answer))
-            return *failure;
-        const auto object = StrictJson::object(answer.body);
-        auto entry = object ? ServerSnapshot::fromJson(*object) : std::nullopt;
-        if (!entry)
-            return ServerFailure::malformed();
-        return std::move(*entry);
+    return call<ServerSnapshot>(std::move(spec), [](const HttpAnswer &answer) {
+        return ServerReplies::object<ServerSnapshot>(answer, &ServerSnapshot::fromJson);
     });
 }
 
@@ -90,16 +73,11 @@ ServerCall<QString> ServerAPI::snapshotText(const QUuid &item, const QString &fi
     spec.query = {{QStringLiteral("item"), uuidText(item)}, {QStringLiteral("file"), fileName}};
     const std::optional<E2EE::Key> key = m_key;
     return call<QString>(std::move(spec), [key](const HttpAnswer &answer) -> ServerOutcome<QString> {
-        if (auto failure = ServerRequest::failureOf(answer))
-            return *failure;
-        const auto object = StrictJson::object(answer.body);
-        if (!object)
-            return ServerFailure::malformed();
-        StrictJson::Reader read(*object);
-        const QString text = read.requiredString(QLatin1StringView("text"));
-        if (!read.ok())
-            return ServerFailure::malformed();
-        auto opened = E2EE::openStringIfSealed(text, key);
+        const auto text = ServerReplies::object<QString>(
+            answer, [](const QJsonObject &object) { return ServerReplies::textMember(object, QLatin1StringView("text")); });
+        if (!text)
+            return text.failure();
+        auto opened = E2EE::openStringIfSealed(*text, key);
         if (!opened)
             return ServerFailure::encryption(opened.error());
         return std::move(opened).value();

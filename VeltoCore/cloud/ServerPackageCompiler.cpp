@@ -44,14 +44,7 @@ ServerOutcome<ServerPackageCompiler::Upload> readUpload(const HttpAnswer &answer
     if (answer.status == 413)
         return ServerFailure::ofCompile(CompileError::ofServer(413, ServerPackageCompiler::tooLargeMessage()));
     // 409 and 422 mean nothing of their own here.
-    QString message = QStringLiteral("The server answered HTTP %1.").arg(answer.status);
-    if (const auto object = StrictJson::object(answer.body)) {
-        StrictJson::Reader read(*object);
-        const auto text = read.optionalString(QLatin1StringView("error"));
-        if (read.ok() && text)
-            message = *text;
-    }
-    return ServerFailure::ofCompile(CompileError::ofServer(answer.status, message));
+    return ServerFailure::ofCompile(CompileError::ofServer(answer.status, CompileResponse::serverMessage(answer)));
 }
 
 } // namespace

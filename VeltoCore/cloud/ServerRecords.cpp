@@ -15,12 +15,9 @@ QLatin1StringView key(const char *name)
 
 } // namespace
 
-std::optional<ServerMeta> ServerMeta::fromJson(const QByteArray &body)
+std::optional<ServerMeta> ServerMeta::fromJson(const QJsonObject &object)
 {
-    const auto object = StrictJson::object(body);
-    if (!object)
-        return std::nullopt;
-    StrictJson::Reader read(*object);
+    StrictJson::Reader read(object);
     ServerMeta meta;
     meta.id = read.requiredString(key("id"));
     meta.title = read.requiredString(key("title"));
@@ -48,12 +45,9 @@ std::optional<ServerMeta> ServerMeta::fromJson(const QByteArray &body)
     return meta;
 }
 
-std::optional<ServerProjectState> ServerProjectState::fromJson(const QByteArray &body)
+std::optional<ServerProjectState> ServerProjectState::fromJson(const QJsonObject &object)
 {
-    const auto object = StrictJson::object(body);
-    if (!object)
-        return std::nullopt;
-    StrictJson::Reader read(*object);
+    StrictJson::Reader read(object);
     ServerProjectState state;
     state.rev = read.requiredInteger(key("rev"));
     state.title = read.requiredString(key("title"));

@@ -38,7 +38,7 @@ struct ServerMeta {
     std::optional<QString> keyBoxHint;
 
     friend bool operator==(const ServerMeta &, const ServerMeta &) = default;
-    static std::optional<ServerMeta> fromJson(const QByteArray &body);
+    static std::optional<ServerMeta> fromJson(const QJsonObject &object);
 };
 
 struct ServerDocState {
@@ -63,7 +63,7 @@ struct ServerProjectState {
     std::optional<QList<ServerFileState>> files;
 
     friend bool operator==(const ServerProjectState &, const ServerProjectState &) = default;
-    static std::optional<ServerProjectState> fromJson(const QByteArray &body);
+    static std::optional<ServerProjectState> fromJson(const QJsonObject &object);
 };
 
 // The stored manifest (plain JSON, opened when it came sealed) and its
