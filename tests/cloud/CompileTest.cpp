@@ -284,3 +284,15 @@ TEST_F(ServerCompileTest, ProjectCompilesDirectlyAndAsJobs)
         return deletes.size() == 1;
     }, 5000));
 }
+
+// A job identifier from the server is one path segment, whatever it holds.
+TEST_F(ServerCompileTest, AJobIdentifierNeverLeavesItsSegment)
+{
+    const ServerAPI api(ownerLink(server, project), std::nullopt, ServerAPI::newClientID());
+    answerJson(server, "POST /api/p/:id/compile/jobs", 200, QJsonObject{{"job", "../../x"}});
+    CompileOptions options{CompileFormat::docx, false, false, std::nullopt, std::nullopt, PDFRenderer::typst, {}};
+    const auto out = api.compileViaJob("# One\n", options, {});
+    ASSERT_FALSE(out);
+    EXPECT_EQ(out.failure().compile->message, CompileJobRunner::expiredMessage());
+    EXPECT_EQ(server.log().last()["rawPath"].toString(), "/api/p/P1/compile/jobs/..%2F..%2Fx");
+}

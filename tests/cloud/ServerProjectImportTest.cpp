@@ -211,3 +211,28 @@ TEST_F(ServerProjectImportTest, AStoppedImportLeavesNoHalfMadeWorkingCopy)
     EXPECT_FALSE(again->existing);
     EXPECT_EQ(requests(server, "GET", "/api/p/P1/doc").size(), 1);
 }
+
+// Downloading into an unfinished working copy again: a folder in it that is
+// a link out of the package is never written through, nor asked for.
+TEST_F(ServerProjectImportTest, NothingIsWrittenThroughALinkOutOfThePackage)
+{
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md"), item("Research/a.png", true)}));
+    putDocument(server, "P1", "Draft/ch1.md", "Text.");
+    putResource(server, "P1", "Research/a.png", "PNG");
+    const QString container = *Importer::container(ownerLink(server, project), environment);
+    const QString package = QDir(container).filePath("Novel.velto");
+    QDir().mkpath(package);
+    QFile manifest(QDir(package).filePath("velto.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.close();
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), QDir(package).filePath("Research")));
+    server.clearLog();
+
+    const auto imported = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
+    EXPECT_EQ(imported->workingCopy, package);
+    EXPECT_EQ(fileBytes(QDir(package).filePath("Draft/ch1.md")), "Text.");
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_EQ(requestedPaths("/api/p/P1/resource"), QStringList{"_velto/board.veltoboard"});
+}
