@@ -1,6 +1,7 @@
 #include "VeltoCore/cloud/CloudNetwork.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
@@ -294,7 +295,7 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
         r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         r.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-        r.setTransferTimeout(options.idleTimeoutMs);
+        r.setTransferTimeout(request.idleTimeoutMs > 0 ? request.idleTimeoutMs : options.idleTimeoutMs);
         if (!options.trustedCertificates.isEmpty()) {
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
             tls.addCaCertificates(options.trustedCertificates);
@@ -302,8 +303,21 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
         }
         for (const auto &[name, value] : request.headers)
             r.setRawHeader(name, value);
-        QNetworkReply *reply = request.hasBody ? manager->sendCustomRequest(r, request.method, request.body)
-                                               : manager->sendCustomRequest(r, request.method);
+        QNetworkReply *reply = nullptr;
+        if (!request.uploadFile.isEmpty()) {
+            auto *file = new QFile(request.uploadFile);
+            if (!file->open(QIODevice::ReadOnly)) {
+                delete file;
+                refused.transportError = QStringLiteral("The file to send could not be read.");
+                deliver(guard, work(refused));
+                return;
+            }
+            reply = manager->sendCustomRequest(r, request.method, file);
+            file->setParent(reply);
+        } else {
+            reply = request.hasBody ? manager->sendCustomRequest(r, request.method, request.body)
+                                    : manager->sendCustomRequest(r, request.method);
+        }
         inFlight.insert(reply);
         auto *overall = new QTimer(reply);
         overall->setSingleShot(true);
@@ -311,7 +325,7 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
             reply->setProperty("veltoTimedOut", true);
             reply->abort();
         });
-        overall->start(options.requestTimeoutMs);
+        overall->start(request.requestTimeoutMs > 0 ? request.requestTimeoutMs : options.requestTimeoutMs);
         QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, guard, work] {
             self->inFlight.remove(reply);
             reply->deleteLater();
