@@ -37,10 +37,8 @@ QThread *instance()
         QObject::connect(networkThread, &QThread::finished, networkThread, [] { OPENSSL_thread_stop(); },
                          Qt::DirectConnection);
         networkThread->start();
-        // Before the application object goes, and again at exit for programs
-        // that never run its loop.
-        if (auto *app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &endNetworkThread, Qt::DirectConnection);
+        // Ended as the application object goes: routines added later (the
+        // clients', which close what they have open there) run before it.
         qAddPostRoutine(&endNetworkThread);
     }
     return networkThread;

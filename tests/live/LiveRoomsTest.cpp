@@ -1,6 +1,7 @@
 #include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/live/LiveDoc.h"
 #include "VeltoCore/live/QtWebSocketTransport.h"
+#include "VeltoCore/live/YDocSession.h"
 #include "support/FakeTransport.h"
 #include "support/NodePeer.h"
 #include "tests/QStringPrinting.h"
@@ -221,15 +222,18 @@ TEST_F(LiveRooms, PlainSessionAndAYjsProviderEditOneDocument)
                     {u"text"_qs, QStringLiteral("Hello from node. And from here, 😀.")}})[u"text"]
                   .toString(),
               QStringLiteral("Hello from node. And from here, 😀."));
-    // Both edit at once; everyone converges, the server's copy too.
+    // Both edit at once, each at a position of its own (an explicit edit,
+    // as whole texts would undo what crossed them); everyone converges, the
+    // server's copy too.
     call({{u"op"_qs, u"peerInsert"_qs}, {u"name"_qs, u"node"_qs}, {u"index"_qs, 0}, {u"text"_qs, u">> "_qs},
           {u"author"_qs, u"Nora"_qs}});
-    session->applyLocalText(QStringLiteral("Hello from node. And from here, 😃!"));
-    ASSERT_TRUE(waitFor([&] { return reports.lastText().startsWith(u">> "); }));
-    ASSERT_TRUE(waitFor([&] {
-        return reports.lastText() == QStringLiteral(">> Hello from node. And from here, 😃!");
-    })) << qPrintable(reports.lastText());
-    const QString expected = QStringLiteral(">> Hello from node. And from here, 😃!");
+    auto *plain = qobject_cast<YDocSession *>(session.get());
+    ASSERT_TRUE(plain);
+    QMetaObject::invokeMethod(plain, [plain] {
+        plain->applyEdit(std::uint32_t(plain->currentText().size()), 0, u" The end."_qs);
+    });
+    const QString expected = QStringLiteral(">> Hello from node. And from here, 😀. The end.");
+    ASSERT_TRUE(waitFor([&] { return reports.lastText() == expected; })) << qPrintable(reports.lastText());
     EXPECT_EQ(call({{u"op"_qs, u"peerWaitText"_qs}, {u"name"_qs, u"node"_qs}, {u"text"_qs, expected}})[u"text"].toString(),
               expected);
     EXPECT_EQ(call({{u"op"_qs, u"plainText"_qs}, {u"project"_qs, u"P1"_qs}, {u"path"_qs, u"Draft/a.md"_qs}})[u"text"].toString(),
