@@ -18,7 +18,8 @@ class QThread;
 // the WebSocket address of its channel, the account's cookie, the
 // connection, and the session of the right kind (encrypted when the
 // project's link carries an end-to-end key, plain otherwise). The caller
-// starts the session.
+// starts the session. CloudLiveDoc (VeltoCore/cloud) makes the link and the
+// services below from a project's ServerProjectLink.
 namespace velto {
 
 // What opening reads of a project's server link.
