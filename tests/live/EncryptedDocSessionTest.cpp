@@ -161,6 +161,11 @@ TEST(EncryptedDocSession, JoinsFromTheLogOrSeedsFromTheServersCopy)
         EXPECT_TRUE(alone.hasPending()); // the edit alone, without the seeded text
         ASSERT_TRUE(reader.applyUpdate(s.sent()[2].b).ok());
         EXPECT_EQ(reader.text().toString(), u"Stored text!");
+        // A later empty log does not put the copy in front a second time.
+        s.push(u"{\"t\":\"log\"}"_qs);
+        EXPECT_EQ(s.fetches, 1);
+        EXPECT_EQ(s.session->currentText(), u"Stored text!");
+        EXPECT_EQ(s.texts.back(), u"Stored text!");
     }
     // Any other first frame is dropped: nothing applied, no fetch.
     for (const WebSocketFrame &first : {WebSocketFrame::makeData("x"), WebSocketFrame::makeText(u"{nope"_qs),
