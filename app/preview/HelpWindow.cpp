@@ -23,7 +23,7 @@ const QList<HelpWindow::Kind> &HelpWindow::kinds()
     return list;
 }
 
-HelpWindow::HelpWindow(const QString &resource, const QString &title, QWidget *parent)
+HelpWindow::HelpWindow(const QString &resource, const QString &title, const QString &appendix, QWidget *parent)
     : QWidget(parent, Qt::Window), m_resource(resource)
 {
     initialiseHelpResources();
@@ -35,7 +35,10 @@ HelpWindow::HelpWindow(const QString &resource, const QString &title, QWidget *p
     column->setContentsMargins(0, 0, 0, 0);
     m_view = new PreviewWebView(this);
     column->addWidget(m_view);
-    m_view->setHtml(HelpPage::page(resource));
+    QString page = HelpPage::page(resource);
+    if (!appendix.isEmpty())
+        page.replace(QStringLiteral("</body>"), HelpPage::markdownToHTML(appendix) + QStringLiteral("</body>"));
+    m_view->setHtml(page);
 }
 
 } // namespace velto

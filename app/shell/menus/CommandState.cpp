@@ -55,6 +55,7 @@ bool isEnabled(CommandId id, const CommandState &s)
     case C::SaveACopy:
     case C::ReplaceInProject:
     case C::CollectionsMenu:
+    case C::MoveItemMenu:
     case C::MoveItemUp:
     case C::MoveItemDown:
     case C::IndentItem:

@@ -31,7 +31,8 @@ CompositionSettingsMenu::CompositionSettingsMenu(Preferences &prefs, Hooks hooks
     : QMenu(parent), m_prefs(prefs), m_hooks(std::move(hooks)), m_fullScreen(new QAction(tr("Full Screen"), this))
 {
     m_fullScreen->setCheckable(true);
-    m_fullScreen->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F")));
+    // Ctrl+Alt+F opens the file manager on some desktops.
+    m_fullScreen->setShortcut(QKeySequence(QStringLiteral("Shift+F11")));
     m_fullScreen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_fullScreen, &QAction::triggered, this,
             [this] { CS::setFullScreen(m_prefs, !CS::fullScreen(m_prefs)); });
