@@ -266,24 +266,33 @@ void CompileDialog::fitTo(const QRect &area)
     const int room = ScreenFit::roomOn(area, decorations).height();
     // On a low screen the option pages give up height first, then the
     // rest scrolls. The layouts are asked afresh each time, not from what
-    // they kept.
+    // they kept, and nothing is set twice (a change inside asks for
+    // another fit).
     QWidget *content = m_body->widget();
     const auto contentHeight = [this, content] {
         m_optionsBody->layout()->invalidate();
         m_optionsBody->updateGeometry();
         content->layout()->invalidate();
-        return content->sizeHint().height();
+        // Wrapped lines make the height depend on the width.
+        const int forWidth = content->heightForWidth(sheetWidth);
+        return std::max(forWidth, content->sizeHint().height());
     };
-    const auto rest = [this] {
-        layout()->invalidate();
-        return layout()->sizeHint().height() - m_body->height();
-    };
-    m_pageScroll->setFixedHeight(pageHeight);
-    m_body->setFixedHeight(contentHeight());
-    const int excess = rest() + m_body->height() - room;
-    if (excess > 0 && !m_optionsBody->isHidden())
-        m_pageScroll->setFixedHeight(std::max(minimumPageHeight, pageHeight - excess));
-    m_body->setFixedHeight(std::min(contentHeight(), std::max(0, room - rest())));
+    layout()->invalidate();
+    const int rest = layout()->sizeHint().height() - m_body->minimumHeight();
+    const bool pagesShown = !m_optionsBody->isHidden();
+    const int shownPages = m_pageScroll->minimumHeight();
+    const int natural = contentHeight() + (pagesShown ? pageHeight - shownPages : 0);
+    const int excess = rest + natural - room;
+    const int pages = pagesShown && excess > 0 ? std::max(minimumPageHeight, pageHeight - excess) : pageHeight;
+    if (pages != shownPages)
+        m_pageScroll->setFixedHeight(pages);
+    const int wanted = natural - (pagesShown ? pageHeight - pages : 0);
+    const int body = std::min(wanted, std::max(0, room - rest));
+    // A scroll bar only where something is cut off (one that shows for a
+    // pixel narrows the content and wraps its lines anew).
+    m_body->setVerticalScrollBarPolicy(body < wanted ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (body != m_body->minimumHeight() || body != m_body->maximumHeight())
+        m_body->setFixedHeight(body);
     // A window grown downwards moves up so that its bar stays on screen.
     layout()->activate();
     if (isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
@@ -302,6 +311,8 @@ void CompileDialog::showEvent(QShowEvent *event)
     if (QWindow *handle = windowHandle())
         connect(handle, &QWindow::screenChanged, this, &CompileDialog::fitToScreen);
     fitToScreen();
+    // Once polished on screen the content may have grown a little.
+    QTimer::singleShot(0, this, &CompileDialog::fitToScreen);
     m_cards->scrollToSelection();
     m_cards->setFocus(Qt::OtherFocusReason);
     // The requests left for the window (Export Again, a quick compile) start

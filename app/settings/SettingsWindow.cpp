@@ -1,6 +1,7 @@
 #include "app/settings/SettingsWindow.h"
 
 #include "app/model/core/Preferences.h"
+#include "app/model/core/ScreenFit.h"
 #include "app/panels/PanelStyle.h"
 #include "app/settings/CompilePane.h"
 #include "app/settings/EditorPane.h"
@@ -9,6 +10,7 @@
 #include "app/settings/WritingPanes.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -16,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace velto {
 
@@ -52,7 +55,7 @@ SettingsWindow::SettingsWindow(const SettingsEnvironment &environment, QWidget *
     : QWidget(parent, Qt::Window), m_environment(environment), m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("settingsWindow"));
-    setWindowTitle(tr("Settings"));
+    setWindowTitle(tr("Preferences"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 8);
@@ -142,9 +145,20 @@ void SettingsWindow::fitHeight()
     QWidget *content = scroll ? scroll->widget() : page;
     const int tabBar = m_tabs->tabBar() ? m_tabs->tabBar()->sizeHint().height() : 0;
     int wanted = content->sizeHint().height() + tabBar + 24;
-    if (const QScreen *screen = this->screen())
+    const QScreen *screen = this->screen();
+    if (screen)
         wanted = std::min(wanted, int(screen->availableGeometry().height() * 0.88));
     resize(width(), std::max(wanted, 320));
+    // Grown by a taller pane, the window moves up rather than off the
+    // screen's bottom.
+    if (screen && isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QMargins decorations = ScreenFit::assumedDecorations;
+        if (windowHandle())
+            decorations = ScreenFit::atLeastAssumed(windowHandle()->frameMargins());
+        const QRect placed = ScreenFit::fitted(geometry(), screen->availableGeometry(), decorations);
+        if (placed.topLeft() != geometry().topLeft())
+            move(pos() + (placed.topLeft() - geometry().topLeft()));
+    }
 }
 
 void SettingsWindow::openPane(Preferences &prefs, SettingsPane pane, const std::function<void()> &open)

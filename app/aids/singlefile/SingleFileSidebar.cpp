@@ -404,8 +404,8 @@ QWidget *SingleFileSidebar::hitRow(const OpenFileSearch::Hit &hit)
     auto *excerpt = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::body, row);
     excerpt->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10)));
     excerpt->setText(hit.excerpt);
-    excerpt->setWordWrap(true);
-    excerpt->setMaximumHeight(QFontMetrics(excerpt->font()).lineSpacing() * 2 + 2);
+    // Two whole lines, never a line cut through.
+    excerpt->setMaximumLines(2);
     column->addWidget(excerpt);
     for (QWidget *child : row->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -464,12 +464,15 @@ QWidget *SingleFileSidebar::currentFileCard()
     auto *title = new QLabel(tr("Standalone File"), card);
     title->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10), QFont::DemiBold));
     text->addWidget(title);
-    auto *reveal = new QToolButton(card);
-    reveal->setAutoRaise(true);
-    reveal->setText(tr("Show the file in the file manager"));
+    // A link that wraps in a narrow sidebar rather than a button that cuts
+    // its words off.
+    auto *reveal = new QLabel(QStringLiteral("<a href=\"reveal\">%1</a>").arg(tr("Show in File Manager")), card);
+    reveal->setObjectName(QStringLiteral("revealInFileManager"));
+    reveal->setTextFormat(Qt::RichText);
+    reveal->setWordWrap(true);
     reveal->setToolTip(tr("Show the file in the file manager"));
     reveal->setFont(singleFileSidebarFont(font(), std::max(m_base - 2, 10)));
-    connect(reveal, &QToolButton::clicked, this, [this] {
+    connect(reveal, &QLabel::linkActivated, this, [this] {
         if (m_model && !m_model->singleFileURL().isEmpty())
             revealFile(m_model->singleFileURL());
     });
