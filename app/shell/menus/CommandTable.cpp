@@ -300,7 +300,7 @@ const std::vector<MenuEntry> table = {
     {Check, C::StyleEchoes, "Echoes", ""},
     {Check, C::StyleCustom, "Custom", ""},
     separator(),
-    {Note, C::StyleCustomHint, "Edit the Custom word list in Settings ▸ Editor.", ""},
+    {Note, C::StyleCustomHint, "Edit the Custom word list in Preferences ▸ Editor.", ""},
     end(),
     separator(),
     {Item, C::ReferenceFromDOI, "Reference from DOI…", "Alt+D"},

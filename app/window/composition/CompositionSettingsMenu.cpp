@@ -134,7 +134,7 @@ void CompositionSettingsMenu::rebuild()
         toggle->setEnabled(checking);
     }
     style->addSeparator();
-    QAction *note = style->addAction(tr("Edit the Custom word list in Settings \u25B8 Editor."));
+    QAction *note = style->addAction(tr("Edit the Custom word list in Preferences \u25B8 Editor."));
     note->setEnabled(false);
 
     const CS::DocumentKind kind = m_hooks.documentKind ? m_hooks.documentKind() : CS::DocumentKind{};
