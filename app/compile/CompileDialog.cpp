@@ -18,12 +18,12 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/panels/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -295,11 +295,7 @@ void CompileDialog::fitTo(const QRect &area)
         m_body->setFixedHeight(body);
     // A window grown downwards moves up so that its bar stays on screen.
     layout()->activate();
-    if (isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        const QRect placed = ScreenFit::fitted(geometry(), area, decorations);
-        if (placed.topLeft() != geometry().topLeft())
-            move(pos() + (placed.topLeft() - geometry().topLeft())); // pos() is the frame's corner
-    }
+    ScreenPlacement::keepOnScreen(*this);
 }
 
 void CompileDialog::showEvent(QShowEvent *event)

@@ -1,8 +1,8 @@
 #include "app/settings/SettingsWindow.h"
 
 #include "app/model/core/Preferences.h"
-#include "app/model/core/ScreenFit.h"
 #include "app/panels/PanelStyle.h"
+#include "app/panels/ScreenPlacement.h"
 #include "app/settings/CompilePane.h"
 #include "app/settings/EditorPane.h"
 #include "app/settings/GeneralPane.h"
@@ -10,7 +10,6 @@
 #include "app/settings/WritingPanes.h"
 
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -18,7 +17,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QWindow>
 
 namespace velto {
 
@@ -151,14 +149,7 @@ void SettingsWindow::fitHeight()
     resize(width(), std::max(wanted, 320));
     // Grown by a taller pane, the window moves up rather than off the
     // screen's bottom.
-    if (screen && isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        QMargins decorations = ScreenFit::assumedDecorations;
-        if (windowHandle())
-            decorations = ScreenFit::atLeastAssumed(windowHandle()->frameMargins());
-        const QRect placed = ScreenFit::fitted(geometry(), screen->availableGeometry(), decorations);
-        if (placed.topLeft() != geometry().topLeft())
-            move(pos() + (placed.topLeft() - geometry().topLeft()));
-    }
+    ScreenPlacement::keepOnScreen(*this);
 }
 
 void SettingsWindow::openPane(Preferences &prefs, SettingsPane pane, const std::function<void()> &open)

@@ -73,6 +73,18 @@ void collectDictionary(const char *tag, const char *, const char *, const char *
         names->append(name);
 }
 
+// Runs `ready` on the main thread, unless `guard`'s object is gone then.
+void readyOnMainThread(const QPointer<QObject> &guard, const std::function<void()> &ready)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard, ready] {
+            if (guard)
+                ready();
+        },
+        Qt::QueuedConnection);
+}
+
 std::atomic<bool> &sharedLoaded()
 {
     static std::atomic<bool> loaded{false};
@@ -114,13 +126,7 @@ void SpellChecker::loadInBackground(QObject *receiver, std::function<void()> rea
     QPointer<QObject> guard(receiver);
     QThreadPool::globalInstance()->start([guard, ready = std::move(ready)] {
         shared();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, ready] {
-                if (guard)
-                    ready();
-            },
-            Qt::QueuedConnection);
+        readyOnMainThread(guard, ready);
     });
 }
 
@@ -186,13 +192,7 @@ void SpellChecker::loadLanguageInBackground(const QString &tag, QObject *receive
             const QMutexLocker locked(&shared->lock);
             shared->loading.remove(tag);
         }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, ready] {
-                if (guard)
-                    ready();
-            },
-            Qt::QueuedConnection);
+        readyOnMainThread(guard, ready);
     });
 }
 
