@@ -81,8 +81,17 @@ QSize ToneLabel::sizeHint() const
 {
     if (m_maximumLines <= 0)
         return QLabel::sizeHint();
+    // As tall as the lines at the width it has (layouts that do not ask
+    // for a height for a width get it this way).
     const QSize plain = QLabel::sizeHint();
-    return {plain.width(), heightForWidth(plain.width())};
+    return {plain.width(), heightForWidth(width() > 0 ? width() : plain.width())};
+}
+
+void ToneLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (m_maximumLines > 0 && heightForWidth(width()) != height())
+        updateGeometry();
 }
 
 bool ToneLabel::hasHeightForWidth() const

@@ -5,6 +5,7 @@
 #include "app/model/navigation/TextReveal.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/search/ContextExcerpt.h"
 #include "app/model/singlefile/SingleFileRenaming.h"
 #include "app/panels/PanelWidgets.h"
 
@@ -403,15 +404,18 @@ QWidget *SingleFileSidebar::hitRow(const OpenFileSearch::Hit &hit)
     column->addWidget(where);
     auto *excerpt = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::body, row);
     excerpt->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10)));
-    excerpt->setText(hit.excerpt);
-    // Two whole lines, never a line cut through.
+    // Two whole lines, never a line cut through, from a few words before
+    // the match however far into its paragraph it lies.
+    const QString query = m_model ? OpenFileSearch::trimmedQuery(m_model->searchQuery()) : QString();
+    const qsizetype at = query.isEmpty() ? -1 : hit.excerpt.indexOf(query, 0, Qt::CaseInsensitive);
+    excerpt->setText(ContextExcerpt::around(hit.excerpt, TextRange(at, query.size())).text);
     excerpt->setMaximumLines(2);
+    excerpt->setMinimumHeight(2 * QFontMetrics(excerpt->font()).lineSpacing());
     column->addWidget(excerpt);
     for (QWidget *child : row->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->setAccessibleName(hit.documentName + u' ' + hit.excerpt);
     const int source = hit.source;
-    const QString query = m_model ? OpenFileSearch::trimmedQuery(m_model->searchQuery()) : QString();
     const QUuid document = hit.documentID;
     const QString context = hit.excerpt;
     connect(row, &QAbstractButton::clicked, this, [this, source, query, document, context] {
