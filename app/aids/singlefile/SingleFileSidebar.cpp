@@ -10,6 +10,7 @@
 #include "app/panels/PanelWidgets.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
