@@ -30,6 +30,10 @@ struct CloudNetworkOptions {
     QList<QSslCertificate> trustedCertificates;
 };
 
+// The application's reference lookups have an HttpRequest of their own;
+// the inline namespace keeps the two types apart in a program that links
+// both, while code here still names this one velto::HttpRequest.
+inline namespace cloud {
 struct HttpRequest {
     QByteArray method; // "GET", "POST", "PUT", "DELETE", "PATCH"
     QUrl url;
@@ -43,6 +47,7 @@ struct HttpRequest {
     int idleTimeoutMs = 0;
     int requestTimeoutMs = 0;
 };
+} // namespace cloud
 
 struct HttpAnswer {
     // No HTTP answer arrived: refused, unreachable, timed out, TLS failed.

@@ -142,7 +142,7 @@ RewriteSheet::RewriteSheet(RewriteSheetState *state, QWidget *parent) : QWidget(
     m_prompts->setObjectName(QStringLiteral("savedPrompts"));
     m_prompts->setAutoRaise(true);
     m_prompts->setPopupMode(QToolButton::InstantPopup);
-    m_prompts->setToolTip(tr("Saved prompts \u2014 add, edit, or delete them in Settings \u25b8 Assistant"));
+    m_prompts->setToolTip(tr("Saved prompts \u2014 add, edit, or delete them in Preferences \u25b8 Assistant"));
     auto *menu = new QMenu(m_prompts);
     connect(menu, &QMenu::aboutToShow, this, &RewriteSheet::fillPromptsMenu);
     m_prompts->setMenu(menu);

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace velto {
 
 namespace PB = PreferenceBindings;
@@ -106,8 +108,6 @@ AssistantSettingsPane::AssistantSettingsPane(const SettingsEnvironment &environm
     m_testText = new ToneLabel(PanelStyle::Tone::green, PanelStyle::TextStyle::caption, m_form);
     m_testText->setObjectName(QStringLiteral("assistantTestResult"));
     m_testText->setWordWrap(true);
-    m_testText->setMaximumWidth(300);
-    m_testText->setMaximumHeight(2 * m_testText->fontMetrics().lineSpacing() + 2);
     testLine->addWidget(m_test, 0, Qt::AlignVCenter);
     testLine->addWidget(m_testing, 0, Qt::AlignVCenter);
     testLine->addWidget(m_testSymbol, 0, Qt::AlignVCenter);
@@ -513,8 +513,15 @@ void AssistantSettingsPane::showTestResult()
     m_testSymbol->setSymbol(*m_testOK ? QStringLiteral("checkmark.circle") : QStringLiteral("xmark.octagon"));
     m_testSymbol->setTone(*m_testOK ? PanelStyle::Tone::green : PanelStyle::Tone::orange);
     m_testText->setTone(*m_testOK ? PanelStyle::Tone::green : PanelStyle::Tone::orange);
-    m_testText->setText(*m_testOK ? tr("Connected") : m_testMessage);
+    const QString text = *m_testOK ? tr("Connected") : m_testMessage;
+    m_testText->setText(text);
     m_testText->setToolTip(*m_testOK ? QString() : m_testMessage);
+    // A wrapped label would otherwise pick a narrow column and cut the
+    // sentence off: it takes the width the sentence needs, up to a line
+    // that still leaves the help tip beside it.
+    constexpr int widestLine = 420;
+    m_testText->setMinimumWidth(std::min(m_testText->fontMetrics().horizontalAdvance(text) + 2, widestLine));
+    m_testText->setMaximumWidth(widestLine);
 }
 
 } // namespace velto

@@ -58,18 +58,18 @@ QString AIError::description() const
     case Kind::appNotInstalled:
         return detail
             + QStringLiteral(" doesn't seem to be installed on this computer. Install it, or choose another provider "
-                             "in Settings \u25b8 Assistant.");
+                             "in Preferences \u25b8 Assistant.");
     case Kind::launchDenied:
         return QStringLiteral("Linux refused to run ") + detail
             + QStringLiteral(" (permission denied). Usually one of:\n\u2022 the file isn't executable \u2014 `chmod +x ")
             + detail
             + QStringLiteral("` in a terminal;\n\u2022 it lies on a drive mounted without the right to run programs "
                              "(noexec);\n\u2022 it's a script whose interpreter isn't where the app can see it \u2014 "
-                             "give the full path in Settings \u25b8 Assistant.");
+                             "give the full path in Preferences \u25b8 Assistant.");
     case Kind::disabled:
-        return QStringLiteral("The writing assistant is off. Turn it on in Settings \u25b8 Assistant.");
+        return QStringLiteral("The writing assistant is off. Turn it on in Preferences \u25b8 Assistant.");
     case Kind::noKey:
-        return QStringLiteral("No API key for that provider. Add one in Settings \u25b8 Assistant, or switch to the "
+        return QStringLiteral("No API key for that provider. Add one in Preferences \u25b8 Assistant, or switch to the "
                               "Claude app or a local model.");
     case Kind::emptyReply:
         return QStringLiteral("The model returned nothing.");
@@ -87,7 +87,7 @@ QString AIError::description() const
                               "the Claude app, a local model, or an API key.");
     case Kind::insecureKey:
         return QStringLiteral("Velto Writer won't send the API key over plain http to a server on another computer. "
-                              "Use an https:// address, or remove the key in Settings \u25b8 Assistant.");
+                              "Use an https:// address, or remove the key in Preferences \u25b8 Assistant.");
     case Kind::instructionsTooLong:
         return QStringLiteral("The instructions are too long to hand to the ") + detail
             + QStringLiteral(" command (more than 128 KB). Shorten the instruction and try again.");

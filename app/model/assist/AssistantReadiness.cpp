@@ -6,13 +6,13 @@ namespace velto::AssistantReadiness {
 
 QString onDeviceReadiness()
 {
-    return QStringLiteral("Linux has no on-device system model. Choose \u201cLocal model\u201d in Settings \u25b8 "
+    return QStringLiteral("Linux has no on-device system model. Choose \u201cLocal model\u201d in Preferences \u25b8 "
                           "Assistant and run a local server such as Ollama or llama.cpp.");
 }
 
 QString onDeviceUnavailableReason()
 {
-    return QStringLiteral("Linux has no system language model. Choose \u201cLocal model\u201d in Settings \u25b8 "
+    return QStringLiteral("Linux has no system language model. Choose \u201cLocal model\u201d in Preferences \u25b8 "
                           "Assistant and run a local server such as Ollama or llama.cpp.");
 }
 
@@ -31,7 +31,7 @@ std::optional<QString> problem(const Facts &facts)
                                   "app, a local model, or an API key.");
         if (!facts.commandFound)
             return QStringLiteral("Couldn't find the `claude` command. Install Claude Code, or set its path in "
-                                  "Settings \u25b8 Assistant.");
+                                  "Preferences \u25b8 Assistant.");
         return std::nullopt;
     case AIProvider::codexCLI:
         if (facts.sandboxed)
@@ -39,7 +39,7 @@ std::optional<QString> problem(const Facts &facts)
                                   "or an API key.");
         if (!facts.commandFound)
             return QStringLiteral("Couldn't find the `codex` command. Install OpenAI's Codex CLI and sign in with "
-                                  "`codex login`, or set its path in Settings \u25b8 Assistant.");
+                                  "`codex login`, or set its path in Preferences \u25b8 Assistant.");
         return std::nullopt;
     case AIProvider::appleIntelligence:
         return onDeviceReadiness();

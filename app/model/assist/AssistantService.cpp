@@ -222,7 +222,7 @@ void AssistantService::sendHttp(AssistantRequest *request, AIProvider provider, 
         if (endpoint.trimmed().isEmpty() || model.trimmed().isEmpty()) {
             failLater(request, done,
                       AIError::of(AIError::Kind::localUnreachable,
-                                  QStringLiteral("add the API URL and model in Settings \u25b8 Assistant")));
+                                  QStringLiteral("add the API URL and model in Preferences \u25b8 Assistant")));
             return;
         }
         break;

@@ -278,7 +278,7 @@ AIReply compatibleReply(int status, const QByteArray &body)
         if (text.toUtf8() != body)
             text.clear();
         if (status == 401 || status == 403)
-            text += QStringLiteral("\n\nThis API requires a key. Add it under Settings \u25b8 Assistant for the selected "
+            text += QStringLiteral("\n\nThis API requires a key. Add it under Preferences \u25b8 Assistant for the selected "
                                    "provider.");
         return AIReply::failure(AIError::httpError(status, text));
     }
