@@ -3,6 +3,8 @@
 #include "app/assistant/AssistantPane.h"
 #include "app/model/assist/AssistantService.h"
 #include "app/model/bibliography/ProjectBibliography.h"
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/journal/JournalEntries.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/references/ReferencesPanel.h"
 #include "app/panels/split/ResizablePanel.h"
