@@ -49,12 +49,34 @@ export class Router {
     return failure;
   }
 
+  // The injected "during" drop of the route a request goes to, taken.
+  takeDrop(req, kind) {
+    const url = new URL(req.url, 'http://placeholder');
+    if (url.pathname.startsWith('/__test/')) return false;
+    const path = this.basePath ? url.pathname.slice(this.basePath.length) || '/' : url.pathname;
+    for (const route of this.routes) {
+      if (route.method !== req.method || !route.match(path)) continue;
+      const list = this.failures.get(`${route.method} ${route.pattern}`);
+      if (!list || list.length === 0 || list[0].drop !== kind) return false;
+      this.takeFailure(`${route.method} ${route.pattern}`);
+      this.log.push({ listener: 'main', method: req.method, path: url.pathname, rawPath: req.url.split('?')[0], query: url.search, dropped: kind });
+      return true;
+    }
+    return false;
+  }
+
   reset() {
     this.failures.clear();
     this.latencyMs = 0;
   }
 
   async handle(req, res, listener) {
+    // A connection dropped while the request is still arriving: decided
+    // before the body is read, so the client is cut off mid-upload.
+    if (this.takeDrop(req, 'during')) {
+      req.socket.destroy();
+      return;
+    }
     const body = await readBody(req);
     const url = new URL(req.url, 'http://placeholder');
     const rawPath = url.pathname;
@@ -94,13 +116,17 @@ export class Router {
       const failure = this.takeFailure(`${route.method} ${route.pattern}`);
       if (failure) {
         if (failure.delayMs) await sleep(failure.delayMs);
+        // The request never reaches the route, and no answer comes.
+        if (failure.drop === 'before') return req.socket.destroy();
         if (failure.status !== undefined) return answerInjected(res, failure);
       }
+      // The route does its work, but its answer is lost on the way.
+      const lost = failure?.drop === 'after';
       const ctx = {
         req, res, url, path, params, body, json: parseJson(body),
         cookie: sessionCookie(req),
-        send: (status, object, headers) => send(res, status, object, headers),
-        sendText: (status, text, type, headers) => sendText(res, status, text, type, headers),
+        send: (status, object, headers) => (lost ? req.socket.destroy() : send(res, status, object, headers)),
+        sendText: (status, text, type, headers) => (lost ? req.socket.destroy() : sendText(res, status, text, type, headers)),
       };
       try {
         return await route.handler(ctx);
