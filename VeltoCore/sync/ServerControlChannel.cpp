@@ -76,9 +76,10 @@ Task<void> ServerControlChannel::run(std::shared_ptr<ServerControlChannel> self,
         // stored meanwhile is sent from the next one on.
         const std::optional<QUrl> url = self->connectURL();
         std::shared_ptr<SyncSocket> socket;
-        if (url)
-            socket = co_await self->m_connector->connect(*url, CloudSessionRelay::handshakeHeaders(self->m_link.baseURL),
-                                                         cancel);
+        if (url) {
+            const QList<QPair<QByteArray, QByteArray>> headers = CloudSessionRelay::handshakeHeaders(self->m_link.baseURL);
+            socket = co_await self->m_connector->connect(*url, headers, cancel);
+        }
         if (socket) {
             if (self->m_closed || cancel.isCancelled()) {
                 socket->close();
@@ -87,7 +88,8 @@ Task<void> ServerControlChannel::run(std::shared_ptr<ServerControlChannel> self,
             self->m_transport = socket;
             self->m_retryDelay = firstRetrySeconds;
             self->m_everConnected = true;
-            co_await self->m_handler(ControlEvent::connected());
+            const ControlEvent connected = ControlEvent::connected();
+            co_await self->m_handler(connected);
             failed = false;
             while (!self->m_closed) {
                 std::optional<SyncSocketFrame> frame = co_await socket->receive();
@@ -103,7 +105,8 @@ Task<void> ServerControlChannel::run(std::shared_ptr<ServerControlChannel> self,
             continue; // closed: the loop's condition ends it
         if (self->m_closed || cancel.isCancelled())
             co_return;
-        co_await self->m_handler(ControlEvent::disconnected());
+        const ControlEvent disconnected = ControlEvent::disconnected();
+        co_await self->m_handler(disconnected);
         (void)co_await SyncTasks::sleepFor(self->m_retryDelay, cancel);
         self->m_retryDelay = nextRetryDelay(self->m_retryDelay, self->m_everConnected);
     }

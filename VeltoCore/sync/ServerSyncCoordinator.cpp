@@ -201,7 +201,11 @@ void ServerSyncCoordinator::reportFailure(const ServerFailure &failure)
 
 void ServerSyncCoordinator::handleLinkDead(const QString &reason)
 {
-    setPhase(ServerSyncPhase::failed(QStringLiteral("Sync stopped — ") + reason
+    // The server's sentence usually ends with its own full stop.
+    QString said = reason.trimmed();
+    while (said.endsWith(u'.'))
+        said.chop(1);
+    setPhase(ServerSyncPhase::failed(QStringLiteral("Sync stopped — ") + said
                                      + QStringLiteral(". Reopen the project to reconnect.")));
 }
 

@@ -93,7 +93,13 @@ public:
     Task<Outcome> pushDocumentLocked(QString text, QString relative);
     // The base text and its hash, when both are known.
     std::optional<ServerAPI::Base> storedBase(const QString &relative) const;
-    Task<Outcome> mergeServerVersion(QString serverText, QString serverHash, QString pushed, QString relative);
+    // Takes in the server's answer to a push of `pushed`: a merge of the
+    // server's own (which holds the pushed changes) is merged against the
+    // pushed text; a refusal (which does not) against the base the push
+    // was sent on, so the pushed changes are merged in, or kept as a
+    // conflict copy, never dropped.
+    Task<Outcome> mergeServerVersion(QString serverText, QString serverHash, QString pushed, QString relative,
+                                     std::optional<QString> refusedBase = std::nullopt);
     Task<Outcome> createDocument(QString text, QString relative);
     Task<Outcome> createDocumentLocked(QString text, QString relative);
     Task<void> forgetDocument(QString relative);
@@ -142,7 +148,8 @@ private:
     bool conditionalAdoption(const QString &relative, const std::optional<QString> &expected, const QString &text);
     std::optional<QString> documentMerge(const QString &base, const QString &local, const QString &remote,
                                          const QString &relative) const;
-    Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, QString relative);
+    Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, std::optional<QString> sentBase,
+                                    QString relative);
     Task<Outcome> pushDocumentRenameLocked(QString from, QString to, QString text);
     bool handOverManifest(const QByteArray &manifest, qint64 rev);
     void beginPull();
@@ -158,6 +165,9 @@ private:
     std::shared_ptr<SyncSocketConnector> m_connector;
     std::shared_ptr<ServerControlChannel> m_control;
     std::optional<SyncCancel> m_sweepTask;
+    // Raised by every stop: a start still under way when live sync was
+    // stopped opens no channel and starts no loop.
+    qint64 m_stops = 0;
     qint64 m_idleSweeps = 0;
     bool m_controlConnected = false;
     qint64 m_sweepFailures = 0;

@@ -146,7 +146,12 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString t
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, base));
     if (!saved)
         co_return saved.failure();
-    Outcome handled = co_await handleSaveOutcome(saved.value(), text, relative);
+    // Named, not a temporary of the co_await expression (which this
+    // compiler may destroy twice).
+    std::optional<QString> sentBase;
+    if (base)
+        sentBase = base->text;
+    Outcome handled = co_await handleSaveOutcome(saved.value(), text, sentBase, relative);
     co_return handled;
 }
 
@@ -161,18 +166,26 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocument(QString text,
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocumentLocked(QString text, QString relative)
 {
-    ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, std::nullopt));
+    const std::optional<ServerAPI::Base> noBase;
+    ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, noBase));
     if (!saved)
         co_return saved.failure();
-    Outcome handled = co_await handleSaveOutcome(saved.value(), text, relative);
+    const std::optional<QString> noSentBase;
+    Outcome handled = co_await handleSaveOutcome(saved.value(), text, noSentBase, relative);
     co_return handled;
 }
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::handleSaveOutcome(ServerSaveOutcome outcome, QString pushed,
-                                                                      QString relative)
+                                                                      std::optional<QString> sentBase, QString relative)
 {
-    if (outcome.kind != ServerSaveOutcome::Kind::clean) {
+    if (outcome.kind == ServerSaveOutcome::Kind::merged) {
         Outcome merged = co_await mergeServerVersion(outcome.text, outcome.hash, pushed, relative);
+        co_return merged;
+    }
+    if (outcome.kind == ServerSaveOutcome::Kind::conflict) {
+        // Without a base (a creation) the pushed text stands on its own.
+        const std::optional<QString> refusedBase = sentBase.value_or(QString());
+        Outcome merged = co_await mergeServerVersion(outcome.text, outcome.hash, pushed, relative, refusedBase);
         co_return merged;
     }
     m_state->recordBase(pushed, outcome.hash, relative);
@@ -186,8 +199,10 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::handleSaveOutcome(ServerSave
 }
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString serverText, QString serverHash,
-                                                                       QString pushed, QString relative)
+                                                                       QString pushed, QString relative,
+                                                                       std::optional<QString> refusedBase)
 {
+    const QString mergeBase = refusedBase.value_or(pushed);
     // The server's text becomes the base only together with what the owner
     // takes in (or what is sent on it): an owner that took nothing keeps
     // the old base, so the next push is merged against it rather than
@@ -195,7 +210,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
     for (int attempt = 0; attempt < maxAdoptionFetches; ++attempt) {
         const std::optional<QString> local = m_hooks.localText(relative);
         const QString mine = local.value_or(pushed);
-        const std::optional<QString> merged = documentMerge(pushed, mine, serverText, relative);
+        const std::optional<QString> merged = documentMerge(mergeBase, mine, serverText, relative);
         if (!merged) {
             m_hooks.archiveConflict(relative, mine);
             if (conditionalAdoption(relative, local, serverText)) {

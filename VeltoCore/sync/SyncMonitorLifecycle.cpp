@@ -6,6 +6,7 @@ namespace velto {
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::start(QString userName, QString userColor)
 {
+    const qint64 stops = m_stops;
     const QString key = QLatin1StringView(manifestKey);
     co_await acquire(key);
     Outcome pulled = co_await pullManifestLocked();
@@ -15,6 +16,8 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::start(QString userName, QStr
     ServerOutcome<bool> swept = co_await sweep();
     if (!swept)
         co_return swept.failure();
+    if (m_stops != stops)
+        co_return ServerNothing{};
 
     // The passcode is read once: the channel keeps it until sync starts again.
     std::weak_ptr<ServerSyncMonitor> weak = weak_from_this();
@@ -30,6 +33,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::start(QString userName, QStr
 
 void ServerSyncMonitor::stop()
 {
+    ++m_stops;
     if (m_sweepTask)
         m_sweepTask->cancel();
     if (m_control) {

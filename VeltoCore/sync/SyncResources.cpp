@@ -123,7 +123,8 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentRenameLocked(QSt
             co_return ServerNothing{};
         }
         m_hooks.archiveConflict(to, answer.current);
-        ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(local, to, std::nullopt));
+        const std::optional<ServerAPI::Base> noBase;
+        ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(local, to, noBase));
         if (!saved)
             co_return saved.failure();
         if (saved->kind == ServerSaveOutcome::Kind::clean) {

@@ -61,22 +61,22 @@ Task<void> ServerSyncCoordinator::stageFile(std::weak_ptr<ServerSyncCoordinator>
     // The copy and its hash are made away from the engine's thread: the
     // file may be large. The upload is read from the private copy, so later
     // edits of the source do not change what was queued.
-    ServerOutcome<QString> hashed = co_await SyncTasks::inBackground<ServerOutcome<QString>>(
-        [source, staged, stagingFolder]() -> ServerOutcome<QString> {
-            if (!QDir().mkpath(stagingFolder))
-                return ServerFailure::file(QStringLiteral("The folder for unsent files could not be made."));
+    std::function<ServerOutcome<QString>()> copyAndHash = [source, staged, stagingFolder]() -> ServerOutcome<QString> {
+        if (!QDir().mkpath(stagingFolder))
+            return ServerFailure::file(QStringLiteral("The folder for unsent files could not be made."));
+        QFile::remove(staged);
+        if (!QFile::copy(source, staged)) {
             QFile::remove(staged);
-            if (!QFile::copy(source, staged)) {
-                QFile::remove(staged);
-                return ServerFailure::file(QStringLiteral("“%1” could not be read.").arg(QFileInfo(source).fileName()));
-            }
-            const Result<QString> hash = ServerHash::hexFile(staged);
-            if (!hash) {
-                QFile::remove(staged);
-                return ServerFailure::file(hash.error());
-            }
-            return hash.value();
-        });
+            return ServerFailure::file(QStringLiteral("“%1” could not be read.").arg(QFileInfo(source).fileName()));
+        }
+        const Result<QString> hash = ServerHash::hexFile(staged);
+        if (!hash) {
+            QFile::remove(staged);
+            return ServerFailure::file(hash.error());
+        }
+        return hash.value();
+    };
+    ServerOutcome<QString> hashed = co_await SyncTasks::inBackground<ServerOutcome<QString>>(std::move(copyAndHash));
     const std::shared_ptr<ServerSyncCoordinator> self = weak.lock();
     if (!self || self->m_latestFilePush.value(relative) != token) {
         // Superseded by a newer staging of the path, or nobody is left.
