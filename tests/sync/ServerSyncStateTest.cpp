@@ -1,3 +1,4 @@
+#include "tests/QStringPrinting.h"
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/sync/ServerSyncState.h"
 

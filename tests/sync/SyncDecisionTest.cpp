@@ -1,3 +1,4 @@
+#include "tests/QStringPrinting.h"
 #include "VeltoCore/sync/SyncDecision.h"
 #include "VeltoCore/sync/SyncPhase.h"
 

@@ -1,3 +1,4 @@
+#include "tests/QStringPrinting.h"
 #include "SyncTestBed.h"
 
 #include "VeltoCore/cloud/ServerHash.h"

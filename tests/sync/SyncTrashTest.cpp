@@ -1,3 +1,4 @@
+#include "tests/QStringPrinting.h"
 #include "VeltoCore/sync/SyncTrash.h"
 
 #include <QDir>
