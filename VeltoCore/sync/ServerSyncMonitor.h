@@ -145,6 +145,7 @@ private:
     ServerSyncMonitor(std::shared_ptr<ServerAPI> api, const QString &syncFolder, SyncHooks hooks,
                       std::shared_ptr<SyncSocketConnector> connector);
 
+    void notePush(const QString &text, const QString &relative);
     bool conditionalAdoption(const QString &relative, const std::optional<QString> &expected, const QString &text);
     std::optional<QString> documentMerge(const QString &base, const QString &local, const QString &remote,
                                          const QString &relative) const;

@@ -103,6 +103,13 @@ void ServerSyncState::load()
             m_manifestRev = rev.toInteger();
             m_docs = *docs;
             m_files = stamps;
+            // Notes of pushes: a record that does not read is only lost
+            // help, never a reason to doubt the rest.
+            const QJsonObject pushed = object.value(QLatin1StringView("pushed")).toObject();
+            for (auto it = pushed.begin(); it != pushed.end(); ++it) {
+                if (it->isString() && isContentHash(it->toString()))
+                    m_pushed.insert(it.key(), it->toString());
+            }
         }
     }
     m_manifestBase = readWhole(syncFolderPath(m_directory, manifestBaseFileName));
@@ -136,6 +143,15 @@ void ServerSyncState::save() const
     out.endObject();
     out.key(QLatin1StringView("manifestRev"));
     out.integer(m_manifestRev);
+    if (!m_pushed.isEmpty()) {
+        out.key(QLatin1StringView("pushed"));
+        out.beginObject();
+        for (auto it = m_pushed.cbegin(); it != m_pushed.cend(); ++it) {
+            out.key(it.key());
+            out.string(it.value());
+        }
+        out.endObject();
+    }
     out.endObject();
     QByteArray bytes = out.take();
     bytes.append('\n');
@@ -176,12 +192,11 @@ QStringList ServerSyncState::seenHashes(const QString &relative) const
     return m_docs.value(relative).seenHashes;
 }
 
-std::optional<QString> ServerSyncState::baseText(const QString &relative) const
+std::optional<QString> ServerSyncState::readBase(const QString &hash) const
 {
-    const auto it = m_docs.constFind(relative);
-    if (it == m_docs.cend() || !isContentHash(it->baseHash))
+    if (!isContentHash(hash))
         return std::nullopt;
-    const std::optional<QByteArray> bytes = readWhole(basePath(it->baseHash));
+    const std::optional<QByteArray> bytes = readWhole(basePath(hash));
     if (!bytes)
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -189,6 +204,45 @@ std::optional<QString> ServerSyncState::baseText(const QString &relative) const
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+bool ServerSyncState::writeBase(const QString &text, const QString &hash) const
+{
+    if (!isContentHash(hash))
+        return false;
+    AtomicFile::Options options;
+    options.createFolders = true;
+    return bool(AtomicFile::writeText(basePath(hash), text, options));
+}
+
+std::optional<QString> ServerSyncState::baseText(const QString &relative) const
+{
+    const auto it = m_docs.constFind(relative);
+    if (it == m_docs.cend())
+        return std::nullopt;
+    return readBase(it->baseHash);
+}
+
+std::optional<QString> ServerSyncState::pushedHash(const QString &relative) const
+{
+    const auto it = m_pushed.constFind(relative);
+    if (it == m_pushed.cend())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<QString> ServerSyncState::pushedText(const QString &relative) const
+{
+    const std::optional<QString> hash = pushedHash(relative);
+    return hash ? readBase(*hash) : std::nullopt;
+}
+
+void ServerSyncState::notePush(const QString &text, const QString &hash, const QString &relative)
+{
+    if (m_pushed.value(relative) == hash || !writeBase(text, hash))
+        return;
+    m_pushed.insert(relative, hash);
+    save();
 }
 
 std::optional<QString> ServerSyncState::fileStamp(const QString &relative) const
@@ -201,12 +255,9 @@ std::optional<QString> ServerSyncState::fileStamp(const QString &relative) const
 
 void ServerSyncState::recordBase(const QString &text, const QString &hash, const QString &relative)
 {
-    if (!isContentHash(hash))
+    if (!writeBase(text, hash))
         return;
-    AtomicFile::Options options;
-    options.createFolders = true;
-    if (!AtomicFile::writeText(basePath(hash), text, options))
-        return;
+    m_pushed.remove(relative);
     const auto old = m_docs.constFind(relative);
     const bool existed = old != m_docs.cend();
     const QString oldHash = existed ? old->baseHash : QString();
@@ -224,6 +275,7 @@ void ServerSyncState::recordBase(const QString &text, const QString &hash, const
 void ServerSyncState::forgetDocument(const QString &relative)
 {
     m_docs.remove(relative);
+    m_pushed.remove(relative);
     save();
 }
 
@@ -232,6 +284,8 @@ void ServerSyncState::renameDocument(const QString &from, const QString &to)
     if (from == to || !m_docs.contains(from))
         return;
     m_docs.insert(to, m_docs.take(from));
+    m_pushed.remove(from);
+    m_pushed.remove(to);
     save();
 }
 
@@ -266,6 +320,8 @@ void ServerSyncState::pruneBases(const QStringList &keep)
     QSet<QString> kept(keep.cbegin(), keep.cend());
     for (const DocState &state : std::as_const(m_docs))
         kept.insert(state.baseHash);
+    for (const QString &hash : std::as_const(m_pushed))
+        kept.insert(hash);
     const QDir bases(QDir(m_directory).filePath(QLatin1StringView(basesFolderName)));
     const QStringList names = bases.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {

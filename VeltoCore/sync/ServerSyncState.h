@@ -23,6 +23,12 @@
 // A base file is named by the hash the server gave for its text, so only a
 // hash of the form the service uses (64 lower-case hexadecimal digits) is
 // ever taken: anything else could name a path outside the folder.
+//
+// Before a document's text is sent, it is noted as pushed ("pushed" in
+// "sync-state.json", the text among the base files): when the program ends
+// after the server stored the text but before its answer was recorded, the
+// next pull recognises the server's copy as its own and takes it as the
+// base, instead of meeting the newer local text as a conflict.
 namespace velto {
 
 class ServerSyncState {
@@ -62,11 +68,17 @@ public:
     std::optional<QString> baseText(const QString &relative) const;
     std::optional<QString> fileStamp(const QString &relative) const;
     QStringList trackedFiles() const { return m_files.keys(); }
+    // The hash and text of a push not yet answered.
+    std::optional<QString> pushedHash(const QString &relative) const;
+    std::optional<QString> pushedText(const QString &relative) const;
 
     // The text becomes the document's base. Nothing changes when the hash
     // is not a content hash or the base file cannot be written.
     void recordBase(const QString &text, const QString &hash, const QString &relative);
     void forgetDocument(const QString &relative);
+    // Notes the text about to be sent (nothing when the hash is not a
+    // content hash or its file cannot be written).
+    void notePush(const QString &text, const QString &hash, const QString &relative);
     void renameDocument(const QString &from, const QString &to);
     void recordManifestBase(const QByteArray &manifest, qint64 rev);
     void setFileStamp(const QString &stamp, const QString &relative);
@@ -83,12 +95,15 @@ public:
 
 private:
     QString basePath(const QString &hash) const;
+    std::optional<QString> readBase(const QString &hash) const;
+    bool writeBase(const QString &text, const QString &hash) const;
     void load();
 
     QString m_directory;
     qint64 m_manifestRev = -1;
     QMap<QString, DocState> m_docs;
     QMap<QString, QString> m_files;
+    QMap<QString, QString> m_pushed;
     std::optional<QByteArray> m_manifestBase;
 };
 

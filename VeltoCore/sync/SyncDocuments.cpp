@@ -51,6 +51,14 @@ bool ServerSyncMonitor::adoptRemoteText(const QString &text, const QString &hash
     return true;
 }
 
+void ServerSyncMonitor::notePush(const QString &text, const QString &relative)
+{
+    // The server's hash of a sealed text is not the hash of the plain one,
+    // so in an encrypted project a note would never be recognised.
+    if (!m_api->e2eeKey())
+        m_state->notePush(text, ServerHash::hex(text), relative);
+}
+
 std::optional<ServerAPI::Base> ServerSyncMonitor::storedBase(const QString &relative) const
 {
     const std::optional<QString> hash = m_state->baseHash(relative);
@@ -86,6 +94,12 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
         if (!fetched)
             co_return fetched.failure();
         const ServerDocument remote = fetched.value();
+        // The server holds a text this client sent but never heard back
+        // about (the program ended in between): that text is the base.
+        if (m_state->pushedHash(relative) == remote.hash) {
+            if (const std::optional<QString> pushed = m_state->pushedText(relative))
+                m_state->recordBase(*pushed, remote.hash, relative);
+        }
         const std::optional<QString> knownHash = m_state->baseHash(relative);
         const std::optional<QString> base = m_state->baseText(relative);
         const std::optional<QString> local = m_hooks.localText(relative);
@@ -143,6 +157,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString t
     const std::optional<ServerAPI::Base> base = storedBase(relative);
     if (base && base->text == text && ServerHash::hex(text) == base->hash)
         co_return ServerNothing{};
+    notePush(text, relative);
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, base));
     if (!saved)
         co_return saved.failure();
@@ -167,6 +182,7 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocument(QString text,
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocumentLocked(QString text, QString relative)
 {
     const std::optional<ServerAPI::Base> noBase;
+    notePush(text, relative);
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, noBase));
     if (!saved)
         co_return saved.failure();

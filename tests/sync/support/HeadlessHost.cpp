@@ -236,6 +236,20 @@ QStringList itemFileNames(const QByteArray &manifest)
     return names;
 }
 
+QStringList itemTitles(const QByteArray &manifest)
+{
+    QStringList titles;
+    if (const Result<ProjectManifest> decoded = ProjectManifest::decode(manifest)) {
+        QList<BinderItem> walk = decoded->items;
+        while (!walk.isEmpty()) {
+            const BinderItem item = walk.takeFirst();
+            titles.append(item.title);
+            walk = item.children + walk;
+        }
+    }
+    return titles;
+}
+
 QStringList itemIDs(const QByteArray &manifest)
 {
     QStringList names;

@@ -92,5 +92,6 @@ QByteArray manifestWith(const QJsonArray &items, const QString &title = QStringL
 // The file names of a manifest's items, at every depth, in order.
 QStringList itemFileNames(const QByteArray &manifest);
 QStringList itemIDs(const QByteArray &manifest);
+QStringList itemTitles(const QByteArray &manifest);
 
 } // namespace velto::synctest

@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 
 #include <cstdio>
 
@@ -44,14 +45,15 @@ QString argument(const QStringList &arguments, const QString &name, const QStrin
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
 }
 
-QByteArray withItem(const QByteArray &manifest, const QString &id)
+// The manifest with one more item, titled with the edit's mark.
+QByteArray withItem(const QByteArray &manifest, const QString &mark)
 {
     QJsonObject object = QJsonDocument::fromJson(manifest).object();
     QJsonArray items = object.value(QStringLiteral("items")).toArray();
-    items.append(synctest::documentItem(id, id, QString()));
-    QJsonObject last = items.last().toObject();
-    last.remove(QStringLiteral("fileName"));
-    items.replace(items.size() - 1, last);
+    const QUuid id = QUuid::createUuidV5(QUuid(QStringLiteral("{6f1c7a52-3d1e-4b0a-9a55-7c4e2d9b0f76}")), mark);
+    QJsonObject item = synctest::documentItem(id.toString(QUuid::WithoutBraces).toUpper(), mark, QString());
+    item.remove(QStringLiteral("fileName"));
+    items.append(item);
     object.insert(QStringLiteral("items"), items);
     return QJsonDocument(object).toJson();
 }
