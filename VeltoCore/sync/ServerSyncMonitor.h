@@ -103,6 +103,12 @@ public:
     Task<Outcome> createDocument(QString text, QString relative);
     Task<Outcome> createDocumentLocked(QString text, QString relative);
     Task<void> forgetDocument(QString relative);
+    // The push worker's delivery of a queued text. The owner's current
+    // text of the document goes instead when it has one: it holds the
+    // queued text and whatever came after it, a merge the owner took in
+    // among them, whereas the queued text, sent against a base that moved
+    // on since, would undo the other writer's part of that merge.
+    Task<Outcome> pushQueuedDocument(QString queued, QString relative, bool create);
     Task<void> renameDocumentState(QString from, QString to);
     Task<Outcome> pushDocumentRename(QString from, QString to, QString text);
 

@@ -253,6 +253,20 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
     co_return versionNotTaken();
 }
 
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushQueuedDocument(QString queued, QString relative, bool create)
+{
+    const QString key = documentKey(relative);
+    co_await acquire(key);
+    const QString text = m_hooks.localText(relative).value_or(queued);
+    std::optional<Outcome> outcome;
+    if (create)
+        outcome.emplace(co_await createDocumentLocked(text, relative));
+    else
+        outcome.emplace(co_await pushDocumentLocked(text, relative));
+    release(key);
+    co_return *outcome;
+}
+
 Task<void> ServerSyncMonitor::forgetDocument(QString relative)
 {
     const QString key = documentKey(relative);

@@ -178,13 +178,9 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
     for (const PendingDocumentWrite &write : std::as_const(snapshot.writes)) {
         if (!m_outbox || !m_outbox->writes.contains(write))
             continue;
-        std::optional<Outcome> pushed;
-        if (write.create)
-            pushed.emplace(co_await m_monitor->createDocument(write.text, write.relative));
-        else
-            pushed.emplace(co_await m_monitor->pushDocument(write.text, write.relative));
-        if (!*pushed) {
-            note(pushed->failure());
+        Outcome pushed = co_await m_monitor->pushQueuedDocument(write.text, write.relative, write.create);
+        if (!pushed) {
+            note(pushed.failure());
             continue;
         }
         // A newer text queued during the request is another entry and stays.

@@ -113,7 +113,7 @@ QString appendToSection(const QString &text, const QString &owner, const QString
 // The calls block this thread, so nothing of the engine runs in between.
 void editAsAnotherWriter(ServerAPI &api, const QString &path, const std::function<QString(QString)> &change)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
         const ServerOutcome<ServerDocument> current = cloudtest::waitFor(api.document(path));
         ASSERT_TRUE(current.ok());
         const ServerOutcome<ServerSaveOutcome> saved =
@@ -219,17 +219,13 @@ TEST(SyncFaultTest, StormsOfRefusalsEndWithEveryEditKept)
     ServerAPI other(bed.link(), std::nullopt, "other-writer");
     for (int round = 1; round <= 12; ++round) {
         // The other writer keeps saving while this one pushes: each push
-        // meets a newer server text (merged there), and some are refused
-        // outright with the server's current text (409).
+        // meets a newer server text, which the server merges in some rounds
+        // and in others refuses outright with its current text (409).
+        bed.server().post("/__test/modes", QJsonObject{{"merge", random() % 2 == 0}});
         const QString theirs = QString("storm-%1-1").arg(round);
         editAsAnotherWriter(other, "Draft/a.md",
                             [&theirs](QString text) { return appendToSection(text, "there", theirs); });
         made.append(theirs);
-        if (random() % 2 == 0) {
-            const QJsonObject current = cloudtest::heldDocument(bed.server(), "p1", "Draft/a.md");
-            cloudtest::answerJson(bed.server(), "PUT /api/p/:id/doc", 409,
-                                  QJsonObject{{"current", current.value("text")}, {"hash", current.value("hash")}});
-        }
         const QString mine = QString("storm-%1-0").arg(round);
         client.host->editDocument("Draft/a.md", appendToSection(*client.host->localText("Draft/a.md"), "here", mine));
         made.append(mine);
