@@ -83,6 +83,7 @@ public:
     Task<Outcome> uploadResourceFile(QString file, QString relative);
     // Checks the server's state again before anything is removed here.
     Task<bool> applyRemoteFileDeletion(QString relative);
+    static constexpr double emptyFileListRecheckSeconds = 2;
 
     // Documents.
     Task<Outcome> pullDocument(QString relative);

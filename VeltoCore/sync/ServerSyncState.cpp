@@ -155,7 +155,12 @@ void ServerSyncState::save() const
     out.endObject();
     QByteArray bytes = out.take();
     bytes.append('\n');
-    (void)AtomicFile::write(syncFolderPath(m_directory, stateFileName), bytes);
+    // Rewritten after every change: atomic, but not flushed to the disk
+    // each time. A power cut leaves the previous state (older bases, which
+    // at worst give a conflict copy), never a torn file.
+    AtomicFile::Options options;
+    options.durable = false;
+    (void)AtomicFile::write(syncFolderPath(m_directory, stateFileName), bytes, options);
 }
 
 bool ServerSyncState::isContentHash(const QString &hash)

@@ -47,6 +47,17 @@ Task<bool> ServerSyncMonitor::applyRemoteFileDeletion(QString relative)
     const QString key = resourceKey(relative);
     co_await acquire(key);
     ServerOutcome<ServerProjectState> state = co_await SyncTasks::send(m_api->state());
+    // An empty list while other files are known here looks just like a
+    // server that lost its list for a moment: it confirms the deletion only
+    // when a second look, a little later, finds it empty still.
+    const auto listsNothingElse = [this, &relative](const ServerOutcome<ServerProjectState> &answer) {
+        return answer && answer->files && answer->files->isEmpty()
+               && m_state->trackedFiles() != QStringList{relative};
+    };
+    if (listsNothingElse(state)) {
+        (void)co_await SyncTasks::sleepFor(emptyFileListRecheckSeconds);
+        state = co_await SyncTasks::send(m_api->state());
+    }
     // A state that lists no files cannot confirm that this one is gone: a
     // reply without its file list deletes nothing here.
     if (!state || !state->files) {

@@ -94,14 +94,33 @@ TEST(SyncSafetyTest, AFileListThatIsEmptyForAMomentNeverDeletesLocalResources)
     EXPECT_EQ(client.host->fileBytes("Images/a.png"), QByteArray("aaa"));
     EXPECT_EQ(client.host->fileBytes("Images/b.png"), QByteArray("bbb"));
     EXPECT_EQ(monitor.state().trackedFiles(), (QStringList{"Images/a.png", "Images/b.png"}));
-
-    // Once the list is back, a real deletion still reaches the working copy.
+    // A deletion notice meets a state whose file list is empty once: the
+    // second look finds both files, and nothing is removed.
     cloudtest::setModes(bed.server(), QJsonObject{{"state", "normal"}});
+    const TimeScale fast(0.05);
+    cloudtest::answerJson(bed.server(), "GET /api/p/:id/state", 200,
+                          QJsonObject{{"rev", bed.serverRev()}, {"title", "Novel"}, {"docs", QJsonArray{}},
+                                      {"files", QJsonArray{}}});
+    finishVoid(monitor.handleControlEvent(ControlEvent::fileChanged("Images/a.png", true)));
+    EXPECT_TRUE(client.host->resourceDeletions.isEmpty());
+    EXPECT_EQ(client.host->fileBytes("Images/a.png"), QByteArray("aaa"));
+
+    // Once the list is back, a real deletion still reaches the working copy,
     bed.deleteFile("Images/a.png");
     ASSERT_TRUE(finish(monitor.sweep())->ok());
     EXPECT_EQ(client.host->resourceDeletions, QStringList{"Images/a.png"});
     EXPECT_FALSE(client.host->fileBytes("Images/a.png"));
     EXPECT_EQ(client.host->fileBytes("Images/b.png"), QByteArray("bbb"));
+    // and so does a deletion of every file, which leaves the list empty at
+    // both looks.
+    bed.putResource("Images/c.png", "ccc");
+    ASSERT_TRUE(finish(monitor.sweep())->ok());
+    bed.deleteFile("Images/b.png");
+    bed.deleteFile("Images/c.png");
+    finishVoid(monitor.handleControlEvent(ControlEvent::fileChanged("Images/b.png", true)));
+    finishVoid(monitor.handleControlEvent(ControlEvent::fileChanged("Images/c.png", true)));
+    EXPECT_EQ(client.host->resourceDeletions, (QStringList{"Images/a.png", "Images/b.png", "Images/c.png"}));
+    EXPECT_TRUE(monitor.state().trackedFiles().isEmpty());
 }
 
 TEST(SyncSafetyTest, ATransferThatEndsAfterTheWindowClosedNeverMovesTheBaseForward)
