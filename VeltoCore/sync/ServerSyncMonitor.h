@@ -131,6 +131,8 @@ public:
 
     // The sweep: true when it did work.
     Task<ServerOutcome<bool>> sweep();
+    // A failed pull that another document's pull would not meet as well.
+    static bool concernsOneDocument(const ServerFailure &failure);
     void startSweepLoop();
     // Books a failed sweep; true when live sync must end.
     Task<bool> handleSweepError(ServerFailure failure);
@@ -160,6 +162,8 @@ private:
                                     QString relative);
     Task<Outcome> pushDocumentRenameLocked(QString from, QString to, QString text);
     bool handOverManifest(const QByteArray &manifest, qint64 rev);
+    // The sweep's resource part: downloads and deletions by file stamp.
+    Task<bool> sweepFiles(ServerProjectState server);
     void beginPull();
     void endPullSoon();
     void endPull();

@@ -117,6 +117,29 @@ void ServerSyncState::load()
 
 void ServerSyncState::save() const
 {
+    if (m_batches > 0 && m_lastWrite.isValid() && !m_lastWrite.hasExpired(batchWriteIntervalMs)) {
+        m_unsaved = true;
+        return;
+    }
+    writeFile();
+}
+
+ServerSyncState::SaveBatch::SaveBatch(std::shared_ptr<ServerSyncState> state) : m_state(std::move(state))
+{
+    ++m_state->m_batches;
+}
+
+ServerSyncState::SaveBatch::~SaveBatch()
+{
+    if (--m_state->m_batches == 0 && m_state->m_unsaved)
+        m_state->writeFile();
+}
+
+void ServerSyncState::writeFile() const
+{
+    m_unsaved = false;
+    m_lastWrite.start();
+    ++m_writes;
     JsonWriter::Stream out(JsonWriter::Style::Pretty, 256 + m_docs.size() * 160 + m_files.size() * 64);
     out.beginObject();
     out.key(QLatin1StringView("docs"));
@@ -215,8 +238,12 @@ bool ServerSyncState::writeBase(const QString &text, const QString &hash) const
 {
     if (!isContentHash(hash))
         return false;
+    // Bookkeeping, like "sync-state.json": not flushed to the disk. A base
+    // a power cut took reads as another text under its hash, which at worst
+    // makes the next merge keep a conflict copy.
     AtomicFile::Options options;
     options.createFolders = true;
+    options.durable = false;
     return bool(AtomicFile::writeText(basePath(hash), text, options));
 }
 
@@ -247,7 +274,7 @@ void ServerSyncState::notePush(const QString &text, const QString &hash, const Q
     if (m_pushed.value(relative) == hash || !writeBase(text, hash))
         return;
     m_pushed.insert(relative, hash);
-    save();
+    writeFile();
 }
 
 std::optional<QString> ServerSyncState::fileStamp(const QString &relative) const
@@ -298,7 +325,9 @@ void ServerSyncState::recordManifestBase(const QByteArray &manifest, qint64 rev)
 {
     m_manifestRev = rev;
     m_manifestBase = manifest;
-    (void)AtomicFile::write(syncFolderPath(m_directory, manifestBaseFileName), manifest);
+    AtomicFile::Options options;
+    options.durable = false;
+    (void)AtomicFile::write(syncFolderPath(m_directory, manifestBaseFileName), manifest, options);
     save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,27 @@ public:
     void pruneBases(const QStringList &keep);
     void save() const;
 
+    // While a batch is open (a sweep that may take in thousands of
+    // documents), "sync-state.json" is written at most every
+    // batchWriteIntervalMs and once more when the batch closes, instead of
+    // after every change: each write costs a new file. A state lost by a
+    // crash in between is an older one, whose bases the next pull recognises
+    // or merges against; a pushed text is still noted on disk before it is
+    // sent.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(std::shared_ptr<ServerSyncState> state);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch &) = delete;
+        SaveBatch &operator=(const SaveBatch &) = delete;
+
+    private:
+        std::shared_ptr<ServerSyncState> m_state;
+    };
+    static constexpr int batchWriteIntervalMs = 250;
+    // How many times "sync-state.json" was written (for tests and benchmarks).
+    qint64 writes() const { return m_writes; }
+
     // 64 lower-case hexadecimal digits.
     static bool isContentHash(const QString &hash);
     // "<bytes>-<mtime>".
@@ -98,6 +120,7 @@ private:
     std::optional<QString> readBase(const QString &hash) const;
     bool writeBase(const QString &text, const QString &hash) const;
     void load();
+    void writeFile() const;
 
     QString m_directory;
     qint64 m_manifestRev = -1;
@@ -105,6 +128,10 @@ private:
     QMap<QString, QString> m_files;
     QMap<QString, QString> m_pushed;
     std::optional<QByteArray> m_manifestBase;
+    mutable int m_batches = 0;
+    mutable bool m_unsaved = false;
+    mutable QElapsedTimer m_lastWrite;
+    mutable qint64 m_writes = 0;
 };
 
 } // namespace velto

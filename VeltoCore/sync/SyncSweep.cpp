@@ -15,6 +15,7 @@ namespace velto {
 
 Task<ServerOutcome<bool>> ServerSyncMonitor::sweep()
 {
+    const ServerSyncState::SaveBatch batch(m_state);
     ServerOutcome<ServerProjectState> fetched = co_await SyncTasks::send(m_api->state());
     if (!fetched)
         co_return fetched.failure();
@@ -30,6 +31,13 @@ Task<ServerOutcome<bool>> ServerSyncMonitor::sweep()
             co_return pulled.failure();
     }
 
+    // A document the server will not hand over (a text that does not open,
+    // a refusal of that one path) must not hold back every document after
+    // it, sweep after sweep: the others are pulled, and the sweep then fails
+    // with the first such error, as it would have at once. A failure that
+    // no other request could escape (no connection, the link refused, the
+    // server failing) ends the sweep there.
+    std::optional<ServerFailure> documentFailure;
     for (const ServerDocState &doc : server.docs) {
         if (!isSafePath(doc.path))
             continue;
@@ -40,11 +48,41 @@ Task<ServerOutcome<bool>> ServerSyncMonitor::sweep()
         co_await acquire(key);
         Outcome pulled = co_await pullDocumentLocked(doc.path);
         release(key);
-        if (!pulled)
-            co_return pulled.failure();
+        if (!pulled) {
+            if (!concernsOneDocument(pulled.failure()))
+                co_return pulled.failure();
+            if (!documentFailure)
+                documentFailure = pulled.failure();
+            continue;
+        }
         changed = true;
     }
+    const bool files = co_await sweepFiles(server);
+    if (documentFailure)
+        co_return *documentFailure;
+    co_return changed || files;
+}
 
+bool ServerSyncMonitor::concernsOneDocument(const ServerFailure &failure)
+{
+    switch (failure.kind) {
+    case ServerFailure::Kind::malformed:
+    case ServerFailure::Kind::encryption:
+    case ServerFailure::Kind::refused:
+    case ServerFailure::Kind::file:
+        return true;
+    case ServerFailure::Kind::server: {
+        const qint64 status = failure.server ? failure.server->status : 0;
+        return status >= 400 && status < 500 && status != 401 && status != 403 && status != 407 && status != 429;
+    }
+    default:
+        return false;
+    }
+}
+
+Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server)
+{
+    bool changed = false;
     if (!server.files)
         co_return changed;
     QList<ServerFileState> files;

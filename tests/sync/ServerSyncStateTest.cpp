@@ -3,8 +3,10 @@
 #include "VeltoCore/sync/ServerSyncState.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
@@ -149,4 +151,41 @@ TEST(ServerSyncStateTest, MonitorsOfOneFolderShareOneState)
     EXPECT_EQ(first.get(), second.get());
     QTemporaryDir other;
     EXPECT_NE(ServerSyncState::shared(other.path()).get(), first.get());
+}
+
+TEST(ServerSyncStateTest, ABatchWritesTheStateRarelyButNotesPushesAtOnceAndLeavesEverythingOnDisk)
+{
+    QTemporaryDir dir;
+    auto state = std::make_shared<ServerSyncState>(dir.path());
+    const auto onDisk = [&dir] { return ServerSyncState(dir.path()); };
+    {
+        const ServerSyncState::SaveBatch batch(state);
+        const qint64 before = state->writes();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 200; ++i) {
+            const QString text = QString("text %1").arg(i);
+            state->recordBase(text, ServerHash::hex(text), QString("Draft/%1.md").arg(i));
+        }
+        // One write at the start, then at most one a write interval.
+        EXPECT_LE(state->writes() - before, 2 + timer.elapsed() / ServerSyncState::batchWriteIntervalMs);
+        // A text about to be sent is on disk before the call returns.
+        state->notePush("sent", ServerHash::hex("sent"), "Draft/0.md");
+        EXPECT_EQ(onDisk().pushedText("Draft/0.md"), QString("sent"));
+        timer.restart();
+        state->recordBase("after", ServerHash::hex("after"), "Draft/1.md");
+        if (timer.elapsed() < ServerSyncState::batchWriteIntervalMs) {
+            EXPECT_NE(onDisk().baseText("Draft/1.md"), QString("after"));
+        }
+    }
+    // Closing the batch writes what it held back.
+    const ServerSyncState read = onDisk();
+    EXPECT_EQ(read.docs().size(), 200);
+    EXPECT_EQ(read.baseText("Draft/1.md"), QString("after"));
+    EXPECT_EQ(read.baseText("Draft/199.md"), QString("text 199"));
+    // Outside a batch every change is written through.
+    const qint64 before = state->writes();
+    state->setFileStamp("1-2", "img.png");
+    EXPECT_EQ(state->writes(), before + 1);
+    EXPECT_EQ(onDisk().fileStamp("img.png"), QString("1-2"));
 }

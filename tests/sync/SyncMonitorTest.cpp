@@ -356,6 +356,19 @@ TEST(SyncMonitorTest, AnIdleSweepCostsOneRequestAndAFirstSweepTakesEverythingIn)
     EXPECT_EQ(failed.failure().description(), "busy");
     EXPECT_FALSE(monitor.isHeld(ServerSyncMonitor::documentKey("Draft/1.md")));
     EXPECT_EQ(client.host->localText("Draft/2.md"), QString("two\n"));
+
+    // A document the server keeps refusing holds back no other: the rest
+    // are pulled, and the sweep still fails with that document's error.
+    bed.server().fail(QJsonObject{{"route", "GET /api/p/:id/doc"},
+                                  {"status", 422},
+                                  {"json", QJsonObject{{"error", "That text cannot be read."}}},
+                                  {"count", 5},
+                                  {"path", "Draft/1.md"}});
+    const ServerOutcome<bool> partly = *finish(monitor.sweep());
+    ASSERT_FALSE(partly);
+    EXPECT_EQ(partly.failure().description(), "That text cannot be read.");
+    EXPECT_EQ(client.host->localText("Draft/1.md"), QString("one\n"));
+    EXPECT_EQ(client.host->localText("Draft/2.md"), QString("two again\n"));
 }
 
 TEST(SyncMonitorTest, FailedSweepsBackOffAndThreeRefusalsInARowStopLiveSync)

@@ -40,12 +40,16 @@ export class Router {
     this.failures.set(key, list);
   }
 
-  takeFailure(key) {
+  // The first injection of the route that applies to the request: one
+  // with a "path" applies only to requests whose query names that path.
+  takeFailure(key, url) {
     const list = this.failures.get(key);
     if (!list || list.length === 0) return null;
-    const failure = list[0];
+    const at = list.findIndex((f) => appliesTo(f, url));
+    if (at < 0) return null;
+    const failure = list[at];
     failure.count -= 1;
-    if (failure.count <= 0) list.shift();
+    if (failure.count <= 0) list.splice(at, 1);
     return failure;
   }
 
@@ -57,8 +61,8 @@ export class Router {
     for (const route of this.routes) {
       if (route.method !== req.method || !route.match(path)) continue;
       const list = this.failures.get(`${route.method} ${route.pattern}`);
-      if (!list || list.length === 0 || list[0].drop !== kind) return false;
-      this.takeFailure(`${route.method} ${route.pattern}`);
+      if (list?.find((f) => appliesTo(f, url))?.drop !== kind) return false;
+      this.takeFailure(`${route.method} ${route.pattern}`, url);
       this.log.push({ listener: 'main', method: req.method, path: url.pathname, rawPath: req.url.split('?')[0], query: url.search, dropped: kind });
       return true;
     }
@@ -113,7 +117,7 @@ export class Router {
       if (route.method !== req.method) continue;
       const params = route.match(path);
       if (!params) continue;
-      const failure = this.takeFailure(`${route.method} ${route.pattern}`);
+      const failure = this.takeFailure(`${route.method} ${route.pattern}`, url);
       if (failure) {
         if (failure.delayMs) await sleep(failure.delayMs);
         // The request never reaches the route, and no answer comes.
@@ -136,6 +140,10 @@ export class Router {
     }
     return sendText(res, 404, '<html><body><h1>Not Found</h1></body></html>', 'text/html');
   }
+}
+
+function appliesTo(failure, url) {
+  return failure.path === undefined || url?.searchParams.get('path') === failure.path;
 }
 
 // A body as the log keeps it: its text when small, and always its size and
