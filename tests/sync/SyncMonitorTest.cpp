@@ -1,5 +1,6 @@
 #include "tests/QStringPrinting.h"
 #include "SyncTestBed.h"
+#include "TestFiles.h"
 
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/sync/ServerSyncMonitor.h"
