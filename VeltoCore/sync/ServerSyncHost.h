@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/sync/ControlEvent.h"
+#include "VeltoCore/sync/ServerSyncStatus.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,35 +11,10 @@
 #include <memory>
 #include <optional>
 
-// What the sync engine reports about a linked project, and the protocol
-// through which it reaches the project's document model (the host: the
-// application's project model, or a headless host in a tool or a test).
+// The protocol through which the sync engine reaches the project's
+// document model (the host: the application's project model, or a headless
+// host in a tool or a test).
 namespace velto {
-
-// The cloud sync phase.
-struct ServerSyncPhase {
-    enum class Kind { synced, failed, idle, syncing, offline };
-
-    Kind kind = Kind::idle;
-    QDateTime at;    // synced: when the last synchronisation completed
-    QString message; // failed: why, for the writer
-
-    friend bool operator==(const ServerSyncPhase &, const ServerSyncPhase &) = default;
-
-    static ServerSyncPhase synced(QDateTime at) { return {Kind::synced, std::move(at), {}}; }
-    static ServerSyncPhase failed(QString message) { return {Kind::failed, {}, std::move(message)}; }
-    static ServerSyncPhase idle() { return {}; }
-    static ServerSyncPhase syncing() { return {Kind::syncing, {}, {}}; }
-};
-
-struct ServerSyncActivity {
-    qint64 uploading = 0;   // push passes under way
-    qint64 downloading = 0; // pulls in progress, as the monitor last said
-    bool connected = false; // the control channel, as the monitor last said
-    std::optional<QDateTime> lastSynced;
-    std::optional<QString> lastError;
-    friend bool operator==(const ServerSyncActivity &, const ServerSyncActivity &) = default;
-};
 
 // Every requirement is called on the engine's thread (the one that made
 // the coordinator), never concurrently with another. Relative paths are the

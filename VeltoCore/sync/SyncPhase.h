@@ -23,8 +23,20 @@ struct SyncPhase {
     friend bool operator==(const SyncPhase &, const SyncPhase &) = default;
 
     bool isBusy() const { return kind != Kind::synced; }
-    // The icon theme name of the phase.
-    QString symbolName() const;
+    // The symbol of the phase, by the program's symbol names (the panels
+    // map each to a theme icon).
+    QString symbolName() const
+    {
+        switch (kind) {
+        case Kind::synced:
+            return QStringLiteral("checkmark.icloud");
+        case Kind::saving:
+            return QStringLiteral("ellipsis.circle");
+        case Kind::syncing:
+            return QStringLiteral("arrow.triangle.2.circlepath");
+        }
+        return QStringLiteral("checkmark.icloud");
+    }
 };
 
 namespace SyncStatusProbe {
@@ -32,7 +44,11 @@ namespace SyncStatusProbe {
 // Whether a cloud drive is uploading or downloading any of the files.
 // Linux has no shared notion of a cloud-drive item's transfer state, so
 // no file is ever reported as moving.
-bool anyTransferring(const QStringList &files);
+inline bool anyTransferring(const QStringList &files)
+{
+    Q_UNUSED(files);
+    return false;
+}
 
 } // namespace SyncStatusProbe
 

@@ -53,7 +53,8 @@ TEST(SyncDecisionTest, PhasesCompareByCaseAndDateAndNoFileIsEverTransferring)
     EXPECT_FALSE(SyncPhase::synced().isBusy());
     EXPECT_TRUE(SyncPhase::saving().isBusy());
     EXPECT_TRUE(SyncPhase::syncing().isBusy());
-    EXPECT_EQ(SyncPhase::syncing().symbolName(), "state-sync");
+    EXPECT_EQ(SyncPhase::syncing().symbolName(), "arrow.triangle.2.circlepath");
+    EXPECT_EQ(SyncPhase::synced().symbolName(), "checkmark.icloud");
     EXPECT_FALSE(SyncStatusProbe::anyTransferring({}));
     EXPECT_FALSE(SyncStatusProbe::anyTransferring({"/etc/hostname", "/no/such/file"}));
 }
