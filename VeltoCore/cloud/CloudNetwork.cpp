@@ -1,5 +1,7 @@
 #include "VeltoCore/cloud/CloudNetwork.h"
 
+#include "VeltoCore/foundation/NetworkThread.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
@@ -107,13 +109,14 @@ struct SessionCoreBase {
 
 namespace {
 
-// The thread all cloud traffic runs on, started on first use and ended
-// when the application object goes away.
-class NetworkThread {
+// The thread all cloud traffic runs on (the process's network thread, which
+// the live document sessions share), with the context object of the cloud
+// clients there.
+class CloudThread {
 public:
-    static NetworkThread &instance()
+    static CloudThread &instance()
     {
-        static NetworkThread *thread = new NetworkThread; // ended by the post routine, never destroyed
+        static CloudThread *thread = new CloudThread; // ended by the post routine, never destroyed
         return *thread;
     }
 
@@ -121,13 +124,13 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         if (!m_thread) {
-            m_thread = new QThread;
-            m_thread->setObjectName(QStringLiteral("velto-cloud-network"));
+            m_thread = velto::NetworkThread::instance();
             m_context = new QObject;
             m_context->moveToThread(m_thread);
-            m_thread->start();
+            // Added after the thread's own routine, so it runs before that
+            // one ends the thread.
             static std::once_flag routine;
-            std::call_once(routine, [] { qAddPostRoutine([] { NetworkThread::instance().stop(); }); });
+            std::call_once(routine, [] { qAddPostRoutine([] { CloudThread::instance().stop(); }); });
         }
         return m_context;
     }
@@ -137,8 +140,8 @@ public:
         QMetaObject::invokeMethod(context(), std::move(task), Qt::QueuedConnection);
     }
 
-    // Run at exit: every session still open is closed on the thread, then
-    // the thread ends.
+    // Run at exit: every session still open is closed on the thread (which
+    // ends after this).
     void stop();
 
     // The sessions not yet closed, so the stop can close them.
@@ -206,17 +209,17 @@ void CloudNetworkSession::deliver(const std::shared_ptr<Delivery> &guard, Contin
 
 void CloudNetworkSession::runOnNetworkThread(std::function<void()> task)
 {
-    NetworkThread::instance().post(std::move(task));
+    CloudThread::instance().post(std::move(task));
 }
 
 QObject *CloudNetworkSession::networkThreadContext()
 {
-    return NetworkThread::instance().context();
+    return CloudThread::instance().context();
 }
 
 namespace {
 
-void NetworkThread::stop()
+void CloudThread::stop()
 {
     QThread *thread = nullptr;
     {
@@ -235,13 +238,11 @@ void NetworkThread::stop()
             }
             for (const auto &core : open)
                 core->close();
+            // Gone when the thread ends, right after this.
+            m_context->deleteLater();
         },
         Qt::BlockingQueuedConnection);
-    thread->quit();
-    thread->wait();
     QMutexLocker lock(&m_mutex);
-    delete m_context;
-    delete m_thread;
     m_thread = nullptr;
     m_context = nullptr;
 }
@@ -360,14 +361,14 @@ CloudNetworkSession::CloudNetworkSession(CloudNetworkOptions options)
     : m_options(std::move(options)), m_core(std::make_shared<Core>())
 {
     m_core->options = m_options;
-    NetworkThread &thread = NetworkThread::instance();
+    CloudThread &thread = CloudThread::instance();
     QMutexLocker lock(&thread.registryMutex);
     thread.registry.insert(m_core);
 }
 
 CloudNetworkSession::~CloudNetworkSession()
 {
-    NetworkThread &thread = NetworkThread::instance();
+    CloudThread &thread = CloudThread::instance();
     {
         QMutexLocker lock(&thread.registryMutex);
         thread.registry.erase(m_core);
@@ -378,7 +379,7 @@ CloudNetworkSession::~CloudNetworkSession()
 void CloudNetworkSession::send(HttpRequest request, QObject *context, AnswerWork work)
 {
     auto guard = makeGuard(context);
-    NetworkThread::instance().post([core = m_core, request = std::move(request), guard, work = std::move(work)] {
+    CloudThread::instance().post([core = m_core, request = std::move(request), guard, work = std::move(work)] {
         core->start(core, request, guard, work);
     });
 }
