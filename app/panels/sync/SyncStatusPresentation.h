@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/sync/ServerSyncStatus.h"
 #include "VeltoCore/sync/SyncPhase.h"
 
 #include <QLocale>

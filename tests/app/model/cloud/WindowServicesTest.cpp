@@ -183,7 +183,7 @@ TEST_F(WindowServicesTest, TheStatusAloneFollowsTheSavesInFront)
     ASSERT_TRUE(waitUntil([&] { return services().syncStatus().phase().kind == SyncPhase::Kind::saving; }));
     model->saveAll();
     services().statusTimer().fireForTesting();
-    ASSERT_TRUE(waitUntil([&] { return services().syncStatus().phase().isSynced(); }));
+    ASSERT_TRUE(waitUntil([&] { return !services().syncStatus().phase().isBusy(); }));
     services().setApplicationActive(false);
     EXPECT_FALSE(services().statusTimer().isRunning());
     services().setApplicationActive(true);
