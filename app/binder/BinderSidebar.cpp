@@ -16,6 +16,7 @@
 #include "app/binder/CollectionsPane.h"
 #include "app/binder/ResearchFilePanel.h"
 #include "app/binder/ToolbarIcons.h"
+#include "app/model/analysis/FigureProvenance.h"
 #include "app/model/bibliography/BibliographySources.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/bibliography/ProjectBibliography.h"
@@ -193,6 +194,14 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
     m_state.exportChanged = badges.exportChangedIDs();
     connect(&badges, &ExportBadges::exportChangedIDsChanged, this, [this, &badges] {
         m_state.exportChanged = badges.exportChangedIDs();
+        if (m_list)
+            m_list->viewport()->update();
+    });
+    // Figures drawn by a script whose text or data changed since are marked.
+    FigureStaleness &staleness = FigureStaleness::of(m_model);
+    m_state.staleFigures = staleness.staleFigureFiles();
+    connect(&staleness, &FigureStaleness::changed, this, [this, &staleness] {
+        m_state.staleFigures = staleness.staleFigureFiles();
         if (m_list)
             m_list->viewport()->update();
     });

@@ -207,7 +207,8 @@ WelcomeContent::WelcomeContent(FilePanels &panels, ProjectModel &model, QWidget 
     actions->addWidget(m_open, 0, Qt::AlignHCenter);
 
     m_import = welcomeButton(QStringLiteral("Import…"), QStringLiteral("square.and.arrow.down"),
-                             QStringLiteral("Create a project from a Scrivener project"), main);
+                             QStringLiteral("Create a project from a Scrivener project or a folder of Markdown files"),
+                             main);
     m_import->setObjectName(QStringLiteral("welcomeImport"));
     m_import->setPopupMode(QToolButton::InstantPopup);
     auto *importMenu = new QMenu(m_import);
@@ -219,6 +220,14 @@ WelcomeContent::WelcomeContent(FilePanels &panels, ProjectModel &model, QWidget 
         if (guarded)
             WelcomeImport::newProjectFromImport(*guarded, m_panels.windows(), window(),
                                                 ImportedProject::Kind::scrivenerProject);
+    });
+    QAction *markdown = importMenu->addAction(QStringLiteral("Import &Markdown Folder…"));
+    markdown->setToolTip(QStringLiteral("A new project from a folder of Markdown files: files and subfolders become "
+                                        "the Draft; figures and PDFs go to Research"));
+    connect(markdown, &QAction::triggered, this, [this, guarded] {
+        if (guarded)
+            WelcomeImport::newProjectFromImport(*guarded, m_panels.windows(), window(),
+                                                ImportedProject::Kind::markdownFolder);
     });
     m_import->setMenu(importMenu);
     actions->addWidget(m_import, 0, Qt::AlignHCenter);

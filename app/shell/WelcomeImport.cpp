@@ -1,5 +1,6 @@
 #include "app/shell/WelcomeImport.h"
 
+#include "app/model/commands/MarkdownFolderImport.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projects/NewProject.h"
 #include "app/model/scrivener/ScrivenerImport.h"
@@ -18,18 +19,34 @@ namespace {
 
 // The new project opens in a window of its own (the welcome window then
 // closes); the import starts once its model shows the project.
-void importWhenOpen(QPointer<WindowManager> windows, const QString &project, const QString &source, int triesLeft)
+void importWhenOpen(QPointer<WindowManager> windows, const QString &project, const QString &source,
+                    ImportedProject::Kind kind, int triesLeft)
 {
     if (!windows || triesLeft <= 0)
         return;
     ProjectModel *model = windows->modelForProject(project);
     if (!model || model->projectURL().isEmpty() || model->root().children.isEmpty()) {
-        QTimer::singleShot(100, windows, [windows, project, source, triesLeft] {
-            importWhenOpen(windows, project, source, triesLeft - 1);
+        QTimer::singleShot(100, windows, [windows, project, source, kind, triesLeft] {
+            importWhenOpen(windows, project, source, kind, triesLeft - 1);
         });
         return;
     }
-    ScrivenerImport::importPackage(*model, source, true);
+    if (kind == ImportedProject::Kind::scrivenerProject) {
+        ScrivenerImport::importPackage(*model, source, true);
+        return;
+    }
+    QPointer<ProjectModel> weak(model);
+    MarkdownFolderImport::importFolder(*model, source, [weak](std::optional<QUuid> folder) {
+        if (weak && folder)
+            ImportedProject::liftIntoDraft(*weak, *folder);
+    });
+}
+
+QString chooseSource(QWidget *window, ImportedProject::Kind kind)
+{
+    if (kind == ImportedProject::Kind::scrivenerProject)
+        return ImportPanels::chooseScrivenerPackage(window);
+    return QFileDialog::getExistingDirectory(window, ImportedProject::title(kind));
 }
 
 } // namespace
@@ -40,11 +57,8 @@ void newProjectFromImport(ProjectModel &model, WindowManager &windows, QWidget *
         model.presentError(ImportedProject::projectOpenMessage);
         return;
     }
-    // Only the Scrivener import makes a project from a source here.
-    if (kind != ImportedProject::Kind::scrivenerProject)
-        return;
     QPointer<ProjectModel> weak(&model);
-    const QString source = ImportPanels::chooseScrivenerPackage(window);
+    const QString source = chooseSource(window, kind);
     if (source.isEmpty() || !weak)
         return;
     const QString proposed =
@@ -65,7 +79,7 @@ void newProjectFromImport(ProjectModel &model, WindowManager &windows, QWidget *
     }
     const QString project = QFileInfo(destination).absoluteFilePath();
     windows.openProject(project);
-    importWhenOpen(QPointer<WindowManager>(&windows), project, source, 100);
+    importWhenOpen(QPointer<WindowManager>(&windows), project, source, kind, 100);
 }
 
 } // namespace velto::WelcomeImport

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -15,7 +16,9 @@ constexpr qint64 copyChunk = 1 << 20;
 
 QCollator fileManagerCollator()
 {
-    QCollator collator;
+    // The C locale's collator compares code points and ignores the numeric
+    // mode; a file manager under it still sorts "2" before "10".
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;

@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
 
 namespace velto::ScrivenerImport {
 
@@ -128,6 +131,8 @@ void removeWritten(const QStringList &written)
 }
 
 } // namespace
+
+int conversionThreads() { return std::clamp(QThread::idealThreadCount(), 2, 8); }
 
 Destination destination(ProjectModel &model)
 {

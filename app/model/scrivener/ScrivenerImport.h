@@ -47,9 +47,12 @@ struct Outcome {
 
 Destination destination(ProjectModel &model);
 
+// How many texts pandoc converts at once: one per processor, two to eight.
+int conversionThreads();
+
 // The worker's part: reads the package, copies and converts.
 Outcome run(const QString &package, const Destination &destination, const QString &pandocPath,
-            ImportProgress &progress, int parallel = 4);
+            ImportProgress &progress, int parallel = conversionThreads());
 
 // The main thread's part: places the items, selects the result, writes the
 // manifest, reloads the bibliography and says what was imported.

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
@@ -224,6 +225,11 @@ Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool selec
             continue;
         const QString key = researchPrefix + relative;
         if (referenced.contains(composed(key)))
+            continue;
+        // A walk taken off the main thread may be older than the folder:
+        // a file renamed meanwhile (the manifest's layout moves files at
+        // opening) is not there any more and gets no entry.
+        if (!QFileInfo(QDir(model.projectURL()).filePath(key)).isFile())
             continue;
         QList<BinderItem> candidates;
         for (const BinderItem &item : missingByName.value(name.toLower()))

@@ -1,6 +1,9 @@
 #include "app/model/welcome/ImportedProject.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "app/model/commands/MarkdownImport.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/project/ProjectServices.h"
 
 #include <QFileInfo>
 
@@ -46,6 +49,40 @@ std::optional<QString> refusal(const QString &destination)
     if (info.exists() || info.isSymLink())
         return QStringLiteral("%1 already exists — choose another name.").arg(Unicode::quotedName(info.fileName()));
     return std::nullopt;
+}
+
+void liftIntoDraft(ProjectModel &model, const QUuid &importedFolder)
+{
+    const std::optional<QUuid> draft = MarkdownImport::landingFolder(model);
+    if (!draft)
+        return;
+    BinderItem root = model.root();
+    std::optional<QUuid> first;
+    bool lifted = false;
+    root.update(*draft, [&](BinderItem &folder) {
+        for (qsizetype i = 0; i < folder.children.size(); ++i) {
+            if (folder.children[i].id != importedFolder || !folder.children[i].isFolder)
+                continue;
+            const BinderItem imported = folder.children.takeAt(i);
+            folder.title = imported.title;
+            folder.children.append(imported.children);
+            if (!imported.children.isEmpty())
+                first = imported.children.first().id;
+            lifted = true;
+            return;
+        }
+    });
+    if (!lifted)
+        return;
+    model.setRoot(root);
+    model.invalidateTreeIndex();
+    QSet<QUuid> expanded = model.expandedFolders();
+    expanded.insert(*draft);
+    model.setExpandedFolders(expanded);
+    model.saveExpandedFolders();
+    model.setEditorSelection({first.value_or(*draft)});
+    if (model.services().writeManifest)
+        model.services().writeManifest();
 }
 
 } // namespace velto::ImportedProject

@@ -1,6 +1,8 @@
 #include "app/shell/menus/ImportCommands.h"
 
 #include "app/binder/ResearchFilePanel.h"
+#include "app/model/analysis/AnalysisScripts.h"
+#include "app/model/analysis/ScriptRuns.h"
 #include "app/model/compile/tools/ToolContext.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/imports/WordImport.h"
@@ -102,6 +104,35 @@ void registerImportCommands(CommandController &commands, ProjectModel &model, QM
                 importWordDocuments(*weak, parent);
         },
         hasProject);
+    commands.registerHandler(
+        C::ImportScript,
+        [weak, parent] {
+            if (!weak || weak->projectURL().isEmpty())
+                return;
+            const QString path = QFileDialog::getOpenFileName(
+                parent, QStringLiteral("Import Script"), QString(),
+                QStringLiteral("Scripts (*.py *.r *.R *.qmd *.md *.txt);;All files (*)"));
+            if (weak && !path.isEmpty())
+                AnalysisScripts::importScript(*weak, path);
+        },
+        hasProject);
+    commands.registerHandler(
+        C::RunResearchScript,
+        [weak] {
+            if (weak)
+                if (const std::optional<QUuid> id = weak->primarySelectionID())
+                    ScriptRuns::runScript(*weak, *id);
+        },
+        [weak] {
+            if (!weak)
+                return false;
+            const std::optional<QUuid> id = weak->primarySelectionID();
+            return id && AnalysisScripts::isRunnableScript(*weak, *id);
+        });
+    commands.registerHandler(C::RunStaleScripts, [weak] {
+        if (weak)
+            ScriptRuns::refreshStaleFigures(*weak);
+    });
     commands.registerHandler(C::ImportScrivenerProject, [weak, parent] {
         if (!weak)
             return;
