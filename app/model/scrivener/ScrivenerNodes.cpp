@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace velto::ScrivenerNodes {
 
 namespace {
@@ -134,11 +136,16 @@ void prepareTexts(const QList<ScrivenerCatalog::Node> &nodes, ScrivenerRun &run,
     for (const TextJob &text : texts)
         if (text.document >= 0)
             isDocument[text.document] = true;
+    // Each text read counts, whether or not it converts.
+    progress.advance(std::count_if(texts.cbegin(), texts.cend(), [](const TextJob &text) { return text.document < 0; }));
     const QList<std::optional<QString>> converted = ScrivenerRtf::convertAll(
-        pandocPath, jobs, parallel, [&run] { return run.isCancelled(); }, nullptr);
+        pandocPath, jobs, parallel, [&run] { return run.isCancelled(); },
+        [&progress, &isDocument](qsizetype index) {
+            if (isDocument[index])
+                progress.advance();
+        });
     const QByteArray projectStyles = run.package.projectStyles();
     for (const TextJob &text : texts) {
-        progress.advance();
         if (text.document < 0 || !converted[text.document]) {
             run.texts.insert(text.uuid, std::nullopt);
             continue;

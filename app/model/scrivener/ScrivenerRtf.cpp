@@ -116,7 +116,8 @@ std::optional<QString> convert(const QString &pandocPath, const Job &job, const 
 }
 
 QList<std::optional<QString>> convertAll(const QString &pandocPath, const QList<Job> &jobs, int parallel,
-                                         const std::function<bool()> &cancelled, const std::function<void()> &advanced)
+                                         const std::function<bool()> &cancelled,
+                                         const std::function<void(qsizetype)> &converted)
 {
     QList<std::optional<QString>> results(jobs.size());
     if (jobs.isEmpty())
@@ -127,8 +128,8 @@ QList<std::optional<QString>> convertAll(const QString &pandocPath, const QList<
         pool.start([&, i] {
             if (!(cancelled && cancelled()))
                 results[i] = convert(pandocPath, jobs[i], cancelled);
-            if (advanced)
-                advanced();
+            if (converted)
+                converted(i);
         });
     }
     pool.waitForDone();

@@ -28,11 +28,12 @@ struct Job {
 // One text; none when pandoc fails, is stopped, or the text is too large.
 std::optional<QString> convert(const QString &pandocPath, const Job &job, const std::function<bool()> &cancelled = {});
 
-// Every text, `parallel` at a time; `advanced` runs (on any thread, so it
-// must be thread-safe) as each conversion ends. Results in the jobs' order.
+// Every text, `parallel` at a time; `converted` runs with the job's index
+// (on any thread, so it must be thread-safe) as each conversion ends.
+// Results in the jobs' order.
 QList<std::optional<QString>> convertAll(const QString &pandocPath, const QList<Job> &jobs, int parallel,
                                          const std::function<bool()> &cancelled,
-                                         const std::function<void()> &advanced = {});
+                                         const std::function<void(qsizetype)> &converted = {});
 
 // The protection itself, for tests: the notations replaced by tokens, and
 // the tokens put back into the converted text.

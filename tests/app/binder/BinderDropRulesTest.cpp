@@ -136,7 +136,8 @@ TEST_F(BinderDropRulesTest, FilesAreTakenOutsideTheTrashAndRowsOnlyFromThisBinde
     // Outside Research the entries are filed where the files were dropped.
     EXPECT_TRUE(BinderDropRules::accepts(*model, item(QStringLiteral("One")), files, {}));
     EXPECT_FALSE(BinderDropRules::accepts(*model, item(QStringLiteral("Trash")), files, {}));
-    EXPECT_FALSE(BinderDropRules::accepts(*model, item(QStringLiteral("Old")), files, {}));
+    operations->moveToTrash(id(QStringLiteral("Notes")), true);
+    EXPECT_FALSE(BinderDropRules::accepts(*model, item(QStringLiteral("Notes")), files, {}));
 
     BinderDropRules::Drag foreign;
     foreign.hasOwnRows = true;

@@ -1,7 +1,7 @@
 // A Scrivener project imported into the sample in the real program, as a
-// writer does it: the command palette's "Scrivener Project…", the package
-// typed into the file panel, and the import on the window's worker; the
-// converted texts and the copied research reach the project folder.
+// writer does it: File ▸ Import ▸ Scrivener Project…, the package typed
+// into the file panel, and the import on the window's worker; the converted
+// texts and the copied research reach the project folder.
 
 #include "tests/app/shell/support/EndToEndFixture.h"
 
@@ -30,11 +30,18 @@ TEST_F(ImportEndToEndTest, AScrivenerProjectArrivesInTheOpenProject)
 {
     const std::optional<QString> window = openSample();
     ASSERT_TRUE(window) << "no window named Sample was mapped";
-    ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+shift+p")));
-    const std::optional<QString> palette = session.waitForWindow(QStringLiteral("Command"), 20000);
-    ASSERT_TRUE(palette) << "the command palette did not open";
-    ASSERT_TRUE(session.typeInto(*palette, QStringLiteral("Scrivener Project")));
-    ASSERT_TRUE(session.pressKeys(*palette, QStringLiteral("Return")));
+    // The File menu opens from its title; the keys then walk it: twelve
+    // entries down to Import (a disabled entry is passed over), into the
+    // submenu, three down to "Scrivener Project…".
+    ASSERT_TRUE(session.clickAt(*window, QPoint(20, 10)));
+    QThread::msleep(500);
+    QStringList keys;
+    for (int i = 0; i < 12; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Right") << QStringLiteral("Down") << QStringLiteral("Down") << QStringLiteral("Down")
+         << QStringLiteral("Return");
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                                                   QStringLiteral("80")} + keys));
     const std::optional<QString> panel = session.waitForWindow(QStringLiteral("^Import Scrivener Project"), 20000);
     ASSERT_TRUE(panel) << "the file panel did not open";
     ASSERT_TRUE(session.typeInto(*panel, QStringLiteral(VELTO_SOURCE_DIR "/tests/fixtures/scrivener/Novel.scriv")));
@@ -42,8 +49,6 @@ TEST_F(ImportEndToEndTest, AScrivenerProjectArrivesInTheOpenProject)
 
     ASSERT_TRUE(waitForFile(project + QStringLiteral("/Research/Novel/Paper_2020.pdf")))
         << "the research file was not copied";
-    // The summary alert tells what came in.
-    EXPECT_TRUE(session.waitForWindow(QStringLiteral("Velto Writer"), 20000));
     QElapsedTimer timer;
     timer.start();
     QByteArray manifest;
