@@ -192,12 +192,17 @@ QString generatedStem(const QString &title, const QDateTime &date, const QTimeZo
     return safeStem(title) + QLatin1Char('_') + Dates::formatFixed(date, QStringLiteral("yyyy-MM-dd_HHmm"), zone);
 }
 
+QString nameKey(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).toLower();
+}
+
 std::function<bool(const QString &)> caseInsensitive(const QStringList &names)
 {
     QSet<QString> set;
     for (const QString &name : names)
-        set.insert(name.normalized(QString::NormalizationForm_C).toLower());
-    return [set](const QString &candidate) { return set.contains(candidate.normalized(QString::NormalizationForm_C).toLower()); };
+        set.insert(nameKey(name));
+    return [set](const QString &candidate) { return set.contains(nameKey(candidate)); };
 }
 
 QList<std::pair<qsizetype, double>> rankCitationFields(const QList<CitationFields> &entries, const QString &query)

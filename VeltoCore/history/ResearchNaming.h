@@ -24,6 +24,8 @@ std::optional<QString> version(const QString &fileName);
 QString generatedStem(const QString &title, const QDateTime &date, const QTimeZone &zone);
 // True for names among the given ones, ignoring case and Unicode normalisation.
 std::function<bool(const QString &)> caseInsensitive(const QStringList &names);
+// The form in which caseInsensitive compares names: composed and lower-cased.
+QString nameKey(const QString &name);
 
 // The fields of a bibliography entry that ranking reads.
 struct CitationFields {

@@ -2,10 +2,10 @@
 
 #include "app/binder/BinderDropActions.h"
 #include "app/binder/BinderTrace.h"
-#include "app/binder/ResearchFileImport.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/core/ItemDragFormat.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/research/ResearchImport.h"
 
 #include <algorithm>
 
@@ -117,9 +117,9 @@ bool BinderDragDrop::drop(const QMimeData &data, const BinderItem &target, const
 {
     const BinderDropRules::Drag drag = describe(data, copy);
     if (drag.fileImport) {
-        if (!BinderDropRules::isInResearch(m_model.root(), target.id))
+        if (!BinderDropRules::accepts(m_model, target, drag, zones))
             return false;
-        ResearchFileImport::importFiles(m_model, localFilesIn(data), target.id);
+        ResearchImport::importResearchFiles(m_model, localFilesIn(data), target.id);
         return true;
     }
     if (!drag.hasOwnRows || !drag.ownDragActive || !BinderDropRules::accepts(m_model, target, drag, zones)) {

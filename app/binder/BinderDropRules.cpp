@@ -1,5 +1,7 @@
 #include "app/binder/BinderDropRules.h"
 
+#include "app/model/research/ResearchPlacement.h"
+
 #include "app/binder/BinderRows.h"
 
 #include "app/model/binder/BinderPlacement.h"
@@ -77,18 +79,16 @@ BinderDropRules::Zones BinderDropRules::zones(const BinderItem &target, bool can
 
 bool BinderDropRules::isInResearch(const BinderItem &root, const QUuid &id)
 {
-    for (const BinderItem &top : root.children) {
-        if (top.isResearchFolder())
-            return top.id == id || top.find(id).has_value();
-    }
-    return false;
+    return ResearchPlacement::isInResearch(root, id);
 }
 
 bool BinderDropRules::accepts(ProjectModel &model, const BinderItem &target, const Drag &drag, const Zones &zones)
 {
     const BinderItem &root = model.root();
+    // Dropped files go into Research on disk wherever their entries are
+    // filed; only the Trash takes none.
     if (drag.fileImport)
-        return isInResearch(root, target.id);
+        return !target.isTrashFolder() && !model.isInTrash(target.id);
     if (!drag.hasOwnRows || !drag.ownDragActive)
         return false;
     if (!drag.sources || drag.sources->isEmpty())

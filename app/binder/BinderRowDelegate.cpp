@@ -128,7 +128,8 @@ void BinderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         BinderSymbols::paint(*painter, icon, item.systemImage(), tint);
 
     // Marks at the right edge, rightmost last in the row's order.
-    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id), m_state.exportChanged.contains(item.id));
+    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id), m_state.exportChanged.contains(item.id),
+                              BinderRowFace::isStaleFigure(item, m_state.staleFigures));
     for (qsizetype i = 0; i < badges.size(); ++i) {
         const BinderRowFace::Badge &badge = badges.at(badges.size() - 1 - i);
         QColor color = badge.tone == BinderRowFace::Badge::Tone::green       ? QColor(52, 168, 83)
@@ -280,7 +281,8 @@ bool BinderRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
         return PanelRowDelegate::helpEvent(event, view, option, index);
     const BinderItem &item = row->item;
     QString tip;
-    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id), m_state.exportChanged.contains(item.id));
+    const QList<BinderRowFace::Badge> badges = BinderRowFace::badges(item, m_state.notDownloaded.contains(item.id), m_state.exportChanged.contains(item.id),
+                              BinderRowFace::isStaleFigure(item, m_state.staleFigures));
     for (qsizetype i = 0; i < badges.size(); ++i) {
         if (badgeRect(option.rect, m_state.metrics, int(i)).contains(event->pos()))
             tip = badges.at(badges.size() - 1 - i).help;

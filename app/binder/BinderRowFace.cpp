@@ -51,9 +51,27 @@ std::optional<Badge> exportChangedBadge(bool changedSinceExport)
     return Badge{QStringLiteral("doc.badge.clock"), QObject::tr("Changed since the last export"), Badge::Tone::orange};
 }
 
-QList<Badge> badges(const BinderItem &item, bool notDownloaded, bool changedSinceExport)
+std::optional<Badge> staleFigureBadge(bool staleFigure)
+{
+    if (!staleFigure)
+        return std::nullopt;
+    return Badge{QStringLiteral("exclamationmark.triangle"),
+                 QStringLiteral("Stale figure — its script or data changed since it was drawn (Run Stale Scripts)"),
+                 Badge::Tone::orange};
+}
+
+bool isStaleFigure(const BinderItem &item, const QSet<QString> &staleNames)
+{
+    static const QString figures = QStringLiteral("Research/Figures/");
+    return !staleNames.isEmpty() && item.isResource && item.fileName && item.fileName->startsWith(figures) &&
+           staleNames.contains(item.fileName->mid(figures.size()));
+}
+
+QList<Badge> badges(const BinderItem &item, bool notDownloaded, bool changedSinceExport, bool staleFigure)
 {
     QList<Badge> result;
+    if (std::optional<Badge> badge = staleFigureBadge(staleFigure))
+        result.append(*badge);
     if (std::optional<Badge> badge = cloudBadge(item, notDownloaded))
         result.append(*badge);
     if (std::optional<Badge> badge = exclusionBadge(item))

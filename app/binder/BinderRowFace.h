@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,8 +30,13 @@ std::optional<Badge> reviewedBadge(const BinderItem &item);
 std::optional<Badge> cloudBadge(const BinderItem &item, bool notDownloaded);
 // A clock when the item's text changed since the project was last exported.
 std::optional<Badge> exportChangedBadge(bool changedSinceExport);
+// A warning on a figure whose script or data changed since it was drawn.
+std::optional<Badge> staleFigureBadge(bool staleFigure);
+// True when the item is a figure of Research ▸ Figures named in `staleNames`.
+bool isStaleFigure(const BinderItem &item, const QSet<QString> &staleNames);
 // The marks of the row, left to right.
-QList<Badge> badges(const BinderItem &item, bool notDownloaded = false, bool changedSinceExport = false);
+QList<Badge> badges(const BinderItem &item, bool notDownloaded = false, bool changedSinceExport = false,
+                    bool staleFigure = false);
 
 // ".md" after the title when extensions are shown, for anything but a folder.
 QString extensionSuffix(const BinderItem &item, bool showFileExtensions);

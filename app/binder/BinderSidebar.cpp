@@ -14,8 +14,9 @@
 #include "app/binder/BinderTrace.h"
 #include "app/binder/CiteKeyNamingDialog.h"
 #include "app/binder/CollectionsPane.h"
-#include "app/binder/ResearchFileImport.h"
+#include "app/binder/ResearchFilePanel.h"
 #include "app/binder/ToolbarIcons.h"
+#include "app/model/analysis/FigureProvenance.h"
 #include "app/model/bibliography/BibliographySources.h"
 #include "app/model/bibliography/ExternalBibliographies.h"
 #include "app/model/bibliography/ProjectBibliography.h"
@@ -30,6 +31,7 @@
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
 #include "app/model/review/ExportBadges.h"
+#include "app/model/research/ResearchImport.h"
 #include "app/model/review/ProjectReview.h"
 #include "app/model/watch/ResearchReconcile.h"
 #include "app/panels/PanelStyle.h"
@@ -55,37 +57,6 @@
 namespace velto {
 
 namespace {
-
-// The items of the top-level Research folder's tree, in binder order.
-QList<QUuid> researchItemsInOrder(const BinderItem &root)
-{
-    QList<QUuid> ids;
-    for (const BinderItem &child : root.children) {
-        if (child.isFolder && child.isResearchFolder()) {
-            for (const auto &[item, depth] : child.flattened(0)) {
-                Q_UNUSED(depth);
-                ids.append(item.id);
-            }
-            break;
-        }
-    }
-    return ids;
-}
-
-QSet<QUuid> researchItemIDsForReconcile(const BinderItem &root)
-{
-    const QList<QUuid> ids = researchItemsInOrder(root);
-    return QSet<QUuid>(ids.cbegin(), ids.cend());
-}
-
-std::optional<QUuid> firstNewResearchItem(const BinderItem &root, const QSet<QUuid> &before)
-{
-    for (const QUuid &id : researchItemsInOrder(root))
-        if (!before.contains(id))
-            if (const std::optional<BinderItem> item = root.find(id); item && !item->isFolder)
-                return id;
-    return std::nullopt;
-}
 
 const QStringList rowSettings = {QStringLiteral("binderDensity"), QStringLiteral("panelTextSize"),
                                  QStringLiteral("showFileExtensions")};
@@ -223,6 +194,14 @@ BinderSidebar::BinderSidebar(ProjectModel &model, QWidget *parent) : QWidget(par
     m_state.exportChanged = badges.exportChangedIDs();
     connect(&badges, &ExportBadges::exportChangedIDsChanged, this, [this, &badges] {
         m_state.exportChanged = badges.exportChangedIDs();
+        if (m_list)
+            m_list->viewport()->update();
+    });
+    // Figures drawn by a script whose text or data changed since are marked.
+    FigureStaleness &staleness = FigureStaleness::of(m_model);
+    m_state.staleFigures = staleness.staleFigureFiles();
+    connect(&staleness, &FigureStaleness::changed, this, [this, &staleness] {
+        m_state.staleFigures = staleness.staleFigureFiles();
         if (m_list)
             m_list->viewport()->update();
     });
@@ -675,15 +654,9 @@ void BinderSidebar::nameByCitationKey(const QUuid &id)
 
 void BinderSidebar::showNewResearchFiles()
 {
-    const QSet<QUuid> before = researchItemIDsForReconcile(m_model.root());
-    const ResearchReconcile::Outcome outcome = ResearchReconcile::run(m_model);
-    if (outcome.added == 0) {
+    // What was added or relinked last becomes the selection.
+    if (ResearchReconcile::run(m_model, true).count() == 0)
         m_model.presentError(tr("Research is already up to date — every file on disk is listed in the binder."));
-        return;
-    }
-    // The first file it listed, in binder order, becomes the selection.
-    if (const std::optional<QUuid> first = firstNewResearchItem(m_model.root(), before))
-        m_model.setEditorSelection({*first});
 }
 
 void BinderSidebar::convertToPNG(const QUuid &id)
@@ -753,21 +726,9 @@ void BinderSidebar::showContextMenu(const QPoint &at)
 
 void BinderSidebar::importResearchFiles(const std::optional<QUuid> &anchor)
 {
-    std::optional<QUuid> target = anchor;
-    if (!target || !BinderDropRules::isInResearch(m_model.root(), *target)) {
-        target.reset();
-        for (const BinderItem &top : m_model.root().children) {
-            if (top.isResearchFolder()) {
-                target = top.id;
-                break;
-            }
-        }
-    }
-    if (!target)
-        return;
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Import Research Files"));
+    const QStringList files = ResearchFilePanel::chooseFiles(this);
     if (!files.isEmpty())
-        ResearchFileImport::importFiles(m_model, files, *target);
+        ResearchImport::importResearchFiles(m_model, files, anchor);
 }
 
 void BinderSidebar::toggleSearch(bool searching)

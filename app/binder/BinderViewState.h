@@ -36,6 +36,9 @@ struct BinderViewState {
     QSet<QUuid> notDownloaded;
     // Items whose text changed since the project was last exported.
     QSet<QUuid> exportChanged;
+    // Figure file names in Research ▸ Figures whose script or data changed
+    // since they were drawn.
+    QSet<QString> staleFigures;
 };
 
 // The parts of one row, in the row's own coordinates, left to right.

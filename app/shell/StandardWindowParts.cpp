@@ -43,6 +43,7 @@
 #include "app/window/RootWindowSheets.h"
 #include "app/window/SnapshotNamerAlert.h"
 #include "app/window/health/ProjectHealthSheet.h"
+#include "app/window/importing/ImportProgressDialog.h"
 #include "app/window/importing/MarkdownImportSheet.h"
 #include "app/window/quickref/QuickReferenceWindow.h"
 #include "app/window/settings/ProjectSettingsSheet.h"
@@ -127,6 +128,9 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
           if (model.isSingleFile())
               return singleFileSidebar(application, model, parent);
           auto *sidebar = new BinderSidebar(model, parent);
+          // The project's imports show their progress, with Cancel.
+          if (parent)
+              ImportProgressDialog::attach(model, parent->window());
           sidebar->menus().setOpenInQuickReference([&model, sidebar](const QUuid &id) {
               QuickReferenceWindow::open(model, model.preferences(), id, sidebar->window());
           });

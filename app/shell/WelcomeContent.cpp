@@ -10,6 +10,7 @@
 #include "app/settings/WritingPresetRow.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/WindowFrames.h"
+#include "app/shell/WelcomeImport.h"
 #include "app/shell/WindowManager.h"
 
 #include <QAbstractButton>
@@ -204,6 +205,32 @@ WelcomeContent::WelcomeContent(FilePanels &panels, ProjectModel &model, QWidget 
     m_open->setPopupMode(QToolButton::DelayedPopup);
     connect(m_open, &QToolButton::clicked, this, [this] { m_panels.presentOpenProjectPanel(window()); });
     actions->addWidget(m_open, 0, Qt::AlignHCenter);
+
+    m_import = welcomeButton(QStringLiteral("Import…"), QStringLiteral("square.and.arrow.down"),
+                             QStringLiteral("Create a project from a Scrivener project or a folder of Markdown files"),
+                             main);
+    m_import->setObjectName(QStringLiteral("welcomeImport"));
+    m_import->setPopupMode(QToolButton::InstantPopup);
+    auto *importMenu = new QMenu(m_import);
+    importMenu->setToolTipsVisible(true);
+    QAction *scrivener = importMenu->addAction(QStringLiteral("Import &Scrivener Project…"));
+    scrivener->setToolTip(QStringLiteral("A new project from a .scriv: its Draft becomes the Draft, its Research the "
+                                         "Research folder; synopses, labels and status come too"));
+    connect(scrivener, &QAction::triggered, this, [this, guarded] {
+        if (guarded)
+            WelcomeImport::newProjectFromImport(*guarded, m_panels.windows(), window(),
+                                                ImportedProject::Kind::scrivenerProject);
+    });
+    QAction *markdown = importMenu->addAction(QStringLiteral("Import &Markdown Folder…"));
+    markdown->setToolTip(QStringLiteral("A new project from a folder of Markdown files: files and subfolders become "
+                                        "the Draft; figures and PDFs go to Research"));
+    connect(markdown, &QAction::triggered, this, [this, guarded] {
+        if (guarded)
+            WelcomeImport::newProjectFromImport(*guarded, m_panels.windows(), window(),
+                                                ImportedProject::Kind::markdownFolder);
+    });
+    m_import->setMenu(importMenu);
+    actions->addWidget(m_import, 0, Qt::AlignHCenter);
     column->addLayout(actions);
     column->addStretch(1);
     row->addWidget(main, 1);
@@ -355,6 +382,7 @@ void WelcomeContent::updateColours()
     const QColor text = palette().color(QPalette::ButtonText);
     m_newProject->setIcon(PanelStyle::symbol(QStringLiteral("plus"), text, 16));
     m_open->setIcon(PanelStyle::symbol(QStringLiteral("folder"), text, 16));
+    m_import->setIcon(PanelStyle::symbol(QStringLiteral("square.and.arrow.down"), text, 16));
 }
 
 QWidget *ShellContentFactory::createProjectContent(ProjectModel &model, QWidget *parent)

@@ -30,6 +30,7 @@ public:
 
     QToolButton *newProjectButton() const { return m_newProject; }
     QToolButton *openButton() const { return m_open; }
+    QToolButton *importButton() const { return m_import; }
     // The recents as listed (folders, most recent first).
     const QStringList &recents() const { return m_recents; }
     QScrollArea *recentsColumn() const { return m_column; }
@@ -57,6 +58,7 @@ private:
     ProjectModel &m_model;
     QToolButton *m_newProject;
     QToolButton *m_open;
+    QToolButton *m_import;
     QLabel *m_tagline;
     QWidget *m_divider;
     QScrollArea *m_column;

@@ -8,21 +8,25 @@
 
 namespace velto {
 
-ResearchDuplicates::ResearchDuplicates(const ProjectModel &model)
+ResearchDuplicates::ResearchDuplicates(const ProjectModel &model) : m_entries(collectEntries(model)) {}
+
+QList<ResearchDuplicates::Entry> ResearchDuplicates::collectEntries(const ProjectModel &model)
 {
+    QList<Entry> entries;
     for (const BinderItem &top : model.root().children) {
         if (!top.isFolder || !top.isResearchFolder())
             continue;
-        for (const auto &[item, depth] : top.flattened(0)) {
+        top.forEachDescendant([&](const BinderItem &item) {
             if (item.isFolder || !item.isResource)
-                continue;
+                return;
             const QString path = model.fileURL(item);
             const QFileInfo info(path);
             if (!path.isEmpty() && info.isFile())
-                m_entries.append({item, path, info.size(), std::nullopt});
-        }
+                entries.append({item, path, info.size(), std::nullopt});
+        });
         break;
     }
+    return entries;
 }
 
 std::optional<QByteArray> ResearchDuplicates::digestOf(const QString &path)
@@ -40,17 +44,15 @@ std::optional<QByteArray> ResearchDuplicates::digestOf(const QString &path)
     return hash.result();
 }
 
-std::optional<BinderItem> ResearchDuplicates::duplicateOfFile(const QString &path)
+template <typename Digest>
+std::optional<BinderItem> ResearchDuplicates::find(qint64 size, Digest &&digestOfCandidate)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return std::nullopt;
     std::optional<QByteArray> digest;
     for (Entry &entry : m_entries) {
-        if (entry.size != info.size())
+        if (entry.size != size)
             continue;
         if (!digest) {
-            digest = digestOf(path);
+            digest = digestOfCandidate();
             if (!digest)
                 return std::nullopt;
         }
@@ -60,6 +62,21 @@ std::optional<BinderItem> ResearchDuplicates::duplicateOfFile(const QString &pat
             return entry.item;
     }
     return std::nullopt;
+}
+
+std::optional<BinderItem> ResearchDuplicates::duplicateOfFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return find(info.size(), [&path] { return digestOf(path); });
+}
+
+std::optional<BinderItem> ResearchDuplicates::duplicateOfData(const QByteArray &data)
+{
+    return find(data.size(), [&data]() -> std::optional<QByteArray> {
+        return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    });
 }
 
 void ResearchDuplicates::add(const BinderItem &item, const QString &path)

@@ -1,109 +1,86 @@
 #include "app/model/media/ResearchImages.h"
 
-#include "app/model/binder/ResearchDocuments.h"
+#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/history/ResearchNaming.h"
+#include "app/model/binder/ResearchDuplicates.h"
+#include "app/model/imports/ImportFiles.h"
+#include "app/model/media/ImageDecoding.h"
 #include "app/model/project/ProjectModel.h"
-#include "VeltoCore/foundation/AtomicFile.h"
+#include "app/model/research/ResearchPlacement.h"
+#include "app/model/research/ResearchUtilities.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QTimeZone>
 
 namespace velto::ResearchImages {
-namespace {
 
-constexpr int maximumNumberTries = 10000;
-
-// The Research folder's "Figures" child, created (with Research itself)
-// when missing; returns its identifier.
-QUuid ensureFiguresFolder(BinderItem &root)
-{
-    const QUuid research = ResearchDocuments::researchFolderIn(root);
-    QUuid figuresID;
-    root.update(research, [&figuresID](BinderItem &folder) {
-        for (const BinderItem &child : std::as_const(folder.children)) {
-            if (child.isFolder && child.title == QLatin1String("Figures")) {
-                figuresID = child.id;
-                return;
-            }
-        }
-        BinderItem figures;
-        figures.id = QUuid::createUuid();
-        figures.title = QStringLiteral("Figures");
-        figures.isFolder = true;
-        figures.includeInCompile = false;
-        folder.children.append(figures);
-        figuresID = figures.id;
-    });
-    return figuresID;
-}
-
-} // namespace
-
-QString extensionForImageData(const QByteArray &data)
+std::optional<QString> storedKind(const QByteArray &data)
 {
     if (data.startsWith("%PDF"))
         return QStringLiteral("pdf");
-    if (data.startsWith("\xFF\xD8\xFF"))
+    if (data.startsWith("\xFF\xD8"))
         return QStringLiteral("jpg");
-    const QByteArray head = data.left(512).trimmed();
-    if (head.startsWith("<svg") || (head.startsWith("<?xml") && head.contains("<svg")))
+    const QString head = QString::fromUtf8(data.left(256));
+    if (head.contains(u"<svg") || head.contains(u"<?xml"))
         return QStringLiteral("svg");
-    return QStringLiteral("png");
+    if (data.startsWith("\x89PNG"))
+        return QStringLiteral("png");
+    return std::nullopt;
 }
 
 std::optional<QString> pasteImageIntoResearch(ProjectModel &model, const QByteArray &data,
-                                              const std::optional<QString> &title)
+                                              const std::optional<QString> &suggestedName)
 {
     const QString project = model.projectURL();
     if (project.isEmpty())
         return std::nullopt;
+    const std::optional<QUuid> figures = ResearchUtilities::ensureFiguresFolder(model);
+    // Never through a link that leads out of the project.
+    const Result<QString> figuresFolder = PathGuard::sideFolder(project, QStringLiteral("Research/Figures"));
     const QString folder = QDir(project).filePath(QStringLiteral("Research/Figures"));
-    const QString extension = extensionForImageData(data);
 
-    AtomicFile::Options options;
-    options.createFolders = true;
-    options.refuseExisting = true;
-    QString fileName;
-    int number = 0;
-    QString lastError;
-    for (int n = 1; n <= maximumNumberTries; ++n) {
-        const QString candidate = QStringLiteral("pasted-image-%1.%2").arg(n).arg(extension);
-        const QString path = folder + u'/' + candidate;
-        const QFileInfo info(path);
-        if (info.exists() || info.isSymLink())
-            continue;
-        const Status written = AtomicFile::write(path, data, options);
-        if (written.ok()) {
-            fileName = candidate;
-            number = n;
-            break;
-        }
-        lastError = written.error();
-        // Taken meanwhile: try the next number; any other failure ends here.
-        if (!QFileInfo(path).exists())
-            break;
+    QString kind;
+    QByteArray payload = data;
+    if (const std::optional<QString> known = storedKind(data)) {
+        kind = *known;
+    } else {
+        const std::optional<QByteArray> png = ImageDecoding::pngBytes(ImageDecoding::readImageData(data));
+        if (!png)
+            return std::nullopt;
+        payload = *png;
+        kind = QStringLiteral("png");
     }
-    if (fileName.isEmpty()) {
-        model.presentError(QStringLiteral("Could not save the pasted image: ") +
-                           (lastError.isEmpty() ? QStringLiteral("no free file name.") : lastError));
+
+    ResearchDuplicates duplicates(model);
+    if (const std::optional<BinderItem> same = duplicates.duplicateOfData(payload); same && same->fileName)
+        return *same->fileName;
+
+    const QDateTime now = model.now().toLocalTime();
+    QString stem;
+    QString title;
+    if (suggestedName && !suggestedName->isEmpty()) {
+        stem = ResearchNaming::safeStem(*suggestedName);
+        title = *suggestedName;
+    } else {
+        stem = ResearchNaming::generatedStem(QStringLiteral("Pasted_Image"), now, QTimeZone::systemTimeZone());
+        title = QStringLiteral("Pasted Image ") + ResearchUtilities::pastedImageTimestamp(now);
+    }
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QString fileName = ResearchNaming::versioned(stem, kind, ResearchNaming::caseInsensitive(entries));
+    if (!figuresFolder) {
+        model.presentError(QStringLiteral("Could not save the pasted image: ") + figuresFolder.error());
+        return std::nullopt;
+    }
+    if (const Status written = ImportFiles::writeNew(QDir(folder).filePath(fileName), payload); !written) {
+        model.presentError(QStringLiteral("Could not save the pasted image: ") + written.error());
         return std::nullopt;
     }
 
+    const std::optional<QUuid> selected = model.primarySelectionID();
     const QString relative = QStringLiteral("Research/Figures/") + fileName;
-    BinderItem item;
-    item.id = QUuid::createUuid();
-    item.title = title && !title->isEmpty() ? *title : QStringLiteral("Pasted Image %1").arg(number);
-    item.fileName = relative;
-    item.isResource = true;
-    item.includeInCompile = false;
-
-    const QSet<QUuid> selection = model.editorSelection();
-    BinderItem root = model.root();
-    const QUuid figuresID = ensureFiguresFolder(root);
-    root.update(figuresID, [&item](BinderItem &figures) { figures.children.append(item); });
-    model.setRoot(root);
-    model.invalidateTreeIndex();
-    if (model.editorSelection() != selection)
-        model.setEditorSelection(selection);
+    ResearchPlacement::ensureResearchFolder(model, ResearchPlacement::resourceEntry(title, relative), figures);
+    model.setEditorSelection(selected ? QSet<QUuid>{*selected} : QSet<QUuid>{});
     if (model.services().writeManifest)
         model.services().writeManifest();
     return relative;

@@ -10,6 +10,7 @@
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/ManifestPersistence.h"
 #include "app/model/watch/ProjectWatchSession.h"
+#include "app/model/watch/ResearchReconcile.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -217,6 +218,9 @@ void ProjectStorage::dismissError()
 void ProjectStorage::afterManifestReload(const QHash<QUuid, QString> &oldFileNames)
 {
     ManifestFileMoves::followMergedManifest(model(), oldFileNames, {}, m_persistence->runtime());
+    // Two copies of the manifest merged can name one Research file twice.
+    if (ResearchReconcile::mergeDuplicates(model()))
+        m_persistence->scheduleManifestSave();
     // The editor must not keep an item the merge removed: what is typed
     // into it would have nowhere to go.
     const QSet<QUuid> selection = model().editorSelection();

@@ -60,6 +60,13 @@ void ProjectWatchSession::start()
 {
     m_openGeneration = m_model.projectOpenGeneration();
     m_watchers->start();
+    // The Research folder is walked off the main thread at each opening,
+    // so files added on disk meanwhile show in the binder.
+    const QPointer<ProjectWatchSession> self(this);
+    ResearchReconcile::schedule(m_model, [self](const ResearchReconcile::Outcome &outcome) {
+        if (self && outcome.changed())
+            emit self->researchReconciled(outcome.added, outcome.relinked);
+    });
 }
 
 void ProjectWatchSession::stop() { m_watchers->stop(); }

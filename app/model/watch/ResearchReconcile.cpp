@@ -1,184 +1,330 @@
 #include "app/model/watch/ResearchReconcile.h"
 
-#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/history/ResearchNaming.h"
+#include "app/model/binder/ItemFileRename.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/model/storage/FolderLayout.h"
+#include "app/model/research/ResearchDiskWalk.h"
+#include "app/model/research/ResearchPlacement.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QSet>
-
-#include <algorithm>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace velto::ResearchReconcile {
 
 namespace {
 
-const QString researchFolderName = QStringLiteral("Research");
+Q_LOGGING_CATEGORY(reconcileLog, "app.velto.writer.store", QtInfoMsg)
 
-QString lastPathComponent(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+const QString researchPrefix = QStringLiteral("Research/");
 
-// Project-relative paths ("Research/…") of the regular files under the
-// Research folder, sorted. Hidden entries and links (to files or folders)
-// are left out; only real folders are entered.
-QStringList researchFilesOnDisk(const QString &projectFolder)
+QString lastComponent(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+// A name written on another system may be decomposed where the disk's is
+// composed, or the other way round: paths are compared composed.
+QString composed(const QString &path) { return path.normalized(QString::NormalizationForm_C); }
+
+bool isResearchEntry(const BinderItem &item)
 {
-    QStringList files;
-    const QString research = QDir(projectFolder).filePath(researchFolderName);
-    const QFileInfo top(research);
-    if (!top.isDir() || top.isSymLink() || !PathGuard::isInside(projectFolder, research))
-        return files;
-    QStringList pending{researchFolderName};
-    while (!pending.isEmpty()) {
-        const QString relative = pending.takeLast();
-        const QDir dir(QDir(projectFolder).filePath(relative));
-        const QFileInfoList entries =
-            dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo &entry : entries) {
-            if (entry.fileName().startsWith(u'.') || entry.isSymLink())
-                continue;
-            const QString path = relative + u'/' + entry.fileName();
-            if (entry.isDir())
-                pending.append(path);
-            else if (entry.isFile())
-                files.append(path);
-        }
+    return item.isResource && item.fileName && item.fileName->startsWith(researchPrefix);
+}
+
+bool hasText(const BinderItem &item) { return !item.notes.isEmpty() || !item.synopsis.isEmpty(); }
+
+QString idText(const QUuid &id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+
+// Removes one entry from the binder; a selection of it moves to `keeper`
+// (or to nothing).
+void removeEntry(ProjectModel &model, const QUuid &id, const std::optional<QUuid> &keeper)
+{
+    BinderItem root = model.root();
+    if (!root.remove(id))
+        return;
+    model.setRoot(root);
+    model.invalidateTreeIndex();
+    model.forgetItemCaches(id);
+    if (model.editorSelection().contains(id)) {
+        QSet<QUuid> selection = model.editorSelection();
+        selection.remove(id);
+        if (keeper)
+            selection.insert(*keeper);
+        model.setEditorSelection(selection);
     }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-BinderItem researchFolderItem(const QString &title)
-{
-    BinderItem item;
-    item.id = QUuid::createUuid();
-    item.title = title;
-    item.isFolder = true;
-    item.includeInCompile = false;
-    item.onBoard = false;
-    return item;
-}
-
-BinderItem researchFileItem(const QString &relativePath)
-{
-    const QString name = lastPathComponent(relativePath);
-    const QString stem = QFileInfo(name).completeBaseName();
-    BinderItem item;
-    item.id = QUuid::createUuid();
-    item.title = stem.isEmpty() ? name : stem;
-    item.isResource = true;
-    item.includeInCompile = false;
-    item.onBoard = false;
-    item.fileName = relativePath;
-    return item;
-}
-
-// The binder folder inside `folder` standing for the disk folder named
-// `component`, made when there is none.
-BinderItem &childFolderFor(BinderItem &folder, const QString &component)
-{
-    for (BinderItem &child : folder.children)
-        if (child.isFolder && FolderLayout::safeFolderTitle(child.title) == component)
-            return child;
-    folder.children.append(researchFolderItem(component));
-    return folder.children.last();
-}
-
-void addFileUnder(BinderItem &research, const QString &relativePath)
-{
-    // "Research/a/b/file.pdf": the folders between the Research folder and
-    // the file.
-    QStringList components = relativePath.split(u'/');
-    components.removeFirst();
-    components.removeLast();
-    BinderItem *holder = &research;
-    for (const QString &component : components)
-        holder = &childFolderFor(*holder, component);
-    holder->children.append(researchFileItem(relativePath));
 }
 
 } // namespace
 
-Outcome run(ProjectModel &model)
+namespace {
+
+// The chain on a tree not yet published; true in `changed` when a folder
+// was made.
+QUuid folderChainIn(BinderItem &root, const QStringList &titles, bool &changed)
+{
+    QUuid current = ResearchPlacement::researchFolderID(root).value_or(QUuid());
+    if (current.isNull()) {
+        BinderItem research = ResearchPlacement::researchSubfolder(QStringLiteral("Research"));
+        current = research.id;
+        root.children.append(research);
+        changed = true;
+    }
+    for (const QString &title : titles) {
+        const std::optional<BinderItem> holder = root.find(current);
+        std::optional<QUuid> next;
+        if (holder) {
+            // The folder of that very title, else one whose title stands
+            // for the disk folder ("a/b" is stored as "a-b").
+            for (const BinderItem &child : holder->children)
+                if (child.isFolder && child.title == title) {
+                    next = child.id;
+                    break;
+                }
+            if (!next)
+                for (const BinderItem &child : holder->children)
+                    if (child.isFolder && ResearchPlacement::folderComponent(child.title) == title) {
+                        next = child.id;
+                        break;
+                    }
+        }
+        if (!next) {
+            BinderItem made = ResearchPlacement::researchSubfolder(title);
+            next = made.id;
+            root.update(current, [&made](BinderItem &folder) { folder.children.append(made); });
+            changed = true;
+        }
+        current = *next;
+    }
+    return current;
+}
+
+} // namespace
+
+QUuid folderChain(ProjectModel &model, const QStringList &titles)
+{
+    BinderItem root = model.root();
+    bool changed = false;
+    const QUuid folder = folderChainIn(root, titles, changed);
+    if (changed) {
+        model.setRoot(root);
+        model.invalidateTreeIndex();
+    }
+    return folder;
+}
+
+bool mergeDuplicates(ProjectModel &model)
+{
+    QHash<QString, QList<BinderItem>> groups;
+    QStringList order;
+    model.root().forEachDescendant([&](const BinderItem &item) {
+        if (item.isFolder || !isResearchEntry(item))
+            return;
+        const QString key = ResearchNaming::nameKey(*item.fileName);
+        if (!groups.contains(key))
+            order.append(key);
+        groups[key].append(item);
+    });
+    QList<QUuid> removed;
+    for (const QString &key : std::as_const(order)) {
+        const QList<BinderItem> &group = groups[key];
+        if (group.size() < 2)
+            continue;
+        BinderItem keeper = group.first();
+        for (qsizetype i = 1; i < group.size(); ++i) {
+            const BinderItem &later = group[i];
+            if (hasText(later) != hasText(keeper)) {
+                if (hasText(later))
+                    keeper = later;
+            } else if (idText(later.id) < idText(keeper.id)) {
+                keeper = later;
+            }
+        }
+        for (const BinderItem &entry : group) {
+            if (entry.id == keeper.id)
+                continue;
+            removeEntry(model, entry.id, keeper.id);
+            removed.append(entry.id);
+        }
+    }
+    if (removed.isEmpty())
+        return false;
+    model.recordDeletions(removed);
+    qCInfo(reconcileLog) << "Merged" << removed.size() << "duplicate Research entr(ies) sharing a file";
+    return true;
+}
+
+Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool select)
 {
     Outcome outcome;
-    const QString projectFolder = model.projectURL();
-    if (projectFolder.isEmpty())
+    if (model.projectURL().isEmpty())
         return outcome;
-    const QStringList onDisk = researchFilesOnDisk(projectFolder);
+    QElapsedTimer timer;
+    timer.start();
 
-    // Every name an item gives, wherever it stands (the Trash included: a
-    // trashed file is not taken in again).
-    QSet<QString> named;
-    QHash<QString, QList<QUuid>> missingByName; // lower-case last component → items
-    QHash<QUuid, int> missingCount;
-    const QString prefix = researchFolderName + u'/';
-    for (const auto &[item, depth] : model.root().flattened(0)) {
-        Q_UNUSED(depth);
+    // One pass over the binder: the names items give, the missing entries
+    // by file name and the entries of junk files.
+    QSet<QString> referenced;
+    QHash<QString, QList<BinderItem>> missingByName;
+    QList<QUuid> junk;
+    model.root().forEachDescendant([&](const BinderItem &item) {
         if (!item.fileName || item.fileName->isEmpty())
-            continue;
-        // A name written on another system may be decomposed where the
-        // disk's is composed, or the other way round.
-        named.insert(item.fileName->normalized(QString::NormalizationForm_C));
-        if (!item.isResource || !item.fileName->startsWith(prefix))
-            continue;
+            return;
+        referenced.insert(composed(*item.fileName));
+        if (!isResearchEntry(item))
+            return;
+        if (!item.isFolder && ScratchFiles::isScratch(lastComponent(*item.fileName))) {
+            junk.append(item.id);
+            return;
+        }
         const QString file = model.fileURL(item);
         if (file.isEmpty())
-            continue;
+            return;
         const QFileInfo info(file);
-        if (info.exists() || info.isSymLink())
-            continue;
-        missingByName[lastPathComponent(*item.fileName).toLower()].append(item.id);
-    }
+        if (!info.exists() && !info.isSymLink())
+            missingByName[lastComponent(*item.fileName).toLower()].append(item);
+    });
+    QSet<QString> boardOnly;
+    for (const QString &path : ProjectBoardSession::of(model).boards().boardAssetPaths())
+        if (!referenced.contains(composed(path)))
+            boardOnly.insert(composed(path));
 
-    QStringList unnamed;
-    QHash<QString, QStringList> unnamedByName;
-    for (const QString &path : onDisk) {
-        if (named.contains(path.normalized(QString::NormalizationForm_C)))
-            continue;
-        unnamed.append(path);
-        unnamedByName[lastPathComponent(path).toLower()].append(path);
-    }
-    if (unnamed.isEmpty())
-        return outcome;
-
+    // Every change below goes into one tree, published once.
     BinderItem root = model.root();
-    QSet<QString> relinkedPaths;
-    for (auto it = missingByName.cbegin(); it != missingByName.cend(); ++it) {
-        const QStringList candidates = unnamedByName.value(it.key());
-        // Two missing items or two candidate files: which belongs to which
-        // is a guess, so neither is touched.
-        if (it.value().size() != 1 || candidates.size() != 1)
+    bool treeChanged = false;
+    for (const QUuid &id : std::as_const(junk)) {
+        if (root.remove(id)) {
+            model.forgetItemCaches(id);
+            treeChanged = true;
+            outcome.removed = true;
+        }
+    }
+
+    // A missing entry is relinked only when the pairing is certain: it is
+    // the only missing entry of its name, and the file the only new file
+    // of that name (two new files "twin.pdf" leave both for the writer).
+    QHash<QString, int> newFilesByName;
+    for (const QString &relative : diskList) {
+        const QString name = lastComponent(relative);
+        if (!ScratchFiles::isScratch(name) && !referenced.contains(composed(researchPrefix + relative)))
+            ++newFilesByName[name.toLower()];
+    }
+
+    QSet<QUuid> relinked;
+    QList<ItemFileRename::MovedPair> moves;
+    std::optional<QUuid> last;
+    for (const QString &relative : diskList) {
+        const QString name = lastComponent(relative);
+        if (ScratchFiles::isScratch(name))
             continue;
-        const QString path = candidates.first();
-        root.update(it.value().first(), [&path](BinderItem &item) { item.fileName = path; });
-        relinkedPaths.insert(path);
-        ++outcome.relinked;
-    }
-
-    BinderItem *research = nullptr;
-    for (BinderItem &top : root.children)
-        if (top.isResearchFolder()) {
-            research = &top;
-            break;
+        const QString key = researchPrefix + relative;
+        if (referenced.contains(composed(key)))
+            continue;
+        // A walk taken off the main thread may be older than the folder:
+        // a file renamed meanwhile (the manifest's layout moves files at
+        // opening) is not there any more and gets no entry.
+        if (!QFileInfo(QDir(model.projectURL()).filePath(key)).isFile())
+            continue;
+        QList<BinderItem> candidates;
+        for (const BinderItem &item : missingByName.value(name.toLower()))
+            if (!relinked.contains(item.id))
+                candidates.append(item);
+        if (candidates.size() == 1 && newFilesByName.value(name.toLower()) == 1) {
+            const BinderItem &entry = candidates.first();
+            const QString oldName = *entry.fileName;
+            root.update(entry.id, [&key](BinderItem &item) { item.fileName = key; });
+            model.forgetItemCaches(entry.id);
+            moves.append({oldName, key});
+            referenced.remove(composed(oldName));
+            referenced.insert(composed(key));
+            relinked.insert(entry.id);
+            ++outcome.relinked;
+            treeChanged = true;
+            last = entry.id;
+            continue;
         }
-    if (research) {
-        for (const QString &path : unnamed) {
-            if (relinkedPaths.contains(path))
-                continue;
-            addFileUnder(*research, path);
-            ++outcome.added;
+        if (boardOnly.contains(composed(key)))
+            continue;
+        const qsizetype dot = name.lastIndexOf(u'.');
+        BinderItem entry = ResearchPlacement::resourceEntry(dot > 0 ? name.left(dot) : name, key);
+        QStringList components = relative.split(u'/');
+        components.removeLast();
+        if (components.isEmpty()) {
+            ResearchPlacement::fileInto(root, entry);
+        } else {
+            const QUuid holder = folderChainIn(root, components, treeChanged);
+            root.update(holder, [&entry](BinderItem &folder) { folder.children.append(entry); });
         }
+        referenced.insert(composed(key));
+        ++outcome.added;
+        treeChanged = true;
+        last = entry.id;
     }
-
-    if (!outcome.changed())
-        return outcome;
-    model.setRoot(root);
-    model.invalidateTreeIndex();
-    if (model.services().writeManifest)
-        model.services().writeManifest();
+    if (treeChanged) {
+        model.setRoot(root);
+        model.invalidateTreeIndex();
+        // A selected junk entry is gone: nothing stays selected in its place.
+        QSet<QUuid> selection = model.editorSelection();
+        for (const QUuid &id : std::as_const(junk))
+            selection.remove(id);
+        if (selection != model.editorSelection())
+            model.setEditorSelection(selection);
+    }
+    if (!moves.isEmpty()) {
+        // Links in documents and board objects follow the relinked files.
+        ItemFileRename::LinkJournal links;
+        ItemFileRename::followLinks(model, moves, links);
+        ItemFileRename::relinkBoards(model, moves);
+        if (!links.rewrites.isEmpty())
+            model.editTicker().bump();
+    }
+    if (mergeDuplicates(model))
+        outcome.removed = true;
+    if (outcome.changed()) {
+        if (select && last && model.itemWithID(*last))
+            model.setEditorSelection({*last});
+        if (model.services().writeManifest)
+            model.services().writeManifest();
+    }
+    qCDebug(reconcileLog) << "Research Reconcile took" << timer.elapsed() << "ms";
     return outcome;
+}
+
+Outcome run(ProjectModel &model, bool select)
+{
+    if (model.projectURL().isEmpty())
+        return {};
+    return runWithDisk(model, ResearchDiskWalk::walk(model.projectURL()), select);
+}
+
+void schedule(ProjectModel &model, const std::function<void(const Outcome &)> &done)
+{
+    const QString project = model.projectURL();
+    if (project.isEmpty())
+        return;
+    const quint64 generation = model.projectOpenGeneration();
+    const QPointer<ProjectModel> guard(&model);
+    QThreadPool::globalInstance()->start([guard, project, generation, done] {
+        const QStringList disk = ResearchDiskWalk::walk(project);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, project, generation, done, disk] {
+                // A walk taken for a project the window no longer shows is
+                // dropped.
+                if (!guard || guard->projectURL() != project || guard->projectOpenGeneration() != generation)
+                    return;
+                const Outcome outcome = runWithDisk(*guard, disk, false);
+                if (done)
+                    done(outcome);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace velto::ResearchReconcile

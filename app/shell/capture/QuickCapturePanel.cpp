@@ -1,6 +1,7 @@
 #include "app/shell/capture/QuickCapturePanel.h"
 
-#include "app/binder/ResearchFileImport.h"
+#include "app/binder/ResearchFilePanel.h"
+#include "app/model/research/ResearchImport.h"
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
@@ -307,15 +308,6 @@ void QuickCapturePanel::addFilesToResearch()
     QPointer<ProjectModel> target = targetProject();
     if (!target)
         return;
-    std::optional<QUuid> research;
-    for (const BinderItem &top : target->root().children) {
-        if (top.isResearchFolder()) {
-            research = top.id;
-            break;
-        }
-    }
-    if (!research)
-        return;
     const QString title = tr("Add to Research");
     const QString message = tr("Choose files to copy into “%1” ▸ Research.").arg(target->projectName());
     const QStringList files = m_hooks.chooseFiles
@@ -323,10 +315,7 @@ void QuickCapturePanel::addFilesToResearch()
                                   : QFileDialog::getOpenFileNames(this, title + QStringLiteral(" — ") + message);
     if (files.isEmpty() || !target)
         return;
-    ResearchFileImport::importFiles(*target, files, *research);
-    target->showNotice(files.size() == 1 ? tr("Added 1 file to Research")
-                                         : tr("Added %1 files to Research").arg(files.size()),
-                       QStringLiteral("tray.and.arrow.down"));
+    ResearchImport::importResearchFiles(*target, files, std::nullopt);
 }
 
 bool QuickCapturePanel::eventFilter(QObject *watched, QEvent *event)

@@ -1,10 +1,14 @@
 #include "app/shell/menus/CommandStateReader.h"
 
+#include "app/model/analysis/FigureProvenance.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/window/state/MenuPreferences.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -81,6 +85,9 @@ CommandState readCommandState(ProjectModel *model, const Preferences &prefs, con
     state.isEditorFocused = model->isEditorFocused();
     state.hasClearTarget = model->editorTarget().hasClearTarget();
     state.hasSearchQuery = hasText(model->searchQuery());
+    // "Run Stale Scripts" acts once a script run has recorded its figures.
+    state.isScriptFigure = !model->projectURL().isEmpty() &&
+                           QFileInfo::exists(QDir(model->projectURL()).filePath(FigureProvenances::fileName));
     state.groupViewMode = model->groupViewMode();
     state.splitOpen = model->splitDocID().has_value();
     state.thirdOpen = model->thirdDocID().has_value();

@@ -21,6 +21,7 @@
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/ImportCommands.h"
 #include "app/preview/PreviewWindow.h"
 #include "app/window/RootWindowSheets.h"
 #include "app/window/state/EditorConfiguration.h"
@@ -179,6 +180,7 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
     QPointer<ProjectModel> weak(&model);
     registerSheet(commands, C::NewProject, model, context.sheets, ProjectSheet::TemplatePicker);
     registerSheet(commands, C::ImportWebPage, model, context.sheets, ProjectSheet::WebCapture);
+    registerImportCommands(commands, model, context.window);
     if (context.sheets && context.sheets->has(ProjectSheet::MarkdownImport)) {
         // "Markdown File…": a Markdown file chosen here is cut into documents
         // as the import sheet then says.

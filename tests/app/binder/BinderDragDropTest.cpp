@@ -5,6 +5,7 @@
 #include "BinderTestSupport.h"
 
 #include "app/binder/BinderDragDrop.h"
+#include "app/model/imports/ImportJobs.h"
 
 #include <QMimeData>
 #include <QUrl>
@@ -88,7 +89,7 @@ TEST_F(BinderDragDropTest, AltDropCopiesBelowADocumentKeepingOrder)
     EXPECT_NE(top.at(3).id, id(QStringLiteral("One")));
 }
 
-TEST_F(BinderDragDropTest, DropsFromAnotherBinderAndOutsideResearchAreRefused)
+TEST_F(BinderDragDropTest, DropsFromAnotherBinderAndIntoTheTrashAreRefused)
 {
     openStandard();
     const std::unique_ptr<QMimeData> rows = rowsData({QStringLiteral("One")});
@@ -102,7 +103,13 @@ TEST_F(BinderDragDropTest, DropsFromAnotherBinderAndOutsideResearchAreRefused)
     file.close();
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(file.fileName())});
-    EXPECT_FALSE(dragDrop->drop(files, item(QStringLiteral("One")), {}, false));
+    EXPECT_FALSE(dragDrop->drop(files, item(QStringLiteral("Trash")), {}, false));
+    // Dropped on a manuscript document, the entry is filed beside it and its
+    // file goes to Research.
+    EXPECT_TRUE(dragDrop->drop(files, item(QStringLiteral("One")), {}, false));
+    ImportJobs::of(*model).waitForIdle();
+    EXPECT_EQ(tree(), QStringLiteral("Draft(One,Two,Part(Three),figure),Research(Data),Notes,Trash"));
+    EXPECT_EQ(readFile(QStringLiteral("Research/figure.png")), QByteArray("png"));
 }
 
 TEST_F(BinderDragDropTest, ARowInTheTrashIsDraggedOutAloneWhileTheStandardFoldersStay)
@@ -150,6 +157,7 @@ TEST_F(BinderDragDropTest, FilesFromOutsideAreCopiedIntoResearchWithoutFollowing
                    QUrl::fromLocalFile(outside.filePath(QStringLiteral("alias.png")))});
     files.setText(QStringLiteral("ignored when files come along"));
     ASSERT_TRUE(dragDrop->drop(files, item(QStringLiteral("Research")), {}, false));
+    ImportJobs::of(*model).waitForIdle();
 
     EXPECT_EQ(tree(), QStringLiteral("Draft(One,Two,Part(Three)),Research(Data,chart,Data set(table),alias),Notes,Trash"));
     EXPECT_EQ(readFile(QStringLiteral("Research/chart.png")), QByteArray("chart"));
@@ -158,14 +166,16 @@ TEST_F(BinderDragDropTest, FilesFromOutsideAreCopiedIntoResearchWithoutFollowing
     const QFileInfo alias(projectFolder + QStringLiteral("/Research/alias.png"));
     EXPECT_TRUE(alias.isFile());
     EXPECT_FALSE(alias.isSymLink());
-    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("chart"))});
+    // The last item the import touched is selected.
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("alias"))});
 
     // Another file of the same name gets a free name.
     write(secret.filePath(QStringLiteral("chart.png")), "another chart");
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(secret.filePath(QStringLiteral("chart.png")))});
     ASSERT_TRUE(dragDrop->drop(other, item(QStringLiteral("Data")), {}, false));
-    EXPECT_EQ(readFile(QStringLiteral("Research/chart 2.png")), QByteArray("another chart"));
+    ImportJobs::of(*model).waitForIdle();
+    EXPECT_EQ(readFile(QStringLiteral("Research/chart_V2.png")), QByteArray("another chart"));
 }
 
 TEST_F(BinderDragDropTest, FilesResearchAlreadyHoldsAreNotCopiedAgain)
@@ -185,7 +195,9 @@ TEST_F(BinderDragDropTest, FilesResearchAlreadyHoldsAreNotCopiedAgain)
         for (const QString &path : paths)
             urls.append(QUrl::fromLocalFile(path));
         files.setUrls(urls);
-        return dragDrop->drop(files, item(QStringLiteral("Research")), {}, false);
+        const bool taken = dragDrop->drop(files, item(QStringLiteral("Research")), {}, false);
+        ImportJobs::of(*model).waitForIdle();
+        return taken;
     };
     ASSERT_TRUE(drop({write(QStringLiteral("table.csv"), "a,b")}));
 

@@ -126,14 +126,18 @@ TEST_F(BinderDropRulesTest, ValidationRefusesOwnSubtreesFixedFoldersAndFoldersBe
         EXPECT_EQ(accepts(c.target, c.sources, c.zones, c.copy), c.accepted) << c.name;
 }
 
-TEST_F(BinderDropRulesTest, FilesAreTakenOnlyInResearchAndRowsOnlyFromThisBinder)
+TEST_F(BinderDropRulesTest, FilesAreTakenOutsideTheTrashAndRowsOnlyFromThisBinder)
 {
     openStandard();
     BinderDropRules::Drag files;
     files.fileImport = true;
     EXPECT_TRUE(BinderDropRules::accepts(*model, item(QStringLiteral("Research")), files, {}));
     EXPECT_TRUE(BinderDropRules::accepts(*model, item(QStringLiteral("Data")), files, {}));
-    EXPECT_FALSE(BinderDropRules::accepts(*model, item(QStringLiteral("One")), files, {}));
+    // Outside Research the entries are filed where the files were dropped.
+    EXPECT_TRUE(BinderDropRules::accepts(*model, item(QStringLiteral("One")), files, {}));
+    EXPECT_FALSE(BinderDropRules::accepts(*model, item(QStringLiteral("Trash")), files, {}));
+    operations->moveToTrash(id(QStringLiteral("Notes")), true);
+    EXPECT_FALSE(BinderDropRules::accepts(*model, item(QStringLiteral("Notes")), files, {}));
 
     BinderDropRules::Drag foreign;
     foreign.hasOwnRows = true;

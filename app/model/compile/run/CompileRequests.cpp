@@ -1,5 +1,6 @@
 #include "app/model/compile/run/CompileRequests.h"
 
+#include "app/model/analysis/FigureProvenance.h"
 #include "app/model/compile/run/ExportLog.h"
 #include "app/model/project/ProjectModel.h"
 
@@ -72,6 +73,8 @@ void CompileRequests::saveBeforeCompile(ProjectModel &model)
     if (!model.projectURL().isEmpty() && model.services().writeManifest)
         model.services().writeManifest();
     model.updateWritingStats();
+    // Figures whose script or data changed are marked before they go out.
+    (void)FigureProvenances::staleFigures(model);
 }
 
 } // namespace velto

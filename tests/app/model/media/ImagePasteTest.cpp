@@ -3,6 +3,8 @@
 #include "app/model/media/ImagePaste.h"
 #include "app/model/media/ResearchImages.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QUrl>
 
 using namespace velto;
@@ -118,28 +120,64 @@ TEST_F(ImagePasteTest, RichTextWithoutAProjectLosesItsImageLinksOnly)
     EXPECT_EQ(inserted[0].first, QStringLiteral("A  B  C "));
 }
 
-TEST_F(ImagePasteTest, StoredImagesNeverReplaceFilesAndJoinTheResearchFolder)
+TEST_F(ImagePasteTest, PastedImagesAreNamedAfterTheirFileOrTheMomentAndStoredOnce)
 {
     model->services().writeManifest = [] {};
-    writeFile(QStringLiteral("Research/Figures/pasted-image-1.png"), "OLD");
-    const std::optional<QString> path = ResearchImages::pasteImageIntoResearch(*model, "\x89PNG", std::nullopt);
-    EXPECT_EQ(path, QStringLiteral("Research/Figures/pasted-image-2.png"));
-    EXPECT_EQ(readFile(QStringLiteral("Research/Figures/pasted-image-1.png")), QByteArray("OLD"));
-    EXPECT_EQ(readFile(QStringLiteral("Research/Figures/pasted-image-2.png")), QByteArray("\x89PNG"));
+    const BinderItem research = folder(QStringLiteral("Research"), {document(QStringLiteral("Figures"), QStringLiteral("Research/figures.md"))});
+    open({doc, research});
+    model->setEditorSelection({doc.id});
+    clock.set(QDateTime(QDate(2024, 5, 1), QTime(9, 30, 5)));
+    const QByteArray shot = "\x89PNG first";
+    EXPECT_EQ(ResearchImages::pasteImageIntoResearch(*model, shot, std::nullopt),
+              QStringLiteral("Research/Figures/Pasted_Image_2024-05-01_0930.png"));
+    // The same bytes again: the first file, nothing new.
+    EXPECT_EQ(ResearchImages::pasteImageIntoResearch(*model, shot, std::nullopt),
+              QStringLiteral("Research/Figures/Pasted_Image_2024-05-01_0930.png"));
+    // Another picture in the same minute takes the next version.
+    EXPECT_EQ(ResearchImages::pasteImageIntoResearch(*model, "\x89PNG second", std::nullopt),
+              QStringLiteral("Research/Figures/Pasted_Image_2024-05-01_0930_V2.png"));
+    writeFile(QStringLiteral("Research/Figures/Chart_1.jpg"), "OLD");
+    EXPECT_EQ(ResearchImages::pasteImageIntoResearch(*model, "\xFF\xD8\xFF\xE0", QStringLiteral("Chart 1")),
+              QStringLiteral("Research/Figures/Chart_1_V2.jpg"));
+    EXPECT_EQ(readFile(QStringLiteral("Research/Figures/Chart_1.jpg")), QByteArray("OLD"));
 
-    const std::optional<QString> jpeg = ResearchImages::pasteImageIntoResearch(*model, "\xFF\xD8\xFF\xE0", QStringLiteral("Cover"));
-    EXPECT_EQ(jpeg, QStringLiteral("Research/Figures/pasted-image-1.jpg"));
-    bool found = false;
-    for (const auto &[item, depth] : model->root().flattened(0)) {
-        if (item.title == QLatin1String("Cover")) {
-            found = true;
-            EXPECT_TRUE(item.isResource);
-            EXPECT_EQ(item.fileName, QStringLiteral("Research/Figures/pasted-image-1.jpg"));
-        }
-    }
-    EXPECT_TRUE(found);
-    EXPECT_EQ(ResearchImages::extensionForImageData("%PDF-1.4"), QStringLiteral("pdf"));
-    EXPECT_EQ(ResearchImages::extensionForImageData("<?xml version=\"1.0\"?><svg/>"), QStringLiteral("svg"));
+    // The Figures folder was made first inside Research, before the
+    // document of that title; the entries went into it.
+    const BinderItem holder = model->root().find(research.id).value();
+    ASSERT_GE(holder.children.size(), 2);
+    EXPECT_TRUE(holder.children.first().isFolder);
+    EXPECT_EQ(holder.children.first().title, QStringLiteral("Figures"));
+    QStringList titles;
+    for (const BinderItem &entry : holder.children.first().children)
+        titles.append(entry.title);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Pasted Image 2024-05-01 093005"),
+                                   QStringLiteral("Pasted Image 2024-05-01 093005"), QStringLiteral("Chart 1")}));
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{doc.id});
+
+    // A picture in another format is stored as PNG; bytes that are no
+    // picture store nothing.
+    QImage tiny(4, 3, QImage::Format_RGB32);
+    tiny.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(tiny.save(&buffer, "BMP"));
+    const std::optional<QString> converted = ResearchImages::pasteImageIntoResearch(*model, bmp, QStringLiteral("tiny"));
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(*converted, QStringLiteral("Research/Figures/tiny.png"));
+    EXPECT_TRUE(readFile(*converted).startsWith("\x89PNG"));
+    EXPECT_FALSE(ResearchImages::pasteImageIntoResearch(*model, "not a picture", std::nullopt));
+
+    const struct {
+        QByteArray head;
+        std::optional<QString> kind;
+    } kinds[] = {{"%PDF-1.4", QStringLiteral("pdf")},
+                 {"<?xml version=\"1.0\"?><x/>", QStringLiteral("svg")},
+                 {"<svg xmlns='http://www.w3.org/2000/svg'/>", QStringLiteral("svg")},
+                 {"\xFF\xD8", QStringLiteral("jpg")},
+                 {"GIF89a", std::nullopt}};
+    for (const auto &c : kinds)
+        EXPECT_EQ(ResearchImages::storedKind(c.head), c.kind) << c.head.constData();
 }
 
 } // namespace

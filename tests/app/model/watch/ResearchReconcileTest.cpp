@@ -127,3 +127,13 @@ TEST_F(ResearchReconcileTest, NothingHappensWithoutAProjectOrAResearchFolderOnDi
     ASSERT_TRUE(QFile::link(outside, projectFolder + QStringLiteral("/Research")));
     EXPECT_FALSE(ResearchReconcile::run(*model).changed());
 }
+
+TEST_F(ResearchReconcileTest, AWalkOlderThanTheFolderAddsNothingForFilesRenamedMeanwhile)
+{
+    // The walk saw "notes.md"; opening renamed it after its entry's title.
+    const BinderItem notes = resource(QStringLiteral("Notes"), QStringLiteral("Research/Notes.md"));
+    writeFile(QStringLiteral("Research/Notes.md"), "n");
+    open({folder(QStringLiteral("Research"), {notes})});
+    EXPECT_FALSE(ResearchReconcile::runWithDisk(*model, {QStringLiteral("notes-old.md")}).changed());
+    EXPECT_TRUE(researchItemsNamed(QStringLiteral("Research/notes-old.md")).isEmpty());
+}

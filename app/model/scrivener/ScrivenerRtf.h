@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+// Scrivener's RTF texts as Markdown (or, for metadata documents, plain
+// text), converted by pandoc run sandboxed with a time limit. Scrivener's
+// own notations in the text (inline markers, image placeholders, caption
+// and cross-reference placeholders) are kept out of pandoc's reach and come
+// back verbatim, so the rewriting that follows sees them as written. Any
+// thread; the batch runs several conversions at once.
+namespace ScrivenerRtf {
+
+// A text larger than this is not converted (counted as unreadable).
+inline constexpr qsizetype maximumInputBytes = 32 * 1024 * 1024;
+inline constexpr int timeoutMilliseconds = 120000;
+
+struct Job {
+    QByteArray rtf;
+    bool plain = false;
+};
+
+// One text; none when pandoc fails, is stopped, or the text is too large.
+std::optional<QString> convert(const QString &pandocPath, const Job &job, const std::function<bool()> &cancelled = {});
+
+// Every text, `parallel` at a time; `converted` runs with the job's index
+// (on any thread, so it must be thread-safe) as each conversion ends.
+// Results in the jobs' order.
+QList<std::optional<QString>> convertAll(const QString &pandocPath, const QList<Job> &jobs, int parallel,
+                                         const std::function<bool()> &cancelled,
+                                         const std::function<void(qsizetype)> &converted = {});
+
+// The protection itself, for tests: the notations replaced by tokens, and
+// the tokens put back into the converted text.
+struct Protected {
+    QByteArray rtf;
+    QList<QString> originals;
+};
+Protected protect(const QByteArray &rtf);
+QString restore(const QString &converted, const QList<QString> &originals);
+
+} // namespace ScrivenerRtf
+} // namespace velto

@@ -1,0 +1,150 @@
+#include "app/shell/menus/ImportCommands.h"
+
+#include "app/binder/ResearchFilePanel.h"
+#include "app/model/analysis/AnalysisScripts.h"
+#include "app/model/analysis/ScriptRuns.h"
+#include "app/model/compile/tools/ToolContext.h"
+#include "app/model/compile/tools/ToolLocations.h"
+#include "app/model/imports/WordImport.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/research/ResearchImport.h"
+#include "app/model/scrivener/ScrivenerImport.h"
+#include "app/shell/menus/CommandController.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace velto {
+
+namespace {
+
+using C = CommandId;
+
+// Finds pandoc off the main thread (the first search asks the login shell
+// for its PATH), then runs `found` on the main thread with its path, or
+// with nothing.
+void findPandoc(ProjectModel &model, std::function<void(const QString &)> found)
+{
+    QPointer<ProjectModel> weak(&model);
+    const ToolSettings settings = ToolSettings::read(model.preferences());
+    QThreadPool::globalInstance()->start([weak, settings, found = std::move(found)] {
+        const QString path = PandocService::pandocPath(ToolContext::current(settings)).value_or(QString());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak, path, found] {
+                if (weak)
+                    found(path);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void importWordDocuments(ProjectModel &model, QMainWindow *window)
+{
+    if (model.projectURL().isEmpty())
+        return;
+    QPointer<ProjectModel> weak(&model);
+    QPointer<QMainWindow> parent(window);
+    findPandoc(model, [weak, parent](const QString &pandoc) {
+        if (!weak)
+            return;
+        if (pandoc.isEmpty()) {
+            weak->presentError(WordImport::missingPandocMessage);
+            return;
+        }
+        const QStringList files = QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Word Document"));
+        if (weak && !files.isEmpty())
+            WordImport::importFiles(*weak, files, pandoc);
+    });
+}
+
+} // namespace
+
+QString ImportPanels::chooseScrivenerPackage(QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Import Scrivener Project"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Project:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Import"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().first();
+    if (QFileInfo(chosen).suffix().toLower() != QLatin1String("scriv")) {
+        QApplication::beep();
+        return QString();
+    }
+    return chosen;
+}
+
+void registerImportCommands(CommandController &commands, ProjectModel &model, QMainWindow *window)
+{
+    QPointer<ProjectModel> weak(&model);
+    QPointer<QMainWindow> parent(window);
+    const auto hasProject = [weak] { return weak && !weak->projectURL().isEmpty(); };
+    commands.registerHandler(
+        C::ImportResearchFiles,
+        [weak, parent] {
+            if (!weak)
+                return;
+            const QStringList files = ResearchFilePanel::chooseFiles(parent);
+            if (weak && !files.isEmpty())
+                ResearchImport::importResearchFiles(*weak, files, std::nullopt);
+        },
+        hasProject);
+    commands.registerHandler(
+        C::ImportWordDocument,
+        [weak, parent] {
+            if (weak)
+                importWordDocuments(*weak, parent);
+        },
+        hasProject);
+    commands.registerHandler(
+        C::ImportScript,
+        [weak, parent] {
+            if (!weak || weak->projectURL().isEmpty())
+                return;
+            const QString path = QFileDialog::getOpenFileName(
+                parent, QStringLiteral("Import Script"), QString(),
+                QStringLiteral("Scripts (*.py *.r *.R *.qmd *.md *.txt);;All files (*)"));
+            if (weak && !path.isEmpty())
+                AnalysisScripts::importScript(*weak, path);
+        },
+        hasProject);
+    commands.registerHandler(
+        C::RunResearchScript,
+        [weak] {
+            if (weak)
+                if (const std::optional<QUuid> id = weak->primarySelectionID())
+                    ScriptRuns::runScript(*weak, *id);
+        },
+        [weak] {
+            if (!weak)
+                return false;
+            const std::optional<QUuid> id = weak->primarySelectionID();
+            return id && AnalysisScripts::isRunnableScript(*weak, *id);
+        });
+    commands.registerHandler(C::RunStaleScripts, [weak] {
+        if (weak)
+            ScriptRuns::refreshStaleFigures(*weak);
+    });
+    commands.registerHandler(C::ImportScrivenerProject, [weak, parent] {
+        if (!weak)
+            return;
+        if (weak->projectURL().isEmpty()) {
+            weak->presentError(ScrivenerImport::noProjectMessage);
+            return;
+        }
+        const QString package =
+            ImportPanels::chooseScrivenerPackage(parent);
+        if (weak && !package.isEmpty())
+            ScrivenerImport::importPackage(*weak, package, false);
+    });
+}
+
+} // namespace velto

@@ -1,0 +1,70 @@
+// A Scrivener project imported into the sample in the real program, as a
+// writer does it: File ▸ Import ▸ Scrivener Project…, the package typed
+// into the file panel, and the import on the window's worker; the converted
+// texts and the copied research reach the project folder.
+
+#include "tests/app/shell/support/EndToEndFixture.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace velto::testing {
+namespace {
+
+class ImportEndToEndTest : public EndToEndFixture {};
+
+bool waitForFile(const QString &path, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo(path).isFile()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+TEST_F(ImportEndToEndTest, AScrivenerProjectArrivesInTheOpenProject)
+{
+    const std::optional<QString> window = openSample();
+    ASSERT_TRUE(window) << "no window named Sample was mapped";
+    // The File menu opens from its title; the keys then walk it: twelve
+    // entries down to Import (a disabled entry is passed over), into the
+    // submenu, three down to "Scrivener Project…".
+    ASSERT_TRUE(session.clickAt(*window, QPoint(20, 10)));
+    QThread::msleep(500);
+    QStringList keys;
+    for (int i = 0; i < 12; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Right") << QStringLiteral("Down") << QStringLiteral("Down") << QStringLiteral("Down")
+         << QStringLiteral("Return");
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                                                   QStringLiteral("80")} + keys));
+    const std::optional<QString> panel = session.waitForWindow(QStringLiteral("^Import Scrivener Project"), 20000);
+    ASSERT_TRUE(panel) << "the file panel did not open";
+    ASSERT_TRUE(session.typeInto(*panel, QStringLiteral(VELTO_SOURCE_DIR "/tests/fixtures/scrivener/Novel.scriv")));
+    ASSERT_TRUE(session.pressKeys(*panel, QStringLiteral("Return")));
+
+    ASSERT_TRUE(waitForFile(project + QStringLiteral("/Research/Novel/Paper_2020.pdf")))
+        << "the research file was not copied";
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray manifest;
+    while (timer.elapsed() < 30000 && !manifest.contains("Research\\/Novel\\/Chart.png")) {
+        manifest = readFile(project + QStringLiteral("/velto.json"));
+        QThread::msleep(100);
+    }
+    EXPECT_TRUE(manifest.contains("\"Chapter One\"")) << manifest.toStdString();
+    EXPECT_TRUE(manifest.contains("Research\\/Novel\\/Chart.png")) << manifest.toStdString();
+    bool converted = false;
+    QDirIterator it(project, {QStringLiteral("*.md")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        converted |= readFile(it.next()).contains("[[Results]]");
+    EXPECT_TRUE(converted) << "no converted chapter holds its wiki link";
+    EXPECT_EQ(session.terminateProgram(), 0);
+}
+
+} // namespace
+} // namespace velto::testing
