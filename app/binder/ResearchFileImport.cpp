@@ -2,7 +2,7 @@
 
 #include "app/binder/BinderDropRules.h"
 #include "app/model/binder/ItemLocations.h"
-#include "app/model/binder/ResearchDuplicates.h"
+#include "app/model/binder/ResearchDuplicateFinder.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/PathGuard.h"
 
@@ -54,7 +54,7 @@ BinderItem folderItem(const QString &title)
 
 class Copier {
 public:
-    Copier(const QString &projectFolder, QStringList &skipped, ResearchDuplicates &duplicates)
+    Copier(const QString &projectFolder, QStringList &skipped, ResearchDuplicateFinder &duplicates)
         : m_project(projectFolder), m_skipped(skipped), m_duplicates(duplicates)
     {
     }
@@ -129,7 +129,7 @@ public:
 private:
     QString m_project;
     QStringList &m_skipped;
-    ResearchDuplicates &m_duplicates;
+    ResearchDuplicateFinder &m_duplicates;
 };
 
 } // namespace
@@ -155,7 +155,7 @@ ResearchFileImport::Outcome ResearchFileImport::importFiles(ProjectModel &model,
     if (!folder)
         return outcome;
 
-    ResearchDuplicates duplicates(model);
+    ResearchDuplicateFinder duplicates(model);
     Copier copier(model.projectURL(), outcome.skipped, duplicates);
     QList<BinderItem> items;
     for (const QString &path : paths) {

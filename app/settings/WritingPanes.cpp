@@ -7,7 +7,7 @@
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/settings/PreferenceBindings.h"
-#include "app/settings/ReadAloudVoices.h"
+#include "app/model/readaloud/ReadAloudVoices.h"
 #include "app/settings/SettingsForm.h"
 
 #include <QBoxLayout>
@@ -212,7 +212,7 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
     m_voice->setObjectName(Prefs::readAloudVoiceID.key());
     m_voice->setMaximumWidth(320);
     m_voice->addItem(tr("Automatic (best installed)"), QString());
-    if (ReadAloudVoices::readingAvailable) {
+    if (ReadAloudVoices::readingAvailable()) {
         const QList<ReadAloudVoices::Voice> &voices = ReadAloudVoices::options();
         if (!voices.isEmpty())
             m_voice->insertSeparator(1);
@@ -229,13 +229,14 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
         m_voice->setCurrentIndex(m_voice->findData(prefs.get(Prefs::readAloudVoiceID)));
     });
     reading->addLayout(SettingsForm::lineOf({new QLabel(tr("Voice"), form), m_voice}, 8));
-    if (!ReadAloudVoices::readingAvailable) {
-        // Shown, so the writer knows they exist, but off: nothing reads yet.
+    if (!ReadAloudVoices::readingAvailable()) {
+        // Shown, so the writer knows they exist, but off: nothing can speak.
         speed->setEnabled(false);
         m_voice->setEnabled(false);
-        auto *why = new QLabel(tr("Off: nothing reads aloud yet in this version."), form);
+        auto *why = new QLabel(tr("Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite)."), form);
         why->setObjectName(QStringLiteral("readAloudUnavailable"));
-        why->setToolTip(tr("The speed and the voice take effect once Review ▸ Read Aloud reads."));
+        why->setWordWrap(true);
+        why->setToolTip(tr("Review ▸ Read Aloud reads once a speech engine is installed."));
         PanelStyle::setForeground(why, PanelStyle::secondary(why->palette()));
         reading->addWidget(why);
     }

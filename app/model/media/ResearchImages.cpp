@@ -1,6 +1,7 @@
 #include "app/model/media/ResearchImages.h"
 
 #include "app/model/binder/ResearchDocuments.h"
+#include "app/model/binder/ResearchDuplicateFinder.h"
 #include "app/model/project/ProjectModel.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 
@@ -56,6 +57,13 @@ std::optional<QString> pasteImageIntoResearch(ProjectModel &model, const QByteAr
     const QString project = model.projectURL();
     if (project.isEmpty())
         return std::nullopt;
+    // The same picture pasted again refers to the file Research holds.
+    ResearchDuplicateFinder duplicates(model);
+    if (const std::optional<BinderItem> same = duplicates.duplicateOfData(data); same && same->fileName) {
+        const QString existing = QDir(project).relativeFilePath(model.fileURL(*same));
+        if (!existing.isEmpty() && !existing.startsWith(QLatin1String("..")))
+            return existing;
+    }
     const QString folder = QDir(project).filePath(QStringLiteral("Research/Figures"));
     const QString extension = extensionForImageData(data);
 

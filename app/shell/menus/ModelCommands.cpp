@@ -15,6 +15,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
+#include "app/model/readaloud/ReadAloudController.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
 #include "app/shell/FilePanels.h"
@@ -620,6 +621,37 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
     QObject::connect(&sprint, &SprintController::changed, &commands, [controller] {
         if (controller)
             controller->scheduleRefresh();
+    });
+    // Read aloud: one reader for the whole application; this window reads
+    // its current document and shows why when no speech engine is installed.
+    ReadAloudController &reader = ReadAloudController::shared();
+    commands.registerHandler(
+        C::ReadAloud,
+        [weak] {
+            ReadAloudController &reading = ReadAloudController::shared();
+            if (reading.isSpeaking()) {
+                reading.stop();
+                return;
+            }
+            const std::optional<BinderItem> current = weak ? weak->currentDocumentItem() : std::nullopt;
+            if (!current)
+                return;
+            if (!reading.start(weak->documentText(current->id), current->id))
+                weak->presentError(reading.unavailableReason());
+        },
+        [weak] {
+            return ReadAloudController::shared().isSpeaking() || (weak && weak->currentDocumentItem());
+        });
+    commands.registerHandler(
+        C::PauseReading, [] { ReadAloudController::shared().togglePause(); },
+        [] { return ReadAloudController::shared().isSpeaking(); });
+    QObject::connect(&reader, &ReadAloudController::changed, &commands, [controller] {
+        if (controller)
+            controller->scheduleRefresh();
+    });
+    QObject::connect(&reader, &ReadAloudController::failed, &commands, [weak](const QString &reason, const QUuid &doc) {
+        if (weak && weak->itemWithID(doc))
+            weak->presentError(reason);
     });
     registerPreferenceChoice(commands, C::ReadingSlow, prefs, Keys::readAloudRate, 0.4);
     registerPreferenceChoice(commands, C::ReadingNormal, prefs, Keys::readAloudRate, 0.0);

@@ -8,6 +8,7 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/conflicts/ConflictCopies.h"
+#include "app/model/spanstyles/SpanStyle.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
 #include "app/navigation/audit/ProjectAudit.h"
@@ -145,7 +146,8 @@ TEST_F(ProjectSheetsTest, EditorTabChoosesAndEditsTheProjectsSpanStyles)
     };
     const auto selectorOf = [](QWidget *row) { return row->findChild<QLineEdit *>(QStringLiteral("spanStyleSelector")); };
     const auto spanStylesInEditors = [this] {
-        return EditorConfiguration::build(prefs, *model, *model->itemWithID(one.id)).projectSpanStyles;
+        const auto own = EditorConfiguration::build(prefs, *model, *model->itemWithID(one.id)).spanStylesOverride;
+        return own ? std::optional<QStringList>(SpanStyles::signaturePieces(*own)) : std::nullopt;
     };
     prefs.setString(QStringLiteral("projectSettingsTab"), QStringLiteral("editor"));
     {

@@ -138,6 +138,11 @@ TEST_F(ImagePasteTest, StoredImagesNeverReplaceFilesAndJoinTheResearchFolder)
         }
     }
     EXPECT_TRUE(found);
+    // The same picture again refers to the file Research holds.
+    const qsizetype items = model->root().flattened(0).size();
+    EXPECT_EQ(ResearchImages::pasteImageIntoResearch(*model, "\xFF\xD8\xFF\xE0", std::nullopt),
+              QStringLiteral("Research/Figures/pasted-image-1.jpg"));
+    EXPECT_EQ(model->root().flattened(0).size(), items);
     EXPECT_EQ(ResearchImages::extensionForImageData("%PDF-1.4"), QStringLiteral("pdf"));
     EXPECT_EQ(ResearchImages::extensionForImageData("<?xml version=\"1.0\"?><svg/>"), QStringLiteral("svg"));
 }
