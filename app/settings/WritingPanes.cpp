@@ -42,11 +42,6 @@ QCheckBox *tipped(QCheckBox *box, const QString &tip)
     return box;
 }
 
-QBoxLayout *withHelp(QWidget *control, const QString &help, QWidget *parent)
-{
-    return SettingsForm::lineOf({control, new HelpTip(help, parent)});
-}
-
 // A colour well: the stored 0xRRGGBB colour, chosen in the colour dialog
 // (which offers opacity; only the colour is kept).
 class ColourWell final : public QToolButton {
@@ -151,7 +146,7 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
     m_name->setFixedWidth(240);
     m_name->setPlaceholderText(ReviewDocuments::accountFullName());
     form->addRow(tr("Your name:"),
-                 withHelp(m_name,
+                 SettingsForm::withHelp(m_name,
                           tr("Attributed to your comments and suggested edits, so co-authors sharing this project can "
                              "tell whose is whose. Stored in the project's side files and nowhere else."),
                           form));
@@ -172,7 +167,7 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
         box->setEnabled(false);
     live->addWidget(coEditing);
     live->addWidget(cursors);
-    live->addLayout(withHelp(selections,
+    live->addLayout(SettingsForm::withHelp(selections,
                              tr("Turns off the on-screen presence layers only — you stay connected and your edits "
                                 "still sync in real time. Live co-editing comes with shared server projects."),
                              form));
@@ -343,7 +338,7 @@ CanvasPane::CanvasPane(const SettingsEnvironment &environment, QWidget *parent)
     form->addRow(tr("Background:"), background);
 
     form->addRow(tr("Canvas:"),
-                 withHelp(PB::checkBox(prefs, Prefs::freeformShowGrid, tr("Show the dotted grid"), form),
+                 SettingsForm::withHelp(PB::checkBox(prefs, Prefs::freeformShowGrid, tr("Show the dotted grid"), form),
                           tr("The dots are a visual guide only — objects are never snapped to them."), form));
 
     m_zoom = new QSlider(Qt::Horizontal, form);
@@ -386,7 +381,7 @@ CanvasPane::CanvasPane(const SettingsEnvironment &environment, QWidget *parent)
     noteColour->setFixedWidth(150);
     form->addRow(tr("New sticky notes:"), noteColour);
     form->addRow(tr("New connectors:"),
-                 withHelp(PB::checkBox(prefs, Prefs::freeformDirectedConnectors, tr("Draw an arrowhead"), form),
+                 SettingsForm::withHelp(PB::checkBox(prefs, Prefs::freeformDirectedConnectors, tr("Draw an arrowhead"), form),
                           tr("Off gives plain lines — the usual choice for a mind map, where the link matters more "
                              "than its direction. Arrange as Mind Map always uses plain lines."),
                           form));
@@ -399,7 +394,7 @@ CanvasPane::CanvasPane(const SettingsEnvironment &environment, QWidget *parent)
                                 tr("Document & research links ([[wikilinks]], markdown links)"), form));
     QCheckBox *research =
         PB::checkBox(prefs, Prefs::mapIndexResearch, tr("Index research notes' figures and labels"), form);
-    map->addLayout(withHelp(research,
+    map->addLayout(SettingsForm::withHelp(research,
                             tr("Which links the reference map draws connectors from. Research notes let a @fig: "
                                "defined outside the draft still connect; binary images and PDFs are never read."),
                             form));

@@ -46,6 +46,7 @@
 #include "app/window/importing/MarkdownImportSheet.h"
 #include "app/window/quickref/QuickReferenceWindow.h"
 #include "app/window/settings/ProjectSettingsSheet.h"
+#include "app/settings/AcknowledgementsView.h"
 #include "app/settings/SettingsWindow.h"
 #include "app/settings/ToolSetupSheet.h"
 #include "app/window/content/ProjectLayoutFactory.h"
@@ -224,6 +225,10 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     VeltoApplication *app = &application;
     application.keyedWindows().add(QStringLiteral("settings"), [preferences, app] {
         return new SettingsWindow(SettingsEnvironment::standard(*preferences, [app] { app->quit(); }));
+    });
+    // Help ▸ Compile Tools & Licenses…
+    application.keyedWindows().add(QStringLiteral("acknowledgements"), [preferences] {
+        return new AcknowledgementsView(SettingsEnvironment::standard(*preferences, {}));
     });
     application.keyedWindows().add(QStringLiteral("compile-log"),
                                    [preferences] { return new CompileLogWindow(*preferences); });

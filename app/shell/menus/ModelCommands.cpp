@@ -15,6 +15,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
+#include "app/model/about/VeltoUpdater.h"
 #include "app/model/readaloud/ReadAloudController.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
@@ -31,7 +32,9 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcessEnvironment>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -753,10 +756,12 @@ void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &m
     commands.registerHandler(C::Support, open(productSupport));
     QPointer<QMainWindow> window(context.window);
     commands.registerHandler(C::CheckForUpdates, [window] {
-        QMessageBox::information(window, QStringLiteral("Check for Updates"),
-                                 QStringLiteral("Velto Writer is updated by your package manager. To get the newest "
-                                                "version, run “sudo apt update && sudo apt upgrade”, or use your "
-                                                "desktop's software updater."));
+        // No build carries an update feed yet, so a self-updating build only
+        // says that updates are not set up; nothing is downloaded or opened.
+        const VeltoUpdater::Message message = VeltoUpdater::message(VeltoUpdater::channel(
+            QCoreApplication::applicationFilePath(), QProcessEnvironment::systemEnvironment(),
+            VeltoUpdater::isConfigured()));
+        QMessageBox::information(window, message.title, message.text);
     });
     commands.registerHandler(C::About, [window] {
         QMessageBox::about(window, QStringLiteral("About Velto Writer"),

@@ -401,8 +401,9 @@ TEST_F(SettingsWindowTest, SuggestingWritingAndCanvasRows)
     EXPECT_EQ(writing.voicePicker()->isEnabled(), speaks);
     auto *why = writing.findChild<QLabel *>(u"readAloudUnavailable"_qs);
     EXPECT_EQ(why != nullptr, !speaks);
-    if (why)
+    if (why) {
         EXPECT_TRUE(why->text().contains(u"espeak-ng"_qs));
+    }
     EXPECT_EQ(writing.voicePicker()->currentText(), u"Automatic (best installed)"_qs);
     bench.prefs.set(Prefs::readAloudVoiceID, u"gone:en:Nobody"_qs);
     EXPECT_EQ(writing.voicePicker()->currentIndex(), -1);
