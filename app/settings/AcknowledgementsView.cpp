@@ -57,6 +57,7 @@ AcknowledgementsView::AcknowledgementsView(const SettingsEnvironment &environmen
     setObjectName(QStringLiteral("acknowledgements"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     // Fits a 1366x768 laptop screen.
     setFixedSize(580, 620);
