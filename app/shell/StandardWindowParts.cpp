@@ -21,6 +21,7 @@
 #include "app/navigation/compare/ManuscriptDiffSheet.h"
 #include "app/navigation/figures/FigureBrowserSheet.h"
 #include "app/navigation/names/NameIndexSheet.h"
+#include "app/navigation/tags/TagIndexSheet.h"
 #include "app/navigation/replace/FindReplaceSheet.h"
 #include "app/panels/quick/BookmarksSheet.h"
 #include "app/panels/quick/CommandPaletteDialog.h"
@@ -183,6 +184,7 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::FindReplace, &FindReplaceSheet::create);
     application.sheets().add(ProjectSheet::ManuscriptDiff, &ManuscriptDiffSheet::create);
     application.sheets().add(ProjectSheet::NameIndex, &NameIndexSheet::create);
+    application.sheets().add(ProjectSheet::TagIndex, &TagIndexSheet::create);
     application.sheets().add(ProjectSheet::DOILookup, &DOILookupSheet::create);
     application.sheets().add(ProjectSheet::ZoteroSearch, &ZoteroSearchSheet::create);
     application.sheets().add(ProjectSheet::WebCapture, &WebCaptureSheet::create);

@@ -1,8 +1,8 @@
 #include "app/model/binder/ResearchDuplicateFinder.h"
 
+#include "VeltoCore/history/ContentHash.h"
 #include "app/model/project/ProjectModel.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,16 +30,8 @@ std::optional<QByteArray> ResearchDuplicateFinder::digestOf(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // In chunks of 1 MiB, so a large file is never held whole; a read that
-    // fails ends the input there.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (;;) {
-        const QByteArray chunk = file.read(1 << 20);
-        if (chunk.isEmpty())
-            break;
-        hash.addData(chunk);
-    }
-    return hash.result();
+    // In chunks of 1 MiB, so a large file is never held whole.
+    return ContentHash::sha256(file, 1 << 20);
 }
 
 std::optional<BinderItem> ResearchDuplicateFinder::firstWithDigest(
@@ -75,7 +67,7 @@ std::optional<BinderItem> ResearchDuplicateFinder::duplicateOfFile(const QString
 std::optional<BinderItem> ResearchDuplicateFinder::duplicateOfData(const QByteArray &data)
 {
     return firstWithDigest(data.size(), [&data] {
-        return std::optional<QByteArray>(QCryptographicHash::hash(data, QCryptographicHash::Sha256));
+        return std::optional<QByteArray>(ContentHash::sha256(data));
     });
 }
 
