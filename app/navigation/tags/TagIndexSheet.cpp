@@ -33,7 +33,7 @@ public:
         setContentsMargins(8, 2, 8, 2);
         setFont(PanelStyle::font(font(), PanelStyle::TextStyle::callout));
         QPalette shades = palette();
-        shades.setColor(QPalette::WindowText, m_colour.darker(PanelStyle::isDark(palette()) ? 60 : 140));
+        shades.setColor(QPalette::WindowText, PanelStyle::isDark(palette()) ? m_colour.lighter(130) : m_colour.darker(150));
         setPalette(shades);
     }
 
@@ -209,6 +209,10 @@ void TagIndexSheet::showRows()
             chip->setText(TagIndexRows::chipLabel(doc).replace(u'&', QStringLiteral("&&")));
             chip->setToolTip(TagIndexRows::chipToolTip(row, doc));
             chip->setAutoRaise(true);
+            // A capsule of the quaternary grey.
+            chip->setStyleSheet(QStringLiteral("QToolButton { background: rgba(128, 128, 128, 0.16); border: none;"
+                                               " border-radius: 9px; padding: 2px 7px; }"
+                                               "QToolButton:hover { background: rgba(128, 128, 128, 0.28); }"));
             chip->setFont(PanelStyle::font(chip->font(), PanelStyle::TextStyle::caption));
             chip->setCursor(Qt::PointingHandCursor);
             connect(chip, &QToolButton::clicked, this, [this, row, doc] { openDocument(row, doc); });
