@@ -95,6 +95,7 @@ MarkdownHighlighter::Context EditorCoordinator::highlightContext() const
     context.editorView = true;
     context.selection = m_view->selectedRange();
     context.settings = MarkdownHighlighter::Settings::fromPreferences(EditorPreferences::defaultStore(), state.sizing);
+    context.spanStyles = state.spanStyles;
     context.spanPasses = m_editor.passes().highlightPasses();
     const QString &text = m_view->editorText();
     if (text.size() >= MarkdownHighlighter::largeDocumentThreshold) {

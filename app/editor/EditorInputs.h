@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/TextRange.h"
 #include "VeltoCore/text/editor/MarkupScanner.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/spanstyles/SpanStyle.h"
 
 #include <QColor>
 #include <QHash>
@@ -63,7 +64,8 @@ struct EditorInputs {
     DocumentBinding text;
     bool scaleHeadingsByLevel = true;      // "showHeadingLevelsInGutter"
     QString spanStylesRaw;                 // "editorSpanStyles", only compared
-    std::optional<QStringList> projectSpanStyles;
+    // The project's own span styles; none: the application-wide list.
+    std::optional<QList<SpanStyle>> spanStylesOverride;
     std::optional<QUuid> docID;
     // The document takes no typing (its file could not be read, or lies
     // outside the project): the host shows why.

@@ -60,9 +60,20 @@ bool showsHeadingMarkers(const EditorInputs &inputs)
     return !inputs.isBib && !inputs.isMetadata && !inputs.isTypst && !inputs.isLua;
 }
 
-QString spanStyleSignature(const EditorInputs &inputs)
+// Takes the span styles in force: the project's own list, else the
+// application-wide one, read again only when its stored text changed.
+// Answers whether their looks changed.
+bool takeSpanStyles(CitationTextView::State &state, const EditorInputs &inputs)
 {
-    return inputs.projectSpanStyles ? inputs.projectSpanStyles->join(u',') : inputs.spanStylesRaw;
+    const std::optional<QList<SpanStyle>> &own = inputs.spanStylesOverride;
+    const QString key = own ? QStringLiteral("project:") + SpanStyles::signature(*own)
+                             : QStringLiteral("app:") + inputs.spanStylesRaw;
+    if (key == state.spanStylesKey)
+        return false;
+    state.spanStylesKey = key;
+    state.spanStyles = own ? *own : SpanStyles::loadStyles(Preferences::shared());
+    const QString signature = SpanStyles::signature(state.spanStyles);
+    return std::exchange(state.appliedSpanStyles, signature) != signature;
 }
 
 } // namespace
@@ -165,6 +176,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     state.isMetadataDocument = inputs.isMetadata;
     state.pasteImageDocID = inputs.allowsImagePaste ? inputs.docID : std::nullopt;
 
+    takeSpanStyles(state, inputs);
     m_coordinator->highlightAll();
     state.appliedHeadingLevelScaling = EP::showHeadingLevelsInGutterSetting();
 
@@ -186,7 +198,6 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     concealer.citationLabels = inputs.citationLabels;
     concealer.update(*m_view);
 
-    state.appliedSpanStyles = spanStyleSignature(inputs);
     m_coordinator->lastStyleFingerprint = inputs.styleFingerprint;
 
     QPointer<CitationTextView> view = m_view;
@@ -409,11 +420,8 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
     // What needs the whole text highlighted and concealed again is
     // gathered and done once.
     bool needsFullPass = false;
-    const QString spanSignature = spanStyleSignature(inputs);
-    if (spanSignature != state.appliedSpanStyles) {
-        state.appliedSpanStyles = spanSignature;
+    if (takeSpanStyles(state, inputs))
         needsFullPass = true;
-    }
 
     state.sizing = inputs.sizing;
     const Preferences &prefs = EP::defaultStore();

@@ -26,15 +26,6 @@ namespace velto {
 
 namespace PB = PreferenceBindings;
 
-namespace {
-
-QBoxLayout *withHelp(QWidget *control, const QString &help, QWidget *parent)
-{
-    return SettingsForm::lineOf({control, new HelpTip(help, parent)});
-}
-
-} // namespace
-
 CompilePane::CompilePane(const SettingsEnvironment &environment, QWidget *parent)
     : QWidget(parent), m_environment(environment), m_prefs(*environment.preferences),
       m_loader(new ToolReportLoader(environment, this))
@@ -55,7 +46,7 @@ CompilePane::CompilePane(const SettingsEnvironment &environment, QWidget *parent
     tools->addWidget(PB::checkBox(m_prefs, Prefs::enableQuarto, tr("Offer the Quarto renderer"), form));
     m_preferBundled = PB::checkBox(m_prefs, Prefs::preferBundledTools, tr("Prefer the bundled tools"), form);
     m_preferBundledRow = new QWidget(form);
-    m_preferBundledRow->setLayout(withHelp(m_preferBundled,
+    m_preferBundledRow->setLayout(SettingsForm::withHelp(m_preferBundled,
                                            tr("Use the tools included with Velto Writer even when copies are "
                                               "installed elsewhere on this computer. A custom path still wins."),
                                            form));
@@ -112,7 +103,7 @@ CompilePane::CompilePane(const SettingsEnvironment &environment, QWidget *parent
                            "research scripts"));
     form->addRow(tr("Figures:"), figures);
     form->addRow(QString(),
-                 withHelp(PB::checkBox(m_prefs, Prefs::snapshotOnCompile, tr("Snapshot the manuscript on compile"), form),
+                 SettingsForm::withHelp(PB::checkBox(m_prefs, Prefs::snapshotOnCompile, tr("Snapshot the manuscript on compile"), form),
                           tr("Every compiled file gets a snapshot of the text that produced it, labelled with the "
                              "format and date — so Compare Manuscript can answer “what changed since we submitted?” "
                              "months later. An unchanged manuscript is skipped, so compiling twice to fix a citation "
@@ -120,7 +111,7 @@ CompilePane::CompilePane(const SettingsEnvironment &environment, QWidget *parent
                           form));
     form->addDivider();
     auto *logging = SettingsForm::column();
-    logging->addLayout(withHelp(PB::checkBox(m_prefs, Prefs::logToolInputs, tr("Log preview & compile inputs"), form),
+    logging->addLayout(SettingsForm::withHelp(PB::checkBox(m_prefs, Prefs::logToolInputs, tr("Log preview & compile inputs"), form),
                                 tr("Writes the exact markdown piped to pandoc — and the full command line — for every "
                                    "HTML preview, PDF preview, and compile, so you can see precisely what each tool "
                                    "received. Off by default; kept as one “latest” pair per tool in the folder below, "

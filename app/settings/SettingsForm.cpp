@@ -1,5 +1,6 @@
 #include "app/settings/SettingsForm.h"
 
+#include "app/panels/HelpTip.h"
 #include "app/panels/PanelWidgets.h"
 
 #include <QBoxLayout>
@@ -87,6 +88,11 @@ QBoxLayout *SettingsForm::lineOf(std::initializer_list<QWidget *> widgets, int s
         layout->addWidget(widget, 0, Qt::AlignVCenter);
     layout->addStretch();
     return layout;
+}
+
+QBoxLayout *SettingsForm::withHelp(QWidget *control, const QString &help, QWidget *parent)
+{
+    return lineOf({control, new HelpTip(help, parent)});
 }
 
 WrappedText::WrappedText(PanelStyle::Tone tone, PanelStyle::TextStyle style, int width, QWidget *parent)

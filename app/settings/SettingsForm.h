@@ -37,6 +37,8 @@ public:
     static QBoxLayout *line(int spacing = 6);
     // A line holding the given widgets, then a stretch.
     static QBoxLayout *lineOf(std::initializer_list<QWidget *> widgets, int spacing = 6);
+    // A control with its help tip beside it.
+    static QBoxLayout *withHelp(QWidget *control, const QString &help, QWidget *parent);
 
 private:
     QGridLayout *m_grid;

@@ -7,7 +7,7 @@
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/settings/PreferenceBindings.h"
-#include "app/settings/ReadAloudVoices.h"
+#include "app/model/readaloud/ReadAloudVoices.h"
 #include "app/settings/SettingsForm.h"
 
 #include <QBoxLayout>
@@ -40,11 +40,6 @@ QCheckBox *tipped(QCheckBox *box, const QString &tip)
 {
     box->setToolTip(tip);
     return box;
-}
-
-QBoxLayout *withHelp(QWidget *control, const QString &help, QWidget *parent)
-{
-    return SettingsForm::lineOf({control, new HelpTip(help, parent)});
 }
 
 // A colour well: the stored 0xRRGGBB colour, chosen in the colour dialog
@@ -151,7 +146,7 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
     m_name->setFixedWidth(240);
     m_name->setPlaceholderText(ReviewDocuments::accountFullName());
     form->addRow(tr("Your name:"),
-                 withHelp(m_name,
+                 SettingsForm::withHelp(m_name,
                           tr("Attributed to your comments and suggested edits, so co-authors sharing this project can "
                              "tell whose is whose. Stored in the project's side files and nowhere else."),
                           form));
@@ -172,7 +167,7 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
         box->setEnabled(false);
     live->addWidget(coEditing);
     live->addWidget(cursors);
-    live->addLayout(withHelp(selections,
+    live->addLayout(SettingsForm::withHelp(selections,
                              tr("Turns off the on-screen presence layers only — you stay connected and your edits "
                                 "still sync in real time. Live co-editing comes with shared server projects."),
                              form));
@@ -212,7 +207,7 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
     m_voice->setObjectName(Prefs::readAloudVoiceID.key());
     m_voice->setMaximumWidth(320);
     m_voice->addItem(tr("Automatic (best installed)"), QString());
-    if (ReadAloudVoices::readingAvailable) {
+    if (ReadAloudVoices::readingAvailable()) {
         const QList<ReadAloudVoices::Voice> &voices = ReadAloudVoices::options();
         if (!voices.isEmpty())
             m_voice->insertSeparator(1);
@@ -229,13 +224,14 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
         m_voice->setCurrentIndex(m_voice->findData(prefs.get(Prefs::readAloudVoiceID)));
     });
     reading->addLayout(SettingsForm::lineOf({new QLabel(tr("Voice"), form), m_voice}, 8));
-    if (!ReadAloudVoices::readingAvailable) {
-        // Shown, so the writer knows they exist, but off: nothing reads yet.
+    if (!ReadAloudVoices::readingAvailable()) {
+        // Shown, so the writer knows they exist, but off: nothing can speak.
         speed->setEnabled(false);
         m_voice->setEnabled(false);
-        auto *why = new QLabel(tr("Off: nothing reads aloud yet in this version."), form);
+        auto *why = new QLabel(tr("Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite)."), form);
         why->setObjectName(QStringLiteral("readAloudUnavailable"));
-        why->setToolTip(tr("The speed and the voice take effect once Review ▸ Read Aloud reads."));
+        why->setWordWrap(true);
+        why->setToolTip(tr("Review ▸ Read Aloud reads once a speech engine is installed."));
         PanelStyle::setForeground(why, PanelStyle::secondary(why->palette()));
         reading->addWidget(why);
     }
@@ -342,7 +338,7 @@ CanvasPane::CanvasPane(const SettingsEnvironment &environment, QWidget *parent)
     form->addRow(tr("Background:"), background);
 
     form->addRow(tr("Canvas:"),
-                 withHelp(PB::checkBox(prefs, Prefs::freeformShowGrid, tr("Show the dotted grid"), form),
+                 SettingsForm::withHelp(PB::checkBox(prefs, Prefs::freeformShowGrid, tr("Show the dotted grid"), form),
                           tr("The dots are a visual guide only — objects are never snapped to them."), form));
 
     m_zoom = new QSlider(Qt::Horizontal, form);
@@ -385,7 +381,7 @@ CanvasPane::CanvasPane(const SettingsEnvironment &environment, QWidget *parent)
     noteColour->setFixedWidth(150);
     form->addRow(tr("New sticky notes:"), noteColour);
     form->addRow(tr("New connectors:"),
-                 withHelp(PB::checkBox(prefs, Prefs::freeformDirectedConnectors, tr("Draw an arrowhead"), form),
+                 SettingsForm::withHelp(PB::checkBox(prefs, Prefs::freeformDirectedConnectors, tr("Draw an arrowhead"), form),
                           tr("Off gives plain lines — the usual choice for a mind map, where the link matters more "
                              "than its direction. Arrange as Mind Map always uses plain lines."),
                           form));
@@ -398,7 +394,7 @@ CanvasPane::CanvasPane(const SettingsEnvironment &environment, QWidget *parent)
                                 tr("Document & research links ([[wikilinks]], markdown links)"), form));
     QCheckBox *research =
         PB::checkBox(prefs, Prefs::mapIndexResearch, tr("Index research notes' figures and labels"), form);
-    map->addLayout(withHelp(research,
+    map->addLayout(SettingsForm::withHelp(research,
                             tr("Which links the reference map draws connectors from. Research notes let a @fig: "
                                "defined outside the draft still connect; binary images and PDFs are never read."),
                             form));

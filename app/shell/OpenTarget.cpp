@@ -17,7 +17,7 @@ constexpr qint64 sniffedBytes = 64 * 1024;
 
 Target refused(const QString &path, const QString &sentence)
 {
-    return {Target::Kind::Refused, path, sentence};
+    return {Target::Kind::Refused, path, sentence, {}};
 }
 
 QString quoted(const QString &path) { return Unicode::quotedName(QFileInfo(path).fileName()); }
@@ -47,6 +47,18 @@ bool isTemplatePackage(const QString &path)
     return QFileInfo(path).suffix().toLower() == QString::fromUtf16(templatePackageExtension);
 }
 
+QString enclosingProject(const QString &file)
+{
+    QDir folder = QFileInfo(file).absoluteDir();
+    for (int level = 0; level < 12; ++level) {
+        if (ProjectModel::isProjectFolder(folder.path()))
+            return folder.path();
+        if (!folder.cdUp())
+            break;
+    }
+    return {};
+}
+
 Target classify(const QString &given)
 {
     const QString path = PathIdentity::standardized(given);
@@ -54,15 +66,15 @@ Target classify(const QString &given)
     if (path.isEmpty() || !info.exists())
         return refused(path, QStringLiteral("%1 couldn’t be opened because it doesn’t exist.").arg(quoted(path)));
     if (isTemplatePackage(path))
-        return {Target::Kind::TemplatePackage, path, {}};
+        return {Target::Kind::TemplatePackage, path, {}, {}};
     if (info.isDir()) {
         if (ProjectModel::isProjectFolder(path))
-            return {Target::Kind::Project, path, {}};
+            return {Target::Kind::Project, path, {}, {}};
         return refused(path, QStringLiteral("%1 isn’t a Velto Writer project: the folder holds no “velto.json”.")
                                  .arg(quoted(path)));
     }
     if (info.fileName() == QStringLiteral("velto.json"))
-        return {Target::Kind::Project, info.absolutePath(), {}};
+        return {Target::Kind::Project, info.absolutePath(), {}, {}};
     const QString cannotOpen =
         QStringLiteral("Velto Writer can’t open %1. It opens project folders and Markdown, text and Typst files.")
             .arg(quoted(path));
@@ -74,7 +86,9 @@ Target classify(const QString &given)
     if (looksBinary(path))
         return refused(path, QStringLiteral("%1 isn’t a text file, so Velto Writer won’t open it as one.")
                                  .arg(quoted(path)));
-    return {Target::Kind::SingleFile, path, {}};
+    if (const QString project = enclosingProject(path); !project.isEmpty())
+        return {Target::Kind::ProjectDocument, project, {}, path};
+    return {Target::Kind::SingleFile, path, {}, {}};
 }
 
 } // namespace velto::OpenTarget

@@ -17,12 +17,19 @@ inline constexpr char16_t templatePackageExtension[] = u"veltotemplate";
 bool hasSingleFileExtension(const QString &path);
 bool isTemplatePackage(const QString &path);
 
+// A document file inside a project folder (a result of the desktop's
+// search, a file opened from the file manager) opens its project with that
+// document selected, never as a file of its own beside the project.
 struct Target {
-    enum class Kind { Project, SingleFile, TemplatePackage, Refused };
+    enum class Kind { Project, ProjectDocument, SingleFile, TemplatePackage, Refused };
     Kind kind = Kind::Refused;
-    QString path;    // the folder or file to open (a "velto.json" names its folder)
-    QString refusal; // why it is refused, for the writer
+    QString path;     // the folder or file to open (a "velto.json" names its folder)
+    QString refusal;  // why it is refused, for the writer
+    QString document; // ProjectDocument: the file to select in the project at `path`
 };
+
+// The project folder a file lies in (at most 12 folders up), if any.
+QString enclosingProject(const QString &file);
 
 Target classify(const QString &path);
 

@@ -21,6 +21,7 @@
 #include "app/navigation/compare/ManuscriptDiffSheet.h"
 #include "app/navigation/figures/FigureBrowserSheet.h"
 #include "app/navigation/names/NameIndexSheet.h"
+#include "app/navigation/tags/TagIndexSheet.h"
 #include "app/navigation/replace/FindReplaceSheet.h"
 #include "app/panels/quick/BookmarksSheet.h"
 #include "app/panels/quick/CommandPaletteDialog.h"
@@ -47,6 +48,7 @@
 #include "app/window/importing/MarkdownImportSheet.h"
 #include "app/window/quickref/QuickReferenceWindow.h"
 #include "app/window/settings/ProjectSettingsSheet.h"
+#include "app/settings/AcknowledgementsView.h"
 #include "app/settings/SettingsWindow.h"
 #include "app/settings/ToolSetupSheet.h"
 #include "app/window/content/ProjectLayoutFactory.h"
@@ -186,6 +188,7 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     application.sheets().add(ProjectSheet::FindReplace, &FindReplaceSheet::create);
     application.sheets().add(ProjectSheet::ManuscriptDiff, &ManuscriptDiffSheet::create);
     application.sheets().add(ProjectSheet::NameIndex, &NameIndexSheet::create);
+    application.sheets().add(ProjectSheet::TagIndex, &TagIndexSheet::create);
     application.sheets().add(ProjectSheet::DOILookup, &DOILookupSheet::create);
     application.sheets().add(ProjectSheet::ZoteroSearch, &ZoteroSearchSheet::create);
     application.sheets().add(ProjectSheet::WebCapture, &WebCaptureSheet::create);
@@ -228,6 +231,10 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     VeltoApplication *app = &application;
     application.keyedWindows().add(QStringLiteral("settings"), [preferences, app] {
         return new SettingsWindow(SettingsEnvironment::standard(*preferences, [app] { app->quit(); }));
+    });
+    // Help ▸ Compile Tools & Licenses…
+    application.keyedWindows().add(QStringLiteral("acknowledgements"), [preferences] {
+        return new AcknowledgementsView(SettingsEnvironment::standard(*preferences, {}));
     });
     application.keyedWindows().add(QStringLiteral("compile-log"),
                                    [preferences] { return new CompileLogWindow(*preferences); });

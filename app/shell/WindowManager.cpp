@@ -1,5 +1,6 @@
 #include "app/shell/WindowManager.h"
 
+#include "app/model/project/ProjectDocumentFiles.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/shell/DocumentWindows.h"
@@ -235,7 +236,8 @@ QList<ProjectModel *> WindowManager::emptyModels() const
 void WindowManager::openProject(const QString &path)
 {
     const OpenTarget::Target target = OpenTarget::classify(path);
-    if (target.kind != OpenTarget::Target::Kind::Project && target.kind != OpenTarget::Target::Kind::SingleFile) {
+    using Kind = OpenTarget::Target::Kind;
+    if (target.kind != Kind::Project && target.kind != Kind::SingleFile && target.kind != Kind::ProjectDocument) {
         const QString sentence = target.kind == OpenTarget::Target::Kind::TemplatePackage
                                      ? QStringLiteral("A template package is imported, not opened as a project.")
                                      : target.refusal;
@@ -248,6 +250,8 @@ void WindowManager::openProject(const QString &path)
     QList<QPointer<ProjectModel>> empties;
     for (ProjectModel *model : emptyModels())
         empties << model;
+    if (target.kind == Kind::ProjectDocument)
+        selectWhenOpen(target.path, target.document, 0);
 
     if (ProjectModel *open = modelForProject(target.path)) {
         if (QObject *window = windowOf(open))
@@ -261,6 +265,29 @@ void WindowManager::openProject(const QString &path)
     }
     m_openWindow(target.path);
     scheduleEmptyWindowCleanup(empties, target.path, emptyWindowCleanupTries);
+}
+
+void WindowManager::selectWhenOpen(const QString &project, const QString &document, int attempt)
+{
+    // The window may take a while to open and read its binder: tried after
+    // 0.2, 0.8, 2.0, 4.0 and 7.5 seconds, then given up (the project stays open).
+    static constexpr int delaysMs[] = {200, 600, 1200, 2000, 3500};
+    if (attempt >= int(std::size(delaysMs)))
+        return;
+    QPointer<WindowManager> self(this);
+    m_runtime.schedule(delaysMs[attempt], [self, project, document, attempt] {
+        if (!self)
+            return;
+        ProjectModel *model = self->modelForProject(project);
+        const std::optional<QUuid> item = model ? ProjectDocumentFiles::itemForFile(*model, document) : std::nullopt;
+        if (!item) {
+            self->selectWhenOpen(project, document, attempt + 1);
+            return;
+        }
+        model->setEditorSelection({*item});
+        if (QObject *window = self->windowOf(model))
+            self->m_windows.bringToFront(window);
+    });
 }
 
 void WindowManager::scheduleEmptyWindowCleanup(QList<QPointer<ProjectModel>> empties, const QString &path,

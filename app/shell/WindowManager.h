@@ -106,6 +106,8 @@ private:
     QList<ProjectModel *> emptyModels() const;
     QObject *windowOf(const ProjectModel *model) const;
     void scheduleEmptyWindowCleanup(QList<QPointer<ProjectModel>> empties, const QString &path, int triesLeft);
+    // Selects the document file in the project's window once it is open.
+    void selectWhenOpen(const QString &project, const QString &document, int attempt);
     void prune();
 
     Preferences &m_preferences;

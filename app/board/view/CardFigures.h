@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <QThreadPool>
 
 namespace velto {
 
@@ -35,7 +34,6 @@ signals:
 private:
     ProjectModel &m_model;
     int m_longerSide;
-    QThreadPool m_pool;
     QHash<QString, QPixmap> m_pictures;
     QSet<QString> m_pending;
 };

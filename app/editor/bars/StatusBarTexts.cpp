@@ -1,5 +1,7 @@
 #include "app/editor/bars/StatusBarTexts.h"
 
+#include "app/model/targets/WritingTargets.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -7,8 +9,6 @@
 namespace velto::StatusBarTexts {
 
 namespace {
-
-constexpr double wordsPerMinute = 230;
 
 QString tr(const char *text)
 {
@@ -26,7 +26,7 @@ QString wordText(qint64 words, const QLocale &locale)
 
 qint64 readingMinutes(qint64 words)
 {
-    return std::max<qint64>(1, std::llround(double(words) / wordsPerMinute));
+    return WritingTargets::readingMinutes(words);
 }
 
 QString readingTimeText(qint64 words)

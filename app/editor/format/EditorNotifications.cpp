@@ -3,6 +3,7 @@
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/display/ReadAloudOverlay.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/format/EditorPrinting.h"
 #include "app/editor/review/PassageReveal.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUuid>
 #include <cmath>
@@ -98,6 +100,9 @@ EditorNotifications::EditorNotifications(MarkdownEditor &editor, EditorCommands 
     connect(&bus, &NotificationBus::placeCaret, this, &EditorNotifications::placeCaret);
     connect(&bus, &NotificationBus::insertTemplate, this, &EditorNotifications::insertTemplate);
     connect(&bus, &NotificationBus::printEditor, this, &EditorNotifications::printEditor);
+    m_readAloud = std::make_unique<ReadAloudOverlay>();
+    editor.textView()->editorLayout()->addOverlay(m_readAloud.get());
+    connect(&bus, &NotificationBus::readAloudHighlight, this, &EditorNotifications::readAloudHighlight);
 
     m_scrollReport = new QTimer(this);
     m_scrollReport->setSingleShot(true);
@@ -108,6 +113,38 @@ EditorNotifications::EditorNotifications(MarkdownEditor &editor, EditorCommands 
     QScrollBar *bar = editor.textView()->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &EditorNotifications::scrolled);
     connect(bar, &QScrollBar::rangeChanged, this, &EditorNotifications::scrolled);
+}
+
+EditorNotifications::~EditorNotifications() = default;
+
+TextRange EditorNotifications::readAloudRange() const
+{
+    return m_readAloud->range();
+}
+
+void EditorNotifications::readAloudHighlight(const QVariantMap &userInfo)
+{
+    // A clearing notice clears every editor; a sentence shows only in the
+    // editors of its document.
+    const qint64 length = userInfo.value(QStringLiteral("length")).toLongLong();
+    const bool mine = userInfo.value(QStringLiteral("doc")).toString() == currentDocText();
+    if (length > 0 && !mine)
+        return;
+    const TextRange range(userInfo.value(QStringLiteral("location")).toLongLong(), length);
+    if (!m_readAloud->setRange(range))
+        return;
+    CitationTextView *view = m_editor.textView();
+    view->viewport()->update();
+    if (range.length > 0 && range.location <= view->editorText().size()) {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(int(range.location));
+        // A sentence out of sight is brought to the middle; the caret stays.
+        const QRect sentence = view->cursorRect(cursor);
+        if (!view->viewport()->rect().contains(sentence)) {
+            QScrollBar *scroll = view->verticalScrollBar();
+            scroll->setValue(std::max(0, scroll->value() + sentence.center().y() - view->viewport()->height() / 2));
+        }
+    }
 }
 
 double EditorNotifications::scrollFraction(double offset, double scrollableRange)

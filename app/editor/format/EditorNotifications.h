@@ -1,15 +1,19 @@
 #pragma once
 
+#include "VeltoCore/foundation/TextRange.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
+#include <memory>
 
 namespace velto {
 
 class EditorCommands;
 class MarkdownEditor;
+class ReadAloudOverlay;
 
 // What the editor answers on the application's notification bus: format
 // commands, text and citations to insert at the caret, and tracked changes
@@ -20,6 +24,10 @@ class EditorNotifications final : public QObject {
     Q_OBJECT
 public:
     EditorNotifications(MarkdownEditor &editor, EditorCommands &commands);
+    ~EditorNotifications() override;
+
+    // The sentence being read aloud in this editor's document (length 0: none).
+    TextRange readAloudRange() const;
 
     // The scroll position reported to the preview: the offset over the
     // scrollable range, 0 when there is nothing to scroll, at most 1.
@@ -42,6 +50,7 @@ private:
     void placeCaret(const QVariant &object);
     void insertTemplate(const QVariant &object);
     void printEditor();
+    void readAloudHighlight(const QVariantMap &userInfo);
     bool isFocused() const;
     void scrolled();
 
@@ -54,6 +63,7 @@ private:
     double m_lastSentFraction = -1.0;
     QTimer *m_scrollReport = nullptr;
     QVariantMap m_pendingScroll;
+    std::unique_ptr<ReadAloudOverlay> m_readAloud;
 };
 
 } // namespace velto

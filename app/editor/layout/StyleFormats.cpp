@@ -30,7 +30,13 @@ QFont StyleFormats::font(const FontSpec &style) const
     case FontSpec::Family::system:
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         break;
+    case FontSpec::Family::display:
+        font = QFontDatabase::hasFamily(QStringLiteral("Georgia")) ? QFont(QStringLiteral("Georgia"))
+                                                                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        break;
     }
+    if (style.smallCaps)
+        font.setCapitalization(QFont::SmallCaps);
     font.setWeight(style.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(style.italic);
     EditorPreferences::setEditorSize(font, std::max(0.1, style.pointSize));
@@ -59,6 +65,10 @@ QTextCharFormat StyleFormats::format(const TextStyle &style)
     }
     if (style.strikethrough)
         format.setFontStrikeOut(*style.strikethrough);
+    if (style.kern && *style.kern != 0) {
+        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        format.setFontLetterSpacing(*style.kern);
+    }
     if (style.baselineOffset && *style.baselineOffset != 0) {
         const double height = QFontMetricsF(style.font ? resolvedFont : QFont()).height();
         if (height > 0)

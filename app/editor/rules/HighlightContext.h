@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/TextRange.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/StyleRuns.h"
+#include "app/model/spanstyles/SpanStyle.h"
 
 #include <QList>
 #include <QString>
@@ -60,6 +61,8 @@ struct Context {
     TextRange selection{0, 0};
     Settings settings;
     QList<TrackedRun> tracked;
+    // The span styles in force (the project's or the application's list).
+    QList<SpanStyle> spanStyles;
     QList<RangePass> spanPasses;
     // The code and front matter of the whole text, when the caller keeps
     // them (sorted): from 200,000 units the heading pass then looks for

@@ -1,5 +1,7 @@
 #include "app/editor/rules/InlineTags.h"
 
+#include "app/model/tags/TagColor.h"
+
 namespace velto::InlineTags {
 
 QString tagPattern()
@@ -20,14 +22,7 @@ bool isReserved(const QString &name)
 
 QColor tagColor(const QString &name)
 {
-    // FNV-1a over the UTF-16 units: stable across runs, unlike a seeded hash.
-    quint32 hash = 2166136261u;
-    for (QChar c : name.toLower()) {
-        hash ^= c.unicode();
-        hash *= 16777619u;
-    }
-    const float hue = float(hash % 360) / 360.0f;
-    return QColor::fromHsvF(hue, 0.55f, 0.72f, 1.0f);
+    return velto::tagColor(name);
 }
 
 } // namespace velto::InlineTags

@@ -7,6 +7,7 @@
 #include "VeltoCore/text/editor/MarkupScanner.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 #include "app/editor/rules/InlineTags.h"
+#include "app/editor/rules/SpanStyleRules.h"
 #include "app/editor/rules/TableLines.h"
 
 #include <QHash>
@@ -302,6 +303,7 @@ void applyMarkdownPasses(StyleRuns &runs, const QString &text, TextRange range, 
     if (editorMarkdown && context.settings.tagsAsCapsules)
         inlineTags(runs, text, range);
     if (context.editorView && context.kind != DocumentKind::metadata) {
+        SpanStyleRules::applySpanStyles(runs, text, range, context.spanStyles, context.settings);
         for (const RangePass &pass : context.spanPasses)
             pass(text, range, runs);
     }

@@ -32,6 +32,7 @@ TextStyle TextStyle::merged(const TextStyle &over) const
     take(result.strikethroughColor, over.strikethroughColor);
     take(result.baselineOffset, over.baselineOffset);
     take(result.expansion, over.expansion);
+    take(result.kern, over.kern);
     if (!over.link.isNull())
         result.link = over.link;
     if (!over.tag.isNull())
@@ -41,7 +42,7 @@ TextStyle TextStyle::merged(const TextStyle &over) const
 
 size_t qHash(const FontSpec &font, size_t seed)
 {
-    return qHashMulti(seed, int(font.family), font.bold, font.italic, font.pointSize);
+    return qHashMulti(seed, int(font.family), font.bold, font.italic, font.pointSize, font.smallCaps);
 }
 
 size_t qHash(const ColorSpec &color, size_t seed)
@@ -71,6 +72,7 @@ size_t qHash(const TextStyle &style, size_t seed)
     h = hashOptional(h, style.strikethroughColor);
     h = hashOptional(h, style.baselineOffset);
     h = hashOptional(h, style.expansion);
+    h = hashOptional(h, style.kern);
     h = qHashMulti(h, style.link.isNull(), style.link, style.tag.isNull(), style.tag);
     return h;
 }

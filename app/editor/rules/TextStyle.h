@@ -13,11 +13,13 @@
 namespace velto {
 
 struct FontSpec {
-    enum class Family : quint8 { body, mono, system };
+    // `display`: the serif of a drop cap (Georgia where installed).
+    enum class Family : quint8 { body, mono, system, display };
     Family family = Family::body;
     bool bold = false;
     bool italic = false;
     double pointSize = 16;
+    bool smallCaps = false;
 
     friend bool operator==(const FontSpec &, const FontSpec &) = default;
 };
@@ -51,6 +53,7 @@ struct TextStyle {
     std::optional<ColorSpec> strikethroughColor;
     std::optional<double> baselineOffset; // points, up is positive
     std::optional<double> expansion;      // log of the horizontal stretch
+    std::optional<double> kern;           // points added after each letter
     QString link; // "velto-wiki:…", "velto-check:…"; null when not set
     QString tag;  // the inline tag's name; null when not set
 

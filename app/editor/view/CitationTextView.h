@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/TextRange.h"
 #include "app/editor/rules/CharacterEdit.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/model/spanstyles/SpanStyle.h"
 
 #include <QHash>
 #include <QPointer>
@@ -158,7 +159,9 @@ public:
         bool isBibDocument = false;
         bool isMetadataDocument = false;
         std::optional<QString> searchHighlightTerm;
-        QString appliedSpanStyles;
+        QString appliedSpanStyles; // the signature of `spanStyles`
+        QList<SpanStyle> spanStyles;
+        QString spanStylesKey;     // where `spanStyles` came from
         bool typewriterEnabled = false;
         bool fitsContent = false;
         FocusMode focusMode = FocusMode::off;

@@ -2,7 +2,7 @@
 
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/ResearchNaming.h"
-#include "app/model/binder/ResearchDuplicates.h"
+#include "app/model/binder/ResearchDuplicateFinder.h"
 #include "app/model/imports/ImportFiles.h"
 #include "app/model/media/ImageDecoding.h"
 #include "app/model/project/ProjectModel.h"
@@ -51,7 +51,7 @@ std::optional<QString> pasteImageIntoResearch(ProjectModel &model, const QByteAr
         kind = QStringLiteral("png");
     }
 
-    ResearchDuplicates duplicates(model);
+    ResearchDuplicateFinder duplicates(model);
     if (const std::optional<BinderItem> same = duplicates.duplicateOfData(payload); same && same->fileName)
         return *same->fileName;
 

@@ -226,7 +226,10 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const K
         m_remoteTextTicker->bump();
     m_wordCountCache.remove(id);
     m_manuscriptCount.reset();
+    // The index is built again at once, rescanning this text alone: a
+    // rename's reload must not show the names it replaced.
     m_docInlineTagCache.remove(id);
+    m_cachedTagIndex.reset();
     scheduleCommentReanchor(id);
     scheduleEditTick();
     if (item->isBib() && m_services.scheduleBibliographyReload)

@@ -121,8 +121,10 @@ void ProjectModel::dropCachedDocumentValues(const QUuid &id, bool inlineTags)
 {
     m_wordCountCache.remove(id);
     m_manuscriptCount.reset();
-    if (inlineTags)
+    if (inlineTags) {
         m_docInlineTagCache.remove(id);
+        m_cachedTagIndex.reset();
+    }
 }
 
 void ProjectModel::documentEdited(const QUuid &id)

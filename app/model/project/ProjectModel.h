@@ -444,6 +444,13 @@ public:
     // structural change, rescanning only texts whose inline tags changed.
     QMap<QString, QList<QUuid>> buildTagIndex();
     QStringList tagNames();
+    // The inline tags of a document's text as the last index build found
+    // them (text order, repeats kept); none when it was not scanned.
+    std::optional<QStringList> inlineTagsOf(const QUuid &item) const
+    {
+        const auto found = m_docInlineTagCache.constFind(item);
+        return found == m_docInlineTagCache.cend() ? std::nullopt : std::optional(*found);
+    }
     // Adds a stored tag to the item unless it has it in any case (a reserved
     // name is refused), and schedules the manifest save.
     void addTag(const QString &tag, const QUuid &itemID);

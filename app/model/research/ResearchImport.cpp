@@ -230,7 +230,7 @@ private:
     const Snapshot &m_snapshot;
     ImportProgress &m_progress;
     Outcome &m_outcome;
-    ResearchDuplicates m_duplicates;
+    ResearchDuplicateFinder m_duplicates;
     QHash<QString, QSet<QString>> m_taken;
 };
 
@@ -262,7 +262,7 @@ Snapshot snapshot(ProjectModel &model, const std::optional<QUuid> &target)
         }
     }
     taken.nestsOnDisk = !holder || ResearchPlacement::isInResearch(model.root(), *holder);
-    taken.known = ResearchDuplicates::collectEntries(model);
+    taken.known = ResearchDuplicateFinder::collectEntries(model);
     model.root().forEachDescendant([&](const BinderItem &item) {
         if (!item.fileName || item.fileName->isEmpty())
             return;

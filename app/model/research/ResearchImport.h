@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
-#include "app/model/binder/ResearchDuplicates.h"
+#include "app/model/binder/ResearchDuplicateFinder.h"
 
 #include <QHash>
 #include <QList>
@@ -34,7 +34,7 @@ struct Snapshot {
     QString project;
     QString targetFolder;      // project-relative disk folder, "Research/…"
     bool nestsOnDisk = false;  // folders made inside it get disk folders of their own
-    QList<ResearchDuplicates::Entry> known;
+    QList<ResearchDuplicateFinder::Entry> known;
     // Resource entries by lower-cased file name, in binder order, for the
     // search of a missing entry to restore.
     struct Candidate {

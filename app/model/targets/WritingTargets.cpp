@@ -19,12 +19,6 @@ QString targetsText(const char *text)
     return QCoreApplication::translate("WritingTargets", text);
 }
 
-// Minutes at 230 words a minute, halves away from zero, at least 1.
-qint64 minutesToRead(qint64 words)
-{
-    return std::max<qint64>(1, std::llround(double(words) / 230.0));
-}
-
 void saveManifestSoon(ProjectModel &model)
 {
     if (model.services().scheduleManifestSave)
@@ -32,6 +26,11 @@ void saveManifestSoon(ProjectModel &model)
 }
 
 } // namespace
+
+qint64 readingMinutes(qint64 words)
+{
+    return std::max<qint64>(1, std::llround(double(words) / 230.0));
+}
 
 std::optional<Progress> liveProgress(ProjectModel &model)
 {
@@ -55,7 +54,7 @@ QString liveHelpText(ProjectModel &model)
     const std::optional<QUuid> selected = model.primarySelectionID();
     const qint64 words = selected ? model.wordCount(*selected).value_or(0) : 0;
     if (words >= 1)
-        parts << targetsText("%1 words · %2 min read").arg(words).arg(minutesToRead(words));
+        parts << targetsText("%1 words · %2 min read").arg(words).arg(readingMinutes(words));
     if (const std::optional<Progress> progress = liveProgress(model)) {
         parts << targetsText("%1/%2 toward %3")
                      .arg(progress->done)
@@ -75,7 +74,7 @@ QString wordsLine(qint64 done, const QLocale &locale)
 {
     QString line = locale.toString(done) + (done == 1 ? targetsText(" word") : targetsText(" words"));
     if (done >= 1)
-        line += QStringLiteral(" · ") + targetsText("%1 min read").arg(minutesToRead(done));
+        line += QStringLiteral(" · ") + targetsText("%1 min read").arg(readingMinutes(done));
     return line;
 }
 

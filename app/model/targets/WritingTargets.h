@@ -20,6 +20,10 @@ namespace WritingTargets {
 
 // ---- Reading ---------------------------------------------------------------
 
+// Minutes to read `words` at 230 words a minute, halves away from zero, at
+// least 1: wherever a reading time is shown.
+qint64 readingMinutes(qint64 words);
+
 struct Progress {
     qint64 done = 0;
     qint64 goal = 0;

@@ -1,5 +1,7 @@
 #include "app/navigation/graph/LinkGraph.h"
 
+#include "app/model/tags/TagColor.h"
+
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/model/BinderItem.h"
 
@@ -202,12 +204,7 @@ QList<std::pair<QString, int>> legend(const Graph &graph, bool clusterColors)
 
 QColor tagColor(const QString &name)
 {
-    if (name.isEmpty())
-        return QColor::fromHsvF(341.0f / 360.0f, 0.55f, 0.72f, 1.0f);
-    quint32 hash = 5381;
-    for (const uint scalar : name.toLower().toUcs4())
-        hash = hash * 33 + scalar;
-    return QColor::fromHsvF(float(hash % 360) / 360.0f, 0.55f, 0.72f, 1.0f);
+    return velto::tagColor(name);
 }
 
 } // namespace velto::LinkGraph

@@ -1,7 +1,7 @@
 #include "app/panels/media/SynopsisImage.h"
 
 #include "app/model/commands/DesktopReveal.h"
-#include "app/model/media/FilePicture.h"
+#include "app/model/media/ThumbnailCache.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace velto {
@@ -61,21 +60,14 @@ void SynopsisImage::load()
 {
     const quint64 generation = ++m_generation;
     const QString path = m_path;
-    QPointer<SynopsisImage> self(this);
-    QThreadPool::globalInstance()->start([self, generation, path] {
-        const QImage image = FilePicture::load(path, largestPixelSize);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, image] {
-                // A picture of the file shown before is dropped.
-                if (!self || generation != self->m_generation)
-                    return;
-                self->m_picture = image;
-                self->m_loaded = true;
-                self->update();
-                emit self->loaded();
-            },
-            Qt::QueuedConnection);
+    ThumbnailCache::shared().load(path, largestPixelSize, this, [this, generation](const QImage &image) {
+        // A picture of the file shown before is dropped.
+        if (generation != m_generation)
+            return;
+        m_picture = image;
+        m_loaded = true;
+        update();
+        emit loaded();
     });
 }
 

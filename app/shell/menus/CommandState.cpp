@@ -308,6 +308,14 @@ QString title(CommandId id, const CommandState &s)
         if (s.hasModel() && (s.isComposition || s.isCanvasComposition))
             return QStringLiteral("Exit Composition Mode");
         break;
+    case C::ReadAloud:
+        if (s.readAloudSpeaking)
+            return QStringLiteral("Stop Reading");
+        break;
+    case C::PauseReading:
+        if (s.readAloudPaused)
+            return QStringLiteral("Resume Reading");
+        break;
     case C::Suggesting:
         return ticked(CommandTable::title(id), s.hasModel() && s.isTrackingChanges);
     case C::RevisionPassOff:

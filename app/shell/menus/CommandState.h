@@ -55,6 +55,8 @@ struct CommandState {
     QString markupMode = QStringLiteral("full");
     QString formatBarPlacement = QStringLiteral("above");
     double readAloudRate = 0;
+    bool readAloudSpeaking = false;
+    bool readAloudPaused = false;
 
     bool hasModel() const { return kind != WindowKind::None; }
     bool hasNoProject() const { return kind != WindowKind::Project; }

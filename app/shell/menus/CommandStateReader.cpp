@@ -5,6 +5,7 @@
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/readaloud/ReadAloudController.h"
 #include "app/window/state/MenuPreferences.h"
 
 #include <QDir>
@@ -69,6 +70,8 @@ CommandState readCommandState(ProjectModel *model, const Preferences &prefs, con
     state.markupMode = prefs.stringValue(QString::fromLatin1(Keys::markupMode), QStringLiteral("full"));
     state.formatBarPlacement = MenuPreferences::formatBarPlacement(prefs);
     state.readAloudRate = prefs.doubleValue(QString::fromLatin1(Keys::readAloudRate));
+    state.readAloudSpeaking = ReadAloudController::shared().isSpeaking();
+    state.readAloudPaused = ReadAloudController::shared().isPaused();
     if (!model)
         return state;
 

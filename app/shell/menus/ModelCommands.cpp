@@ -15,6 +15,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/projectcopy/ProjectCopy.h"
 #include "app/model/projects/RecentProjects.h"
+#include "app/model/about/VeltoUpdater.h"
+#include "app/model/readaloud/ReadAloudController.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
 #include "app/shell/FilePanels.h"
@@ -31,7 +33,9 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcessEnvironment>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -623,6 +627,37 @@ void registerWriteAndReviewCommands(CommandController &commands, ProjectModel &m
         if (controller)
             controller->scheduleRefresh();
     });
+    // Read aloud: one reader for the whole application; this window reads
+    // its current document and shows why when no speech engine is installed.
+    ReadAloudController &reader = ReadAloudController::shared();
+    commands.registerHandler(
+        C::ReadAloud,
+        [weak] {
+            ReadAloudController &reading = ReadAloudController::shared();
+            if (reading.isSpeaking()) {
+                reading.stop();
+                return;
+            }
+            const std::optional<BinderItem> current = weak ? weak->currentDocumentItem() : std::nullopt;
+            if (!current)
+                return;
+            if (!reading.start(weak->documentText(current->id), current->id))
+                weak->presentError(reading.unavailableReason());
+        },
+        [weak] {
+            return ReadAloudController::shared().isSpeaking() || (weak && weak->currentDocumentItem());
+        });
+    commands.registerHandler(
+        C::PauseReading, [] { ReadAloudController::shared().togglePause(); },
+        [] { return ReadAloudController::shared().isSpeaking(); });
+    QObject::connect(&reader, &ReadAloudController::changed, &commands, [controller] {
+        if (controller)
+            controller->scheduleRefresh();
+    });
+    QObject::connect(&reader, &ReadAloudController::failed, &commands, [weak](const QString &reason, const QUuid &doc) {
+        if (weak && weak->itemWithID(doc))
+            weak->presentError(reason);
+    });
     registerPreferenceChoice(commands, C::ReadingSlow, prefs, Keys::readAloudRate, 0.4);
     registerPreferenceChoice(commands, C::ReadingNormal, prefs, Keys::readAloudRate, 0.0);
     registerPreferenceChoice(commands, C::ReadingFast, prefs, Keys::readAloudRate, 0.58);
@@ -723,10 +758,12 @@ void registerCompileAndHelpCommands(CommandController &commands, ProjectModel &m
     commands.registerHandler(C::Support, open(productSupport));
     QPointer<QMainWindow> window(context.window);
     commands.registerHandler(C::CheckForUpdates, [window] {
-        QMessageBox::information(window, QStringLiteral("Check for Updates"),
-                                 QStringLiteral("Velto Writer is updated by your package manager. To get the newest "
-                                                "version, run “sudo apt update && sudo apt upgrade”, or use your "
-                                                "desktop's software updater."));
+        // No build carries an update feed yet, so a self-updating build only
+        // says that updates are not set up; nothing is downloaded or opened.
+        const VeltoUpdater::Message message = VeltoUpdater::message(VeltoUpdater::channel(
+            QCoreApplication::applicationFilePath(), QProcessEnvironment::systemEnvironment(),
+            VeltoUpdater::isConfigured()));
+        QMessageBox::information(window, message.title, message.text);
     });
     commands.registerHandler(C::About, [window] {
         QMessageBox::about(window, QStringLiteral("About Velto Writer"),

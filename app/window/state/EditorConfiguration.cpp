@@ -146,7 +146,7 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     ReviewInputs::fill(model, item.id, inputs);
     // The project's own span styles stand in for the application-wide ones.
     if (const auto own = SpanStyles::decodeManifestText(model.editorSpanStylesText()))
-        inputs.projectSpanStyles = SpanStyles::signaturePieces(*own);
+        inputs.spanStylesOverride = *own;
 
     QPointer<ProjectModel> guarded(&model);
     const QUuid id = item.id;

@@ -2,9 +2,11 @@
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/MarkupConcealer.h"
+#include "app/editor/format/EditorNotifications.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
 
@@ -370,4 +372,26 @@ TEST_F(MarkdownEditorTest, SearchHighlightIgnoresCaseAndAccents)
     editor->applyInputs(inputs);
     EXPECT_FALSE(editor->textView()->state().searchHighlightTerm.has_value());
     EXPECT_TRUE(editor->textView()->searchMatches().isEmpty());
+}
+
+TEST_F(MarkdownEditorTest, TheSentenceReadAloudIsTintedInItsDocumentsEditorsOnly)
+{
+    const QUuid id = store.add(QStringLiteral("One sentence. Another one."));
+    open(store.inputs(id));
+    auto *notifications = editor->findChild<EditorNotifications *>();
+    ASSERT_TRUE(notifications);
+    const auto post = [](const QString &doc, qint64 location, qint64 length) {
+        NotificationBus::instance().post(NotificationBus::Name::ReadAloudHighlight, {},
+                                         {{QStringLiteral("doc"), doc},
+                                          {QStringLiteral("location"), location},
+                                          {QStringLiteral("length"), length}});
+    };
+    const QString doc = id.toString(QUuid::WithoutBraces).toUpper();
+    post(doc, 14, 12);
+    EXPECT_EQ(notifications->readAloudRange(), TextRange(14, 12));
+    // Another document's sentence leaves this editor alone; the end clears it.
+    post(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), 0, 5);
+    EXPECT_EQ(notifications->readAloudRange(), TextRange(14, 12));
+    post(doc, 0, 0);
+    EXPECT_EQ(notifications->readAloudRange().length, 0);
 }

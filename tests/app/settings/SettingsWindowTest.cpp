@@ -8,6 +8,7 @@
 #include "app/editor/lint/LintFixes.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/backup/ProjectBackup.h"
+#include "app/model/readaloud/ReadAloudVoices.h"
 #include "app/model/compile/run/CompileRequest.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/spanstyles/SpanStyle.h"
@@ -394,12 +395,16 @@ TEST_F(SettingsWindowTest, SuggestingWritingAndCanvasRows)
     EXPECT_EQ(bench.prefs.value(Prefs::trackChangeWordLevel.key()), false);
 
     WritingPane writing(bench.environment());
-    // Nothing reads aloud yet: the speed and the voice are off and say why.
+    // Without a speech engine the speed and the voice are off and say what to install.
     auto *speed = writing.findChild<ChoiceGroup *>(Prefs::readAloudRate.key());
-    EXPECT_FALSE(speed->isEnabled());
-    EXPECT_FALSE(writing.voicePicker()->isEnabled());
-    ASSERT_NE(writing.findChild<QLabel *>(u"readAloudUnavailable"_qs), nullptr);
-    EXPECT_TRUE(writing.findChild<QLabel *>(u"readAloudUnavailable"_qs)->text().contains(u"nothing reads aloud yet"_qs));
+    const bool speaks = ReadAloudVoices::readingAvailable();
+    EXPECT_EQ(speed->isEnabled(), speaks);
+    EXPECT_EQ(writing.voicePicker()->isEnabled(), speaks);
+    auto *why = writing.findChild<QLabel *>(u"readAloudUnavailable"_qs);
+    EXPECT_EQ(why != nullptr, !speaks);
+    if (why) {
+        EXPECT_TRUE(why->text().contains(u"espeak-ng"_qs));
+    }
     EXPECT_EQ(writing.voicePicker()->currentText(), u"Automatic (best installed)"_qs);
     bench.prefs.set(Prefs::readAloudVoiceID, u"gone:en:Nobody"_qs);
     EXPECT_EQ(writing.voicePicker()->currentIndex(), -1);

@@ -185,6 +185,40 @@ TEST_F(WindowManagerTest, OnlyProjectsAndTextFilesOpen)
     EXPECT_EQ(windows.open.back()->model->singleFileURL(), upper);
 }
 
+TEST_F(WindowManagerTest, ADocumentFileOfAProjectOpensTheProjectAtThatDocument)
+{
+    // What the desktop's search hands over when its result is chosen.
+    const QString book = project(QStringLiteral("Book.velto"));
+    const QString chapter = book + QStringLiteral("/Draft/ch1.md");
+    writeFile(chapter, "# One\n");
+    manager->openProject(chapter);
+    ASSERT_EQ(windows.opened, (QList<std::optional<QString>>{book}));
+    ProjectModel &model = *windows.open.back()->model;
+    EXPECT_TRUE(model.singleFileURL().isEmpty());
+    // The binder arrives after the window opened; the selection follows.
+    runtime.advance(200);
+    BinderItem item;
+    item.id = QUuid::createUuid();
+    item.title = QStringLiteral("One");
+    item.fileName = QStringLiteral("ch1.md");
+    BinderItem draft;
+    draft.id = QUuid::createUuid();
+    draft.title = QStringLiteral("Draft");
+    draft.isFolder = true;
+    draft.children = {item};
+    model.adoptProject(book, {draft});
+    runtime.advance(600);
+    EXPECT_EQ(model.editorSelection(), QSet<QUuid>{item.id});
+    EXPECT_EQ(runtime.pendingCount(), 0);
+    // A file of no item: the project opens and nothing is selected.
+    const QString loose = book + QStringLiteral("/Notes/loose.md");
+    writeFile(loose, "x");
+    manager->openProject(loose);
+    runtime.advance(10000);
+    EXPECT_EQ(model.editorSelection(), QSet<QUuid>{item.id});
+    EXPECT_EQ(runtime.pendingCount(), 0);
+}
+
 TEST_F(WindowManagerTest, RememberedListKeepsOneEntryPerFolderNewestFirstAndAtMost32)
 {
     const QString book = project(QStringLiteral("Book.velto"));

@@ -8,6 +8,7 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/conflicts/ConflictCopies.h"
+#include "app/model/spanstyles/SpanStyle.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
 #include "app/navigation/audit/ManuscriptCheckSheet.h"
 #include "app/navigation/audit/ProjectAudit.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include "app/navigation/figures/FigureBrowserSheet.h"
 #include "app/navigation/names/NameIndexSheet.h"
+#include "app/navigation/tags/TagIndexSheet.h"
 #include <QToolButton>
 #include <QMenu>
 #include "app/model/core/NotificationBus.h"
@@ -145,7 +147,8 @@ TEST_F(ProjectSheetsTest, EditorTabChoosesAndEditsTheProjectsSpanStyles)
     };
     const auto selectorOf = [](QWidget *row) { return row->findChild<QLineEdit *>(QStringLiteral("spanStyleSelector")); };
     const auto spanStylesInEditors = [this] {
-        return EditorConfiguration::build(prefs, *model, *model->itemWithID(one.id)).projectSpanStyles;
+        const auto own = EditorConfiguration::build(prefs, *model, *model->itemWithID(one.id)).spanStylesOverride;
+        return own ? std::optional<QStringList>(SpanStyles::signaturePieces(*own)) : std::nullopt;
     };
     prefs.setString(QStringLiteral("projectSettingsTab"), QStringLiteral("editor"));
     {
@@ -411,6 +414,38 @@ TEST_F(ProjectSheetsTest, CompareManuscriptShowsWhatChangedSinceASnapshotPoint)
     EXPECT_TRUE(sheet.lines().isEmpty());
     EXPECT_FALSE(sheet.unchangedPlaceholder()->isHidden());
     EXPECT_TRUE(sheet.copyButton()->isHidden());
+}
+
+TEST_F(ProjectSheetsTest, TagIndexListsFiltersOpensAndRenames)
+{
+    {
+        TagIndexSheet empty(*model);
+        EXPECT_TRUE(empty.rows().isEmpty());
+        EXPECT_TRUE(empty.findChildren<QWidget *>(QStringLiteral("tagRow")).isEmpty());
+    }
+    model->setDocumentText(QStringLiteral("A #plot turn and #plot again, #plots too.\n"), one.id);
+    model->setDocumentText(QStringLiteral("Quiet #plot.\n"), two.id);
+    TagIndexSheet sheet(*model);
+    sheet.show();
+    ASSERT_EQ(sheet.rows().size(), 2);
+    EXPECT_EQ(sheet.findChildren<QWidget *>(QStringLiteral("tagRow")).size(), 2);
+    QTest::keyClicks(sheet.filterField(), QStringLiteral("PLOTS"));
+    EXPECT_EQ(sheet.findChildren<QWidget *>(QStringLiteral("tagRow")).size(), 1);
+    sheet.filterField()->clear();
+    keepPictures(sheet, QStringLiteral("tag-index"));
+
+    // Renaming everywhere, then the list shows the new name alone.
+    sheet.ask = [](const QString &) { return std::optional(QStringLiteral("Story")); };
+    sheet.beginRename(QStringLiteral("plot"));
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("A #Story turn and #Story again, #plots too.\n"));
+    EXPECT_EQ(sheet.rows().first().tag, QStringLiteral("plots"));
+    EXPECT_EQ(sheet.rows().last().tag, QStringLiteral("Story"));
+
+    // A chip of an inline tag selects its document and closes the sheet.
+    const TagIndexRows::Row story = sheet.rows().last();
+    sheet.openDocument(story, story.docs.last());
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{story.docs.last().id});
 }
 
 TEST_F(ProjectSheetsTest, NameIndexPinsHidesRestoresAndJumps)

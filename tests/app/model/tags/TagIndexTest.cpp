@@ -4,6 +4,8 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/project/EditTicker.h"
+#include "app/model/tags/TagColor.h"
+#include "app/model/tags/TagIndexRows.h"
 #include "app/model/tags/TagRename.h"
 
 using namespace velto;
@@ -38,6 +40,35 @@ TEST_F(TagIndexTest, StoredAndInlineTagsOutsideTheTrashWithTheFirstSpellingMet)
     EXPECT_EQ(index.value("revise"), (QList<QUuid>{first.id, second.id}));
     EXPECT_EQ(index.value("layout"), QList<QUuid>{typst.id});
     EXPECT_EQ(model->tagNames(), index.keys());
+}
+
+TEST_F(TagIndexTest, TheSheetsRowsCountMentionsAndLabelTheirDocuments)
+{
+    open({});
+    EXPECT_EQ(TagIndexRows::subtitle(TagIndexRows::load(*model)),
+              QStringLiteral("Keywords and inline #tags both feed this index."));
+    const BinderItem plotted = textDocument("Beta", "b.md", "#Plot and (#PLOT), not a#plot.", {"plot"});
+    const BinderItem keyword = textDocument("alpha", "a.md", "Nothing inline.", {"Plot", "Zed"});
+    const BinderItem typst = textDocument("Layout", "l.typ", "#plot", {"zed"});
+    open({plotted, keyword, typst});
+    const QList<TagIndexRows::Row> rows = TagIndexRows::load(*model);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].tag, QStringLiteral("plot"));
+    // Documents by title ignoring case; a keyword alone counts once.
+    EXPECT_EQ(rows[0].docs, (QList<TagIndexRows::DocEntry>{{keyword.id, "alpha", 0}, {plotted.id, "Beta", 2}}));
+    EXPECT_EQ(TagIndexRows::mentionCount(rows[0]), 3);
+    EXPECT_EQ(rows[1].tag, QStringLiteral("Zed"));
+    EXPECT_EQ(rows[1].docs, (QList<TagIndexRows::DocEntry>{{keyword.id, "alpha", 0}, {typst.id, "Layout", 0}}));
+    EXPECT_EQ(TagIndexRows::subtitle(rows), QStringLiteral("Tags: 2 · mentions: 5 — click a document to jump to it"));
+    EXPECT_EQ(TagIndexRows::filtered(rows, QStringLiteral("ZE")).size(), 1);
+    EXPECT_TRUE(TagIndexRows::filtered(rows, QStringLiteral("none")).isEmpty());
+    EXPECT_EQ(TagIndexRows::chipLabel(rows[0].docs[0]), QStringLiteral("alpha · keyword"));
+    EXPECT_EQ(TagIndexRows::chipLabel(rows[0].docs[1]), QStringLiteral("Beta ×2"));
+    EXPECT_EQ(TagIndexRows::chipToolTip(rows[0], rows[0].docs[1]), QStringLiteral("Jump to “#plot” in Beta"));
+    // One colour for every letter case: "abc" has hue 3, "plot" hue 220.
+    EXPECT_EQ(tagColor(QStringLiteral("abc")).hsvHue(), 3);
+    EXPECT_EQ(tagColor(QStringLiteral("PLOT")).hsvHue(), 220);
+    EXPECT_EQ(tagColor(QStringLiteral("Plot")), tagColor(QStringLiteral("plot")));
 }
 
 TEST_F(TagIndexTest, AnEditShowsInTheIndexOnceTheEditTickMoves)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The speech voices installed on this system, for the Writing pane's voice
 // picker: listed once per run, sorted by language, then name; each shown as
@@ -16,14 +17,20 @@ struct Voice {
     QString name;
 };
 
-// Whether the program reads aloud yet: until it does, the Writing pane
-// shows the speed and voice switched off, saying why, and asks the speech
-// engines for nothing.
-inline constexpr bool readingAvailable = false;
+// Whether a speech engine is installed: without one the Writing pane shows
+// the speed and voice switched off and says what to install.
+bool readingAvailable();
 
 const QList<Voice> &options();
 // The same sort and labels over given voices (tests).
 QList<Voice> sorted(QList<Voice> voices);
 QString identifier(const QString &engine, const QString &languageCode, const QString &name);
+// The engine, language and name of an identifier; none for "" or a malformed one.
+struct Parts {
+    QString engine;
+    QString languageCode;
+    QString name;
+};
+std::optional<Parts> parse(const QString &id);
 
 } // namespace velto::ReadAloudVoices

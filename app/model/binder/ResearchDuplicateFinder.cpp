@@ -1,16 +1,16 @@
-#include "app/model/binder/ResearchDuplicates.h"
+#include "app/model/binder/ResearchDuplicateFinder.h"
 
+#include "VeltoCore/history/ContentHash.h"
 #include "app/model/project/ProjectModel.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
 namespace velto {
 
-ResearchDuplicates::ResearchDuplicates(const ProjectModel &model) : m_entries(collectEntries(model)) {}
+ResearchDuplicateFinder::ResearchDuplicateFinder(const ProjectModel &model) : m_entries(collectEntries(model)) {}
 
-QList<ResearchDuplicates::Entry> ResearchDuplicates::collectEntries(const ProjectModel &model)
+QList<ResearchDuplicateFinder::Entry> ResearchDuplicateFinder::collectEntries(const ProjectModel &model)
 {
     QList<Entry> entries;
     for (const BinderItem &top : model.root().children) {
@@ -29,23 +29,17 @@ QList<ResearchDuplicates::Entry> ResearchDuplicates::collectEntries(const Projec
     return entries;
 }
 
-std::optional<QByteArray> ResearchDuplicates::digestOf(const QString &path)
+std::optional<QByteArray> ResearchDuplicateFinder::digestOf(const QString &path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(1 << 20);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        hash.addData(chunk);
-    }
-    return hash.result();
+    // In chunks of 1 MiB, so a large file is never held whole.
+    return ContentHash::sha256(file, 1 << 20);
 }
 
 template <typename Digest>
-std::optional<BinderItem> ResearchDuplicates::find(qint64 size, Digest &&digestOfCandidate)
+std::optional<BinderItem> ResearchDuplicateFinder::find(qint64 size, Digest &&digestOfCandidate)
 {
     std::optional<QByteArray> digest;
     for (Entry &entry : m_entries) {
@@ -64,7 +58,7 @@ std::optional<BinderItem> ResearchDuplicates::find(qint64 size, Digest &&digestO
     return std::nullopt;
 }
 
-std::optional<BinderItem> ResearchDuplicates::duplicateOfFile(const QString &path)
+std::optional<BinderItem> ResearchDuplicateFinder::duplicateOfFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -72,14 +66,14 @@ std::optional<BinderItem> ResearchDuplicates::duplicateOfFile(const QString &pat
     return find(info.size(), [&path] { return digestOf(path); });
 }
 
-std::optional<BinderItem> ResearchDuplicates::duplicateOfData(const QByteArray &data)
+std::optional<BinderItem> ResearchDuplicateFinder::duplicateOfData(const QByteArray &data)
 {
     return find(data.size(), [&data]() -> std::optional<QByteArray> {
-        return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+        return ContentHash::sha256(data);
     });
 }
 
-void ResearchDuplicates::add(const BinderItem &item, const QString &path)
+void ResearchDuplicateFinder::add(const BinderItem &item, const QString &path)
 {
     const QFileInfo info(path);
     if (info.isFile())

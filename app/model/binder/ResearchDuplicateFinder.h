@@ -17,7 +17,7 @@ class ProjectModel;
 // per finder, so one import into a large Research folder stays cheap.
 // Built on the main thread (from the model) and then usable on any one
 // thread: an import hands it to its worker.
-class ResearchDuplicates {
+class ResearchDuplicateFinder {
 public:
     // One known research file.
     struct Entry {
@@ -27,12 +27,12 @@ public:
         std::optional<QByteArray> digest;
     };
 
-    ResearchDuplicates() = default;
+    ResearchDuplicateFinder() = default;
     // The resource entries of the top-level Research folder whose files
     // can be read.
-    explicit ResearchDuplicates(const ProjectModel &model);
+    explicit ResearchDuplicateFinder(const ProjectModel &model);
     static QList<Entry> collectEntries(const ProjectModel &model);
-    explicit ResearchDuplicates(QList<Entry> entries) : m_entries(std::move(entries)) {}
+    explicit ResearchDuplicateFinder(QList<Entry> entries) : m_entries(std::move(entries)) {}
 
     // The entry holding the same bytes as the file at `path`, if any.
     std::optional<BinderItem> duplicateOfFile(const QString &path);

@@ -1,4 +1,6 @@
-#include "app/settings/ReadAloudVoices.h"
+#include "app/model/readaloud/ReadAloudVoices.h"
+
+#include "app/model/readaloud/QtSpeechEngine.h"
 
 #include <QTextToSpeech>
 #include <QVoice>
@@ -10,6 +12,20 @@ namespace velto::ReadAloudVoices {
 QString identifier(const QString &engine, const QString &languageCode, const QString &name)
 {
     return engine + u':' + languageCode + u':' + name;
+}
+
+std::optional<Parts> parse(const QString &id)
+{
+    const qsizetype first = id.indexOf(u':');
+    const qsizetype second = first < 0 ? -1 : id.indexOf(u':', first + 1);
+    if (first <= 0 || second < 0 || second + 1 >= id.size())
+        return std::nullopt;
+    return Parts{id.first(first), id.mid(first + 1, second - first - 1), id.mid(second + 1)};
+}
+
+bool readingAvailable()
+{
+    return !QtSpeechEngine::engines().isEmpty();
 }
 
 QList<Voice> sorted(QList<Voice> voices)
@@ -28,7 +44,7 @@ const QList<Voice> &options()
 {
     static const QList<Voice> list = [] {
         QList<Voice> voices;
-        for (const QString &engine : QTextToSpeech::availableEngines()) {
+        for (const QString &engine : QtSpeechEngine::engines()) {
             QTextToSpeech speech(engine);
             for (const QLocale &locale : speech.availableLocales()) {
                 speech.setLocale(locale);

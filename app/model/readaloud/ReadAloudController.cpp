@@ -1,0 +1,177 @@
+#include "app/model/readaloud/ReadAloudController.h"
+
+#include "app/model/core/NotificationBus.h"
+#include "app/model/core/PreferenceKeys.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/readaloud/QtSpeechEngine.h"
+
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace velto {
+
+ReadAloudController &ReadAloudController::shared()
+{
+    // Lives until the application quits, with the shared preferences.
+    static ReadAloudController *controller =
+        new ReadAloudController(std::make_unique<QtSpeechEngine>(), Preferences::shared(), QCoreApplication::instance());
+    return *controller;
+}
+
+ReadAloudController::ReadAloudController(std::unique_ptr<SpeechEngine> engine, Preferences &prefs, QObject *parent)
+    : QObject(parent), m_engine(std::move(engine)), m_prefs(prefs)
+{
+    // The engine may report from its own thread: queued, so the state is
+    // touched on this one.
+    connect(m_engine.get(), &SpeechEngine::finished, this, &ReadAloudController::pieceFinished, Qt::QueuedConnection);
+    connect(m_engine.get(), &SpeechEngine::failed, this, [this](const QString &reason) {
+        if (!m_speaking)
+            return;
+        const QUuid doc = m_docID.value_or(QUuid());
+        finishReading();
+        emit failed(reason, doc);
+    }, Qt::QueuedConnection);
+}
+
+ReadAloudController::~ReadAloudController() = default;
+
+QString ReadAloudController::unavailableReason() const
+{
+    return m_engine->isAvailable() ? QString() : m_engine->unavailableReason();
+}
+
+double ReadAloudController::engineRate(double stored)
+{
+    if (!(stored > 0))
+        return 0;
+    return std::clamp((stored - 0.5) * 2.0, -1.0, 1.0);
+}
+
+QList<TextRange> ReadAloudController::sentenceRanges(const QString &text)
+{
+    QList<TextRange> ranges;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = finder.toNextBoundary();
+        if (end < 0)
+            end = text.size();
+        qsizetype last = end;
+        while (last > start && text.at(last - 1).isSpace())
+            --last;
+        if (last > start)
+            ranges.append(TextRange::fromBounds(start, last));
+        start = end;
+    }
+    return ranges;
+}
+
+bool ReadAloudController::start(const QString &text, const QUuid &docID)
+{
+    stop();
+    if (text.isEmpty())
+        return true;
+    if (!m_engine->isAvailable())
+        return false;
+    m_docID = docID;
+    m_text = text;
+    m_sentences = sentenceRanges(text);
+    m_cursor = 0;
+    m_next = 0;
+    if (m_sentences.isEmpty()) {
+        finishReading();
+        return true;
+    }
+    m_speaking = true;
+    m_paused = false;
+    speakNext();
+    emit changed();
+    return true;
+}
+
+void ReadAloudController::speakNext()
+{
+    if (m_next >= m_sentences.size()) {
+        finishReading();
+        return;
+    }
+    const TextRange sentence = m_sentences.at(m_next++);
+    // The engine names no word positions: each sentence is one piece, and
+    // its start is the spoken position the editor follows.
+    postHighlight(highlightForWord(sentence.location, sentence.length));
+    m_engine->say(m_text.mid(sentence.location, sentence.length),
+                  engineRate(m_prefs.get(Prefs::readAloudRate)), m_prefs.get(Prefs::readAloudVoiceID));
+}
+
+void ReadAloudController::pieceFinished()
+{
+    if (m_speaking)
+        speakNext();
+}
+
+void ReadAloudController::stop()
+{
+    if (!m_speaking)
+        return;
+    if (m_paused)
+        m_engine->resume();
+    m_engine->stop();
+    finishReading();
+}
+
+void ReadAloudController::togglePause()
+{
+    if (!m_speaking)
+        return;
+    if (m_paused)
+        m_engine->resume();
+    else
+        m_engine->pause();
+    m_paused = !m_paused;
+    emit changed();
+}
+
+void ReadAloudController::finishReading()
+{
+    const bool was = m_speaking;
+    m_speaking = false;
+    m_paused = false;
+    postHighlight({0, 0});
+    m_docID.reset();
+    m_text.clear();
+    m_sentences.clear();
+    m_cursor = 0;
+    m_next = 0;
+    if (was)
+        emit changed();
+}
+
+TextRange ReadAloudController::highlightForWord(qint64 location, qint64 length)
+{
+    while (m_cursor < m_sentences.size()) {
+        const TextRange &sentence = m_sentences.at(m_cursor);
+        if (location >= sentence.end()) {
+            ++m_cursor;
+            continue;
+        }
+        if (sentence.contains(location))
+            return sentence;
+        break;
+    }
+    for (const TextRange &sentence : std::as_const(m_sentences))
+        if (sentence.contains(location))
+            return sentence;
+    return {location, length};
+}
+
+void ReadAloudController::postHighlight(TextRange range)
+{
+    const QString doc = m_docID ? m_docID->toString(QUuid::WithoutBraces).toUpper() : QString();
+    NotificationBus::instance().post(NotificationBus::Name::ReadAloudHighlight, {},
+                                     {{QStringLiteral("doc"), doc},
+                                      {QStringLiteral("location"), range.location},
+                                      {QStringLiteral("length"), range.length}});
+}
+
+} // namespace velto

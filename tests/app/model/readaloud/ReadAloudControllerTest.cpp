@@ -1,0 +1,149 @@
+#include "app/model/core/NotificationBus.h"
+#include "app/model/core/PreferenceKeys.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/readaloud/ReadAloudController.h"
+#include "app/model/readaloud/ReadAloudVoices.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// Records what read aloud asks of the synthesizer; a test says when a
+// piece has been spoken.
+class FakeSpeech final : public SpeechEngine {
+public:
+    bool available = true;
+    QStringList log;
+    bool isAvailable() const override { return available; }
+    QString unavailableReason() const override { return QStringLiteral("No speech engine."); }
+    void say(const QString &text, double rate, const QString &voice) override
+    {
+        log.append(QStringLiteral("say %1 @%2 %3").arg(text).arg(rate).arg(voice));
+    }
+    void pause() override { log.append(QStringLiteral("pause")); }
+    void resume() override { log.append(QStringLiteral("resume")); }
+    void stop() override { log.append(QStringLiteral("stop")); }
+    void spoken()
+    {
+        emit finished();
+        QCoreApplication::processEvents();
+    }
+};
+
+class ReadAloudControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto engine = std::make_unique<FakeSpeech>();
+        speech = engine.get();
+        reader = std::make_unique<ReadAloudController>(std::move(engine), prefs);
+        QObject::connect(&NotificationBus::instance(), &NotificationBus::readAloudHighlight, reader.get(),
+                         [this](const QVariantMap &info) {
+                             highlights.append(QStringLiteral("%1 %2+%3")
+                                                   .arg(info.value(QStringLiteral("doc")).toString() == docText() ? "doc" : "other")
+                                                   .arg(info.value(QStringLiteral("location")).toLongLong())
+                                                   .arg(info.value(QStringLiteral("length")).toLongLong()));
+                         });
+    }
+    QString docText() const { return doc.toString(QUuid::WithoutBraces).toUpper(); }
+
+    Preferences prefs{QString()};
+    QUuid doc = QUuid::createUuid();
+    FakeSpeech *speech = nullptr;
+    std::unique_ptr<ReadAloudController> reader;
+    QStringList highlights;
+};
+
+TEST_F(ReadAloudControllerTest, ReadsSentenceBySentenceAndClearsTheHighlightAtTheEnd)
+{
+    prefs.set(Prefs::readAloudRate, 0.58);
+    prefs.set(Prefs::readAloudVoiceID, QStringLiteral("flite:en-US:kal"));
+    ASSERT_TRUE(reader->start(QStringLiteral("One two.  Three?\nFour"), doc));
+    EXPECT_TRUE(reader->isSpeaking());
+    EXPECT_EQ(reader->sentences(), (QList<TextRange>{{0, 8}, {10, 6}, {17, 4}}));
+    speech->spoken();
+    speech->spoken();
+    speech->spoken();
+    EXPECT_FALSE(reader->isSpeaking());
+    EXPECT_EQ(speech->log, (QStringList{QStringLiteral("say One two. @0.16 flite:en-US:kal"),
+                                        QStringLiteral("say Three? @0.16 flite:en-US:kal"),
+                                        QStringLiteral("say Four @0.16 flite:en-US:kal")}));
+    EXPECT_EQ(highlights, (QStringList{QStringLiteral("doc 0+8"), QStringLiteral("doc 10+6"), QStringLiteral("doc 17+4"),
+                                       QStringLiteral("doc 0+0")}));
+    EXPECT_EQ(reader->docID(), std::nullopt);
+}
+
+TEST_F(ReadAloudControllerTest, PauseResumeAndStop)
+{
+    // Idle: pause and resume do nothing.
+    reader->togglePause();
+    EXPECT_TRUE(speech->log.isEmpty());
+    reader->start(QStringLiteral("Hello there. Again."), doc);
+    reader->togglePause();
+    EXPECT_TRUE(reader->isPaused());
+    highlights.clear();
+    reader->stop();
+    EXPECT_EQ(speech->log.mid(1), (QStringList{QStringLiteral("pause"), QStringLiteral("resume"), QStringLiteral("stop")}));
+    EXPECT_FALSE(reader->isSpeaking());
+    EXPECT_FALSE(reader->isPaused());
+    EXPECT_EQ(highlights, QStringList{QStringLiteral("doc 0+0")});
+    // A late report of the piece that was cut off changes nothing.
+    speech->spoken();
+    EXPECT_EQ(speech->log.size(), 4);
+    // An empty text only stops what is being read.
+    reader->start(QStringLiteral("Again."), doc);
+    highlights.clear();
+    EXPECT_TRUE(reader->start(QString(), doc));
+    EXPECT_FALSE(reader->isSpeaking());
+    EXPECT_EQ(highlights, QStringList{QStringLiteral("doc 0+0")});
+}
+
+TEST_F(ReadAloudControllerTest, WithoutAnEngineNothingStartsAndTheReasonIsGiven)
+{
+    speech->available = false;
+    EXPECT_FALSE(reader->start(QStringLiteral("Text."), doc));
+    EXPECT_FALSE(reader->isSpeaking());
+    EXPECT_EQ(reader->unavailableReason(), QStringLiteral("No speech engine."));
+    EXPECT_TRUE(speech->log.isEmpty());
+}
+
+TEST_F(ReadAloudControllerTest, SpokenWordsFindTheirSentenceFromTheCursorOn)
+{
+    reader->start(QStringLiteral("Aa bb. Cc dd. Ee."), doc);
+    ASSERT_EQ(reader->sentences(), (QList<TextRange>{{0, 6}, {7, 6}, {14, 3}}));
+    EXPECT_EQ(reader->highlightForWord(3, 2), TextRange(0, 6));
+    EXPECT_EQ(reader->highlightForWord(10, 2), TextRange(7, 6));
+    EXPECT_EQ(reader->sentenceCursor(), 1);
+    // Between sentences: the word itself; the cursor never moves back.
+    EXPECT_EQ(reader->highlightForWord(6, 1), TextRange(6, 1));
+    EXPECT_EQ(reader->highlightForWord(1, 1), TextRange(0, 6));
+    EXPECT_EQ(reader->sentenceCursor(), 1);
+    EXPECT_EQ(reader->highlightForWord(40, 2), TextRange(40, 2));
+    EXPECT_EQ(reader->sentenceCursor(), 3);
+    EXPECT_EQ(reader->highlightForWord(15, 1), TextRange(14, 3));
+}
+
+TEST(ReadAloudRulesTest, RatesAndVoices)
+{
+    EXPECT_EQ(ReadAloudController::engineRate(0), 0);
+    EXPECT_EQ(ReadAloudController::engineRate(-3), 0);
+    EXPECT_DOUBLE_EQ(ReadAloudController::engineRate(0.4), -0.2);
+    EXPECT_DOUBLE_EQ(ReadAloudController::engineRate(0.58), 0.16);
+    const auto parts = ReadAloudVoices::parse(ReadAloudVoices::identifier("speechd", "en-GB", "Alan: UK"));
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->engine, QStringLiteral("speechd"));
+    EXPECT_EQ(parts->languageCode, QStringLiteral("en-GB"));
+    EXPECT_EQ(parts->name, QStringLiteral("Alan: UK"));
+    EXPECT_FALSE(ReadAloudVoices::parse(QString()));
+    EXPECT_FALSE(ReadAloudVoices::parse(QStringLiteral("gone")));
+    const QList<ReadAloudVoices::Voice> sorted = ReadAloudVoices::sorted(
+        {{"a", {}, "fr-FR", "Zoé"}, {"b", {}, "en-US", "Kal"}, {"c", {}, "en-US", "Awb"}});
+    ASSERT_EQ(sorted.size(), 3);
+    EXPECT_EQ(sorted[0].label, QStringLiteral("Awb (en-US)"));
+    EXPECT_EQ(sorted[2].label, QStringLiteral("Zoé (fr-FR)"));
+}
+
+} // namespace
