@@ -87,6 +87,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_concealer = std::make_unique<MarkupConcealer>(*m_formatter);
     m_coordinator = std::make_unique<EditorCoordinator>(*this, *m_view, *m_formatter, *m_concealer);
     m_coordinator->parent = inputs;
+    m_view->setDocumentIdentity([this] { return m_coordinator->currentDocID; });
     m_assist = new EditorAssist(*m_view);
     m_assist->isRewriting = [this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; };
     m_passes.add({QStringLiteral("styleCheck"), EditorPassRegistry::Moment::overlayRefresh,

@@ -699,6 +699,16 @@ QMimeData *CitationTextView::createMimeDataFromSelection() const
     return data;
 }
 
+bool CitationTextView::showsSameDocument(const CitationTextView &other) const
+{
+    // A window holds one project: another window's document is another
+    // one, whatever its identifier (a copy of a project keeps them).
+    if (!m_documentIdentity || !other.m_documentIdentity || window() != other.window())
+        return false;
+    const std::optional<QUuid> mine = m_documentIdentity();
+    return mine && mine == other.m_documentIdentity();
+}
+
 void CitationTextView::dropEvent(QDropEvent *event)
 {
     // Text dragged within the editor moves the writer's way (tracked while
@@ -716,23 +726,26 @@ void CitationTextView::dropEvent(QDropEvent *event)
             event->ignore();
         return;
     }
-    // Moved here from another editor: taken as a copy, and the other editor
-    // deletes its selection the writer's way (the platform would remove it
-    // plainly once the drop was done).
+    // From anywhere else the text is taken as a copy (the platform would
+    // have the source remove it plainly once the drop was done). Moved here
+    // from another editor of the same document, that editor then deletes
+    // its selection the writer's way; from another document, a window or a
+    // text field, what was dragged stays where it was.
     QWidget *source = qobject_cast<QWidget *>(event->source());
     auto *sourceView = source ? qobject_cast<CitationTextView *>(source->parentWidget()) : nullptr;
     if (!sourceView && source)
         sourceView = qobject_cast<CitationTextView *>(source);
-    const bool moveFromOther = sourceView && sourceView != this && event->dropAction() == Qt::MoveAction;
-    if (moveFromOther)
+    const bool fromElsewhere = !fromHere && event->dropAction() == Qt::MoveAction;
+    const bool moveFromOther = fromElsewhere && sourceView && sourceView != this && showsSameDocument(*sourceView);
+    if (fromElsewhere)
         event->setDropAction(Qt::CopyAction);
     m_dropping = true;
     QTextEdit::dropEvent(event);
     m_dropping = false;
-    if (moveFromOther && event->isAccepted()) {
+    if (fromElsewhere && event->isAccepted())
         event->setDropAction(Qt::CopyAction); // the platform accepted it as proposed
+    if (moveFromOther && event->isAccepted())
         sourceView->deleteSelection();
-    }
 }
 
 void CitationTextView::applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst)

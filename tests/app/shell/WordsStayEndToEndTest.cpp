@@ -6,8 +6,10 @@
 
 #include "tests/app/shell/support/EndToEndFixture.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace velto::testing {
 namespace {
@@ -72,9 +74,90 @@ protected:
         EndToEndFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        window = openSample();
+        original = ProjectFiles::documents(project);
+    }
+
+    void openTheSample(const QStringList &moreArguments = {})
+    {
+        window = openSample(moreArguments);
         ASSERT_TRUE(window) << "no window named Sample was mapped";
     }
+
+    // Presses the left button at a point of one window, moves the pointer
+    // in steps to a point of another (or the same) window and lets go, as a
+    // writer's drag does; answers whether the X tools ran.
+    bool drag(const QString &fromWindow, const QPoint &from, const QString &toWindow, const QPoint &to)
+    {
+        // (Not --sync: while the drag holds the pointer, that would wait.)
+        const auto move = [this](const QString &windowId, const QPoint &point) {
+            return session
+                .run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), windowId,
+                                                 QString::number(point.x()), QString::number(point.y())})
+                .has_value();
+        };
+        if (!session.activate(fromWindow) || !session.waitForQuiet() || !move(fromWindow, from))
+            return false;
+        if (!session.run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        // Past the drag distance first, then on to the target window, a
+        // little at a time as a hand moves.
+        for (int step = 1; step <= 5; ++step) {
+            QThread::msleep(80);
+            move(fromWindow, from + QPoint(6 * step, 4 * step));
+        }
+        for (int step = 1; step <= 8; ++step) {
+            QThread::msleep(80);
+            move(toWindow, to + QPoint((8 - step) * 12, 0));
+        }
+        QThread::msleep(300);
+        const bool released = session.run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")}).has_value();
+        session.waitForQuiet();
+        return released;
+    }
+
+    // The width of a window as the window manager has it now.
+    int windowWidth(const QString &windowId) const
+    {
+        const QString geometry =
+            session.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId})
+                .value_or(QString());
+        static const QRegularExpression width(QStringLiteral("WIDTH=(\\d+)"));
+        return width.match(geometry).captured(1).toInt();
+    }
+
+    // Gives a window a place and a size on the screen.
+    bool place(const QString &windowId, const QRect &frame)
+    {
+        const bool placed = session
+                                .run(QStringLiteral("xdotool"),
+                                     {QStringLiteral("windowsize"), windowId, QString::number(frame.width()),
+                                      QString::number(frame.height()), QStringLiteral("windowmove"), windowId,
+                                      QString::number(frame.x()), QString::number(frame.y())})
+                                .has_value();
+        session.waitForQuiet();
+        return placed;
+    }
+
+    // The manifest's item with that identifier, as the program left it.
+    QJsonObject manifestItem(const QString &id) const
+    {
+        std::function<QJsonObject(const QJsonArray &)> find = [&](const QJsonArray &items) {
+            for (const QJsonValue &value : items) {
+                const QJsonObject item = value.toObject();
+                if (item.value(QStringLiteral("id")).toString() == id)
+                    return item;
+                if (const QJsonObject inside = find(item.value(QStringLiteral("children")).toArray()); !inside.isEmpty())
+                    return inside;
+            }
+            return QJsonObject();
+        };
+        return find(QJsonDocument::fromJson(ProjectFiles::read(project + QStringLiteral("/velto.json")))
+                        .object()
+                        .value(QStringLiteral("items"))
+                        .toArray());
+    }
+
+    QMap<QString, QByteArray> original;
 
     bool press(const QStringList &keys) { return session.pressKeys(*window, keys); }
     bool type(const QString &text) { return session.typeInto(*window, text); }
@@ -94,6 +177,7 @@ protected:
 
 TEST_F(WordsStayEndToEndTest, TypingBesideAPassageTheAssistantMarksStaysOutsideTheMarks)
 {
+    openTheSample();
     AssistantPeer assistant(session, project);
     ASSERT_TRUE(assistant.started());
 
@@ -138,6 +222,75 @@ TEST_F(WordsStayEndToEndTest, TypingBesideAPassageTheAssistantMarksStaysOutsideT
     const QString saved = text(firstChapterID());
     EXPECT_TRUE(saved.contains(deletion)) << saved.toStdString();
     EXPECT_TRUE(saved.contains(QStringLiteral("Which letter?<<}."))) << saved.toStdString();
+}
+
+// The writer drags all of a chapter's text from one project window onto
+// another window's board, which has no use for it: the drop is refused and
+// the chapter keeps its text. Dragged onto the other window's editor, the
+// text is copied there and stays here too.
+TEST_F(WordsStayEndToEndTest, TextDraggedOntoAnotherWindowStaysInItsDocument)
+{
+    const QString second = temp.filePath(QStringLiteral("Second.velto"));
+    ASSERT_TRUE(copySampleProject(second));
+    openTheSample({second});
+    const std::optional<QString> other = session.waitForWindow(QStringLiteral("^Second$"));
+    ASSERT_TRUE(other) << "no window named Second was mapped";
+    ASSERT_TRUE(place(*window, QRect(0, 0, 800, 880)));
+    ASSERT_TRUE(place(*other, QRect(800, 0, 800, 880)));
+    // The other window shows its board (View > Freeform Board).
+    ASSERT_TRUE(session.pressKeys(*other, QStringLiteral("ctrl+4")));
+    // All of Arrival selected, then dragged by its first line.
+    ASSERT_TRUE(session.clickAt(*window, QPoint(500, 400)) && press({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(drag(*window, QPoint(420, 208), *other, QPoint(560, 560)));
+    // Then onto the other window's editor (View > Editor), at the end of
+    // its Arrival: a copy of another document's text, not a move.
+    ASSERT_TRUE(session.pressKeys(*other, QStringLiteral("ctrl+1")));
+    ASSERT_TRUE(session.clickAt(*other, QPoint(500, 400)) && session.pressKeys(*other, QStringLiteral("ctrl+End")));
+    ASSERT_TRUE(session.clickAt(*window, QPoint(500, 400)) && press({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(drag(*window, QPoint(420, 208), *other, QPoint(500, 700)));
+
+    EXPECT_EQ(session.terminateProgram(), 0);
+    EXPECT_EQ(text(firstChapterID()), QString::fromUtf8(original.value(firstChapterID())))
+        << "text dragged onto the other window left Arrival";
+    const QString copied = QString::fromUtf8(ProjectFiles::document(second, firstChapterID()));
+    EXPECT_EQ(copied.count(QStringLiteral("The ferry left Orla")), 2) << copied.toStdString();
+    EXPECT_TRUE(ProjectFiles::documents(project) == original);
+    const QByteArray board = ProjectFiles::read(second + QStringLiteral("/.velto-board.json"));
+    EXPECT_FALSE(board.contains("Orla")) << board.toStdString();
+}
+
+// Corkboard + Editor with the inspector: a card dragged onto the
+// inspector's notes, synopsis and title types no identifier into any of
+// them and renames nothing.
+TEST_F(WordsStayEndToEndTest, ACardDraggedOntoTheInspectorsFieldsChangesNoneOfThem)
+{
+    const QString lettersID = QStringLiteral("4C5D6E7F-8091-42A3-B4C5-D6E7F8091A2B");
+    openTheSample();
+    ASSERT_TRUE(press({QStringLiteral("ctrl+7"), QStringLiteral("ctrl+alt+i")}));
+    session.waitForQuiet();
+    // The Letters card onto the notes, the synopsis and the title of the
+    // inspector (which shows Letters once its card is pressed), then a
+    // click in the title and one in the editor: the title field commits
+    // when it loses the keyboard. The inspector's fields keep to the
+    // window's right edge (showing it widens the window).
+    const int inspector = windowWidth(*window) - 170;
+    ASSERT_GT(inspector, 900);
+    const QPoint letters(315, 458);
+    const QPoint title(inspector, 110);
+    for (const QPoint &field : {QPoint(inspector, 596), QPoint(inspector, 308), title})
+        ASSERT_TRUE(drag(*window, letters, *window, field));
+    ASSERT_TRUE(session.clickAt(*window, title - QPoint(40, 0)) && session.clickAt(*window, QPoint(700, 300)));
+
+    EXPECT_EQ(session.terminateProgram(), 0);
+    const QJsonObject item = manifestItem(lettersID);
+    EXPECT_EQ(item.value(QStringLiteral("title")).toString(), QStringLiteral("Letters"));
+    EXPECT_EQ(item.value(QStringLiteral("synopsis")).toString(), QString());
+    EXPECT_EQ(item.value(QStringLiteral("notes")).toString(), QString());
+    EXPECT_TRUE(ProjectFiles::documents(project) == original);
+    const QList<std::pair<QString, QString>> files = ProjectFiles::documentFiles(project);
+    EXPECT_TRUE(std::any_of(files.cbegin(), files.cend(), [&](const auto &file) {
+        return file.first == lettersID && file.second == QStringLiteral("Draft/Letters-4c5d.md");
+    })) << "Letters' file was renamed";
 }
 
 } // namespace
