@@ -163,6 +163,21 @@ protected:
     bool type(const QString &text) { return session.typeInto(*window, text); }
     QString text(const QString &id) const { return QString::fromUtf8(ProjectFiles::document(project, id)); }
 
+    // Types into and presses keys on whatever has the keyboard now (a
+    // popup that no window manager activates).
+    bool typeHere(const QString &text) const
+    {
+        return session
+            .run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("25"),
+                                             QStringLiteral("--"), text})
+            .has_value();
+    }
+    bool pressHere(const QString &keys) const
+    {
+        return session.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys})
+            .has_value();
+    }
+
     // Key names that press `key` `count` times.
     static QStringList repeated(const QString &key, int count)
     {
@@ -291,6 +306,57 @@ TEST_F(WordsStayEndToEndTest, ACardDraggedOntoTheInspectorsFieldsChangesNoneOfTh
     EXPECT_TRUE(std::any_of(files.cbegin(), files.cend(), [&](const auto &file) {
         return file.first == lettersID && file.second == QStringLiteral("Draft/Letters-4c5d.md");
     })) << "Letters' file was renamed";
+}
+
+// Review > Suggesting on, a comment added, then replied to and resolved in
+// the Comments & Suggestions panel: the comment itself holds the reply and
+// the mark, and nothing of it is a suggested insertion.
+TEST_F(WordsStayEndToEndTest, RepliesAndResolvesWhileSuggestingChangeTheCommentItself)
+{
+    openTheSample();
+    ASSERT_TRUE(session.clickAt(*window, place::editor) && press({QStringLiteral("ctrl+End")}));
+    // Review > Suggesting: the menu's first item.
+    ASSERT_TRUE(session.clickAt(*window, QPoint(306, 9)) && press({QStringLiteral("Down"), QStringLiteral("Return")}));
+    // "be" of the last sentence, Review > Add Comment… (Alt+M).
+    ASSERT_TRUE(press({QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("ctrl+shift+Left"),
+                       QStringLiteral("alt+m")}));
+    const std::optional<QString> sheet = session.waitForWindow(QStringLiteral("^Add Comment"));
+    ASSERT_TRUE(sheet) << "Alt+M showed no Add Comment window";
+    ASSERT_TRUE(session.typeInto(*sheet, QStringLiteral("Why here?"))
+                && session.pressKeys(*sheet, QStringLiteral("ctrl+Return")));
+    ASSERT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), QStringLiteral("Why here?<<}"), assistantPatience))
+        << text(firstChapterID()).toStdString();
+    // View > Comments & Suggestions, from the command palette.
+    ASSERT_TRUE(press({QStringLiteral("ctrl+shift+p")}));
+    session.waitForQuiet();
+    ASSERT_TRUE(typeHere(QStringLiteral("Comments & Suggestions")) && pressHere(QStringLiteral("Return")));
+    session.waitForQuiet();
+    // The panel keeps to the window's right edge: its one card's Reply
+    // button, then the card's menu (a right click) with Resolve first.
+    const int right = windowWidth(*window);
+    ASSERT_GT(right, 900);
+    ASSERT_TRUE(session.clickAt(*window, QPoint(right - 286, 215)));
+    session.waitForQuiet();
+    ASSERT_TRUE(typeHere(QStringLiteral("Which stone?")) && pressHere(QStringLiteral("Return")));
+    ASSERT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), QStringLiteral("Which stone?<<}"), assistantPatience))
+        << "the reply did not reach the comment; Arrival ends:\n"
+        << text(firstChapterID()).right(200).toStdString();
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("--window"), *window,
+                             QString::number(right - 280), QStringLiteral("177"), QStringLiteral("click"),
+                             QStringLiteral("3")}));
+    session.waitForQuiet();
+    ASSERT_TRUE(pressHere(QStringLiteral("Down")) && pressHere(QStringLiteral("Return")));
+    EXPECT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), QStringLiteral("[resolved]"), assistantPatience))
+        << "Resolve did not mark the comment; Arrival ends:\n"
+        << text(firstChapterID()).right(200).toStdString();
+
+    EXPECT_EQ(session.terminateProgram(), 0);
+    const QString saved = text(firstChapterID());
+    EXPECT_FALSE(saved.contains(QStringLiteral("{++")) || saved.contains(QStringLiteral("{--"))) << saved.toStdString();
+    EXPECT_EQ(saved.count(QStringLiteral("{>>")), 1) << saved.toStdString();
+    const QRegularExpression comment(QStringLiteral("would \\{==be==\\}\\{>>[^<]*\\[resolved\\]: Why here\\? [^<]*: Which stone\\?<<\\}\\."));
+    EXPECT_TRUE(comment.match(saved).hasMatch()) << saved.toStdString();
 }
 
 } // namespace
