@@ -11,6 +11,7 @@
 #include "app/board/view/FreeformCanvas.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/ManuscriptMap.h"
+#include "app/model/board/BoardHistory.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/project/GroupSelectionStore.h"
@@ -206,8 +207,10 @@ QList<BoardObjRef> FreeformCommands::selectedBoardObjects() const
 
 void FreeformCommands::applyFrames(const QList<BoardObjRef> &refs)
 {
-    if (BoardEditing *boardEditing = editing(); boardEditing && !refs.isEmpty())
+    if (BoardEditing *boardEditing = editing(); boardEditing && !refs.isEmpty()) {
+        const BoardHistory::Step step(ProjectBoardSession::of(m_board.model()).history(), boardID(), tr("Arrange"));
         boardEditing->applyFrames(refs, boardID(), m_board.cardScale());
+    }
 }
 
 void FreeformCommands::align(BoardLayouts::Alignment alignment)

@@ -6,7 +6,10 @@
 
 #include "support/WholeWindow.h"
 
+#include "app/board/view/FreeformCanvas.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/window/FocusedEditor.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -151,6 +154,54 @@ TEST_F(EditorFocusRoutingTest, UndoInTheEditorUndoesTypingAndLeavesTheProjectsSt
     EXPECT_EQ(undone, 1);
     EXPECT_FALSE(action(C::Undo)->isEnabled()) << "nothing left to undo";
     EXPECT_TRUE(action(C::Redo)->isEnabled());
+}
+
+TEST_F(EditorFocusRoutingTest, UndoOnTheBoardBringsBackWhatWasDeletedThereAndLeavesTheBinderAlone)
+{
+    // A card moves in the manuscript (a step of the binder's history)...
+    focus(binderList());
+    select(sample::arrival);
+    QTest::keyClick(binderList(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList moved = manuscriptOrder();
+    ASSERT_EQ(moved, (QStringList{"The Lighthouse", "Arrival", "Letters"}));
+
+    // ...then on the manuscript's board a note is added and deleted.
+    select(sample::manuscript);
+    ASSERT_TRUE(commands().trigger(C::ViewCanvas));
+    QCoreApplication::processEvents();
+    FreeformCanvas *canvas = content()->findChild<FreeformCanvas *>();
+    ASSERT_TRUE(canvas && canvas->isVisible());
+    focus(canvas);
+    const std::optional<QUuid> note = canvas->addNoteAt(QPointF(300, 300));
+    ASSERT_TRUE(note);
+    QCoreApplication::processEvents();
+    const auto onBoard = [&] {
+        const QList<BoardItem> objects =
+            ProjectBoardSession::of(model()).boards().boardItemsForBoard(sample::manuscript);
+        return std::any_of(objects.cbegin(), objects.cend(), [&](const BoardItem &item) { return item.id == *note; });
+    };
+    ASSERT_TRUE(onBoard());
+    canvas->setSelectedObjects({*note});
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    ASSERT_FALSE(onBoard());
+
+    // Undo on the board brings the note back; the manuscript stays moved.
+    EXPECT_TRUE(commands().trigger(C::Undo));
+    EXPECT_TRUE(onBoard());
+    EXPECT_EQ(manuscriptOrder(), moved);
+    // Once more: the note was never added. Redo adds it and deletes it again.
+    EXPECT_TRUE(commands().trigger(C::Undo));
+    EXPECT_FALSE(onBoard());
+    EXPECT_EQ(manuscriptOrder(), moved);
+    EXPECT_TRUE(commands().trigger(C::Redo));
+    EXPECT_TRUE(onBoard());
+    EXPECT_TRUE(commands().trigger(C::Redo));
+    EXPECT_FALSE(onBoard());
+
+    // In the binder, Undo is the binder's again.
+    focus(binderList());
+    EXPECT_TRUE(commands().trigger(C::Undo));
+    EXPECT_EQ(manuscriptOrder(), (QStringList{"Arrival", "The Lighthouse", "Letters"}));
 }
 
 } // namespace
