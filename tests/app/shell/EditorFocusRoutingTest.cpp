@@ -156,6 +156,28 @@ TEST_F(EditorFocusRoutingTest, UndoInTheEditorUndoesTypingAndLeavesTheProjectsSt
     EXPECT_TRUE(action(C::Redo)->isEnabled());
 }
 
+TEST_F(EditorFocusRoutingTest, ADocumentBroughtBackFromTheTrashByUndoKeepsItsTextAndItsCount)
+{
+    // The folder is shown as a stack of its documents, Arrival among them.
+    select(sample::manuscript);
+    ASSERT_TRUE(content()->panes().showsStack());
+    const QString text = model().documentText(sample::arrival);
+    ASSERT_EQ(model().wordCount(sample::arrival), 94);
+    BinderOperations *operations = window->storage().findChild<BinderOperations *>();
+    operations->moveToTrash(sample::arrival, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().itemWithID(sample::arrival)->fileName
+                                                 == QStringLiteral("Trash/Arrival.md"); },
+                                5000));
+    operations->undoStack()->undo();
+    // The manifest write puts the file back in the draft folder.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model().itemWithID(sample::arrival)->fileName->startsWith(QStringLiteral("Draft/")); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model().documents().text(sample::arrival).value_or(QString()), text);
+    EXPECT_EQ(model().wordCount(sample::arrival), 94);
+    EXPECT_EQ(textOf(content()->panes().stack()->editorFor(sample::arrival)), text);
+}
+
 TEST_F(EditorFocusRoutingTest, UndoOnTheBoardBringsBackWhatWasDeletedThereAndLeavesTheBinderAlone)
 {
     // A card moves in the manuscript (a step of the binder's history)...
