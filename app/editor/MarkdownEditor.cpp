@@ -23,6 +23,7 @@
 #include "app/editor/math/MathTypesetter.h"
 #include "app/editor/outline/OutlineMode.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/rules/OpeningCaret.h"
 #include "app/editor/rules/Palette.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/editor/view/FindBar.h"
@@ -159,6 +160,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     applyFontAndMetrics();
     m_view->state().outlineDocID = inputs.docID;
     m_coordinator->loadText(inputs.text.text());
+    m_view->setSelectedRange(TextRange(OpeningCaret::position(m_view->editorText()), 0));
     state.isTypstDocument = inputs.isTypst;
     state.isLuaDocument = inputs.isLua;
     state.isBibDocument = inputs.isBib;
@@ -485,20 +487,34 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         EditorTextMerge::takeStoredText(*this, inputs.text.text());
     } else {
         const QString text = inputs.text.text();
+        if (c.currentDocID)
+            m_leftAt.insert(*c.currentDocID, {view.selectedRange(), view.verticalScrollBar()->value()});
         c.isMaterializingTracked = true;
         c.parent = inputs;
         state.outlineDocID = inputs.docID;
         state.fitsContent = inputs.fitsContent;
         c.loadText(text);
-        view.setSelectedRange(TextRange(0, 0));
+        // Where the writer left the document, else past its heading.
+        const qint64 length = view.editorText().size();
+        const auto left = inputs.docID ? m_leftAt.constFind(*inputs.docID) : m_leftAt.constEnd();
+        const bool returning = left != m_leftAt.constEnd();
+        const TextRange caret = returning && left->selection.end() <= length
+                                    ? left->selection
+                                    : TextRange(returning ? std::min(left->selection.location, length)
+                                                          : qint64(OpeningCaret::position(view.editorText())),
+                                                0);
+        view.setSelectedRange(caret);
         view.document()->clearUndoRedoStacks();
         c.currentDocID = inputs.docID;
         // Highlighted at once, so the new document never shows unstyled.
         c.fullPass();
-        view.verticalScrollBar()->setValue(0);
+        if (returning)
+            view.verticalScrollBar()->setValue(left->scroll);
+        else
+            view.verticalScrollBar()->setValue(0);
         c.isMaterializingTracked = false;
         c.trackedBaseline.reset();
-        c.previousCaretLocation = 0;
+        c.previousCaretLocation = caret.location;
         state.trackedTableBlockStart = TextRange::NotFound;
         state.trackedGridCaretLine = TextRange::NotFound;
         state.trackedGridBlockStart = TextRange::NotFound;

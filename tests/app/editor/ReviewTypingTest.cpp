@@ -264,7 +264,8 @@ TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
     capture.stop();
     const QStringList messages = capture.messages();
     EXPECT_EQ(store.texts.value(a), tagged(QStringLiteral("{++3++}{>>@Ann<<}first{++1++}{>>@Ann<<}")));
-    EXPECT_EQ(store.texts.value(b), QStringLiteral("42second"));
+    // B opens again where the writer left it, after the "2".
+    EXPECT_EQ(store.texts.value(b), QStringLiteral("24second"));
     for (const QString &message : std::as_const(messages)) {
         EXPECT_FALSE(message.contains(QStringLiteral("DROPPED"))) << message.toStdString();
         // Log lines name documents by identifier, never by their text.

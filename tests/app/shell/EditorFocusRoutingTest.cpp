@@ -156,6 +156,40 @@ TEST_F(EditorFocusRoutingTest, UndoInTheEditorUndoesTypingAndLeavesTheProjectsSt
     EXPECT_TRUE(action(C::Redo)->isEnabled());
 }
 
+TEST_F(EditorFocusRoutingTest, NextAndPreviousDocumentAndTheJournalPutTheCaretWhereTypingBelongs)
+{
+    select(sample::arrival);
+    MarkdownEditor *editor = mainEditor();
+    focus(editor->textView());
+    const int ferry = int(textOf(editor).indexOf(QStringLiteral("ferry")));
+    selectText(editor, ferry, 0);
+
+    // The next document opens past its heading, the previous one where the
+    // writer left it.
+    ASSERT_TRUE(commands().trigger(C::NextDocument));
+    ASSERT_EQ(model().primarySelectionID(), sample::lighthouse);
+    const QString lighthouse = textOf(editor);
+    ASSERT_TRUE(lighthouse.startsWith(QStringLiteral("# The Lighthouse\n")));
+    EXPECT_EQ(editor->textView()->selectedRange(),
+              TextRange(lighthouse.indexOf(QStringLiteral("The lighthouse had")), 0));
+    ASSERT_TRUE(commands().trigger(C::PreviousDocument));
+    ASSERT_EQ(model().primarySelectionID(), sample::arrival);
+    EXPECT_EQ(editor->textView()->selectedRange(), TextRange(ferry, 0));
+
+    // Today's entry: the keyboard in it, the caret after its heading; typed
+    // words land in its body.
+    focus(binderList());
+    ASSERT_TRUE(commands().trigger(C::TodaysJournalEntry));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->textView()->hasFocus(); }, 5000))
+        << "the keyboard stayed out of today's entry";
+    const std::optional<QUuid> entry = model().primarySelectionID();
+    ASSERT_TRUE(entry && *entry != sample::arrival);
+    QTest::keyClicks(editor->textView(), QStringLiteral("Tide"));
+    const QString written = textOf(editor);
+    EXPECT_TRUE(written.startsWith(QStringLiteral("#"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("\nTide"))) << written.toStdString();
+}
+
 TEST_F(EditorFocusRoutingTest, ADocumentBroughtBackFromTheTrashByUndoKeepsItsTextAndItsCount)
 {
     // The folder is shown as a stack of its documents, Arrival among them.
