@@ -625,8 +625,8 @@ void MarkdownEditor::runFindCommand(FindCommand command)
             m_findBar->findPrevious();
         break;
     case FindCommand::useSelection: {
-        const QString selected = m_view->textCursor().selectedText();
-        if (!selected.isEmpty() && !selected.contains(QChar(QChar::ParagraphSeparator)))
+        const QString selected = m_view->shownSelection();
+        if (!selected.isEmpty() && !selected.contains(u'\n'))
             m_findBar->setTerm(selected);
         break;
     }

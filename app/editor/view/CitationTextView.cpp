@@ -4,6 +4,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/review/TrackedDocument.h"
 #include "app/editor/rules/ConcealRanges.h"
 #include "app/editor/rules/EditorGeometry.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -693,10 +694,20 @@ void CitationTextView::insertFromMimeData(const QMimeData *source)
 
 QMimeData *CitationTextView::createMimeDataFromSelection() const
 {
+    // The text as it reads with its suggestions: a word struck out by a
+    // tracked deletion or replacement stays behind ("remains", never
+    // "standremains").
     auto *data = new QMimeData;
-    const QTextCursor cursor = textCursor();
-    data->setText(m_text.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+    data->setText(shownSelection());
     return data;
+}
+
+QString CitationTextView::shownSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    return TrackedDocument::shownText(document(), m_text,
+                                      TextRange::fromBounds(cursor.selectionStart(), cursor.selectionEnd()))
+        .text;
 }
 
 bool CitationTextView::showsSameDocument(const CitationTextView &other) const
@@ -757,9 +768,15 @@ void CitationTextView::applySearchHighlight(const std::optional<QString> &term, 
             trimmed = t;
     }
     m_state.searchHighlightTerm = trimmed;
+    // Found in the text as it reads with its suggestions, as the find bar
+    // finds it, and shown where it is in the buffer.
     QList<TextRange> matches;
-    if (trimmed && !m_text.isEmpty())
-        matches = Unicode::findAllInsensitive(m_text, *trimmed, 5000);
+    if (trimmed && !m_text.isEmpty()) {
+        const ShownText::Text shown = TrackedDocument::shownText(document(), m_text);
+        matches = Unicode::findAllInsensitive(shown.text, *trimmed, 5000);
+        for (TextRange &match : matches)
+            match = ShownText::bufferRange(shown, match);
+    }
     m_searchOverlay->setMatches(matches);
     viewport()->update();
     if (!matches.isEmpty() && scrollToFirst) {

@@ -50,6 +50,9 @@ public:
     // Commits a composition in progress.
     void commitMarkedText();
     TextRange selectedRange() const;
+    // The selection as it reads with its suggestions: a word struck out by
+    // a tracked deletion or replacement left out (what Copy gives).
+    QString shownSelection() const;
     void setSelectedRange(TextRange range);
 
     // ---- Edits -----------------------------------------------------------
