@@ -66,7 +66,7 @@ QString StoreDocuments::longerTextKeptText(const QString &title, const std::opti
     if (!projectFolder.isEmpty() && QDir::isAbsolutePath(where) && PathGuard::isInside(projectFolder, where)) {
         where = QDir(projectFolder).relativeFilePath(where);
         return shortened
-               + QStringLiteral(" Your longer text is kept in %1: File ▸ File History ▸ Recover Synced Edits… "
+               + QStringLiteral(" Your longer text is kept in %1: Project ▸ File History ▸ Recover Synced Edits… "
                                 "brings it back.")
                      .arg(where);
     }

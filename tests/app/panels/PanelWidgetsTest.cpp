@@ -93,7 +93,7 @@ TEST_F(PanelWidgetsTest, ALongNoticeWrapsInsideANarrowWindow)
     model->showNotice(u"Saved"_qs, u"checkmark"_qs);
     const int oneLine = notices->capsuleRect().height();
     model->showNotice(u"“Arrival” was shortened by another program. Your longer text is kept in .velto-conflicts/"
-                      "Arrival-2a3b (conflict 2026-12-19 173204 95a9c8).md: File ▸ File History ▸ Recover Synced "
+                      "Arrival-2a3b (conflict 2026-12-19 173204 95a9c8).md: Project ▸ File History ▸ Recover Synced "
                       "Edits… brings it back."_qs,
                       u"exclamationmark.triangle"_qs);
     const QRect capsule = notices->capsuleRect();

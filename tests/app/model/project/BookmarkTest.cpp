@@ -174,7 +174,7 @@ TEST_F(NoticeTest, ALongNoticeStaysLongEnoughToBeRead)
     };
     EXPECT_EQ(stay(QStringLiteral("Saved")), 1600);
     const QString kept = QStringLiteral("“Arrival” was shortened by another program. Your longer text is kept in "
-                                        ".velto-conflicts/Arrival-2a3b (conflict 2026-12-19 173204 95a9c8).md: File ▸ "
+                                        ".velto-conflicts/Arrival-2a3b (conflict 2026-12-19 173204 95a9c8).md: Project ▸ "
                                         "File History ▸ Recover Synced Edits… brings it back.");
     EXPECT_GE(stay(kept), 8000);
     EXPECT_EQ(stay(kept.repeated(10)), 12000);
