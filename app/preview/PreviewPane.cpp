@@ -1,5 +1,7 @@
 #include "app/preview/PreviewPane.h"
 
+#include "app/editor/math/FormulaPages.h"
+
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/Palette.h"
 #include "app/model/core/Preferences.h"
@@ -58,6 +60,10 @@ PreviewPane::PreviewPane(ProjectModel &model, Preferences &prefs, std::function<
 {
     setMinimumWidth(280);
     m_state->setHighlightColorResolver(&editorHighlightColor);
+    // Formulas are typeset by the program's MathJax worker into the page.
+    m_state->setPageFinisher([this](const QString &html, std::function<void(const QString &)> done) {
+        FormulaPages::shared().typeset(html, this, std::move(done));
+    });
     m_state->setRevealSource(std::move(reveal));
 
     auto *column = tightColumn(this);
@@ -117,7 +123,9 @@ PreviewPane::PreviewPane(ProjectModel &model, Preferences &prefs, std::function<
     description->setText(tr("Select a document to see its live preview."));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
-    notice->addWidget(description, 0, Qt::AlignHCenter);
+    description->setContentsMargins(16, 0, 16, 0);
+    // The whole width: a wrapped line given only its own width is cut off.
+    notice->addWidget(description);
     notice->addStretch(1);
     m_empty->setAutoFillBackground(true);
     m_empty->setBackgroundRole(QPalette::Base);

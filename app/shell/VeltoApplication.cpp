@@ -14,6 +14,8 @@
 #include "app/shell/LaunchReopen.h"
 #include "app/shell/WelcomeContent.h"
 #include "app/shell/WindowManager.h"
+#include "app/shell/ScreenFitting.h"
+#include "app/shell/menus/MenuKeyboard.h"
 #include "app/window/RootWindow.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QMessageBox>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
 
 namespace velto {
 
@@ -61,12 +65,23 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     m_appearance = new AppearanceController(*m_preferences, this);
     m_keyed = new KeyedWindows(this);
     m_windows->setKeyedWindows(m_keyed);
+    // Menus by keyboard, no Alt-typed characters, and windows that fit
+    // their screen, in every window.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        application->installEventFilter(new MenuKeyboard(this));
+        application->installEventFilter(new ScreenFitting(this));
+    }
 
     // Closing the last window quits; its project stays in the remembered
-    // list so that the next launch reopens it.
-    connect(m_windows, &DocumentWindowFactory::lastWindowClosing, this, [this] { m_windowManager->markTerminating(); });
-    connect(m_windows, &DocumentWindowFactory::allWindowsClosed, this, [this] {
-        if (m_launched)
+    // list so that the next launch reopens it. With quick capture in the
+    // tray the program stays, and the window closes as any other does.
+    const auto stays = [this] { return m_staysWithoutWindows && m_staysWithoutWindows(); };
+    connect(m_windows, &DocumentWindowFactory::lastWindowClosing, this, [this, stays] {
+        if (!stays())
+            m_windowManager->markTerminating();
+    });
+    connect(m_windows, &DocumentWindowFactory::allWindowsClosed, this, [this, stays] {
+        if (m_launched && !stays())
             quit();
     });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -198,6 +213,24 @@ void VeltoApplication::quit()
 void VeltoApplication::commitData()
 {
     AppTermination::commitData(*m_windowManager);
+}
+
+void VeltoApplication::setStaysWithoutWindows(std::function<bool()> stays)
+{
+    m_staysWithoutWindows = std::move(stays);
+}
+
+void VeltoApplication::staysWithoutWindowsChanged()
+{
+    if (m_quitting || !m_launched || (m_staysWithoutWindows && m_staysWithoutWindows()))
+        return;
+    const QList<QObject *> open = m_windows->windows();
+    const bool shown = std::any_of(open.cbegin(), open.cend(), [](QObject *window) {
+        auto *widget = qobject_cast<QWidget *>(window);
+        return widget && widget->isVisible();
+    });
+    if (!shown)
+        m_windowManager->focusEmptyWindow();
 }
 
 } // namespace velto

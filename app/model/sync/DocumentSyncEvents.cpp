@@ -30,7 +30,7 @@ QString DocumentSyncEvents::archivedConflictText(const QString &title)
 {
     return QStringLiteral("A different version of ") + Unicode::quotedName(title) +
            QStringLiteral(" arrived while you had unsaved edits. Your text was kept; the incoming version is "
-                          "recoverable via Project \u25B8 File History \u25B8 Browse All Versions\u2026.");
+                          "recoverable via Project \u25B8 File History \u25B8 Browse All Versions\u2026");
 }
 
 QString DocumentSyncEvents::titleOf(const QUuid &id) const

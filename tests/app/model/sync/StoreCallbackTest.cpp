@@ -114,8 +114,8 @@ TEST_F(StoreCallbackTest, ConflictAlerts)
     EXPECT_TRUE(model->isErrorPresented());
     EXPECT_EQ(model->errorMessage(),
               QStringLiteral("A different version of \u201C\u2068Chapter\u2069\u201D arrived while you had unsaved edits. Your text "
-                             "was kept; the incoming version is recoverable via Project \u25B8 File History \u25B8 "
-                             "Browse All Versions\u2026."));
+                             "was kept; the incoming version is recoverable via Project \u25B8 File History \u25B8 Browse "
+                             "All Versions\u2026"));
 }
 
 } // namespace
