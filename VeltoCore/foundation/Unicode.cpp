@@ -116,6 +116,23 @@ QString generalCategory(char32_t codePoint)
     return QString::fromLatin1(names[type]);
 }
 
+QString withoutInvisibleControls(QStringView text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = codePointAt(text, i);
+        const qsizetype length = c > 0xFFFF ? 2 : 1;
+        const int8_t type = u_charType(static_cast<UChar32>(c));
+        if (c == u'\t' || c == u'\n' || c == u'\r' || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR)
+            kept += u' ';
+        else if (c == 0x200C || c == 0x200D || (type != U_CONTROL_CHAR && type != U_FORMAT_CHAR && type != U_SURROGATE))
+            kept += text.mid(i, length);
+        i += length;
+    }
+    return kept;
+}
+
 bool isLetter(char32_t codePoint)
 {
     return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & U_GC_L_MASK) != 0;

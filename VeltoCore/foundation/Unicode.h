@@ -48,6 +48,14 @@ bool containsInsensitive(QStringView text, QStringView needle);
 // Simple folding for keys and comparisons: NFD, marks removed, case folded.
 QString foldCaseAndDiacritics(QStringView text);
 
+// The text without the characters that show nothing yet change how the
+// rest reads: direction controls (U+202E and the others), other invisible
+// format characters (soft hyphen, zero width space, word joiner, byte order
+// mark, tags), control characters and a lone surrogate. Line and paragraph breaks and tabs
+// become spaces. The joiners U+200C and U+200D stay: words of several
+// scripts and emoji sequences are spelled with them. For names on disk.
+QString withoutInvisibleControls(QStringView text);
+
 // A name (a title, a file or project name) as alerts and messages quote it:
 // in curly quotes, isolated from the sentence around it (U+2068 FIRST STRONG
 // ISOLATE … U+2069 POP DIRECTIONAL ISOLATE), so a right-to-left name reads

@@ -2,18 +2,27 @@
 
 #include "VeltoCore/history/CharacterDiff.h"
 
+#include <algorithm>
+
 namespace velto::CharacterMerge {
 
 namespace {
 
 using CharacterDiff::Hunk;
 
+// How far an insertion is tried to either side of where the diff put it.
+constexpr qsizetype slideLimit = 256;
+
 struct MergeSide {
     const QString &text;
     QList<Hunk> hunks;
+    // Per hunk: at a place where the other side inserted too, this side's
+    // text goes first (otherwise after the other side's).
+    QList<bool> goesFirst = QList<bool>(hunks.size(), false);
     qsizetype next = 0;
 
     const Hunk *current() const { return next < hunks.size() ? &hunks.at(next) : nullptr; }
+    bool currentGoesFirst() const { return goesFirst.at(next); }
     QStringView inserted(const Hunk &hunk) const { return QStringView(text).mid(hunk.insertedFrom, hunk.inserted); }
 };
 
@@ -22,9 +31,159 @@ bool hunksOverlap(const Hunk &a, const Hunk &b)
     return a.location < b.end() && b.location < a.end();
 }
 
+bool splitsPair(QStringView text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate();
+}
+
+// One way to place an insertion: moved by `shift` units, before or after
+// what the other side inserted at that place, landing at `remote` in the
+// other side's text.
+struct Placement {
+    qsizetype shift = 0;
+    bool first = false;
+    qsizetype remote = 0;
+};
+
+// Chooses, for each of this side's plain insertions that could go at more
+// than one place with the same result, the place nearest the diff's that
+// falls inside no stretch the other side enclosed.
+class InsertionPlacer {
+public:
+    InsertionPlacer(const QString &base, const MergeSide &theirs, const QString &remote, const Enclosures &enclosures)
+        : m_base(base), m_theirs(theirs), m_remote(remote), m_enclosures(enclosures)
+    {
+    }
+
+    void place(MergeSide &ours)
+    {
+        for (qsizetype i = 0; i < ours.hunks.size(); ++i) {
+            Hunk &hunk = ours.hunks[i];
+            if (hunk.removed != 0 || hunk.inserted == 0)
+                continue;
+            // The neighbours' characters stay where they are, and two of
+            // this side's insertions never share a place.
+            const Hunk *before = i > 0 ? &ours.hunks.at(i - 1) : nullptr;
+            const Hunk *after = i + 1 < ours.hunks.size() ? &ours.hunks.at(i + 1) : nullptr;
+            const qsizetype lowest = before ? before->end() + (before->removed == 0 ? 1 : 0) : 0;
+            const qsizetype highest = after ? after->location - (after->removed == 0 ? 1 : 0) : m_base.size();
+            const QString &local = ours.text;
+            const qsizetype from = hunk.insertedFrom;
+            const qsizetype length = hunk.inserted;
+            qsizetype left = 0;
+            while (left < slideLimit && hunk.location - left - 1 >= lowest
+                   && local.at(from - left - 1) == local.at(from + length - left - 1))
+                ++left;
+            qsizetype right = 0;
+            while (right < slideLimit && hunk.location + right + 1 <= highest
+                   && local.at(from + right) == local.at(from + length + right))
+                ++right;
+            if (!touchesTheirs(hunk.location - left, hunk.location + right))
+                continue;
+            const std::optional<Placement> chosen = choose(hunk, local, left, right);
+            if (!chosen)
+                continue;
+            hunk.location += chosen->shift;
+            hunk.insertedFrom += chosen->shift;
+            ours.goesFirst[i] = chosen->first;
+        }
+    }
+
+private:
+    // Whether the other side changed anything at or between the two places.
+    bool touchesTheirs(qsizetype from, qsizetype to) const
+    {
+        const auto it = std::lower_bound(m_theirs.hunks.cbegin(), m_theirs.hunks.cend(), from,
+                                         [](const Hunk &h, qsizetype at) { return h.end() < at; });
+        return it != m_theirs.hunks.cend() && it->location <= to;
+    }
+
+    // The places an insertion at `at` may take in the other side's text, in
+    // the order the merge prefers them; none inside a stretch they removed.
+    QList<Placement> placesAt(qsizetype at, qsizetype shift) const
+    {
+        const auto it = std::lower_bound(m_theirs.hunks.cbegin(), m_theirs.hunks.cend(), at,
+                                         [](const Hunk &h, qsizetype position) { return h.end() < position; });
+        qsizetype remote = at;
+        if (it != m_theirs.hunks.cbegin()) {
+            const Hunk &earlier = *(it - 1);
+            remote = earlier.insertedFrom + earlier.inserted + (at - earlier.end());
+        }
+        if (it == m_theirs.hunks.cend() || it->location > at)
+            return {{shift, false, remote}};
+        if (it->location < at && at < it->end())
+            return {};
+        if (it->removed == 0) // their insertion here: after it, as the merge does, or before
+            return {{shift, false, remote + it->inserted}, {shift, true, remote}};
+        if (it->location == at)
+            return {{shift, false, remote}};
+        return {{shift, false, it->insertedFrom + it->inserted}};
+    }
+
+    std::optional<Placement> choose(const Hunk &hunk, const QString &local, qsizetype left, qsizetype right)
+    {
+        const auto fits = [&](qsizetype shift) {
+            const qsizetype at = hunk.location + shift;
+            const qsizetype start = hunk.insertedFrom + shift;
+            return !splitsPair(m_base, at) && !splitsPair(local, start) && !splitsPair(local, start + hunk.inserted);
+        };
+        QList<Placement> candidates;
+        // Where the diff put it first, then ever further away, the earlier
+        // place before the later one.
+        if (fits(0))
+            candidates += placesAt(hunk.location, 0);
+        for (qsizetype distance = 1; distance <= std::max(left, right); ++distance) {
+            for (const qsizetype shift : {-distance, distance}) {
+                if (shift >= -left && shift <= right && fits(shift))
+                    candidates += placesAt(hunk.location + shift, shift);
+            }
+        }
+        if (candidates.isEmpty())
+            return std::nullopt;
+        for (const Placement &candidate : candidates) {
+            if (outsideTheirStretches(candidate.remote))
+                return candidate;
+        }
+        return std::nullopt; // inside wherever it goes: where the diff put it
+    }
+
+    bool outsideTheirStretches(qsizetype remote)
+    {
+        if (!m_theirStretches)
+            m_theirStretches = theirStretches();
+        return std::none_of(m_theirStretches->cbegin(), m_theirStretches->cend(), [remote](const TextRange &range) {
+            return range.location < remote && remote < range.end();
+        });
+    }
+
+    // The enclosing stretches of their text whose opening or closing end
+    // they wrote.
+    QList<TextRange> theirStretches() const
+    {
+        const auto wrote = [this](qsizetype position) {
+            const auto it = std::lower_bound(m_theirs.hunks.cbegin(), m_theirs.hunks.cend(), position,
+                                             [](const Hunk &h, qsizetype at) { return h.insertedFrom + h.inserted <= at; });
+            return it != m_theirs.hunks.cend() && it->insertedFrom <= position;
+        };
+        QList<TextRange> stretches;
+        for (const TextRange &range : m_enclosures(m_remote)) {
+            if (range.length > 0 && (wrote(range.location) || wrote(range.end() - 1)))
+                stretches.append(range);
+        }
+        return stretches;
+    }
+
+    const QString &m_base;
+    const MergeSide &m_theirs;
+    const QString &m_remote;
+    const Enclosures &m_enclosures;
+    std::optional<QList<TextRange>> m_theirStretches;
+};
+
 } // namespace
 
-std::optional<QString> merge(const QString &base, const QString &local, const QString &remote)
+std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
+                             const Enclosures &enclosures)
 {
     if (local == remote || base == remote)
         return local;
@@ -33,6 +192,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
 
     MergeSide ours{local, CharacterDiff::hunks(base, local)};
     MergeSide theirs{remote, CharacterDiff::hunks(base, remote)};
+    if (enclosures)
+        InsertionPlacer(base, theirs, remote, enclosures).place(ours);
     QString merged;
     merged.reserve(std::max(local.size(), remote.size()) + 16);
     qsizetype position = 0;
@@ -58,11 +219,17 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
                     continue;
                 }
                 // Two insertions at one place keep both, the other side's
-                // first; anything else here changed the same characters.
+                // first unless this one was placed before it; anything else
+                // here changed the same characters.
                 if (a->removed != 0 || b->removed != 0)
                     return std::nullopt;
-                take(theirs, *b);
-                ++theirs.next;
+                if (ours.currentGoesFirst()) {
+                    take(ours, *a);
+                    ++ours.next;
+                } else {
+                    take(theirs, *b);
+                    ++theirs.next;
+                }
                 continue;
             }
             // Apart: the earlier first; at one place the insertion before

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "VeltoCore/foundation/TextRange.h"
+
+#include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Merges two edited copies of a text against their common ancestor where a
@@ -13,7 +17,17 @@
 // inside a stretch the other side replaced.
 namespace velto::CharacterMerge {
 
-// `remote` is the other writer's copy, `local` this one's.
-std::optional<QString> merge(const QString &base, const QString &local, const QString &remote);
+// The stretches of a text that enclose what lies between their two ends
+// (markup around a passage), in text order.
+using Enclosures = std::function<QList<TextRange>(const QString &text)>;
+
+// `remote` is the other writer's copy, `local` this one's. With
+// `enclosures`, this side's insertion at the edge of a stretch the other
+// side enclosed stays outside it: an insertion that could go at more than
+// one place with the same result (" and more" typed before " packets" reads
+// the same as "and more " after the space) takes the place, nearest the one
+// found, that is outside every stretch the other side wrote the ends of.
+std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
+                             const Enclosures &enclosures = {});
 
 } // namespace velto::CharacterMerge

@@ -23,6 +23,7 @@
 #include "app/editor/math/MathTypesetter.h"
 #include "app/editor/outline/OutlineMode.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/editor/rules/OpeningCaret.h"
 #include "app/editor/rules/Palette.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/editor/view/FindBar.h"
@@ -98,6 +99,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_concealer = std::make_unique<MarkupConcealer>(*m_formatter);
     m_coordinator = std::make_unique<EditorCoordinator>(*this, *m_view, *m_formatter, *m_concealer);
     m_coordinator->parent = inputs;
+    m_view->setDocumentIdentity([this] { return m_coordinator->currentDocID; });
     m_assist = new EditorAssist(*m_view);
     m_assist->isRewriting = [this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; };
     m_assist->currentDocument = [this] { return m_coordinator->currentDocID; };
@@ -170,6 +172,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     applyFontAndMetrics();
     m_view->state().outlineDocID = inputs.docID;
     m_coordinator->loadText(inputs.text.text());
+    m_view->setSelectedRange(TextRange(OpeningCaret::position(m_view->editorText()), 0));
     state.isTypstDocument = inputs.isTypst;
     state.isLuaDocument = inputs.isLua;
     state.isBibDocument = inputs.isBib;
@@ -494,20 +497,34 @@ void MarkdownEditor::applyInputs(const EditorInputs &inputs)
         EditorTextMerge::takeStoredText(*this, inputs.text.text());
     } else {
         const QString text = inputs.text.text();
+        if (c.currentDocID)
+            m_leftAt.insert(*c.currentDocID, {view.selectedRange(), view.verticalScrollBar()->value()});
         c.isMaterializingTracked = true;
         c.parent = inputs;
         state.outlineDocID = inputs.docID;
         state.fitsContent = inputs.fitsContent;
         c.loadText(text);
-        view.setSelectedRange(TextRange(0, 0));
+        // Where the writer left the document, else past its heading.
+        const qint64 length = view.editorText().size();
+        const auto left = inputs.docID ? m_leftAt.constFind(*inputs.docID) : m_leftAt.constEnd();
+        const bool returning = left != m_leftAt.constEnd();
+        const TextRange caret = returning && left->selection.end() <= length
+                                    ? left->selection
+                                    : TextRange(returning ? std::min(left->selection.location, length)
+                                                          : qint64(OpeningCaret::position(view.editorText())),
+                                                0);
+        view.setSelectedRange(caret);
         view.document()->clearUndoRedoStacks();
         c.currentDocID = inputs.docID;
         // Highlighted at once, so the new document never shows unstyled.
         c.fullPass();
-        view.verticalScrollBar()->setValue(0);
+        if (returning)
+            view.verticalScrollBar()->setValue(left->scroll);
+        else
+            view.verticalScrollBar()->setValue(0);
         c.isMaterializingTracked = false;
         c.trackedBaseline.reset();
-        c.previousCaretLocation = 0;
+        c.previousCaretLocation = caret.location;
         state.trackedTableBlockStart = TextRange::NotFound;
         state.trackedGridCaretLine = TextRange::NotFound;
         state.trackedGridBlockStart = TextRange::NotFound;
@@ -618,8 +635,8 @@ void MarkdownEditor::runFindCommand(FindCommand command)
             m_findBar->findPrevious();
         break;
     case FindCommand::useSelection: {
-        const QString selected = m_view->textCursor().selectedText();
-        if (!selected.isEmpty() && !selected.contains(QChar(QChar::ParagraphSeparator)))
+        const QString selected = m_view->shownSelection();
+        if (!selected.isEmpty() && !selected.contains(u'\n'))
             m_findBar->setTerm(selected);
         break;
     }

@@ -3,6 +3,8 @@
 #include "app/editor/EditorInputs.h"
 #include "app/editor/EditorPassRegistry.h"
 
+#include <QHash>
+#include <QUuid>
 #include <QWidget>
 #include <memory>
 
@@ -152,6 +154,13 @@ private:
     std::unique_ptr<InlinePictures> m_inlinePictures;
     std::unique_ptr<OutlineMode> m_outlineMode;
     std::unique_ptr<RemoteCaretOverlay> m_remoteCarets;
+    // Where the writer left each document this editor showed: a document
+    // shown again opens there, not at its start.
+    struct LeftAt {
+        TextRange selection;
+        int scroll = 0;
+    };
+    QHash<QUuid, LeftAt> m_leftAt;
     std::unique_ptr<EditorGutter> m_gutter;
     std::unique_ptr<TrackedEditing> m_tracked; // last: these unhook themselves from the members above
     std::unique_ptr<EditorCommands> m_commands;

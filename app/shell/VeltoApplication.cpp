@@ -169,7 +169,10 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     m_urls->open(request.targets);
     m_launched = true;
     ConverterInputs::removeTemporaryBibliographies();
-    const bool reopening = m_reopen->start(suppressReopen);
+    // A launch that names what to open opens only that: had it failed (a
+    // project whose velto.json cannot be read), the projects of the last
+    // session would open in its place and the window saying why would go.
+    const bool reopening = m_reopen->start(suppressReopen || !request.targets.isEmpty());
     if (!reopening && m_windows->windows().isEmpty())
         m_windowManager->focusEmptyWindow();
 }

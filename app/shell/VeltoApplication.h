@@ -47,6 +47,8 @@ public:
     ~VeltoApplication() override;
 
     // What launching does, once: `suppressReopen` when the writer held Alt.
+    // The last session's projects are reopened only by a launch that names
+    // nothing to open.
     void launch(const LaunchRequest &request, bool suppressReopen);
     // A later launch handed over its request.
     void handleRequest(const LaunchRequest &request);

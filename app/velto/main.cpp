@@ -7,6 +7,7 @@
 #include "app/shell/SingleInstance.h"
 #include "app/shell/StandardWindowParts.h"
 #include "app/shell/TerminationSignals.h"
+#include "app/shell/TextFieldDrops.h"
 #include "app/shell/VeltoApplication.h"
 #include "app/shell/capture/QuickCaptureTray.h"
 #include "VeltoCore/foundation/ProcessMemory.h"
@@ -75,6 +76,8 @@ int main(int argc, char **argv)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Icons follow the palette: visible on a light and on a dark window.
     velto::IconThemeFollower iconTheme;
+    // No text field takes an item's identifier or takes text away from where it was dragged.
+    velto::TextFieldDropGuard textFieldDrops;
 
     const velto::LaunchRequest request =
         velto::LaunchRequest::fromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());

@@ -61,3 +61,25 @@ TEST(Unicode, InsensitiveSearchGivesOriginalRanges)
     EXPECT_EQ(second->location, 14);
     EXPECT_EQ(Unicode::foldCaseAndDiacritics(u"\u00c9T\u00c9"), QStringLiteral("ete"));
 }
+
+TEST(Unicode, InvisibleControlsLeaveANameAndTheJoinersStay)
+{
+    struct Case {
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        // Every direction control, embedding, override and isolate.
+        {QStringLiteral("Notes\u202Efdp.md"), QStringLiteral("Notesfdp.md")},
+        {QStringLiteral("\u200E\u200Fa\u202A\u202B\u202C\u202Db\u2066\u2067\u2068\u2069\u061C"), QStringLiteral("ab")},
+        // Soft hyphen, zero width space, word joiner, byte order mark, a tag, controls.
+        {QStringLiteral("co\u00ADop\u200Ber\u2060a\uFEFFte\U000E0041\u0007\u001B"), QStringLiteral("cooperate")},
+        {QStringLiteral("one\ttwo\nthree\u2028four"), QStringLiteral("one two three four")},
+        // Persian with its zero width non-joiner, a family emoji with joiners.
+        {QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"), QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645")},
+        {QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"), QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467")},
+        {QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("x")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Unicode::withoutInvisibleControls(c.text), c.expected) << c.text.toStdString();
+}

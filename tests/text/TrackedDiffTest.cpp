@@ -12,6 +12,10 @@ TEST(TrackedDiff, WordMarkup)
     EXPECT_EQ(TD::trackedMarkup("same", "same"), "same");
     EXPECT_EQ(TD::trackedMarkup("keep this gone", "keep gone"), "keep {--this --}gone");
     EXPECT_EQ(TD::tokens("a  b\n"), (QStringList{"a", "  ", "b", "\n"}));
+    // A line break both texts keep stays outside the change beside it.
+    EXPECT_EQ(TD::tokens("a \n\n b"), (QStringList{"a", " ", "\n", "\n", " ", "b"}));
+    EXPECT_EQ(TD::trackedMarkup("be.\n", "be.\n END"), "be.\n{++ END++}");
+    EXPECT_EQ(TD::trackedMarkup("one\n\ntwo", "one\n\n two"), "one\n\n{++ ++}two");
 }
 
 TEST(TrackedDiff, LargeMiddlesBecomeOneSubstitution)

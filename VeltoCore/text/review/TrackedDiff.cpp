@@ -40,6 +40,16 @@ QStringList tokens(const QString &text)
     bool currentIsSpace = false;
     for (const TextRange &range : Unicode::graphemeClusters(text)) {
         const QStringView g = QStringView(text).mid(range.location, range.length);
+        // A line break is a token of its own: two texts that keep a line
+        // break keep it as common text, never inside a change beside the
+        // spaces or words that follow it.
+        if (g.contains(u'\n') || g.contains(u'\r')) {
+            if (!current.isEmpty())
+                out.append(current);
+            current.clear();
+            out.append(g.toString());
+            continue;
+        }
         const bool space = Unicode::isWhiteSpace(Unicode::codePointAt(g, 0));
         if (!current.isEmpty() && space != currentIsSpace) {
             out.append(current);

@@ -15,7 +15,8 @@ QString trackedMarkup(const QString &oldText, const QString &newText);
 std::optional<QString> materialize(const QString &previous, const QString &edited, const QString &author);
 bool looksLikeSameParagraph(const QString &a, const QString &b);
 bool looksLikeSplit(const QString &x, const QString &y, const QString &z);
-// Runs of white space and runs of other characters, in order.
+// Runs of white space and runs of other characters, in order; each line
+// break a token of its own.
 QStringList tokens(const QString &text);
 void flush(QString &pendingDeleted, QString &pendingInserted, QStringList &output);
 // A stable display colour for an author, "#RRGGBB".

@@ -16,6 +16,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/panels/DropTaking.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/details/LabelSwatch.h"
 #include "app/panels/rename/RenameField.h"
@@ -955,9 +956,10 @@ void CardCanvas::dropEvent(QDropEvent *event)
         const QMimeData &data = *event->mimeData();
         const QList<QUuid> ids =
             BinderDragDrop::carriesRows(data) ? BinderDragDrop::rowsIn(data) : LaneDrops::cardIDs(data.text());
-        event->acceptProposedAction();
         resetDrag();
-        LaneDrops::assign(model, byStatus, value, ids);
+        // A copy: text dragged here from an editor stays there, and a drop
+        // that changes no card of this board is refused.
+        DropTaking::takeIf(*event, !ids.isEmpty() && LaneDrops::assign(model, byStatus, value, ids) > 0);
         return;
     }
     const std::optional<QUuid> dragged = m_draggedID ? m_draggedID : m_guide->sourceID();

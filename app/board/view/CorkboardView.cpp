@@ -13,6 +13,7 @@
 #include "app/binder/BinderMenus.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/BoardEditing.h"
+#include "app/model/board/BoardHistory.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/binder/BinderPlacement.h"
@@ -995,6 +996,7 @@ bool CorkboardView::handleKey(int key, Qt::KeyboardModifiers modifiers)
             if (m_freeform && !m_freeform->selectedObjects().isEmpty()) {
                 const QSet<QUuid> objects = m_freeform->selectedObjects();
                 m_freeform->setSelectedObjects({});
+                const BoardHistory::Step step(ProjectBoardSession::of(m_model).history(), board, tr("Delete"));
                 for (const QUuid &object : objects)
                     boardEditing.removeBoardItems(object, board, false);
                 return true;

@@ -9,6 +9,7 @@
 #include "app/board/rules/FreeformDrag.h"
 #include "app/board/view/BoardBackdropPainter.h"
 #include "app/board/view/CardImageCache.h"
+#include "app/model/board/BoardHistory.h"
 
 #include <QGraphicsView>
 #include <QHash>
@@ -189,6 +190,13 @@ public:
     // the current zoom, without selection, handles or fields.
     BoardExportRules::Outcome exportTo(const QString &path);
 
+public slots:
+    // Edit > Undo and Redo while the board has the keyboard: the writer's
+    // last edit of the board's objects (a note added or deleted, a shape
+    // moved), never the binder's rearrangements.
+    void undo();
+    void redo();
+
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -279,6 +287,8 @@ private:
     CardStyle style() const;
     QUuid boardID() const;
     BoardEditing *editing() const;
+    // One undoable step of the board's objects, recorded when it ends.
+    BoardHistory::Step historyStep(const QString &action) const;
     void placeEmptyHint();
     void placeMinimap();
     void placeOverlays();

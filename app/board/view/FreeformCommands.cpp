@@ -11,6 +11,7 @@
 #include "app/board/view/FreeformCanvas.h"
 #include "app/model/board/BoardEditing.h"
 #include "app/model/board/ManuscriptMap.h"
+#include "app/model/board/BoardHistory.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/project/GroupSelectionStore.h"
@@ -210,8 +211,10 @@ QList<BoardObjRef> FreeformCommands::selectedBoardObjects() const
 
 void FreeformCommands::applyFrames(const QList<BoardObjRef> &refs)
 {
-    if (BoardEditing *boardEditing = editing(); boardEditing && !refs.isEmpty())
+    if (BoardEditing *boardEditing = editing(); boardEditing && !refs.isEmpty()) {
+        const BoardHistory::Step step(ProjectBoardSession::of(m_board.model()).history(), boardID(), tr("Arrange"));
         boardEditing->applyFrames(refs, boardID(), m_board.cardScale());
+    }
 }
 
 void FreeformCommands::align(BoardLayouts::Alignment alignment)
@@ -349,14 +352,17 @@ bool FreeformCommands::handleDrop(const QMimeData &data, const QPointF &at)
     const QList<QUrl> urls = data.urls();
     if (!urls.isEmpty()) {
         const QList<QPointF> points = BoardPlacement::dropPoints(at, int(urls.size()));
+        bool added = false;
         for (qsizetype i = 0; i < urls.size(); ++i) {
             const QUrl &url = urls.at(i);
             if (url.isLocalFile())
-                boardEditing->addFileToBoard(url.toLocalFile(), board, points.at(i).x(), points.at(i).y());
+                added |= boardEditing->addFileToBoard(url.toLocalFile(), board, points.at(i).x(), points.at(i).y())
+                             .has_value();
             else
-                boardEditing->addWebLinkToBoard(url.toString(), board, points.at(i).x(), points.at(i).y());
+                added |= boardEditing->addWebLinkToBoard(url.toString(), board, points.at(i).x(), points.at(i).y())
+                             .has_value();
         }
-        return true;
+        return added;
     }
     const QPointF first = BoardPlacement::dropPoints(at, 1).first();
     // PDF data before a picture.
@@ -370,10 +376,8 @@ bool FreeformCommands::handleDrop(const QMimeData &data, const QPointF &at)
                 break;
             }
     }
-    if (!dataType.isEmpty()) {
-        boardEditing->addDroppedDataToBoard(data.data(dataType), dataType, board, first.x(), first.y());
-        return true;
-    }
+    if (!dataType.isEmpty())
+        return boardEditing->addDroppedDataToBoard(data.data(dataType), dataType, board, first.x(), first.y()).has_value();
     if (data.hasImage()) {
         return boardEditing->pasteOntoBoard(data, board, first.x(), first.y());
     }
@@ -386,7 +390,7 @@ bool FreeformCommands::handleDrop(const QMimeData &data, const QPointF &at)
             m_board.model().showNotice(
                 tr("Only documents of this folder, files, pictures and web links can be dropped on the board."),
                 QStringLiteral("info.circle"));
-            return true;
+            return false;
         }
         cards.append(named);
     }
@@ -396,8 +400,9 @@ bool FreeformCommands::handleDrop(const QMimeData &data, const QPointF &at)
     QList<std::pair<QUuid, QPointF>> placed;
     for (qsizetype i = 0; i < cards.size(); ++i)
         placed.append({cards.at(i), BoardPlacement::droppedCardPosition(points.at(i), m_board.cardScale())});
-    m_board.holdingFolder([&] { boardEditing->placeDroppedCards(placed, board); });
-    return true;
+    bool added = false;
+    m_board.holdingFolder([&] { added = boardEditing->placeDroppedCards(placed, board); });
+    return added;
 }
 
 bool FreeformCommands::pasteOnBoard(const QMimeData &data)

@@ -86,7 +86,8 @@ public:
 
     // ---- Drops and paste ---------------------------------------------------------
     // Files, PDF and picture data, web addresses and cards of this folder
-    // dropped at a board point; whether anything was taken.
+    // dropped at a board point; whether anything was added to the board
+    // (text that names no card of this folder adds nothing, and says so).
     static bool acceptsDrop(const QMimeData &data);
     bool handleDrop(const QMimeData &data, const QPointF &at);
     // The clipboard's files and pictures at the next object position; false

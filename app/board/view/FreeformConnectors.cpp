@@ -157,11 +157,13 @@ void FreeformCanvas::addLinkedObject(BoardItem::Kind kind)
     joining.directed = m_board.prefs().boolValue(QStringLiteral("freeformDirectedConnectors"), true);
     // Object and connector in one write.
     ProjectBoards &boards = ProjectBoardSession::of(m_board.model()).boards();
+    BoardHistory::Step step = historyStep(tr("Add"));
     QList<BoardItem> items = boards.boardItemsForBoard(boardID());
     items.append({made, joining});
     setSelectedObjects({made.id});
     boards.setBoardList(boardID(), items);
     boards.saveBoard();
+    step.finish();
     if (kind == BoardItem::Kind::Text || kind == BoardItem::Kind::TextBox) {
         const QUuid id = made.id;
         QPointer<FreeformCanvas> self(this);
@@ -265,8 +267,10 @@ void FreeformCanvas::setConnectorColour(const QUuid &id, const std::optional<QSt
 void FreeformCanvas::deleteConnector(const QUuid &id)
 {
     setSelectedObjects({});
-    if (BoardEditing *boardEditing = editing())
+    if (BoardEditing *boardEditing = editing()) {
+        const BoardHistory::Step step = historyStep(tr("Delete"));
         boardEditing->removeBoardItems(id, boardID(), false);
+    }
 }
 
 void FreeformCanvas::beginConnectorLabel(const QUuid &id)

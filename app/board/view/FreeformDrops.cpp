@@ -4,6 +4,7 @@
 
 #include "app/board/view/CorkboardView.h"
 #include "app/board/view/FreeformCommands.h"
+#include "app/panels/DropTaking.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,10 +37,7 @@ void FreeformCanvas::dropEvent(QDropEvent *event)
     }
     // The drop point in board points: the zoom taken out.
     const QPointF at = mapToScene(event->position().toPoint());
-    if (commands->handleDrop(*event->mimeData(), at))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    DropTaking::takeIf(*event, commands->handleDrop(*event->mimeData(), at));
 }
 
 } // namespace velto

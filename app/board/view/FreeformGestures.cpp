@@ -434,6 +434,7 @@ void FreeformCanvas::moveDrag(const QPoint &at)
         drag.peeled = true;
         if (BoardEditing *boardEditing = editing()) {
             // The copy stays where the object was; the object moves on.
+            const BoardHistory::Step step = historyStep(tr("Duplicate"));
             if (std::optional<BoardItem> copy = boardEditing->duplicateBoardItem(drag.id, boardID())) {
                 copy->x = item->x;
                 copy->y = item->y;
@@ -591,10 +592,12 @@ void FreeformCanvas::endDrag(bool commit)
     if (!boardEditing || !item)
         return;
     if (drag.group) {
+        const BoardHistory::Step step = historyStep(tr("Move"));
         boardEditing->moveBoardItems(m_selectedObjects, boardID(), d.width(), d.height());
         return;
     }
     if (item->kind == Kind::Frame) {
+        const BoardHistory::Step step = historyStep(tr("Move"));
         boardEditing->moveFrame(*item, boardID(), d.width(), d.height());
         return;
     }
@@ -698,8 +701,10 @@ bool FreeformCanvas::nudgeSelection(int dx, int dy, bool shift)
     if (m_selectedObjects.isEmpty())
         return false;
     const double step = shift ? 10 : 1;
-    if (BoardEditing *boardEditing = editing())
+    if (BoardEditing *boardEditing = editing()) {
+        const BoardHistory::Step undoStep = historyStep(tr("Move"));
         boardEditing->moveBoardItems(m_selectedObjects, boardID(), dx * step, dy * step);
+    }
     return true;
 }
 
@@ -750,6 +755,7 @@ bool FreeformCanvas::handleBoardKey(QKeyEvent *event)
         if (!m_selectedObjects.isEmpty()) {
             const QSet<QUuid> objects = std::exchange(m_selectedObjects, {});
             commitEdit();
+            const BoardHistory::Step step = historyStep(tr("Delete"));
             for (const QUuid &id : objects)
                 boardEditing->removeBoardItems(id, boardID(), ctrl);
             placeConnectorControls();

@@ -125,6 +125,7 @@ void FreeformObjectMenu::fill(QMenu &menu, FreeformCanvas &canvas, const BoardIt
         }
         case Entry::duplicate:
             menu.addAction(title, self, [self, editing, id, board] {
+                const BoardHistory::Step step = self->historyStep(QObject::tr("Duplicate"));
                 if (const std::optional<BoardItem> copy = editing->duplicateBoardItem(id, board))
                     self->setSelectedObjects({copy->id});
             });
@@ -153,7 +154,8 @@ void FreeformObjectMenu::fill(QMenu &menu, FreeformCanvas &canvas, const BoardIt
             QAction *action = menu.addAction(title, self, [self, editing, doomed, board] {
                 self->commitEdit();
                 self->setSelectedObjects({});
-                later(*self, [editing, doomed, board] {
+                later(*self, [self, editing, doomed, board] {
+                    const BoardHistory::Step step = self->historyStep(QObject::tr("Delete"));
                     for (const QUuid &gone : doomed)
                         editing->removeBoardItems(gone, board, true);
                 });

@@ -80,8 +80,29 @@ bool isPicture(const QString &fileName)
 
 void FreeformCanvas::commitObject(const BoardItem &item)
 {
-    if (BoardEditing *boardEditing = editing())
+    if (BoardEditing *boardEditing = editing()) {
+        const BoardHistory::Step step = historyStep(tr("Change"));
         boardEditing->updateBoardItem(item, boardID());
+    }
+}
+
+BoardHistory::Step FreeformCanvas::historyStep(const QString &action) const
+{
+    return BoardHistory::Step(ProjectBoardSession::of(m_board.model()).history(), boardID(), action);
+}
+
+void FreeformCanvas::undo()
+{
+    commitEdit();
+    setSelectedObjects({});
+    ProjectBoardSession::of(m_board.model()).history().undo();
+}
+
+void FreeformCanvas::redo()
+{
+    commitEdit();
+    setSelectedObjects({});
+    ProjectBoardSession::of(m_board.model()).history().redo();
 }
 
 std::optional<QUuid> FreeformCanvas::addNoteAt(const QPointF &boardPoint)
@@ -111,9 +132,10 @@ std::optional<QUuid> FreeformCanvas::addObject(Kind kind, const QPointF &origin,
     if (kind == Kind::TextBox)
         made.autoWidth = true;
     ProjectBoards &boards = ProjectBoardSession::of(m_board.model()).boards();
+    commitEdit();
+    const BoardHistory::Step step = historyStep(tr("Add"));
     QList<BoardItem> items = boards.boardItemsForBoard(boardID());
     items.append(made);
-    commitEdit();
     setSelectedObjects({made.id});
     if (!m_board.selectedIDs().isEmpty())
         m_board.clearGridSelection();

@@ -1,7 +1,7 @@
 #include "app/editor/bridge/EditorTextMerge.h"
 
 #include "VeltoCore/history/CharacterDiff.h"
-#include "VeltoCore/history/CharacterMerge.h"
+#include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/review/TrackedDocument.h"
@@ -69,7 +69,7 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText)
     QString target = storedText;
     bool publishAfter = false;
     if (c.lastPublishedText && current != *c.lastPublishedText) {
-        if (std::optional<QString> merged = CharacterMerge::merge(*c.lastPublishedText, current, storedText)) {
+        if (std::optional<QString> merged = MarkupMerge::merge(*c.lastPublishedText, current, storedText)) {
             target = *merged;
             publishAfter = target != storedText;
         }

@@ -253,8 +253,9 @@ void EditorNotifications::revealInEditor(const QVariant &object)
     const QString context = map.value(QStringLiteral("context")).toString();
     // The preview may send one click twice: a repeat within 2 s is ignored.
     const QString commentLocation = map.value(QStringLiteral("commentLocation")).toString();
-    const QString key =
-        map.value(QStringLiteral("doc")).toString() + u'|' + word + u'|' + context + u'|' + commentLocation;
+    const QString changeLocation = map.value(QStringLiteral("changeLocation")).toString();
+    const QString key = map.value(QStringLiteral("doc")).toString() + u'|' + word + u'|' + context + u'|'
+                        + commentLocation + u'|' + changeLocation;
     if (key == m_lastRevealKey && m_lastReveal.isValid() && m_lastReveal.elapsed() < 2000)
         return;
     m_lastRevealKey = key;
@@ -271,6 +272,19 @@ void EditorNotifications::revealInEditor(const QVariant &object)
                                   ? TextRange(comment->commentRange.location, 0)
                                   : comment->passageRange);
         view.ensureCursorVisible();
+        return;
+    }
+    if (const auto location = decimal(changeLocation)) {
+        // A tracked change the review walk made current: that change itself,
+        // selected whole, wherever the same words occur before it.
+        const std::optional<TextRange> change = m_editor.tracked().changeAtPublished(*location);
+        if (!change) {
+            QApplication::beep();
+            return;
+        }
+        view.setSelectedRange(*change);
+        view.ensureCursorVisible();
+        PassageReveal::centerCaretLine(view);
         return;
     }
     const auto found = PassageReveal::target(view.editorText(), word, context);

@@ -44,7 +44,12 @@ public:
     static Concealment concealmentOf(const QTextBlock &block, const ConcealMarks &marks);
     // The advance of a cluster of text in a font (cached).
     double advance(const QFont &font, QStringView cluster);
-    void clearCache() { m_advances.clear(); }
+    void clearCache()
+    {
+        m_advances.clear();
+        m_lastTable = nullptr; // it pointed into the tables just cleared
+        m_lastKey.clear();
+    }
 
 private:
     QHash<QString, QHash<QString, double>> m_advances; // font key -> cluster -> advance

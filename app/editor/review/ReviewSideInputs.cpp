@@ -178,10 +178,12 @@ void ReviewSideInputs::perform(CommentActionRequest &request)
     const QString buffer = view.editorText();
     const QList<InlineComments::TextEdit> edits =
         ProjectComments::actionEdits(request.action, *comment, buffer, QDateTime::currentDateTime());
+    // The comment's own markup changes, never as the writer's typing: while
+    // suggesting, that would become a suggested insertion beside the comment.
     QTextCursor block(view.document());
     block.beginEditBlock();
     for (const InlineComments::TextEdit &edit : edits)
-        view.replaceText(edit.range, edit.replacement);
+        view.replaceText(edit.range, edit.replacement, CitationTextView::EditKind::rewrite);
     block.endEditBlock();
     request.handled = true;
 }

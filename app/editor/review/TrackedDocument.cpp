@@ -108,6 +108,14 @@ bool mayHoldMarks(const QTextDocument *document)
     });
 }
 
+ShownText::Text shownText(const QTextDocument *document, const QString &bufferText, std::optional<TextRange> range)
+{
+    if (!mayHoldMarks(document))
+        return ShownText::of(bufferText, {}, range);
+    const QList<Mark> found = range ? marks(document, range->location, range->location + range->length) : marks(document);
+    return ShownText::of(bufferText, found, range);
+}
+
 QString markedUpText(const QTextDocument *document, const QString &bufferText)
 {
     return TrackedMarks::markedUp(bufferText, marks(document));

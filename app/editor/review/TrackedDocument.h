@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/editor/review/ShownText.h"
 #include "app/editor/review/TrackedMarks.h"
 
 #include <optional>
@@ -23,6 +24,10 @@ bool mayHoldMarks(const QTextDocument *document);
 bool holdsMark(const QTextDocument *document);
 // The document text of a buffer whose editor text is `bufferText`.
 QString markedUpText(const QTextDocument *document, const QString &bufferText);
+// The buffer's text (of `range`, or all of it) as it reads with its
+// suggestions: without what is marked deleted (ShownText).
+ShownText::Text shownText(const QTextDocument *document, const QString &bufferText,
+                          std::optional<TextRange> range = std::nullopt);
 
 // Sets the mark of a range (none, an insertion or a deletion by an author),
 // keeping every other property of its characters. Call inside an edit block

@@ -492,7 +492,7 @@ bool TrackedEditing::resolveChangeAt(qint64 bufferOffset, bool accept)
     return change && resolveChange(*change, accept);
 }
 
-bool TrackedEditing::resolveChangeAtPublished(qint64 location, bool accept)
+std::optional<TextRange> TrackedEditing::changeAtPublished(qint64 location) const
 {
     CitationTextView &view = *m_editor.textView();
     const QList<TrackedMarks::Mark> marks = TrackedDocument::marks(view.document());
@@ -501,7 +501,7 @@ bool TrackedEditing::resolveChangeAtPublished(qint64 location, bool accept)
     if (location < 0 || location > published.size()) {
         qCWarning(editorLog, "Track Changes: location %lld beyond published text (%lld)", qlonglong(location),
                   qlonglong(published.size()));
-        return false;
+        return std::nullopt;
     }
     // A location inside a change's markup (its author tag included) means
     // that change: count the buffer text before the markup's start.
@@ -512,12 +512,19 @@ bool TrackedEditing::resolveChangeAtPublished(qint64 location, bool accept)
     const qint64 second = TrackedText::bufferOffset(runs, location);
     for (const qint64 offset : {first, second}) {
         if (const auto change = TrackedMarks::changeAt(view.editorText(), marks, offset))
-            return resolveChange(*change, accept);
+            return change;
     }
     qCWarning(editorLog, "Track Changes: no change at published location %lld (buffer offsets tried: %lld, %lld; "
                          "%lld change(s) in buffer)",
               qlonglong(location), qlonglong(first), qlonglong(second),
               qlonglong(TrackedMarks::changeCount(view.editorText(), marks)));
+    return std::nullopt;
+}
+
+bool TrackedEditing::resolveChangeAtPublished(qint64 location, bool accept)
+{
+    if (const std::optional<TextRange> change = changeAtPublished(location))
+        return resolveChange(*change, accept);
     QApplication::beep();
     return false;
 }

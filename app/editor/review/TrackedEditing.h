@@ -68,6 +68,9 @@ public:
     bool resolveChangeAt(qint64 bufferOffset, bool accept);
     // A location in the published document text (review markup included).
     bool resolveChangeAtPublished(qint64 location, bool accept);
+    // The buffer range of the tracked change whose markup (its author tag
+    // included) holds that location of the published text, or none.
+    std::optional<TextRange> changeAtPublished(qint64 location) const;
     bool resolveAll(const std::optional<QString> &author, bool accept);
     bool hasChanges() const;
 

@@ -4,6 +4,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/review/TrackedDocument.h"
 #include "app/editor/rules/ConcealRanges.h"
 #include "app/editor/rules/EditorGeometry.h"
 #include "app/editor/rules/EditorPreferences.h"
@@ -693,10 +694,30 @@ void CitationTextView::insertFromMimeData(const QMimeData *source)
 
 QMimeData *CitationTextView::createMimeDataFromSelection() const
 {
+    // The text as it reads with its suggestions: a word struck out by a
+    // tracked deletion or replacement stays behind ("remains", never
+    // "standremains").
     auto *data = new QMimeData;
-    const QTextCursor cursor = textCursor();
-    data->setText(m_text.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+    data->setText(shownSelection());
     return data;
+}
+
+QString CitationTextView::shownSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    return TrackedDocument::shownText(document(), m_text,
+                                      TextRange::fromBounds(cursor.selectionStart(), cursor.selectionEnd()))
+        .text;
+}
+
+bool CitationTextView::showsSameDocument(const CitationTextView &other) const
+{
+    // A window holds one project: another window's document is another
+    // one, whatever its identifier (a copy of a project keeps them).
+    if (!m_documentIdentity || !other.m_documentIdentity || window() != other.window())
+        return false;
+    const std::optional<QUuid> mine = m_documentIdentity();
+    return mine && mine == other.m_documentIdentity();
 }
 
 void CitationTextView::dropEvent(QDropEvent *event)
@@ -716,23 +737,26 @@ void CitationTextView::dropEvent(QDropEvent *event)
             event->ignore();
         return;
     }
-    // Moved here from another editor: taken as a copy, and the other editor
-    // deletes its selection the writer's way (the platform would remove it
-    // plainly once the drop was done).
+    // From anywhere else the text is taken as a copy (the platform would
+    // have the source remove it plainly once the drop was done). Moved here
+    // from another editor of the same document, that editor then deletes
+    // its selection the writer's way; from another document, a window or a
+    // text field, what was dragged stays where it was.
     QWidget *source = qobject_cast<QWidget *>(event->source());
     auto *sourceView = source ? qobject_cast<CitationTextView *>(source->parentWidget()) : nullptr;
     if (!sourceView && source)
         sourceView = qobject_cast<CitationTextView *>(source);
-    const bool moveFromOther = sourceView && sourceView != this && event->dropAction() == Qt::MoveAction;
-    if (moveFromOther)
+    const bool fromElsewhere = !fromHere && event->dropAction() == Qt::MoveAction;
+    const bool moveFromOther = fromElsewhere && sourceView && sourceView != this && showsSameDocument(*sourceView);
+    if (fromElsewhere)
         event->setDropAction(Qt::CopyAction);
     m_dropping = true;
     QTextEdit::dropEvent(event);
     m_dropping = false;
-    if (moveFromOther && event->isAccepted()) {
+    if (fromElsewhere && event->isAccepted())
         event->setDropAction(Qt::CopyAction); // the platform accepted it as proposed
+    if (moveFromOther && event->isAccepted())
         sourceView->deleteSelection();
-    }
 }
 
 void CitationTextView::applySearchHighlight(const std::optional<QString> &term, bool scrollToFirst)
@@ -744,9 +768,15 @@ void CitationTextView::applySearchHighlight(const std::optional<QString> &term, 
             trimmed = t;
     }
     m_state.searchHighlightTerm = trimmed;
+    // Found in the text as it reads with its suggestions, as the find bar
+    // finds it, and shown where it is in the buffer.
     QList<TextRange> matches;
-    if (trimmed && !m_text.isEmpty())
-        matches = Unicode::findAllInsensitive(m_text, *trimmed, 5000);
+    if (trimmed && !m_text.isEmpty()) {
+        const ShownText::Text shown = TrackedDocument::shownText(document(), m_text);
+        matches = Unicode::findAllInsensitive(shown.text, *trimmed, 5000);
+        for (TextRange &match : matches)
+            match = ShownText::bufferRange(shown, match);
+    }
     m_searchOverlay->setMatches(matches);
     viewport()->update();
     if (!matches.isEmpty() && scrollToFirst) {

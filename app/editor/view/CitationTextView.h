@@ -51,6 +51,9 @@ public:
     // Commits a composition in progress.
     void commitMarkedText();
     TextRange selectedRange() const;
+    // The selection as it reads with its suggestions: a word struck out by
+    // a tracked deletion or replacement left out (what Copy gives).
+    QString shownSelection() const;
     void setSelectedRange(TextRange range);
 
     // ---- Edits -----------------------------------------------------------
@@ -122,6 +125,10 @@ public:
     void setMimeHandler(MimeHandler handler) { m_mimeHandler = std::move(handler); }
     using MimeAcceptor = std::function<bool(const QMimeData &source)>;
     void setMimeAcceptor(MimeAcceptor acceptor) { m_mimeAcceptor = std::move(acceptor); }
+    // The document the view holds: text dragged between two views of one
+    // document in one window moves, from any other view it is copied.
+    using DocumentIdentity = std::function<std::optional<QUuid>()>;
+    void setDocumentIdentity(DocumentIdentity identity) { m_documentIdentity = std::move(identity); }
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     // Copies and drags carry the buffer's exact text only: the editor's own
@@ -227,6 +234,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     QSize sizeHint() const override;
     void dropEvent(QDropEvent *event) override;
+    bool showsSameDocument(const CitationTextView &other) const;
 
 private:
     void documentContentsChange(int position, int charsRemoved, int charsAdded);
@@ -254,6 +262,7 @@ private:
     DeletionKeeps m_deletionKeeps;
     MimeHandler m_mimeHandler;
     MimeAcceptor m_mimeAcceptor;
+    DocumentIdentity m_documentIdentity;
     bool m_dropping = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/editor/view/FindBar.h"
 
 #include "app/editor/layout/EditorDocumentLayout.h"
+#include "app/editor/review/TrackedDocument.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/editor/view/SearchHighlightOverlay.h"
 
@@ -96,10 +97,9 @@ FindBar::~FindBar()
 
 void FindBar::open(bool replace)
 {
-    const QTextCursor cursor = m_view->textCursor();
-    if (cursor.hasSelection()) {
-        const QString selected = cursor.selectedText();
-        if (!selected.contains(QChar(QChar::ParagraphSeparator)))
+    if (m_view->textCursor().hasSelection()) {
+        const QString selected = m_view->shownSelection();
+        if (!selected.contains(u'\n'))
             m_find->setText(selected);
     }
     m_replaceRow->setVisible(replace);
@@ -114,6 +114,7 @@ void FindBar::close()
 {
     m_view->editorLayout()->removeOverlay(m_overlay.get());
     m_matches.clear();
+    m_shownMatches.clear();
     m_current.reset();
     hide();
     m_view->setFocus();
@@ -144,7 +145,15 @@ void FindBar::setOptions(const FindMatches::Options &options)
 void FindBar::refresh(bool moveSelection)
 {
     m_error.clear();
-    m_matches = FindMatches::find(m_view->editorText(), m_find->text(), m_findOptions, FindMatches::matchLimit, &m_error);
+    // Searched as the text reads with its suggestions (a word struck out is
+    // passed over), each match then selected in the buffer: "key was
+    // beneath" is found over "key was {~~under~>beneath~~}".
+    m_shown = TrackedDocument::shownText(m_view->document(), m_view->editorText());
+    m_shownMatches = FindMatches::find(m_shown.text, m_find->text(), m_findOptions, FindMatches::matchLimit, &m_error);
+    m_matches.clear();
+    m_matches.reserve(m_shownMatches.size());
+    for (const TextRange &match : std::as_const(m_shownMatches))
+        m_matches.append(ShownText::bufferRange(m_shown, match));
     m_overlay->setMatches(m_matches);
     m_current.reset();
     if (moveSelection && !m_matches.isEmpty()) {
@@ -189,12 +198,13 @@ void FindBar::findPrevious()
 void FindBar::replaceCurrent()
 {
     const TextRange selection = m_view->selectedRange();
-    if (!m_matches.contains(selection)) {
+    const qsizetype index = m_matches.indexOf(selection);
+    if (index < 0) {
         findNext();
         return;
     }
-    const QString text = FindMatches::replacementFor(m_view->editorText(), selection, m_find->text(), m_replace->text(),
-                                                     m_findOptions);
+    const QString text = FindMatches::replacementFor(m_shown.text, m_shownMatches.at(index), m_find->text(),
+                                                     m_replace->text(), m_findOptions);
     const std::optional<qint64> end = m_view->replaceText(selection, text);
     refresh(false);
     if (!m_matches.isEmpty())
@@ -203,8 +213,11 @@ void FindBar::replaceCurrent()
 
 int FindBar::replaceAll()
 {
-    const QList<FindMatches::Replacement> replacements =
-        FindMatches::replaceAll(m_view->editorText(), m_find->text(), m_replace->text(), m_findOptions);
+    m_shown = TrackedDocument::shownText(m_view->document(), m_view->editorText());
+    QList<FindMatches::Replacement> replacements =
+        FindMatches::replaceAll(m_shown.text, m_find->text(), m_replace->text(), m_findOptions);
+    for (FindMatches::Replacement &replacement : replacements)
+        replacement.range = ShownText::bufferRange(m_shown, replacement.range);
     if (replacements.isEmpty())
         return 0;
     // The writer's edits (recorded while suggesting), last first so earlier

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "app/editor/review/ShownText.h"
 #include "app/editor/rules/FindMatches.h"
 
 #include <QPointer>
@@ -56,7 +57,11 @@ private:
     QToolButton *m_options;
     std::unique_ptr<SearchHighlightOverlay> m_overlay;
     FindMatches::Options m_findOptions;
+    // The matches in the buffer, and where each is in the text as it reads
+    // with its suggestions (what Find searches).
     QList<TextRange> m_matches;
+    ShownText::Text m_shown;
+    QList<TextRange> m_shownMatches;
     std::optional<qsizetype> m_current;
     QString m_error;
 };

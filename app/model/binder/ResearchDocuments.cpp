@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/PathGuard.h"
 #include "app/model/board/BoardAssets.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/storage/FolderLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,11 +75,7 @@ std::optional<QUuid> addResearchDocument(ProjectModel &model, const QString &tit
         return std::nullopt;
     const QString folder = QDir(project).filePath(QStringLiteral("Research"));
     QDir().mkpath(folder);
-    QString stem = title;
-    stem.replace(u'/', u'-').replace(u':', u'-');
-    stem = stem.trimmed();
-    if (stem.isEmpty())
-        stem = QStringLiteral("Untitled");
+    const QString stem = FolderLayout::safeTitle(title);
     Written written;
     written.id = QUuid::createUuid();
     written.title = title;

@@ -7,6 +7,7 @@
 #include "app/model/binder/ResearchDocuments.h"
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/storage/FolderLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,11 +140,7 @@ std::optional<QUuid> fileRecognizedText(ProjectModel &model, const QUuid &imageI
     const QString text = noteText(title, image->fileName.value_or(image->title), now, lines);
 
     const QUuid noteID = QUuid::createUuid();
-    QString stem = title;
-    stem.replace(u'/', u'-').replace(u':', u'-');
-    stem = stem.trimmed();
-    if (stem.isEmpty())
-        stem = QStringLiteral("Untitled");
+    const QString stem = FolderLayout::safeTitle(title);
     const QString shortID = noteID.toString(QUuid::WithoutBraces).left(4).toLower();
     const QDir projectDir(project);
     const QString relative = CanonicalNaming::uniqueFileName(

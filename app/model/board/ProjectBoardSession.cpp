@@ -3,6 +3,7 @@
 #include "VeltoCore/model/BoardSidecar.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/board/BoardEditing.h"
+#include "app/model/board/BoardHistory.h"
 #include "app/model/board/BoardPdfPictures.h"
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/project/ProjectModel.h"
@@ -14,7 +15,8 @@ namespace velto {
 
 ProjectBoardSession::ProjectBoardSession(ProjectModel &model, QObject *parent)
     : QObject(parent), m_model(model), m_boards(new ProjectBoards(model, this)),
-      m_editing(std::make_unique<BoardEditing>(model, *m_boards)), m_pdfPictures(new BoardPdfPictures(this))
+      m_editing(std::make_unique<BoardEditing>(model, *m_boards)), m_history(new BoardHistory(*m_boards, this)),
+      m_pdfPictures(new BoardPdfPictures(this))
 {
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
         if (name == QLatin1String("projectURL") && m_model.projectOpenGeneration() != m_openGeneration)
@@ -37,6 +39,7 @@ void ProjectBoardSession::projectOpened()
     // A server linked to the previous project must not get this one's board.
     m_boards->setServer(nullptr);
     m_pdfPictures->clear();
+    m_history->clear();
     m_boards->load();
 }
 

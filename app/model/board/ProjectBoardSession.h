@@ -8,6 +8,7 @@ namespace velto {
 
 class BinderOperations;
 class BoardEditing;
+class BoardHistory;
 class BoardPdfPictures;
 class ProjectBoards;
 class ProjectModel;
@@ -31,6 +32,8 @@ public:
 
     ProjectBoards &boards() const { return *m_boards; }
     BoardEditing &editing() const { return *m_editing; }
+    // The undo history of the writer's edits of board objects.
+    BoardHistory &history() const { return *m_history; }
     // The first pages of the PDFs the boards show, rendered off the main
     // thread; emptied when another project opens.
     BoardPdfPictures &pdfPictures() const { return *m_pdfPictures; }
@@ -54,6 +57,7 @@ private:
     ProjectModel &m_model;
     ProjectBoards *m_boards = nullptr;
     std::unique_ptr<BoardEditing> m_editing;
+    BoardHistory *m_history = nullptr;
     BoardPdfPictures *m_pdfPictures = nullptr;
     quint64 m_openGeneration = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/model/commands/NewDocumentFiles.h"
 
 #include "app/model/project/ProjectModel.h"
+#include "app/model/storage/FolderLayout.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
@@ -13,10 +14,8 @@ namespace velto::NewDocumentFiles {
 
 QString safeTitle(const QString &title)
 {
-    QString base = title;
-    base.replace(u'/', u'-').replace(u':', u'-');
-    base = base.trimmed();
-    return base.isEmpty() ? QStringLiteral("Untitled") : base;
+    // New files are named as the folder layout renames them later.
+    return FolderLayout::safeTitle(title);
 }
 
 QString uniqueFileName(ProjectModel &model, const QString &title, const QUuid &id, const QString &extension,

@@ -13,8 +13,9 @@ class ProjectModel;
 // name, the new file written safely, and the item placed in the binder.
 namespace NewDocumentFiles {
 
-// The title made fit for a file name: "/" and ":" become "-", white space
-// trimmed, "Untitled" when nothing is left.
+// The title made fit for a file name, as FolderLayout::safeTitle makes it
+// (invisible controls dropped, "/" and ":" become "-", trimmed, "Untitled"
+// when nothing is left).
 QString safeTitle(const QString &title);
 
 // A bare file name for a new item, free among the binder's files and on

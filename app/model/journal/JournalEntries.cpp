@@ -4,6 +4,7 @@
 #include "VeltoCore/model/BinderStructure.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/commands/NewDocumentFiles.h"
+#include "app/model/core/NotificationBus.h"
 #include "app/model/expansion/TemplateExpansion.h"
 #include "app/model/journal/JournalCapture.h"
 #include "app/model/project/ProjectModel.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QTimer>
 
 namespace velto {
 
@@ -193,17 +195,28 @@ void JournalEntries::openJournalEntry(const QDateTime &date)
     const std::optional<BinderItem> existing = findJournalEntry(journalTitle(date));
     discardPendingEmptyJournalEntry(existing ? std::optional(existing->id) : std::nullopt);
     if (existing) {
-        m_model.setEditorSelection({existing->id});
+        showEntry(existing->id);
         return;
     }
     const std::optional<Created> created = createJournalEntry(date, true);
     if (!created)
         return;
     m_model.setStayInGroupViewOnce(true);
-    m_model.setEditorSelection({created->id});
+    showEntry(created->id);
     m_pendingID = created->id;
     m_pendingText = created->text;
     ProjectTemplates::scheduleCaretPlacement(created->caretOffset, created->id);
+}
+
+void JournalEntries::showEntry(const QUuid &id)
+{
+    m_model.setEditorSelection({id});
+    // Once the editor shows it (the switch may wait for the event loop),
+    // the writer types into the entry.
+    const QString idText = id.toString(QUuid::WithoutBraces).toUpper();
+    QTimer::singleShot(0, &NotificationBus::instance(), [idText] {
+        NotificationBus::instance().post(NotificationBus::Name::FocusEditor, idText);
+    });
 }
 
 void JournalEntries::discardPendingEmptyJournalEntry(const std::optional<QUuid> &shown)

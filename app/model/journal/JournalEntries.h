@@ -48,7 +48,11 @@ public:
     QUuid findOrCreateChildFolder(const QString &name, const QUuid &parentID);
 
     std::optional<Created> createJournalEntry(const QDateTime &date, bool interactive);
+    // Today's entry or a chosen day's, created when it is missing, shown in
+    // the editor with the keyboard in it.
     void openJournalEntry(const QDateTime &date);
+    // An entry shown in the editor with the keyboard in it.
+    void showEntry(const QUuid &id);
     // Removes the untouched new entry unless it is the document about to be
     // shown. Untouched means its current text, unsaved edits included,
     // equals the text it was created with (surrounding white space aside).

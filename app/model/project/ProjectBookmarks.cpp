@@ -1,5 +1,6 @@
 // Bookmarks of documents and addresses, transient notices and error alerts.
 #include "app/model/project/ProjectModel.h"
+#include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QDir>
@@ -7,11 +8,21 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace velto {
 
 namespace {
 
 constexpr int noticeMilliseconds = 1600;
+
+// A short confirmation stays 1.6 s; a notice of a sentence or two (where a
+// copy of the writer's text went) stays as long as it takes to read it, at
+// about 60 ms a character, up to 12 s.
+int noticeStay(const QString &text)
+{
+    return int(std::clamp<qsizetype>(Unicode::graphemeCount(text) * 60, noticeMilliseconds, 12000));
+}
 
 // Whether opening the file would start a program: an executable file (a
 // link counts as what it points at) or a desktop entry, which names one.
@@ -213,7 +224,7 @@ void ProjectModel::showNotice(const QString &text, const QString &systemImage)
         });
     }
     // Restarting cancels the dismissal of the previous notice.
-    m_noticeDismissTimer->start(noticeMilliseconds);
+    m_noticeDismissTimer->start(noticeStay(text));
 }
 
 } // namespace velto

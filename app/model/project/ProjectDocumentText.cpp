@@ -9,6 +9,7 @@
 #include "app/model/storage/StorageFiles.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "VeltoCore/text/review/TrackedText.h"
 
 #include <QTimer>
 
@@ -305,7 +306,10 @@ void ProjectModel::applyVersionAsTrackedChanges(const QString &versionText, cons
     QString marked = m_services.sentenceDiff ? m_services.sentenceDiff(current, version, wordLevel)
                                              : CriticMarkup::wrap(current, version);
     const QString author = m_services.collaboratorName ? m_services.collaboratorName() : QString();
-    marked = CriticMarkup::attribute(marked, author);
+    // Written as the editor writes tracked changes itself (an inserted line
+    // break is plain text between two insertions), so nothing is rewritten
+    // when the writer next edits the document.
+    marked = TrackedText::serialize(TrackedText::parse(CriticMarkup::attribute(marked, author)));
     setDocumentText(marked, id);
     m_editTicker->bump();
 }

@@ -213,6 +213,10 @@ void ProjectModel::adoptProject(const QString &projectFolder, const QList<Binder
 void ProjectModel::setRoot(const BinderItem &root)
 {
     m_root = root;
+    // The views told of the new binder look its items up at once: through
+    // an index of the earlier binder they would open a document at the
+    // file it had before (one a layout pass has just moved away).
+    invalidateTreeIndex();
     publish("root");
 }
 

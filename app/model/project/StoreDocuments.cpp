@@ -57,13 +57,19 @@ std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, Doc
 QString StoreDocuments::longerTextKeptText(const QString &title, const std::optional<QString> &keptAt,
                                            const QString &projectFolder)
 {
-    const QString shortened = QStringLiteral("“%1” was shortened by another program.").arg(title);
+    const QString shortened = Unicode::quotedName(title) + QStringLiteral(" was shortened by another program.");
     if (!keptAt)
         return shortened + QStringLiteral(" Your longer text could not be kept.");
-    // A copy in the project is named as the writer finds it there.
+    // A copy in the project is named as the writer finds it there, with the
+    // command that brings it back.
     QString where = *keptAt;
-    if (!projectFolder.isEmpty() && QDir::isAbsolutePath(where) && PathGuard::isInside(projectFolder, where))
+    if (!projectFolder.isEmpty() && QDir::isAbsolutePath(where) && PathGuard::isInside(projectFolder, where)) {
         where = QDir(projectFolder).relativeFilePath(where);
+        return shortened
+               + QStringLiteral(" Your longer text is kept in %1: Project ▸ File History ▸ Recover Synced Edits… "
+                                "brings it back.")
+                     .arg(where);
+    }
     return shortened + QStringLiteral(" Your longer text is kept in %1.").arg(where);
 }
 

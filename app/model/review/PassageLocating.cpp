@@ -5,6 +5,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace velto::PassageLocating {
 
 namespace {
@@ -165,13 +167,30 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         spaces.append(&views->rejected);
         spaces.append(&views->accepted);
     }
+    // A comment's text is no passage of the manuscript (a note an earlier
+    // import wrote may quote the very passage): the raw text is searched
+    // outside comments, the views hold none.
+    QList<TextRange> comments;
+    if (marked) {
+        for (const CriticMarkup::Span &span : CriticMarkup::spans(raw))
+            if (span.kind == CriticMarkup::Kind::comment)
+                comments.append(span.nsRange);
+    }
     const QString bareNeedle = ReviewDocuments::withoutWhitespace(needle);
     for (const CriticMarkup::Projection *projection : std::as_const(spaces)) {
         const QString &searched = projection ? projection->text : raw;
+        const auto outsideComments = [&](TextRange range) {
+            return projection || std::none_of(comments.cbegin(), comments.cend(), [&](const TextRange &comment) {
+                       return range.location < comment.end() && comment.location < range.end();
+                   });
+        };
         std::optional<TextRange> hit;
-        if (const qsizetype literal = searched.indexOf(needle); literal >= 0) {
-            hit = TextRange(literal, needle.size());
-        } else {
+        for (qsizetype literal = searched.indexOf(needle); literal >= 0 && !hit;
+             literal = searched.indexOf(needle, literal + 1)) {
+            if (outsideComments(TextRange(literal, needle.size())))
+                hit = TextRange(literal, needle.size());
+        }
+        if (!hit) {
             const bool present = views ? (!projection                  ? views->bareText
                                           : projection == &views->rejected ? views->bareRejected
                                                                            : views->bareAccepted)
@@ -179,7 +198,14 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
                                        : ReviewDocuments::withoutWhitespace(searched).contains(bareNeedle);
             if (!present)
                 continue;
-            hit = findQuotedPassage(needle, searched, 0);
+            for (qint64 from = 0; !hit;) {
+                const std::optional<TextRange> found = findQuotedPassage(needle, searched, from);
+                if (!found)
+                    break;
+                if (outsideComments(*found))
+                    hit = found;
+                from = found->location + 1;
+            }
             if (!hit)
                 continue;
         }

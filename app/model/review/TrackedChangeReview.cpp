@@ -171,9 +171,12 @@ void TrackedChangeReview::focusReviewChange(const ReviewChange &change, const QU
     const QString reveal = change.newText.isEmpty() ? change.oldText : change.newText;
     if (reveal.isEmpty())
         return;
+    // The change is named by where its markup starts, so the editor selects
+    // it and not the first place its words (a comma, say) occur.
     NotificationBus::instance().post(NotificationBus::Name::RevealInEditor,
                                      QVariantMap{{QStringLiteral("word"), reveal},
                                                  {QStringLiteral("context"), reveal},
+                                                 {QStringLiteral("changeLocation"), QString::number(change.location)},
                                                  {QStringLiteral("doc"), reviewDocText(documentID)}});
 }
 

@@ -1,11 +1,11 @@
 #include "app/model/storage/DocumentHooks.h"
 
-#include "VeltoCore/history/CharacterMerge.h"
 #include "VeltoCore/history/ContentHash.h"
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/history/TextDecoding.h"
 #include "VeltoCore/history/VersionVault.h"
 #include "VeltoCore/text/bibliography/DocumentMerge.h"
+#include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/model/storage/RecoveryCopies.h"
 
 #include <QDateTime>
@@ -34,7 +34,7 @@ const DocumentHooks &DocumentHooks::standard()
         h.merge = [](const QString &base, const QString &local, const QString &incoming, const QString &fileName) {
             if (std::optional<QString> merged = DocumentMerge::merge(base, local, incoming, fileName))
                 return merged;
-            return CharacterMerge::merge(base, local, incoming);
+            return MarkupMerge::merge(base, local, incoming);
         };
         h.recordVersion = [](const QByteArray &bytes, const QString &fileName, const QString &projectFolder) {
             VersionVault(projectFolder).record(bytes, fileName);

@@ -245,7 +245,10 @@ bool onlyIgnorableEntries(const QString &folder, const QStringList &ignorable)
 
 QString safeTitle(const QString &title)
 {
-    QString safe = title;
+    // A direction control would show the name on disk reversed (a title
+    // "Notes\u202Efdp.md" reads as another file's name), and the invisible
+    // ones make two names that look alike differ.
+    QString safe = Unicode::withoutInvisibleControls(title);
     safe.replace('/', '-').replace(':', '-');
     safe = safe.trimmed();
     return safe.isEmpty() ? QStringLiteral("Untitled") : safe;

@@ -137,8 +137,9 @@ QList<MovedPair> linkPairs(const QList<MovedPair> &pairs);
 void removeEmptySubfolders(const QString &folder, CloudDriveProbe &cloud);
 void removeUnusedStandardFolders(const LayoutContext &context);
 
-// A title made safe as a file or folder name: "/" and ":" become "-",
-// trimmed, "Untitled" when nothing is left.
+// A title made safe as a file or folder name: direction controls and other
+// invisible characters dropped (Unicode::withoutInvisibleControls), "/" and
+// ":" become "-", trimmed, "Untitled" when nothing is left.
 QString safeTitle(const QString &title);
 // The same for a folder, where "." and ".." would name another folder and
 // become "Untitled" too.

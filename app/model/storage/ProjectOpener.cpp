@@ -35,6 +35,21 @@ bool ProjectOpener::containsRegularFiles(const QString &folder)
     return false;
 }
 
+QString ProjectOpener::refusal(const QString &name, const BoundedRead::FileContent &manifest,
+                               const QString &decodingError)
+{
+    if (manifest.missing())
+        return QStringLiteral("Not a Velto project: no velto.json in ") + Unicode::quotedName(name) + u'.';
+    const QString notOpened = Unicode::quotedName(name) + QStringLiteral(" could not be opened. ");
+    if (const std::optional<QString> reason = StorageFiles::unreadableReason(manifest, QStringLiteral("velto.json")))
+        return notOpened + *reason;
+    QString why = decodingError.trimmed();
+    if (!why.isEmpty() && !why.endsWith(u'.'))
+        why += u'.';
+    return notOpened + QStringLiteral("Its velto.json is damaged and was left as it is.")
+           + (why.isEmpty() ? QString() : u' ' + why);
+}
+
 void ProjectOpener::openProject(const QString &requestedFolder)
 {
     m_persistence.resetOrphanPass();
@@ -88,8 +103,7 @@ void ProjectOpener::openProject(const QString &requestedFolder)
                                                                "moment."));
             });
         } else {
-            m_host.presentError(QStringLiteral("Not a Velto project: no readable velto.json in ") + Unicode::quotedName(name)
-                                + u'.');
+            m_host.presentError(refusal(name, manifestFile, decoded.error()));
         }
         return;
     }

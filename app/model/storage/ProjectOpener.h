@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/BoundedRead.h"
 #include "app/model/storage/ManifestHost.h"
 
 #include <QObject>
@@ -56,6 +57,11 @@ public:
 
     // True when the folder tree holds a regular file other than ".DS_Store".
     static bool containsRegularFiles(const QString &folder);
+
+    // Why the project `name` does not open, its manifest read as `manifest`
+    // (missing, unreadable, or read and not decoded for `decodingError`).
+    static QString refusal(const QString &name, const BoundedRead::FileContent &manifest,
+                           const QString &decodingError);
 
 private:
     ProjectOpeningHost &m_host;

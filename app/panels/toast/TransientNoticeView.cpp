@@ -111,15 +111,26 @@ bool TransientNoticeView::eventFilter(QObject *watched, QEvent *event)
 QSize TransientNoticeView::capsuleSize(const TransientNotice &notice) const
 {
     const QFontMetrics metrics(textFont(font()));
-    const int textWidth = std::min(metrics.horizontalAdvance(notice.text), maximumTextWidth());
-    const int contentHeight = std::max(metrics.height(), symbolSize);
-    return {horizontalPadding * 2 + symbolSize + symbolSpacing + textWidth, verticalPadding * 2 + contentHeight};
+    const QSize text = textSize(metrics, notice.text, maximumTextWidth());
+    const int contentHeight = std::max(text.height(), symbolSize);
+    return {horizontalPadding * 2 + symbolSize + symbolSpacing + text.width(), verticalPadding * 2 + contentHeight};
+}
+
+QSize TransientNoticeView::textSize(const QFontMetrics &metrics, const QString &text, int maximumWidth)
+{
+    const int oneLine = metrics.horizontalAdvance(text);
+    if (oneLine <= maximumWidth)
+        return {oneLine, metrics.height()};
+    // Too long for one line: it wraps rather than being cut short, so a
+    // notice of where the writer's text went is read to its end.
+    return metrics.boundingRect(QRect(0, 0, maximumWidth, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text).size();
 }
 
 int TransientNoticeView::maximumTextWidth() const
 {
-    // A long text is cut short rather than run past a narrow window.
-    return std::max(40, width() - 2 * 16 - 2 * horizontalPadding - symbolSize - symbolSpacing);
+    // A long text wraps rather than run past a narrow window, and on a wide
+    // one reads in lines of a readable length.
+    return std::clamp(width() - 2 * 16 - 2 * horizontalPadding - symbolSize - symbolSpacing, 40, 720);
 }
 
 QRect TransientNoticeView::capsuleRect() const
@@ -137,7 +148,9 @@ void TransientNoticeView::paintCapsule(QPainter &painter, const TransientNotice 
     const double travel = topMargin + size.height();
     const QRectF capsule((width() - size.width()) / 2.0, topMargin - (1.0 - progress) * travel, size.width(),
                          size.height());
-    const qreal radius = capsule.height() / 2;
+    // Round ends on one line; a wrapped notice keeps the corners of one.
+    const QFontMetrics metrics(textFont(font()));
+    const qreal radius = std::min(capsule.height(), qreal(verticalPadding * 2 + std::max(metrics.height(), symbolSize))) / 2;
     painter.save();
     painter.setOpacity(progress);
 
@@ -154,16 +167,16 @@ void TransientNoticeView::paintCapsule(QPainter &painter, const TransientNotice 
     painter.drawPath(path);
 
     const QPixmap symbol = PanelStyle::symbolPixmap(notice.systemImage, Qt::white, symbolSize, devicePixelRatioF());
-    const QPointF symbolAt(capsule.left() + horizontalPadding, capsule.center().y() - symbolSize / 2.0);
+    // The symbol beside the first line.
+    const qreal firstLineMiddle = capsule.top() + verticalPadding + std::max(metrics.height(), symbolSize) / 2.0;
+    const QPointF symbolAt(capsule.left() + horizontalPadding, firstLineMiddle - symbolSize / 2.0);
     painter.drawPixmap(symbolAt, symbol);
     painter.setFont(textFont(font()));
     painter.setPen(Qt::white);
-    const QRectF textRect(symbolAt.x() + symbolSize + symbolSpacing, capsule.top(),
-                          capsule.right() - horizontalPadding - (symbolAt.x() + symbolSize + symbolSpacing),
-                          capsule.height());
-    const QFontMetrics metrics(painter.font());
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     metrics.elidedText(notice.text, Qt::ElideRight, int(textRect.width()) + 1));
+    const QRectF textRect(symbolAt.x() + symbolSize + symbolSpacing, capsule.top() + verticalPadding,
+                          capsule.right() - horizontalPadding - (symbolAt.x() + symbolSize + symbolSpacing) + 1,
+                          capsule.height() - 2 * verticalPadding);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, notice.text);
     painter.restore();
 }
 

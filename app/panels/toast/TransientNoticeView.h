@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+class QFontMetrics;
 class QVariantAnimation;
 
 namespace velto {
@@ -44,6 +45,7 @@ protected:
 
 private:
     QSize capsuleSize(const TransientNotice &notice) const;
+    static QSize textSize(const QFontMetrics &metrics, const QString &text, int maximumWidth);
     int maximumTextWidth() const;
     void paintCapsule(QPainter &painter, const TransientNotice &notice, double progress) const;
     void refreshVisibility();

@@ -137,21 +137,6 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     editing(C::MoveLineDown, [](EditorCommands &c) { c.moveLinesDown(); });
     editing(C::DuplicateLine, [](EditorCommands &c) { c.duplicateLines(); });
     editing(C::ToggleCheckbox, [](EditorCommands &c) { c.toggleCheckboxes(); });
-    // Accepting or rejecting resolves a tracked change at the caret: a
-    // document that holds none does not offer it.
-    for (const bool accept : {true, false}) {
-        commands.registerHandler(
-            accept ? C::AcceptChange : C::RejectChange,
-            [view, accept] {
-                if (MarkdownEditor *editor = focusedEditor(view))
-                    accept ? editor->commands().acceptChangeAtCaret() : editor->commands().rejectChangeAtCaret();
-            },
-            [view] {
-                MarkdownEditor *editor = focusedEditor(view);
-                return editor && editor->commands().isEditable() && editor->commands().hasChanges();
-            });
-    }
-
     // Tables, comments and suggestions work through the editor's assistance.
     const auto assisting = [&commands, view](CommandId id, std::function<void(EditorAssist &)> run) {
         commands.registerHandler(

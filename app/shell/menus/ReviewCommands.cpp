@@ -174,6 +174,28 @@ void registerAll(CommandController &commands, ProjectContentView &content)
             });
     }
 
+    // Accepting or rejecting resolves a tracked change: with the review bar
+    // on screen the bar's change (so its walk goes on from there), else the
+    // one at the caret. A document that holds none does not offer it.
+    for (const bool accept : {true, false}) {
+        commands.registerHandler(
+            accept ? C::AcceptChange : C::RejectChange,
+            [view, accept] {
+                MarkdownEditor *editor = focusedEditor(view);
+                if (!editor)
+                    return;
+                ProjectReview &review = ProjectReview::of(view->model());
+                if (review.windowState().isReviewBarShown())
+                    review.changes().resolveCurrentChange(accept);
+                else
+                    accept ? editor->commands().acceptChangeAtCaret() : editor->commands().rejectChangeAtCaret();
+            },
+            [view] {
+                MarkdownEditor *editor = focusedEditor(view);
+                return editor && editor->commands().isEditable() && editor->commands().hasChanges();
+            });
+    }
+
     // The writer's edits since Suggesting was turned on, as suggestions.
     QPointer<ProjectModel> model(&content.model());
     commands.registerHandler(

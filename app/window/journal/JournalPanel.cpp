@@ -366,7 +366,7 @@ void JournalPanel::openToday()
 
 void JournalPanel::openEntry(const QUuid &id)
 {
-    m_model.setEditorSelection({id});
+    m_journal.showEntry(id);
 }
 
 void JournalPanel::setYearCollapsed(int year, bool collapsed)

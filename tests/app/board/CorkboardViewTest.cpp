@@ -5,6 +5,8 @@
 // onto the shown folder's board.
 
 #include "app/binder/EdgeAutoScroll.h"
+#include "app/board/rules/CorkboardRules.h"
+#include "app/board/rules/LaneDrops.h"
 #include "app/board/view/AttachmentMenu.h"
 #include "app/board/view/CardCanvas.h"
 #include "app/board/view/CardMenus.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -268,6 +271,41 @@ TEST_F(CorkboardViewTest, DropsReorderCardsAndPutThemIntoAFolderOneUndoStepEach)
     // After a drag the guide is idle and no card is dimmed.
     EXPECT_FALSE(canvas().guide().dragPending());
     EXPECT_FALSE(canvas().draggedID());
+}
+
+TEST_F(CorkboardViewTest, ATrackTakesCardsAsACopyAndRefusesTextThatNamesNone)
+{
+    ASSERT_EQ(LaneDrops::assign(*model, false, QStringLiteral("Blue"), {id(QStringLiteral("B"))}), 1);
+    boardPrefs->setString(QLatin1String(CorkboardRules::Keys::arrange), QStringLiteral("label"));
+    settle();
+    ASSERT_TRUE(board->isTracks());
+    // Dropped on B's card: a paragraph dragged from an editor proposes a
+    // move, and taken so the editor would delete it.
+    const auto drop = [this](const QMimeData &data) {
+        settle();
+        const QPoint at = centreOf(QStringLiteral("B"));
+        // Shift: the platform proposes a move, as it does for a drag from an editor.
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&canvas(), &enter);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&canvas(), &move);
+        QDropEvent event(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(event.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(&canvas(), &event);
+        return event.isAccepted() ? std::optional<Qt::DropAction>(event.dropAction()) : std::nullopt;
+    };
+    QMimeData paragraph;
+    paragraph.setText(QStringLiteral("The ferry left Orla on the quay."));
+    EXPECT_EQ(drop(paragraph), std::nullopt);
+    QMimeData card;
+    card.setText(id(QStringLiteral("A")).toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(drop(card), Qt::CopyAction);
+    EXPECT_EQ(item(QStringLiteral("A")).label, QStringLiteral("Blue"));
+    // A card of another project's board names none here: refused.
+    QMimeData stranger;
+    stranger.setText(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(drop(stranger), std::nullopt);
 }
 
 TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite)

@@ -13,6 +13,7 @@
 #include "tests/app/support/DarkPalette.h"
 
 #include <QBuffer>
+#include <QDropEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -232,13 +233,45 @@ TEST_F(FreeformToolsTest, DropsPutFilesLinksAndCardsOnTheBoard)
     EXPECT_TRUE(item(QStringLiteral("B")).onBoard);
     EXPECT_FALSE(item(QStringLiteral("Research")).boardX);
 
-    // Text that names no card adds nothing and says so.
+    // Text that names no card adds nothing, says so and is refused.
     QMimeData words;
     words.setText(QStringLiteral("a few words"));
-    EXPECT_TRUE(commands().handleDrop(words, QPointF(10, 10)));
+    EXPECT_FALSE(commands().handleDrop(words, QPointF(10, 10)));
     settle();
     EXPECT_EQ(objects().size(), 4);
     EXPECT_FALSE(lastNotice().isEmpty());
+}
+
+TEST_F(FreeformToolsTest, TheCanvasTakesADropAsACopyAndRefusesOneThatAddsNothing)
+{
+    // A drag from an editor proposes a move: taken as one, the editor would
+    // delete the dragged paragraph. The canvas takes what it adds as a copy
+    // and refuses a drop that adds nothing, so the source keeps its text.
+    const auto drop = [this](const QMimeData &data) {
+        // Shift: the platform proposes a move, as it does for a drag from an editor.
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(QPoint(200, 200), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(canvas().viewport(), &enter);
+        QDropEvent event(QPointF(200, 200), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        EXPECT_EQ(event.proposedAction(), Qt::MoveAction);
+        QCoreApplication::sendEvent(canvas().viewport(), &event);
+        settle();
+        return event.isAccepted() ? std::optional<Qt::DropAction>(event.dropAction()) : std::nullopt;
+    };
+    QMimeData paragraph;
+    paragraph.setText(QStringLiteral("The ferry left Orla on the quay."));
+    EXPECT_EQ(drop(paragraph), std::nullopt);
+    EXPECT_TRUE(objects().isEmpty());
+
+    QMimeData link;
+    link.setUrls({QUrl(QStringLiteral("https://example.org/tides"))});
+    EXPECT_EQ(drop(link), Qt::CopyAction);
+    EXPECT_EQ(objects().size(), 1);
+
+    // Rows of another project's binder name no card here.
+    QMimeData rows;
+    rows.setData(BinderDragDrop::rowsMimeType(), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8());
+    EXPECT_EQ(drop(rows), std::nullopt);
 }
 
 TEST_F(FreeformToolsTest, ZoomStepsFitTheLinkToolAndTheBoardMenuAct)

@@ -166,7 +166,7 @@ TEST_F(MarkdownEditorTest, SwitchingFlushesTheLastKeystrokesIntoTheDocumentLeft)
 
     editor->applyInputs(store.inputs(b));
     EXPECT_EQ(view->editorText(), QStringLiteral("Beta"));
-    EXPECT_EQ(view->textCursor().position(), 0);
+    EXPECT_EQ(view->textCursor().position(), 0); // no heading to pass
     EXPECT_FALSE(view->document()->isUndoAvailable()); // undo never reaches the other document
     QTest::keyClicks(view, QStringLiteral("x"));
     editor->applyInputs(store.inputs(c)); // two switches before the queue runs
@@ -177,6 +177,28 @@ TEST_F(MarkdownEditorTest, SwitchingFlushesTheLastKeystrokesIntoTheDocumentLeft)
     EXPECT_EQ(store.texts.value(c), QStringLiteral("Gamma"));
     // A's text was published live and not written again at the switch.
     EXPECT_EQ(liveWritesToA, 1);
+}
+
+TEST_F(MarkdownEditorTest, ADocumentOpensPastItsHeadingAndAgainWhereTheWriterLeftIt)
+{
+    // Next and Previous Document, the journal's days: each switch lands
+    // where typing belongs, never before "# Heading".
+    const QUuid a = store.add(QStringLiteral("# Arrival\n\nThe ferry left.\n"));
+    const QUuid b = store.add(QStringLiteral("---\ntitle: B\n---\n# Beta\n"));
+    const QUuid c = store.add(QStringLiteral("Plain words."));
+    open(store.inputs(a));
+    CitationTextView *view = editor->textView();
+    EXPECT_EQ(view->selectedRange(), TextRange(11, 0));
+    view->setSelectedRange(TextRange(15, 5)); // "ferry"
+    editor->applyInputs(store.inputs(b));
+    EXPECT_EQ(view->selectedRange(), TextRange(view->editorText().size(), 0));
+    editor->applyInputs(store.inputs(c));
+    EXPECT_EQ(view->selectedRange(), TextRange(0, 0));
+    editor->applyInputs(store.inputs(a));
+    EXPECT_EQ(view->selectedRange(), TextRange(15, 5));
+    QTest::keyClicks(view, QStringLiteral("boat"));
+    drainEvents();
+    EXPECT_EQ(store.texts.value(a), QStringLiteral("# Arrival\n\nThe boat left.\n"));
 }
 
 TEST_F(MarkdownEditorTest, TearingDownWritesOnlyWhatChanged)

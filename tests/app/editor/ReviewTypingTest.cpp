@@ -1,5 +1,6 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/editor/review/TrackedEditing.h"
@@ -264,7 +265,8 @@ TEST_F(ReviewTypingTest, SwitchingDocumentsNeverDropsAKeystroke)
     capture.stop();
     const QStringList messages = capture.messages();
     EXPECT_EQ(store.texts.value(a), tagged(QStringLiteral("{++3++}{>>@Ann<<}first{++1++}{>>@Ann<<}")));
-    EXPECT_EQ(store.texts.value(b), QStringLiteral("42second"));
+    // B opens again where the writer left it, after the "2".
+    EXPECT_EQ(store.texts.value(b), QStringLiteral("24second"));
     for (const QString &message : std::as_const(messages)) {
         EXPECT_FALSE(message.contains(QStringLiteral("DROPPED"))) << message.toStdString();
         // Log lines name documents by identifier, never by their text.
@@ -523,4 +525,59 @@ TEST_F(ReviewTypingTest, MovingTextKeepsCommentMarkup)
     EXPECT_EQ(view->selectedRange(), TextRange(view->editorText().size() - 4, 4));
     EXPECT_FALSE(view->moveSelection(view->editorText().size() - 2)); // into itself: nothing
     EXPECT_EQ(text(), QStringLiteral("{==d==}{>>n<<} efab c"));
+}
+
+// A tracked replacement reads as its new word: Copy gives the text so, and
+// Find, the search highlight and Use Selection for Find search it so and
+// select the whole change in the buffer ("standremains" is never copied,
+// never found, and nothing selects inside a change).
+TEST_F(ReviewTypingTest, CopyAndFindReadATrackedReplacementAsItsNewWord)
+{
+    open(QStringLiteral("It {~~stand~>remains~~}{>>@Bo<<} here, {--not--}{>>@Bo<<} there."), true);
+    ASSERT_EQ(view->editorText(), QStringLiteral("It standremains here, not there."));
+    caret(int(view->editorText().size()), 0);
+    view->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("It remains here,  there."));
+    caret(12, 1); // "t stand" and "rema" of "remains"
+    view->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("t rema"));
+
+    FindBar &find = *editor->findBar();
+    editor->showFindBar(false);
+    struct Case {
+        QString term;
+        qsizetype count;
+        TextRange first; // in the buffer
+    };
+    const Case cases[] = {
+        {QStringLiteral("it remains here"), 1, TextRange(0, 20)}, // the struck word inside the match
+        {QStringLiteral("remains"), 1, TextRange(8, 7)},          // not the struck word before it
+        {QStringLiteral("standremains"), 0, {}},
+        {QStringLiteral("stand"), 0, {}},
+        {QStringLiteral("here,  there"), 1, TextRange(16, 15)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.term.toStdString());
+        find.setTerm(c.term);
+        ASSERT_EQ(find.matches().size(), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(find.matches().first(), c.first);
+            EXPECT_EQ(view->selectedRange(), c.first);
+        }
+    }
+    view->applySearchHighlight(QStringLiteral("it remains"), false);
+    EXPECT_EQ(view->searchMatches(), QList<TextRange>{TextRange(0, 15)});
+
+    // Replace over the found words: the old ones struck, the new inserted;
+    // nothing of the writer's text or the other change is lost.
+    find.setTerm(QStringLiteral("It remains"));
+    find.setReplacement(QStringLiteral("It stays"));
+    find.replaceCurrent();
+    EXPECT_EQ(CriticMarkup::reject(text()), QStringLiteral("It stand here, not there."));
+    EXPECT_EQ(CriticMarkup::accept(text()), QStringLiteral("It stays here,  there."));
+
+    caret(10, 0);
+    editor->runFindCommand(MarkdownEditor::FindCommand::useSelection);
+    EXPECT_EQ(find.term(), view->shownSelection());
+    EXPECT_FALSE(find.term().contains(QStringLiteral("stand")));
 }

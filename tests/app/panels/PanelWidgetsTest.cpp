@@ -82,6 +82,26 @@ TEST_F(PanelWidgetsTest, NoticeCapsuleLetsClicksThroughAndIsReplacedAtOnce)
     EXPECT_FALSE(notices->isVisible());
 }
 
+// A notice of a sentence or two wraps inside a narrow window: it is read to
+// its end, never cut short.
+TEST_F(PanelWidgetsTest, ALongNoticeWrapsInsideANarrowWindow)
+{
+    QWidget window;
+    auto *notices = new TransientNoticeView(&window);
+    notices->bind(*model);
+    showAt(window, 400, 300);
+    model->showNotice(u"Saved"_qs, u"checkmark"_qs);
+    const int oneLine = notices->capsuleRect().height();
+    model->showNotice(u"“Arrival” was shortened by another program. Your longer text is kept in .velto-conflicts/"
+                      "Arrival-2a3b (conflict 2026-12-19 173204 95a9c8).md: Project ▸ File History ▸ Recover Synced "
+                      "Edits… brings it back."_qs,
+                      u"exclamationmark.triangle"_qs);
+    const QRect capsule = notices->capsuleRect();
+    EXPECT_GT(capsule.height(), 2 * oneLine);
+    EXPECT_GE(capsule.left(), 0);
+    EXPECT_LE(capsule.right(), window.width());
+}
+
 TEST_F(PanelWidgetsTest, SyncBarShowsThePhaseAndSyncsOnAClickAnywhere)
 {
     SyncStatusStore status;

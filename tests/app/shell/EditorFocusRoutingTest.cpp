@@ -6,7 +6,10 @@
 
 #include "support/WholeWindow.h"
 
+#include "app/board/view/FreeformCanvas.h"
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/board/ProjectBoardSession.h"
+#include "app/model/board/ProjectBoards.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/window/FocusedEditor.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -151,6 +154,110 @@ TEST_F(EditorFocusRoutingTest, UndoInTheEditorUndoesTypingAndLeavesTheProjectsSt
     EXPECT_EQ(undone, 1);
     EXPECT_FALSE(action(C::Undo)->isEnabled()) << "nothing left to undo";
     EXPECT_TRUE(action(C::Redo)->isEnabled());
+}
+
+TEST_F(EditorFocusRoutingTest, NextAndPreviousDocumentAndTheJournalPutTheCaretWhereTypingBelongs)
+{
+    select(sample::arrival);
+    MarkdownEditor *editor = mainEditor();
+    focus(editor->textView());
+    const int ferry = int(textOf(editor).indexOf(QStringLiteral("ferry")));
+    selectText(editor, ferry, 0);
+
+    // The next document opens past its heading, the previous one where the
+    // writer left it.
+    ASSERT_TRUE(commands().trigger(C::NextDocument));
+    ASSERT_EQ(model().primarySelectionID(), sample::lighthouse);
+    const QString lighthouse = textOf(editor);
+    ASSERT_TRUE(lighthouse.startsWith(QStringLiteral("# The Lighthouse\n")));
+    EXPECT_EQ(editor->textView()->selectedRange(),
+              TextRange(lighthouse.indexOf(QStringLiteral("The lighthouse had")), 0));
+    ASSERT_TRUE(commands().trigger(C::PreviousDocument));
+    ASSERT_EQ(model().primarySelectionID(), sample::arrival);
+    EXPECT_EQ(editor->textView()->selectedRange(), TextRange(ferry, 0));
+
+    // Today's entry: the keyboard in it, the caret after its heading; typed
+    // words land in its body.
+    focus(binderList());
+    ASSERT_TRUE(commands().trigger(C::TodaysJournalEntry));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->textView()->hasFocus(); }, 5000))
+        << "the keyboard stayed out of today's entry";
+    const std::optional<QUuid> entry = model().primarySelectionID();
+    ASSERT_TRUE(entry && *entry != sample::arrival);
+    QTest::keyClicks(editor->textView(), QStringLiteral("Tide"));
+    const QString written = textOf(editor);
+    EXPECT_TRUE(written.startsWith(QStringLiteral("#"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("\nTide"))) << written.toStdString();
+}
+
+TEST_F(EditorFocusRoutingTest, ADocumentBroughtBackFromTheTrashByUndoKeepsItsTextAndItsCount)
+{
+    // The folder is shown as a stack of its documents, Arrival among them.
+    select(sample::manuscript);
+    ASSERT_TRUE(content()->panes().showsStack());
+    const QString text = model().documentText(sample::arrival);
+    ASSERT_EQ(model().wordCount(sample::arrival), 94);
+    BinderOperations *operations = window->storage().findChild<BinderOperations *>();
+    operations->moveToTrash(sample::arrival, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().itemWithID(sample::arrival)->fileName
+                                                 == QStringLiteral("Trash/Arrival.md"); },
+                                5000));
+    operations->undoStack()->undo();
+    // The manifest write puts the file back in the draft folder.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model().itemWithID(sample::arrival)->fileName->startsWith(QStringLiteral("Draft/")); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model().documents().text(sample::arrival).value_or(QString()), text);
+    EXPECT_EQ(model().wordCount(sample::arrival), 94);
+    EXPECT_EQ(textOf(content()->panes().stack()->editorFor(sample::arrival)), text);
+}
+
+TEST_F(EditorFocusRoutingTest, UndoOnTheBoardBringsBackWhatWasDeletedThereAndLeavesTheBinderAlone)
+{
+    // A card moves in the manuscript (a step of the binder's history)...
+    focus(binderList());
+    select(sample::arrival);
+    QTest::keyClick(binderList(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList moved = manuscriptOrder();
+    ASSERT_EQ(moved, (QStringList{"The Lighthouse", "Arrival", "Letters"}));
+
+    // ...then on the manuscript's board a note is added and deleted.
+    select(sample::manuscript);
+    ASSERT_TRUE(commands().trigger(C::ViewCanvas));
+    QCoreApplication::processEvents();
+    FreeformCanvas *canvas = content()->findChild<FreeformCanvas *>();
+    ASSERT_TRUE(canvas && canvas->isVisible());
+    focus(canvas);
+    const std::optional<QUuid> note = canvas->addNoteAt(QPointF(300, 300));
+    ASSERT_TRUE(note);
+    QCoreApplication::processEvents();
+    const auto onBoard = [&] {
+        const QList<BoardItem> objects =
+            ProjectBoardSession::of(model()).boards().boardItemsForBoard(sample::manuscript);
+        return std::any_of(objects.cbegin(), objects.cend(), [&](const BoardItem &item) { return item.id == *note; });
+    };
+    ASSERT_TRUE(onBoard());
+    canvas->setSelectedObjects({*note});
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    ASSERT_FALSE(onBoard());
+
+    // Undo on the board brings the note back; the manuscript stays moved.
+    EXPECT_TRUE(commands().trigger(C::Undo));
+    EXPECT_TRUE(onBoard());
+    EXPECT_EQ(manuscriptOrder(), moved);
+    // Once more: the note was never added. Redo adds it and deletes it again.
+    EXPECT_TRUE(commands().trigger(C::Undo));
+    EXPECT_FALSE(onBoard());
+    EXPECT_EQ(manuscriptOrder(), moved);
+    EXPECT_TRUE(commands().trigger(C::Redo));
+    EXPECT_TRUE(onBoard());
+    EXPECT_TRUE(commands().trigger(C::Redo));
+    EXPECT_FALSE(onBoard());
+
+    // In the binder, Undo is the binder's again.
+    focus(binderList());
+    EXPECT_TRUE(commands().trigger(C::Undo));
+    EXPECT_EQ(manuscriptOrder(), (QStringList{"Arrival", "The Lighthouse", "Letters"}));
 }
 
 } // namespace

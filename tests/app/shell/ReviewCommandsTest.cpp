@@ -12,6 +12,9 @@
 #include "app/editor/view/CitationTextView.h"
 #include "app/editor/view/FindBar.h"
 #include "app/model/project/ProjectServices.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/ReviewWindowState.h"
+#include "app/model/review/TrackedChangeReview.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/ContentCommands.h"
 #include "app/shell/menus/ReviewCommands.h"
@@ -142,7 +145,7 @@ TEST_F(ReviewCommandsTest, ReviewItemsStepThroughChangesAndShowMyEdits)
 // does not offer them, and resolving its last one turns them off.
 TEST_F(ReviewCommandsTest, AcceptAndRejectChangeAreOnOnlyWhileTheDocumentHoldsAChange)
 {
-    ContentCommands::registerAll(*commands, *content);
+    ReviewCommands::registerAll(*commands, *content);
     EXPECT_FALSE(enabled(C::AcceptChange));
     EXPECT_FALSE(enabled(C::RejectChange));
     ASSERT_TRUE(editor->tracked().insertReviewMarkup(QStringLiteral("{++New ++}{>>@Bo<<}"), TextRange(0, 0)));
@@ -154,6 +157,35 @@ TEST_F(ReviewCommandsTest, AcceptAndRejectChangeAreOnOnlyWhileTheDocumentHoldsAC
     EXPECT_FALSE(editor->commands().hasChanges());
     EXPECT_FALSE(enabled(C::AcceptChange));
     EXPECT_FALSE(enabled(C::RejectChange));
+}
+
+// With the review bar shown, the walk selects the change it shows (a
+// comma inserted after another comma too, not the first comma of the
+// text), and the menu's Accept Change acts on that change, the walk going
+// on to the next one.
+TEST_F(ReviewCommandsTest, WithTheReviewBarShownTheMenuActsOnTheBarsChange)
+{
+    ReviewCommands::registerAll(*commands, *content);
+    ASSERT_TRUE(view->replaceText(TextRange(5, 0), QStringLiteral(","), CitationTextView::EditKind::rewrite));
+    ASSERT_TRUE(editor->tracked().insertReviewMarkup(QStringLiteral("{++,++}{>>@Bo<<}"), TextRange(14, 0)));
+    ASSERT_TRUE(editor->tracked().insertReviewMarkup(QStringLiteral("{--old--}{>>@Bo<<}"), TextRange(20, 0)));
+    ASSERT_EQ(view->editorText(), QStringLiteral("First, chapter, textold.\n"));
+    ProjectReview &review = ProjectReview::of(*model);
+    review.windowState().setReviewBarShown(true);
+    view->setSelectedRange(TextRange(0, 0));
+
+    ASSERT_TRUE(enabled(C::NextChange));
+    commands->action(C::NextChange)->trigger();
+    EXPECT_EQ(view->selectedRange(), TextRange(14, 1));
+    ASSERT_TRUE(enabled(C::AcceptChange));
+    commands->action(C::AcceptChange)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("First, chapter, text{--old--}{>>@Bo<<}.\n"));
+    // The walk goes on at the change after the one accepted.
+    const std::optional<ReviewChange> current = review.changes().currentReviewChange(one.id);
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->kind, CriticMarkup::Kind::deletion);
+    EXPECT_EQ(view->selectedRange(), TextRange(20, 3));
 }
 
 // The Edit menu's find items hold their keys alone: with the editor

@@ -9,6 +9,7 @@
 #include "app/shell/PathIdentity.h"
 #include "app/shell/DocumentWindowFactory.h"
 #include "app/shell/KeyedWindows.h"
+#include "app/shell/LaunchReopen.h"
 #include "app/shell/OpenProjectList.h"
 #include "app/shell/TerminationSignals.h"
 #include "app/shell/VeltoApplication.h"
@@ -226,6 +227,28 @@ TEST_F(VeltoApplicationTest, ARefusedFileIsExplainedAndAnEmptyWindowShows)
     ASSERT_EQ(windows().size(), 1);
     EXPECT_TRUE(windows().first()->model().isEmpty());
     EXPECT_EQ(windows().first()->windowTitle(), QStringLiteral("Velto Writer"));
+}
+
+// The last session had another project open: a launch on a project whose
+// velto.json cannot be read says why in its window and opens nothing else
+// (the window that said why was closed for the other project before).
+TEST_F(VeltoApplicationTest, ALaunchOnAProjectThatCannotOpenSaysWhyAndOpensNothingElse)
+{
+    const QString other = QFileInfo(temp.path()).canonicalFilePath() + QStringLiteral("/Other.velto");
+    ASSERT_TRUE(copySampleProject(other));
+    OpenProjectList::remember(prefs, other);
+    ASSERT_TRUE(writeFile(project + QStringLiteral("/velto.json"), "{ not json"));
+
+    app->launch(LaunchRequest{{project}}, false);
+    QTest::qWait(LaunchReopen::attemptDelaysMs[1] + LaunchReopen::settleMs);
+    ASSERT_EQ(windows().size(), 1);
+    const ProjectModel &model = windows().first()->model();
+    EXPECT_TRUE(model.isEmpty());
+    EXPECT_TRUE(model.isErrorPresented());
+    EXPECT_TRUE(model.errorMessage().startsWith(Unicode::quotedName(u"Sample.velto")
+                                                + QStringLiteral(" could not be opened. Its velto.json is damaged")))
+        << model.errorMessage().toStdString();
+    EXPECT_EQ(readFile(project + QStringLiteral("/velto.json")), "{ not json");
 }
 
 TEST_F(VeltoApplicationTest, OpeningAProjectFromTheEmptyWindowReplacesIt)

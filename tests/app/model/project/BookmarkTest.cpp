@@ -160,6 +160,26 @@ TEST_F(NoticeTest, ANewNoticeRestartsTheDismissal)
     ASSERT_TRUE(waitUntil([&] { return !model->transientNotice().has_value(); }, 2000));
 }
 
+// A notice of where the writer's text went stays until it can be read; a
+// short confirmation stays 1.6 s.
+TEST_F(NoticeTest, ALongNoticeStaysLongEnoughToBeRead)
+{
+    const auto stay = [&](const QString &text) {
+        model->showNotice(text, QStringLiteral("exclamationmark.triangle"));
+        int longest = 0;
+        for (QTimer *timer : model->findChildren<QTimer *>())
+            if (timer->isActive() && timer->isSingleShot())
+                longest = std::max(longest, timer->interval());
+        return longest;
+    };
+    EXPECT_EQ(stay(QStringLiteral("Saved")), 1600);
+    const QString kept = QStringLiteral("“Arrival” was shortened by another program. Your longer text is kept in "
+                                        ".velto-conflicts/Arrival-2a3b (conflict 2026-12-19 173204 95a9c8).md: Project ▸ "
+                                        "File History ▸ Recover Synced Edits… brings it back.");
+    EXPECT_GE(stay(kept), 8000);
+    EXPECT_EQ(stay(kept.repeated(10)), 12000);
+}
+
 TEST_F(NoticeTest, ADismissalAfterTheModelIsGoneDoesNothing)
 {
     model->showNotice(QStringLiteral("Bye"), QStringLiteral("hand.wave"));

@@ -96,10 +96,30 @@ TEST_F(ProjectModelTest, TreeIndexLocatesItemsAndFollowsInvalidation)
     model->setRoot(root);
     model->invalidateTreeIndex();
     EXPECT_FALSE(model->isTreeIndexBuilt());
-    EXPECT_EQ(model->structureVersion(), before + 1);
+    EXPECT_GT(model->structureVersion(), before);
     EXPECT_EQ(model->locateItem(c.id), (ItemLocation{other.id, 0}));
     EXPECT_EQ(model->existingItemIDs({a.id, QUuid::createUuid()}), QSet<QUuid>{a.id});
     EXPECT_TRUE(model->existingItemIDs({}).isEmpty());
+}
+
+TEST_F(ProjectModelTest, AViewToldOfANewBinderFindsItsItemsAsTheyAreNow)
+{
+    // The layout pass moves a file and gives the binder its new name; the
+    // views that hear of the binder look the item up at once (a stacked
+    // view opens its document there) and must find the new name, not the
+    // one whose file has just gone.
+    BinderItem a = document("A", "Trash/A.md");
+    open({folder("F", {a})});
+    ASSERT_EQ(model->itemWithID(a.id)->fileName, QStringLiteral("Trash/A.md"));
+    std::optional<QString> seen;
+    QObject::connect(model.get(), &ProjectModel::published, model.get(), [&](const QString &name) {
+        if (name == QLatin1String("root"))
+            seen = model->itemWithID(a.id)->fileName;
+    });
+    BinderItem root = model->root();
+    root.update(a.id, [](BinderItem &item) { item.fileName = QStringLiteral("Draft/A-2a3b.md"); });
+    model->setRoot(root);
+    EXPECT_EQ(seen, QStringLiteral("Draft/A-2a3b.md"));
 }
 
 TEST_F(ProjectModelTest, FieldEditsKeepTheIndexAndShapeEditsRebuildIt)

@@ -1,6 +1,10 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
+#include "tests/QStringPrinting.h"
 
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "VeltoCore/text/review/TrackedText.h"
 #include "app/model/project/ProjectPaths.h"
+#include "app/model/review/ProjectReview.h"
 
 #include <optional>
 
@@ -251,6 +255,55 @@ TEST_F(ProjectTextTest, ReviewingAVersionMarksTheChangesByAuthor)
     EXPECT_EQ(snapshots, 1);
     const QString text = model->documentText(doc.id);
     EXPECT_TRUE(text.contains(QStringLiteral("{>>@Ana<<}"))) << text.toStdString();
+}
+
+TEST_F(ProjectTextTest, ReviewingAVersionWritesChangesWhoseViewsAreTheTwoTextsAndThatNothingRewrites)
+{
+    // The review model's word comparison, as a project window has it.
+    ProjectReview::of(*model);
+    model->services().takeSnapshot = [](const QUuid &, const QString &, const QString &) {
+        return std::optional<SnapshotInfo>(SnapshotInfo{});
+    };
+    model->services().collaboratorName = [] { return QStringLiteral("Ana"); };
+    // Today's text, then the snapshot's, as Review as Changes brings it in.
+    // Accepted, the changes give the snapshot's text; rejected, today's;
+    // and they are written as the editor writes tracked changes, so no
+    // later edit rewrites (and moves) them.
+    const auto review = [&](const QString &today, const QString &snapshot) {
+        model->setDocumentText(today, doc.id);
+        model->applyVersionAsTrackedChanges(snapshot, doc.id, QStringLiteral("Before reviewing restore"));
+        return model->documentText(doc.id);
+    };
+    const auto rewritten = [](const QString &marked) { return TrackedText::serialize(TrackedText::parse(marked)); };
+    struct Case {
+        const char *name;
+        QString today, snapshot;
+    };
+    const Case cases[] = {
+        {"words after the last line break", QStringLiteral("said it would be.\n"),
+         QStringLiteral("said it would be.\n END")},
+        {"a word in the second paragraph", QStringLiteral("One.\n\nTwo words here.\n"),
+         QStringLiteral("One.\n\nTwo other words here.\n")},
+        {"a paragraph gone", QStringLiteral("One.\n\nTwo.\n\nThree.\n"), QStringLiteral("One.\n\nThree.\n")},
+        {"lines joined", QStringLiteral("A line\nB line\n"), QStringLiteral("A line B line\n")},
+        {"a line break after spaces", QStringLiteral("Tide  \nout.\n"), QStringLiteral("Tide  \nin.\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString marked = review(c.today, c.snapshot);
+        EXPECT_EQ(CriticMarkup::accept(marked), c.snapshot) << marked.toStdString();
+        EXPECT_EQ(CriticMarkup::reject(marked), c.today) << marked.toStdString();
+        EXPECT_EQ(rewritten(marked), marked);
+    }
+    EXPECT_EQ(review(QStringLiteral("said it would be.\n"), QStringLiteral("said it would be.\n END")),
+              QStringLiteral("said it would be.\n{++ END++}{>>@Ana<<}"));
+
+    // A line break the snapshot has and today's text lacks: the editor keeps
+    // an inserted line break as plain text, so this is written that way at
+    // once. Accepted, the snapshot's text all the same.
+    const QString added = review(QStringLiteral("A line\n"), QStringLiteral("A line\nNew line\n"));
+    EXPECT_EQ(CriticMarkup::accept(added), QStringLiteral("A line\nNew line\n")) << added.toStdString();
+    EXPECT_EQ(rewritten(added), added);
 }
 
 TEST_F(ProjectTextTest, StartingTrackingRecordsTheBaselineAndOneSnapshot)

@@ -84,6 +84,21 @@ TEST(PassageLocatingTest, LocatingTable)
     EXPECT_EQ(point->range, TextRange(accepted.text.indexOf(QStringLiteral(" tonight")), 0));
 }
 
+TEST(PassageLocatingTest, APassageIsNeverFoundInsideACommentsText)
+{
+    // A note an earlier import wrote quotes the passage it could not place.
+    const QString noteText = QStringLiteral("{>>Ann (2024-05-01 10:00): (on \u201Cthe lamp was cold\u201D) Why?<<}");
+    const Candidate onlyNote = doc(QStringLiteral("Other words.\n\n") + noteText);
+    EXPECT_FALSE(locate(QStringLiteral("the lamp was cold"), QString(), {onlyNote}, nullptr));
+    EXPECT_FALSE(locate(QStringLiteral("the   lamp was\ncold"), QString(), {onlyNote}, nullptr));
+    // Written in the text after the note: found there, and plain.
+    const Candidate later = doc(noteText + QStringLiteral("\n\nAt night the lamp was cold again."));
+    const auto found = locate(QStringLiteral("the lamp was cold"), QString(), {later}, nullptr);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->range, TextRange(later.text.lastIndexOf(QStringLiteral("the lamp was cold")), 17));
+    EXPECT_TRUE(found->plain);
+}
+
 TEST(PassageLocatingTest, TheCacheComputesViewsAgainOnlyAfterAnEdit)
 {
     Candidate marked = doc(QStringLiteral("It was {++very ++}dark and stormy tonight."));

@@ -114,6 +114,30 @@ TEST_F(PdfReviewImportTest, EveryKindOfAnnotationArrivesOnceAndASecondImportWrit
         << model->errorMessage().toStdString();
 }
 
+TEST_F(PdfReviewImportTest, ANoteOnAPassageNotFoundIsWrittenOnceAndNeverHighlightedAgain)
+{
+    // The squiggly line was rewritten since the PDF was made: its note is
+    // kept as an unanchored note, which quotes the passage. Imported again,
+    // the passage is not found in that note's text.
+    QStringList rewritten = pageLines;
+    rewritten[2] = QStringLiteral("The squiggly line now reads otherwise.");
+    const BinderItem chapter = add(QStringLiteral("Chapter"), rewritten.join(QStringLiteral("\n\n")) + u'\n');
+    openItems();
+    const QString path = writePdf(pdfWith(pageLines, {markup("Highlight", 700, "Nice line"),
+                                                      markup("Squiggly", 660, "Check this")}));
+    PdfReviewImport::importPDFReview(*model, path);
+    const QString text = textOf(chapter);
+    EXPECT_EQ(text.count(QStringLiteral("{>>")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(on \u201CSquiggly passage with a reviewer note.\u201D) Check this<<}")))
+        << text.toStdString();
+
+    model->setErrorPresented(false);
+    PdfReviewImport::importPDFReview(*model, path);
+    EXPECT_EQ(textOf(chapter), text);
+    EXPECT_TRUE(model->errorMessage().endsWith(QStringLiteral("2 existing annotations were skipped.")))
+        << model->errorMessage().toStdString();
+}
+
 TEST_F(PdfReviewImportTest, UnreadableFilesAndAnnotationFreePdfsAreReported)
 {
     add(QStringLiteral("Chapter"), QStringLiteral("text"));

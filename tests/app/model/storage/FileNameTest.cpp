@@ -58,6 +58,10 @@ TEST_P(FileNameTest, StemsAndExtensions)
         {"Loud", "Draft/x.MD", "Draft/Loud-3f2a.md"},
         {"Plain", "Draft/x", "Draft/Plain-3f2a.md"},
         {"Notes", "Draft/x.txt", "Draft/Notes-3f2a.txt"},
+        // A direction control would show another name in the file manager.
+        {QStringLiteral("Invoice\u202Efdp.exe"), "Draft/x.md", "Draft/Invoicefdp.exe-3f2a.md"},
+        {QStringLiteral("\u200Bsoft\u00ADly\u2066"), "Draft/x.md", "Draft/softly-3f2a.md"},
+        {QStringLiteral("\u202E"), "Draft/x.md", "Draft/Untitled-3f2a.md"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title.toStdString());

@@ -76,13 +76,25 @@ TEST_F(OpenProjectTest, SealedCopyIsRefusedOnlyWithBothKeys)
     EXPECT_EQ(host.settings.title, "Plain");
 }
 
-TEST_F(OpenProjectTest, UnreadableManifestIsNotAProject)
+TEST_F(OpenProjectTest, AManifestThatCannotBeReadSaysWhyAndIsLeftAsItIs)
 {
-    for (const QByteArray &bytes : {QByteArray("not json"), QByteArray("[1,2]")}) {
+    const QString notOpened = Unicode::quotedName(u"Book.velto") + QStringLiteral(" could not be opened. ");
+    for (const QByteArray &bytes : {QByteArray("{ not json"), QByteArray("[1,2]")}) {
         manifest(bytes);
         opener->openProject(project);
-        EXPECT_EQ(host.error, QString("Not a Velto project: no readable velto.json in ") + Unicode::quotedName(u"Book.velto") + u'.');
+        EXPECT_TRUE(host.error.startsWith(notOpened + QStringLiteral("Its velto.json is damaged and was left as it is. "
+                                                                      "The project manifest cannot be read")))
+            << host.error.toStdString();
+        EXPECT_EQ(readFile(project + "/velto.json"), bytes);
     }
+    // A folder in its place, and no manifest at all.
+    QFile::remove(project + "/velto.json");
+    QDir().mkpath(project + "/velto.json");
+    opener->openProject(project);
+    EXPECT_EQ(host.error, notOpened + Unicode::quotedName(u"velto.json") + QStringLiteral(" is not a regular file."));
+    QDir(project + "/velto.json").removeRecursively();
+    opener->openProject(project);
+    EXPECT_EQ(host.error, QStringLiteral("Not a Velto project: no velto.json in ") + Unicode::quotedName(u"Book.velto") + u'.');
     EXPECT_EQ(host.opened, 0);
 }
 
