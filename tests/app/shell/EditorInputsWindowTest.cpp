@@ -250,10 +250,17 @@ TEST_F(EditorInputsWindowTest, SuggestingReachesEveryOpenEditorAtOnce)
     ASSERT_TRUE(commands->trigger(CommandId::Suggesting));
     ASSERT_FALSE(model().isTrackingChanges());
     model().setSplitDocID(std::nullopt);
+    // A stack builds the sections a writer sees: the window is shown.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
     model().selectItem(model().root().children.first().id);
+    content->switchViewMode(GroupViewMode::editor);
     ASSERT_TRUE(content->panes().showsStack());
     ASSERT_TRUE(commands->trigger(CommandId::Suggesting));
-    typeAtEnd(*content->panes().stack()->editorFor(lighthouseID)->textView(), QStringLiteral(" Fog."));
+    MarkdownEditor *section = content->panes().stack()->revealDocument(lighthouseID);
+    ASSERT_NE(section, nullptr);
+    typeAtEnd(*section->textView(), QStringLiteral(" Fog."));
     EXPECT_TRUE(tracked(lighthouseID, QStringLiteral("Fog.")));
 }
 
@@ -356,6 +363,10 @@ TEST_F(EditorInputsWindowTest, StatusBarsShowTrackedChangesOpenTheTargetsAndFoll
 
     // A folder shown as a stack has its status bar, counting every section
     // (a folder opens on its corkboard; the editor mode stacks it).
+    // A stack builds the sections a writer sees: the window is shown.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
     model().selectItem(model().root().children.first().id);
     content->switchViewMode(GroupViewMode::editor);
     ASSERT_TRUE(content->panes().showsStack());
