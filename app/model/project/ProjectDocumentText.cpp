@@ -227,6 +227,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const K
     m_wordCountCache.remove(id);
     m_manuscriptCount.reset();
     m_docInlineTagCache.remove(id);
+    m_docCrossrefCache.remove(id);
     scheduleCommentReanchor(id);
     scheduleEditTick();
     if (item->isBib() && m_services.scheduleBibliographyReload)

@@ -121,8 +121,10 @@ void ProjectModel::dropCachedDocumentValues(const QUuid &id, bool inlineTags)
 {
     m_wordCountCache.remove(id);
     m_manuscriptCount.reset();
-    if (inlineTags)
+    if (inlineTags) {
         m_docInlineTagCache.remove(id);
+        m_docCrossrefCache.remove(id);
+    }
 }
 
 void ProjectModel::documentEdited(const QUuid &id)
@@ -197,6 +199,7 @@ void ProjectModel::adoptProject(const QString &projectFolder, const QList<Binder
     m_documentSummaryCacheURL.clear();
     m_compileRoleCache.clear();
     m_docInlineTagCache.clear();
+    m_docCrossrefCache.clear();
     m_cachedTagIndex.reset();
     m_crossrefKeysCache.reset();
     m_projectURL = projectFolder;

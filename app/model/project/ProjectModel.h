@@ -576,6 +576,9 @@ private:
     // Caches.
     QHash<QUuid, bool> m_compileRoleCache;
     QHash<QUuid, QStringList> m_docInlineTagCache;
+    // The cross-reference labels each document defines, as its text was
+    // when last read: an edit reads only its own document again.
+    QHash<QUuid, QStringList> m_docCrossrefCache;
     struct TagIndexCache {
         quint64 tick;
         quint64 structure;

@@ -100,11 +100,18 @@ QStringList ProjectModel::crossReferenceKeys()
     static const Regex label(QStringLiteral("\\{#((?:fig|sec|eq|tbl|lst)(?::|-)[^}\\s]+)"));
     QSet<QString> keys;
     forEachIndexedDocument(m_root, [&](const BinderItem &item) {
-        const QString text = loadDocumentText(item.id);
-        if (!text.contains(QLatin1String("{#")))
-            return;
-        for (const RegexMatch &match : label.allMatches(text))
-            keys.insert(match.captured(1));
+        auto cached = m_docCrossrefCache.constFind(item.id);
+        if (cached == m_docCrossrefCache.constEnd()) {
+            QStringList labels;
+            const QString text = loadDocumentText(item.id);
+            if (text.contains(QLatin1String("{#"))) {
+                for (const RegexMatch &match : label.allMatches(text))
+                    labels.append(match.captured(1));
+            }
+            cached = m_docCrossrefCache.insert(item.id, labels);
+        }
+        for (const QString &key : *cached)
+            keys.insert(key);
     });
     QStringList sorted(keys.cbegin(), keys.cend());
     // By Unicode scalar values, no locale's order (UTF-16 order differs
