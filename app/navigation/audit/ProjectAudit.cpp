@@ -3,8 +3,6 @@
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/navigation/NavigatorRows.h"
 #include "app/model/navigation/TextReveal.h"
-#include "app/model/project/FileDocuments.h"
-#include "app/model/project/ProjectDocuments.h"
 #include "app/model/project/ProjectModel.h"
 
 #include <QCoreApplication>
@@ -56,30 +54,26 @@ QList<ManuscriptAudit::Source> ProjectAudit::sources(bool compiledOnly) const
     return readSources(plannedSources(compiledOnly));
 }
 
-QList<ProjectAudit::PlannedSource> ProjectAudit::plannedSources(bool compiledOnly) const
+QList<PlannedText> ProjectAudit::plannedSources(bool compiledOnly) const
 {
-    QList<PlannedSource> list;
+    QList<PlannedText> list;
     if (!m_model)
         return list;
     ProjectModel &model = *m_model;
     const std::optional<BinderItem> trash = model.trashFolder();
     for (const NavigatorRows::SearchedDocument &document :
          NavigatorRows::binderDocuments(model.root(), trash ? std::optional(trash->id) : std::nullopt, compiledOnly)) {
-        PlannedSource planned{document.id, document.title, model.documents().text(document.id), QString()};
-        if (!planned.text) {
-            const std::optional<BinderItem> item = model.itemWithID(document.id);
-            if (!item || item->isResource)
-                continue;
-            planned.path = model.fileURL(*item);
-            if (planned.path.isEmpty())
-                continue;
-        }
+        const std::optional<BinderItem> item = model.itemWithID(document.id);
+        if (!item || item->isResource)
+            continue;
+        PlannedText planned = planText(model, *item);
+        planned.title = document.title;
         list.append(planned);
     }
     return list;
 }
 
-QList<ManuscriptAudit::Source> ProjectAudit::readSources(const QList<PlannedSource> &planned,
+QList<ManuscriptAudit::Source> ProjectAudit::readSources(const QList<PlannedText> &planned,
                                                          const ManuscriptAudit::CheckProgress &progress)
 {
     QList<ManuscriptAudit::Source> list;
@@ -87,8 +81,8 @@ QList<ManuscriptAudit::Source> ProjectAudit::readSources(const QList<PlannedSour
     for (qsizetype index = 0; index < planned.size(); ++index) {
         if (progress.cancelled())
             return {};
-        const PlannedSource &source = planned.at(index);
-        const QString text = source.text ? *source.text : readTextFile(source.path).value_or(QString());
+        const PlannedText &source = planned.at(index);
+        const QString text = source.read();
         if (!text.isEmpty())
             list.append({source.id, source.title, text});
         if (index % 32 == 0)
@@ -205,7 +199,7 @@ void ProjectAudit::run(bool compiledOnly)
 {
     if (m_running || !m_model)
         return;
-    const QList<PlannedSource> planned = plannedSources(compiledOnly);
+    const QList<PlannedText> planned = plannedSources(compiledOnly);
     const QList<BibEntry> entries = ProjectBibliography::of(*m_model).entries();
     const QList<ManuscriptAudit::Figure> files = figures();
     start(
@@ -230,7 +224,7 @@ void ProjectAudit::runBeforeCompile(std::function<void(const QList<AuditFinding>
             done({});
         return;
     }
-    const QList<PlannedSource> planned = plannedSources(true);
+    const QList<PlannedText> planned = plannedSources(true);
     const QList<BibEntry> entries = ProjectBibliography::of(*m_model).entries();
     start(
         [planned, entries](const ManuscriptAudit::CheckProgress &progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/project/PlannedTexts.h"
 #include "app/navigation/audit/ManuscriptAudit.h"
 
 #include <QObject>
@@ -54,16 +55,10 @@ public:
     QList<ManuscriptAudit::Source> sources(bool compiledOnly) const;
     // The same documents as the worker gets them: the open ones' texts,
     // the others' files to read there.
-    struct PlannedSource {
-        QUuid id;
-        QString title;
-        std::optional<QString> text;
-        QString path;
-    };
-    QList<PlannedSource> plannedSources(bool compiledOnly) const;
+    QList<PlannedText> plannedSources(bool compiledOnly) const;
     // Reads what the plan leaves to read (off the main thread), keeping the
     // documents with text; `progress` goes from 0 to 1 over the files.
-    static QList<ManuscriptAudit::Source> readSources(const QList<PlannedSource> &planned,
+    static QList<ManuscriptAudit::Source> readSources(const QList<PlannedText> &planned,
                                                       const ManuscriptAudit::CheckProgress &progress = {});
     // The figure files of the Research folder, each with the analysis
     // script of the same name when there is one.
