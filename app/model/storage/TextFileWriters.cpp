@@ -29,6 +29,36 @@ bool coordinatedWriteText(const QString &text, const QString &path)
 RewriteResult rewriteTextFile(const QString &path,
                               const std::function<std::optional<QString>(const QString &)> &transform)
 {
+    return rewriteTextFile(path, transform, nullptr, nullptr);
+}
+
+bool restoreFileBytes(const QString &path, const QByteArray &expected, const QByteArray &bytes, QString *failure)
+{
+    const QString name = QFileInfo(path).fileName();
+    auto lock = DocumentWriteLock::acquire(path);
+    if (!lock) {
+        if (failure)
+            *failure = lock.error();
+        return false;
+    }
+    const std::optional<QByteArray> current = StorageFiles::readRegularFile(path);
+    if (!current || *current != expected) {
+        if (failure)
+            *failure = QStringLiteral("%1 changed since and was left as it is.").arg(Unicode::quotedName(name));
+        return false;
+    }
+    if (const Status status = AtomicFile::write(path, bytes); !status) {
+        if (failure)
+            *failure = QStringLiteral("%1 could not be written: %2").arg(Unicode::quotedName(name), status.error());
+        return false;
+    }
+    return true;
+}
+
+RewriteResult rewriteTextFile(const QString &path,
+                              const std::function<std::optional<QString>(const QString &)> &transform,
+                              QByteArray *before, QByteArray *after)
+{
     const QString name = QFileInfo(path).fileName();
     auto lock = DocumentWriteLock::acquire(path);
     if (!lock)
@@ -48,6 +78,10 @@ RewriteResult rewriteTextFile(const QString &path,
     if (const Status status = AtomicFile::write(path, *encoded); !status)
         return {RewriteOutcome::WriteFailed,
                 QStringLiteral("%1 could not be written: %2").arg(Unicode::quotedName(name), status.error())};
+    if (before)
+        *before = *bytes;
+    if (after)
+        *after = *encoded;
     return {RewriteOutcome::Written, {}};
 }
 

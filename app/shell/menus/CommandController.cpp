@@ -125,6 +125,12 @@ void CommandController::registerHandler(CommandId id, std::function<void()> run,
     scheduleRefresh();
 }
 
+void CommandController::registerTitle(CommandId id, std::function<QString()> title)
+{
+    m_titles[std::size_t(id)] = std::move(title);
+    scheduleRefresh();
+}
+
 void CommandController::registerToggle(CommandId id, std::function<void(bool)> set, std::function<bool()> checked,
                                        std::function<bool()> enabled)
 {
@@ -264,7 +270,8 @@ void CommandController::refresh()
         const bool enabled = ready && CommandRules::isEnabled(id, m_state) && (!handler.enabled || handler.enabled());
         action->setEnabled(enabled);
         action->setVisible(CommandRules::isVisible(id, m_state));
-        action->setText(CommandTable::menuText(CommandRules::title(id, m_state)));
+        const QString named = m_titles[index] ? m_titles[index]() : QString();
+        action->setText(CommandTable::menuText(named.isEmpty() ? CommandRules::title(id, m_state) : named));
         // An item whose feature is missing shows no state either.
         if (handler.checked)
             action->setChecked(handler.checked());
