@@ -166,14 +166,16 @@ void EditorStatusBar::forgetTrackedChanges()
 void EditorStatusBar::readInBackground(const QList<std::pair<QUuid, QString>> &files) const
 {
     QPointer<const EditorStatusBar> self(this);
-    QThreadPool::globalInstance()->start([self, files] {
+    // A bar of a closed pane may outlive its window's model by a turn.
+    QPointer<ProjectModel> model(&m_model);
+    QThreadPool::globalInstance()->start([self, model, files] {
         QHash<QUuid, bool> found;
         for (const auto &[id, path] : files)
             found.insert(id, holdsTrackedChange(readTextFile(path).value_or(QString())));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, found] {
-                if (!self)
+            [self, model, found] {
+                if (!self || !model)
                     return;
                 auto *bar = const_cast<EditorStatusBar *>(self.data());
                 bool any = false;
