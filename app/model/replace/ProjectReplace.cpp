@@ -261,22 +261,33 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
     Outcome outcome;
     outcome.report.skipped = plan.skipped;
     const SnapshotStore snapshots(plan.projectFolder);
-    qsizetype done = 0;
+    // Every snapshot and file of the replace is staged, then put in place at
+    // once (each snapshot before its document): the disk is flushed twice
+    // for the whole replace, not six times for each document.
+    AtomicFile::Batch batch;
+    struct Done {
+        Change change;
+        qsizetype entry = -1; // the file's staged write; -1 for an open document
+        qsizetype matches = 0;
+        Applied applied;
+    };
+    QList<Done> done;
+    qsizetype visited = 0;
     for (const Plan::Document &document : plan.documents) {
         if (cancelled && cancelled()) {
             outcome.cancelled = true;
             break;
         }
         if (progress)
-            progress(double(done++) / double(std::max<qsizetype>(plan.documents.size(), 1)));
+            progress(0.9 * double(visited++) / double(std::max<qsizetype>(plan.documents.size(), 1)));
         if (document.openText) {
             const Applied applied =
                 applyReplaceMatches(document.matches, plan.replacement, *document.openText, plan.suggestedBy);
             if (applied.replaced > 0 && applied.text != *document.openText) {
                 if (!plan.projectFolder.isEmpty())
-                    snapshots.take(*document.openText, document.id, QStringLiteral("Before Replace in Project"),
-                                   QUuid::createUuid(), plan.date);
-                outcome.changes.append({document.id, document.path, true, *document.openText, applied.text, {}, {}});
+                    snapshots.stage(*document.openText, document.id, QStringLiteral("Before Replace in Project"),
+                                    QUuid::createUuid(), plan.date, batch);
+                done.append({{document.id, document.path, true, *document.openText, applied.text, {}, {}}, -1, 0, {}});
             }
             outcome.report.replaced += applied.replaced;
             outcome.report.skipped += applied.skipped;
@@ -289,7 +300,7 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
             document.path.isEmpty()
                 ? RewriteResult{RewriteOutcome::NotReadable,
                                 QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(document.title))}
-                : rewriteTextFile(
+                : stageTextFileRewrite(
                       document.path,
                       [&](const QString &current) -> std::optional<QString> {
                           applied = applyReplaceMatches(document.matches, plan.replacement, current, plan.suggestedBy);
@@ -297,14 +308,15 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
                               return std::nullopt;
                           // Kept as it was, before it changes.
                           if (!plan.projectFolder.isEmpty())
-                              snapshots.take(current, document.id, QStringLiteral("Before Replace in Project"),
-                                             QUuid::createUuid(), plan.date);
+                              snapshots.stage(current, document.id, QStringLiteral("Before Replace in Project"),
+                                              QUuid::createUuid(), plan.date, batch);
                           return applied.text;
                       },
-                      &before, &after);
+                      &before, &after, batch);
         if (result.outcome == RewriteOutcome::Written) {
-            ++outcome.report.documentsChanged;
-            outcome.changes.append({document.id, document.path, false, {}, {}, before, after});
+            done.append({{document.id, document.path, false, {}, {}, before, after}, batch.size() - 1,
+                         document.matches.size(), applied});
+            continue;
         }
         if (result.failed()) {
             outcome.report.skipped += document.matches.size();
@@ -313,6 +325,20 @@ Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const
         }
         outcome.report.replaced += applied.replaced;
         outcome.report.skipped += applied.skipped;
+    }
+    const QStringList failures = batch.commit();
+    for (Done &document : done) {
+        if (document.entry >= 0) {
+            if (const QString failure = failures.value(document.entry); !failure.isEmpty()) {
+                outcome.report.skipped += document.matches;
+                outcome.report.failures.append(failure);
+                continue;
+            }
+            ++outcome.report.documentsChanged;
+            outcome.report.replaced += document.applied.replaced;
+            outcome.report.skipped += document.applied.skipped;
+        }
+        outcome.changes.append(std::move(document.change));
     }
     if (progress)
         progress(1.0);

@@ -11,7 +11,8 @@ class ProjectModel;
 
 // Replace in Project as one step of the window's undo history ("Undo
 // Replace in Project"): undoing puts back every document it changed, open
-// ones through the model and files byte for byte, and redoing puts the
+// ones through the model and files byte for byte (on a worker, in the
+// order the steps were taken), and redoing puts the
 // replaced texts back. A document changed again since is left as it is,
 // and the writer is told.
 class ReplaceUndoCommand final : public QUndoCommand {
@@ -21,6 +22,10 @@ public:
 
     void undo() override;
     void redo() override;
+
+    // Blocks until every step's files are written and told to their
+    // projects (for a caller that must see the end, such as a test).
+    static void waitForFiles();
 
 private:
     void apply(bool forward);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/foundation/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -47,5 +49,14 @@ RewriteResult rewriteTextFile(const QString &path,
 // document write lock (an undo of a rewrite); false, with a sentence, when
 // the file changed meanwhile or could not be written.
 bool restoreFileBytes(const QString &path, const QByteArray &expected, const QByteArray &bytes, QString *failure);
+
+// The same two, staged in `batch` for work over many files: the file
+// changes when the batch is committed, unless it changed again meanwhile
+// (the commit then tells so). "Written" here means staged.
+RewriteResult stageTextFileRewrite(const QString &path,
+                                   const std::function<std::optional<QString>(const QString &)> &transform,
+                                   QByteArray *before, QByteArray *after, AtomicFile::Batch &batch);
+bool stageFileBytesRestore(const QString &path, const QByteArray &expected, const QByteArray &bytes, QString *failure,
+                           AtomicFile::Batch &batch);
 
 } // namespace velto

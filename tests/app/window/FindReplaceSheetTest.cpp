@@ -87,6 +87,8 @@ TEST_F(FindReplaceSheetTest, FindsChoosesAndReplacesAcrossDocuments)
     ASSERT_EQ(undo.count(), 1);
     EXPECT_EQ(undo.undoText(), QStringLiteral("Replace in Project"));
     undo.undo();
+    // Its files are put back on a worker.
+    ReplaceUndoCommand::waitForFiles();
     EXPECT_EQ(model->documentText(one.id), QStringLiteral("The harbour wall.\nA harbourmaster and the Harbour.\n"));
 
     // Emptying the field and pressing Return clears the list.

@@ -189,12 +189,18 @@ TEST_F(ProjectReplaceTest, TheWholeReplaceIsUndoneAndRedoneInOneStep)
     // Written again by hand since: left as it is, and said so.
     writeFile("Draft/other.md", "blue twice");
     stack.undo();
+    // The files are put back on a worker; the window learns of it after.
+    ReplaceUndoCommand::waitForFiles();
+    EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("changed since")));
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 red"));
     EXPECT_EQ(readFile("Draft/lines.md"), QByteArray("red\r\nsky red\r\n"));
     EXPECT_EQ(text("Open"), QStringLiteral("red and red, unsaved"));
     EXPECT_EQ(readFile("Draft/other.md"), QByteArray("blue twice"));
-    EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("changed since")));
+    // Undone and redone again at once: the steps reach the files in order.
     stack.redo();
+    stack.undo();
+    stack.redo();
+    ReplaceUndoCommand::waitForFiles();
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 blue"));
     EXPECT_EQ(readFile("Draft/lines.md"), QByteArray("blue\r\nsky blue\r\n"));
     EXPECT_EQ(text("Open"), QStringLiteral("blue and blue, unsaved"));
