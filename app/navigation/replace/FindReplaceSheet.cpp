@@ -106,6 +106,10 @@ FindReplaceSheet::FindReplaceSheet(ProjectModel &model, QWidget *parent)
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setUniformItemSizes(false);
+    // Thousands of matches are measured a batch at a time between events,
+    // so the list shows its first rows at once and the window keeps answering.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->viewport()->installEventFilter(this);
     m_results->addWidget(m_list);
