@@ -75,8 +75,11 @@ const QPixmap &GraphCanvas::nodePicture(const QColor &colour, double radius, boo
     const auto found = m_pictures.constFind(key);
     if (found != m_pictures.constEnd())
         return *found;
-    if (m_pictures.size() > 512)
-        m_pictures.clear(); // zoomed through many sizes
+    // One zoom of a project of a hundred chapter colours, ten sizes, plain
+    // and dimmed, asks for 2,000 pictures: the cache keeps two zooms' worth,
+    // and forgets them when zoomed through many sizes.
+    if (m_pictures.size() > 4096)
+        m_pictures.clear();
     const double outer = radius + (ring ? 3.5 : 1.0);
     const int side = int(std::ceil(outer * 2));
     QPixmap picture(QSize(side, side) * ratio);
@@ -189,6 +192,10 @@ void GraphCanvas::fitToWindow()
 void GraphCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    // With a clip of its own the raster engine fills each line's spans at
+    // once; without one it hands every long translucent line to its worker
+    // threads, and thousands of links cost seconds a frame.
+    painter.setClipRect(event->rect());
     const QPalette &colours = palette();
     painter.fillRect(event->rect(), colours.color(QPalette::Base));
     if (!inStep())
