@@ -2,6 +2,7 @@
 
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/bridge/EditorTextMerge.h"
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/ProjectModel.h"

@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/TextDifference.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/view/CitationTextView.h"

@@ -12,6 +12,7 @@
 
 #include "VeltoCore/foundation/PathGuard.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
