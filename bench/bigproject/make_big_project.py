@@ -11,7 +11,7 @@ shape that misled the manuscript check), holds several sections, wiki links
 to other scenes (a few scenes are linked from everywhere), proper names, now
 and then a figure from the Research folder and a handful of terms spelled
 two ways (the findings a check should show). Files lie where the program
-puts them ("Draft/<chapter>/<scene>.md"), so the first opening moves
+puts them ("Draft/<chapter>/<scene>-<id>.md"), so the first opening moves
 nothing.
 
   make_big_project.py OUTPUT-FOLDER [--shape chapters|flat|both]
@@ -95,9 +95,10 @@ class Ids:
         return str(uuid.UUID(int=self.rng.getrandbits(128), version=4)).upper()
 
 
-def item(ids, title, folder=False, file_name=None, children=None, synopsis="", resource=False, compile=True):
-    entry = {"children": children or [], "id": ids.next(), "includeInCompile": compile, "isFolder": folder,
-             "isResource": resource, "label": "", "noteAsCaption": False, "notes": "", "onBoard": True,
+def item(ids, title, folder=False, file_name=None, children=None, synopsis="", resource=False, compile=True,
+         identifier=None):
+    entry = {"children": children or [], "id": identifier or ids.next(), "includeInCompile": compile,
+             "isFolder": folder, "isResource": resource, "label": "", "noteAsCaption": False, "notes": "", "onBoard": True,
              "pageBreakAfter": False, "pageBreakBefore": False, "sectionPrefix": "", "sectionSuffix": "",
              "sectionType": "", "status": "", "synopsis": synopsis, "target": 0, "title": title,
              "unlistedHeading": False, "unnumberedHeading": False}
@@ -219,15 +220,16 @@ def make(folder, shape, chapters=100, scenes=20, words=1000):
             figure = figures[index % len(figures)] if index % 50 == 7 else None
             text = scene_text(prose, rng, title, rng.randint(int(words * 0.7), int(words * 1.3)), link_target,
                               figure, list(extras_by_scene.get(index, [])))
-            if shape == "chapters":
-                relative = "Draft/%s/%s.md" % (chapter_title, title)
-            else:
-                relative = "Draft/%s/%s.md" % ("Scenes", title)
+            # The program names a manuscript document "<title>-<first four
+            # letters of its identifier>.md" in its folder's folder.
+            identifier = ids.next()
+            name = "%s-%s.md" % (title, identifier[:4].lower())
+            relative = "Draft/%s/%s" % (chapter_title if shape == "chapters" else "Scenes", name)
             os.makedirs(os.path.join(folder, os.path.dirname(relative)), exist_ok=True)
             with open(os.path.join(folder, relative), "w", encoding="utf-8") as f:
                 f.write(text)
             synopsis = "%s waits for news at %s." % (title.split(" at ")[0], rng.choice(PLACES))
-            entry = item(ids, title, file_name=relative, synopsis=synopsis)
+            entry = item(ids, title, file_name=relative, synopsis=synopsis, identifier=identifier)
             scene_items.append(entry)
             flat_items.append(entry)
             index += 1
