@@ -34,9 +34,11 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace velto {
 
@@ -921,34 +923,51 @@ void CompileSheet::learnReviewFacts()
     bool sidecarComment = false;
     for (const SidecarComment &comment : ProjectReview::of(model).comments().sidecarComments())
         sidecarComment = sidecarComment || !comment.resolved;
-    QList<PlannedText> commentable;
+    // Each document planned once, though both questions may read it.
+    QList<PlannedText> planned;
+    QHash<QUuid, qsizetype> plannedAt;
+    const auto plan = [&](const BinderItem &item) {
+        if (const auto found = plannedAt.constFind(item.id); found != plannedAt.constEnd())
+            return *found;
+        plannedAt.insert(item.id, planned.size());
+        planned.append(planText(model, item));
+        return planned.size() - 1;
+    };
+    QList<qsizetype> commentable;
     for (const BinderItem &item : ReviewDocuments::documents(model))
-        commentable.append(planText(model, item));
-    QList<PlannedText> compiled;
+        commentable.append(plan(item));
+    QList<qsizetype> compiled;
     for (const QUuid &id : ManuscriptAssembly::reviewMarkupCandidates(model, selection))
         if (const std::optional<BinderItem> item = model.itemWithID(id))
-            compiled.append(planText(model, *item));
+            compiled.append(plan(*item));
     const quint64 run = ++m_reviewFactsRun;
     QPointer<CompileSheet> self(this);
-    QThreadPool::globalInstance()->start([self, run, sidecarComment, commentable, compiled] {
+    QThreadPool::globalInstance()->start([self, run, sidecarComment, planned, commentable, compiled] {
+        QHash<qsizetype, QString> texts;
+        const auto text = [&](qsizetype index) -> const QString & {
+            auto found = texts.find(index);
+            if (found == texts.end())
+                found = texts.insert(index, planned.at(index).read());
+            return *found;
+        };
         bool comments = sidecarComment;
         for (qsizetype i = 0; !comments && i < commentable.size(); ++i) {
-            const QString text = commentable.at(i).read();
-            if (!text.contains(QLatin1StringView("{>>")))
+            if (!text(commentable.at(i)).contains(QLatin1StringView("{>>")))
                 continue;
-            for (const InlineComment &comment : InlineComments::parse(text))
+            for (const InlineComment &comment : InlineComments::parse(text(commentable.at(i))))
                 comments = comments || !comment.resolved;
         }
         bool markup = false;
         for (qsizetype i = 0; !markup && i < compiled.size(); ++i)
-            markup = CriticMarkup::containsMarkup(compiled.at(i).read());
+            markup = CriticMarkup::containsMarkup(text(compiled.at(i)));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, run, comments, markup] {
                 if (!self || run != self->m_reviewFactsRun)
                     return;
-                if (std::exchange(self->m_hasComments, comments) != comments
-                    || std::exchange(self->m_hasReviewMarkup, markup) != markup)
+                const bool hadComments = std::exchange(self->m_hasComments, comments);
+                const bool hadMarkup = std::exchange(self->m_hasReviewMarkup, markup);
+                if (hadComments != comments || hadMarkup != markup)
                     emit self->changed();
             },
             Qt::QueuedConnection);
