@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QThreadPool>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineHistory>
@@ -110,7 +109,7 @@ constexpr qsizetype documentOnWorkerFrom = 64 * 1024;
 } // namespace
 
 PreviewWebView::PreviewWebView(QWidget *parent)
-    : QWidget(parent), m_token(QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toUpper())
+    : QWidget(parent), m_token(PreviewPagePolicy::newViewToken())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
