@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace velto;
 
@@ -240,18 +241,20 @@ int graph(const QString &project, int rounds)
     canvas.setGraph(built);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
 
-    const auto drawOurs = [&] {
+    // The median time of `count` drawings onto a white image.
+    const auto drawings = [&image](int count, const std::function<void(QPainter &)> &draw) {
         QList<double> times;
-        for (int round = 0; round < rounds; ++round) {
+        for (int round = 0; round < count; ++round) {
             image.fill(Qt::white);
             QElapsedTimer timer;
             timer.start();
             QPainter painter(&image);
-            canvas.render(&painter);
+            draw(painter);
             times.append(elapsedMs(timer));
         }
         return medianOf(times);
     };
+    const auto drawOurs = [&] { return drawings(rounds, [&](QPainter &painter) { canvas.render(&painter); }); };
     const double opening = drawOurs();
     const double openingZoom = canvas.zoom();
     const QPointF openingPan = canvas.pan();
@@ -262,12 +265,7 @@ int graph(const QString &project, int rounds)
     for (qsizetype length = 1; length <= query.size(); ++length) {
         canvas.setFilter(query.left(length));
         // The first drawing of each key, as the window draws it once.
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        QElapsedTimer timer;
-        timer.start();
-        canvas.render(&painter);
-        typed.append(elapsedMs(timer));
+        typed.append(drawings(1, [&](QPainter &painter) { canvas.render(&painter); }));
     }
     canvas.setFilter(QString());
     canvas.fitToWindow();
@@ -299,16 +297,7 @@ int graph(const QString &project, int rounds)
         view.resetTransform();
         view.scale(zoom, zoom);
         view.centerOn((QPointF(size.width() / 2.0, size.height() / 2.0) - pan) / zoom);
-        QList<double> times;
-        for (int round = 0; round < rounds; ++round) {
-            image.fill(Qt::white);
-            QElapsedTimer timer;
-            timer.start();
-            QPainter painter(&image);
-            view.render(&painter);
-            times.append(elapsedMs(timer));
-        }
-        return medianOf(times);
+        return drawings(rounds, [&](QPainter &painter) { view.render(&painter); });
     };
     const double stockOpening = drawStock(openingZoom, openingPan);
     const double stockFitted = drawStock(fittedZoom, fittedPan);

@@ -155,6 +155,18 @@ class Session:
     def click_row(self, row):
         self.click(MANUSCRIPT_ROW[0], MANUSCRIPT_ROW[1] + row * ROW_HEIGHT)
 
+    def open_first_scene(self):
+        """The first scene of Chapter 1 (made a long chapter, see
+        lengthen_first_scene) in the editor."""
+        self.click_row(1)
+        time.sleep(0.5)
+        self.xdotool("key", "ctrl+Right")  # opens Chapter 1
+        time.sleep(0.5)
+        self.xdotool("key", "Down")  # its first scene
+        time.sleep(1.5)
+        self.xdotool("key", "ctrl+1")
+        time.sleep(1)
+
     def rss_mb(self):
         return memory(self.process.pid).get("rss_mb", 0)
 
@@ -283,14 +295,7 @@ def run(args, scenarios, work, display):
         report("scroll", times, "wheel x150, Page Down x30, to the end and back; memory now +%.0f MB" % (
             session.rss_mb() - before))
     if "split" in scenarios:
-        session.click_row(1)
-        time.sleep(0.5)
-        session.xdotool("key", "ctrl+Right")  # open Chapter 1
-        time.sleep(0.5)
-        session.xdotool("key", "Down")  # its first scene
-        time.sleep(1.5)
-        session.xdotool("key", "ctrl+1")
-        time.sleep(1)
+        session.open_first_scene()
         session.click(*EDITOR_CENTRE)
         keys = "the keeper rowed out " * 3
         one, one_cpu = typing_cpu(session, keys)
@@ -303,15 +308,7 @@ def run(args, scenarios, work, display):
         session.xdotool("key", "ctrl+alt+backslash")
         time.sleep(1)
     if "preview" in scenarios:
-        # The first scene, made a long chapter (see lengthen_first_scene).
-        session.click_row(1)
-        time.sleep(0.5)
-        session.xdotool("key", "ctrl+Right")
-        time.sleep(0.5)
-        session.xdotool("key", "Down")
-        time.sleep(1.5)
-        session.xdotool("key", "ctrl+1")
-        time.sleep(1)
+        session.open_first_scene()
         session.xdotool("key", "ctrl+alt+p")
         time.sleep(4)
         session.click(*EDITOR_CENTRE)
