@@ -189,11 +189,12 @@ void syncFolder(const QString &folder)
 Status writeWith(const QString &path, const std::function<bool(int)> &writeContent, const Options &options)
 {
     Staged staged;
-    if (Status status = stageWith(path, writeContent, options, true, staged); !status)
+    if (Status status = stageWith(path, writeContent, options, options.durable, staged); !status)
         return status;
     if (Status status = place(staged); !status)
         return status;
-    syncFolder(staged.folder);
+    if (options.durable)
+        syncFolder(staged.folder);
     return Status::success();
 }
 
