@@ -1,7 +1,12 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 
+#include "VeltoCore/foundation/DocumentWriteLock.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+#include <optional>
 
 #include <algorithm>
 #include <cerrno>
@@ -88,7 +93,20 @@ Status writeText(const QString &path, QStringView text, const Options &options)
 
 namespace {
 
-Status writeWith(const QString &path, const std::function<bool(int)> &writeContent, const Options &options)
+// A new content written beside its file, not yet in place.
+struct Staged {
+    QString path;
+    QByteArray target;
+    QByteArray temporary;
+    QString folder;
+    bool refuseExisting = false;
+    dev_t device = 0;
+};
+
+// Writes the content to a temporary file beside `path`, flushed to disk
+// when `flush` (a batch flushes its files together instead).
+Status stageWith(const QString &path, const std::function<bool(int)> &writeContent, const Options &options, bool flush,
+                 Staged &staged)
 {
     if (path.isEmpty())
         return Failure{QStringLiteral("Could not save the file: it has no name.")};
@@ -123,42 +141,157 @@ Status writeWith(const QString &path, const std::function<bool(int)> &writeConte
     else
         mode = 0666 & ~currentUmask();
 
-    const bool ok = writeContent(fd) && ::fchmod(fd, mode) == 0 && (!options.durable || ::fsync(fd) == 0);
+    struct stat written {};
+    const bool ok = writeContent(fd) && ::fchmod(fd, mode) == 0 && (!flush || ::fsync(fd) == 0)
+                    && ::fstat(fd, &written) == 0;
     const int writeError = errno;
     ::close(fd);
     if (!ok) {
         ::unlink(temporary.constData());
         return failure(path, systemError(writeError));
     }
+    staged = {path, nativePath, temporary, folder, options.refuseExisting, written.st_dev};
+    return Status::success();
+}
 
-    if (options.refuseExisting) {
+// Puts a staged file in place; on failure it is removed.
+Status place(const Staged &staged)
+{
+    if (staged.refuseExisting) {
         // link() fails when the name exists, so a file that appeared meanwhile is never replaced.
-        if (::link(temporary.constData(), nativePath.constData()) != 0) {
+        if (::link(staged.temporary.constData(), staged.target.constData()) != 0) {
             const int error = errno;
-            ::unlink(temporary.constData());
-            return failure(path, error == EEXIST ? QStringLiteral("a file of that name already exists")
-                                                 : systemError(error));
+            ::unlink(staged.temporary.constData());
+            return failure(staged.path, error == EEXIST ? QStringLiteral("a file of that name already exists")
+                                                        : systemError(error));
         }
-        ::unlink(temporary.constData());
+        ::unlink(staged.temporary.constData());
     } else {
         // A link swapped in at the destination is replaced by the rename itself, never written through.
-        if (::rename(temporary.constData(), nativePath.constData()) != 0) {
+        if (::rename(staged.temporary.constData(), staged.target.constData()) != 0) {
             const int error = errno;
-            ::unlink(temporary.constData());
-            return failure(path, systemError(error));
+            ::unlink(staged.temporary.constData());
+            return failure(staged.path, systemError(error));
         }
     }
+    return Status::success();
+}
 
-    if (!options.durable)
-        return Status::success();
+void syncFolder(const QString &folder)
+{
     const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
+}
+
+Status writeWith(const QString &path, const std::function<bool(int)> &writeContent, const Options &options)
+{
+    Staged staged;
+    if (Status status = stageWith(path, writeContent, options, options.durable, staged); !status)
+        return status;
+    if (Status status = place(staged); !status)
+        return status;
+    if (options.durable)
+        syncFolder(staged.folder);
     return Status::success();
 }
 
+// Flushes the file systems the staged files lie on, one sync each;
+// false when one could not be flushed.
+bool syncFileSystems(const std::vector<Staged> &files)
+{
+    QHash<dev_t, QString> folders;
+    for (const Staged &file : files)
+        folders.insert(file.device, file.folder);
+    bool ok = true;
+    for (const QString &folder : std::as_const(folders)) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = fd >= 0 && ::syncfs(fd) == 0 && ok;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return ok;
+}
+
 } // namespace
+
+struct Batch::Entry {
+    Staged staged;
+    std::function<bool()> stillWanted;
+};
+
+Batch::Batch() = default;
+
+Batch::~Batch()
+{
+    for (const Entry &entry : m_entries)
+        ::unlink(entry.staged.temporary.constData());
+}
+
+Status Batch::stage(const QString &path, const QByteArray &bytes, const Options &options,
+                    std::function<bool()> stillWanted)
+{
+    Staged staged;
+    if (Status status = stageWith(path, [&bytes](int fd) { return writeAll(fd, bytes); }, options, false, staged);
+        !status)
+        return status;
+    m_entries.push_back({std::move(staged), std::move(stillWanted)});
+    return Status::success();
+}
+
+QStringList Batch::commit()
+{
+    std::vector<Staged> files;
+    files.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        files.push_back(entry.staged);
+    QStringList failures(qsizetype(m_entries.size()));
+    // Every new content on the disk before any file is replaced; where the
+    // file system cannot be flushed as a whole, each file is.
+    if (!syncFileSystems(files)) {
+        for (qsizetype i = 0; i < qsizetype(files.size()); ++i) {
+            const int fd = ::open(files.at(size_t(i)).temporary.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || ::fsync(fd) != 0)
+                failures[i] = failure(files.at(size_t(i)).path, systemError(errno)).message;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {
+        Entry &entry = m_entries.at(size_t(i));
+        if (!failures.at(i).isEmpty()) {
+            ::unlink(entry.staged.temporary.constData());
+            continue;
+        }
+        std::optional<Result<DocumentWriteLock>> lock;
+        if (entry.stillWanted) {
+            lock.emplace(DocumentWriteLock::acquire(entry.staged.path));
+            if (!*lock) {
+                ::unlink(entry.staged.temporary.constData());
+                failures[i] = lock->error();
+                continue;
+            }
+            if (!entry.stillWanted()) {
+                ::unlink(entry.staged.temporary.constData());
+                failures[i] = QStringLiteral("\u201c%1\u201d changed meanwhile and was left as it is.")
+                                  .arg(QFileInfo(entry.staged.path).fileName());
+                continue;
+            }
+        }
+        if (Status placed = place(entry.staged); !placed)
+            failures[i] = placed.error();
+    }
+    // The new names on the disk too.
+    syncFileSystems(files);
+    m_entries.clear();
+    return failures;
+}
+
+qsizetype Batch::size() const
+{
+    return qsizetype(m_entries.size());
+}
 
 } // namespace velto::AtomicFile

@@ -4,7 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <functional>
+#include <vector>
 
 // Writes a whole file at once: the bytes go to a temporary file in the same
 // folder, are flushed to disk and renamed over the old file, so a reader
@@ -32,5 +36,34 @@ Status write(const QString &path, const QByteArray &bytes);
 // The text as UTF-8 (the bytes of toUtf8()), encoded a piece at a time as
 // it is written rather than as one more copy of a large document.
 Status writeText(const QString &path, QStringView text, const Options &options = {});
+
+// Many files written as write() writes one, each whole or not at all, with
+// the disk flushed twice for the lot instead of twice for each file: every
+// new content is staged beside its file, the file systems are flushed, each
+// staged file is renamed over its file in the order staged, and the new
+// names are flushed. For work that replaces hundreds of files at once.
+class Batch {
+public:
+    Batch();
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+    // Staged files never put in place are removed.
+    ~Batch();
+
+    // Writes `bytes` beside `path`; nothing is in place before commit().
+    // `stillWanted`, when given, is asked under the file's DocumentWriteLock
+    // just before it is put in place, and can refuse (the file changed
+    // meanwhile): it is then left as it is.
+    Status stage(const QString &path, const QByteArray &bytes, const Options &options = {},
+                 std::function<bool()> stillWanted = {});
+    qsizetype size() const;
+    // Puts every staged file in place: for each, in the order staged, the
+    // sentence of its failure, empty when it is in place.
+    QStringList commit();
+
+private:
+    struct Entry;
+    std::vector<Entry> m_entries;
+};
 
 } // namespace velto::AtomicFile

@@ -202,6 +202,19 @@ bool SnapshotStore::hasSnapshots(const QUuid &itemId) const
 Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, const QString &label,
                                      const QUuid &snapshotId, const QDateTime &date) const
 {
+    return takeInto(text, itemId, label, snapshotId, date, nullptr);
+}
+
+Result<Snapshot> SnapshotStore::stage(const QString &text, const QUuid &itemId, const QString &label,
+                                      const QUuid &snapshotId, const QDateTime &date, AtomicFile::Batch &batch) const
+{
+    return takeInto(text, itemId, label, snapshotId, date, &batch);
+}
+
+Result<Snapshot> SnapshotStore::takeInto(const QString &text, const QUuid &itemId, const QString &label,
+                                         const QUuid &snapshotId, const QDateTime &date,
+                                         AtomicFile::Batch *batch) const
+{
     const QString folder = itemDirectory(itemId);
     // Never write through a synced link that leads out of the project.
     if (!PathGuard::isInside(m_projectPath, folder))
@@ -217,7 +230,8 @@ Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, c
     snapshot.wordCount = Manuscript::wordCount(text);
     snapshot.fileName = UuidText::createText() + QStringLiteral(".txt");
 
-    const Status written = AtomicFile::write(QDir(folder).filePath(snapshot.fileName), text.toUtf8());
+    const QString file = QDir(folder).filePath(snapshot.fileName);
+    const Status written = batch ? batch->stage(file, text.toUtf8()) : AtomicFile::write(file, text.toUtf8());
     if (!written.ok())
         return Failure{writeFailedMessage(written.error())};
 
@@ -226,9 +240,25 @@ Result<Snapshot> SnapshotStore::take(const QString &text, const QUuid &itemId, c
         return index.failure();
     QList<Snapshot> list = index.value();
     list.append(snapshot);
-    const Status stored = writeIndex(itemId, list);
-    if (!stored.ok())
-        return stored.failure();
+    if (!batch) {
+        if (const Status stored = writeIndex(itemId, list); !stored.ok())
+            return stored.failure();
+        return snapshot;
+    }
+    const auto bytes = encodeIndex(list);
+    if (!bytes)
+        return Failure{writeFailedMessage(QCoreApplication::translate("SnapshotStore", "The index could not be encoded."))};
+    // The index goes in only over the one it was made from.
+    const QString path = indexPath(itemId);
+    const auto current = [path]() -> std::optional<QByteArray> {
+        QFile stored(path);
+        if (!stored.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return stored.readAll();
+    };
+    if (const Status stored = batch->stage(path, *bytes, {}, [current, before = current()] { return current() == before; });
+        !stored.ok())
+        return Failure{writeFailedMessage(stored.error())};
     return snapshot;
 }
 

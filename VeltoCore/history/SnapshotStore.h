@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Result.h"
 
 #include <QDateTime>
@@ -46,6 +47,10 @@ public:
     bool hasSnapshots(const QUuid &itemId) const;
     Result<Snapshot> take(const QString &text, const QUuid &itemId, const QString &label, const QUuid &snapshotId,
                           const QDateTime &date) const;
+    // The same snapshot staged in `batch`: in place once the batch is
+    // committed, its index unless the index changed meanwhile.
+    Result<Snapshot> stage(const QString &text, const QUuid &itemId, const QString &label, const QUuid &snapshotId,
+                           const QDateTime &date, AtomicFile::Batch &batch) const;
     Status rename(const QUuid &snapshotId, const QString &label, const QUuid &itemId) const;
     Status remove(const Snapshot &snapshot, const QUuid &itemId) const;
     void deleteAll(const QUuid &itemId) const;
@@ -60,6 +65,8 @@ private:
     // cannot be read or decoded.
     Result<QList<Snapshot>> readIndexStrict(const QUuid &itemId) const;
     Status writeIndex(const QUuid &itemId, const QList<Snapshot> &snapshots) const;
+    Result<Snapshot> takeInto(const QString &text, const QUuid &itemId, const QString &label,
+                              const QUuid &snapshotId, const QDateTime &date, AtomicFile::Batch *batch) const;
 
     QString m_projectPath;
 };

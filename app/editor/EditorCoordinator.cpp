@@ -167,15 +167,17 @@ void EditorCoordinator::highlightEditedParagraphs()
     }
     if (text.isEmpty())
         return;
-    const qint64 caret = std::min<qint64>(m_view->selectedRange().location, text.size());
+    const qint64 editStart = std::clamp<qint64>(m_lastEditedRange.location, 0, text.size());
+    const qint64 editEnd = std::clamp<qint64>(m_lastEditedRange.end(), editStart, text.size());
+    // An edit made in another editor: its paragraphs, wherever the caret
+    // of this one is.
+    const qint64 caret = followingEdit ? editStart : std::min<qint64>(m_view->selectedRange().location, text.size());
     const auto paragraph = MarkdownHighlighter::editedParagraph(text, caret, m_view->state().protectedRanges);
     if (!paragraph)
         return;
     // The paragraphs the last edit made (a multi-line paste) join the
     // caret's, so none of them waits for the full pass unstyled.
     TextRange range = *paragraph;
-    const qint64 editStart = std::clamp<qint64>(m_lastEditedRange.location, 0, text.size());
-    const qint64 editEnd = std::clamp<qint64>(m_lastEditedRange.end(), editStart, text.size());
     const TextRange edited = MarkupScanner::editedParagraph(text, editStart, editEnd - editStart);
     const TextRange joined = TextRange::fromBounds(std::min(range.location, edited.location), std::max(range.end(), edited.end()));
     bool touchesProtected = false;
@@ -349,7 +351,7 @@ void EditorCoordinator::textDidChange()
     if (refresh || (lineStructure && m_concealer.showsInlineHeadingMarkers)) {
         // What the edit touched, around it and the caret; the deferred pass
         // goes over the whole text.
-        const TextRange caret = view.selectedRange();
+        const TextRange caret = followingEdit ? m_lastEditedRange : view.selectedRange();
         m_concealer.updateAround(view, {m_lastEditedRange.location, m_lastEditedRange.end(), caret.location, caret.end()});
     } else {
         m_concealer.updateHardBreaks(view);

@@ -44,6 +44,9 @@ public:
     bool justInsertedNewline = false;
     std::optional<QString> lastPublishedText;
     bool trackEditInProgress = false;
+    // The edit being shown was made in another editor of the document: the
+    // passes look at what it changed, not at this editor's caret.
+    bool followingEdit = false;
     QString lastSyncedParagraph;
     QString paintedCommentKey;
 

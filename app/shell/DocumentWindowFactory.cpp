@@ -1,6 +1,7 @@
 #include "app/shell/DocumentWindowFactory.h"
 
 #include "app/model/binder/BinderOperations.h"
+#include "app/model/replace/ReplaceUndo.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/conflicts/ConflictCopies.h"
@@ -141,6 +142,8 @@ void DocumentWindowFactory::wireCommands(RootWindow &window, Preferences &prefer
     // They live with the window's storage, which goes before the model.
     auto *prompt = new AlertConfirmationPrompt(&window);
     auto *binder = new BinderOperations(window.model(), new QUndoStack(&window.storage()), prompt, &window.storage());
+    // Replace in Project is undone on the same stack.
+    ProjectUndo::attach(window.model(), binder->undoStack());
     connect(binder, &QObject::destroyed, [prompt] { delete prompt; });
     ProjectBoardSession::of(window.model()).attachBinder(*binder);
 

@@ -10,6 +10,8 @@
 #include "app/editor/EditorFormatter.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/MarkupConcealer.h"
+#include "app/editor/bridge/DocumentViews.h"
+#include "app/editor/bridge/ProjectDocumentBinding.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/layout/StyleFormats.h"
 #include "app/editor/rules/MarkdownHighlighter.h"
@@ -18,8 +20,12 @@
 #include "VeltoCore/text/editor/MarkupScanner.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectModel.h"
+#include "VeltoCore/model/BinderItem.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -113,7 +119,7 @@ QKeyEvent keyFor(int i, QEvent::Type type)
 // untimed, the last character of the document goes, so the typed one brings
 // it back to its size and typing never moves it across a size limit.
 template <typename Edit>
-double keystroke(Edit *view, int i)
+double keystroke(Edit *view, int i, QWidget *follower = nullptr)
 {
     QTextCursor end(view->document());
     end.movePosition(QTextCursor::End);
@@ -126,6 +132,10 @@ double keystroke(Edit *view, int i)
     QKeyEvent release = keyFor(i, QEvent::KeyRelease);
     QApplication::sendEvent(view, &release);
     view->viewport()->repaint();
+    // A second pane of the same document paints what the key changed in it,
+    // as the window's next paint would.
+    if (follower)
+        QCoreApplication::sendPostedEvents(follower->window(), QEvent::UpdateRequest);
     return elapsedMs(timer);
 }
 
@@ -243,6 +253,74 @@ void keystrokes(qsizetype units, int rounds, int perRound, Mode mode = Mode::pla
                 percentile(ourTimes, 0.99) / std::max(0.001, percentile(refTimes, 0.99)), (long long)refTimes.size());
     if (ours.text == text)
         std::printf("  warning: the editor published nothing\n");
+}
+
+// Split panes: the same document in two editors of one project window, the
+// second following each key as an edit, against one editor of a document
+// of the same text alone. Both are bound to the project model as in the
+// window, so the one-pane figure carries the model's own work too.
+void splitKeystrokes(qsizetype units, int rounds, int perRound)
+{
+    const QString text = benchDocument(units);
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("Bench.velto"));
+    QDir().mkpath(project + QStringLiteral("/Draft"));
+    for (const char *name : {"/Draft/alone.md", "/Draft/split.md"}) {
+        QFile file(project + QString::fromLatin1(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write(text.toUtf8());
+    }
+    ProjectModel model;
+    model.setPreferences(&Preferences::shared());
+    model.setCachesFolder(folder.filePath(QStringLiteral("caches")));
+    model.setDocuments(std::make_shared<FileDocuments>());
+    const auto document = [](const char *title, const char *file) {
+        return BinderItem(QUuid::createUuid(), QString::fromLatin1(title), false, QString::fromLatin1(file), true,
+                          false, false, {}, {}, {}, {}, {}, false, 0, false, false, {}, {}, true, false, {});
+    };
+    const BinderItem alone = document("Alone", "alone.md");
+    const BinderItem split = document("Split", "split.md");
+    model.adoptProject(project, {alone, split});
+    const auto editorOf = [&model](const BinderItem &item) {
+        model.documents().openDocumentText(item.id, model.fileURL(item));
+        EditorInputs inputs;
+        inputs.docID = item.id;
+        inputs.text = projectDocumentBinding(model, item.id);
+        inputs.hideMarkup = true;
+        inputs.renderCitations = true;
+        inputs.citationLabels = {{QStringLiteral("doe2020"), QStringLiteral("Doe 2020")}};
+        auto editor = std::make_unique<MarkdownEditor>(inputs);
+        DocumentViews::of(model).attach(*editor);
+        editor->resize(900, 1000);
+        editor->show();
+        placeInMiddle(editor->textView());
+        editor->textView()->viewport()->repaint();
+        return editor;
+    };
+    const std::unique_ptr<MarkdownEditor> one = editorOf(alone);
+    const std::unique_ptr<MarkdownEditor> left = editorOf(split);
+    const std::unique_ptr<MarkdownEditor> right = editorOf(split);
+    QList<double> oneTimes;
+    QList<double> splitTimes;
+    int key = 0;
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < perRound; ++k)
+            oneTimes.append(keystroke(one->textView(), key + k));
+        for (int k = 0; k < perRound; ++k)
+            splitTimes.append(keystroke(left->textView(), key + k, right.get()));
+        key += perRound;
+        QApplication::processEvents();
+    }
+    const bool followed = right->textView()->editorText() == left->textView()->editorText()
+                          && model.documentText(split.id) == left->publishedText();
+    std::printf("split panes %7lld units  one pane p50 %6.2f ms p99 %6.2f ms | split p50 %6.2f ms p99 %6.2f ms  "
+                "ratio p50 %5.2fx p99 %5.2fx (%lld keys each)%s\n",
+                (long long)units, percentile(oneTimes, 0.5), percentile(oneTimes, 0.99), percentile(splitTimes, 0.5),
+                percentile(splitTimes, 0.99),
+                percentile(splitTimes, 0.5) / std::max(0.001, percentile(oneTimes, 0.5)),
+                percentile(splitTimes, 0.99) / std::max(0.001, percentile(oneTimes, 0.99)),
+                (long long)oneTimes.size(), followed ? "" : "  warning: the second pane did not follow");
 }
 
 // The first keystrokes right after a long text opens, against later ones:
@@ -469,7 +547,7 @@ int main(int argc, char **argv)
     BenchEnvironment environment(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const int rounds = args.size() > 1 ? args.at(1).toInt() : 10;
-    // "keys", "keys-tracked", "keys-all", "keys-modes", "pass" or "open" as a
+    // "keys", "keys-tracked", "keys-all", "keys-modes", "keys-split", "pass" or "open" as a
     // second argument runs that part alone (for a profiler).
     const QString only = args.size() > 2 ? args.at(2) : QString();
     if (only == QLatin1String("keys")) {
@@ -489,6 +567,10 @@ int main(int argc, char **argv)
         for (qsizetype units : {10000, 100000, 199999})
             for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
                 keystrokes(units, rounds, 30, mode);
+        return 0;
+    }
+    if (only == QLatin1String("keys-split")) {
+        splitKeystrokes(args.size() > 3 ? args.at(3).toLongLong() : 199999, rounds, 30);
         return 0;
     }
     if (only == QLatin1String("first")) {
@@ -553,6 +635,8 @@ int main(int argc, char **argv)
     for (qsizetype units : {10000, 100000, 199999})
         for (const Mode mode : {Mode::plain, Mode::tracked, Mode::all})
             keystrokes(units, rounds, 30, mode);
+    for (qsizetype units : {10000, 199999})
+        splitKeystrokes(units, rounds, 30);
     firstKeystrokes(199999, std::max(3, rounds / 2));
     fullPass(rounds);
     opening(199999, 3);

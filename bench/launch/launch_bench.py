@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Launch of the desktop program, timed from the start of the process to its
 first mapped window (and to the fifth, when five projects reopen) on a
-private Xvfb display, with the memory it holds once the window is up.
+private Xvfb display, and on to the moment that window answers a ping
+(drawn and taking keys), with the memory it holds once the window is up.
+The reopen of the 2,000-document project with its Manuscript shown as one
+stack is in bench/bigproject/window_bench.py.
 
 Scenarios:
   sample   the sample project with one 200,000-character document
@@ -31,6 +34,9 @@ import sys
 import tempfile
 import time
 import uuid
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bigproject"))
+from stall_probe import Probe  # noqa: E402
 
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -64,6 +70,7 @@ class MapWatch:
         x.XFlush(self.display)
         self.fd = x.XConnectionNumber(self.display)
         self.event = ctypes.create_string_buffer(192)
+        self.last_window = None
 
     def drain(self):
         while self.x.XPending(self.display):
@@ -82,6 +89,7 @@ class MapWatch:
                 event_window = int.from_bytes(raw[32:40], "little")
                 override = int.from_bytes(raw[48:52], "little")
                 if kind == MAP_NOTIFY and event_window == self.root and not override:
+                    self.last_window = int.from_bytes(raw[40:48], "little")
                     seen += 1
                     if seen >= count:
                         return time.monotonic()
@@ -169,7 +177,7 @@ def memory(pid):
 class Program:
     def __init__(self, name, command, home, windows=1, prepare=None):
         self.name, self.command, self.home, self.windows, self.prepare = name, command, home, windows, prepare
-        self.times, self.cpu, self.rss, self.pss = [], [], [], []
+        self.times, self.answers, self.cpu, self.rss, self.pss = [], [], [], [], []
 
     def environment(self, display):
         env = dict(os.environ)
@@ -184,7 +192,7 @@ class Program:
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         return env
 
-    def run(self, display, watch, settle, record=True):
+    def run(self, display, watch, probe, settle, record=True):
         if self.prepare:
             self.prepare(self)
         env = self.environment(display)
@@ -192,6 +200,12 @@ class Program:
         start = time.monotonic()
         process = subprocess.Popen(self.command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         mapped = watch.wait_for_maps(self.windows, 120)
+        # Drawn and taking keys: the window answers the window manager's
+        # ping only once its main thread has worked through what came first.
+        answered = None
+        if mapped is not None and watch.last_window:
+            if probe.round_trip(watch.last_window, timeout=120) is not None:
+                answered = time.monotonic()
         cpu = cpu_ms(process.pid)
         time.sleep(settle)
         used = memory(process.pid)
@@ -206,6 +220,7 @@ class Program:
             return
         if record:
             self.times.append((mapped - start) * 1000)
+            self.answers.append(((answered or mapped) - start) * 1000)
             self.cpu.append(cpu)
             self.rss.append(used.get("rss_mb", 0))
             self.pss.append(used.get("pss_mb", 0))
@@ -213,10 +228,11 @@ class Program:
     def summary(self):
         if not self.times:
             return "%-28s no result" % self.name
-        return ("%-28s launch median %6.0f ms (min %5.0f, max %5.0f, n=%d)   CPU to map %5.0f ms   "
+        return ("%-28s launch median %6.0f ms (min %5.0f, max %5.0f, n=%d)   answering %6.0f ms   CPU to map %5.0f ms   "
                 "RSS %4.0f MB   PSS %4.0f MB") % (
             self.name, statistics.median(self.times), min(self.times), max(self.times), len(self.times),
-            statistics.median(self.cpu), statistics.median(self.rss), statistics.median(self.pss))
+            statistics.median(self.answers), statistics.median(self.cpu), statistics.median(self.rss),
+            statistics.median(self.pss))
 
 
 def main():
@@ -232,6 +248,7 @@ def main():
     server, display = start_xvfb()
     try:
         watch = MapWatch(display)
+        probe = Probe(display)
         velto = os.path.abspath(args.velto)
         long_text = prose(200000)
         programs = []
@@ -275,10 +292,10 @@ def main():
                                     remember))
 
         for program in programs:  # warm-up: first opening, caches, fonts
-            program.run(display, watch, args.settle, record=False)
+            program.run(display, watch, probe, args.settle, record=False)
         for _ in range(args.runs):
             for program in programs:
-                program.run(display, watch, args.settle)
+                program.run(display, watch, probe, args.settle)
 
         for program in programs:
             print(program.summary())

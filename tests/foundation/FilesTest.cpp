@@ -80,6 +80,46 @@ TEST(AtomicFile, TextIsWrittenAsItsUtf8AcrossPieces)
     EXPECT_EQ(readAll(path), QByteArray("short"));
 }
 
+TEST(AtomicFile, ABatchPutsEveryFileInPlaceAtCommitUnlessItChangedMeanwhile)
+{
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.md"));
+    const QString changed = dir.filePath(QStringLiteral("changed.md"));
+    const QString fresh = dir.filePath(QStringLiteral("sub/fresh.md"));
+    ASSERT_TRUE(AtomicFile::write(kept, "old").ok());
+    ASSERT_TRUE(AtomicFile::write(changed, "old").ok());
+    {
+        AtomicFile::Batch batch;
+        const auto holds = [](const QString &path, const QByteArray &bytes) {
+            return [path, bytes] { return readAll(path) == bytes; };
+        };
+        ASSERT_TRUE(batch.stage(kept, "new", {}, holds(kept, "old")).ok());
+        ASSERT_TRUE(batch.stage(changed, "new", {}, holds(changed, "old")).ok());
+        AtomicFile::Options folders;
+        folders.createFolders = true;
+        ASSERT_TRUE(batch.stage(fresh, "fresh", folders).ok());
+        EXPECT_EQ(batch.size(), 3);
+        // Nothing is in place before the commit; a file written meanwhile stays.
+        EXPECT_EQ(readAll(kept), QByteArray("old"));
+        ASSERT_TRUE(AtomicFile::write(changed, "by hand").ok());
+        const QStringList failures = batch.commit();
+        ASSERT_EQ(failures.size(), 3);
+        EXPECT_TRUE(failures.at(0).isEmpty());
+        EXPECT_TRUE(failures.at(1).contains(QStringLiteral("changed meanwhile"))) << failures.at(1).toStdString();
+        EXPECT_TRUE(failures.at(2).isEmpty());
+    }
+    EXPECT_EQ(readAll(kept), QByteArray("new"));
+    EXPECT_EQ(readAll(changed), QByteArray("by hand"));
+    EXPECT_EQ(readAll(fresh), QByteArray("fresh"));
+    // A batch given up leaves no staged file behind.
+    {
+        AtomicFile::Batch abandoned;
+        ASSERT_TRUE(abandoned.stage(kept, "never").ok());
+    }
+    EXPECT_EQ(readAll(kept), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 TEST(PathGuard, ConfinesOutsidePaths)
 {
     QTemporaryDir outer;

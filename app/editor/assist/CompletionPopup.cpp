@@ -132,6 +132,13 @@ void CompletionPopup::textDidChange()
         return;
     const QString &text = m_view.editorText();
     const qint64 caret = m_view.selectedRange().location;
+    // The project's labels and tags are gathered only for a word that may
+    // complete, not on every key.
+    if (!CompletionRules::mayComplete(text, caret)) {
+        if (isOpen())
+            m_completer->popup()->hide();
+        return;
+    }
     if (CompletionRules::opensAutomatically(text, caret, sourcesOf(m_view)))
         complete();
     else if (isOpen())

@@ -164,6 +164,17 @@ QString insertedText(const QString &entry)
     return entry;
 }
 
+bool mayComplete(const QString &text, qint64 caret)
+{
+    if (wikiLinkRange(text, caret))
+        return true;
+    const auto range = completionRange(text, caret);
+    if (!range || range->length < 1)
+        return false;
+    const QChar first = text.at(range->location);
+    return first == u'#' || first == u'@';
+}
+
 bool opensAutomatically(const QString &text, qint64 caret, const Sources &sources)
 {
     if (!sources.wikiTitles.isEmpty() && wikiLinkRange(text, caret))

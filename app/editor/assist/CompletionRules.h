@@ -44,6 +44,11 @@ QString insertedText(const QString &entry);
 // characters and "…".
 QString shownSummary(const QString &summary);
 
+// Whether the caret ends a word that could open the list: a wiki title
+// after "[[", or a word starting with "#" or "@". Needs no list: typing
+// anything else gathers none.
+bool mayComplete(const QString &text, qint64 caret);
+
 // Whether typing just now should open the list by itself.
 bool opensAutomatically(const QString &text, qint64 caret, const Sources &sources);
 // Return after a partial "@key" that is the start of a key: the range and

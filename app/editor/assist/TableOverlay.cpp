@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -55,9 +56,35 @@ void TableOverlay::detach()
 
 void TableOverlay::updateTableOverlays()
 {
+    // Only the tables that come, go or change are painted again, not the
+    // whole screen on every key and caret move: the text's own changes
+    // are painted where they are.
+    const QList<TableOverlayRules::RenderedTable> before = m_tables;
     m_dirty = true;
-    if (m_viewport)
-        m_viewport->update();
+    if (!m_viewport)
+        return;
+    const QList<TableOverlayRules::RenderedTable> after = renderedTables();
+    // Looked at again when painted: the passes after this change (code
+    // found anew, the caret's paragraph) are done by then.
+    m_dirty = true;
+    // A table that only moved with the text before it is the same picture:
+    // where it moved on screen, the text is painted again anyway.
+    const auto samePicture = [](const TableOverlayRules::RenderedTable &a, const TableOverlayRules::RenderedTable &b) {
+        return a.block.length == b.block.length && a.model == b.model;
+    };
+    const QPoint scroll(m_view.horizontalScrollBar()->value(), m_view.verticalScrollBar()->value());
+    const auto repaint = [&](const QList<TableOverlayRules::RenderedTable> &tables,
+                             const QList<TableOverlayRules::RenderedTable> &others) {
+        for (const TableOverlayRules::RenderedTable &table : tables) {
+            if (std::any_of(others.cbegin(), others.cend(),
+                            [&](const TableOverlayRules::RenderedTable &other) { return samePicture(table, other); }))
+                continue;
+            if (const std::optional<QRectF> rect = tableRect(table))
+                m_viewport->update(rect->toAlignedRect().translated(-scroll).adjusted(-2, -2, 2, 2));
+        }
+    };
+    repaint(before, after);
+    repaint(after, before);
 }
 
 bool TableOverlay::isEnabledForView() const

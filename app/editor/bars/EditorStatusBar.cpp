@@ -7,11 +7,16 @@
 #include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/model/core/Preferences.h"
-#include "app/model/project/EditTicker.h"
+#include "app/model/project/DocumentTextEvents.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/targets/WritingTargets.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -89,6 +94,9 @@ EditorStatusBar::EditorStatusBar(ProjectModel &model, Preferences &preferences, 
     });
     connect(m_targets, &QToolButton::clicked, this, &EditorStatusBar::targetsRequested);
     connect(&m_model, &ProjectModel::published, this, &EditorStatusBar::refresh);
+    // A document's text changed: what it holds is looked at again.
+    connect(&DocumentTextEvents::of(m_model), &DocumentTextEvents::textChanged, this,
+            [this](const QUuid &id) { m_changes.remove(id); });
     connect(&m_preferences, &Preferences::valueChanged, this, [this](const QString &key) {
         if (key == QLatin1String(EP::Keys::markupMode))
             refresh();
@@ -120,19 +128,70 @@ bool EditorStatusBar::showsMarkupMenu() const
 
 bool EditorStatusBar::hasTrackedChanges() const
 {
-    const quint64 tick = m_model.editTicker().tick();
-    if (tick != m_changesTick) {
-        m_changes.clear();
-        m_changesTick = tick;
-    }
+    // Known documents are looked at again only when their text changed;
+    // those not open are read on a worker, never here (a stack of
+    // thousands would read them all on every key).
+    QList<std::pair<QUuid, QString>> unread;
+    bool found = false;
     for (const QUuid &id : m_counted()) {
         auto known = m_changes.constFind(id);
-        if (known == m_changes.constEnd())
-            known = m_changes.insert(id, holdsTrackedChange(m_model.documentText(id)));
+        if (known == m_changes.constEnd()) {
+            if (const std::optional<QString> open = m_model.documents().text(id)) {
+                known = m_changes.insert(id, holdsTrackedChange(*open));
+            } else {
+                if (!m_reading.contains(id)) {
+                    const std::optional<BinderItem> item = m_model.itemWithID(id);
+                    const QString path = item ? m_model.fileURL(*item) : QString();
+                    if (!path.isEmpty()) {
+                        m_reading.insert(id);
+                        unread.append({id, path});
+                    }
+                }
+                continue;
+            }
+        }
         if (*known)
-            return true;
+            found = true;
     }
-    return false;
+    if (!unread.isEmpty())
+        readInBackground(unread);
+    return found;
+}
+
+void EditorStatusBar::forgetTrackedChanges()
+{
+    m_changes.clear();
+}
+
+void EditorStatusBar::readInBackground(const QList<std::pair<QUuid, QString>> &files) const
+{
+    QPointer<const EditorStatusBar> self(this);
+    // A bar of a closed pane may outlive its window's model by a turn.
+    QPointer<ProjectModel> model(&m_model);
+    QThreadPool::globalInstance()->start([self, model, files] {
+        QHash<QUuid, bool> found;
+        for (const auto &[id, path] : files)
+            found.insert(id, holdsTrackedChange(readTextFile(path).value_or(QString())));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, model, found] {
+                if (!self || !model)
+                    return;
+                auto *bar = const_cast<EditorStatusBar *>(self.data());
+                bool any = false;
+                for (auto it = found.cbegin(); it != found.cend(); ++it) {
+                    bar->m_reading.remove(it.key());
+                    // Opened meanwhile: its text says what it holds now.
+                    if (!bar->m_changes.contains(it.key()) && !bar->m_model.documents().isOpen(it.key())) {
+                        bar->m_changes.insert(it.key(), it.value());
+                        any = any || it.value();
+                    }
+                }
+                if (any)
+                    bar->refresh();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void EditorStatusBar::refresh()

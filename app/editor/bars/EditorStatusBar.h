@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 class QLabel;
 class QToolButton;
@@ -33,6 +35,9 @@ public:
     // While suggesting, or while a counted document holds a tracked change.
     bool showsMarkupMenu() const;
     bool hasTrackedChanges() const;
+    // Another set of documents is counted: what each holds is looked at
+    // afresh (a file may have changed on disk meanwhile).
+    void forgetTrackedChanges();
     ZoomControl *zoomControl() const { return m_zoom; }
     CompactSwitch *suggestingSwitch() const { return m_switch; }
     // The word count, the button that opens the writing targets.
@@ -54,11 +59,13 @@ private:
     QToolButton *m_markup = nullptr;
     QToolButton *m_targets = nullptr;
     ZoomControl *m_zoom = nullptr;
-    // Whether each counted document holds a tracked change, for one edit
-    // tick: each text is looked at once per edit however often the bar is
-    // drawn.
-    mutable quint64 m_changesTick = 0;
+    void readInBackground(const QList<std::pair<QUuid, QString>> &files) const;
+
+    // Whether each counted document holds a tracked change: each text is
+    // looked at once per change however often the bar is drawn; those not
+    // open are being read on a worker.
     mutable QHash<QUuid, bool> m_changes;
+    mutable QSet<QUuid> m_reading;
 };
 
 } // namespace velto

@@ -82,7 +82,6 @@ QString BufferBridge::load(const QString &exactText)
         }
     }
     m_default = mostCommonTerminator(exactText);
-    m_lastEdit.reset();
     m_exactEnds = KnownEnds{};
     return m_editor;
 }
@@ -171,8 +170,7 @@ QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
     const bool told = known && known->relate(before, editorText);
     const qsizetype prefix = TextDifference::commonPrefix(before, editorText, told ? known->prefix : 0);
     if (prefix == oldSize && prefix == newSize) {
-        m_lastEdit.reset();
-        m_exactEnds = KnownEnds{m_exact, m_exact, m_exact.size(), 0};
+            m_exactEnds = KnownEnds{m_exact, m_exact, m_exact.size(), 0};
         return m_exact;
     }
     const qsizetype suffix = TextDifference::commonSuffix(before, editorText, shorter - prefix, told ? known->suffix : 0);
@@ -305,8 +303,6 @@ QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
         if (p >= oldMiddleEnd)
             pairs.append(p + delta);
 
-    m_lastEdit = Edit{prefix, before.mid(prefix, oldMiddleEnd - prefix), editorText.mid(prefix, newSize - suffix - prefix),
-                      oldSize, m_exact.size()};
     m_exactEnds = KnownEnds{m_exact, published, exactStart, m_exact.size() - exactEnd};
     m_crlf = pairs;
     m_exact = published;

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // Keeps the editor's buffer and the document's exact text apart without
 // losing a byte. The editor's text has one "\n" between paragraphs (what a
 // QTextDocument can hold); the document keeps its own line endings (LF,
@@ -37,18 +35,6 @@ public:
     // changes.
     void adopt(const QString &editorText);
 
-    // The change the last publish made, in the editor's text as it was
-    // before it: what another editor holding that same text replays to show
-    // the change (nothing after a load or a publish that changed nothing).
-    struct Edit {
-        qint64 start = 0;
-        QString removed;
-        QString inserted;
-        qint64 oldEditorSize = 0;
-        qint64 oldExactSize = 0;
-    };
-    const std::optional<Edit> &lastEdit() const { return m_lastEdit; }
-
     const QString &exactText() const { return m_exact; }
     const QString &editorText() const { return m_editor; }
     // The line ending given to new paragraphs: the document's most common.
@@ -73,7 +59,6 @@ private:
     // The exact text is the editor text itself (every line ends in a line
     // feed and nothing is shown in its place).
     bool m_exactIsEditor = true;
-    std::optional<Edit> m_lastEdit;
     KnownEnds m_exactEnds;
 };
 

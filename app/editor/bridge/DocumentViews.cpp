@@ -2,6 +2,7 @@
 
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/bridge/EditorTextMerge.h"
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/ProjectModel.h"
@@ -50,8 +51,8 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
     if (!m_model)
         return;
     // The editor that published holds this very text as the one it
-    // published last; its bridge knows the edit and how far the text
-    // agrees at its ends with the one before it.
+    // published last; its bridge knows how far the text agrees at its ends
+    // with the one before it, and its buffer holds the edit.
     const auto sourceAmong = [&](const QList<MarkdownEditor *> &editors) {
         MarkdownEditor *source = nullptr;
         for (MarkdownEditor *editor : editors) {
@@ -62,6 +63,8 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
         return source;
     };
     const MarkdownEditor *publisher = sourceAmong(editorsOf(id));
+    // The text the edit was made on: the editors that still hold it follow.
+    const QString before = m_relaying ? QString() : m_model->documentText(id);
     ++m_publishing;
     m_model->setDocumentText(text, id, publisher ? publisher->bridge().exactEnds() : KnownEnds{});
     --m_publishing;
@@ -72,22 +75,31 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
 
     const QList<MarkdownEditor *> editors = editorsOf(id);
     MarkdownEditor *source = sourceAmong(editors);
-    const std::optional<BufferBridge::Edit> edit = source ? source->bridge().lastEdit() : std::nullopt;
 
     m_relaying = true;
     m_changedWhileRelaying.remove(id);
+    QList<MarkdownEditor *> followers;
     for (MarkdownEditor *editor : editors) {
         if (editor == source)
             continue;
-        if (edit && EditorTextMerge::followEdit(*editor, *edit))
+        if (source && EditorTextMerge::followEdit(*editor, *source, before)) {
+            followers.append(editor);
             continue;
+        }
         EditorTextMerge::takeStoredText(*editor, m_model->documentText(id));
     }
     m_relaying = false;
     // An editor whose text had drifted published it: everyone takes what
     // the document now holds.
-    if (m_changedWhileRelaying.remove(id))
+    if (m_changedWhileRelaying.remove(id)) {
         takeStoredText(id);
+        return;
+    }
+    // Those that followed published the very text the document holds: they
+    // share it, so the next edit knows them for its own at a glance.
+    const QString stored = m_model->documentText(id);
+    for (MarkdownEditor *editor : std::as_const(followers))
+        editor->coordinator().lastPublishedText = stored;
 }
 
 void DocumentViews::documentChanged(const QUuid &id)

@@ -1,14 +1,18 @@
 #include "app/editor/bridge/EditorTextMerge.h"
 
 #include "VeltoCore/history/CharacterDiff.h"
+#include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/view/CitationTextView.h"
 
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -121,32 +125,64 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText)
     return true;
 }
 
-bool followEdit(MarkdownEditor &editor, const BufferBridge::Edit &edit)
+bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QString &publishedBefore)
 {
     CitationTextView &view = *editor.textView();
+    EditorCoordinator &c = editor.coordinator();
+    // Only an editor that held the very text the edit was made on follows
+    // it; a composition is never edited under the writer.
+    if (view.hasMarkedText() || c.showsPart() || !c.lastPublishedText)
+        return false;
+    if (c.lastPublishedText->constData() != publishedBefore.constData() && *c.lastPublishedText != publishedBefore)
+        return false;
     QTextDocument *document = view.document();
-    if (view.hasMarkedText() || TrackedDocument::mayHoldMarks(document))
-        return false;
+    const QTextDocument *sourceDocument = source.textView()->document();
     const QString &shown = view.editorText();
-    const BufferBridge &bridge = editor.bridge();
-    if (shown.size() != edit.oldEditorSize || bridge.editorText().size() != edit.oldEditorSize
-        || bridge.exactText().size() != edit.oldExactSize || edit.start < 0
-        || edit.start + edit.removed.size() > shown.size()
-        || QStringView(shown).mid(edit.start, edit.removed.size()) != edit.removed)
-        return false;
+    const QString &edited = source.textView()->editorText();
+    // The two buffers agree but for the edit: where they differ is what
+    // was typed, removed or pasted.
+    const qsizetype prefix = TextDifference::commonPrefix(shown, edited);
+    if (prefix == shown.size() && prefix == edited.size())
+        return false; // marks alone changed: the stored text tells how
+    const qsizetype suffix =
+        TextDifference::commonSuffix(shown, edited, std::min(shown.size(), edited.size()) - prefix);
+    const QString removed = shown.mid(prefix, shown.size() - suffix - prefix);
+    const QString inserted = edited.mid(prefix, edited.size() - suffix - prefix);
+    const TextRange changed(prefix, inserted.size());
+    // Tracked changes live in the buffers as marks the text does not carry:
+    // the edited stretch takes those it has in the editor typed in.
+    const bool marked = TrackedDocument::mayHoldMarks(document) || TrackedDocument::mayHoldMarks(sourceDocument);
 
-    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(edit.removed, edit.inserted);
+    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(removed, inserted);
     // What only the writer's own typing does stays with the editor typed in:
     // committing a keyword tag (this editor's caret may sit after an old
     // "#name" the edit has nothing to do with) and telling the window
     // whether there is something to clear at the caret.
     CitationTextView::State &state = view.state();
-    EditorCoordinator &c = editor.coordinator();
     const auto tagCommit = std::exchange(state.onTagCommitted, {});
     const auto clearTarget = std::exchange(c.parent.onClearTargetChange, {});
-    replaceHunks(document, hunks, edit.start, edit.inserted);
+    // Text and marks change together: one step to undo, and the editor
+    // hears of one change.
+    const bool wasFollowing = std::exchange(c.followingEdit, true);
+    QTextCursor step(document);
+    step.beginEditBlock();
+    replaceHunks(document, hunks, prefix, inserted);
+    if (marked && changed.length > 0) {
+        TrackedDocument::setMark(document, changed, std::nullopt);
+        for (const TrackedMarks::Mark &mark : TrackedDocument::marks(sourceDocument, changed.location, changed.end()))
+            TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
+    }
+    step.endEditBlock();
+    c.followingEdit = wasFollowing;
     state.onTagCommitted = tagCommit;
     c.parent.onClearTargetChange = clearTarget;
+    // Laid out now, before the next paint: a paragraph that grew or shrank
+    // repaints what lies below it in that very paint.
+    for (QTextBlock block = document->findBlock(int(prefix)); block.isValid(); block = block.next()) {
+        view.editorLayout()->blockBoundingRect(block);
+        if (block.position() + block.length() > prefix + inserted.size())
+            break;
+    }
     return true;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/editor/bridge/BufferBridge.h"
-
 #include <QString>
 
 namespace velto {
@@ -22,12 +20,13 @@ namespace EditorTextMerge {
 // answers whether the editor's text changed.
 bool takeStoredText(MarkdownEditor &editor, const QString &storedText);
 
-// Shows the edit another editor of the same document just published
-// (BufferBridge::lastEdit of its bridge), as if typed here: this editor
-// publishes the same text itself. False when this editor's text is not the
-// one the edit was made on (or holds tracked changes, whose marks an edit of
-// the text does not carry); the caller then takes the stored text instead.
-bool followEdit(MarkdownEditor &editor, const BufferBridge::Edit &edit);
+// Shows the edit just made in `source`, another editor of the same
+// document, as if typed here: the stretch where the two buffers differ is
+// replaced, and takes the tracked-change marks it has in `source`. This
+// editor then publishes the same text itself. False when this editor did not
+// hold `publishedBefore` (the document's text the edit was made on), or only
+// marks changed; the caller then takes the stored text instead.
+bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QString &publishedBefore);
 
 } // namespace EditorTextMerge
 

@@ -44,9 +44,17 @@ GutterView::GutterView(CitationTextView &view) : QWidget(&view), m_view(&view)
     setFocusPolicy(Qt::NoFocus);
     // A text change (an equal-length replacement included) moves the cues
     // and marks its lines for a fresh look; layout and scrolling only
-    // repaint.
+    // repaint. The column is painted again only beside the stretch of text
+    // the layout paints again: the text view under it is painted wherever
+    // this transparent column is, and typing should cost its line alone.
     connect(view.editorLayout(), &EditorDocumentLayout::edited, this, &GutterView::documentChanged);
-    connect(view.editorLayout(), &QAbstractTextDocumentLayout::update, this, [this] { update(); });
+    connect(view.editorLayout(), &QAbstractTextDocumentLayout::update, this, [this](const QRectF &changed) {
+        if (!m_view)
+            return;
+        const double top = changed.top() - scrollOffset().y();
+        const QRectF band(0, top, width(), std::min(changed.height(), height() - top + 1.0));
+        update(band.toAlignedRect().intersected(rect()));
+    });
     connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     connect(view.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
 }
@@ -82,7 +90,7 @@ QPointF GutterView::scrollOffset() const
 
 void GutterView::documentChanged(int position, int removed, int added)
 {
-    update();
+    // Painted again where the layout paints the text again (its update).
     if (m_stale || !m_view)
         return; // everything is looked at again anyway
     const QTextDocument *document = m_view->document();

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
+#include <utility>
 
 namespace velto {
 
@@ -177,7 +178,14 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
             if (m_records[i].laidOut)
                 ++m_pendingCount;
             m_records[i].laidOut = false;
+            m_records[i].repaintsBelow = true;
         }
+        // Only they are painted again: a height that changes once they are
+        // laid out repaints everything below them (ensureLaidOut).
+        const double top = blockTop(first);
+        emit update(QRectF(0, top, pageWidth(), blockTop(last) + m_heights.height(last) - top));
+        announceSizeChange();
+        return;
     } else {
         std::vector<double> heights;
         heights.reserve(newCount);
@@ -219,14 +227,18 @@ void EditorDocumentLayout::invalidate(int from, int length)
     if (!block.isValid())
         return;
     const int end = from + std::max(0, length);
-    double top = blockTop(block.blockNumber());
+    const double top = blockTop(block.blockNumber());
+    double bottom = top;
     for (; block.isValid() && block.position() <= end; block = block.next()) {
         BlockRecord &record = m_records[block.blockNumber()];
         if (record.laidOut)
             ++m_pendingCount;
         record.laidOut = false;
+        record.repaintsBelow = true;
+        bottom = blockTop(block.blockNumber()) + m_heights.height(block.blockNumber());
     }
-    emit update(QRectF(0, top, pageWidth(), 1e9));
+    // What lies below is painted again only if their heights change.
+    emit update(QRectF(0, top, pageWidth(), bottom - top));
 }
 
 void EditorDocumentLayout::invalidateBlock(const QTextBlock &block)
@@ -237,7 +249,8 @@ void EditorDocumentLayout::invalidateBlock(const QTextBlock &block)
     if (record.laidOut)
         ++m_pendingCount;
     record.laidOut = false;
-    emit update(QRectF(0, blockTop(block.blockNumber()), pageWidth(), 1e9));
+    record.repaintsBelow = true;
+    emit update(QRectF(0, blockTop(block.blockNumber()), pageWidth(), m_heights.height(block.blockNumber())));
 }
 
 void EditorDocumentLayout::invalidateAll()
@@ -276,12 +289,16 @@ void EditorDocumentLayout::ensureLaidOut(const QTextBlock &block) const
     block.layout()->setCacheEnabled(m_records[index].keepsShaping);
     const double height = layoutBlock(block);
     m_records[index].laidOut = true;
+    const bool repaintsBelow = std::exchange(m_records[index].repaintsBelow, false);
     --m_pendingCount;
     if (height != m_heights.height(index)) {
         const double delta = height - m_heights.height(index);
         const double top = blockTop(index);
         setBlockHeight(index, height);
         emit const_cast<EditorDocumentLayout *>(this)->heightsChanged(top, delta);
+        // What lies below an edited paragraph moved.
+        if (repaintsBelow)
+            emit const_cast<EditorDocumentLayout *>(this)->update(QRectF(0, top, pageWidth(), 1e9));
         announceSizeChange();
     }
 }

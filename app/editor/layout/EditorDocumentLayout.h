@@ -137,6 +137,9 @@ private:
         // lately): painting it again and asking where its characters are
         // costs no shaping.
         bool keepsShaping = false;
+        // Edited in place and painted again alone: should its height change
+        // once it is laid out, everything below it is painted again too.
+        bool repaintsBelow = false;
     };
 
     // A position's paragraph (laid out), its line and the paragraph's top.

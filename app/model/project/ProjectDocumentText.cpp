@@ -231,6 +231,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const K
     // rename's reload must not show the names it replaced.
     m_docInlineTagCache.remove(id);
     m_cachedTagIndex.reset();
+    m_docCrossrefCache.remove(id);
     scheduleCommentReanchor(id);
     scheduleEditTick();
     if (item->isBib() && m_services.scheduleBibliographyReload)

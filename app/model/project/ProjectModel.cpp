@@ -124,6 +124,7 @@ void ProjectModel::dropCachedDocumentValues(const QUuid &id, bool inlineTags)
     if (inlineTags) {
         m_docInlineTagCache.remove(id);
         m_cachedTagIndex.reset();
+        m_docCrossrefCache.remove(id);
     }
 }
 
@@ -199,6 +200,7 @@ void ProjectModel::adoptProject(const QString &projectFolder, const QList<Binder
     m_documentSummaryCacheURL.clear();
     m_compileRoleCache.clear();
     m_docInlineTagCache.clear();
+    m_docCrossrefCache.clear();
     m_cachedTagIndex.reset();
     m_crossrefKeysCache.reset();
     m_projectURL = projectFolder;

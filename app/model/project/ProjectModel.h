@@ -588,6 +588,14 @@ private:
     // Caches.
     QHash<QUuid, bool> m_compileRoleCache;
     QHash<QUuid, QStringList> m_docInlineTagCache;
+    // The cross-reference labels each document defines, as its text was
+    // when last read: an edit reads only its own document again, and a
+    // closed document's file only once it changed on disk.
+    struct CrossrefLabels {
+        QStringList labels;
+        std::optional<std::pair<qint64, QDateTime>> file; // size and time of the file read
+    };
+    QHash<QUuid, CrossrefLabels> m_docCrossrefCache;
     struct TagIndexCache {
         quint64 tick;
         quint64 structure;

@@ -5,6 +5,8 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "app/model/tags/Tags.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace velto {
@@ -100,11 +102,24 @@ QStringList ProjectModel::crossReferenceKeys()
     static const Regex label(QStringLiteral("\\{#((?:fig|sec|eq|tbl|lst)(?::|-)[^}\\s]+)"));
     QSet<QString> keys;
     forEachIndexedDocument(m_root, [&](const BinderItem &item) {
-        const QString text = loadDocumentText(item.id);
-        if (!text.contains(QLatin1String("{#")))
-            return;
-        for (const RegexMatch &match : label.allMatches(text))
-            keys.insert(match.captured(1));
+        const bool open = m_documents->isOpen(item.id);
+        std::optional<std::pair<qint64, QDateTime>> stamp;
+        if (!open) {
+            const QFileInfo file(fileURL(item));
+            stamp = std::make_pair(file.size(), file.lastModified());
+        }
+        auto cached = m_docCrossrefCache.constFind(item.id);
+        if (cached == m_docCrossrefCache.constEnd() || (!open && cached->file != stamp)) {
+            CrossrefLabels found{{}, stamp};
+            const QString text = loadDocumentText(item.id);
+            if (text.contains(QLatin1String("{#"))) {
+                for (const RegexMatch &match : label.allMatches(text))
+                    found.labels.append(match.captured(1));
+            }
+            cached = m_docCrossrefCache.insert(item.id, found);
+        }
+        for (const QString &key : cached->labels)
+            keys.insert(key);
     });
     QStringList sorted(keys.cbegin(), keys.cend());
     // By Unicode scalar values, no locale's order (UTF-16 order differs

@@ -42,6 +42,7 @@ void ProjectModel::forgetItemCaches(const QUuid &id)
     m_wordCountCache.remove(id);
     m_manuscriptCount.reset();
     m_docInlineTagCache.remove(id);
+    m_docCrossrefCache.remove(id);
 }
 
 std::optional<int> ProjectModel::openTextWordCount(const QUuid &id)

@@ -1,12 +1,13 @@
 #include "app/model/replace/ProjectReplace.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
-#include "app/model/review/ReviewDocuments.h"
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/TextFileWriters.h"
+#include "VeltoCore/history/SnapshotStore.h"
+#include "app/model/project/ProjectDocuments.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -85,13 +86,27 @@ private:
 
 QList<Source> sources(ProjectModel &model)
 {
-    QList<Source> list;
+    return readSources(plannedSources(model));
+}
+
+QList<PlannedText> plannedSources(ProjectModel &model)
+{
+    QList<PlannedText> list;
     for (const auto &entry : model.root().flattened(0)) {
         const BinderItem &item = entry.first;
         if (item.isFolder || item.isResource || model.isInTrash(item.id))
             continue;
-        list.append({item.id, item.title, model.loadDocumentText(item.id)});
+        list.append(planText(model, item));
     }
+    return list;
+}
+
+QList<Source> readSources(const QList<PlannedText> &planned)
+{
+    QList<Source> list;
+    list.reserve(planned.size());
+    for (const PlannedText &text : planned)
+        list.append({text.id, text.title, text.read()});
     return list;
 }
 
@@ -213,7 +228,7 @@ Applied applyReplaceMatches(const QList<ReplaceMatch> &matches, const QString &r
     return applied;
 }
 
-Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement)
+Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement)
 {
     QList<QUuid> order;
     QHash<QUuid, QList<ReplaceMatch>> byDocument;
@@ -224,58 +239,144 @@ Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches,
             order.append(match.documentID);
         byDocument[match.documentID].append(match);
     }
-    Report report;
-    // Every document about to change is kept as it was first.
-    if (!order.isEmpty())
-        ReviewDocuments::snapshotDocuments(model, order, QStringLiteral("Before Replace in Project"));
-    std::optional<QString> suggestedBy;
+    Plan plan;
+    plan.projectFolder = model.projectURL();
+    plan.replacement = replacement;
+    plan.date = model.now();
     if (model.isTrackingChanges())
-        suggestedBy = model.services().collaboratorName ? model.services().collaboratorName() : QString();
+        plan.suggestedBy = model.services().collaboratorName ? model.services().collaboratorName() : QString();
     for (const QUuid &id : std::as_const(order)) {
-        const QList<ReplaceMatch> &documentMatches = byDocument.value(id);
         const std::optional<BinderItem> item = model.itemWithID(id);
         if (!item) {
-            report.skipped += documentMatches.size();
+            plan.skipped += byDocument.value(id).size();
             continue;
         }
-        if (const std::optional<QString> open = model.documents().text(id)) {
-            const Applied applied = applyReplaceMatches(documentMatches, replacement, *open, suggestedBy);
-            if (applied.replaced > 0 && applied.text != *open) {
-                model.setDocumentText(applied.text, id);
-                ++report.documentsChanged;
-            }
-            report.replaced += applied.replaced;
-            report.skipped += applied.skipped;
-            continue;
-        }
-        const QString path = model.fileURL(*item);
-        Applied applied;
-        const RewriteResult result =
-            path.isEmpty() ? RewriteResult{RewriteOutcome::NotReadable,
-                                           QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(item->title))}
-                           : rewriteTextFile(path, [&](const QString &current) -> std::optional<QString> {
-                                 applied = applyReplaceMatches(documentMatches, replacement, current, suggestedBy);
-                                 if (applied.replaced == 0 || applied.text == current)
-                                     return std::nullopt;
-                                 return applied.text;
-                             });
-        if (result.outcome == RewriteOutcome::Written)
-            ++report.documentsChanged;
-        if (result.failed()) {
-            report.skipped += documentMatches.size();
-            report.failures.append(result.message);
-            continue;
-        }
-        report.replaced += applied.replaced;
-        report.skipped += applied.skipped;
+        plan.documents.append({id, item->title, model.fileURL(*item), model.documents().text(id), byDocument.value(id)});
     }
-    if (report.replaced > 0) {
+    return plan;
+}
+
+Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled, const std::function<void(double)> &progress)
+{
+    Outcome outcome;
+    outcome.report.skipped = plan.skipped;
+    const SnapshotStore snapshots(plan.projectFolder);
+    // Every snapshot and file of the replace is staged, then put in place at
+    // once (each snapshot before its document): the disk is flushed twice
+    // for the whole replace, not six times for each document.
+    AtomicFile::Batch batch;
+    struct Done {
+        Change change;
+        qsizetype entry = -1; // the file's staged write; -1 for an open document
+        qsizetype matches = 0;
+        Applied applied;
+    };
+    QList<Done> done;
+    qsizetype visited = 0;
+    for (const Plan::Document &document : plan.documents) {
+        if (cancelled && cancelled()) {
+            outcome.cancelled = true;
+            break;
+        }
+        if (progress)
+            progress(0.9 * double(visited++) / double(std::max<qsizetype>(plan.documents.size(), 1)));
+        if (document.openText) {
+            const Applied applied =
+                applyReplaceMatches(document.matches, plan.replacement, *document.openText, plan.suggestedBy);
+            if (applied.replaced > 0 && applied.text != *document.openText) {
+                if (!plan.projectFolder.isEmpty())
+                    snapshots.stage(*document.openText, document.id, QStringLiteral("Before Replace in Project"),
+                                    QUuid::createUuid(), plan.date, batch);
+                done.append({{document.id, document.path, true, *document.openText, applied.text, {}, {}}, -1, 0, {}});
+            }
+            outcome.report.replaced += applied.replaced;
+            outcome.report.skipped += applied.skipped;
+            continue;
+        }
+        Applied applied;
+        QByteArray before;
+        QByteArray after;
+        const RewriteResult result =
+            document.path.isEmpty()
+                ? RewriteResult{RewriteOutcome::NotReadable,
+                                QStringLiteral("%1 has no file to change.").arg(Unicode::quotedName(document.title))}
+                : stageTextFileRewrite(
+                      document.path,
+                      [&](const QString &current) -> std::optional<QString> {
+                          applied = applyReplaceMatches(document.matches, plan.replacement, current, plan.suggestedBy);
+                          if (applied.replaced == 0 || applied.text == current)
+                              return std::nullopt;
+                          // Kept as it was, before it changes.
+                          if (!plan.projectFolder.isEmpty())
+                              snapshots.stage(current, document.id, QStringLiteral("Before Replace in Project"),
+                                              QUuid::createUuid(), plan.date, batch);
+                          return applied.text;
+                      },
+                      &before, &after, batch);
+        if (result.outcome == RewriteOutcome::Written) {
+            done.append({{document.id, document.path, false, {}, {}, before, after}, batch.size() - 1,
+                         document.matches.size(), applied});
+            continue;
+        }
+        if (result.failed()) {
+            outcome.report.skipped += document.matches.size();
+            outcome.report.failures.append(result.message);
+            continue;
+        }
+        outcome.report.replaced += applied.replaced;
+        outcome.report.skipped += applied.skipped;
+    }
+    const QStringList failures = batch.commit();
+    for (Done &document : done) {
+        if (document.entry >= 0) {
+            if (const QString failure = failures.value(document.entry); !failure.isEmpty()) {
+                outcome.report.skipped += document.matches;
+                outcome.report.failures.append(failure);
+                continue;
+            }
+            ++outcome.report.documentsChanged;
+            outcome.report.replaced += document.applied.replaced;
+            outcome.report.skipped += document.applied.skipped;
+        }
+        outcome.changes.append(std::move(document.change));
+    }
+    if (progress)
+        progress(1.0);
+    return outcome;
+}
+
+void finishReplace(ProjectModel &model, Outcome &outcome)
+{
+    QList<Change> kept;
+    for (const Change &change : std::as_const(outcome.changes)) {
+        if (!change.open) {
+            // The file changed under the model: what it knew of it goes.
+            model.forgetItemCaches(change.id);
+            kept.append(change);
+            continue;
+        }
+        // The open document is set only if it still holds the text the
+        // replace was worked out on.
+        if (model.documents().text(change.id) == change.textBefore) {
+            model.setDocumentText(change.textAfter, change.id);
+            ++outcome.report.documentsChanged;
+            kept.append(change);
+        }
+    }
+    outcome.changes = kept;
+    if (outcome.report.replaced > 0) {
         model.editTicker().bump();
         // Side-file comments follow their passages, or lose them.
-        for (const QUuid &id : std::as_const(order))
-            ProjectReview::of(model).comments().reanchorSidecarComments(id);
+        for (const Change &change : std::as_const(outcome.changes))
+            ProjectReview::of(model).comments().reanchorSidecarComments(change.id);
     }
-    return report;
+}
+
+Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement)
+{
+    Outcome outcome = carryOut(planReplace(model, matches, replacement));
+    finishReplace(model, outcome);
+    return outcome.report;
 }
 
 } // namespace ProjectReplace

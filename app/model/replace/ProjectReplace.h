@@ -1,11 +1,15 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "app/model/project/PlannedTexts.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -51,6 +55,9 @@ struct Source {
 // The project's documents outside the Trash, in binder order, with their
 // current texts (open documents from memory); for a background search.
 QList<Source> sources(ProjectModel &model);
+// The same, planned on the main thread and read on a worker.
+QList<PlannedText> plannedSources(ProjectModel &model);
+QList<Source> readSources(const QList<PlannedText> &planned);
 
 // Non-overlapping occurrences, sources in order and each in text order.
 // Whole words: the code unit on either side is not a letter, mark or digit
@@ -79,10 +86,57 @@ struct Report {
     QStringList failures; // a sentence per file that could not be rewritten
 };
 
+// One document a replace changed, as it was and as it became: for an open
+// document its texts (changed through the model), for a file its bytes.
+struct Change {
+    QUuid id;
+    QString path;
+    bool open = false;
+    QString textBefore;
+    QString textAfter;
+    QByteArray bytesBefore;
+    QByteArray bytesAfter;
+};
+
+// A replace in three steps, so that the long one runs on a worker: the plan
+// is made on the main thread (the matches by document, the open documents'
+// texts, the files' paths), carried out anywhere (a snapshot of every
+// document first, "Before Replace in Project" with one date; the files
+// rewritten; the open documents' new texts worked out), and finished on the
+// main thread (those texts set, comments re-anchored).
+struct Plan {
+    struct Document {
+        QUuid id;
+        QString title;
+        QString path;
+        std::optional<QString> openText;
+        QList<ReplaceMatch> matches;
+    };
+    QString projectFolder;
+    QString replacement;
+    std::optional<QString> suggestedBy;
+    QDateTime date;
+    QList<Document> documents;
+    qsizetype skipped = 0; // matches of documents no longer in the binder
+};
+
+struct Outcome {
+    Report report;
+    QList<Change> changes;
+    bool cancelled = false;
+};
+
+Plan planReplace(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement);
+// Stops between documents once `cancelled` answers true (what is done
+// stays done, and is in the outcome); `progress` goes from 0 to 1.
+Outcome carryOut(const Plan &plan, const std::function<bool()> &cancelled = {},
+                 const std::function<void(double)> &progress = {});
+void finishReplace(ProjectModel &model, Outcome &outcome);
+
 // Applies the enabled matches document by document: open documents through
 // the model, closed files rewritten in their own encoding under the document
 // write lock; as suggestions while the project tracks changes. Reports what
-// was not replaced.
+// was not replaced. All three steps at once, on the main thread.
 Report replaceInProject(ProjectModel &model, const QList<ReplaceMatch> &matches, const QString &replacement);
 
 } // namespace ProjectReplace

@@ -29,6 +29,48 @@ bool coordinatedWriteText(const QString &text, const QString &path)
 RewriteResult rewriteTextFile(const QString &path,
                               const std::function<std::optional<QString>(const QString &)> &transform)
 {
+    return rewriteTextFile(path, transform, nullptr, nullptr);
+}
+
+namespace {
+
+// The file's bytes still as they were read: a staged write goes in only
+// over them.
+std::function<bool()> stillHoldingBytes(const QString &path, const QByteArray &bytes)
+{
+    return [path, bytes] { return StorageFiles::readRegularFile(path) == bytes; };
+}
+
+bool restoreFileBytesInto(const QString &path, const QByteArray &expected, const QByteArray &bytes, QString *failure,
+                          AtomicFile::Batch *batch)
+{
+    const QString name = QFileInfo(path).fileName();
+    auto lock = DocumentWriteLock::acquire(path);
+    if (!lock) {
+        if (failure)
+            *failure = lock.error();
+        return false;
+    }
+    const std::optional<QByteArray> current = StorageFiles::readRegularFile(path);
+    if (!current || *current != expected) {
+        if (failure)
+            *failure = QStringLiteral("%1 changed since and was left as it is.").arg(Unicode::quotedName(name));
+        return false;
+    }
+    if (const Status status = batch ? batch->stage(path, bytes, {}, stillHoldingBytes(path, expected))
+                                    : AtomicFile::write(path, bytes);
+        !status) {
+        if (failure)
+            *failure = QStringLiteral("%1 could not be written: %2").arg(Unicode::quotedName(name), status.error());
+        return false;
+    }
+    return true;
+}
+
+RewriteResult rewriteTextFileInto(const QString &path,
+                                  const std::function<std::optional<QString>(const QString &)> &transform,
+                                  QByteArray *before, QByteArray *after, AtomicFile::Batch *batch)
+{
     const QString name = QFileInfo(path).fileName();
     auto lock = DocumentWriteLock::acquire(path);
     if (!lock)
@@ -45,10 +87,43 @@ RewriteResult rewriteTextFile(const QString &path,
         return {RewriteOutcome::WouldReencode,
                 QStringLiteral("%1 was left unchanged: the new text has characters its encoding cannot hold.")
                     .arg(Unicode::quotedName(name))};
-    if (const Status status = AtomicFile::write(path, *encoded); !status)
+    if (const Status status = batch ? batch->stage(path, *encoded, {}, stillHoldingBytes(path, *bytes))
+                                    : AtomicFile::write(path, *encoded);
+        !status)
         return {RewriteOutcome::WriteFailed,
                 QStringLiteral("%1 could not be written: %2").arg(Unicode::quotedName(name), status.error())};
+    if (before)
+        *before = *bytes;
+    if (after)
+        *after = *encoded;
     return {RewriteOutcome::Written, {}};
+}
+
+} // namespace
+
+bool restoreFileBytes(const QString &path, const QByteArray &expected, const QByteArray &bytes, QString *failure)
+{
+    return restoreFileBytesInto(path, expected, bytes, failure, nullptr);
+}
+
+bool stageFileBytesRestore(const QString &path, const QByteArray &expected, const QByteArray &bytes, QString *failure,
+                           AtomicFile::Batch &batch)
+{
+    return restoreFileBytesInto(path, expected, bytes, failure, &batch);
+}
+
+RewriteResult rewriteTextFile(const QString &path,
+                              const std::function<std::optional<QString>(const QString &)> &transform,
+                              QByteArray *before, QByteArray *after)
+{
+    return rewriteTextFileInto(path, transform, before, after, nullptr);
+}
+
+RewriteResult stageTextFileRewrite(const QString &path,
+                                   const std::function<std::optional<QString>(const QString &)> &transform,
+                                   QByteArray *before, QByteArray *after, AtomicFile::Batch &batch)
+{
+    return rewriteTextFileInto(path, transform, before, after, &batch);
 }
 
 } // namespace velto

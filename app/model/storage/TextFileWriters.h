@@ -1,5 +1,8 @@
 #pragma once
 
+#include "VeltoCore/foundation/AtomicFile.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -37,5 +40,23 @@ struct RewriteResult {
 
 RewriteResult rewriteTextFile(const QString &path,
                               const std::function<std::optional<QString>(const QString &)> &transform);
+// The same rewrite, keeping the file's bytes as they were before and as
+// written (both set only when it was written): what an undo puts back.
+RewriteResult rewriteTextFile(const QString &path,
+                              const std::function<std::optional<QString>(const QString &)> &transform,
+                              QByteArray *before, QByteArray *after);
+// Puts `bytes` back into a file that still holds `expected`, under its
+// document write lock (an undo of a rewrite); false, with a sentence, when
+// the file changed meanwhile or could not be written.
+bool restoreFileBytes(const QString &path, const QByteArray &expected, const QByteArray &bytes, QString *failure);
+
+// The same two, staged in `batch` for work over many files: the file
+// changes when the batch is committed, unless it changed again meanwhile
+// (the commit then tells so). "Written" here means staged.
+RewriteResult stageTextFileRewrite(const QString &path,
+                                   const std::function<std::optional<QString>(const QString &)> &transform,
+                                   QByteArray *before, QByteArray *after, AtomicFile::Batch &batch);
+bool stageFileBytesRestore(const QString &path, const QByteArray &expected, const QByteArray &bytes, QString *failure,
+                           AtomicFile::Batch &batch);
 
 } // namespace velto

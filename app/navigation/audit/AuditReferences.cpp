@@ -260,17 +260,29 @@ void sortFindings(QList<AuditFinding> &findings)
     });
 }
 
-QList<AuditFinding> runAll(const QList<Source> &sources, const QList<BibEntry> &entries, const QList<Figure> &figures)
+QList<AuditFinding> runAll(const QList<Source> &sources, const QList<BibEntry> &entries, const QList<Figure> &figures,
+                           const CheckProgress &progress)
 {
     QSet<QString> keys;
     for (const BibEntry &entry : entries)
         keys.insert(entry.key);
+    // The terms take most of the time: the other checks share a fifth.
     QList<AuditFinding> findings = checkReferences(sources, keys);
+    progress.advance(0.05);
     findings += checkBibliography(sources, entries);
     findings += checkHeadings(sources);
+    progress.advance(0.1);
     findings += checkFigures(sources, figures);
     findings += checkAcronyms(sources);
-    findings += checkTerms(sources);
+    progress.advance(0.2);
+    if (progress.cancelled())
+        return {};
+    CheckProgress terms;
+    terms.stop = progress.stop;
+    terms.report = [&progress](double fraction) { progress.advance(0.2 + 0.8 * fraction); };
+    findings += checkTerms(sources, terms);
+    if (progress.cancelled())
+        return {};
     sortFindings(findings);
     return findings;
 }

@@ -47,8 +47,11 @@ QList<AuditFinding> checkHeadings(const QList<Source> &sources)
         std::optional<QString> pending;
         bool hasText = false;
         bool fenced = false;
-        const auto closeSection = [&] {
-            if (pending && !hasText) {
+        // A heading's section holds what comes before the next heading of
+        // its level or above: "# Title" directly over "## Part" is not
+        // empty, its text is in its parts.
+        const auto closeSection = [&](int nextLevel) {
+            if (pending && !hasText && nextLevel <= previous) {
                 findings.append(documentFinding(Kind::emptySection, *pending, source,
                                                 QStringLiteral("\u201C%1\u201D has a heading and no text under it.")
                                                     .arg(*pending)));
@@ -69,7 +72,7 @@ QList<AuditFinding> checkHeadings(const QList<Source> &sources)
                 continue;
             }
             if (const int level = headingLevel(trimmed)) {
-                closeSection();
+                closeSection(level);
                 const QString title = horizontallyTrimmed(trimmed.sliced(level + 1)).toString();
                 if (previous >= 1 && level > previous + 1) {
                     findings.append(documentFinding(Kind::headingSkip, title, source,
@@ -86,7 +89,7 @@ QList<AuditFinding> checkHeadings(const QList<Source> &sources)
             if (!trimmed.isEmpty())
                 hasText = true;
         }
-        closeSection();
+        closeSection(1);
     }
     return findings;
 }

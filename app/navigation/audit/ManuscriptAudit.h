@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 // The manuscript check: what a writer of a long Markdown manuscript cannot
@@ -19,6 +20,20 @@
 // ways. Every check is a pure function of plain records, so a run works on
 // copies taken on the main thread and may go anywhere.
 namespace velto::ManuscriptAudit {
+
+// How a run tells how far it got, and learns that it should stop: a check
+// over many documents looks between documents.
+struct CheckProgress {
+    // The part of the check done, from 0 to 1.
+    std::function<void(double)> report;
+    std::function<bool()> stop;
+    bool cancelled() const { return stop && stop(); }
+    void advance(double fraction) const
+    {
+        if (report)
+            report(fraction);
+    }
+};
 
 // One document, in binder order.
 struct Source {
@@ -50,17 +65,19 @@ QList<AuditFinding> checkBibliography(const QList<Source> &sources, const QList<
 QList<AuditFinding> checkHeadings(const QList<Source> &sources);
 QList<AuditFinding> checkFigures(const QList<Source> &sources, const QList<Figure> &figures);
 QList<AuditFinding> checkAcronyms(const QList<Source> &sources);
-// At most 40 findings, the longest terms kept.
-QList<AuditFinding> checkTerms(const QList<Source> &sources);
+// At most 40 findings, the longest terms kept. Linear in the text: one
+// pass counts every spelling, a second gathers only the terms written
+// several ways.
+QList<AuditFinding> checkTerms(const QList<Source> &sources, const CheckProgress &progress = {});
 
 // Problems first, then by the kind's title, then by token (plain string
 // order); equal findings keep their order.
 void sortFindings(QList<AuditFinding> &findings);
 
 // Every check in its order (references, bibliography, headings, figures,
-// acronyms, terms), sorted.
+// acronyms, terms), sorted; nothing when stopped.
 QList<AuditFinding> runAll(const QList<Source> &sources, const QList<BibEntry> &entries,
-                           const QList<Figure> &figures);
+                           const QList<Figure> &figures, const CheckProgress &progress = {});
 // The check before a compile: every check but the terms, without figures.
 QList<AuditFinding> runBeforeCompile(const QList<Source> &sources, const QList<BibEntry> &entries);
 

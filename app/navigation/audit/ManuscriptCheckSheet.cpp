@@ -2,17 +2,20 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/navigation/ClickableRow.h"
 #include "app/navigation/audit/ProjectAudit.h"
+#include "app/panels/PanelRowDelegate.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -21,36 +24,68 @@ namespace {
 
 using Tone = PanelStyle::Tone;
 
-// One finding: its token, where it sits and what it means; a click shows it.
-QWidget *findingRow(const AuditFinding &finding, std::function<void()> show, QWidget *parent)
-{
-    auto *row = new ClickableRow(std::move(show), parent);
-    row->setObjectName(QStringLiteral("findingRow"));
-    row->setToolTip(QStringLiteral("Show \u201C%1\u201D in the editor").arg(finding.token));
-    auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(8, 5, 8, 5);
-    column->setSpacing(2);
-    auto *top = new QHBoxLayout;
-    top->setSpacing(6);
-    auto *token = new ToneLabel(AuditFinding::isProblem(finding.kind) ? Tone::accent : Tone::primary,
-                                PanelStyle::TextStyle::callout, row);
-    token->setFont(PanelStyle::monospaced(row->font(), PanelStyle::TextStyle::callout));
-    token->setTextFormat(Qt::PlainText);
-    token->setText(finding.token);
-    top->addWidget(token);
-    top->addStretch(1);
-    auto *where = new ToneLabel(Tone::tertiary, PanelStyle::TextStyle::caption, row);
-    where->setTextFormat(Qt::PlainText);
-    where->setText(finding.documentTitle);
-    top->addWidget(where);
-    column->addLayout(top);
-    auto *detail = new ToneLabel(Tone::secondary, PanelStyle::TextStyle::caption, row);
-    detail->setTextFormat(Qt::PlainText);
-    detail->setWordWrap(true);
-    detail->setText(finding.detail);
-    column->addWidget(detail);
-    return row;
-}
+enum FindingRole {
+    tokenRole = Qt::UserRole + 1,
+    whereRole,
+    detailRole,
+    problemRole,
+    indexRole, // the finding's place in the shown list; -1 for a kind's group
+};
+
+// A finding in two lines: its token (in the accent colour for a problem)
+// with where it sits, then what it means; a kind's group as the view draws
+// it.
+class FindingRowDelegate final : public PanelRowDelegate {
+public:
+    using PanelRowDelegate::PanelRowDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.data(indexRole).toInt() < 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const RowColors colors = paintBackground(painter, option, index);
+        const QRect area = option.rect.adjusted(6, 4, -8, -4);
+        const QFont token = PanelStyle::monospaced(option.font, PanelStyle::TextStyle::callout);
+        const QFont caption = PanelStyle::font(option.font, PanelStyle::TextStyle::caption);
+        const QFontMetrics tokenMetrics(token);
+        const QFontMetrics captionMetrics(caption);
+        painter->save();
+        const QString where = index.data(whereRole).toString();
+        const int whereWidth = std::min(captionMetrics.horizontalAdvance(where) + 2, area.width() / 2);
+        painter->setFont(caption);
+        painter->setPen(colors.dimmed);
+        painter->drawText(QRect(area.right() - whereWidth, area.top(), whereWidth, tokenMetrics.height()),
+                          Qt::AlignRight | Qt::AlignVCenter,
+                          captionMetrics.elidedText(where, Qt::ElideMiddle, whereWidth));
+        painter->setFont(token);
+        painter->setPen(index.data(problemRole).toBool() && !colors.selected
+                            ? PanelStyle::accent(option.palette)
+                            : colors.text);
+        const int tokenWidth = area.width() - whereWidth - 8;
+        painter->drawText(QRect(area.left(), area.top(), tokenWidth, tokenMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          tokenMetrics.elidedText(index.data(tokenRole).toString(), Qt::ElideRight, tokenWidth));
+        painter->setFont(caption);
+        painter->setPen(colors.dimmed);
+        painter->drawText(QRect(area.left(), area.top() + tokenMetrics.height() + 2, area.width(),
+                                area.height() - tokenMetrics.height() - 2),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, index.data(detailRole).toString());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.data(indexRole).toInt() < 0)
+            return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 8);
+        const QFontMetrics tokenMetrics(PanelStyle::monospaced(option.font, PanelStyle::TextStyle::callout));
+        const QFontMetrics captionMetrics(PanelStyle::font(option.font, PanelStyle::TextStyle::caption));
+        const int width = int(rowWidth(option, 480)) - 14;
+        const QRect detail = captionMetrics.boundingRect(QRect(0, 0, std::max(width, 80), 10000), Qt::TextWordWrap,
+                                                         index.data(detailRole).toString());
+        return QSize(width, tokenMetrics.height() + 2 + detail.height() + 8);
+    }
+};
 
 } // namespace
 
@@ -74,18 +109,26 @@ ManuscriptCheckSheet::ManuscriptCheckSheet(ProjectModel &model, Preferences &pre
     titles->addWidget(m_summary);
     header->addLayout(titles, 1);
     m_busy = new QProgressBar(this);
-    m_busy->setRange(0, 0);
+    m_busy->setRange(0, 100);
     m_busy->setTextVisible(false);
-    m_busy->setFixedSize(64, 8);
+    m_busy->setFixedSize(120, 8);
     header->addWidget(m_busy, 0, Qt::AlignVCenter);
     outer->addLayout(header);
     outer->addWidget(new Divider(this));
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(m_scroll, 1);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("findingList"));
+    m_list->setHeaderHidden(true);
+    m_list->setColumnCount(1);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setUniformRowHeights(false);
+    m_list->setWordWrap(true);
+    m_list->setItemDelegate(new FindingRowDelegate(m_list));
+    m_list->setRootIsDecorated(true);
+    m_list->setAnimated(false);
+    outer->addWidget(m_list, 1);
 
     m_empty = new QWidget(this);
     auto *emptyColumn = new QVBoxLayout(m_empty);
@@ -118,6 +161,10 @@ ManuscriptCheckSheet::ManuscriptCheckSheet(ProjectModel &model, Preferences &pre
     m_compiledOnly->setChecked(m_preferences.boolValue(QString::fromLatin1(ProjectAudit::compiledOnlyKey), true));
     footer->addWidget(m_compiledOnly);
     footer->addStretch(1);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setAutoDefault(false);
+    m_cancel->setToolTip(tr("Stop this check; the last result stays"));
+    footer->addWidget(m_cancel);
     m_checkAgain = new QPushButton(tr("Check Again"), this);
     m_checkAgain->setAutoDefault(false);
     footer->addWidget(m_checkAgain);
@@ -132,7 +179,12 @@ ManuscriptCheckSheet::ManuscriptCheckSheet(ProjectModel &model, Preferences &pre
         m_preferences.setBool(QString::fromLatin1(ProjectAudit::compiledOnlyKey), on);
         m_audit.run(on);
     });
+    connect(m_cancel, &QPushButton::clicked, &m_audit, &ProjectAudit::cancel);
     connect(&m_audit, &ProjectAudit::changed, this, &ManuscriptCheckSheet::showResult);
+    connect(&m_audit, &ProjectAudit::progressChanged, this,
+            [this](double progress) { m_busy->setValue(int(progress * 100)); });
+    connect(m_list, &QTreeWidget::itemClicked, this, &ManuscriptCheckSheet::showFinding);
+    connect(m_list, &QTreeWidget::itemActivated, this, &ManuscriptCheckSheet::showFinding);
     // The window's first check starts when the sheet first opens; later
     // openings show the last result.
     if (!m_audit.findings())
@@ -171,10 +223,12 @@ void ManuscriptCheckSheet::showResult()
     const bool running = m_audit.isRunning();
     m_summary->setText(summary(findings, running));
     m_busy->setVisible(running);
+    m_busy->setValue(int(m_audit.progress() * 100));
+    m_cancel->setVisible(running);
     m_checkAgain->setEnabled(!running);
     const bool nothingFound = findings && findings->isEmpty() && !running;
     m_empty->setVisible(nothingFound);
-    m_scroll->setVisible(!nothingFound);
+    m_list->setVisible(!nothingFound);
     const QList<AuditFinding> shown = findings.value_or(QList<AuditFinding>());
     if (!m_shown || *m_shown != shown)
         rebuildList(shown);
@@ -183,43 +237,87 @@ void ManuscriptCheckSheet::showResult()
 void ManuscriptCheckSheet::rebuildList(const QList<AuditFinding> &findings)
 {
     m_shown = findings;
-    m_rows.clear();
-    auto *content = new QWidget;
-    m_list = new QVBoxLayout(content);
-    m_list->setContentsMargins(12, 8, 12, 8);
-    m_list->setSpacing(2);
+    m_list->clear();
     for (const AuditFinding::Kind kind : AuditFinding::kinds()) {
-        QList<AuditFinding> ofKind;
-        for (const AuditFinding &finding : findings) {
-            if (finding.kind == kind)
-                ofKind.append(finding);
+        QList<qsizetype> ofKind;
+        for (qsizetype index = 0; index < findings.size(); ++index) {
+            if (findings.at(index).kind == kind)
+                ofKind.append(index);
         }
         if (ofKind.isEmpty())
             continue;
-        auto *header = new QHBoxLayout;
-        header->setContentsMargins(4, 10, 4, 2);
-        header->setSpacing(6);
-        const Tone tone = AuditFinding::isProblem(kind) ? Tone::primary : Tone::secondary;
-        header->addWidget(new SymbolLabel(AuditFinding::symbol(kind), tone, 14, content));
-        auto *label = new ToneLabel(tone, PanelStyle::TextStyle::callout, content);
-        QFont bold = label->font();
+        auto *group = new QTreeWidgetItem(m_list);
+        const bool problem = AuditFinding::isProblem(kind);
+        const Tone tone = problem ? Tone::primary : Tone::secondary;
+        group->setText(0, QStringLiteral("%1 (%2)").arg(AuditFinding::title(kind)).arg(ofKind.size()));
+        group->setIcon(0, PanelStyle::symbol(AuditFinding::symbol(kind), PanelStyle::color(palette(), tone), 14));
+        QFont bold = font();
         bold.setWeight(QFont::DemiBold);
-        label->setFont(bold);
-        label->setText(QStringLiteral("%1 (%2)").arg(AuditFinding::title(kind)).arg(ofKind.size()));
-        header->addWidget(label, 1);
-        m_list->addLayout(header);
-        for (const AuditFinding &finding : std::as_const(ofKind)) {
-            QPointer<ProjectModel> model = m_model;
-            QWidget *row = findingRow(finding, [model, finding] {
-                if (model)
-                    ProjectAudit::of(*model).reveal(finding);
-            }, content);
-            m_list->addWidget(row);
-            m_rows.append(row);
+        group->setFont(0, bold);
+        group->setData(0, indexRole, -1);
+        group->setFlags(Qt::ItemIsEnabled);
+        group->setToolTip(0, ofKind.size() > foldedAbove ? tr("Open or fold the %1 findings of this kind").arg(ofKind.size())
+                                                          : QString());
+        for (const qsizetype index : std::as_const(ofKind)) {
+            const AuditFinding &finding = findings.at(index);
+            auto *row = new QTreeWidgetItem(group);
+            row->setData(0, indexRole, int(index));
+            row->setData(0, tokenRole, finding.token);
+            row->setData(0, whereRole, finding.documentTitle);
+            row->setData(0, detailRole, finding.detail);
+            row->setData(0, problemRole, problem);
+            row->setToolTip(0, tr("Show \u201C%1\u201D in the editor").arg(finding.token));
         }
+        // Many findings of one kind (the same note in every document) do
+        // not bury the others: they wait folded.
+        group->setExpanded(ofKind.size() <= foldedAbove);
     }
-    m_list->addStretch(1);
-    m_scroll->setWidget(content); // the old list goes with it
+}
+
+void ManuscriptCheckSheet::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The kinds' symbols take the colours of the new appearance; folded
+    // kinds stay folded.
+    if (event->type() == QEvent::PaletteChange && m_shown) {
+        QSet<QString> folded;
+        for (QTreeWidgetItem *group : groupItems()) {
+            if (!group->isExpanded())
+                folded.insert(group->text(0));
+        }
+        rebuildList(*m_shown);
+        for (QTreeWidgetItem *group : groupItems())
+            group->setExpanded(!folded.contains(group->text(0)));
+    }
+}
+
+void ManuscriptCheckSheet::showFinding(QTreeWidgetItem *item)
+{
+    if (!item || !m_shown)
+        return;
+    const int index = item->data(0, indexRole).toInt();
+    if (index < 0 || index >= m_shown->size())
+        return;
+    if (m_model)
+        ProjectAudit::of(*m_model).reveal(m_shown->at(index));
+}
+
+QList<QTreeWidgetItem *> ManuscriptCheckSheet::groupItems() const
+{
+    QList<QTreeWidgetItem *> groups;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        groups.append(m_list->topLevelItem(i));
+    return groups;
+}
+
+QList<QTreeWidgetItem *> ManuscriptCheckSheet::findingItems() const
+{
+    QList<QTreeWidgetItem *> rows;
+    for (QTreeWidgetItem *group : groupItems()) {
+        for (int i = 0; i < group->childCount(); ++i)
+            rows.append(group->child(i));
+    }
+    return rows;
 }
 
 } // namespace velto

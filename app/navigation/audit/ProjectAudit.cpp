@@ -51,17 +51,44 @@ ProjectAudit &ProjectAudit::of(ProjectModel &model)
 
 QList<ManuscriptAudit::Source> ProjectAudit::sources(bool compiledOnly) const
 {
-    QList<ManuscriptAudit::Source> list;
+    return readSources(plannedSources(compiledOnly));
+}
+
+QList<PlannedText> ProjectAudit::plannedSources(bool compiledOnly) const
+{
+    QList<PlannedText> list;
     if (!m_model)
         return list;
     ProjectModel &model = *m_model;
     const std::optional<BinderItem> trash = model.trashFolder();
     for (const NavigatorRows::SearchedDocument &document :
          NavigatorRows::binderDocuments(model.root(), trash ? std::optional(trash->id) : std::nullopt, compiledOnly)) {
-        const QString text = model.documentText(document.id);
-        if (!text.isEmpty())
-            list.append({document.id, document.title, text});
+        const std::optional<BinderItem> item = model.itemWithID(document.id);
+        if (!item || item->isResource)
+            continue;
+        PlannedText planned = planText(model, *item);
+        planned.title = document.title;
+        list.append(planned);
     }
+    return list;
+}
+
+QList<ManuscriptAudit::Source> ProjectAudit::readSources(const QList<PlannedText> &planned,
+                                                         const ManuscriptAudit::CheckProgress &progress)
+{
+    QList<ManuscriptAudit::Source> list;
+    list.reserve(planned.size());
+    for (qsizetype index = 0; index < planned.size(); ++index) {
+        if (progress.cancelled())
+            return {};
+        const PlannedText &source = planned.at(index);
+        const QString text = source.read();
+        if (!text.isEmpty())
+            list.append({source.id, source.title, text});
+        if (index % 32 == 0)
+            progress.advance(double(index + 1) / double(planned.size()));
+    }
+    progress.advance(1.0);
     return list;
 }
 
@@ -103,21 +130,44 @@ QList<ManuscriptAudit::Figure> ProjectAudit::figures() const
     return list;
 }
 
-void ProjectAudit::start(std::function<QList<AuditFinding>()> work,
-                         std::function<void(const QList<AuditFinding> &)> done)
+void ProjectAudit::start(Work work, std::function<void(const QList<AuditFinding> &)> done)
 {
     m_running = true;
+    const quint64 run = ++m_run;
+    m_stop = std::make_shared<std::atomic<bool>>(false);
+    m_progress = 0;
     emit changed();
     QPointer<ProjectAudit> self(this);
-    QThreadPool::globalInstance()->start(QRunnable::create([self, work = std::move(work), done = std::move(done)] {
-        QList<AuditFinding> found = work();
+    const std::shared_ptr<std::atomic<bool>> stop = m_stop;
+    QThreadPool::globalInstance()->start(QRunnable::create([self, run, stop, work = std::move(work), done = std::move(done)] {
+        // How far it got goes to the window at most a hundred times.
+        auto lastTold = std::make_shared<int>(-1);
+        ManuscriptAudit::CheckProgress progress;
+        progress.stop = [stop] { return stop->load(); };
+        progress.report = [self, run, lastTold](double fraction) {
+            const int percent = int(fraction * 100);
+            if (percent == *lastTold)
+                return;
+            *lastTold = percent;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, run, fraction] {
+                    if (self)
+                        self->setProgress(run, fraction);
+                },
+                Qt::QueuedConnection);
+        };
+        QList<AuditFinding> found = work(progress);
+        if (stop->load())
+            return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, done, found = std::move(found)] {
-                if (!self)
+            [self, run, done, found = std::move(found)] {
+                if (!self || self->m_run != run || !self->m_running)
                     return;
                 self->m_findings = found;
                 self->m_running = false;
+                self->m_progress = 1;
                 emit self->changed();
                 if (done)
                     done(found);
@@ -126,14 +176,45 @@ void ProjectAudit::start(std::function<QList<AuditFinding>()> work,
     }));
 }
 
+void ProjectAudit::setProgress(quint64 run, double progress)
+{
+    if (run != m_run || !m_running || progress <= m_progress)
+        return;
+    m_progress = progress;
+    emit progressChanged(progress);
+}
+
+void ProjectAudit::cancel()
+{
+    if (!m_running)
+        return;
+    if (m_stop)
+        m_stop->store(true);
+    ++m_run;
+    m_running = false;
+    emit changed();
+}
+
 void ProjectAudit::run(bool compiledOnly)
 {
     if (m_running || !m_model)
         return;
-    const QList<ManuscriptAudit::Source> texts = sources(compiledOnly);
+    const QList<PlannedText> planned = plannedSources(compiledOnly);
     const QList<BibEntry> entries = ProjectBibliography::of(*m_model).entries();
     const QList<ManuscriptAudit::Figure> files = figures();
-    start([texts, entries, files] { return ManuscriptAudit::runAll(texts, entries, files); }, {});
+    start(
+        [planned, entries, files](const ManuscriptAudit::CheckProgress &progress) {
+            // Reading is the first tenth, the checks the rest.
+            ManuscriptAudit::CheckProgress reading;
+            reading.stop = progress.stop;
+            reading.report = [&progress](double fraction) { progress.advance(0.1 * fraction); };
+            const QList<ManuscriptAudit::Source> texts = readSources(planned, reading);
+            ManuscriptAudit::CheckProgress checking;
+            checking.stop = progress.stop;
+            checking.report = [&progress](double fraction) { progress.advance(0.1 + 0.9 * fraction); };
+            return ManuscriptAudit::runAll(texts, entries, files, checking);
+        },
+        {});
 }
 
 void ProjectAudit::runBeforeCompile(std::function<void(const QList<AuditFinding> &)> done)
@@ -143,9 +224,12 @@ void ProjectAudit::runBeforeCompile(std::function<void(const QList<AuditFinding>
             done({});
         return;
     }
-    const QList<ManuscriptAudit::Source> texts = sources(true);
+    const QList<PlannedText> planned = plannedSources(true);
     const QList<BibEntry> entries = ProjectBibliography::of(*m_model).entries();
-    start([texts, entries] { return ManuscriptAudit::runBeforeCompile(texts, entries); },
+    start(
+        [planned, entries](const ManuscriptAudit::CheckProgress &progress) {
+            return ManuscriptAudit::runBeforeCompile(readSources(planned, progress), entries);
+        },
           [done](const QList<AuditFinding> &found) {
               QList<AuditFinding> problems;
               for (const AuditFinding &finding : found) {

@@ -1,10 +1,12 @@
 #include "app/navigation/graph/GraphCanvas.h"
 
+#include "app/navigation/graph/GraphLabels.h"
 #include "app/navigation/graph/GraphPhysics.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -37,13 +39,82 @@ void GraphCanvas::setGraph(const LinkGraph::Graph &graph)
 {
     m_graph = graph;
     m_hovered.reset();
+    m_pickedKnown = false;
+    m_importance = GraphLabels::importanceOrder(m_graph);
+    m_labels = QList<QStaticText>(m_graph.nodes.size());
+    m_labelled.clear();
     update();
 }
 
 void GraphCanvas::setFilter(const QString &filter)
 {
+    if (filter == m_filter)
+        return;
     m_filter = filter;
+    m_pickedKnown = false;
     update();
+}
+
+const std::optional<QSet<int>> &GraphCanvas::picked()
+{
+    if (!m_pickedKnown) {
+        m_picked = LinkGraph::highlighted(m_graph, m_hovered, m_filter);
+        m_pickedKnown = true;
+    }
+    return m_picked;
+}
+
+const QPixmap &GraphCanvas::nodePicture(const QColor &colour, double radius, bool ring)
+{
+    const double ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1/%2/%3/%4")
+                            .arg(colour.rgba())
+                            .arg(qRound(radius * 4))
+                            .arg(ring ? PanelStyle::orange(palette()).rgba() : 0)
+                            .arg(ratio);
+    const auto found = m_pictures.constFind(key);
+    if (found != m_pictures.constEnd())
+        return *found;
+    // One zoom of a project of a hundred chapter colours, ten sizes, plain
+    // and dimmed, asks for 2,000 pictures: the cache keeps two zooms' worth,
+    // and forgets them when zoomed through many sizes.
+    if (m_pictures.size() > 4096)
+        m_pictures.clear();
+    const double outer = radius + (ring ? 3.5 : 1.0);
+    const int side = int(std::ceil(outer * 2));
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre(side / 2.0, side / 2.0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(centre, radius, radius);
+        if (ring) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(withOpacity(PanelStyle::orange(palette()), 0.55), 1));
+            painter.drawEllipse(centre, radius + 2.5, radius + 2.5);
+        }
+    }
+    return *m_pictures.insert(key, picture);
+}
+
+const QStaticText &GraphCanvas::label(int node, const QFont &font)
+{
+    if (font != m_labelFont) {
+        m_labelFont = font;
+        m_labels = QList<QStaticText>(m_graph.nodes.size());
+    }
+    QStaticText &text = m_labels[node];
+    if (text.text().isEmpty() && !m_graph.nodes.at(node).title.isEmpty()) {
+        text.setText(m_graph.nodes.at(node).title);
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), font);
+    }
+    return text;
 }
 
 void GraphCanvas::setView(double zoom, const QPointF &pan)
@@ -118,34 +189,53 @@ void GraphCanvas::fitToWindow()
     update();
 }
 
-void GraphCanvas::paintEvent(QPaintEvent *)
+void GraphCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // With a clip of its own the raster engine fills each line's spans at
+    // once; without one it hands every long translucent line to its worker
+    // threads, and thousands of links cost seconds a frame.
+    painter.setClipRect(event->rect());
     const QPalette &colours = palette();
-    painter.fillRect(rect(), colours.color(QPalette::Base));
+    painter.fillRect(event->rect(), colours.color(QPalette::Base));
     if (!inStep())
         return;
     const QList<QPointF> &positions = m_physics.positions();
-    const std::optional<QSet<int>> picked = LinkGraph::highlighted(m_graph, m_hovered, m_filter);
+    const std::optional<QSet<int>> &chosen = picked();
     const QColor secondary = PanelStyle::secondary(colours);
     const QColor accent = PanelStyle::accent(colours);
-    const QColor orange = PanelStyle::orange(colours);
 
-    QPainterPath normal;
-    QPainterPath dimmed;
+    // What lies on screen (with room for the largest node and its label),
+    // in layout points: nothing else is drawn.
+    const double margin = 18 * std::max(1.0, nodeScale) + 60;
+    const QRectF screen = QRectF(rect()).adjusted(-margin, -margin, margin, margin);
+    const QRectF visible(toLayout(screen.topLeft()), toLayout(screen.bottomRight()));
+    const auto onScreen = [&](int node) { return visible.contains(positions.at(node)); };
+
+    QVector<QLineF> normal;
+    QVector<QLineF> dimmed;
     for (const auto &[a, b] : m_graph.edges) {
-        QPainterPath &path = !picked || (picked->contains(a) && picked->contains(b)) ? normal : dimmed;
-        path.moveTo(toCanvas(positions.at(a)));
-        path.lineTo(toCanvas(positions.at(b)));
+        const QPointF &p = positions.at(a);
+        const QPointF &q = positions.at(b);
+        if (!visible.intersects(QRectF(p, q).normalized().adjusted(-1, -1, 1, 1)))
+            continue;
+        QVector<QLineF> &lines = !chosen || (chosen->contains(a) && chosen->contains(b)) ? normal : dimmed;
+        lines.append(QLineF(toCanvas(p), toCanvas(q)));
     }
-    painter.strokePath(dimmed, QPen(withOpacity(secondary, 0.06 / secondary.alphaF()), 0.8));
-    painter.strokePath(normal, QPen(withOpacity(secondary, 0.22 / secondary.alphaF()), 0.9));
+    // Many thin lines read as well without smoothing, and cost far less.
+    painter.setRenderHint(QPainter::Antialiasing, normal.size() + dimmed.size() < 1500);
+    painter.setPen(QPen(withOpacity(secondary, 0.06 / secondary.alphaF()), 0.8));
+    painter.drawLines(dimmed);
+    painter.setPen(QPen(withOpacity(secondary, 0.22 / secondary.alphaF()), 0.9));
+    painter.drawLines(normal);
+    painter.setRenderHint(QPainter::Antialiasing);
 
     if (showArrows && m_zoom > 0.55) {
         QPainterPath heads;
         for (const auto &[s, d] : m_graph.arrows) {
-            if (picked && (!picked->contains(s) || !picked->contains(d)))
+            if (chosen && (!chosen->contains(s) || !chosen->contains(d)))
+                continue;
+            if (!onScreen(d))
                 continue;
             const QPointF from = toCanvas(positions.at(s));
             const QPointF to = toCanvas(positions.at(d));
@@ -165,35 +255,59 @@ void GraphCanvas::paintEvent(QPaintEvent *)
         painter.fillPath(heads, withOpacity(secondary, 0.5 / secondary.alphaF()));
     }
 
-    QFont label = PanelStyle::font(font(), PanelStyle::TextStyle::caption2);
-    painter.setFont(label);
     for (int index = 0; index < m_graph.nodes.size(); ++index) {
+        if (!onScreen(index))
+            continue;
         const LinkGraph::Node &node = m_graph.nodes.at(index);
-        const QPointF c = toCanvas(positions.at(index));
         const double r = radius(index);
-        const bool dim = picked && !picked->contains(index);
+        const bool dim = chosen && !chosen->contains(index);
         QColor colour = node.isTag              ? LinkGraph::tagColor(node.title.mid(1))
                       : node.degree == 0        ? withOpacity(secondary, 0.4 / secondary.alphaF())
                       : clusterColors && node.cluster ? LinkGraph::tagColor(u"folder:"_qs + *node.cluster)
                                                       : withOpacity(accent, 0.85);
         if (dim)
             colour = withOpacity(colour, 0.12);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawEllipse(c, r, r);
-        if (dim)
-            continue;
-        if (node.degree == 0 && !node.isTag) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(withOpacity(orange, 0.55), 1));
-            painter.drawEllipse(c, r + 2.5, r + 2.5);
+        const QPixmap &picture = nodePicture(colour, r, !dim && node.degree == 0 && !node.isTag);
+        const QPointF c = toCanvas(positions.at(index));
+        const QSizeF size = picture.deviceIndependentSize();
+        painter.drawPixmap(QPointF(c.x() - size.width() / 2, c.y() - size.height() / 2), picture);
+    }
+
+    // The titles of the important nodes, where they fit; all of those
+    // picked out (tags, hover, filter) come first.
+    const QFont labelFont = PanelStyle::font(font(), PanelStyle::TextStyle::caption2);
+    const QFontMetricsF metrics(labelFont);
+    QList<GraphLabels::Candidate> candidates;
+    const auto consider = [&](int index) {
+        if (!onScreen(index) || (chosen && !chosen->contains(index)))
+            return;
+        const LinkGraph::Node &node = m_graph.nodes.at(index);
+        // Zoomed out, only notes with a few links are named at all.
+        if (!node.isTag && m_zoom <= labelZoom && node.degree < 3 && !(chosen && chosen->contains(index)))
+            return;
+        const QPointF c = toCanvas(positions.at(index));
+        const QSizeF size = label(index, labelFont).size();
+        const QPointF at(c.x() - size.width() / 2, c.y() + radius(index) + 8 - metrics.ascent() / 2);
+        if (at.x() > width() || at.y() > height() || at.x() + size.width() < 0 || at.y() + size.height() < 0)
+            return;
+        candidates.append({index, QRectF(at, size)});
+    };
+    if (chosen) {
+        for (const int index : m_importance) {
+            if (chosen->contains(index))
+                consider(index);
         }
-        if (node.isTag || node.degree >= 3 || m_zoom > labelZoom || (picked && picked->contains(index))) {
-            painter.setPen(secondary);
-            const QFontMetricsF metrics(label);
-            const double w = metrics.horizontalAdvance(node.title);
-            painter.drawText(QPointF(c.x() - w / 2, c.y() + r + 8 + metrics.ascent() / 2), node.title);
-        }
+    } else {
+        for (const int index : m_importance)
+            consider(index);
+    }
+    const QList<GraphLabels::Candidate> written = GraphLabels::place(candidates, 2, 600);
+    painter.setPen(secondary);
+    painter.setFont(labelFont);
+    m_labelled.clear();
+    for (const GraphLabels::Candidate &candidate : written) {
+        painter.drawStaticText(candidate.label.topLeft(), label(candidate.node, labelFont));
+        m_labelled.append(candidate.node);
     }
 
     if (m_hovered && *m_hovered < m_graph.nodes.size()) {
@@ -238,6 +352,7 @@ void GraphCanvas::mouseMoveEvent(QMouseEvent *event)
         const std::optional<int> hovered = nodeAt(event->position());
         if (hovered != m_hovered) {
             m_hovered = hovered;
+            m_pickedKnown = false;
             update();
         }
         return;
@@ -274,6 +389,7 @@ void GraphCanvas::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     if (m_hovered) {
         m_hovered.reset();
+        m_pickedKnown = false;
         update();
     }
 }

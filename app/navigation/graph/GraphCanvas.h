@@ -2,7 +2,12 @@
 
 #include "app/navigation/graph/LinkGraph.h"
 
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
 #include <QPointF>
+#include <QSet>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -14,7 +19,10 @@ class GraphPhysics;
 // The drawing of the link graph and every pointer gesture on it: drag the
 // background to pan, scroll or pinch to zoom, drag a node to move it (the
 // layout keeps reacting), hover a node for its title and neighbourhood,
-// click a document's node to open it.
+// click a document's node to open it. It draws only what lies on screen,
+// each node from a picture made once for its colour and size, and writes
+// the titles of the important nodes where they fit (more as it zooms in),
+// so a graph of thousands of notes draws in a few milliseconds.
 class GraphCanvas final : public QWidget {
     Q_OBJECT
 public:
@@ -54,10 +62,16 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     bool event(QEvent *event) override;
 
+    // The labels written in the last drawing (tests, benchmarks).
+    const QList<int> &labelledNodes() const { return m_labelled; }
+
 private:
     QPointF toLayout(const QPointF &canvas) const { return (canvas - m_pan) / m_zoom; }
     QPointF toCanvas(const QPointF &layout) const { return layout * m_zoom + m_pan; }
     bool inStep() const;
+    const std::optional<QSet<int>> &picked();
+    const QPixmap &nodePicture(const QColor &colour, double radius, bool ring);
+    const QStaticText &label(int node, const QFont &font);
 
     GraphPhysics &m_physics;
     LinkGraph::Graph m_graph;
@@ -70,6 +84,14 @@ private:
     bool m_dragMoved = false;
     std::optional<double> m_zoomAnchor;
     std::optional<int> m_hovered;
+    // The nodes the hover or the filter picks out, looked for once per change.
+    std::optional<QSet<int>> m_picked;
+    bool m_pickedKnown = false;
+    QList<int> m_importance;
+    QHash<QString, QPixmap> m_pictures;
+    QList<QStaticText> m_labels;
+    QFont m_labelFont;
+    QList<int> m_labelled;
 };
 
 } // namespace velto

@@ -10,6 +10,8 @@
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -219,9 +221,9 @@ void GraphWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-QList<LinkGraph::Document> GraphWindow::documents() const
+QList<PlannedText> GraphWindow::plannedNotes() const
 {
-    QList<LinkGraph::Document> list;
+    QList<PlannedText> list;
     if (!m_model)
         return list;
     ProjectModel &model = *m_model;
@@ -234,7 +236,7 @@ QList<LinkGraph::Document> GraphWindow::documents() const
             continue;
         // The open document's text, else its file; only files that lie in
         // the project are ever read.
-        list.append({item.id, item.title, model.loadDocumentText(item.id)});
+        list.append(planText(model, item));
     }
     return list;
 }
@@ -248,10 +250,34 @@ void GraphWindow::rebuild()
     settings.showOrphans = m_preferences.boolValue(key(Keys::showOrphans), true);
     settings.localMode = m_preferences.boolValue(key(Keys::localMode), false);
     settings.localDepth = int(m_preferences.integerValue(key(Keys::localDepth), 1));
-    const LinkGraph::Graph graph =
-        LinkGraph::build(documents(), LinkGraph::clusterNames(m_model->root()),
-                         settings.showTags ? m_model->buildTagIndex() : QMap<QString, QList<QUuid>>(), settings,
-                         m_model->primarySelectionID());
+    const QList<PlannedText> planned = plannedNotes();
+    const QHash<QUuid, QString> clusters = LinkGraph::clusterNames(m_model->root());
+    const QMap<QString, QList<QUuid>> tags = settings.showTags ? m_model->buildTagIndex()
+                                                                : QMap<QString, QList<QUuid>>();
+    const std::optional<QUuid> focus = m_model->primarySelectionID();
+    const quint64 generation = ++m_generation;
+    m_reading = true;
+    updateOverlay();
+    QPointer<GraphWindow> self(this);
+    QThreadPool::globalInstance()->start([self, generation, planned, clusters, tags, settings, focus] {
+        QList<LinkGraph::Document> documents;
+        documents.reserve(planned.size());
+        for (const PlannedText &note : planned)
+            documents.append({note.id, note.title, note.read()});
+        const LinkGraph::Graph graph = LinkGraph::build(documents, clusters, tags, settings, focus);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, graph] {
+                if (self && self->m_generation == generation)
+                    self->showGraph(graph);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void GraphWindow::showGraph(const LinkGraph::Graph &graph)
+{
+    m_reading = false;
     m_canvas->nodeScale = m_preferences.doubleValue(key(Keys::nodeScale), 1.0);
     m_canvas->labelZoom = m_preferences.doubleValue(key(Keys::labelZoom), 0.9);
     m_canvas->showArrows = m_preferences.boolValue(key(Keys::arrows), true);
@@ -288,7 +314,7 @@ void GraphWindow::rebuild()
 
 void GraphWindow::updateOverlay()
 {
-    m_laying->setVisible(m_physics->positions().isEmpty());
+    m_laying->setVisible(m_reading || m_physics->positions().isEmpty());
 }
 
 void GraphWindow::settingChanged(const QString &changed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/project/PlannedTexts.h"
 #include "app/navigation/graph/LinkGraph.h"
 
 #include <QPointer>
@@ -21,7 +22,8 @@ class ProjectModel;
 // searches and rearranges; a click on a document's node opens it in the
 // project window. One window per project model: opening it again brings
 // it forward. The graph is read when the window opens, on Refresh and when
-// a setting that shapes it changes; never while the writer edits.
+// a setting that shapes it changes, never while the writer edits: the
+// notes' files are read and their links found on a worker.
 class GraphWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +50,8 @@ public:
     static GraphWindow *windowOf(const ProjectModel &model);
 
     void rebuild();
+    // A graph being read on a worker (tests wait for it).
+    bool isReading() const { return m_reading; }
     GraphCanvas &canvas() const { return *m_canvas; }
     GraphPhysics &physics() const { return *m_physics; }
     QLabel *countsLabel() const { return m_counts; }
@@ -61,7 +65,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QList<LinkGraph::Document> documents() const;
+    // The notes to read: the open ones' texts, the others' files.
+    QList<PlannedText> plannedNotes() const;
+    void showGraph(const LinkGraph::Graph &graph);
     void buildSettingsPanel();
     void settingChanged(const QString &key);
     void updateOverlay();
@@ -77,6 +83,8 @@ private:
     QWidget *m_settings = nullptr;
     QWidget *m_legend;
     QLabel *m_laying;
+    quint64 m_generation = 0;
+    bool m_reading = false;
 };
 
 } // namespace velto

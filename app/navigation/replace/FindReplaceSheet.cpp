@@ -1,5 +1,7 @@
 #include "app/navigation/replace/FindReplaceSheet.h"
 
+#include "app/model/replace/ReplaceUndo.h"
+
 #include "app/model/navigation/TextReveal.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/navigation/replace/FindReplaceTexts.h"
@@ -20,6 +22,7 @@
 #include <QRunnable>
 #include <QStackedWidget>
 #include <QThreadPool>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -103,6 +106,10 @@ FindReplaceSheet::FindReplaceSheet(ProjectModel &model, QWidget *parent)
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setUniformItemSizes(false);
+    // Thousands of matches are measured a batch at a time between events,
+    // so the list shows its first rows at once and the window keeps answering.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->viewport()->installEventFilter(this);
     m_results->addWidget(m_list);
@@ -121,6 +128,11 @@ FindReplaceSheet::FindReplaceSheet(ProjectModel &model, QWidget *parent)
     auto *close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
     bar->addWidget(close);
+    m_stop = new QPushButton(tr("Stop"), this);
+    m_stop->setAutoDefault(false);
+    m_stop->setToolTip(tr("Stop after the document being changed; what was replaced can be undone"));
+    m_stop->hide();
+    bar->addWidget(m_stop);
     m_replaceButton = new QPushButton(tr("Replace Selected"), this);
     m_replaceButton->setDefault(true);
     bar->addWidget(m_replaceButton);
@@ -142,6 +154,7 @@ FindReplaceSheet::FindReplaceSheet(ProjectModel &model, QWidget *parent)
             [this] { m_model->setAllEnabled(!FindReplaceTexts::allSelected(m_model->matches())); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_replaceButton, &QPushButton::clicked, this, &FindReplaceSheet::replaceSelected);
+    connect(m_stop, &QPushButton::clicked, this, &FindReplaceSheet::stopReplacing);
     connect(m_model, &ReplaceListModel::selectionChanged, this, &FindReplaceSheet::updateState);
     updateState();
     m_find->setFocus();
@@ -174,12 +187,14 @@ void FindReplaceSheet::search()
     m_searching = true;
     m_report.reset();
     updateState();
-    const QList<ProjectReplace::Source> sources = ProjectReplace::sources(*m_project);
+    // The files are read on the worker, not here.
+    const QList<PlannedText> planned = ProjectReplace::plannedSources(*m_project);
     const bool caseSensitive = m_matchCase->isChecked();
     const bool wholeWords = m_wholeWords->isChecked();
     QPointer<FindReplaceSheet> self(this);
-    QThreadPool::globalInstance()->start(QRunnable::create([self, generation, needle, sources, caseSensitive, wholeWords] {
-        QList<ReplaceMatch> found = ProjectReplace::findMatches(needle, sources, caseSensitive, wholeWords);
+    QThreadPool::globalInstance()->start(QRunnable::create([self, generation, needle, planned, caseSensitive, wholeWords] {
+        QList<ReplaceMatch> found =
+            ProjectReplace::findMatches(needle, ProjectReplace::readSources(planned), caseSensitive, wholeWords);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, generation, found = std::move(found)] {
@@ -197,21 +212,80 @@ void FindReplaceSheet::search()
 void FindReplaceSheet::replaceSelected()
 {
     // Only the newest search's matches, and never while one is running.
-    if (!m_project || m_searching || FindReplaceTexts::selectedCount(m_model->matches()) == 0)
+    if (!m_project || m_searching || m_replacing || FindReplaceTexts::selectedCount(m_model->matches()) == 0)
         return;
     const qsizetype selected = FindReplaceTexts::selectedCount(m_model->matches());
-    const ProjectReplace::Report outcome =
-        ProjectReplace::replaceInProject(*m_project, m_model->matches(), m_replace->text());
+    const ProjectReplace::Plan plan = ProjectReplace::planReplace(*m_project, m_model->matches(), m_replace->text());
+    m_replacing = true;
+    m_report.reset();
+    const quint64 run = ++m_replaceRun;
+    m_stopReplace = std::make_shared<std::atomic<bool>>(false);
+    m_busy->setRange(0, 100);
+    m_busy->setValue(0);
+    updateState();
+    QPointer<FindReplaceSheet> self(this);
+    QPointer<ProjectModel> project = m_project;
+    const std::shared_ptr<std::atomic<bool>> stop = m_stopReplace;
+    QThreadPool::globalInstance()->start(QRunnable::create([self, project, run, plan, stop, selected] {
+        auto told = std::make_shared<int>(-1);
+        ProjectReplace::Outcome outcome = ProjectReplace::carryOut(
+            plan, [stop] { return stop->load(); },
+            [self, told](double fraction) {
+                const int percent = int(fraction * 100);
+                if (percent == *told)
+                    return;
+                *told = percent;
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [self, percent] {
+                        if (self)
+                            self->m_busy->setValue(percent);
+                    },
+                    Qt::QueuedConnection);
+            });
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, project, run, selected, outcome = std::move(outcome)]() mutable {
+                // Finished with the project even when the sheet was closed
+                // meanwhile: the open documents follow, and it is undoable.
+                if (!project)
+                    return;
+                ProjectReplace::finishReplace(*project, outcome);
+                if (!outcome.changes.isEmpty()) {
+                    if (QUndoStack *stack = ProjectUndo::stack(*project))
+                        stack->push(new ReplaceUndoCommand(*project, outcome.changes));
+                }
+                if (self)
+                    self->finishReplacing(run, selected, outcome);
+            },
+            Qt::QueuedConnection);
+    }));
+}
+
+void FindReplaceSheet::stopReplacing()
+{
+    if (m_replacing && m_stopReplace)
+        m_stopReplace->store(true);
+}
+
+void FindReplaceSheet::finishReplacing(quint64 run, qsizetype selected, const ProjectReplace::Outcome &outcome)
+{
+    if (run != m_replaceRun)
+        return;
+    m_replacing = false;
+    m_busy->setRange(0, 0);
     search();
-    m_report = FindReplaceTexts::report(selected, outcome);
+    m_report = FindReplaceTexts::report(selected, outcome.report)
+               + (outcome.cancelled ? tr(" Stopped before the last documents.") : QString());
     updateState();
 }
 
 void FindReplaceSheet::updateState()
 {
     const QList<ReplaceMatch> &found = m_model->matches();
-    m_findButton->setEnabled(!m_find->text().isEmpty() && !m_searching);
-    if (m_searching)
+    m_findButton->setEnabled(!m_find->text().isEmpty() && !m_searching && !m_replacing);
+    m_stop->setVisible(m_replacing);
+    if (m_searching || m_replacing)
         m_results->setCurrentIndex(1);
     else if (!found.isEmpty())
         m_results->setCurrentIndex(2);
@@ -225,7 +299,7 @@ void FindReplaceSheet::updateState()
     m_status->setText(m_report ? *m_report : FindReplaceTexts::summary(found));
     m_selectAll->setVisible(!found.isEmpty());
     m_selectAll->setText(FindReplaceTexts::allSelected(found) ? tr("Deselect All") : tr("Select All"));
-    m_replaceButton->setEnabled(!m_searching && FindReplaceTexts::selectedCount(found) > 0);
+    m_replaceButton->setEnabled(!m_searching && !m_replacing && FindReplaceTexts::selectedCount(found) > 0);
 }
 
 bool FindReplaceSheet::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,9 @@
 
 #include "app/model/replace/ProjectReplace.h"
 
+#include <atomic>
+#include <memory>
+
 #include <QDialog>
 #include <QPointer>
 
@@ -32,8 +35,12 @@ public:
     static QDialog *create(ProjectModel &model, QWidget *window);
 
     void search();
+    // Replaces on a worker, showing how far it got with a way to stop;
+    // the whole replace is one step of the window's undo history.
     void replaceSelected();
+    void stopReplacing();
     bool isSearching() const { return m_searching; }
+    bool isReplacing() const { return m_replacing; }
     bool hasSearched() const { return m_searched; }
     const QList<ReplaceMatch> &matches() const;
 
@@ -43,6 +50,7 @@ public:
     QCheckBox *wholeWordsBox() const { return m_wholeWords; }
     QPushButton *findButton() const { return m_findButton; }
     QPushButton *replaceButton() const { return m_replaceButton; }
+    QPushButton *stopButton() const { return m_stop; }
     QPushButton *selectAllButton() const { return m_selectAll; }
     QLabel *statusLabel() const { return m_status; }
     QLabel *idleLabel() const { return m_idleText; }
@@ -55,6 +63,9 @@ protected:
 private:
     void updateState();
     void revealMatch(const ReplaceMatch &match);
+    // The sheet's side of a finished replace (the project's is done by then:
+    // its open documents set and one step on the undo stack).
+    void finishReplacing(quint64 run, qsizetype selected, const ProjectReplace::Outcome &outcome);
 
     QPointer<ProjectModel> m_project;
     QLineEdit *m_find;
@@ -70,11 +81,15 @@ private:
     QLabel *m_status;
     QPushButton *m_selectAll;
     QPushButton *m_replaceButton;
+    QPushButton *m_stop;
     ReplaceListModel *m_model;
     std::optional<QString> m_report;
     bool m_searching = false;
     bool m_searched = false;
+    bool m_replacing = false;
     quint64 m_generation = 0;
+    quint64 m_replaceRun = 0;
+    std::shared_ptr<std::atomic<bool>> m_stopReplace;
 };
 
 } // namespace velto

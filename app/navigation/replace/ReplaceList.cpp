@@ -117,7 +117,13 @@ QSize ReplaceRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     const QFontMetrics metrics(callout);
     const QString text = index.data(Qt::DisplayRole).toString();
     const int room = std::max(40, width - 44);
-    const int lines = metrics.horizontalAdvance(text) > room ? 2 : 1;
+    // A paragraph-long line is measured no further than it could fit.
+    const int narrowest = std::max(1, metrics.horizontalAdvance(u'i'));
+    const qsizetype fits = room / narrowest + 1;
+    const int lines = metrics.horizontalAdvance(QStringView(text).left(fits).toString()) > room
+                              || (text.size() > fits && metrics.horizontalAdvance(text) > room)
+                          ? 2
+                          : 1;
     return {width, lines * metrics.lineSpacing() + 12};
 }
 

@@ -12,6 +12,7 @@
 
 #include "VeltoCore/foundation/PathGuard.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -23,6 +24,8 @@
 #include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QScrollBar>
+#include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWebChannel>
@@ -33,6 +36,7 @@
 #include <QWebEngineView>
 
 #include <cmath>
+#include <utility>
 
 namespace velto {
 
@@ -58,6 +62,23 @@ QString channelLibrary()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// Images and style sheets only from the project folder, nothing else.
+QVariant confinedResource(const QString &folder, const QUrl &name)
+{
+    if (folder.isEmpty() || !name.isRelative() || name.hasQuery())
+        return QVariant();
+    const QString path = name.path(QUrl::FullyDecoded);
+    if (!PathGuard::isSafeRelativePath(path))
+        return QVariant();
+    const auto file = PathGuard::confine(folder, path, PathGuard::Access::ReadFile);
+    if (!file || QFileInfo(file.value()).size() > 32 * 1024 * 1024)
+        return QVariant();
+    QFile read(file.value());
+    if (!read.open(QIODevice::ReadOnly))
+        return QVariant();
+    return read.readAll();
+}
+
 // A text browser that runs nothing and loads images and style sheets only
 // from the project folder.
 class ConfinedTextBrowser final : public QTextBrowser {
@@ -65,23 +86,25 @@ public:
     using QTextBrowser::QTextBrowser;
     QString folder;
 
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        if (folder.isEmpty() || !name.isRelative() || name.hasQuery())
-            return QVariant();
-        const QString path = name.path(QUrl::FullyDecoded);
-        if (!PathGuard::isSafeRelativePath(path))
-            return QVariant();
-        const auto file = PathGuard::confine(folder, path, PathGuard::Access::ReadFile);
-        if (!file || QFileInfo(file.value()).size() > 32 * 1024 * 1024)
-            return QVariant();
-        QFile read(file.value());
-        if (!read.open(QIODevice::ReadOnly))
-            return QVariant();
-        Q_UNUSED(type);
-        return read.readAll();
-    }
+    QVariant loadResource(int, const QUrl &name) override { return confinedResource(folder, name); }
 };
+
+// A page made into a document on a worker: it loads its pictures the same
+// confined way, whichever thread asks.
+class ConfinedDocument final : public QTextDocument {
+public:
+    explicit ConfinedDocument(QString folder) : m_folder(std::move(folder)) {}
+
+protected:
+    QVariant loadResource(int, const QUrl &name) override { return confinedResource(m_folder, name); }
+
+private:
+    QString m_folder;
+};
+
+// A page this long is made into a document on a worker: parsing it and
+// building the document took the window a third of a second.
+constexpr qsizetype documentOnWorkerFrom = 64 * 1024;
 
 } // namespace
 
@@ -245,10 +268,15 @@ void PreviewWebView::load()
     const QString html = preparedHTML(m_inputs.html);
     m_loadedHTML = html;
     if (!m_engine) {
-        m_browser->document()->setDefaultStyleSheet(TextBrowserPage::styleSheet(palette()));
-        m_browser->setHtml(TextBrowserPage::content(m_inputs.html));
-        ++m_loadsFinished;
-        emit pageLoaded();
+        const QString styles = TextBrowserPage::styleSheet(palette());
+        if (m_inputs.html.size() < documentOnWorkerFrom) {
+            m_browser->document()->setDefaultStyleSheet(styles);
+            m_browser->setHtml(TextBrowserPage::content(m_inputs.html));
+            ++m_loadsFinished;
+            emit pageLoaded();
+            return;
+        }
+        loadDocumentOnWorker(styles);
         return;
     }
     if (m_inputs.baseFolder.isEmpty()) {
@@ -287,6 +315,44 @@ void PreviewWebView::load()
                     self->m_previewFileReady = false;
                     self->loadString(html, true);
                 }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreviewWebView::loadDocumentOnWorker(const QString &styles)
+{
+    const quint64 generation = ++m_loadGeneration;
+    QPointer<PreviewWebView> self(this);
+    QThread *main = thread();
+    QThreadPool::globalInstance()->start([self, generation, main, styles, html = m_inputs.html,
+                                          folder = m_inputs.baseFolder] {
+        auto *document = new ConfinedDocument(folder);
+        document->setDocumentMargin(16);
+        document->setDefaultStyleSheet(styles);
+        document->setHtml(TextBrowserPage::content(html));
+        document->moveToThread(main);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, document] {
+                if (!self || generation != self->m_loadGeneration || !self->m_browser) {
+                    delete document;
+                    return;
+                }
+                // The page replaces the last one where the reader was.
+                QScrollBar *scroll = self->m_browser->verticalScrollBar();
+                const int at = scroll->value();
+                // The browser's own first document goes with the swap; one
+                // made here before goes now.
+                QTextDocument *previous = self->m_browser->document();
+                const bool madeHere = previous && previous->parent() == self->m_browser;
+                document->setParent(self->m_browser);
+                self->m_browser->setDocument(document);
+                if (madeHere)
+                    previous->deleteLater();
+                scroll->setValue(std::min(at, scroll->maximum()));
+                ++self->m_loadsFinished;
+                emit self->pageLoaded();
             },
             Qt::QueuedConnection);
     });

@@ -94,6 +94,9 @@ private:
     void makeBrowser();
     void load();
     void loadString(const QString &html, bool withBase);
+    // A long page for the text browser is made into its document on a
+    // worker; the browser takes it when it is ready.
+    void loadDocumentOnWorker(const QString &styles);
     QString preparedHTML(const QString &html) const;
     void loadFinished(bool ok);
     void finishFailedLoad();

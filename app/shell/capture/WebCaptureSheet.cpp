@@ -98,15 +98,35 @@ void WebCaptureSheet::capture()
     // The capture belongs to the model, so that closing the sheet does not
     // stop it; it goes when it has finished.
     auto *capture = new WebPageCapture(*m_model, m_model);
+    m_running = capture;
     QPointer<WebCaptureSheet> sheet(this);
-    connect(capture, &WebPageCapture::finished, capture, [capture, sheet](bool) {
+    QPointer<ProjectModel> model = m_model;
+    connect(capture, &WebPageCapture::finished, capture, [capture, sheet, model](bool, const QString &failure) {
         capture->deleteLater();
         if (sheet) {
             sheet->m_capturing = false;
             sheet->accept();
         }
+        // Told once the sheet is gone, so that the alert is the window's.
+        if (!failure.isEmpty() && model) {
+            QMetaObject::invokeMethod(
+                model.data(),
+                [model, failure] {
+                    if (model)
+                        model->presentError(failure);
+                },
+                Qt::QueuedConnection);
+        }
     });
     capture->start(m_address->text());
+}
+
+void WebCaptureSheet::reject()
+{
+    // Cancel is final: nothing is filed after it, however far it got.
+    if (m_running)
+        m_running->cancel();
+    QDialog::reject();
 }
 
 } // namespace velto

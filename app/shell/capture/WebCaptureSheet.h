@@ -14,8 +14,9 @@ class ProjectModel;
 class WebPageCapture;
 
 // Asks for the address of a web page and saves a readable copy of it into
-// Research; the sheet closes when the capture has finished, and the window
-// tells how it went. Closing it early leaves the capture running.
+// Research; the sheet closes when the capture has finished, and the project
+// window, not the closing sheet, tells how it went (a failure as an alert
+// there). Cancel, or closing the sheet, stops the capture for good.
 class WebCaptureSheet final : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     bool isCapturing() const { return m_capturing; }
     void capture();
     void paste();
+    void reject() override;
 
 private:
     void updateControls();
@@ -37,6 +39,7 @@ private:
     QProgressBar *m_progress;
     QPushButton *m_cancel;
     QPushButton *m_capture;
+    QPointer<WebPageCapture> m_running;
     bool m_capturing = false;
 };
 

@@ -136,6 +136,12 @@ void CommandController::registerHandler(CommandId id, std::function<void()> run,
     scheduleRefresh();
 }
 
+void CommandController::registerTitle(CommandId id, std::function<QString()> title)
+{
+    m_titles[std::size_t(id)] = std::move(title);
+    scheduleRefresh();
+}
+
 void CommandController::registerToggle(CommandId id, std::function<void(bool)> set, std::function<bool()> checked,
                                        std::function<bool()> enabled)
 {
@@ -275,8 +281,10 @@ void CommandController::refresh()
         const bool enabled = ready && CommandRules::isEnabled(id, m_state) && (!handler.enabled || handler.enabled());
         action->setEnabled(enabled);
         action->setVisible(CommandRules::isVisible(id, m_state));
-        // A title that did not change keeps its accelerator.
-        const QString title = CommandRules::title(id, m_state);
+        // A title that did not change keeps its accelerator. A command may
+        // name itself ("Undo Replace in Project").
+        const QString named = m_titles[index] ? m_titles[index]() : QString();
+        const QString title = named.isEmpty() ? CommandRules::title(id, m_state) : named;
         if (MenuAccelerators::plainTitle(action->text()) != title)
             action->setText(CommandTable::menuText(title));
         // An item whose feature is missing shows no state either.

@@ -72,6 +72,9 @@ public:
     void registerToggle(CommandId id, std::function<void(bool)> set, std::function<bool()> checked,
                         std::function<bool()> enabled = {});
     void unregisterHandler(CommandId id);
+    // A title the feature names at each refresh ("Undo Replace in
+    // Project"); an empty one leaves the command's own.
+    void registerTitle(CommandId id, std::function<QString()> title);
     bool hasHandler(CommandId id) const;
     // Fills a submenu each time it opens; its entries come before the
     // submenu's fixed items.
@@ -134,6 +137,7 @@ private:
     std::array<QAction *, commandCount> m_actions{};
     std::array<QMenu *, commandCount> m_submenus{};
     std::array<Handler, commandCount> m_handlers{};
+    std::array<std::function<QString()>, commandCount> m_titles{};
     std::array<std::function<QList<DynamicItem>()>, commandCount> m_dynamic{};
     std::array<QList<QAction *>, commandCount> m_dynamicActions{};
     QList<QMenu *> m_topMenus;

@@ -115,6 +115,16 @@ void registerUndo(CommandController &commands, CommandId id, QMainWindow *window
                 return true;
             return weakStack && (undo ? weakStack->canUndo() : weakStack->canRedo());
         });
+    // The item names what the stack would undo ("Undo Replace in Project"),
+    // unless a text field takes the key.
+    commands.registerTitle(id, [textTarget, weakStack, undo]() -> QString {
+        if (textTarget() || !weakStack)
+            return QString();
+        const QString name = undo ? weakStack->undoText() : weakStack->redoText();
+        if (name.isEmpty() || !(undo ? weakStack->canUndo() : weakStack->canRedo()))
+            return QString();
+        return (undo ? QStringLiteral("Undo ") : QStringLiteral("Redo ")) + name;
+    });
     if (stack) {
         QPointer<CommandController> controller(&commands);
         const auto refresh = [controller] {
@@ -123,6 +133,8 @@ void registerUndo(CommandController &commands, CommandId id, QMainWindow *window
         };
         QObject::connect(stack, &QUndoStack::canUndoChanged, &commands, refresh);
         QObject::connect(stack, &QUndoStack::canRedoChanged, &commands, refresh);
+        QObject::connect(stack, &QUndoStack::undoTextChanged, &commands, refresh);
+        QObject::connect(stack, &QUndoStack::redoTextChanged, &commands, refresh);
     }
 }
 

@@ -72,6 +72,7 @@ TargetsPopover *EditorBars::showTargets()
 void EditorBars::showDocument(const std::optional<BinderItem> &item)
 {
     m_counted.clear();
+    m_statusBar->forgetTrackedChanges();
     if (item && !item->isFolder && !item->isResource)
         m_counted.append(item->id);
     m_formatBarAllowed = item && FormatBarPlacements::showsFor(*item);
@@ -84,6 +85,7 @@ void EditorBars::showDocument(const std::optional<BinderItem> &item)
 void EditorBars::showDocuments(const QList<BinderItem> &items)
 {
     m_counted.clear();
+    m_statusBar->forgetTrackedChanges();
     m_formatBarAllowed = false;
     for (const BinderItem &item : items) {
         if (item.isFolder || item.isResource)

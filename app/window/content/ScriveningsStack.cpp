@@ -2,24 +2,45 @@
 
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/DocumentViews.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/binder/BinderRowPreview.h"
+#include "app/model/core/NotificationBus.h"
+#include "app/model/project/ProjectDocuments.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/window/state/EditorConfiguration.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velto {
 
 namespace {
+
+// Built ahead of the screen (above and below), in screens; and how far away
+// a built section may be before it goes.
+constexpr int aheadScreens = 1;
+constexpr int keptScreens = 3;
+// A document's length when only its word count is known, or nothing.
+constexpr double unitsPerWord = 6.0;
+constexpr qint64 unknownUnits = 2000;
+// Until a section was measured: about 70 characters to a line of 22 pixels,
+// with room between paragraphs.
+constexpr double guessedPixelsPerUnit = 0.36;
+// What a section coming into view may spend laying out its text at once.
+constexpr int sectionLayoutBudgetMs = 20;
 
 QString stackSectionTitle(const BinderItem &item)
 {
@@ -31,20 +52,38 @@ bool stackSectionOffersOpenAlone(const BinderItem &item)
     return !item.isFolder && !item.isResource && !item.children.isEmpty();
 }
 
+EditorInputs stackEditorInputs(Preferences &prefs, ProjectModel &model, const BinderItem &item)
+{
+    EditorInputs inputs = EditorConfiguration::build(prefs, model, item);
+    inputs.fitsContent = true;
+    return inputs;
+}
+
 } // namespace
 
 ScriveningsStack::ScriveningsStack(ProjectModel &model, Preferences &prefs, QWidget *parent)
-    : QScrollArea(parent), m_model(model), m_prefs(prefs), m_content(new QWidget)
+    : QAbstractScrollArea(parent), m_model(model), m_prefs(prefs)
 {
-    setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto *layout = new QVBoxLayout(m_content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addStretch(1);
-    setWidget(m_content);
+    verticalScrollBar()->setSingleStep(24);
+    // Below a short stack the window shows, as it would under a column.
+    viewport()->setBackgroundRole(QPalette::NoRole);
+    // A section that is not built yet shows the text it will show once it
+    // is: a reveal scrolls there, builds it and asks again.
+    connect(&NotificationBus::instance(), &NotificationBus::revealInEditor, this, [this](const QVariant &object) {
+        const QVariantMap request = object.toMap();
+        const QUuid id(request.value(QStringLiteral("doc")).toString());
+        const int index = indexOf(id);
+        if (index < 0 || m_entries.at(index).section.widget || !isVisible())
+            return;
+        if (!revealDocument(id))
+            return;
+        QTimer::singleShot(0, this, [object] {
+            NotificationBus::instance().post(NotificationBus::Name::RevealInEditor, object);
+        });
+    });
 }
 
 ScriveningsStack::~ScriveningsStack()
@@ -55,71 +94,127 @@ ScriveningsStack::~ScriveningsStack()
 QList<QUuid> ScriveningsStack::documents() const
 {
     QList<QUuid> ids;
-    ids.reserve(m_sections.size());
-    for (const Section &section : m_sections)
-        ids.append(section.id);
+    ids.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        ids.append(entry.item.id);
     return ids;
 }
 
-const ScriveningsStack::Section *ScriveningsStack::section(const QUuid &id) const
+int ScriveningsStack::indexOf(const QUuid &id) const
 {
-    for (const Section &section : m_sections) {
-        if (section.id == id)
-            return &section;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).item.id == id)
+            return int(i);
     }
-    return nullptr;
+    return -1;
+}
+
+int ScriveningsStack::indexOfWidget(const QObject *widget) const
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).section.widget == widget)
+            return int(i);
+    }
+    return -1;
 }
 
 MarkdownEditor *ScriveningsStack::editorFor(const QUuid &id) const
 {
-    const Section *found = section(id);
-    return found ? found->editor : nullptr;
+    const int index = indexOf(id);
+    return index < 0 ? nullptr : m_entries.at(index).section.editor;
 }
 
 QString ScriveningsStack::titleFor(const QUuid &id) const
 {
-    const Section *found = section(id);
-    return found ? found->title->text() : QString();
+    const int index = indexOf(id);
+    return index < 0 ? QString() : stackSectionTitle(m_entries.at(index).item);
 }
 
 QToolButton *ScriveningsStack::openAloneButtonFor(const QUuid &id) const
 {
-    const Section *found = section(id);
-    return found ? found->openAlone : nullptr;
+    const int index = indexOf(id);
+    return index < 0 ? nullptr : m_entries.at(index).section.openAlone;
+}
+
+int ScriveningsStack::builtSections() const
+{
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+                             [](const Entry &entry) { return entry.section.widget != nullptr; }));
+}
+
+int ScriveningsStack::sectionWidth() const
+{
+    return viewport()->width();
+}
+
+int ScriveningsStack::estimateFor(const Entry &entry) const
+{
+    const int fixed = m_fixedPart > 0 ? m_fixedPart : fontMetrics().height() + 17;
+    double perUnit = m_measuredUnits > 0 ? m_measuredPixels / m_measuredUnits : guessedPixelsPerUnit;
+    // Learned at another width: a narrower column takes more lines.
+    if (m_estimateWidth > 0 && sectionWidth() > 0 && sectionWidth() != m_estimateWidth)
+        perUnit *= double(m_estimateWidth) / double(sectionWidth());
+    return ScriveningsGeometry::estimate(entry.characters, fixed, perUnit);
+}
+
+void ScriveningsStack::reestimate()
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (!m_geometry.isMeasured(int(i)))
+            m_geometry.setEstimate(int(i), estimateFor(m_entries.at(i)));
+    }
 }
 
 void ScriveningsStack::showDocuments(const QList<BinderItem> &items)
 {
-    QList<QUuid> ids;
-    ids.reserve(items.size());
-    for (const BinderItem &item : items)
-        ids.append(item.id);
-    if (ids == documents()) {
+    bool same = items.size() == m_entries.size();
+    for (qsizetype i = 0; same && i < items.size(); ++i)
+        same = items.at(i).id == m_entries.at(i).item.id;
+    if (same) {
         // The same documents: titles and buttons follow the binder.
-        for (qsizetype i = 0; i < items.size(); ++i)
-            refreshSection(m_sections[i], items.at(i));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            m_entries[i].item = items.at(i);
+            if (m_entries.at(i).section.widget)
+                refreshSection(m_entries[i].section, items.at(i));
+        }
         return;
     }
     clear();
-    auto *layout = static_cast<QVBoxLayout *>(m_content->layout());
+    // Only what is already known: no file is read for a section not shown.
+    m_entries.reserve(items.size());
+    QList<int> estimates;
+    estimates.reserve(items.size());
     for (const BinderItem &item : items) {
-        Section made = makeSection(item, m_sections.isEmpty());
-        // Before the trailing stretch, which keeps short stacks at the top.
-        layout->insertWidget(layout->count() - 1, made.widget);
-        m_sections.append(made);
+        Entry entry;
+        entry.item = item;
+        if (const std::optional<QString> open = m_model.documents().text(item.id))
+            entry.characters = open->size();
+        else if (const std::optional<int> words = m_model.cachedWordCount(item.id))
+            entry.characters = qint64(*words * unitsPerWord);
+        else
+            entry.characters = unknownUnits;
+        estimates.append(estimateFor(entry));
+        m_entries.append(std::move(entry));
     }
+    m_geometry.reset(estimates);
+    m_adjusting = true;
+    updateScrollRange();
     verticalScrollBar()->setValue(0);
+    m_adjusting = false;
+    updateSections();
 }
 
-ScriveningsStack::Section ScriveningsStack::makeSection(const BinderItem &item, bool first)
+void ScriveningsStack::build(int index)
 {
+    Entry &entry = m_entries[index];
+    const BinderItem &item = entry.item;
     Section section;
     section.id = item.id;
-    section.widget = new QWidget(m_content);
+    section.widget = new QWidget(viewport());
     auto *column = new QVBoxLayout(section.widget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (!first) {
+    if (index > 0) {
         auto *separator = new QFrame(section.widget);
         separator->setFrameShape(QFrame::NoFrame);
         separator->setFixedHeight(1);
@@ -156,11 +251,10 @@ ScriveningsStack::Section ScriveningsStack::makeSection(const BinderItem &item, 
     row->addWidget(section.openAlone);
     column->addWidget(header);
 
-    // The document opens now, on the selection change, never while laying out.
+    // The document opens now, as its section comes into view, never while
+    // laying out or painting.
     m_model.documents().openDocumentText(item.id, m_model.fileURL(item));
-    EditorInputs inputs = EditorConfiguration::build(m_prefs, m_model, item);
-    inputs.fitsContent = true;
-    section.editor = new MarkdownEditor(inputs, section.widget);
+    section.editor = new MarkdownEditor(stackEditorInputs(m_prefs, m_model, item), section.widget);
     DocumentViews::of(m_model).attach(*section.editor);
     section.editor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     CitationTextView *text = section.editor->textView();
@@ -172,11 +266,56 @@ ScriveningsStack::Section ScriveningsStack::makeSection(const BinderItem &item, 
                 if (QWidget *host = text->parentWidget())
                     host->updateGeometry();
             });
+    // The caret stays on screen as the writer types or moves it.
+    QPointer<MarkdownEditor> guard(section.editor);
+    connect(text, &QTextEdit::cursorPositionChanged, this, [this, guard] {
+        QTimer::singleShot(0, this, [this, guard] {
+            if (guard)
+                revealCaret(guard);
+        });
+    });
     section.editor->setAttribute(Qt::WA_Hover);
     section.editor->installEventFilter(this);
     column->addWidget(section.editor);
     refreshSection(section, item);
-    return section;
+    entry.section = section;
+    entry.characters = text->editorText().size();
+
+    section.widget->setGeometry(0, m_geometry.top(index) - verticalScrollBar()->value(), sectionWidth(),
+                                m_geometry.height(index));
+    section.widget->show();
+    section.widget->installEventFilter(this);
+    // Laid out at its width now, so that its first height is its own, not
+    // an estimate; a long text finishes on idle and is measured again.
+    section.widget->layout()->activate();
+    text->editorLayout()->layoutPendingBlocks(sectionLayoutBudgetMs);
+    measure(index);
+}
+
+void ScriveningsStack::measure(int index)
+{
+    Entry &entry = m_entries[index];
+    QWidget *widget = entry.section.widget;
+    if (!widget)
+        return;
+    const int width = sectionWidth();
+    if (widget->width() != width)
+        widget->resize(width, widget->height());
+    const int height = widget->sizeHint().height();
+    const int fixed = height - entry.section.editor->sizeHint().height();
+    if (!m_geometry.isMeasured(index)) {
+        // What this section teaches about the others' heights.
+        if (index > 0)
+            m_fixedPart = fixed;
+        if (m_estimateWidth != width) {
+            m_estimateWidth = width;
+            m_measuredUnits = 0;
+            m_measuredPixels = 0;
+        }
+        m_measuredUnits += double(std::max<qint64>(entry.characters, 1));
+        m_measuredPixels += double(std::max(height - fixed, 0));
+    }
+    m_geometry.setMeasured(index, height);
 }
 
 void ScriveningsStack::refreshSection(Section &section, const BinderItem &item)
@@ -185,51 +324,261 @@ void ScriveningsStack::refreshSection(Section &section, const BinderItem &item)
     section.openAlone->setVisible(stackSectionOffersOpenAlone(item));
 }
 
+bool ScriveningsStack::mayRelease(const Entry &entry) const
+{
+    const Section &section = entry.section;
+    if (!section.widget)
+        return false;
+    if (section.widget->isAncestorOf(QApplication::focusWidget()))
+        return false;
+    CitationTextView *text = section.editor->textView();
+    // Its edits stay undoable, and a composition is never cut short.
+    return !text->document()->isUndoAvailable() && !text->document()->isRedoAvailable() && !text->hasMarkedText();
+}
+
+void ScriveningsStack::release(int index)
+{
+    Section &section = m_entries[index].section;
+    section.editor->dismantle();
+    section.widget->removeEventFilter(this);
+    section.widget->hide();
+    section.widget->deleteLater();
+    section = Section{};
+    // Its last height stays the guess for it.
+    m_geometry.forgetMeasure(index);
+}
+
+void ScriveningsStack::updateScrollRange()
+{
+    const int page = viewport()->height();
+    QScrollBar *bar = verticalScrollBar();
+    bar->setPageStep(std::max(page, 1));
+    bar->setRange(0, std::max(0, m_geometry.total() - page));
+}
+
+void ScriveningsStack::placeSections()
+{
+    const int scroll = verticalScrollBar()->value();
+    const int width = sectionWidth();
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        QWidget *widget = m_entries.at(i).section.widget;
+        if (!widget)
+            continue;
+        const QRect wanted(0, m_geometry.top(int(i)) - scroll, width, m_geometry.height(int(i)));
+        if (widget->geometry() != wanted)
+            widget->setGeometry(wanted);
+    }
+}
+
+void ScriveningsStack::relayout()
+{
+    m_adjusting = true;
+    updateScrollRange();
+    verticalScrollBar()->setValue(m_geometry.anchoredPosition(viewport()->height()));
+    m_adjusting = false;
+    placeSections();
+}
+
+void ScriveningsStack::updateSections()
+{
+    if (!isVisible() || m_entries.isEmpty() || viewport()->height() <= 0)
+        return;
+    const int page = viewport()->height();
+    // Each section built may change the heights, and with them what the
+    // screen meets: build until it is all there.
+    for (int round = 0; round < 64; ++round) {
+        const int scroll = verticalScrollBar()->value();
+        const auto [first, last] = m_geometry.sectionsMeeting(scroll, scroll + page);
+        int missing = -1;
+        for (int i = first; i <= last && missing < 0; ++i) {
+            if (!m_entries.at(i).section.widget)
+                missing = i;
+        }
+        if (missing < 0)
+            break;
+        build(missing);
+        relayout();
+    }
+    const int scroll = verticalScrollBar()->value();
+    const auto [keepFirst, keepLast] =
+        m_geometry.sectionsMeeting(scroll - keptScreens * page, scroll + page + keptScreens * page);
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if ((i < keepFirst || i > keepLast) && mayRelease(m_entries.at(i)))
+            release(int(i));
+    }
+    if (!m_aheadQueued) {
+        m_aheadQueued = true;
+        // After the events waiting now (the next keys, the next scroll step).
+        QTimer::singleShot(0, this, [this] {
+            m_aheadQueued = false;
+            buildAhead();
+        });
+    }
+}
+
+void ScriveningsStack::buildAhead()
+{
+    if (!isVisible() || m_entries.isEmpty())
+        return;
+    const int page = viewport()->height();
+    const int scroll = verticalScrollBar()->value();
+    const auto [first, last] =
+        m_geometry.sectionsMeeting(scroll - aheadScreens * page, scroll + page + aheadScreens * page);
+    // One section a turn, nearest the screen first (below before above).
+    const int below = m_geometry.indexAt(scroll + page - 1);
+    for (int distance = 0; distance <= std::max(last - below, below - first); ++distance) {
+        for (const int i : {below + distance, below - distance - 1}) {
+            if (i < first || i > last || m_entries.at(i).section.widget)
+                continue;
+            build(i);
+            relayout();
+            if (!m_aheadQueued) {
+                m_aheadQueued = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_aheadQueued = false;
+                    buildAhead();
+                });
+            }
+            return;
+        }
+    }
+}
+
+void ScriveningsStack::scrollContentsBy(int, int)
+{
+    if (m_adjusting)
+        return;
+    m_geometry.anchorAt(verticalScrollBar()->value());
+    placeSections();
+    updateSections();
+}
+
+void ScriveningsStack::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (m_entries.isEmpty())
+        return;
+    reestimate();
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        measure(int(i));
+    relayout();
+    updateSections();
+}
+
+void ScriveningsStack::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    updateSections();
+}
+
 bool ScriveningsStack::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::HoverEnter || type == QEvent::HoverMove || type == QEvent::HoverLeave) {
-        for (const Section &section : std::as_const(m_sections)) {
-            if (watched == section.editor) {
+        for (const Entry &entry : std::as_const(m_entries)) {
+            if (watched == entry.section.editor) {
                 m_model.endQuietTyping();
                 break;
             }
         }
+    } else if (type == QEvent::LayoutRequest) {
+        // Before the section lays itself out: its new height first, so its
+        // editor is never squeezed into the old one.
+        const int index = indexOfWidget(watched);
+        if (index >= 0) {
+            const int before = m_geometry.height(index);
+            measure(index);
+            if (m_geometry.height(index) != before)
+                relayout();
+        }
     }
-    return QScrollArea::eventFilter(watched, event);
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void ScriveningsStack::revealCaret(MarkdownEditor *editor)
+{
+    CitationTextView *text = editor->textView();
+    if (!text->hasFocus() || !viewport()->isAncestorOf(text))
+        return;
+    const QRect caret = text->cursorRect();
+    const QPoint top = text->viewport()->mapTo(viewport(), caret.topLeft());
+    const int page = viewport()->height();
+    constexpr int margin = 24;
+    QScrollBar *bar = verticalScrollBar();
+    if (top.y() < 0)
+        bar->setValue(bar->value() + top.y() - margin);
+    else if (top.y() + caret.height() > page)
+        bar->setValue(bar->value() + top.y() + caret.height() - page + margin);
+}
+
+MarkdownEditor *ScriveningsStack::revealDocument(const QUuid &id)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return nullptr;
+    verticalScrollBar()->setValue(m_geometry.top(index));
+    if (!m_entries.at(index).section.widget) {
+        if (!isVisible())
+            return nullptr;
+        m_geometry.anchorAt(m_geometry.top(index));
+        build(index);
+        relayout();
+        updateSections();
+    }
+    return m_entries.at(index).section.editor;
 }
 
 void ScriveningsStack::clear()
 {
-    for (Section &section : m_sections) {
+    for (Entry &entry : m_entries) {
+        Section &section = entry.section;
+        if (!section.widget)
+            continue;
         section.editor->dismantle();
+        section.widget->removeEventFilter(this);
         section.widget->hide();
         section.widget->deleteLater();
+        section = Section{};
     }
-    m_sections.clear();
+    m_entries.clear();
+    m_geometry.reset({});
+    m_adjusting = true;
+    updateScrollRange();
+    m_adjusting = false;
 }
 
 void ScriveningsStack::applySettings()
 {
-    for (Section &section : m_sections) {
-        if (const std::optional<BinderItem> item = m_model.itemWithID(section.id)) {
-            EditorInputs inputs = EditorConfiguration::build(m_prefs, m_model, *item);
-            inputs.fitsContent = true;
-            section.editor->applyInputs(inputs);
+    bool built = false;
+    for (Entry &entry : m_entries) {
+        if (!entry.section.widget)
+            continue;
+        if (const std::optional<BinderItem> item = m_model.itemWithID(entry.item.id)) {
+            entry.section.editor->applyInputs(stackEditorInputs(m_prefs, m_model, *item));
+            built = true;
         }
     }
+    if (!built)
+        return;
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        measure(int(i));
+    relayout();
 }
 
 void ScriveningsStack::syncTexts()
 {
-    for (Section &section : m_sections)
-        section.editor->syncText();
+    for (Entry &entry : m_entries) {
+        if (entry.section.editor)
+            entry.section.editor->syncText();
+    }
 }
 
 void ScriveningsStack::dismantle()
 {
-    for (Section &section : m_sections)
-        section.editor->dismantle();
+    for (Entry &entry : m_entries) {
+        if (entry.section.editor)
+            entry.section.editor->dismantle();
+    }
 }
 
 } // namespace velto

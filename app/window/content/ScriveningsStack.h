@@ -1,9 +1,10 @@
 #pragma once
 
 #include "VeltoCore/model/BinderItem.h"
+#include "app/window/state/ScriveningsGeometry.h"
 
+#include <QAbstractScrollArea>
 #include <QList>
-#include <QScrollArea>
 #include <QUuid>
 
 class QLabel;
@@ -17,15 +18,21 @@ class ProjectModel;
 
 // The documents edited together, one section each under a header with its
 // title: a vertical scroll through editors that each take the height of
-// their text. Sections are made only when the list of documents changes;
-// a keystroke, a rename or a setting reuses them.
-class ScriveningsStack final : public QScrollArea {
+// their text. Like a long list view it builds only what is on screen: a
+// section is made when it scrolls into view (and a little ahead of it) and
+// goes again once it is far away, unless the writer is in it or it holds
+// edits to undo. Sections not built take the height their text is likely
+// to need, and the place the writer looks at stays put when a guess turns
+// out wrong. While the stack is hidden (a corkboard of the same folder)
+// nothing is built at all. A keystroke, a rename or a setting reuses the
+// sections there are.
+class ScriveningsStack final : public QAbstractScrollArea {
     Q_OBJECT
 public:
     ScriveningsStack(ProjectModel &model, Preferences &prefs, QWidget *parent = nullptr);
     ~ScriveningsStack() override;
 
-    // Shows `items` (opening their documents when the list changed).
+    // Shows `items` (a new list starts at its top).
     void showDocuments(const QList<BinderItem> &items);
     // Rests: every editor writes its last keystrokes and the sections go.
     void clear();
@@ -34,17 +41,26 @@ public:
     void dismantle();
 
     QList<QUuid> documents() const;
+    // The section's editor while it is built, else none.
     MarkdownEditor *editorFor(const QUuid &id) const;
+    // Scrolls the document's section to the top and builds it.
+    MarkdownEditor *revealDocument(const QUuid &id);
     QString titleFor(const QUuid &id) const;
     QToolButton *openAloneButtonFor(const QUuid &id) const;
+    // How many sections are built now (benchmarks, tests).
+    int builtSections() const;
+    const ScriveningsGeometry &geometryOfSections() const { return m_geometry; }
 
 signals:
     void openAloneRequested(const QUuid &id);
 
 protected:
     // The pointer over a section's editor ends quiet typing, as over the
-    // single editor.
+    // single editor; a section whose text grew or shrank is measured again.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Section {
@@ -54,14 +70,43 @@ private:
         QToolButton *openAlone = nullptr;
         MarkdownEditor *editor = nullptr;
     };
-    Section makeSection(const BinderItem &item, bool first);
+    struct Entry {
+        BinderItem item;
+        qint64 characters = 0;
+        Section section; // widget null while not built
+    };
+
+    void build(int index);
+    void release(int index);
+    bool mayRelease(const Entry &entry) const;
     void refreshSection(Section &section, const BinderItem &item);
-    const Section *section(const QUuid &id) const;
+    // Builds what the screen shows now and schedules what lies just beyond.
+    void updateSections();
+    void buildAhead();
+    // Measures the built sections and puts them in place; keeps the anchor.
+    void relayout();
+    void placeSections();
+    void updateScrollRange();
+    void measure(int index);
+    void revealCaret(MarkdownEditor *editor);
+    int indexOf(const QUuid &id) const;
+    int indexOfWidget(const QObject *widget) const;
+    int estimateFor(const Entry &entry) const;
+    void reestimate();
+    int sectionWidth() const;
 
     ProjectModel &m_model;
     Preferences &m_prefs;
-    QWidget *m_content;
-    QList<Section> m_sections;
+    QList<Entry> m_entries;
+    ScriveningsGeometry m_geometry;
+    // What a section takes besides its text, and the pixels per unit of
+    // text, learned from the sections measured.
+    int m_fixedPart = 0;
+    double m_measuredUnits = 0;
+    double m_measuredPixels = 0;
+    int m_estimateWidth = 0;
+    bool m_adjusting = false;
+    bool m_aheadQueued = false;
 };
 
 } // namespace velto

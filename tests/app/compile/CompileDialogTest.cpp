@@ -235,7 +235,8 @@ TEST_F(CompileDialogTest, OutputOptionsShowWhatApplies)
     EXPECT_FALSE(output->alsoIncludeRow()->isVisible());
     prefs.setBool(QLatin1String(K::submissionBundle), true);
     EXPECT_TRUE(output->alsoIncludeRow()->isVisible());
-    EXPECT_TRUE(output->commentsRow()->isVisible()) << "the project has a comment";
+    // Learnt from the documents on a worker once the sheet appeared.
+    EXPECT_TRUE(waitFor([&] { return output->commentsRow()->isVisible(); })) << "the project has a comment";
     prefs.setString(QLatin1String(K::comments), QStringLiteral("none"));
     EXPECT_FALSE(output->commentsHelp()->isVisible());
     prefs.setString(QLatin1String(K::comments), QStringLiteral("both"));

@@ -184,12 +184,6 @@ TEST(BufferBridgeTest, KnownEndsPublishWhatComparingTheWholeTextPublishes)
             if (exact == plain) {
                 ASSERT_EQ(published, after) << "seed " << seed << " step " << step;
             }
-            ASSERT_EQ(told.lastEdit().has_value(), alone.lastEdit().has_value());
-            if (told.lastEdit()) {
-                EXPECT_EQ(told.lastEdit()->start, alone.lastEdit()->start);
-                EXPECT_EQ(told.lastEdit()->removed, alone.lastEdit()->removed);
-                EXPECT_EQ(told.lastEdit()->inserted, alone.lastEdit()->inserted);
-            }
             for (qint64 p = 0; p <= after.size(); p += 7)
                 ASSERT_EQ(told.exactOffset(p), alone.exactOffset(p));
             // The ends it tells of the exact texts name them and agree.

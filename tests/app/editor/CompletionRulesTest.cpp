@@ -89,6 +89,12 @@ TEST(CompletionRulesTest, AutomaticOpeningAndReturnCompletion)
     EXPECT_TRUE(opensAutomatically("#d", 2, s));
     EXPECT_TRUE(opensAutomatically("[[", 2, s));
     EXPECT_FALSE(opensAutomatically("@", 1, Sources{}));
+    // Every word that may open the list is known without the lists, and
+    // plain prose asks for none of them.
+    for (const auto &[text, caret] : {std::pair{"@", 1}, {"#d", 2}, {"[[", 2}, {"see @smi", 8}})
+        EXPECT_TRUE(mayComplete(QString::fromLatin1(text), caret)) << text;
+    for (const auto &[text, caret] : {std::pair{"The tide", 8}, {"", 0}, {"a @b c", 6}})
+        EXPECT_FALSE(mayComplete(QString::fromLatin1(text), caret)) << text;
 
     const auto best = bestCitation("see @smi", 8, s);
     ASSERT_TRUE(best);

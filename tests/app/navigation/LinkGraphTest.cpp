@@ -1,3 +1,4 @@
+#include "app/navigation/graph/GraphLabels.h"
 #include "app/navigation/graph/GraphPhysics.h"
 #include "app/navigation/graph/LinkGraph.h"
 
@@ -5,6 +6,7 @@
 #include "tests/QStringPrinting.h"
 
 #include <QCoreApplication>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace link_graph_test {
@@ -169,6 +171,30 @@ TEST(LinkGraphTest, LegendAndColours)
     EXPECT_TRUE(LinkGraph::legend(graph, true).isEmpty()); // fewer than two
     EXPECT_EQ(LinkGraph::tagColor(u"Sea"_qs), LinkGraph::tagColor(u"sea"_qs));
     EXPECT_NEAR(LinkGraph::tagColor(QString()).hueF(), 341.0 / 360.0, 0.01);
+}
+
+TEST(LinkGraphTest, LabelsGoToTheImportantNodesWhereTheyFit)
+{
+    LinkGraph::Graph graph;
+    for (const auto &[title, isTag, degree] : {std::tuple{"quiet", false, 1}, {"hub", false, 9}, {"#tag", true, 2},
+                                               {"middle", false, 4}, {"also", false, 4}})
+        graph.nodes.append({QUuid::createUuid(), QString::fromLatin1(title), isTag, std::nullopt, degree});
+    // Tags first, then by links, ties in binder order.
+    EXPECT_EQ(GraphLabels::importanceOrder(graph), (QList<int>{2, 1, 3, 4, 0}));
+
+    using C = GraphLabels::Candidate;
+    const QList<C> ordered{{1, QRectF(0, 0, 50, 10)}, {3, QRectF(40, 5, 50, 10)}, {4, QRectF(0, 30, 50, 10)},
+                           {0, QRectF(55, 0, 30, 10)}, {2, QRectF(0, 200, 50, 10)}};
+    const auto nodes = [](const QList<C> &kept) {
+        QList<int> list;
+        for (const C &candidate : kept)
+            list.append(candidate.node);
+        return list;
+    };
+    // The second overlaps the first; with a gap of 6 the fourth is too close.
+    EXPECT_EQ(nodes(GraphLabels::place(ordered, 0, 100)), (QList<int>{1, 4, 0, 2}));
+    EXPECT_EQ(nodes(GraphLabels::place(ordered, 6, 100)), (QList<int>{1, 4, 2}));
+    EXPECT_EQ(nodes(GraphLabels::place(ordered, 0, 2)), (QList<int>{1, 4}));
 }
 
 } // namespace link_graph_test

@@ -2,7 +2,11 @@
 
 #include "tests/QStringPrinting.h"
 
+#include "VeltoCore/foundation/Regex.h"
+
+#include <QTextBoundaryFinder>
 #include <QTimeZone>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // A namespace of its own: the tests of a folder share one unity build.
@@ -152,15 +156,18 @@ TEST(ManuscriptAuditTest, HeadingsAndSections)
         source(u"Four"_qs, u"### B\nText.\n# A\n\n## B\nText.\n"_qs),
         source(u"Five"_qs, u"# A\n```\n# not a heading\n```\n# C\nText.\n    ## Indented\n#Title\n"_qs),
         source(u"Six"_qs, u"# A\r\n\r\n## B\r\nText.\r\n"_qs),
+        // A title's text is in its parts; a part with none before the next
+        // part (or the next title) is empty.
+        source(u"Seven"_qs, u"# Title\n## Part\n## Next\nText.\n# Other\n## Last\n# End\n"_qs),
     };
     EXPECT_EQ(describe(checkHeadings(sources)),
               (QStringList{
                   u"Heading level skipped|B|One|Jumps from level 1 to 3 \u2014 level 2 is missing."_qs,
-                  u"Section with no text|A|Two|\u201CA\u201D has a heading and no text under it."_qs,
                   u"Heading level skipped|B|Two|Jumps from level 1 to 4 \u2014 level 2 is missing."_qs,
                   u"Section with no text|Ends|Three|\u201CEnds\u201D has a heading and no text under it."_qs,
-                  u"Section with no text|A|Four|\u201CA\u201D has a heading and no text under it."_qs,
-                  u"Section with no text|A|Six|\u201CA\u201D has a heading and no text under it."_qs,
+                  u"Section with no text|Part|Seven|\u201CPart\u201D has a heading and no text under it."_qs,
+                  u"Section with no text|Last|Seven|\u201CLast\u201D has a heading and no text under it."_qs,
+                  u"Section with no text|End|Seven|\u201CEnd\u201D has a heading and no text under it."_qs,
               }));
 }
 
@@ -234,6 +241,211 @@ TEST(ManuscriptAuditTest, TermsSpelledSeveralWays)
     ASSERT_EQ(capped.size(), 40);
     for (const AuditFinding &finding : capped)
         EXPECT_GT(finding.token.size(), 6); // the shortest (wwww-x / wwwwx) is dropped
+}
+
+
+// The term check as first written, a scan of every user-perceived character
+// and a table lookup with new strings for every word and pair: the fast
+// check must find just what it finds.
+namespace reference_terms {
+
+QStringList charactersOf(const QString &text)
+{
+    QStringList characters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        characters.append(text.sliced(start, finder.position() - start));
+        start = finder.position();
+    }
+    return characters;
+}
+
+qsizetype characterCount(const QString &text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; }))
+        return text.size();
+    return charactersOf(text).size();
+}
+
+QStringList wordsOf(const QString &text)
+{
+    QStringList words;
+    QString word;
+    for (const QString &character : charactersOf(text)) {
+        const char32_t first = character.size() > 1 && character.front().isHighSurrogate()
+                                   ? QChar::surrogateToUcs4(character[0], character[1])
+                                   : character.front().unicode();
+        if (character == u"-"_qs || character == u"\u2019"_qs || character == u"'"_qs || QChar::isLetterOrNumber(first)) {
+            word += character;
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
+}
+
+QString termKey(const QString &entry)
+{
+    QString key;
+    for (const QChar c : entry.toLower()) {
+        const char16_t unit = c.unicode();
+        if (unit == u'-' || unit == u' ' || unit == 0x2010 || unit == 0x2011 || unit == 0x2019 || unit == u'\'')
+            continue;
+        if (unit >= 0x2080 && unit <= 0x2089)
+            key.append(QChar(u'0' + (unit - 0x2080)));
+        else if (unit == 0x2070)
+            key.append(u'0');
+        else if (unit == 0x00B9)
+            key.append(u'1');
+        else if (unit == 0x00B2)
+            key.append(u'2');
+        else if (unit == 0x00B3)
+            key.append(u'3');
+        else
+            key.append(c);
+    }
+    return key;
+}
+
+QString maskedProse(const QString &text)
+{
+    static const Regex code(u"`[^`]*`"_qs);
+    static const Regex math(u"\\$[^$]*\\$"_qs);
+    static const Regex marks(u"[@#]\\{?[A-Za-z][\\w:.-]*"_qs);
+    return marks.replace(math.replace(code.replace(text, u" "_qs), u" "_qs), u" "_qs);
+}
+
+template <typename Value>
+struct Ordered {
+    QHash<QString, qsizetype> index;
+    QList<std::pair<QString, Value>> entries;
+    Value &operator[](const QString &key)
+    {
+        if (const auto found = index.constFind(key); found != index.constEnd())
+            return entries[*found].second;
+        index.insert(key, entries.size());
+        entries.append({key, Value()});
+        return entries.last().second;
+    }
+};
+
+QList<AuditFinding> checkTerms(const QList<Source> &sources)
+{
+    Ordered<Ordered<int>> spellings;
+    Ordered<Ordered<int>> writtenForms;
+    QHash<QString, const Source *> firstPlaces;
+    for (const Source &source : sources) {
+        QStringList entries;
+        for (const QString &word : wordsOf(maskedProse(source.text))) {
+            if (characterCount(word) >= 4)
+                entries.append(word);
+        }
+        const qsizetype words = entries.size();
+        for (qsizetype index = 0; index + 1 < words; ++index)
+            entries.append(entries.at(index) + u' ' + entries.at(index + 1));
+        for (const QString &entry : std::as_const(entries)) {
+            const QString key = termKey(entry);
+            if (characterCount(key) < 4)
+                continue;
+            const QString lowered = entry.toLower();
+            ++spellings[key][lowered];
+            ++writtenForms[key][entry];
+            if (!firstPlaces.contains(lowered))
+                firstPlaces.insert(lowered, &source);
+        }
+    }
+    QList<AuditFinding> findings;
+    for (const auto &[key, counts] : spellings.entries) {
+        QList<std::pair<QString, int>> repeated;
+        for (const auto &[spelling, count] : counts.entries) {
+            if (count > 1)
+                repeated.append({spelling, count});
+        }
+        if (repeated.size() < 2)
+            continue;
+        std::stable_sort(repeated.begin(), repeated.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+        QStringList pieces;
+        QString token;
+        for (const auto &[spelling, count] : std::as_const(repeated)) {
+            QString shown;
+            int shownCount = -1;
+            for (const auto &[written, writtenCount] : writtenForms[key].entries) {
+                if (written.toLower() == spelling && writtenCount > shownCount) {
+                    shown = written;
+                    shownCount = writtenCount;
+                }
+            }
+            if (token.isEmpty())
+                token = shown;
+            pieces.append(QStringLiteral("\u201C%1\u201D \u00D7%2").arg(shown).arg(count));
+        }
+        const Source *first = firstPlaces.value(repeated.first().first);
+        findings.append({Kind::inconsistentTerm, token, first ? std::optional(first->id) : std::nullopt,
+                         first ? first->title : QString(), token,
+                         QStringLiteral("Spelled more than one way: ") + pieces.join(QStringLiteral(", ")) + u'.'});
+    }
+    std::stable_sort(findings.begin(), findings.end(), [](const AuditFinding &a, const AuditFinding &b) {
+        return characterCount(a.token) > characterCount(b.token);
+    });
+    if (findings.size() > 40)
+        findings.resize(40);
+    return findings;
+}
+
+} // namespace reference_terms
+
+TEST(ManuscriptAuditTest, TermsAreFoundAsTheFullScanFindsThemInMixedText)
+{
+    // Words and pieces that reach every rule: case, hyphens and
+    // apostrophes, a dotted capital I, marks, subscripts, other scripts,
+    // code, math, keys and tags.
+    const QStringList pieces{
+        u"data"_qs, u"Data"_qs, u"set"_qs, u"sets"_qs, u"data-set"_qs, u"dataset"_qs, u"Data-Set"_qs, u"DATASET"_qs,
+        u"e-mail"_qs, u"email"_qs, u"writer's"_qs, u"writer\u2019s"_qs, u"writers"_qs, u"\u0130stanbul"_qs,
+        u"istanbul"_qs, u"Istanbul"_qs, u"cafe\u0301s"_qs, u"caf\u00E9s"_qs, u"H\u2082SO\u2084"_qs, u"h2so4"_qs,
+        u"\u6771\u4EAC\u90FD\u5E81"_qs, u"\u0928\u092E\u0938\u094D\u0924\u0947"_qs, u"`data-set`"_qs, u"$x-ray$"_qs,
+        u"x-ray"_qs, u"xray"_qs, u"@data-set"_qs, u"#dataset"_qs, u"@{key:a}"_qs, u"harbour-master"_qs,
+        u"harbourmaster"_qs, u"Harbour master"_qs, u"sea-wall"_qs, u"seawall"_qs, u"sea wall"_qs, u"a"_qs, u"of"_qs,
+        u"the"_qs, u"\u00DFtra\u00DFe"_qs, u"stra\u00DFe"_qs, u"STRASSE"_qs, u"\U0001D400\U0001D401\U0001D402\U0001D403"_qs,
+    };
+    const QStringList joins{u" "_qs, u" "_qs, u" "_qs, u", "_qs, u". "_qs, u"\n"_qs, u"\n\n"_qs, u" -- "_qs};
+    quint32 state = 20240601;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    for (int round = 0; round < 30; ++round) {
+        QList<Source> sources;
+        for (int document = 0; document < 4; ++document) {
+            QString text;
+            for (int word = 0; word < 160; ++word)
+                text += pieces.at(next() % pieces.size()) + joins.at(next() % joins.size());
+            sources.append(source(u"Doc %1"_qs.arg(document), text));
+        }
+        EXPECT_EQ(describe(checkTerms(sources)), describe(reference_terms::checkTerms(sources))) << "round " << round;
+    }
+}
+
+TEST(ManuscriptAuditTest, AStoppedCheckFindsNothing)
+{
+    const QList<Source> sources{source(u"A"_qs, u"datasets datasets data sets data sets"_qs)};
+    CheckProgress stopped;
+    stopped.stop = [] { return true; };
+    EXPECT_TRUE(checkTerms(sources, stopped).isEmpty());
+    EXPECT_TRUE(runAll(sources, {}, {}, stopped).isEmpty());
+    QList<double> told;
+    CheckProgress watched;
+    watched.report = [&told](double fraction) { told.append(fraction); };
+    EXPECT_EQ(runAll(sources, {}, {}, watched).size(), 1);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(std::is_sorted(told.cbegin(), told.cend()));
+    EXPECT_DOUBLE_EQ(told.last(), 1.0);
 }
 
 } // namespace manuscript_audit_test

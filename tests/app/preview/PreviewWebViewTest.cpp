@@ -261,6 +261,21 @@ TEST(PreviewWebViewFallbackTest, WithoutTheEngineTheHtmlShowsInATextBrowser)
     view.setHtml(u"<html><body><h1>Help</h1><script>x()</script></body></html>"_qs);
     ASSERT_NE(view.textBrowser(), nullptr);
     EXPECT_TRUE(view.textBrowser()->toPlainText().contains(u"Help"_qs));
+
+    // A long chapter's page is made into a document on a worker: the
+    // window goes on meanwhile, and the newest page is the one shown.
+    QString chapter = u"<html><body><h1>Chapter</h1>"_qs;
+    for (int i = 0; i < 3000; ++i)
+        chapter += u"<p>The tide came in over the quay, paragraph %1.</p>"_qs.arg(i);
+    const int before = view.loadsFinished();
+    view.setHtml(chapter + u"<p>First version.</p></body></html>"_qs);
+    view.setHtml(chapter + u"<p>Second version.</p></body></html>"_qs);
+    EXPECT_EQ(view.loadsFinished(), before);
+    ASSERT_TRUE(waitFor([&] { return view.loadsFinished() > before; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.loadsFinished(), before + 1);
+    EXPECT_TRUE(view.textBrowser()->toPlainText().contains(u"Second version."_qs));
+    EXPECT_TRUE(view.textBrowser()->toPlainText().contains(u"paragraph 2999."_qs));
 }
 
 } // namespace

@@ -68,9 +68,13 @@ TEST_F(EditorFocusRoutingTest, WithTheBinderFocusedNoTextCommandActs)
 TEST_F(EditorFocusRoutingTest, AStackedSectionTakesTheHeadingAndNoKeyOfAnOffCommandTypes)
 {
     select(sample::manuscript);
+    // The folder written in as a stack (the editor mode, not its corkboard).
+    content()->switchViewMode(GroupViewMode::editor);
+    QCoreApplication::processEvents();
     ScriveningsStack *stack = content()->panes().stack();
     ASSERT_TRUE(content()->panes().showsStack());
-    MarkdownEditor *section = stack->editorFor(sample::lighthouse);
+    // A stack builds the sections on screen: this one once scrolled to.
+    MarkdownEditor *section = stack->revealDocument(sample::lighthouse);
     ASSERT_NE(section, nullptr);
     focus(section->textView());
     const int body = int(textOf(section).indexOf(QStringLiteral("The lighthouse had")));

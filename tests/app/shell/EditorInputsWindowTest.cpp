@@ -251,10 +251,17 @@ TEST_F(EditorInputsWindowTest, SuggestingReachesEveryOpenEditorAtOnce)
     ASSERT_TRUE(commands->trigger(CommandId::Suggesting));
     ASSERT_FALSE(model().isTrackingChanges());
     model().setSplitDocID(std::nullopt);
+    // A stack builds the sections a writer sees: the window is shown.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
     model().selectItem(model().root().children.first().id);
+    content->switchViewMode(GroupViewMode::editor);
     ASSERT_TRUE(content->panes().showsStack());
     ASSERT_TRUE(commands->trigger(CommandId::Suggesting));
-    typeAtEnd(*content->panes().stack()->editorFor(lighthouseID)->textView(), QStringLiteral(" Fog."));
+    MarkdownEditor *section = content->panes().stack()->revealDocument(lighthouseID);
+    ASSERT_NE(section, nullptr);
+    typeAtEnd(*section->textView(), QStringLiteral(" Fog."));
     EXPECT_TRUE(tracked(lighthouseID, QStringLiteral("Fog.")));
 }
 
@@ -335,7 +342,8 @@ TEST_F(EditorInputsWindowTest, GoToListsTheBinderTreeAndOpensADocument)
 TEST_F(EditorInputsWindowTest, StatusBarsShowTrackedChangesOpenTheTargetsAndFollowAStack)
 {
     model().selectItem(lettersID);
-    model().setDocumentText(model().documentText(arrivalID) + QStringLiteral(" {++Gulls.++}"), arrivalID);
+    const QString arrival = model().documentText(arrivalID);
+    model().setDocumentText(arrival + QStringLiteral(" {++Gulls.++}"), arrivalID);
     model().selectItem(arrivalID);
     model().editTicker().bump();
     EditorBars &bars = content->panes().bars();
@@ -368,6 +376,17 @@ TEST_F(EditorInputsWindowTest, StatusBarsShowTrackedChangesOpenTheTargetsAndFoll
     EXPECT_GT(sum, 0);
     EXPECT_EQ(stackBars.statusBar()->wordTotal(), sum);
     EXPECT_TRUE(stackBars.statusBar()->showsMarkupMenu());
+
+    // A section's document that is not open is read for its changes on a
+    // worker, not at every look of the bar.
+    model().setDocumentText(arrival, arrivalID);
+    EXPECT_FALSE(stackBars.statusBar()->showsMarkupMenu());
+    ASSERT_FALSE(model().documents().isOpen(lighthouseID));
+    const QString lighthouse = model().fileURL(*model().itemWithID(lighthouseID));
+    ASSERT_TRUE(writeFile(lighthouse, readFile(lighthouse) + "\n{--Fog.--}\n"));
+    model().selectItem(arrivalID);
+    model().selectItem(model().root().children.first().id);
+    EXPECT_TRUE(waitUntil([&] { return stackBars.statusBar()->showsMarkupMenu(); }));
 }
 
 } // namespace

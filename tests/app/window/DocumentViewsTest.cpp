@@ -17,6 +17,7 @@
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/editor/EditorCoordinator.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
 #include "app/window/content/ScriveningsStack.h"
@@ -149,6 +150,37 @@ TEST_F(DocumentViewsTest, TheThirdPaneAndTheSectionsOfAStackFollowToo)
             EXPECT_EQ(text(editor).editorText(), expected);
         EXPECT_EQ(model->documentText(two.id), expected);
     }
+}
+
+TEST_F(DocumentViewsTest, ADocumentWithSuggestionsFollowsEachKeyAsAnEditWithItsMarks)
+{
+    // Suggested changes live in the editors as marks, not as markup: the
+    // other pane still takes each key as an edit (no pass over the whole
+    // text) and keeps the marks where they are.
+    writeFile(QStringLiteral("Draft/one.md"), "Before {++added++} and {--gone--} after.\n");
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    content.toggleSplitEditor();
+    MarkdownEditor *main = content.panes().editor();
+    ASSERT_TRUE(content.panes().splitPane());
+    MarkdownEditor *split = content.panes().splitPane()->editor();
+    ASSERT_EQ(text(split).editorText(), text(main).editorText());
+    const int passes = split->coordinator().fullPassCount();
+
+    const qint64 end = text(main).editorText().indexOf(u"after") + 5;
+    typeAt(main, end, QStringLiteral(" More"));
+    typeAt(main, 0, QStringLiteral("So. "));
+    const QString expected = QStringLiteral("So. Before {++added++} and {--gone--} after More.\n");
+    EXPECT_EQ(model->documentText(one.id), expected);
+    EXPECT_EQ(split->publishedText(), expected);
+    EXPECT_EQ(text(split).editorText(), text(main).editorText());
+    EXPECT_EQ(split->coordinator().fullPassCount(), passes);
+
+    // Each key shown is one edit: undo in the split pane takes back the
+    // last one, in both panes.
+    text(split).undo();
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("So.Before {++added++} and {--gone--} after More.\n"));
+    EXPECT_EQ(main->publishedText(), model->documentText(one.id));
 }
 
 TEST_F(DocumentViewsTest, AChangeMadeElsewhereComesInAsAnEditKeepingCaretSelectionAndUndo)

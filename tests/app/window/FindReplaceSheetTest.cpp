@@ -3,6 +3,7 @@
 #include "tests/app/support/DarkPalette.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include "app/model/replace/ReplaceUndo.h"
 #include "app/navigation/replace/FindReplaceSheet.h"
 #include "app/navigation/replace/ReplaceList.h"
 
@@ -13,6 +14,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QUndoStack>
 
 namespace velto::testing {
 namespace {
@@ -28,7 +30,10 @@ protected:
         writeFile(QStringLiteral("Draft/two.md"), "Harbour lights over the harbour.\n");
         open({folder(QStringLiteral("Draft"), {one, two})});
     }
-    bool settled(FindReplaceSheet &sheet) { return waitUntil([&] { return !sheet.isSearching(); }); }
+    bool settled(FindReplaceSheet &sheet)
+    {
+        return waitUntil([&] { return !sheet.isSearching() && !sheet.isReplacing(); });
+    }
 
     BinderItem one, two;
 };
@@ -65,13 +70,26 @@ TEST_F(FindReplaceSheetTest, FindsChoosesAndReplacesAcrossDocuments)
     }
     EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("2 of 4 selected, in 1 document"));
     EXPECT_EQ(sheet.selectAllButton()->text(), QStringLiteral("Select All"));
+    // The replace runs on a worker: the sheet can stop it meanwhile.
+    QUndoStack undo;
+    ProjectUndo::attach(*model, &undo);
     sheet.replaceButton()->click();
+    EXPECT_TRUE(sheet.isReplacing());
+    EXPECT_TRUE(sheet.stopButton()->isVisibleTo(&sheet));
+    EXPECT_FALSE(sheet.replaceButton()->isEnabled());
+    ASSERT_TRUE(settled(sheet));
+    EXPECT_FALSE(sheet.stopButton()->isVisibleTo(&sheet));
     EXPECT_EQ(model->documentText(one.id), QStringLiteral("The port wall.\nA harbourmaster and the port.\n"));
     EXPECT_EQ(model->documentText(two.id), QStringLiteral("Harbour lights over the harbour.\n"));
-    EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("Replaced 2 occurrences in 1 document."));
-    ASSERT_TRUE(settled(sheet));
     EXPECT_EQ(sheet.matches().size(), 2); // what is still found
     EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("Replaced 2 occurrences in 1 document."));
+    // One step of the window's undo history takes it all back.
+    ASSERT_EQ(undo.count(), 1);
+    EXPECT_EQ(undo.undoText(), QStringLiteral("Replace in Project"));
+    undo.undo();
+    // Its files are put back on a worker.
+    ReplaceUndoCommand::waitForFiles();
+    EXPECT_EQ(model->documentText(one.id), QStringLiteral("The harbour wall.\nA harbourmaster and the Harbour.\n"));
 
     // Emptying the field and pressing Return clears the list.
     sheet.findField()->clear();
@@ -97,8 +115,8 @@ TEST_F(FindReplaceSheetTest, OnlyTheNewestSearchIsShownAndNothingFoundSaysSo)
     // Replacing a text by itself changes nothing.
     sheet.replaceField()->setText(QStringLiteral("lights"));
     sheet.replaceButton()->click();
-    EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("Nothing was changed."));
     ASSERT_TRUE(settled(sheet));
+    EXPECT_EQ(sheet.statusLabel()->text(), QStringLiteral("Nothing was changed."));
 
     sheet.findField()->setText(QStringLiteral("nowhere"));
     sheet.search();

@@ -31,12 +31,15 @@
 #include "app/window/content/ScriveningsStack.h"
 #include "app/window/content/SecondaryEditorPane.h"
 #include "app/window/content/WindowToolbar.h"
+#include "app/window/state/ScriveningsGeometry.h"
+#include "app/model/core/NotificationBus.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -663,6 +666,74 @@ TEST_F(ProjectContentViewTest, AFolderShowsItsDocumentsStackedAndEachEditorWrite
     EXPECT_FALSE(content.panes().isolatedDocument());
     model->selectItem(parent.id);
     EXPECT_TRUE(content.panes().showsStack());
+}
+
+
+TEST_F(ProjectContentViewTest, AStackOfManyDocumentsBuildsOnlyTheSectionsOnScreen)
+{
+    QList<BinderItem> scenes;
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("scene%1.md").arg(i);
+        QByteArray text = "# Scene\n\n";
+        for (int line = 0; line < 12; ++line)
+            text += "The tide came in while she wrote another line of her letter to the keeper.\n\n";
+        writeFile(QStringLiteral("Draft/") + name, text);
+        scenes.append(document(QStringLiteral("Scene %1").arg(i), name));
+    }
+    const BinderItem book = folder(QStringLiteral("Book"), scenes);
+    open({one, two, book});
+    ProjectContentView &content = makeView();
+    ScriveningsStack &stack = *content.panes().stack();
+
+    // Hidden behind another view, the stack builds nothing and opens no
+    // document of its own.
+    content.panes().hide();
+    model->selectItem(book.id);
+    EXPECT_EQ(stack.documents().size(), 300);
+    EXPECT_EQ(stack.builtSections(), 0);
+    EXPECT_FALSE(model->documents().isOpen(scenes.last().id));
+    content.panes().show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(content.panes().showsStack());
+    ASSERT_TRUE(stack.editorFor(scenes.first().id));
+    EXPECT_LT(stack.builtSections(), 12);
+
+    // The writer types in the first scene, then goes to the last: it is
+    // built there, and the first stays with its edit to undo.
+    MarkdownEditor *first = stack.editorFor(scenes.first().id);
+    first->textView()->setFocus();
+    first->textView()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(first->textView(), QStringLiteral("Dawn."));
+    first->textView()->clearFocus();
+    MarkdownEditor *last = stack.revealDocument(scenes.last().id);
+    ASSERT_TRUE(last);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(last->textView()->editorText().contains(QStringLiteral("keeper")));
+    EXPECT_LT(stack.builtSections(), 14);
+    EXPECT_EQ(stack.editorFor(scenes.first().id), first);
+    EXPECT_FALSE(stack.editorFor(scenes.at(1).id));
+    EXPECT_TRUE(waitUntil([&] { return model->documentText(scenes.first().id).endsWith(u"Dawn."); }));
+
+    // Every section below lies where the heights above put it.
+    const ScriveningsGeometry &geometry = stack.geometryOfSections();
+    const QWidget *section = last->parentWidget();
+    EXPECT_EQ(section->y(), geometry.top(299) - stack.verticalScrollBar()->value());
+    EXPECT_EQ(section->height(), geometry.height(299));
+    EXPECT_EQ(geometry.height(299), section->sizeHint().height());
+    EXPECT_EQ(stack.verticalScrollBar()->maximum(), geometry.total() - stack.viewport()->height());
+
+    // A reveal in a scene not built (a comment picked in a review pane)
+    // scrolls there and shows the passage.
+    const QUuid middle = scenes.at(150).id;
+    NotificationBus::instance().post(NotificationBus::Name::RevealInEditor,
+                                     QVariantMap{{QStringLiteral("word"), QStringLiteral("keeper")},
+                                                 {QStringLiteral("context"), QStringLiteral("keeper")},
+                                                 {QStringLiteral("doc"), middle.toString(QUuid::WithoutBraces).toUpper()}});
+    ASSERT_TRUE(waitUntil([&] { return stack.editorFor(middle) && stack.editorFor(middle)->textView()->hasFocus(); }));
+    EXPECT_GT(stack.editorFor(middle)->textView()->textCursor().position(), 0);
+    const QWidget *shown = stack.editorFor(middle)->parentWidget();
+    EXPECT_LT(shown->y(), stack.viewport()->height());
+    EXPECT_GT(shown->y() + shown->height(), 0);
 }
 
 } // namespace

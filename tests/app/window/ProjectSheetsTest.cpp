@@ -14,6 +14,8 @@
 #include "app/navigation/audit/ProjectAudit.h"
 #include "app/navigation/compare/ManuscriptDiffSheet.h"
 #include <QClipboard>
+#include <QThreadPool>
+#include <QTreeWidget>
 #include <QComboBox>
 #include "app/navigation/figures/FigureBrowserSheet.h"
 #include "app/navigation/names/NameIndexSheet.h"
@@ -303,20 +305,21 @@ TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
     EXPECT_FALSE(sheet.checkAgainButton()->isEnabled());
     ASSERT_TRUE(audit.waitForRun());
     EXPECT_TRUE(sheet.checkAgainButton()->isEnabled());
-    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("1 problem \u00B7 2 to look at"));
-    ASSERT_EQ(sheet.findingRows().size(), 3);
+    // "# Two" directly over "### Skipped" skips a level; its section is
+    // not empty, its text is in its part.
+    EXPECT_EQ(sheet.summaryLabel()->text(), QStringLiteral("1 problem \u00B7 1 to look at"));
+    ASSERT_EQ(sheet.findingItems().size(), 2);
+    // One group per kind, open while it holds few findings.
+    ASSERT_EQ(sheet.groupItems().size(), 2);
+    EXPECT_TRUE(sheet.groupItems().first()->isExpanded());
     keepPictures(sheet, QStringLiteral("manuscript-check"));
 
     // A click shows the finding in its document; the sheet stays open.
     QSignalSpy reveals(&NotificationBus::instance(), &NotificationBus::revealInEditor);
-    QWidget *broken = sheet.findingRows().first();
-    const QPoint middle = broken->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, middle, broken->mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, middle, broken->mapToGlobal(middle), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(broken, &press);
-    QApplication::sendEvent(broken, &release);
+    QTreeWidget *list = sheet.findingList();
+    const QRect broken = list->visualItemRect(sheet.findingItems().first());
+    ASSERT_TRUE(broken.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, broken.center());
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{one.id});
     ASSERT_TRUE(waitUntil([&] { return reveals.count() == 1; }));
     EXPECT_EQ(reveals.first().first().toMap().value(QStringLiteral("word")).toString(), QStringLiteral("@fig:gone"));
@@ -325,7 +328,19 @@ TEST_F(ProjectSheetsTest, ManuscriptCheckRunsOnceListsByKindAndShowsAFinding)
     // Another opening shows the last result without a new run.
     ManuscriptCheckSheet again(*model, prefs);
     EXPECT_FALSE(audit.isRunning());
-    EXPECT_EQ(again.findingRows().size(), 3);
+    EXPECT_EQ(again.findingItems().size(), 2);
+
+    // A run can be stopped: the last result stays.
+    again.checkAgainButton()->click();
+    EXPECT_TRUE(audit.isRunning());
+    EXPECT_TRUE(again.cancelButton()->isVisibleTo(&again));
+    again.cancelButton()->click();
+    EXPECT_FALSE(audit.isRunning());
+    EXPECT_FALSE(again.cancelButton()->isVisibleTo(&again));
+    EXPECT_EQ(audit.findings()->size(), 2);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.findingItems().size(), 2);
 
     // A clean manuscript: the empty state, and the health report agrees.
     model->setDocumentText(QStringLiteral("# One\n\nText.\n"), one.id);

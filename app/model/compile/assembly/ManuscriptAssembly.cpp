@@ -6,6 +6,7 @@
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Uuid.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace velto {
@@ -303,8 +304,9 @@ QString plainHeadingText(const QString &text, const QString &title)
     return lines.mid(rest).join(u'\n');
 }
 
-bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
+QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
 {
+    QList<QUuid> ids;
     const BinderItem root = model.root();
     for (const auto &[item, depth] : root.flattened(0)) {
         Q_UNUSED(depth);
@@ -312,10 +314,16 @@ bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUu
             continue;
         if (selection ? !selection->contains(item.id) : !item.includeInCompile)
             continue;
-        if (CriticMarkup::containsMarkup(model.documentText(item.id)))
-            return true;
+        ids.append(item.id);
     }
-    return false;
+    return ids;
+}
+
+bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
+{
+    const QList<QUuid> ids = reviewMarkupCandidates(model, selection);
+    return std::any_of(ids.cbegin(), ids.cend(),
+                       [&](const QUuid &id) { return CriticMarkup::containsMarkup(model.documentText(id)); });
 }
 
 } // namespace ManuscriptAssembly

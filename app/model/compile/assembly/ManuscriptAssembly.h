@@ -46,6 +46,8 @@ QString plainHeadingText(const QString &text, const QString &title);
 // True when a compiled document (of the selection, or included in compile
 // without one) still holds review markup.
 bool manuscriptHasReviewMarkup(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+// The documents that question reads, in binder order (no file is read).
+QList<QUuid> reviewMarkupCandidates(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
 
 } // namespace ManuscriptAssembly
 

@@ -21,16 +21,24 @@
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectFileOperations.h"
 #include "app/model/review/ProjectReview.h"
+#include "app/model/review/ReviewDocuments.h"
+#include "app/model/project/PlannedTexts.h"
 
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/frontmatter/LineText.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace velto {
 
@@ -180,6 +188,9 @@ void CompileSheet::appeared()
     }
     if (selectionScope)
         m_scope = QStringLiteral("selection");
+    // Once the sheet has drawn: planning thousands of documents' texts is
+    // a pause of its own.
+    QTimer::singleShot(0, this, &CompileSheet::learnReviewFacts);
     emit changed();
     if (reexport) {
         if (const std::optional<ExportLogEntry> entry = lastExport()) {
@@ -294,6 +305,7 @@ void CompileSheet::setScope(const QString &scope)
     if (scope == m_scope)
         return;
     m_scope = scope;
+    learnReviewFacts();
     emit changed();
 }
 
@@ -900,17 +912,66 @@ QString CompileSheet::wordTemplateMenuTitle() const
 
 QStringList CompileSheet::bibliographyFiles() const { return BibliographySources::existingFiles(BibliographySources::plan(*m_model)); }
 
-bool CompileSheet::projectHasComments() const
+void CompileSheet::learnReviewFacts()
 {
-    return ProjectReview::of(*m_model).comments().openCommentCount() > 0;
-}
-
-bool CompileSheet::manuscriptHasReviewMarkup() const
-{
+    ProjectModel &model = *m_model;
     std::optional<QSet<QUuid>> selection;
-    if (m_scope == QLatin1String("selection") && !m_model->editorSelection().isEmpty())
-        selection = m_model->editorSelection();
-    return ManuscriptAssembly::manuscriptHasReviewMarkup(*m_model, selection);
+    if (m_scope == QLatin1String("selection") && !model.editorSelection().isEmpty())
+        selection = model.editorSelection();
+    // Planned here, read there: the texts of the documents that can hold
+    // comments, and which of them are compiled.
+    bool sidecarComment = false;
+    for (const SidecarComment &comment : ProjectReview::of(model).comments().sidecarComments())
+        sidecarComment = sidecarComment || !comment.resolved;
+    // Each document planned once, though both questions may read it.
+    QList<PlannedText> planned;
+    QHash<QUuid, qsizetype> plannedAt;
+    const auto plan = [&](const BinderItem &item) {
+        if (const auto found = plannedAt.constFind(item.id); found != plannedAt.constEnd())
+            return *found;
+        plannedAt.insert(item.id, planned.size());
+        planned.append(planText(model, item));
+        return planned.size() - 1;
+    };
+    QList<qsizetype> commentable;
+    for (const BinderItem &item : ReviewDocuments::documents(model))
+        commentable.append(plan(item));
+    QList<qsizetype> compiled;
+    for (const QUuid &id : ManuscriptAssembly::reviewMarkupCandidates(model, selection))
+        if (const std::optional<BinderItem> item = model.itemWithID(id))
+            compiled.append(plan(*item));
+    const quint64 run = ++m_reviewFactsRun;
+    QPointer<CompileSheet> self(this);
+    QThreadPool::globalInstance()->start([self, run, sidecarComment, planned, commentable, compiled] {
+        QHash<qsizetype, QString> texts;
+        const auto text = [&](qsizetype index) -> const QString & {
+            auto found = texts.find(index);
+            if (found == texts.end())
+                found = texts.insert(index, planned.at(index).read());
+            return *found;
+        };
+        bool comments = sidecarComment;
+        for (qsizetype i = 0; !comments && i < commentable.size(); ++i) {
+            if (!text(commentable.at(i)).contains(QLatin1StringView("{>>")))
+                continue;
+            for (const InlineComment &comment : InlineComments::parse(text(commentable.at(i))))
+                comments = comments || !comment.resolved;
+        }
+        bool markup = false;
+        for (qsizetype i = 0; !markup && i < compiled.size(); ++i)
+            markup = CriticMarkup::containsMarkup(text(compiled.at(i)));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, run, comments, markup] {
+                if (!self || run != self->m_reviewFactsRun)
+                    return;
+                const bool hadComments = std::exchange(self->m_hasComments, comments);
+                const bool hadMarkup = std::exchange(self->m_hasReviewMarkup, markup);
+                if (hadComments != comments || hadMarkup != markup)
+                    emit self->changed();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // ---- Last export ----------------------------------------------------------------------------

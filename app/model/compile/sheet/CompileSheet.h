@@ -199,8 +199,12 @@ public:
     QString cslDisplayLabel() const;
     QString wordTemplateMenuTitle() const;
     QStringList bibliographyFiles() const;
-    bool projectHasComments() const;
-    bool manuscriptHasReviewMarkup() const;
+    // Whether the project holds open comments, and the compiled documents
+    // review markup: the Output tab shows their rows only then. Both read
+    // every document, so they are learnt on a worker when the sheet appears
+    // and when its scope changes (false until then; `changed` follows).
+    bool projectHasComments() const { return m_hasComments; }
+    bool manuscriptHasReviewMarkup() const { return m_hasReviewMarkup; }
 
     // ---- Last export -----------------------------------------------------
     std::optional<ExportLogEntry> lastExport() const;
@@ -287,6 +291,10 @@ private:
     bool m_numberSections = true;
     bool m_includeTOC = false;
     QString m_scope = QStringLiteral("draft");
+    bool m_hasComments = false;
+    bool m_hasReviewMarkup = false;
+    quint64 m_reviewFactsRun = 0;
+    void learnReviewFacts();
     QString m_title;
     QString m_authors;
     QString m_date;

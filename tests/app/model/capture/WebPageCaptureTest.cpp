@@ -6,6 +6,12 @@
 
 #include "app/model/capture/WebPageCapture.h"
 
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -46,6 +52,15 @@ TEST(WebPageCaptureRulesTest, TheReadableTextLeavesScriptsAndStylesOut)
     EXPECT_TRUE(text.contains(QStringLiteral("Second one.")));
     EXPECT_FALSE(text.contains(QStringLiteral("\n\n\n")));
     EXPECT_EQ(WebPageCapture::pageTitle(html), QStringLiteral("Tides & Times"));
+
+    // A script never closed takes the rest of the page with it, at once
+    // however many there are; a title is kept to a name's length.
+    QString hostile = QStringLiteral("<title>") + QString(5000, u'T') + QStringLiteral("</title><p>Kept.</p>");
+    for (int i = 0; i < 20000; ++i)
+        hostile += QStringLiteral("<script>x<p>lost ");
+    EXPECT_EQ(WebPageCapture::readableText(hostile), QStringLiteral("Kept."));
+    EXPECT_EQ(WebPageCapture::pageTitle(hostile).size(), WebPageCapture::longestTitle);
+    EXPECT_TRUE(WebPageCapture::pageTitle(u"<title>never closed"_qs).isEmpty());
 }
 
 class WebPageCaptureTest : public OperationsFixture {
@@ -84,4 +99,112 @@ TEST_F(WebPageCaptureTest, APageBecomesANoteInResearchUnderASafeName)
     // A page without text files nothing and says why.
     EXPECT_FALSE(capture.file(address, "<script>render()</script>"));
     EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("No readable text found on that page")));
+}
+
+// A page served on the loopback, all at once or a byte at a time.
+class SlowPageServer {
+public:
+    QByteArray page;
+    int byteEveryMs = 0; // 0: everything at once
+
+    SlowPageServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
+                                  + QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n");
+                    if (byteEveryMs == 0) {
+                        socket->write(page);
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    auto *timer = new QTimer(socket);
+                    auto sent = std::make_shared<qsizetype>(0);
+                    QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
+                        if (*sent >= page.size()) {
+                            timer->stop();
+                            socket->disconnectFromHost();
+                            return;
+                        }
+                        socket->write(page.mid((*sent)++, 1));
+                    });
+                    timer->start(byteEveryMs);
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/page").arg(m_server.serverPort()); }
+    quint16 port() const { return m_server.serverPort(); }
+
+private:
+    QTcpServer m_server;
+};
+
+TEST_F(WebPageCaptureTest, EveryEndIsToldAndCancelIsFinal)
+{
+    struct End {
+        bool captured = false;
+        QString failure;
+        bool seen = false;
+    };
+    const auto run = [](WebPageCapture &capture, const QString &address, const std::function<void()> &meanwhile = {}) {
+        End end;
+        QObject::connect(&capture, &WebPageCapture::finished, &capture, [&end](bool captured, const QString &failure) {
+            end = {captured, failure, true};
+        });
+        capture.start(address);
+        if (meanwhile)
+            meanwhile();
+        EXPECT_TRUE(waitUntil([&] { return end.seen; }, 20000));
+        return end;
+    };
+    const qsizetype notes = model->root().children[1].children.size();
+
+    SlowPageServer server;
+    server.page = "<title>Harbour</title><p>The tide turns.</p>";
+    {
+        WebPageCapture capture(*model);
+        const End end = run(capture, server.url());
+        EXPECT_TRUE(end.captured);
+        EXPECT_TRUE(end.failure.isEmpty());
+    }
+    // A closed port and a page too slow for the whole limit say why.
+    {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const quint16 port = closed.serverPort();
+        closed.close();
+        WebPageCapture capture(*model);
+        const End end = run(capture, QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        EXPECT_FALSE(end.captured);
+        EXPECT_TRUE(end.failure.startsWith(QStringLiteral("The page couldn't be fetched"))) << end.failure.toStdString();
+    }
+    server.byteEveryMs = 40;
+    {
+        WebPageCapture capture(*model);
+        capture.setTimeLimit(600);
+        const End end = run(capture, server.url());
+        EXPECT_FALSE(end.captured);
+        EXPECT_TRUE(end.failure.contains(QStringLiteral("took longer than"))) << end.failure.toStdString();
+    }
+    // Cancelled while the page arrives: nothing is filed, then or later.
+    server.byteEveryMs = 2;
+    {
+        WebPageCapture capture(*model);
+        const End end = run(capture, server.url(), [&capture] {
+            waitUntil([] { return false; }, 30); // a few bytes in
+            capture.cancel();
+        });
+        EXPECT_FALSE(end.captured);
+        EXPECT_TRUE(end.failure.isEmpty());
+        waitUntil([] { return false; }, 300); // the rest of the page would have come
+    }
+    EXPECT_EQ(model->root().children[1].children.size(), notes + 1);
+    EXPECT_EQ(run(*std::make_unique<WebPageCapture>(*model), QStringLiteral("not an address")).failure,
+              QStringLiteral("That doesn't look like a web address."));
 }

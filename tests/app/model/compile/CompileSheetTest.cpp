@@ -7,6 +7,7 @@
 #include "app/model/compile/sheet/ProjectPresets.h"
 #include "app/model/compile/sheet/SheetTexts.h"
 #include "app/model/compile/trust/ProjectToolTrust.h"
+#include "tests/app/support/WaitUntil.h"
 
 using namespace velto;
 using namespace velto::testing;
@@ -78,6 +79,28 @@ protected:
 };
 
 } // namespace
+
+TEST_F(CompileSheetTest, TheReviewRowsAreLearntFromTheDocumentsOnceTheSheetAppears)
+{
+    // A comment in a document left out of the compile still counts; review
+    // markup only in a compiled one.
+    open({doc(QStringLiteral("Kept"), QStringLiteral("Plain text.\n")),
+          doc(QStringLiteral("Out"), QStringLiteral("A {>>note<<} and {++more++}.\n"),
+              [](BinderItem &item) { item.includeInCompile = false; })});
+    CompileSheet &plain = show();
+    plain.appeared();
+    EXPECT_FALSE(plain.projectHasComments()) << "nothing is read on the main thread";
+    ASSERT_TRUE(waitUntil([&] { return plain.projectHasComments(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(plain.manuscriptHasReviewMarkup());
+
+    open({doc(QStringLiteral("Marked"), QStringLiteral("A {--cut--} here.\n"))});
+    CompileSheet &marked = show();
+    marked.appeared();
+    ASSERT_TRUE(waitUntil([&] { return marked.manuscriptHasReviewMarkup(); }));
+    EXPECT_FALSE(marked.projectHasComments());
+    marked.disappeared();
+}
 
 TEST_F(CompileSheetTest, TheStartingCardIsAppliedOncePerShowing)
 {

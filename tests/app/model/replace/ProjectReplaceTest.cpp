@@ -1,6 +1,10 @@
 #include "tests/app/model/support/OperationsTestSupport.h"
 
 #include "app/model/replace/ProjectReplace.h"
+#include "app/model/replace/ReplaceUndo.h"
+#include "VeltoCore/history/SnapshotStore.h"
+
+#include <QUndoStack>
 
 using namespace velto;
 using namespace velto::testing;
@@ -153,4 +157,70 @@ TEST_F(ProjectReplaceTest, WhileSuggestingReplacementsAreSuggestions)
     EXPECT_EQ(text("Open"),
               QStringLiteral("{~~red~>blue~~}{>>@Ann<<} {++red++}{>>@Bo<<} {=={~~red~>blue~~}{>>@Ann<<}==}{>>note red<<}"));
     EXPECT_EQ(readFile("Draft/closed.md"), QByteArray("{~~red~>blue~~}{>>@Ann<<}"));
+}
+
+// The whole replace is one step back: undoing puts every document back
+// byte for byte (a Latin-1 file, CR LF endings, an open document's unsaved
+// text), redoing replaces again, and a document changed since is left.
+TEST_F(ProjectReplaceTest, TheWholeReplaceIsUndoneAndRedoneInOneStep)
+{
+    writeFile("Draft/open.md", "red and red");
+    writeFile("Draft/latin.md", "caf\xe9 red");
+    writeFile("Draft/lines.md", "red\r\nsky red\r\n");
+    writeFile("Draft/other.md", "red once");
+    open({folder("Draft", {document("Open", "Draft/open.md"), document("Latin", "Draft/latin.md"),
+                           document("Lines", "Draft/lines.md"), document("Other", "Draft/other.md")})});
+    model->setDocumentText(QStringLiteral("red and red, unsaved"), id("Open"));
+    const QList<ReplaceMatch> matches =
+        ProjectReplace::findMatches(QStringLiteral("red"), ProjectReplace::sources(*model), true, true);
+    ProjectReplace::Outcome outcome =
+        ProjectReplace::carryOut(ProjectReplace::planReplace(*model, matches, QStringLiteral("blue")));
+    ProjectReplace::finishReplace(*model, outcome);
+    EXPECT_EQ(outcome.report.replaced, 6);
+    EXPECT_EQ(outcome.report.documentsChanged, 4);
+    ASSERT_EQ(outcome.changes.size(), 4);
+    // Each changed document was kept as it was, all at one time.
+    EXPECT_FALSE(SnapshotStore(model->projectURL()).snapshots(id("Latin")).isEmpty());
+
+    QUndoStack &stack = *undo;
+    stack.push(new ReplaceUndoCommand(*model, outcome.changes));
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Replace in Project"));
+    EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 blue")); // the push changed nothing
+    // Written again by hand since: left as it is, and said so.
+    writeFile("Draft/other.md", "blue twice");
+    stack.undo();
+    // The files are put back on a worker; the window learns of it after.
+    ReplaceUndoCommand::waitForFiles();
+    EXPECT_TRUE(model->errorMessage().contains(QStringLiteral("changed since")));
+    EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 red"));
+    EXPECT_EQ(readFile("Draft/lines.md"), QByteArray("red\r\nsky red\r\n"));
+    EXPECT_EQ(text("Open"), QStringLiteral("red and red, unsaved"));
+    EXPECT_EQ(readFile("Draft/other.md"), QByteArray("blue twice"));
+    // Undone and redone again at once: the steps reach the files in order.
+    stack.redo();
+    stack.undo();
+    stack.redo();
+    ReplaceUndoCommand::waitForFiles();
+    EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 blue"));
+    EXPECT_EQ(readFile("Draft/lines.md"), QByteArray("blue\r\nsky blue\r\n"));
+    EXPECT_EQ(text("Open"), QStringLiteral("blue and blue, unsaved"));
+}
+
+TEST_F(ProjectReplaceTest, AStoppedReplaceKeepsWhatItDid)
+{
+    writeFile("Draft/a.md", "red");
+    writeFile("Draft/b.md", "red");
+    open({folder("Draft", {document("A", "Draft/a.md"), document("B", "Draft/b.md")})});
+    const QList<ReplaceMatch> matches =
+        ProjectReplace::findMatches(QStringLiteral("red"), ProjectReplace::sources(*model), true, true);
+    int asked = 0;
+    QList<double> progress;
+    const ProjectReplace::Outcome outcome = ProjectReplace::carryOut(
+        ProjectReplace::planReplace(*model, matches, QStringLiteral("blue")), [&asked] { return ++asked > 1; },
+        [&progress](double fraction) { progress.append(fraction); });
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(outcome.changes.size(), 1);
+    EXPECT_EQ(readFile("Draft/a.md"), QByteArray("blue"));
+    EXPECT_EQ(readFile("Draft/b.md"), QByteArray("red"));
+    EXPECT_EQ(progress.last(), 1.0);
 }

@@ -1,0 +1,110 @@
+#include "app/window/state/ScriveningsGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velto {
+
+void ScriveningsGeometry::reset(const QList<int> &estimates)
+{
+    m_heights = estimates;
+    for (int &height : m_heights)
+        height = std::max(height, 1);
+    m_measured = QList<bool>(estimates.size(), false);
+    m_topsValid = false;
+    m_anchorIndex = 0;
+    m_anchorOffset = 0;
+}
+
+bool ScriveningsGeometry::setMeasured(int index, int height)
+{
+    height = std::max(height, 1);
+    const bool changed = m_heights.at(index) != height;
+    m_heights[index] = height;
+    m_measured[index] = true;
+    if (changed)
+        m_topsValid = false;
+    return changed;
+}
+
+bool ScriveningsGeometry::setEstimate(int index, int height)
+{
+    height = std::max(height, 1);
+    if (m_measured.at(index) || m_heights.at(index) == height)
+        return false;
+    m_heights[index] = height;
+    m_topsValid = false;
+    return true;
+}
+
+void ScriveningsGeometry::ensureTops() const
+{
+    if (m_topsValid)
+        return;
+    m_tops.resize(m_heights.size() + 1);
+    int y = 0;
+    for (qsizetype i = 0; i < m_heights.size(); ++i) {
+        m_tops[i] = y;
+        y += m_heights.at(i);
+    }
+    m_tops[m_heights.size()] = y;
+    m_topsValid = true;
+}
+
+int ScriveningsGeometry::top(int index) const
+{
+    ensureTops();
+    return m_tops.at(index);
+}
+
+int ScriveningsGeometry::total() const
+{
+    ensureTops();
+    return m_tops.isEmpty() ? 0 : m_tops.last();
+}
+
+int ScriveningsGeometry::indexAt(int y) const
+{
+    if (m_heights.isEmpty())
+        return -1;
+    ensureTops();
+    // The last top at or above y.
+    const auto after = std::upper_bound(m_tops.cbegin(), m_tops.cend() - 1, y);
+    return std::clamp(int(after - m_tops.cbegin()) - 1, 0, count() - 1);
+}
+
+std::pair<int, int> ScriveningsGeometry::sectionsMeeting(int from, int to) const
+{
+    if (m_heights.isEmpty() || to <= from || to <= 0 || from >= total())
+        return {0, -1};
+    return {indexAt(from), indexAt(to - 1)};
+}
+
+void ScriveningsGeometry::anchorAt(int y)
+{
+    const int index = indexAt(y);
+    if (index < 0) {
+        m_anchorIndex = 0;
+        m_anchorOffset = 0;
+        return;
+    }
+    m_anchorIndex = index;
+    m_anchorOffset = std::max(0, y - top(index));
+}
+
+int ScriveningsGeometry::anchoredPosition(int viewportHeight) const
+{
+    if (m_heights.isEmpty())
+        return 0;
+    const int index = std::min(m_anchorIndex, count() - 1);
+    const int y = top(index) + std::min(m_anchorOffset, height(index) - 1);
+    return std::clamp(y, 0, std::max(0, total() - viewportHeight));
+}
+
+int ScriveningsGeometry::estimate(qint64 characters, int fixedPart, double perUnit)
+{
+    const double text = std::max<double>(double(characters), 1.0) * perUnit;
+    return fixedPart + int(std::min(text, 8.0e6));
+}
+
+} // namespace velto
