@@ -150,34 +150,35 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         return std::nullopt;
     // The raw text first, then (with review markup) its rejected and
     // accepted views; each with its white-space-free form, kept in the cache
-    // when there is one.
+    // when there is one. The views are made only when a search needs them:
+    // most passages are found in the raw text at once.
     const bool marked = CriticMarkup::containsMarkup(raw);
     std::optional<ProjectionCache::Entry> own;
     const ProjectionCache::Entry *views = nullptr;
-    if (cache) {
-        views = marked ? &cache->entry(document.id, raw) : &cache->plainEntry(document.id, raw);
-    } else if (marked) {
-        own = locatingEntry(raw, true);
-        views = &*own;
-    }
-    QList<const CriticMarkup::Projection *> spaces{nullptr};
-    if (marked) {
-        spaces.append(&views->rejected);
-        spaces.append(&views->accepted);
-    }
+    const auto ensureViews = [&] {
+        if (views)
+            return;
+        if (cache) {
+            views = marked ? &cache->entry(document.id, raw) : &cache->plainEntry(document.id, raw);
+        } else {
+            own = locatingEntry(raw, marked);
+            views = &*own;
+        }
+    };
     const QString bareNeedle = ReviewDocuments::withoutWhitespace(needle);
-    for (const CriticMarkup::Projection *projection : std::as_const(spaces)) {
+    for (int space = 0; space < (marked ? 3 : 1); ++space) {
+        if (space > 0)
+            ensureViews();
+        const CriticMarkup::Projection *projection =
+            space == 0 ? nullptr : space == 1 ? &views->rejected : &views->accepted;
         const QString &searched = projection ? projection->text : raw;
         std::optional<TextRange> hit;
         if (const qsizetype literal = searched.indexOf(needle); literal >= 0) {
             hit = TextRange(literal, needle.size());
         } else {
-            const bool present = views ? (!projection                  ? views->bareText
-                                          : projection == &views->rejected ? views->bareRejected
-                                                                           : views->bareAccepted)
-                                             .contains(bareNeedle)
-                                       : ReviewDocuments::withoutWhitespace(searched).contains(bareNeedle);
-            if (!present)
+            ensureViews();
+            const QString &bare = space == 0 ? views->bareText : space == 1 ? views->bareRejected : views->bareAccepted;
+            if (!bare.contains(bareNeedle))
                 continue;
             hit = findQuotedPassage(needle, searched, 0);
             if (!hit)
