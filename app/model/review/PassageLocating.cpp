@@ -1,5 +1,7 @@
 #include "app/model/review/PassageLocating.h"
 
+#include "app/model/review/PassageIndex.h"
+
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ReviewDocuments.h"
 
@@ -126,20 +128,57 @@ std::optional<TextRange> findQuotedPassage(const QString &needle, const QString 
     return std::nullopt;
 }
 
+ProjectionCache::Markup &ProjectionCache::markupOf(const QUuid &documentID, const QString &text)
+{
+    auto found = m_markup.find(documentID);
+    if (found == m_markup.end() || found->text != text)
+        found = m_markup.insert(documentID, Markup{text, {}, {}, {}});
+    return *found;
+}
+
+const QList<CriticMarkup::Span> &ProjectionCache::spans(const QUuid &documentID, const QString &text)
+{
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.spans)
+        markup.spans = CriticMarkup::spans(text);
+    return *markup.spans;
+}
+
+const QList<TextRange> &ProjectionCache::marks(const QUuid &documentID, const QString &text)
+{
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.marks)
+        markup.marks = CriticMarkup::markupRanges(text);
+    return *markup.marks;
+}
+
+const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, const QString &text)
+{
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.comments)
+        markup.comments = InlineComments::parse(text);
+    return *markup.comments;
+}
+
+bool rangeOverlapsMarkup(TextRange range, const QList<CriticMarkup::Span> &spans, const QList<TextRange> &marks)
+{
+    const auto overlaps = [&](TextRange other) {
+        return std::min(range.end(), other.end()) - std::max(range.location, other.location) > 0;
+    };
+    for (const CriticMarkup::Span &span : spans)
+        if (span.kind != CriticMarkup::Kind::highlight && overlaps(span.nsRange))
+            return true;
+    for (const TextRange &mark : marks)
+        if (overlaps(mark))
+            return true;
+    return false;
+}
+
 bool rangeOverlapsMarkup(TextRange range, const QString &text)
 {
     if (!CriticMarkup::containsMarkup(text))
         return false;
-    const auto overlaps = [&](TextRange other) {
-        return std::min(range.end(), other.end()) - std::max(range.location, other.location) > 0;
-    };
-    for (const CriticMarkup::Span &span : CriticMarkup::spans(text))
-        if (span.kind != CriticMarkup::Kind::highlight && overlaps(span.nsRange))
-            return true;
-    for (const TextRange &marks : CriticMarkup::markupRanges(text))
-        if (overlaps(marks))
-            return true;
-    return false;
+    return rangeOverlapsMarkup(range, CriticMarkup::spans(text), CriticMarkup::markupRanges(text));
 }
 
 std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
@@ -207,7 +246,13 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
                 continue;
         }
         const bool contiguous = !projection || projection->isPlain(passage);
-        return Located{document.id, mapped, contiguous && !rangeOverlapsMarkup(mapped, raw)};
+        bool overlapsMarkup = false;
+        if (marked && cache) {
+            overlapsMarkup = rangeOverlapsMarkup(mapped, cache->spans(document.id, raw), cache->marks(document.id, raw));
+        } else if (marked) {
+            overlapsMarkup = rangeOverlapsMarkup(mapped, raw);
+        }
+        return Located{document.id, mapped, contiguous && !overlapsMarkup};
     }
     return std::nullopt;
 }
@@ -215,10 +260,24 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache)
 {
-    if (ReviewDocuments::withoutWhitespace(quote).size() > 7) {
-        for (const Candidate &document : documents)
-            if (auto found = findInDocument(quote, std::nullopt, document, cache))
+    return locate(quote, context, documents, cache, nullptr);
+}
+
+std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
+                              ProjectionCache *cache, const PassageIndex *index)
+{
+    const auto search = [&](const QString &needle, const std::optional<QString> &target) -> std::optional<Located> {
+        for (qsizetype d = 0; d < documents.size(); ++d) {
+            if (index && !index->mayHold(d, needle))
+                continue;
+            if (auto found = findInDocument(needle, target, documents.at(d), cache))
                 return found;
+        }
+        return std::nullopt;
+    };
+    if (ReviewDocuments::withoutWhitespace(quote).size() > 7) {
+        if (auto found = search(quote, std::nullopt))
+            return found;
     }
     qsizetype lead = 0;
     while (lead < context.size() && context.at(lead).isSpace())
@@ -230,9 +289,8 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
         const QString needle = trimmed.right(window) + quote;
         if (ReviewDocuments::withoutWhitespace(needle).size() <= 7)
             continue;
-        for (const Candidate &document : documents)
-            if (auto found = findInDocument(needle, quote, document, cache))
-                return found;
+        if (auto found = search(needle, quote))
+            return found;
     }
     return std::nullopt;
 }

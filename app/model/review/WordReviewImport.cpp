@@ -337,15 +337,6 @@ void WordReviewImport::workDone(const std::shared_ptr<Work> &work)
     }
     m_total = m_done = work->placement.items.size();
     setStage(Stage::writing);
-    // Every document about to change is kept as it was first.
-    QList<QUuid> changed;
-    for (const Document &document : std::as_const(work->placement.changed))
-        changed.append(document.id);
-    QElapsedTimer timer;
-    timer.start();
-    if (!changed.isEmpty())
-        ReviewDocuments::snapshotDocuments(*m_model, changed, QStringLiteral("Before importing a Word review"));
-    noteStep(timer.elapsed());
     m_nextWrite = 0;
     writeNext();
 }
@@ -397,6 +388,8 @@ void WordReviewImport::writeNext()
                 written = again.changed.first().text;
         }
         if (written && present && *written != current) {
+            // Every document the import changes is kept as it was first.
+            ReviewDocuments::snapshotDocuments(model, {target.id}, QStringLiteral("Before importing a Word review"));
             model.setDocumentText(*written, target.id);
             work.edits.append({target.id, target.title, current, *written});
         }

@@ -3,6 +3,7 @@
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/ImportSummary.h"
+#include "app/model/review/PassageIndex.h"
 #include "app/model/review/PassageLocating.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/review/ReviewImportChecks.h"
@@ -83,6 +84,7 @@ public:
             m_titles.append(document.title);
             m_original.append(document.text);
         }
+        m_passages.emplace(m_documents);
         m_total = review.comments.size() + review.changes.size();
     }
 
@@ -126,6 +128,8 @@ private:
     }
 
     QString &textOf(const QUuid &id) { return m_documents[m_index.value(id)].text; }
+    // The review markup of the document's current text, read once per text.
+    const QList<CriticMarkup::Span> &spansOf(const QUuid &id) { return m_cache.spans(id, textOf(id)); }
     QString titleOf(const QUuid &id) const { return m_titles.at(m_index.value(id)); }
     QDateTime dateOr(const std::optional<QDateTime> &date) const { return date.value_or(m_options.now); }
 
@@ -133,7 +137,7 @@ private:
     {
         const WordReview::Comment &c = m_review.comments.at(index);
         Item item{true, index, Outcome::notImported, std::nullopt, 0, {}};
-        const std::optional<Located> found = PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache);
+        const std::optional<Located> found = PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache, &*m_passages);
         if (!found) {
             item.entry = ImportSummary::commentEntry(c, std::nullopt, commentNotFoundReason());
             return item;
@@ -141,10 +145,13 @@ private:
         item.document = found->documentID;
         QString &text = textOf(found->documentID);
         const TextRange place = c.quote.isEmpty()
-            ? TextRange(ReviewImportChecks::safeInsertionIndex(found->range.location, text), 0)
+            ? TextRange(ReviewImportChecks::safeInsertionIndex(found->range.location, spansOf(found->documentID)), 0)
             : found->range;
-        if (const std::optional<InlineComment> existing =
-                ReviewImportChecks::existingImportedComment(c, place.location, text)) {
+        const std::optional<InlineComment> existing = text.contains(QLatin1StringView("{>>"))
+            ? ReviewImportChecks::existingImportedComment(c, place.location, text,
+                                                          m_cache.comments(found->documentID, text))
+            : std::nullopt;
+        if (existing) {
             item.outcome = Outcome::alreadyPresent;
             item.repliesAdded = addReplies(text, c, [&](const InlineComment &candidate) {
                 return sameInlineComment(candidate, *existing);
@@ -157,11 +164,10 @@ private:
         const auto atLocation = [&](const InlineComment &candidate) {
             return added && candidate.commentRange.location == added->second;
         };
-        bool attached = false;
-        if (added) {
-            const QList<InlineComment> comments = InlineComments::parse(added->first);
-            attached = std::any_of(comments.cbegin(), comments.cend(), atLocation);
-        }
+        // The new comment's "{>>" is where the insertion says (the insertion
+        // refuses any text whose views it would change).
+        const bool attached =
+            added && QStringView(added->first).mid(added->second, 3) == QLatin1StringView("{>>");
         if (!attached) {
             item.entry = ImportSummary::commentEntry(c, titleOf(found->documentID), commentNotAttachedReason());
             return item;
@@ -205,7 +211,7 @@ private:
     {
         const WordReview::Change &c = m_review.changes.at(index);
         Item item{false, index, Outcome::notImported, std::nullopt, 0, {}};
-        const std::optional<Located> found = PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache);
+        const std::optional<Located> found = PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache, &*m_passages);
         if (!found) {
             item.entry = ImportSummary::changeEntry(c, std::nullopt, changeNotFoundReason());
             return item;
@@ -216,7 +222,7 @@ private:
         QString markup;
         if (!c.quote.isEmpty()) {
             range = found->range;
-            if (ReviewImportChecks::isChangeAlreadyPresent(c, range, text)) {
+            if (ReviewImportChecks::isChangeAlreadyPresent(c, range, text, spansOf(found->documentID))) {
                 item.outcome = Outcome::alreadyPresent;
                 return item;
             }
@@ -233,9 +239,10 @@ private:
                                             : CriticMarkup::wrap(passage, c.replacement);
         } else {
             const qint64 p0 = found->range.location;
-            const qint64 p = ReviewImportChecks::safeInsertionIndex(p0, text);
-            if (ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p0, 0), text)
-                || ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p, 0), text)) {
+            const QList<CriticMarkup::Span> &spans = spansOf(found->documentID);
+            const qint64 p = ReviewImportChecks::safeInsertionIndex(p0, spans);
+            if (ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p0, 0), text, spans)
+                || ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p, 0), text, spans)) {
                 item.outcome = Outcome::alreadyPresent;
                 return item;
             }
@@ -290,6 +297,7 @@ private:
     QHash<QUuid, qsizetype> m_index;
     QHash<QUuid, QList<Pending>> m_pending;
     PassageLocating::ProjectionCache m_cache;
+    std::optional<PassageLocating::PassageIndex> m_passages;
     qsizetype m_done = 0;
     qsizetype m_total = 0;
 };

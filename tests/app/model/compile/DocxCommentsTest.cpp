@@ -18,7 +18,8 @@ const QDateTime docxNoon(QDate(2024, 5, 6), QTime(12, 0), QTimeZone::utc());
 
 QByteArray docxMember(const QString &path, const QString &name)
 {
-    for (const MiniZip::Entry &entry : MiniZip::readEntries(path).value())
+    const Result<QList<MiniZip::Entry>> entries = MiniZip::readEntries(path);
+    for (const MiniZip::Entry &entry : entries.value())
         if (entry.name == name)
             return entry.data;
     return {};
