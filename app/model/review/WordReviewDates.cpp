@@ -1,5 +1,7 @@
 #include "app/model/review/WordReviewDates.h"
 
+#include "app/model/review/ReviewDocuments.h"
+
 #include <QRegularExpression>
 
 namespace velto::WordReview {
@@ -59,13 +61,7 @@ std::optional<QDateTime> parseInternetDate(const QString &text)
 
 std::optional<QDateTime> parseDate(const QString &text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
-        ++start;
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
-        --end;
-    QString trimmed = text.mid(start, end - start);
+    QString trimmed = ReviewDocuments::trimmedSpacesAndTabs(text);
     const qsizetype t = trimmed.indexOf(u'T');
     if (t >= 0) {
         const QStringView zone = QStringView(trimmed).mid(t + 1);

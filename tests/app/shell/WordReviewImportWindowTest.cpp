@@ -80,7 +80,7 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
                 continue;
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import Review from Word"));
             dialog->selectFile(docx);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
             picked = true;
         }
     });

@@ -1,5 +1,6 @@
 #include "app/model/compile/run/DocxComments.h"
 
+#include "app/model/review/ReviewDocuments.h"
 #include "app/references/zip/MiniZip.h"
 
 #include <QTextBoundaryFinder>
@@ -16,23 +17,13 @@ const QByteArray commentsContentType =
 const QByteArray commentsRelationshipType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
 
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text.at(start) == u' ' || text.at(start) == u'\t'))
-        ++start;
-    while (end > start && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QByteArray paragraphs(const QString &text)
 {
     QByteArray xml;
-    for (const QString &line : text.split(u'\n'))
-        xml += "<w:p><w:r><w:t xml:space=\"preserve\">" + WordMarkup::xmlEscaped(trimmedSpacesAndTabs(line)).toUtf8()
-            + "</w:t></w:r></w:p>";
+    for (const QString &line : text.split(u'\n')) {
+        const QString piece = ReviewDocuments::trimmedSpacesAndTabs(line);
+        xml += "<w:p><w:r><w:t xml:space=\"preserve\">" + WordMarkup::xmlEscaped(piece).toUtf8() + "</w:t></w:r></w:p>";
+    }
     return xml;
 }
 

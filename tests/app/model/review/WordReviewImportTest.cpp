@@ -7,13 +7,12 @@
 
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
-#include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/review/ImportSummaryDocuments.h"
 #include "app/model/review/WordReviewImport.h"
 #include "app/model/review/WordReviewPackage.h"
 #include "tests/QStringPrinting.h"
-#include "tests/app/model/compile/support/CompileRunSupport.h"
+#include "tests/app/model/review/WordReviewTestSupport.h"
 #include "tests/app/model/review/WordTestPackages.h"
 
 #include <QElapsedTimer>
@@ -48,22 +47,7 @@ protected:
 
     // The documents compiled to Word as a writer sends them to a reviewer:
     // comments in the document, changes as tracked changes.
-    QString exportWord()
-    {
-        ScriptedHost host;
-        host.saveFile = temp.filePath(u"Book.docx"_qs);
-        CompileRequest request = CompileRequest::fromSettings(prefs);
-        request.format = CompileFormat::docx;
-        request.checkBeforeCompiling = false;
-        request.insertTitles = false;
-        request.commentsRaw = u"inline"_qs;
-        request.trackedChangeRaw = u"show"_qs;
-        CompileTask task(*model, request, host);
-        task.setToolContext(tools);
-        runToEnd(task);
-        EXPECT_EQ(task.outcome(), CompileTask::Outcome::succeeded) << outcomeText(task).toStdString();
-        return *host.saveFile;
-    }
+    QString exportWord() { return compileForReview(*model, prefs, tools, temp.filePath(u"Book.docx"_qs)); }
 
     QString runImport(const QString &path, QUndoStack *stack = nullptr)
     {

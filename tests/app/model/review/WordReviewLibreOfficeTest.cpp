@@ -14,13 +14,12 @@
 
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
-#include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/review/WordReviewImport.h"
 #include "app/model/review/WordReviewPackage.h"
 #include "app/model/review/WordReviewScanner.h"
 #include "tests/QStringPrinting.h"
-#include "tests/app/model/compile/support/CompileRunSupport.h"
+#include "tests/app/model/review/WordReviewTestSupport.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,22 +75,7 @@ protected:
         return office.exitCode() == 0;
     }
 
-    QString compileToWord()
-    {
-        ScriptedHost host;
-        host.saveFile = temp.filePath(u"Book.docx"_qs);
-        CompileRequest request = CompileRequest::fromSettings(prefs);
-        request.format = CompileFormat::docx;
-        request.checkBeforeCompiling = false;
-        request.insertTitles = false;
-        request.commentsRaw = u"inline"_qs;
-        request.trackedChangeRaw = u"show"_qs;
-        CompileTask task(*model, request, host);
-        task.setToolContext(tools);
-        runToEnd(task);
-        EXPECT_EQ(task.outcome(), CompileTask::Outcome::succeeded) << outcomeText(task).toStdString();
-        return *host.saveFile;
-    }
+    QString compileToWord() { return compileForReview(*model, prefs, tools, temp.filePath(u"Book.docx"_qs)); }
 
     // What our readers find in a Word file.
     WordReview::Result readBack(const QString &docx)
