@@ -113,7 +113,9 @@ Fixture &fixture()
             kinds.append(4);
         for (qsizetype i = kinds.size() - 1; i > 0; --i)
             kinds.swapItemsAt(i, random.bounded(int(i + 1)));
-        const int spacing = totalWords / int(kinds.size());
+        // Evenly over the manuscript; an item whose word is near a
+        // paragraph's end waits for the next paragraph.
+        const auto startOf = [&](int n) { return 3 + int(qint64(n) * totalWords / kinds.size()); };
 
         QString body;
         QString commentsXml;
@@ -133,7 +135,7 @@ Fixture &fixture()
                         token[0] = token[0].toUpper();
                     const QString spaced = w + 1 == wordsPerParagraph ? token + u'.' : token + u' ';
                     plain.append(token);
-                    const bool starts = word % spacing == spacing / 2 && item < kinds.size() && w + 4 < wordsPerParagraph;
+                    const bool starts = item < kinds.size() && word >= startOf(item) && w + 4 < wordsPerParagraph;
                     if (!starts) {
                         xml += run(spaced);
                         continue;
@@ -261,6 +263,8 @@ Fixture &fixture()
                     head + "<w15:commentsEx " + w + ">" + extendedXml.toUtf8() + "</w15:commentsEx>", when);
         zip.finish();
         f->docxBody.clear();
+        if (item != kinds.size())
+            qFatal("only %d of %d review items fit the manuscript", item, int(kinds.size()));
         return f;
     }();
     return *made;

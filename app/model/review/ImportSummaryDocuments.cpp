@@ -41,7 +41,39 @@ void appendChild(ProjectModel &model, const std::optional<QUuid> &parent, const 
     model.invalidateTreeIndex();
 }
 
+struct SummaryPlace {
+    std::optional<BinderItem> folder;  // the manuscript folder, when there is one
+    std::optional<BinderItem> summary; // the "Import Summary" document in it
+};
+
+// Where the summary lives: the first document of that title among the
+// manuscript folder's children (or the top level's, without one).
+SummaryPlace summaryPlace(ProjectModel &model)
+{
+    SummaryPlace place;
+    place.folder = SplitExport::manuscriptFolder(model.root().children);
+    if (place.folder)
+        place.folder = model.itemWithID(place.folder->id);
+    const QList<BinderItem> &siblings = place.folder ? place.folder->children : model.root().children;
+    for (const BinderItem &item : siblings)
+        if (!item.isFolder && item.title == summaryTitle) {
+            place.summary = item;
+            break;
+        }
+    return place;
+}
+
 } // namespace
+
+QSet<QUuid> summaryDocumentIDs(ProjectModel &model)
+{
+    QSet<QUuid> ids;
+    if (const std::optional<BinderItem> summary = summaryPlace(model).summary) {
+        ids.insert(summary->id);
+        summary->forEachDescendant([&](const BinderItem &item) { ids.insert(item.id); });
+    }
+    return ids;
+}
 
 QString importText(const QString &fileName, const QString &importedOn, const QString &message,
                    const QStringList &entries)
@@ -60,16 +92,9 @@ std::optional<QString> writeImportSummary(ProjectModel &model, const QString &fi
 {
     if (entries.isEmpty() || model.projectURL().isEmpty())
         return std::nullopt;
-    std::optional<BinderItem> folder = SplitExport::manuscriptFolder(model.root().children);
-    if (folder)
-        folder = model.itemWithID(folder->id);
-    const QList<BinderItem> &siblings = folder ? folder->children : model.root().children;
-    std::optional<QUuid> summaryID;
-    for (const BinderItem &item : siblings)
-        if (!item.isFolder && item.title == summaryTitle) {
-            summaryID = item.id;
-            break;
-        }
+    const SummaryPlace place = summaryPlace(model);
+    const std::optional<BinderItem> &folder = place.folder;
+    std::optional<QUuid> summaryID = place.summary ? std::optional<QUuid>(place.summary->id) : std::nullopt;
 
     const QDateTime now = model.now();
     const QString title = fileName + QStringLiteral(" \u2014 ") + now.toString(QStringLiteral("yyyy-MM-dd HH.mm"));

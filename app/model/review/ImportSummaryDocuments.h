@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <optional>
 
 namespace velto {
@@ -21,6 +23,10 @@ inline const QString summaryTitle = QStringLiteral("Import Summary");
 // nothing (and nothing written) without entries or without a project folder.
 std::optional<QString> writeImportSummary(ProjectModel &model, const QString &fileName, const QStringList &entries,
                                           const QString &message);
+
+// The "Import Summary" document and every document under it: what they
+// quote was not placed, so no review import looks for passages there.
+QSet<QUuid> summaryDocumentIDs(ProjectModel &model);
 
 // The text of one import's document.
 QString importText(const QString &fileName, const QString &importedOn, const QString &message,

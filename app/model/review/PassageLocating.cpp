@@ -2,7 +2,9 @@
 
 #include "app/model/review/PassageIndex.h"
 
+#include "VeltoCore/foundation/Unicode.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ImportSummaryDocuments.h"
 #include "app/model/review/ReviewDocuments.h"
 
 #include <QTextBoundaryFinder>
@@ -148,8 +150,14 @@ const QList<TextRange> &ProjectionCache::marks(const QUuid &documentID, const QS
 {
     Markup &markup = markupOf(documentID, text);
     if (!markup.marks)
-        markup.marks = CriticMarkup::markupRanges(text);
+        markup.marks = CriticMarkup::protectedRanges(spans(documentID, text));
     return *markup.marks;
+}
+
+void ProjectionCache::adoptSpans(const QUuid &documentID, const QString &text, QList<CriticMarkup::Span> spans)
+{
+    Markup &markup = markupOf(documentID, text);
+    markup.spans = std::move(spans);
 }
 
 const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, const QString &text)
@@ -285,8 +293,11 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
     const QString trimmed = context.mid(lead);
     if (trimmed.isEmpty())
         return std::nullopt;
+    // The tails count characters, so none begins inside one.
+    const QList<TextRange> characters = Unicode::graphemeClusters(trimmed);
     for (const qsizetype window : {60, 30, 15}) {
-        const QString needle = trimmed.right(window) + quote;
+        const qsizetype from = characters.size() > window ? characters.at(characters.size() - window).location : 0;
+        const QString needle = trimmed.mid(from) + quote;
         if (ReviewDocuments::withoutWhitespace(needle).size() <= 7)
             continue;
         if (auto found = search(needle, quote))
@@ -298,8 +309,10 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
 QList<Candidate> candidates(ProjectModel &model)
 {
     QList<Candidate> result;
+    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
     for (const BinderItem &item : ReviewDocuments::documents(model))
-        result.append({item.id, model.documentText(item.id)});
+        if (!summaries.contains(item.id))
+            result.append({item.id, model.documentText(item.id)});
     return result;
 }
 

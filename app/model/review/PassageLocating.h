@@ -63,6 +63,8 @@ public:
     const QList<CriticMarkup::Span> &spans(const QUuid &documentID, const QString &text);
     const QList<TextRange> &marks(const QUuid &documentID, const QString &text);
     const QList<InlineComment> &comments(const QUuid &documentID, const QString &text);
+    // The spans of a document's new text, read by whoever made it.
+    void adoptSpans(const QUuid &documentID, const QString &text, QList<CriticMarkup::Span> spans);
 
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
@@ -97,7 +99,8 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
 // (PassageIndex.h); the index was built over these documents.
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache, const PassageIndex *index);
-// The candidate documents of a project: binder order, outside the Trash.
+// The candidate documents of a project: binder order, outside the Trash
+// and the Import Summary.
 QList<Candidate> candidates(ProjectModel &model);
 std::optional<Located> locatePassage(ProjectModel &model, const QString &quote, const QString &context,
                                      ProjectionCache *cache = nullptr);

@@ -270,7 +270,12 @@ void WordReviewImport::start()
         model.preferences().boolValue(QString::fromLatin1(PreferenceDefaults::Keys::trackChangeWordLevel), true);
     work->now = model.now();
     work->changeMarkup = model.services().sentenceDiff;
+    // The Import Summary quotes what earlier imports could not place: it is
+    // never where a passage is.
+    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
     for (const BinderItem &item : ReviewDocuments::documents(model)) {
+        if (summaries.contains(item.id))
+            continue;
         Work::Source source;
         source.id = item.id;
         source.title = item.title;

@@ -159,8 +159,10 @@ private:
             return item;
         }
         std::optional<std::pair<QString, qint64>> added;
+        QList<CriticMarkup::Span> newSpans;
         if (!place.isAbsent() && place.end() <= text.size())
-            added = InlineComments::addToDocument(text, place, c.author, dateOr(c.date), c.body);
+            added = InlineComments::addToDocument(text, spansOf(found->documentID), place, c.author, dateOr(c.date),
+                                                  c.body, newSpans);
         const auto atLocation = [&](const InlineComment &candidate) {
             return added && candidate.commentRange.location == added->second;
         };
@@ -173,6 +175,7 @@ private:
             return item;
         }
         text = added->first;
+        m_cache.adoptSpans(found->documentID, text, std::move(newSpans));
         item.outcome = Outcome::added;
         item.repliesAdded = addReplies(text, c, atLocation);
         return item;

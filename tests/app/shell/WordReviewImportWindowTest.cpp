@@ -62,7 +62,7 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
          QString()},
         docx));
     select(sample::arrival);
-    const QString before = textOf(mainEditor());
+    const QString before = mainEditor()->publishedText();
     ASSERT_TRUE(before.contains(QStringLiteral("two suitcases")));
 
     QAction *import = action(C::ImportReviewFromWord);
@@ -96,7 +96,9 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
     EXPECT_TRUE(waitUntil([&] { return window->findChildren<WordReviewImportWindow *>().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return action(C::ImportReviewFromWord)->isEnabled(); }));
 
-    const QString after = textOf(mainEditor());
+    // The editor shows the deletion as marked text; what it holds is the
+    // document's markup.
+    const QString after = mainEditor()->publishedText();
     EXPECT_TRUE(after.contains(QStringLiteral("{==two suitcases==}{>>Ann (2024-03-05 09:00): Only two?<<}")))
         << after.toStdString();
     EXPECT_TRUE(after.contains(QStringLiteral("a {--grey --}{>>@Bo<<}back of rock")));
@@ -110,7 +112,7 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
     action(C::Undo)->trigger();
     EXPECT_TRUE(waitUntil([&] { return model().documentText(sample::arrival) == before; }))
         << model().documentText(sample::arrival).toStdString();
-    EXPECT_EQ(textOf(mainEditor()), before);
+    EXPECT_EQ(mainEditor()->publishedText(), before);
 }
 
 } // namespace

@@ -180,6 +180,13 @@ TEST_F(WordReviewImportTest, APassageFoundNowhereIsListedInTheSummaryNotDropped)
     EXPECT_TRUE(listed.contains(u"**On:** \u201CA sentence the writer has since cut.\u201D"_qs));
     EXPECT_TRUE(listed.contains(u"**Comment:** \u201CToo long?\u201D"_qs));
     EXPECT_TRUE(textOf(two).contains(u"{==back to the harbour==}{>>Di ("_qs));
+
+    // The same file again: the summary's own quote of the cut sentence is no
+    // place for its comment.
+    const QString again = runImport(path);
+    EXPECT_TRUE(again.contains(u" 1 couldn't be matched to any document"_qs)) << again.toStdString();
+    EXPECT_FALSE(textOf(summary->children.first()).contains(u"{>>"_qs)) << textOf(summary->children.first()).toStdString();
+    EXPECT_EQ(summaryDocument()->children.size(), 2);
 }
 
 TEST_F(WordReviewImportTest, TypingDuringTheImportStaysAndUndoTakesOnlyTheImportBack)

@@ -33,7 +33,8 @@ const QString reviewedChapter = QStringLiteral(
     "The lighthouse keeper climbed the stairs every night, slowly, and lit the lamp.\n\n"
     "She wrote letters to her sister, never sent. The old market filled again.\n");
 const QString exportedNotes = QStringLiteral(
-    "In the spring {==the boats came back==}{>>Cy (2024-03-06 08:00): Which year?<<} to the harbour. "
+    "In the spring {==the boats came back==}{>>Cy (2024-03-06 08:00): Which year? \u21A9 "
+    "Dee (2024-03-06 09:15): 1921, I think.<<} to the harbour. "
     "The {--old --}{>>@Cy<<}market filled {~~again~>once more~~}{>>@Di<<}.\n");
 
 class WordReviewLibreOfficeTest : public ReviewFixture {
@@ -133,6 +134,12 @@ TEST_F(WordReviewLibreOfficeTest, AReviewFromLibreOfficeComesInAndOurWordFileSur
     EXPECT_EQ(ours.comments[0].author, u"Cy"_qs);
     EXPECT_EQ(ours.comments[0].quote, u"the boats came back"_qs);
     EXPECT_EQ(ours.comments[0].body, u"Which year?"_qs);
+    // Its reply travels as a line of the comment's text, which LibreOffice
+    // keeps (it writes no reply links of its own).
+    ASSERT_EQ(ours.comments[0].replies.size(), 1);
+    EXPECT_EQ(ours.comments[0].replies[0].author, u"Dee"_qs);
+    EXPECT_EQ(ours.comments[0].replies[0].text, u"1921, I think."_qs);
+    EXPECT_TRUE(ours.comments[0].replies[0].date);
     ASSERT_EQ(ours.changes.size(), 2);
     EXPECT_EQ(ours.changes[0].author, u"Cy"_qs);
     EXPECT_EQ(ours.changes[0].quote.trimmed(), u"old"_qs);

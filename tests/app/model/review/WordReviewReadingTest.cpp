@@ -63,8 +63,9 @@ TEST(WordReviewTextTest, DatesOfWordAndTheConverterTable)
     for (const Case &c : cases) {
         const std::optional<QDateTime> read = parseDate(QString::fromLatin1(c.text));
         ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text;
-        if (read)
+        if (read) {
             EXPECT_EQ(read->toMSecsSinceEpoch(), c.expected->toMSecsSinceEpoch()) << c.text;
+        }
     }
     EXPECT_EQ(parseInternetDate(u"2024-03-05T13:30:00Z"_qs), readUtc(13, 30));
     EXPECT_FALSE(parseInternetDate(u"2024-03-05T13:30:00"_qs));
