@@ -2,7 +2,7 @@
 // and account deletion.
 #include "VeltoCore/cloud/CloudAccountStore.h"
 
-#include "VeltoCore/cloud/ServerProjectDeletion.h"
+#include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/cloud/ServerProjectLink.h"
 
 namespace velto {
@@ -94,9 +94,12 @@ void CloudAccountStore::deleteFromCloud(const CloudProjectSummary &project, Mess
     const auto split = ServerProjectLink::splitBase(activeBaseURL());
     const ServerProjectLink link(split.origin, project.id, project.ownerToken, split.basePath);
     const QString id = project.id;
-    ServerProjectDeletion::send(*m_projectSession, link, this, [this, id, finish](std::optional<QString> failure) {
-        if (failure)
-            return finish(failure);
+    // The project's own route, with its owner key; the session cookie goes
+    // along only to the account's own server.
+    const ServerAPI api(link, std::nullopt, ServerAPI::newClientID(), m_projectSession);
+    api.deleteProject().then(this, [this, id, finish](const ServerOutcome<ServerNothing> &deleted) {
+        if (!deleted)
+            return finish(deleted.failure().description());
         if (m_projects) {
             QList<CloudProjectSummary> projects;
             for (const CloudProjectSummary &listed : *m_projects) {

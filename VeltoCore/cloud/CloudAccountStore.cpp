@@ -34,7 +34,7 @@ CloudAccountStore::CloudAccountStore(Dependencies dependencies, std::optional<QU
         m_deps.setting = std::make_shared<MemoryCloudServerSetting>();
     m_configuredBaseURL = baseURL ? *baseURL : savedBaseURL();
     m_api = std::make_shared<CloudAccountAPI>(m_configuredBaseURL, m_deps.network);
-    m_projectSession = std::make_unique<CloudNetworkSession>(m_deps.network);
+    m_projectSession = std::make_shared<CloudNetworkSession>(m_deps.network);
 }
 
 CloudAccountStore::~CloudAccountStore()

@@ -173,7 +173,7 @@ private:
     std::optional<QString> m_pendingEmail;
     std::optional<QString> m_devCode;
     std::shared_ptr<CloudAccountAPI> m_api;
-    std::unique_ptr<CloudNetworkSession> m_projectSession;
+    std::shared_ptr<CloudNetworkSession> m_projectSession;
     quint64 m_projectsGeneration = 0;
     int m_loadsInFlight = 0;
 };

@@ -1,6 +1,9 @@
 #include "VeltoCore/cloud/CloudNetwork.h"
 
+#include "VeltoCore/foundation/NetworkThread.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
@@ -106,13 +109,14 @@ struct SessionCoreBase {
 
 namespace {
 
-// The thread all cloud traffic runs on, started on first use and ended
-// when the application object goes away.
-class NetworkThread {
+// The thread all cloud traffic runs on (the process's network thread, which
+// the live document sessions share), with the context object of the cloud
+// clients there.
+class CloudThread {
 public:
-    static NetworkThread &instance()
+    static CloudThread &instance()
     {
-        static NetworkThread *thread = new NetworkThread; // ended by the post routine, never destroyed
+        static CloudThread *thread = new CloudThread; // ended by the post routine, never destroyed
         return *thread;
     }
 
@@ -120,13 +124,13 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         if (!m_thread) {
-            m_thread = new QThread;
-            m_thread->setObjectName(QStringLiteral("velto-cloud-network"));
+            m_thread = velto::NetworkThread::instance();
             m_context = new QObject;
             m_context->moveToThread(m_thread);
-            m_thread->start();
+            // Added after the thread's own routine, so it runs before that
+            // one ends the thread.
             static std::once_flag routine;
-            std::call_once(routine, [] { qAddPostRoutine([] { NetworkThread::instance().stop(); }); });
+            std::call_once(routine, [] { qAddPostRoutine([] { CloudThread::instance().stop(); }); });
         }
         return m_context;
     }
@@ -136,8 +140,8 @@ public:
         QMetaObject::invokeMethod(context(), std::move(task), Qt::QueuedConnection);
     }
 
-    // Run at exit: every session still open is closed on the thread, then
-    // the thread ends.
+    // Run at exit: every session still open is closed on the thread (which
+    // ends after this).
     void stop();
 
     // The sessions not yet closed, so the stop can close them.
@@ -205,17 +209,17 @@ void CloudNetworkSession::deliver(const std::shared_ptr<Delivery> &guard, Contin
 
 void CloudNetworkSession::runOnNetworkThread(std::function<void()> task)
 {
-    NetworkThread::instance().post(std::move(task));
+    CloudThread::instance().post(std::move(task));
 }
 
 QObject *CloudNetworkSession::networkThreadContext()
 {
-    return NetworkThread::instance().context();
+    return CloudThread::instance().context();
 }
 
 namespace {
 
-void NetworkThread::stop()
+void CloudThread::stop()
 {
     QThread *thread = nullptr;
     {
@@ -234,13 +238,11 @@ void NetworkThread::stop()
             }
             for (const auto &core : open)
                 core->close();
+            // Gone when the thread ends, right after this.
+            m_context->deleteLater();
         },
         Qt::BlockingQueuedConnection);
-    thread->quit();
-    thread->wait();
     QMutexLocker lock(&m_mutex);
-    delete m_context;
-    delete m_thread;
     m_thread = nullptr;
     m_context = nullptr;
 }
@@ -294,7 +296,7 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
         r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         r.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-        r.setTransferTimeout(options.idleTimeoutMs);
+        r.setTransferTimeout(request.idleTimeoutMs > 0 ? request.idleTimeoutMs : options.idleTimeoutMs);
         if (!options.trustedCertificates.isEmpty()) {
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
             tls.addCaCertificates(options.trustedCertificates);
@@ -302,8 +304,21 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
         }
         for (const auto &[name, value] : request.headers)
             r.setRawHeader(name, value);
-        QNetworkReply *reply = request.hasBody ? manager->sendCustomRequest(r, request.method, request.body)
-                                               : manager->sendCustomRequest(r, request.method);
+        QNetworkReply *reply = nullptr;
+        if (!request.uploadFile.isEmpty()) {
+            auto *file = new QFile(request.uploadFile);
+            if (!file->open(QIODevice::ReadOnly)) {
+                delete file;
+                refused.transportError = QStringLiteral("The file to send could not be read.");
+                deliver(guard, work(refused));
+                return;
+            }
+            reply = manager->sendCustomRequest(r, request.method, file);
+            file->setParent(reply);
+        } else {
+            reply = request.hasBody ? manager->sendCustomRequest(r, request.method, request.body)
+                                    : manager->sendCustomRequest(r, request.method);
+        }
         inFlight.insert(reply);
         auto *overall = new QTimer(reply);
         overall->setSingleShot(true);
@@ -311,7 +326,7 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
             reply->setProperty("veltoTimedOut", true);
             reply->abort();
         });
-        overall->start(options.requestTimeoutMs);
+        overall->start(request.requestTimeoutMs > 0 ? request.requestTimeoutMs : options.requestTimeoutMs);
         QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, guard, work] {
             self->inFlight.remove(reply);
             reply->deleteLater();
@@ -346,14 +361,14 @@ CloudNetworkSession::CloudNetworkSession(CloudNetworkOptions options)
     : m_options(std::move(options)), m_core(std::make_shared<Core>())
 {
     m_core->options = m_options;
-    NetworkThread &thread = NetworkThread::instance();
+    CloudThread &thread = CloudThread::instance();
     QMutexLocker lock(&thread.registryMutex);
     thread.registry.insert(m_core);
 }
 
 CloudNetworkSession::~CloudNetworkSession()
 {
-    NetworkThread &thread = NetworkThread::instance();
+    CloudThread &thread = CloudThread::instance();
     {
         QMutexLocker lock(&thread.registryMutex);
         thread.registry.erase(m_core);
@@ -364,7 +379,7 @@ CloudNetworkSession::~CloudNetworkSession()
 void CloudNetworkSession::send(HttpRequest request, QObject *context, AnswerWork work)
 {
     auto guard = makeGuard(context);
-    NetworkThread::instance().post([core = m_core, request = std::move(request), guard, work = std::move(work)] {
+    CloudThread::instance().post([core = m_core, request = std::move(request), guard, work = std::move(work)] {
         core->start(core, request, guard, work);
     });
 }

@@ -34,6 +34,12 @@ struct HttpRequest {
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     bool hasBody = false;
+    // A local file whose content is the body, streamed from the disk
+    // instead of held in memory (takes the place of `body`).
+    QString uploadFile;
+    // Replace the session's timeouts for this request when above 0.
+    int idleTimeoutMs = 0;
+    int requestTimeoutMs = 0;
 };
 
 struct HttpAnswer {

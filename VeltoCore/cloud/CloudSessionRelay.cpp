@@ -62,4 +62,17 @@ std::optional<QByteArray> cookie(const QUrl &url)
     return SessionCookie::cookieHeader(h.token);
 }
 
+bool hasSession(const QUrl &url)
+{
+    return cookie(url).has_value();
+}
+
+QList<QPair<QByteArray, QByteArray>> handshakeHeaders(const QUrl &url)
+{
+    QList<QPair<QByteArray, QByteArray>> headers;
+    if (const auto value = cookie(url))
+        headers.append(QPair<QByteArray, QByteArray>(QByteArrayLiteral("Cookie"), *value));
+    return headers;
+}
+
 } // namespace velto::CloudSessionRelay

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -22,5 +24,9 @@ void update(const std::optional<QString> &token, const QUrl &baseURL);
 // The Cookie header value for a request to `url`, when it goes to the
 // held origin.
 std::optional<QByteArray> cookie(const QUrl &url);
+bool hasSession(const QUrl &url);
+// {"Cookie": value} for a connection opened with a header map (the
+// WebSocket handshakes), or nothing.
+QList<QPair<QByteArray, QByteArray>> handshakeHeaders(const QUrl &url);
 
 } // namespace velto::CloudSessionRelay

@@ -139,57 +139,91 @@ std::optional<QByteArray> base64UrlDecode(const QString &text)
     return *decoded;
 }
 
-Result<QByteArray> seal(const QByteArray &plain, const Key &key)
+std::optional<QByteArray> gcmSeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plain,
+                                  QByteArrayView associated)
 {
-    if (key.symmetric.size() != keySize)
-        return badBlob();
-    QByteArray out(nonceSize + plain.size() + tagSize, Qt::Uninitialized);
-    auto *nonce = reinterpret_cast<unsigned char *>(out.data());
-    if (RAND_bytes(nonce, nonceSize) != 1)
-        return badBlob();
+    if (key.size() != keySize || nonce.size() != nonceSize)
+        return std::nullopt;
     CipherContext ctx = newContext();
+    QByteArray out(plain.size() + tagSize, Qt::Uninitialized);
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
     int length = 0;
-    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.symmetric.constData());
+    int ignored = 0;
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, keyBytes, nonce) != 1)
-        return badBlob();
-    auto *cipher = nonce + nonceSize;
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.data()),
+                              reinterpret_cast<const unsigned char *>(nonce.data()))
+               != 1)
+        return std::nullopt;
+    if (!associated.isEmpty()
+        && EVP_EncryptUpdate(ctx.get(), nullptr, &ignored, reinterpret_cast<const unsigned char *>(associated.data()),
+                             int(associated.size()))
+               != 1)
+        return std::nullopt;
     if (!plain.isEmpty()
-        && EVP_EncryptUpdate(ctx.get(), cipher, &length,
-                             reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size())) != 1)
-        return badBlob();
-    int finalLength = 0;
-    if (EVP_EncryptFinal_ex(ctx.get(), cipher + length, &finalLength) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, tagSize, cipher + plain.size()) != 1)
-        return badBlob();
+        && EVP_EncryptUpdate(ctx.get(), o, &length, reinterpret_cast<const unsigned char *>(plain.data()),
+                             int(plain.size()))
+               != 1)
+        return std::nullopt;
+    if (EVP_EncryptFinal_ex(ctx.get(), o + length, &ignored) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, tagSize, o + plain.size()) != 1)
+        return std::nullopt;
     return out;
+}
+
+std::optional<QByteArray> gcmOpen(QByteArrayView key, QByteArrayView nonce, QByteArrayView sealed,
+                                  QByteArrayView associated)
+{
+    if (key.size() != keySize || nonce.size() != nonceSize || sealed.size() < tagSize)
+        return std::nullopt;
+    const int cipherLength = int(sealed.size()) - tagSize;
+    CipherContext ctx = newContext();
+    QByteArray plain(cipherLength, Qt::Uninitialized);
+    QByteArray tag = sealed.last(tagSize).toByteArray();
+    auto *o = reinterpret_cast<unsigned char *>(plain.data());
+    int length = 0;
+    int ignored = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.data()),
+                              reinterpret_cast<const unsigned char *>(nonce.data()))
+               != 1)
+        return std::nullopt;
+    if (!associated.isEmpty()
+        && EVP_DecryptUpdate(ctx.get(), nullptr, &ignored, reinterpret_cast<const unsigned char *>(associated.data()),
+                             int(associated.size()))
+               != 1)
+        return std::nullopt;
+    if (cipherLength > 0
+        && EVP_DecryptUpdate(ctx.get(), o, &length, reinterpret_cast<const unsigned char *>(sealed.data()), cipherLength)
+               != 1)
+        return std::nullopt;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) != 1
+        || EVP_DecryptFinal_ex(ctx.get(), o + length, &ignored) != 1)
+        return std::nullopt;
+    return plain;
+}
+
+Result<QByteArray> seal(const QByteArray &plain, const Key &key)
+{
+    QByteArray nonce(nonceSize, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), nonceSize) != 1)
+        return badBlob();
+    const auto sealed = gcmSeal(key.symmetric, nonce, plain);
+    if (!sealed)
+        return badBlob();
+    return nonce + *sealed;
 }
 
 Result<QByteArray> open(const QByteArray &combined, const Key &key)
 {
-    if (combined.size() < nonceSize + tagSize || key.symmetric.size() != keySize)
+    if (combined.size() < nonceSize + tagSize)
         return badBlob();
-    const auto *bytes = reinterpret_cast<const unsigned char *>(combined.constData());
-    const int cipherLength = int(combined.size()) - nonceSize - tagSize;
-    QByteArray plain(cipherLength, Qt::Uninitialized);
-    CipherContext ctx = newContext();
-    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.symmetric.constData());
-    int length = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, keyBytes, bytes) != 1)
+    const auto plain = gcmOpen(key.symmetric, QByteArrayView(combined).first(nonceSize),
+                               QByteArrayView(combined).sliced(nonceSize));
+    if (!plain)
         return badBlob();
-    auto *out = reinterpret_cast<unsigned char *>(plain.data());
-    if (cipherLength > 0
-        && EVP_DecryptUpdate(ctx.get(), out, &length, bytes + nonceSize, cipherLength) != 1)
-        return badBlob();
-    QByteArray tag(combined.right(tagSize));
-    int finalLength = 0;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1)
-        return badBlob();
-    return plain;
+    return *plain;
 }
 
 Result<QByteArray> deflate(const QByteArray &bytes)

@@ -57,6 +57,14 @@ std::pair<QString, std::optional<QString>> splitCombinedKey(const QString &combi
 QString base64UrlEncode(const QByteArray &bytes);
 std::optional<QByteArray> base64UrlDecode(const QString &text);
 
+// AES-256-GCM with a given 32-byte key and 12-byte nonce, and associated
+// data when there is any: ciphertext followed by the 16-byte tag, and back
+// (none when the key, nonce, data or tag do not fit).
+std::optional<QByteArray> gcmSeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plain,
+                                  QByteArrayView associated = {});
+std::optional<QByteArray> gcmOpen(QByteArrayView key, QByteArrayView nonce, QByteArrayView sealed,
+                                  QByteArrayView associated = {});
+
 // The combined box: nonce (12) + ciphertext + tag (16).
 Result<QByteArray> seal(const QByteArray &plain, const Key &key);
 Result<QByteArray> open(const QByteArray &combined, const Key &key);

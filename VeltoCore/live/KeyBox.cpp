@@ -28,63 +28,6 @@ QByteArray associatedData(const QString &projectID)
     return QByteArray(KeyBox::label, sizeof(KeyBox::label) - 1) + projectID.toUtf8();
 }
 
-using KeyBoxCipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-// AES-256-GCM of the 32 key bytes with associated data: ciphertext + tag.
-std::optional<QByteArray> gcmSeal(const QByteArray &key, const QByteArray &nonce, const QByteArray &aad,
-                                  const QByteArray &plain)
-{
-    KeyBoxCipher ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    QByteArray out(plain.size() + keyBoxTagSize, Qt::Uninitialized);
-    auto *o = reinterpret_cast<unsigned char *>(out.data());
-    int length = 0;
-    int ignored = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(nonce.size()), nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
-                              reinterpret_cast<const unsigned char *>(nonce.constData()))
-               != 1
-        || EVP_EncryptUpdate(ctx.get(), nullptr, &ignored, reinterpret_cast<const unsigned char *>(aad.constData()),
-                             int(aad.size()))
-               != 1
-        || EVP_EncryptUpdate(ctx.get(), o, &length, reinterpret_cast<const unsigned char *>(plain.constData()),
-                             int(plain.size()))
-               != 1
-        || EVP_EncryptFinal_ex(ctx.get(), o + length, &ignored) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, keyBoxTagSize, o + plain.size()) != 1)
-        return std::nullopt;
-    return out;
-}
-
-std::optional<QByteArray> gcmOpen(const QByteArray &key, const QByteArray &nonce, const QByteArray &aad,
-                                  const QByteArray &sealed)
-{
-    if (sealed.size() < keyBoxTagSize)
-        return std::nullopt;
-    const int cipherLength = int(sealed.size()) - keyBoxTagSize;
-    KeyBoxCipher ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    QByteArray plain(cipherLength, Qt::Uninitialized);
-    QByteArray tag = sealed.right(keyBoxTagSize);
-    auto *o = reinterpret_cast<unsigned char *>(plain.data());
-    int length = 0;
-    int ignored = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, int(nonce.size()), nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
-                              reinterpret_cast<const unsigned char *>(nonce.constData()))
-               != 1
-        || EVP_DecryptUpdate(ctx.get(), nullptr, &ignored, reinterpret_cast<const unsigned char *>(aad.constData()),
-                             int(aad.size()))
-               != 1
-        || EVP_DecryptUpdate(ctx.get(), o, &length, reinterpret_cast<const unsigned char *>(sealed.constData()),
-                             cipherLength)
-               != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, keyBoxTagSize, tag.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), o + length, &ignored) != 1)
-        return std::nullopt;
-    return plain;
-}
-
 } // namespace
 
 QString keyBoxErrorMessage(KeyBoxError error)
@@ -136,7 +79,7 @@ KeyBoxResult<KeyBox> KeyBox::seal(const QString &keyFragment, const QString &pas
     const QByteArray salt = randomBytes(keyBoxSaltSize);
     const QByteArray nonce = randomBytes(keyBoxNonceSize);
     const QByteArray wrapping = deriveKey(normalized, salt, iterations);
-    const auto sealed = gcmSeal(wrapping, nonce, associatedData(projectID), *keyBytes);
+    const auto sealed = gcmSeal(wrapping, nonce, *keyBytes, associatedData(projectID));
     if (!sealed)
         return KeyBoxError::malformedBox;
     KeyBox box;
@@ -162,7 +105,7 @@ KeyBoxResult<QString> KeyBox::unlock(const QString &passphrase, const QString &p
     if (normalized.isEmpty())
         return KeyBoxError::emptyPassphrase;
     const QByteArray wrapping = deriveKey(normalized, *saltBytes, iter);
-    const auto plain = gcmOpen(wrapping, *nonce, associatedData(projectID), *sealed);
+    const auto plain = gcmOpen(wrapping, *nonce, *sealed, associatedData(projectID));
     if (!plain)
         return KeyBoxError::wrongPassphrase;
     if (plain->size() != keyBoxKeySize)

@@ -1,6 +1,6 @@
 // The cloud test server: a stand-in for the cloud service that the cloud
 // tests start on 127.0.0.1 and stop again. It serves the account routes
-// (and, as the cloud work grows, the project routes and the live channels)
+// and the project routes (and, as the cloud work grows, the live channels)
 // under an optional base path, keeps its state in memory or in a folder,
 // logs every request for the tests to read, and takes failures to inject
 // through loopback-only routes under /__test. It holds no client code.
@@ -22,13 +22,17 @@ import { Router, send } from './lib/harness.mjs';
 import { State } from './lib/state.mjs';
 import * as account from './routes/account.mjs';
 import * as auth from './routes/auth.mjs';
+import * as comments from './routes/comments.mjs';
+import * as compile from './routes/compile.mjs';
 import * as health from './routes/health.mjs';
+import * as projectRest from './routes/projectRest.mjs';
 import * as projects from './routes/projects.mjs';
+import * as snapshots from './routes/snapshots.mjs';
 import * as testing from './routes/testing.mjs';
 
-// Route groups, one file each. A new group (project REST routes, the sync
-// control channel, live rooms) is one more entry here.
-const groups = [health, auth, account, projects, testing];
+// Route groups, one file each. A new group (the sync control channel, live
+// rooms) is one more entry here.
+const groups = [health, auth, account, projects, projectRest, snapshots, comments, compile, testing];
 
 function options(argv) {
   const opts = { basePath: '', stateDir: null, edition: null, devCodes: true, tlsCert: null, tlsKey: null };

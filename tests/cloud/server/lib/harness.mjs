@@ -2,6 +2,7 @@
 // bodies, the request log the tests read, injected failures and delays,
 // and the loopback-only test routes. A route group is a module whose
 // `register(router, state)` adds its routes; it never sees the base path.
+import { createHash } from 'node:crypto';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -75,8 +76,9 @@ export class Router {
       path: rawPath,
       rawPath: req.url.split('?')[0],
       query: url.search,
+      rawQuery: req.url.includes('?') ? req.url.slice(req.url.indexOf('?') + 1) : '',
       headers: { ...req.headers },
-      body: body.toString('utf8'),
+      ...logged(body),
     });
 
     if (this.latencyMs > 0) await sleep(this.latencyMs);
@@ -108,6 +110,18 @@ export class Router {
     }
     return sendText(res, 404, '<html><body><h1>Not Found</h1></body></html>', 'text/html');
   }
+}
+
+// A body as the log keeps it: its text when small, and always its size and
+// digest (a large upload is not copied into the log).
+function logged(body) {
+  const small = body.length <= 1024 * 1024;
+  return {
+    body: small ? body.toString('utf8') : '',
+    bodyBase64: body.length <= 64 * 1024 ? body.toString('base64') : '',
+    bodyBytes: body.length,
+    bodySha256: createHash('sha256').update(body).digest('hex'),
+  };
 }
 
 function compile(pattern) {

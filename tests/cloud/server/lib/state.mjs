@@ -7,6 +7,17 @@ import { join } from 'node:path';
 
 export const randomToken = (bytes = 16) => randomBytes(bytes).toString('hex');
 
+// Resource bytes survive a restart as base64.
+function replace(key, value) {
+  if (value && value.type === 'Buffer' && Array.isArray(value.data)) return { __base64: Buffer.from(value.data).toString('base64') };
+  return value;
+}
+
+function revive(key, value) {
+  if (value && typeof value === 'object' && typeof value.__base64 === 'string') return Buffer.from(value.__base64, 'base64');
+  return value;
+}
+
 export class State {
   constructor({ folder = null, devCodes = true, edition = null } = {}) {
     this.folder = folder;
@@ -18,7 +29,21 @@ export class State {
     this.reverifyCodes = {}; // account id -> code
     this.projects = {}; // id -> {id, title, owner, tokens, encrypted, rev, created, attached, keyBox}
     this.nextAccount = 1;
-    if (folder && existsSync(this.file())) Object.assign(this, JSON.parse(readFileSync(this.file(), 'utf8')));
+    // How the project routes behave; the tests switch them (/__test/modes).
+    this.modes = { merge: true, noBase: 'lww', state: 'normal' };
+    this.templateDocs = null; // {path: text} of new projects, when a test set them
+    this.listeners = [];
+    if (folder && existsSync(this.file())) Object.assign(this, JSON.parse(readFileSync(this.file(), 'utf8'), revive));
+  }
+
+  // A change another client should hear of: {type: 'doc'|'file'|'manifest'|'comments', ...}.
+  // Route groups that keep live channels listen with onNotice.
+  notify(projectID, notice) {
+    for (const listener of this.listeners) listener(projectID, notice);
+  }
+
+  onNotice(listener) {
+    this.listeners.push(listener);
   }
 
   file() {
@@ -27,8 +52,8 @@ export class State {
 
   save() {
     if (!this.folder) return;
-    const { folder, devCodes, edition, ...data } = this;
-    writeFileSync(this.file() + '.tmp', JSON.stringify(data));
+    const { folder, devCodes, edition, listeners, ...data } = this;
+    writeFileSync(this.file() + '.tmp', JSON.stringify(data, replace));
     renameSync(this.file() + '.tmp', this.file());
   }
 

@@ -1,6 +1,8 @@
-// Creating a project (POST /api/projects) and the project routes under
-// /api/p/<id>. Only deleting a project lives here so far; the project
-// REST routes join this group.
+// Creating a project (POST /api/projects, with the content of its
+// template) and deleting one (DELETE /api/p/<id>). The other project routes
+// are in projectRest, snapshots, comments and compile.
+import { blankTemplate, contentOf } from '../lib/content.mjs';
+
 export function register(router, state) {
   router.route('POST', '/api/projects', (ctx) => {
     const account = state.accountOfSession(ctx.cookie);
@@ -8,7 +10,11 @@ export function register(router, state) {
     const { name, template, encrypted } = ctx.json ?? {};
     if (typeof name !== 'string' || typeof template !== 'string' || typeof encrypted !== 'boolean')
       return ctx.send(400, { error: 'name, template and encrypted are required.' });
-    const project = state.addProject({ title: name, owner: account?.id ?? null, encrypted });
+    const project = contentOf(state.addProject({ title: name, owner: account?.id ?? null, encrypted }));
+    const blank = blankTemplate(name);
+    project.manifest = blank.manifest;
+    project.docs = { ...(state.templateDocs ?? blank.docs) };
+    state.save();
     ctx.send(200, { id: project.id, title: project.title, tokens: project.tokens });
   });
 
