@@ -8,6 +8,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QUndoStack>
@@ -35,6 +37,13 @@ void registerWordReviewImport(CommandController &commands, ProjectModel &model, 
             dialog.setFileMode(QFileDialog::ExistingFile);
             dialog.setNameFilters({QStringLiteral("Word documents (*.docx *.DOCX)"), QStringLiteral("All files (*)")});
             dialog.setDirectory(QFileInfo(weak->projectURL()).absolutePath());
+            // The panel's own line says what to choose (the desktop's native
+            // panel, when there is one, has no room for it).
+            if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+                auto *message = new QLabel(QStringLiteral("Choose the edited .docx a co-author sent back."), &dialog);
+                message->setWordWrap(true);
+                grid->addWidget(message, grid->rowCount(), 0, 1, grid->columnCount());
+            }
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() || !weak
                 || weak->projectURL().isEmpty())
                 return;

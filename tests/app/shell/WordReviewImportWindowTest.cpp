@@ -10,9 +10,12 @@
 #include "tests/app/model/review/WordTestPackages.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velto::testing {
 namespace {
@@ -79,6 +82,10 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
             if (!dialog || !dialog->isVisible())
                 continue;
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import Review from Word"));
+            const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+            EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+                return label->text() == QStringLiteral("Choose the edited .docx a co-author sent back.");
+            }));
             dialog->selectFile(docx);
             QMetaObject::invokeMethod(dialog, "accept");
             picked = true;
