@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 namespace velto::testing {
-namespace {
+// A namespace of its own rather than the shared unnamed one: WordReview's
+// names (its Result among them) stay out of the files built beside it.
+namespace wordReviewScanner {
 
 using namespace WordReview;
 
