@@ -7,8 +7,10 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace velto::Dates {
 
@@ -61,29 +63,59 @@ std::optional<QDateTime> fromReferenceSeconds(double seconds)
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms) + referenceOffsetSeconds * 1000, Qt::UTC);
 }
 
+namespace {
+
+// A formatter of a fixed pattern in the POSIX locale, strict, in a zone.
+// Making one costs far more than using it, and a review import formats and
+// reads thousands of dates with one or two patterns: each thread keeps the
+// few it used last.
+icu::SimpleDateFormat *fixedFormat(const QString &icuPattern, const QTimeZone &zone)
+{
+    struct Kept {
+        QString pattern;
+        QByteArray zone;
+        std::unique_ptr<icu::SimpleDateFormat> format;
+    };
+    thread_local std::vector<Kept> kept;
+    const QByteArray zoneID = zone.isValid() ? zone.id() : QByteArray("UTC");
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->pattern == icuPattern && it->zone == zoneID) {
+            std::rotate(kept.begin(), it, it + 1);
+            return kept.front().format.get();
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(toIcu(icuPattern), icu::Locale("en_US_POSIX"), status);
+    if (U_FAILURE(status))
+        return nullptr;
+    format->adoptTimeZone(icuZone(zone));
+    format->setLenient(false);
+    if (kept.size() >= 4)
+        kept.pop_back();
+    kept.insert(kept.begin(), Kept{icuPattern, zoneID, std::move(format)});
+    return kept.front().format.get();
+}
+
+} // namespace
+
 QString formatFixed(const QDateTime &dateTime, const QString &icuPattern, const QTimeZone &zone)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(toIcu(icuPattern), icu::Locale("en_US_POSIX"), status);
-    if (U_FAILURE(status))
+    icu::SimpleDateFormat *format = fixedFormat(icuPattern, zone);
+    if (!format)
         return {};
-    format.adoptTimeZone(icuZone(zone));
     icu::UnicodeString out;
-    format.format(toUDate(dateTime), out);
+    format->format(toUDate(dateTime), out);
     return fromIcu(out);
 }
 
 std::optional<QDateTime> parseFixed(const QString &text, const QString &icuPattern, const QTimeZone &zone)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(toIcu(icuPattern), icu::Locale("en_US_POSIX"), status);
-    if (U_FAILURE(status))
+    icu::SimpleDateFormat *format = fixedFormat(icuPattern, zone);
+    if (!format)
         return std::nullopt;
-    format.adoptTimeZone(icuZone(zone));
-    format.setLenient(false);
     const icu::UnicodeString input = toIcu(text);
     icu::ParsePosition position(0);
-    const UDate date = format.parse(input, position);
+    const UDate date = format->parse(input, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length())
         return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date), Qt::UTC);

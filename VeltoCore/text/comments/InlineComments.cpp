@@ -660,11 +660,12 @@ bool isValidPassage(const QString &text)
     return CriticMarkup::orphanDelimiterRanges(text).isEmpty();
 }
 
-std::optional<TextRange> widenedPassageRange(TextRange range, const QString &text)
+namespace {
+
+std::optional<TextRange> widenedPassageRange(TextRange range, const QString &text, const QList<Span> &spans)
 {
     if (range.isAbsent() || range.location < 0 || range.length < 0 || range.end() > text.size())
         return std::nullopt;
-    const QList<Span> spans = flatSpans(text);
     const SpanIndex index(spans);
     TextRange current = range;
     bool changed = true;
@@ -689,6 +690,35 @@ std::optional<TextRange> widenedPassageRange(TextRange range, const QString &tex
     return current;
 }
 
+std::optional<qint64> chainedCommentLocation(TextRange range, const QList<Span> &spans)
+{
+    if (range.length == 0 || range.isAbsent())
+        return std::nullopt;
+    const SpanIndex index(spans);
+    for (const Span &h : spans) {
+        // Only a highlight starting where the range starts can match, so the
+        // chain is followed for those alone.
+        if (h.kind != Kind::highlight || (range.location != h.nsRange.location && range != h.newRange))
+            continue;
+        const qint64 end = index.chainEnd(h);
+        const bool matches = range == h.newRange
+            || (range.location == h.nsRange.location
+                && (range.length == end - h.nsRange.location || range.length == h.nsRange.length));
+        if (matches)
+            return end;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TextRange> widenedPassageRange(TextRange range, const QString &text)
+{
+    if (range.isAbsent() || range.location < 0 || range.length < 0 || range.end() > text.size())
+        return std::nullopt;
+    return widenedPassageRange(range, text, flatSpans(text));
+}
+
 bool isValidPassageRange(TextRange range, const QString &text)
 {
     if (range.isAbsent() || range.location < 0 || range.length < 0 || range.end() > text.size())
@@ -706,47 +736,47 @@ std::optional<qint64> chainedCommentLocation(TextRange range, const QString &tex
 {
     if (range.length == 0 || range.isAbsent())
         return std::nullopt;
-    const QList<Span> spans = flatSpans(text);
-    const SpanIndex index(spans);
-    for (const Span &h : spans) {
-        // Only a highlight starting where the range starts can match, so the
-        // chain is followed for those alone.
-        if (h.kind != Kind::highlight || (range.location != h.nsRange.location && range != h.newRange))
-            continue;
-        const qint64 end = index.chainEnd(h);
-        const bool matches = range == h.newRange
-            || (range.location == h.nsRange.location
-                && (range.length == end - h.nsRange.location || range.length == h.nsRange.length));
-        if (matches)
-            return end;
-    }
-    return std::nullopt;
+    return chainedCommentLocation(range, flatSpans(text));
 }
 
 std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, TextRange range, const QString &author,
                                                         const QDateTime &date, const QString &body)
 {
-    const auto widened = widenedPassageRange(range, text);
+    QList<Span> newSpans;
+    return addToDocument(text, flatSpans(text), range, author, date, body, newSpans);
+}
+
+std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, const QList<Span> &spans, TextRange range,
+                                                        const QString &author, const QDateTime &date,
+                                                        const QString &body, QList<Span> &newSpans)
+{
+    newSpans.clear();
+    const auto widened = widenedPassageRange(range, text, spans);
     if (!widened)
         return std::nullopt;
     const QString comment = newCommentText(author, date, body);
-    if (const auto offset = chainedCommentLocation(*widened, text)) {
+    // The new text's markup is read once: for the check that its views are
+    // the old ones, and for the caller.
+    const auto keptViews = [&](const QString &result) {
+        newSpans = flatSpans(result);
+        return CriticMarkup::sameViews(result, newSpans, text, spans);
+    };
+    if (const auto offset = chainedCommentLocation(*widened, spans)) {
         QString result = spliced(text, {{*offset, comment}});
-        if (!CriticMarkup::sameViews(result, text))
+        if (!keptViews(result))
             return std::nullopt;
         return std::make_pair(std::move(result), *offset);
     }
 
     // Without tracked changes the text is all plain runs: display offsets are
     // text offsets and the new marks go straight in, the document copied once.
-    const QList<Span> spans = flatSpans(text);
     if (std::none_of(spans.cbegin(), spans.cend(), isChange)) {
         const qint64 start = widened->location;
         const qint64 end = widened->end();
         QString result = widened->length > 0
             ? spliced(text, {{start, QStringLiteral("{==")}, {end, QStringLiteral("==}") + comment}})
             : spliced(text, {{start, comment}});
-        if (!CriticMarkup::sameViews(result, text))
+        if (!keptViews(result))
             return std::nullopt;
         return std::make_pair(std::move(result), widened->length > 0 ? end + 6 : start);
     }
@@ -766,7 +796,7 @@ std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, Tex
     // The new marks can meet an opener the text left unclosed (a lone "{>>"
     // before the passage takes the new comment's "<<}" as its end): a comment
     // that would change what the writer reads is not added.
-    if (!CriticMarkup::sameViews(newText, text))
+    if (!keptViews(newText))
         return std::nullopt;
 
     qint64 previousTextEnd = 0;

@@ -120,6 +120,11 @@ QString apply(const QList<TextEdit> &edits, const QString &text);
 // "{>>" before the passage would end at the new comment's "<<}").
 std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, TextRange range, const QString &author,
                                                         const QDateTime &date, const QString &body);
+// The same for a caller that places many comments: `spans` are the text's
+// (CriticMarkup::spans), and the new text's are left in `newSpans`.
+std::optional<std::pair<QString, qint64>> addToDocument(const QString &text, const QList<CriticMarkup::Span> &spans,
+                                                        TextRange range, const QString &author, const QDateTime &date,
+                                                        const QString &body, QList<CriticMarkup::Span> &newSpans);
 
 std::optional<TextRange> widenedPassageRange(TextRange range, const QString &text);
 TextRange unitRange(const CriticMarkup::Span &span, const QList<CriticMarkup::Span> &spans);

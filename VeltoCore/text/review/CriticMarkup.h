@@ -145,6 +145,8 @@ bool sameText(const QList<QStringView> &a, const QList<QStringView> &b);
 // True when both texts have the same accepted and the same original view
 // (accept(a) == accept(b) && reject(a) == reject(b)), neither view built.
 bool sameViews(const QString &a, const QString &b);
+// The same with the spans of both texts already read (spans() of each).
+bool sameViews(const QString &a, const QList<Span> &spansOfA, const QString &b, const QList<Span> &spansOfB);
 // The accepted view of `range` of the text, rendering those of `nodes` that lie
 // wholly inside the range.
 QString renderAccepted(const QString &text, const QList<Node> &nodes, TextRange range);
@@ -152,6 +154,8 @@ QString renderAccepted(const QString &text, const QList<Node> &nodes, TextRange 
 QString repair(const QString &text);
 // Whole comments and the marks of highlights, sorted by location.
 QList<TextRange> protectedRanges(const QString &text);
+// The same from the text's spans, already read.
+QList<TextRange> protectedRanges(const QList<Span> &spans);
 // The marks of every construct, sorted by location.
 QList<TextRange> delimiterRanges(const QString &text);
 // Highlight and comment marks that belong to no construct, sorted by location.

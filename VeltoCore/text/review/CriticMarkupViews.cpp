@@ -183,8 +183,11 @@ bool sameText(const QList<QStringView> &a, const QList<QStringView> &b)
 
 bool sameViews(const QString &a, const QString &b)
 {
-    const QList<Span> spansA = spansIfMarked(a);
-    const QList<Span> spansB = spansIfMarked(b);
+    return sameViews(a, spansIfMarked(a), b, spansIfMarked(b));
+}
+
+bool sameViews(const QString &a, const QList<Span> &spansA, const QString &b, const QList<Span> &spansB)
+{
     return sameText(keptPieces(a, spansA, true), keptPieces(b, spansB, true))
         && sameText(keptPieces(a, spansA, false), keptPieces(b, spansB, false));
 }
@@ -255,8 +258,13 @@ QString repair(const QString &text)
 
 QList<TextRange> protectedRanges(const QString &text)
 {
+    return protectedRanges(spans(text));
+}
+
+QList<TextRange> protectedRanges(const QList<Span> &spans)
+{
     QList<TextRange> result;
-    for (const Span &s : spans(text)) {
+    for (const Span &s : spans) {
         if (s.kind == Kind::comment) {
             result.append(s.nsRange);
         } else if (s.kind == Kind::highlight) {

@@ -1,6 +1,10 @@
 #include "app/model/review/PassageLocating.h"
 
+#include "app/model/review/PassageIndex.h"
+
+#include "VeltoCore/foundation/Unicode.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ImportSummaryDocuments.h"
 #include "app/model/review/ReviewDocuments.h"
 
 #include <QTextBoundaryFinder>
@@ -128,20 +132,63 @@ std::optional<TextRange> findQuotedPassage(const QString &needle, const QString 
     return std::nullopt;
 }
 
+ProjectionCache::Markup &ProjectionCache::markupOf(const QUuid &documentID, const QString &text)
+{
+    auto found = m_markup.find(documentID);
+    if (found == m_markup.end() || found->text != text)
+        found = m_markup.insert(documentID, Markup{text, {}, {}, {}});
+    return *found;
+}
+
+const QList<CriticMarkup::Span> &ProjectionCache::spans(const QUuid &documentID, const QString &text)
+{
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.spans)
+        markup.spans = CriticMarkup::spans(text);
+    return *markup.spans;
+}
+
+const QList<TextRange> &ProjectionCache::marks(const QUuid &documentID, const QString &text)
+{
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.marks)
+        markup.marks = CriticMarkup::protectedRanges(spans(documentID, text));
+    return *markup.marks;
+}
+
+void ProjectionCache::adoptSpans(const QUuid &documentID, const QString &text, QList<CriticMarkup::Span> spans)
+{
+    Markup &markup = markupOf(documentID, text);
+    markup.spans = std::move(spans);
+}
+
+const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, const QString &text)
+{
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.comments)
+        markup.comments = InlineComments::parse(text);
+    return *markup.comments;
+}
+
+bool rangeOverlapsMarkup(TextRange range, const QList<CriticMarkup::Span> &spans, const QList<TextRange> &marks)
+{
+    const auto overlaps = [&](TextRange other) {
+        return std::min(range.end(), other.end()) - std::max(range.location, other.location) > 0;
+    };
+    for (const CriticMarkup::Span &span : spans)
+        if (span.kind != CriticMarkup::Kind::highlight && overlaps(span.nsRange))
+            return true;
+    for (const TextRange &mark : marks)
+        if (overlaps(mark))
+            return true;
+    return false;
+}
+
 bool rangeOverlapsMarkup(TextRange range, const QString &text)
 {
     if (!CriticMarkup::containsMarkup(text))
         return false;
-    const auto overlaps = [&](TextRange other) {
-        return std::min(range.end(), other.end()) - std::max(range.location, other.location) > 0;
-    };
-    for (const CriticMarkup::Span &span : CriticMarkup::spans(text))
-        if (span.kind != CriticMarkup::Kind::highlight && overlaps(span.nsRange))
-            return true;
-    for (const TextRange &marks : CriticMarkup::markupRanges(text))
-        if (overlaps(marks))
-            return true;
-    return false;
+    return rangeOverlapsMarkup(range, CriticMarkup::spans(text), CriticMarkup::markupRanges(text));
 }
 
 std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
@@ -152,21 +199,21 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         return std::nullopt;
     // The raw text first, then (with review markup) its rejected and
     // accepted views; each with its white-space-free form, kept in the cache
-    // when there is one.
+    // when there is one. The views are made only when a search needs them:
+    // most passages are found in the raw text at once.
     const bool marked = CriticMarkup::containsMarkup(raw);
     std::optional<ProjectionCache::Entry> own;
     const ProjectionCache::Entry *views = nullptr;
-    if (cache) {
-        views = marked ? &cache->entry(document.id, raw) : &cache->plainEntry(document.id, raw);
-    } else if (marked) {
-        own = locatingEntry(raw, true);
-        views = &*own;
-    }
-    QList<const CriticMarkup::Projection *> spaces{nullptr};
-    if (marked) {
-        spaces.append(&views->rejected);
-        spaces.append(&views->accepted);
-    }
+    const auto ensureViews = [&] {
+        if (views)
+            return;
+        if (cache) {
+            views = marked ? &cache->entry(document.id, raw) : &cache->plainEntry(document.id, raw);
+        } else {
+            own = locatingEntry(raw, marked);
+            views = &*own;
+        }
+    };
     // A comment's text is no passage of the manuscript (a note an earlier
     // import wrote may quote the very passage): the raw text is searched
     // outside comments, the views hold none.
@@ -177,7 +224,11 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
                 comments.append(span.nsRange);
     }
     const QString bareNeedle = ReviewDocuments::withoutWhitespace(needle);
-    for (const CriticMarkup::Projection *projection : std::as_const(spaces)) {
+    for (int space = 0; space < (marked ? 3 : 1); ++space) {
+        if (space > 0)
+            ensureViews();
+        const CriticMarkup::Projection *projection =
+            space == 0 ? nullptr : space == 1 ? &views->rejected : &views->accepted;
         const QString &searched = projection ? projection->text : raw;
         const auto outsideComments = [&](TextRange range) {
             return projection || std::none_of(comments.cbegin(), comments.cend(), [&](const TextRange &comment) {
@@ -191,12 +242,9 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
                 hit = TextRange(literal, needle.size());
         }
         if (!hit) {
-            const bool present = views ? (!projection                  ? views->bareText
-                                          : projection == &views->rejected ? views->bareRejected
-                                                                           : views->bareAccepted)
-                                             .contains(bareNeedle)
-                                       : ReviewDocuments::withoutWhitespace(searched).contains(bareNeedle);
-            if (!present)
+            ensureViews();
+            const QString &bare = space == 0 ? views->bareText : space == 1 ? views->bareRejected : views->bareAccepted;
+            if (!bare.contains(bareNeedle))
                 continue;
             for (qint64 from = 0; !hit;) {
                 const std::optional<TextRange> found = findQuotedPassage(needle, searched, from);
@@ -232,7 +280,13 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
                 continue;
         }
         const bool contiguous = !projection || projection->isPlain(passage);
-        return Located{document.id, mapped, contiguous && !rangeOverlapsMarkup(mapped, raw)};
+        bool overlapsMarkup = false;
+        if (marked && cache) {
+            overlapsMarkup = rangeOverlapsMarkup(mapped, cache->spans(document.id, raw), cache->marks(document.id, raw));
+        } else if (marked) {
+            overlapsMarkup = rangeOverlapsMarkup(mapped, raw);
+        }
+        return Located{document.id, mapped, contiguous && !overlapsMarkup};
     }
     return std::nullopt;
 }
@@ -240,10 +294,24 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache)
 {
-    if (ReviewDocuments::withoutWhitespace(quote).size() > 7) {
-        for (const Candidate &document : documents)
-            if (auto found = findInDocument(quote, std::nullopt, document, cache))
+    return locate(quote, context, documents, cache, nullptr);
+}
+
+std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
+                              ProjectionCache *cache, const PassageIndex *index)
+{
+    const auto search = [&](const QString &needle, const std::optional<QString> &target) -> std::optional<Located> {
+        for (qsizetype d = 0; d < documents.size(); ++d) {
+            if (index && !index->mayHold(d, needle))
+                continue;
+            if (auto found = findInDocument(needle, target, documents.at(d), cache))
                 return found;
+        }
+        return std::nullopt;
+    };
+    if (ReviewDocuments::withoutWhitespace(quote).size() > 7) {
+        if (auto found = search(quote, std::nullopt))
+            return found;
     }
     qsizetype lead = 0;
     while (lead < context.size() && context.at(lead).isSpace())
@@ -251,13 +319,15 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
     const QString trimmed = context.mid(lead);
     if (trimmed.isEmpty())
         return std::nullopt;
+    // The tails count characters, so none begins inside one.
+    const QList<TextRange> characters = Unicode::graphemeClusters(trimmed);
     for (const qsizetype window : {60, 30, 15}) {
-        const QString needle = trimmed.right(window) + quote;
+        const qsizetype from = characters.size() > window ? characters.at(characters.size() - window).location : 0;
+        const QString needle = trimmed.mid(from) + quote;
         if (ReviewDocuments::withoutWhitespace(needle).size() <= 7)
             continue;
-        for (const Candidate &document : documents)
-            if (auto found = findInDocument(needle, quote, document, cache))
-                return found;
+        if (auto found = search(needle, quote))
+            return found;
     }
     return std::nullopt;
 }
@@ -265,8 +335,10 @@ std::optional<Located> locate(const QString &quote, const QString &context, cons
 QList<Candidate> candidates(ProjectModel &model)
 {
     QList<Candidate> result;
+    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
     for (const BinderItem &item : ReviewDocuments::documents(model))
-        result.append({item.id, model.documentText(item.id)});
+        if (!summaries.contains(item.id))
+            result.append({item.id, model.documentText(item.id)});
     return result;
 }
 

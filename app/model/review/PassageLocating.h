@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QHash>
@@ -19,6 +20,8 @@ class ProjectModel;
 // binder order, raw text before the rejected and accepted views, first
 // occurrence). Offsets count UTF-16 units of the raw text.
 namespace PassageLocating {
+
+class PassageIndex;
 
 struct Located {
     QUuid documentID;
@@ -48,8 +51,26 @@ public:
     const Entry &entry(const QUuid &documentID, const QString &text);
     int computed() const { return m_computed; }
 
+    // The review markup of a document's text, each part read once per text
+    // and only when asked for: the checks made for every passage of a run
+    // ask for them again and again.
+    struct Markup {
+        QString text;
+        std::optional<QList<CriticMarkup::Span>> spans;
+        std::optional<QList<TextRange>> marks; // CriticMarkup::markupRanges
+        std::optional<QList<InlineComment>> comments;
+    };
+    const QList<CriticMarkup::Span> &spans(const QUuid &documentID, const QString &text);
+    const QList<TextRange> &marks(const QUuid &documentID, const QString &text);
+    const QList<InlineComment> &comments(const QUuid &documentID, const QString &text);
+    // The spans of a document's new text, read by whoever made it.
+    void adoptSpans(const QUuid &documentID, const QString &text, QList<CriticMarkup::Span> spans);
+
 private:
+    Markup &markupOf(const QUuid &documentID, const QString &text);
+
     QHash<QUuid, Entry> m_entries;
+    QHash<QUuid, Markup> m_markup;
     int m_computed = 0;
 };
 
@@ -63,6 +84,7 @@ struct Candidate {
 // words differ; searches from `from`.
 std::optional<TextRange> findQuotedPassage(const QString &needle, const QString &haystack, qint64 from);
 bool rangeOverlapsMarkup(TextRange range, const QString &text);
+bool rangeOverlapsMarkup(TextRange range, const QList<CriticMarkup::Span> &spans, const QList<TextRange> &marks);
 
 // The passage in one document: the needle, and within its hit the quote
 // (none: the hit itself; "": the point after the hit).
@@ -73,7 +95,12 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
 // 60, 30 or 15 characters of the context followed by the quote.
 std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
                               ProjectionCache *cache);
-// The candidate documents of a project: binder order, outside the Trash.
+// The same, searching only the documents the index does not rule out
+// (PassageIndex.h); the index was built over these documents.
+std::optional<Located> locate(const QString &quote, const QString &context, const QList<Candidate> &documents,
+                              ProjectionCache *cache, const PassageIndex *index);
+// The candidate documents of a project: binder order, outside the Trash
+// and the Import Summary.
 QList<Candidate> candidates(ProjectModel &model);
 std::optional<Located> locatePassage(ProjectModel &model, const QString &quote, const QString &context,
                                      ProjectionCache *cache = nullptr);

@@ -28,7 +28,11 @@ qint64 safeInsertionIndex(qint64 offset, const QString &text)
 {
     if (!CriticMarkup::containsMarkup(text))
         return offset;
-    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    return safeInsertionIndex(offset, CriticMarkup::spans(text));
+}
+
+qint64 safeInsertionIndex(qint64 offset, const QList<CriticMarkup::Span> &spans)
+{
     if (spans.isEmpty())
         return offset;
     qint64 a = offset;
@@ -69,15 +73,17 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
 {
     if (!text.contains(QLatin1StringView("{>>")))
         return std::nullopt;
+    return existingImportedComment(comment, offset, text, InlineComments::parse(text));
+}
+
+std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
+                                                     const QString &text, const QList<InlineComment> &comments)
+{
     const QString body = withoutWhitespace(comment.body);
     const QString quote = withoutWhitespace(comment.quote);
-    static const Regex comments(QStringLiteral("\\{>>.*?<<\\}"), Regex::DotMatchesLineSeparators);
-    for (const InlineComment &existing : InlineComments::parse(text)) {
+    static const Regex commentSpans(QStringLiteral("\\{>>.*?<<\\}"), Regex::DotMatchesLineSeparators);
+    for (const InlineComment &existing : comments) {
         if (existing.author != comment.author)
-            continue;
-        const std::optional<QDateTime> date = existing.createdDate();
-        const bool closeInTime = comment.date && date && std::llabs(comment.date->secsTo(*date)) < 90;
-        if (!closeInTime && withoutWhitespace(existing.body) != body)
             continue;
         bool agrees = false;
         if (existing.hasNoQuote()) {
@@ -91,11 +97,18 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
             // The passage with its highlight marks: what follows "==}".
             const qint64 passageEnd = existing.quoteRange.end();
             if (offset >= passageEnd && offset <= text.size()) {
-                const QString between = comments.replace(text.mid(passageEnd, offset - passageEnd), QString());
+                const QString between = commentSpans.replace(text.mid(passageEnd, offset - passageEnd), QString());
                 agrees = trimmedAll(between).isEmpty();
             }
         }
-        if (agrees)
+        if (!agrees)
+            continue;
+        // The same body, or written within 90 seconds of the Word date (the
+        // date is read last: reading it costs the most).
+        if (withoutWhitespace(existing.body) == body)
+            return existing;
+        const std::optional<QDateTime> date = existing.createdDate();
+        if (comment.date && date && std::llabs(comment.date->secsTo(*date)) < 90)
             return existing;
     }
     return std::nullopt;
@@ -111,9 +124,16 @@ bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, c
 {
     if (!CriticMarkup::containsMarkup(text))
         return false;
+    return isChangeAlreadyPresent(change, range, text, CriticMarkup::spans(text));
+}
+
+bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, const QString &text,
+                            const QList<CriticMarkup::Span> &spans)
+{
+    if (spans.isEmpty())
+        return false;
     const QString quote = withoutWhitespace(change.quote);
     const QString replacement = withoutWhitespace(change.replacement);
-    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
     const qint64 p = range.location;
     qint64 f = p;
     qint64 b = p;

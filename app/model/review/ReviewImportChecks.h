@@ -2,8 +2,10 @@
 
 #include "VeltoCore/foundation/TextRange.h"
 #include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/WordReview.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -16,13 +18,20 @@ namespace velto::ReviewImportChecks {
 // change or comment it is inside, past a comment that starts there, past a
 // highlight's closing mark when it sits at the end of the highlighted text.
 qint64 safeInsertionIndex(qint64 offset, const QString &text);
+// The same with the text's spans (CriticMarkup::spans) read already.
+qint64 safeInsertionIndex(qint64 offset, const QList<CriticMarkup::Span> &spans);
 // The comment already in the text that the imported one duplicates.
 std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
                                                      const QString &text);
+// The same with the text's inline comments (InlineComments::parse) read already.
+std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
+                                                     const QString &text, const QList<InlineComment> &comments);
 bool importedReplyMatches(const InlineComment::Reply &existing, const QString &author,
                           const QString &textWithoutWhitespace);
 // Whether the text already holds the change at (or around) the range.
 bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, const QString &text);
+bool isChangeAlreadyPresent(const WordReview::Change &change, TextRange range, const QString &text,
+                            const QList<CriticMarkup::Span> &spans);
 bool rangesConflict(TextRange a, TextRange b);
 
 } // namespace velto::ReviewImportChecks

@@ -8,31 +8,40 @@ namespace velto::WordMarkup {
 
 namespace {
 
-// Word's run text: line feeds become breaks, tabs become tab runs.
-QString runs(const QString &text, const char *textElement)
+// One run whose lines are text elements of `tag` joined by breaks.
+QString run(const QString &text, QLatin1StringView tag)
 {
-    const QString open = QStringLiteral("<w:r><w:%1 xml:space=\"preserve\">").arg(QLatin1StringView(textElement));
-    const QString close = QStringLiteral("</w:%1></w:r>").arg(QLatin1StringView(textElement));
-    QString out;
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            out += QStringLiteral("<w:r><w:br/></w:r>");
-        if (!lines[i].isEmpty())
-            out += open + xmlEscaped(lines[i]) + close;
-    }
-    return out;
+    const QString open = u'<' + tag + QStringLiteral(" xml:space=\"preserve\">");
+    const QString close = QStringLiteral("</") + tag + u'>';
+    QStringList pieces;
+    for (const QString &line : text.split(u'\n'))
+        pieces.append(open + xmlEscapedWithApostrophe(line) + close);
+    return QStringLiteral("<w:r>") + pieces.join(QStringLiteral("<w:br/>")) + QStringLiteral("</w:r>");
 }
 
 QString openxml(const QString &xml) { return CriticMarkup::rawInline(xml, QStringLiteral("openxml")); }
 
-} // namespace
+bool allowedInXml(const QString &text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    const char16_t u = c.unicode();
+    if (u < 0x20)
+        return u == u'\t' || u == u'\n' || u == u'\r';
+    if (u == 0xFFFE || u == 0xFFFF)
+        return false;
+    if (c.isHighSurrogate())
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i > 0 && text.at(i - 1).isHighSurrogate();
+    return true;
+}
 
-QString xmlEscaped(const QString &text)
+QString escaped(const QString &text, bool apostrophe)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         switch (c.unicode()) {
         case u'&':
             out += QStringLiteral("&amp;");
@@ -46,14 +55,28 @@ QString xmlEscaped(const QString &text)
         case u'"':
             out += QStringLiteral("&quot;");
             break;
+        case u'\'':
+            out += apostrophe ? QStringLiteral("&apos;") : QStringLiteral("'");
+            break;
         default:
-            // Characters XML 1.0 cannot hold are dropped.
-            if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-                break;
-            out += c;
+            if (allowedInXml(text, i))
+                out += c;
         }
     }
     return out;
+}
+
+} // namespace
+
+QString xmlEscaped(const QString &text) { return escaped(text, false); }
+
+QString xmlEscapedWithApostrophe(const QString &text) { return escaped(text, true); }
+
+QString wordDate(const QDateTime &date)
+{
+    const QDateTime local = date.toLocalTime();
+    const QDateTime whole = local.addMSecs(-local.time().msec());
+    return whole.toOffsetFromUtc(whole.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 QString commentRangeStart(int n)
@@ -70,15 +93,15 @@ QString commentRangeEnd(int n)
 QString trackedChange(const QString &deleted, const QString &inserted, const QString &author, const QDateTime &date,
                       int n)
 {
-    const QString name = xmlEscaped(author.isEmpty() ? QStringLiteral("Velto") : author);
-    const QString when = date.toUTC().toString(Qt::ISODate);
+    const QString name = xmlEscapedWithApostrophe(author.isEmpty() ? QStringLiteral("Velto") : author);
+    const QString when = wordDate(date);
     QString xml;
     if (!deleted.isEmpty())
         xml += QStringLiteral("<w:del w:id=\"%1\" w:author=\"%2\" w:date=\"%3\">").arg(n).arg(name, when)
-            + runs(deleted, "delText") + QStringLiteral("</w:del>");
+            + run(deleted, QLatin1StringView("w:delText")) + QStringLiteral("</w:del>");
     if (!inserted.isEmpty())
         xml += QStringLiteral("<w:ins w:id=\"%1\" w:author=\"%2\" w:date=\"%3\">").arg(n + 1).arg(name, when)
-            + runs(inserted, "t") + QStringLiteral("</w:ins>");
+            + run(inserted, QLatin1StringView("w:t")) + QStringLiteral("</w:ins>");
     return xml.isEmpty() ? QString() : openxml(xml);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -15,6 +17,7 @@ struct Reply {
     QString author;
     std::optional<QDateTime> date;
     QString text;
+    friend bool operator==(const Reply &, const Reply &) = default;
 };
 
 struct Comment {
@@ -24,6 +27,7 @@ struct Comment {
     QString body;
     QList<Reply> replies;
     QString anchor;
+    friend bool operator==(const Comment &, const Comment &) = default;
 };
 
 struct Change {
@@ -33,6 +37,22 @@ struct Change {
     QString replacement;
     QString anchor;
     QString after;
+    friend bool operator==(const Change &, const Change &) = default;
+};
+
+// A reviewed document's comments and changes, in document order.
+struct Result {
+    QList<Comment> comments;
+    QList<Change> changes;
+};
+
+// Who answered whom, read from the comment parts of a Word package: the
+// replies of each thread under its root comment's id (oldest first), the ids
+// of every comment that answers another, and the comments' dates.
+struct Threads {
+    QHash<QString, QList<Reply>> replies;
+    QSet<QString> replyIDs;
+    QHash<QString, QDateTime> dates;
 };
 
 } // namespace velto::WordReview

@@ -1,5 +1,6 @@
 #include "app/references/zip/MiniZip.h"
 
+#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/references/zip/ZipRecords.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace velto::MiniZip {
 
@@ -37,6 +39,49 @@ QString decodeName(const QByteArray &bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString name = decoder.decode(bytes);
     return decoder.hasError() ? QString() : name;
+}
+
+// A member inflated into exactly its recorded size: the stream must end
+// there, neither sooner nor later. Never allocates more than that size, so
+// a member that claims little and inflates to much costs nothing.
+std::optional<QByteArray> inflateExactly(QByteArrayView compressed, quint32 size)
+{
+    if (compressed.isEmpty() && size == 0)
+        return QByteArray();
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return std::nullopt;
+    char spare = 0;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.data()));
+    qsizetype inputLeft = compressed.size();
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(size);
+    int status = Z_OK;
+    bool overflowed = false;
+    while (status == Z_OK) {
+        if (stream.avail_in == 0 && inputLeft > 0) {
+            const uInt slice = uInt(std::min<qsizetype>(inputLeft, 1 << 30));
+            stream.avail_in = slice;
+            inputLeft -= slice;
+        }
+        if (stream.avail_out == 0) {
+            // Full: one more byte out means the member is larger than recorded.
+            if (overflowed)
+                break;
+            overflowed = true;
+            stream.next_out = reinterpret_cast<Bytef *>(&spare);
+            stream.avail_out = 1;
+        }
+        status = ::inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && inputLeft == 0 && stream.avail_in == 0)
+            break;
+    }
+    const bool exact = status == Z_STREAM_END && stream.total_out == uLong(size);
+    inflateEnd(&stream);
+    if (!exact)
+        return std::nullopt;
+    return out;
 }
 
 } // namespace
@@ -184,12 +229,18 @@ Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &li
             return Failure{truncatedText()};
         const QByteArrayView stored(archive.constData() + dataStart, compressedSize);
 
-        if (method == 8)
-            entry.data = inflate(stored, uncompressedSize);
-        else if (method == 0)
+        if (limits.safeNamesOnly && !isSafeEntryName(entry.name))
+            return Failure{unsafeNameText(entry.name)};
+        if (method == 8) {
+            std::optional<QByteArray> inflated = inflateExactly(stored, uncompressedSize);
+            if (!inflated)
+                return Failure{damagedText(entry.name)};
+            entry.data = std::move(*inflated);
+        } else if (method == 0) {
             entry.data = stored.toByteArray();
-        else
+        } else {
             return Failure{unsupportedCompressionText(method)};
+        }
         // A damaged member (or one cut at the inflate cap) is refused rather
         // than handed on as good data.
         if (entry.data.size() != qint64(uncompressedSize) || crc32(entry.data) != read32(archive, at + 16))
@@ -199,6 +250,40 @@ Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &li
         at = next;
     }
     return entries;
+}
+
+bool isSafeEntryName(const QString &name)
+{
+    QString path = name;
+    if (path.endsWith(u'/'))
+        path.chop(1);
+    if (!PathGuard::isSafeRelativePath(path) || path.contains(u'\\'))
+        return false;
+    if (path.size() >= 2 && path.at(1) == u':' && path.at(0).isLetter())
+        return false;
+    for (const QChar c : path)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+QString unsafeNameText(const QString &name)
+{
+    return QStringLiteral("The archive holds a file whose name leads outside its folder (%1), so it is not read.")
+        .arg(Unicode::quotedName(name));
+}
+
+Result<QList<Entry>> readEntries(const QString &path, const ReadLimits &limits)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{QStringLiteral("The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
+    if (limits.maximumTotalBytes > 0 && file.size() > limits.maximumTotalBytes)
+        return Failure{tooLargeText(limits.maximumTotalBytes)};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Failure{QStringLiteral("The file %1 couldn’t be read: %2").arg(Unicode::quotedName(path), file.errorString())};
+    return readEntries(bytes, limits);
 }
 
 Result<QList<Entry>> readEntries(const QString &path)

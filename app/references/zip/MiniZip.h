@@ -25,6 +25,9 @@ struct Entry {
 struct ReadLimits {
     qsizetype maximumEntries = 0;     // 0: no cap
     qint64 maximumTotalBytes = 0;     // 0: no cap
+    // Refuses a name that could leave a folder it is unpacked into (see
+    // isSafeEntryName).
+    bool safeNamesOnly = false;
 };
 
 // The sentences reading fails with.
@@ -43,6 +46,15 @@ Result<QList<Entry>> readEntries(const QByteArray &archive);
 Result<QList<Entry>> readEntries(const QByteArray &archive, const ReadLimits &limits);
 QString tooManyEntriesText(qsizetype maximum);
 QString tooLargeText(qint64 maximumBytes);
+// The same on a file, which is refused unread when it is larger than the
+// limits' total.
+Result<QList<Entry>> readEntries(const QString &path, const ReadLimits &limits);
+
+// A member name that stays inside any folder it is unpacked into: not
+// empty, relative, no "." or ".." component, no backslash, no drive prefix
+// ("C:"), no control character. A folder's trailing "/" is allowed.
+bool isSafeEntryName(const QString &name);
+QString unsafeNameText(const QString &name);
 
 // Writes the members, in order and stored (never compressed), as a new
 // archive replacing any file at `path`, in one atomic write. The records

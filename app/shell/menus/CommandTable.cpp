@@ -37,6 +37,9 @@ const std::vector<MenuEntry> table = {
     {Submenu, C::ImportMenu, "Import", ""},
     {Item, C::ImportResearchFiles, "Research Files…", ""},
     {Item, C::ImportWordDocument, "Word Document…", ""},
+    {Item, C::ImportReviewFromWord, "Word Review…", "",
+     "Bring a reviewed copy back: its comments, replies and tracked changes land in the documents they "
+     "belong to."},
     {Item, C::ImportMarkdownFile, "Markdown File…", ""},
     {Item, C::ImportScrivenerProject, "Scrivener Project…", ""},
     {Item, C::ImportScript, "Script (Python / R)…", ""},
@@ -354,7 +357,6 @@ const std::vector<MenuEntry> table = {
     {Item, C::AddComment, "Add Comment…", "Alt+M"},
     {Item, C::SuggestEdit, "Suggest Edit…", "Alt+Shift+M"},
     separator(),
-    {Item, C::ImportReviewFromWord, "Import Review from Word…", ""},
     {Item, C::ImportReviewFromPDF, "Import Review from PDF…", ""},
     {Item, C::BuildResponseToReviewers, "Build Response to Reviewers", ""},
     separator(),

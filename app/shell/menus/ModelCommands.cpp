@@ -24,6 +24,7 @@
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/ImportCommands.h"
+#include "app/shell/menus/WordReviewCommand.h"
 #include "app/preview/PreviewWindow.h"
 #include "app/window/RootWindowSheets.h"
 #include "app/window/state/EditorConfiguration.h"
@@ -809,6 +810,8 @@ void registerModelCommands(CommandController &commands, const ModelCommandContex
     registerViewCommands(commands, *model, context);
     registerProjectCommands(commands, *model, context);
     registerWriteAndReviewCommands(commands, *model, context);
+    registerWordReviewImport(commands, *model, context.window,
+                             context.binder ? context.binder->undoStack() : nullptr);
     registerCompileAndHelpCommands(commands, *model, context);
 }
 

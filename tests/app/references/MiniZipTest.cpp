@@ -276,3 +276,39 @@ TEST(ZipStreamWriter, ArchiveOfFilesFoldersAndLinksReadsBackAndPassesUnzip)
     EXPECT_EQ(QFileInfo(into + QStringLiteral("/Novel.velto/link")).symLinkTarget(),
               QFileInfo(into + QStringLiteral("/Novel.velto/chapter.md")).absoluteFilePath());
 }
+
+TEST(MiniZip, OutsideArchivesAreReadWithinTheirCaps)
+{
+    // Names that could leave the folder they are unpacked into.
+    const std::pair<const char *, bool> names[] = {
+        {"word/document.xml", true}, {"word/", true},       {"../evil.xml", false},   {"word/../../x", false},
+        {"/etc/passwd", false},      {"word\\..\\x", false}, {"C:/x.xml", false},      {"a/./b", false},
+        {"", false},                 {"ctl\x01.xml", false}, {"m\xC3\xA9" "dia/a.png", true},
+    };
+    for (const auto &[name, safe] : names)
+        EXPECT_EQ(MiniZip::isSafeEntryName(QString::fromUtf8(name)), safe) << name;
+    MiniZip::ReadLimits caps;
+    caps.safeNamesOnly = true;
+    EXPECT_EQ(MiniZip::readEntries(oneMember(QStringLiteral("../evil.xml"), "x"), caps).error(),
+              MiniZip::unsafeNameText(QStringLiteral("../evil.xml")));
+
+    // A bomb: the declared sizes are refused before anything is inflated,
+    // and a member that claims little but inflates to more is damaged.
+    const QByteArray zeros(4 << 20, '\0');
+    caps.maximumTotalBytes = 1 << 20;
+    EXPECT_EQ(MiniZip::readEntries(withDeflatedMember(rawDeflate(zeros), quint32(zeros.size()), zeros), caps).error(),
+              MiniZip::tooLargeText(1 << 20));
+    EXPECT_EQ(MiniZip::readEntries(withDeflatedMember(rawDeflate(zeros), 100, zeros.left(100)), caps).error(),
+              MiniZip::damagedText(QStringLiteral("a")));
+    QList<MiniZip::Entry> many;
+    for (int i = 0; i < 12; ++i)
+        many.append({QStringLiteral("f%1").arg(i), "x"});
+    caps.maximumEntries = 10;
+    EXPECT_EQ(MiniZip::readEntries(*MiniZip::archiveBytes(many), caps).error(), MiniZip::tooManyEntriesText(10));
+
+    // A file larger than the cap is refused unread.
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.docx"));
+    ASSERT_TRUE(MiniZip::writeArchive({{QStringLiteral("a"), QByteArray(2 << 20, 'x')}}, big).ok());
+    EXPECT_EQ(MiniZip::readEntries(big, caps).error(), MiniZip::tooLargeText(1 << 20));
+}

@@ -1,6 +1,9 @@
 #include "app/model/compile/run/DocxComments.h"
 
+#include "app/model/review/ReviewDocuments.h"
 #include "app/references/zip/MiniZip.h"
+
+#include <QTextBoundaryFinder>
 
 namespace velto::DocxComments {
 
@@ -18,12 +21,31 @@ QByteArray paragraphs(const QString &text)
 {
     QByteArray xml;
     for (const QString &line : text.split(u'\n')) {
-        xml += "<w:p><w:r><w:t xml:space=\"preserve\">" + WordMarkup::xmlEscaped(line).toUtf8() + "</w:t></w:r></w:p>";
+        const QString piece = ReviewDocuments::trimmedSpacesAndTabs(line);
+        xml += "<w:p><w:r><w:t xml:space=\"preserve\">" + WordMarkup::xmlEscaped(piece).toUtf8() + "</w:t></w:r></w:p>";
     }
     return xml;
 }
 
+QString firstCharacter(const QString &word)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    const qsizetype end = finder.toNextBoundary();
+    return word.left(end < 0 ? word.size() : end);
+}
+
 } // namespace
+
+QString initials(const QString &author)
+{
+    const QStringList words = author.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return QStringLiteral("?");
+    QString result;
+    for (qsizetype i = 0; i < std::min<qsizetype>(2, words.size()); ++i)
+        result += firstCharacter(words.at(i));
+    return result;
+}
 
 QByteArray commentsXml(const QList<WordMarkup::CommentEntry> &entries)
 {
@@ -31,9 +53,10 @@ QByteArray commentsXml(const QList<WordMarkup::CommentEntry> &entries)
                      "<w:comments xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">";
     for (const WordMarkup::CommentEntry &entry : entries) {
         xml += "<w:comment w:id=\"" + QByteArray::number(entry.id) + "\" w:author=\""
-            + WordMarkup::xmlEscaped(entry.author.isEmpty() ? QStringLiteral("Velto") : entry.author).toUtf8() + "\"";
+            + WordMarkup::xmlEscaped(entry.author).toUtf8() + "\" w:initials=\""
+            + WordMarkup::xmlEscaped(initials(entry.author)).toUtf8() + "\"";
         if (entry.date.isValid())
-            xml += " w:date=\"" + entry.date.toUTC().toString(Qt::ISODate).toUtf8() + "\"";
+            xml += " w:date=\"" + WordMarkup::wordDate(entry.date).toUtf8() + "\"";
         xml += ">" + paragraphs(entry.text) + "</w:comment>";
     }
     xml += "</w:comments>";
@@ -49,36 +72,25 @@ Status addComments(const QList<WordMarkup::CommentEntry> &entries, const QString
         return read.failure();
     QList<MiniZip::Entry> members = read.value();
     bool hasComments = false;
-    bool hasTypes = false;
-    bool hasRelationships = false;
+    bool typesDone = false;
+    bool relationshipsDone = false;
     for (MiniZip::Entry &member : members) {
-        if (member.name == commentsPart) {
+        if (member.name == commentsPart && !hasComments) {
             member.data = commentsXml(entries);
             hasComments = true;
-        } else if (member.name == contentTypesPart) {
-            hasTypes = true;
-            if (!member.data.contains("/word/comments.xml")) {
-                const QByteArray override = "<Override PartName=\"/word/comments.xml\" ContentType=\""
-                    + commentsContentType + "\"/>";
-                const qsizetype end = member.data.lastIndexOf("</Types>");
-                if (end < 0)
-                    return Failure{QStringLiteral("The Word document's content types could not be read.")};
-                member.data.insert(end, override);
-            }
-        } else if (member.name == relationshipsPart) {
-            hasRelationships = true;
-            if (!member.data.contains(commentsRelationshipType)) {
-                const QByteArray relationship = "<Relationship Id=\"rIdVeltoComments\" Type=\""
-                    + commentsRelationshipType + "\" Target=\"comments.xml\"/>";
-                const qsizetype end = member.data.lastIndexOf("</Relationships>");
-                if (end < 0)
-                    return Failure{QStringLiteral("The Word document's relationships could not be read.")};
-                member.data.insert(end, relationship);
-            }
+        } else if (member.name == contentTypesPart && !typesDone) {
+            typesDone = true;
+            if (!member.data.contains("/word/comments.xml"))
+                member.data.replace("</Types>", "<Override PartName=\"/word/comments.xml\" ContentType=\""
+                                                    + commentsContentType + "\"/></Types>");
+        } else if (member.name == relationshipsPart && !relationshipsDone) {
+            relationshipsDone = true;
+            if (!member.data.contains("relationships/comments"))
+                member.data.replace("</Relationships>", "<Relationship Id=\"rIdVeltoComments\" Type=\""
+                                                            + commentsRelationshipType
+                                                            + "\" Target=\"comments.xml\"/></Relationships>");
         }
     }
-    if (!hasTypes || !hasRelationships)
-        return Failure{QStringLiteral("The file is not a Word document (its package parts are missing).")};
     if (!hasComments)
         members.append({commentsPart, commentsXml(entries), false});
     return MiniZip::writeArchive(members, docxPath);

@@ -13,10 +13,16 @@
 // registered when missing. The archive is read and written whole.
 namespace velto::DocxComments {
 
-// Nothing for an empty list.
+// Nothing for an empty list. A package without a content-types or
+// relationships part keeps it missing; reading and writing failures are
+// returned before anything changes.
 Status addComments(const QList<WordMarkup::CommentEntry> &entries, const QString &docxPath);
 
 // The comments part for the entries.
 QByteArray commentsXml(const QList<WordMarkup::CommentEntry> &entries);
+
+// The first characters of the author's first two words (split at spaces),
+// "?" when there are none.
+QString initials(const QString &author);
 
 } // namespace velto::DocxComments

@@ -55,7 +55,7 @@ QString trackedChangeExplanation(const QString &trackedChangeRaw, OutputRoute ro
     switch (route) {
     case OutputRoute::word:
         return QStringLiteral("Changes become native Word revisions — your reader accepts or rejects them in Word, "
-                              "and Import Review from Word brings the result back.");
+                              "and File ▸ Import ▸ Word Review… brings the result back.");
     case OutputRoute::latex:
         return QStringLiteral("Insertions are underlined in blue and deletions struck through in red, inline in the "
                               "PDF.");

@@ -82,6 +82,15 @@ TEST(PassageLocatingTest, LocatingTable)
     ASSERT_TRUE(point);
     EXPECT_EQ(point->documentID, accepted.id);
     EXPECT_EQ(point->range, TextRange(accepted.text.indexOf(QStringLiteral(" tonight")), 0));
+
+    // The shortest tail that still matches counts characters: fifteen of
+    // them here start at a whole emoji, never half of one.
+    const QString waves = QStringLiteral("\U0001F30A").repeated(8);
+    const Candidate sea = doc(QStringLiteral("Short: long enough ") + waves + QStringLiteral(" at last."));
+    const auto afterWaves =
+        locate(QString(), QStringLiteral("Wholly different wording, and long enough ") + waves, {sea}, nullptr);
+    ASSERT_TRUE(afterWaves);
+    EXPECT_EQ(afterWaves->range, TextRange(sea.text.indexOf(QStringLiteral(" at last")), 0));
 }
 
 TEST(PassageLocatingTest, APassageIsNeverFoundInsideACommentsText)

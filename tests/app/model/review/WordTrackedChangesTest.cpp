@@ -59,7 +59,8 @@ TEST(WordTrackedChangesTest, MarkupIsEscapedAndNumbered)
 {
     const QString xml = WordMarkup::trackedChange(QStringLiteral("a<b&\"c\""), QStringLiteral("d"),
                                                   QStringLiteral("O'Neil <x>"), date, 1200);
-    EXPECT_TRUE(xml.contains(QStringLiteral("<w:del w:id=\"1200\" w:author=\"O'Neil &lt;x&gt;\"")));
+    // Tracked changes escape the apostrophe too.
+    EXPECT_TRUE(xml.contains(QStringLiteral("<w:del w:id=\"1200\" w:author=\"O&apos;Neil &lt;x&gt;\"")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<w:delText xml:space=\"preserve\">a&lt;b&amp;&quot;c&quot;</w:delText>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<w:ins w:id=\"1201\"")));
     EXPECT_TRUE(xml.endsWith(QStringLiteral("{=openxml}")));

@@ -1,0 +1,443 @@
+#include "app/model/review/WordReviewImport.h"
+
+#include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/history/CharacterMerge.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/compile/run/SplitExport.h"
+#include "app/model/compile/tools/PandocRuns.h"
+#include "app/model/compile/tools/ToolRunner.h"
+#include "app/model/core/PreferenceDefaults.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/review/ImportSummaryDocuments.h"
+#include "app/model/review/ReviewDocuments.h"
+#include "app/model/review/WordReviewPackage.h"
+#include "app/model/review/WordReviewReport.h"
+#include "app/model/review/WordReviewScanner.h"
+#include "app/model/review/WordReviewTypography.h"
+#include "app/model/review/WordReviewUndo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace velto {
+
+namespace {
+
+using WordReviewPlacement::Document;
+using WordReviewPlacement::Outcome;
+
+// The main thread's share of the writing: documents are written one after
+// another until this much time has passed, then the event loop runs.
+constexpr qint64 writeSliceMs = 30;
+
+} // namespace
+
+// Everything the worker needs, taken on the main thread, and what it found.
+struct WordReviewImport::Work {
+    struct Source {
+        QUuid id;
+        QString title;
+        std::optional<QString> openText; // the open document's text, else the file is read
+        QString path;
+        bool manuscript = false;
+    };
+
+    QString path;
+    QString fileName;
+    QString projectFolder;
+    ToolSettings settings;
+    bool wordLevel = true;
+    QDateTime now;
+    std::function<QString(const QString &, const QString &, bool)> changeMarkup;
+    QList<Source> sources;
+
+    std::optional<QString> failure;
+    bool cancelled = false;
+    bool otherProject = false;
+    QList<Document> documents; // the texts the placement started from
+    WordReview::Result review;
+    WordReviewPlacement::Placement placement;
+    bool manuscriptMarkup = false;
+    // Written on the main thread: the texts before and after, for undo.
+    QList<WordReviewUndo::Edit> edits;
+};
+
+namespace {
+
+using Work = WordReviewImport::Work;
+
+QString documentText(const Work::Source &source, const QString &root)
+{
+    if (source.openText)
+        return *source.openText;
+    if (source.path.isEmpty() || (!root.isEmpty() && !PathGuard::isInside(root, source.path)))
+        return QString();
+    return readTextFile(source.path).value_or(QString());
+}
+
+void post(QObject *receiver, std::function<void()> call)
+{
+    QMetaObject::invokeMethod(receiver, std::move(call), Qt::QueuedConnection);
+}
+
+// The worker's part, start to placement.
+void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToolRun &run,
+             const std::function<void(WordReviewImport::Stage)> &stage,
+             const std::function<void(qsizetype, qsizetype)> &progress)
+{
+    const auto stopped = [&] { return cancel.load() || run.isCancelled(); };
+    const Result<WordReviewPackage::Package> package = WordReviewPackage::readPackage(work.path);
+    if (!package) {
+        work.failure = WordReviewReport::unreadableMessage(work.fileName, package.error());
+        return;
+    }
+    QString converted = work.path;
+    QTemporaryDir scratch;
+    if (package->rewritten) {
+        // The formatting changes rewritten, in a private copy that goes when
+        // the run ends.
+        converted = scratch.filePath(QStringLiteral("velto-review-")
+                                     + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".docx"));
+        QFile copy(converted);
+        if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(*package->rewritten) != package->rewritten->size()) {
+            work.failure = WordReviewReport::unreadableMessage(
+                work.fileName, scratch.isValid() ? copy.errorString() : scratch.errorString());
+            return;
+        }
+        copy.close();
+    }
+    if (stopped()) {
+        work.cancelled = true;
+        return;
+    }
+
+    stage(WordReviewImport::Stage::converting);
+    const ToolContext context = ToolContext::current(work.settings);
+    const ToolOutcome outcome = PandocService::runPandoc(
+        {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"), QStringLiteral("markdown-smart"),
+         QStringLiteral("--wrap=none"), QStringLiteral("--track-changes=all"), converted},
+        std::nullopt, work.projectFolder, context, run);
+    if (outcome.isCancelled() || stopped()) {
+        work.cancelled = true;
+        return;
+    }
+    if (!outcome.isFinished()) {
+        work.failure = WordReviewReport::unreadableMessage(work.fileName, outcome.failureText());
+        return;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString markdown = decoder.decode(outcome.result.standardOutput);
+    if (outcome.result.exitCode != 0 || decoder.hasError()) {
+        work.failure = WordReviewReport::unreadableMessage(work.fileName, outcome.result.errorMessage(QStringLiteral("pandoc")));
+        return;
+    }
+
+    stage(WordReviewImport::Stage::scanning);
+    WordReview::Scan scan = WordReview::scanMarkdownWithBase(markdown, package->threads);
+    if (scan.result.comments.isEmpty() && scan.result.changes.isEmpty()) {
+        work.failure = WordReviewReport::nothingFoundMessage(work.fileName);
+        return;
+    }
+    QStringList texts;
+    for (const Work::Source &source : std::as_const(work.sources)) {
+        work.documents.append({source.id, source.title, documentText(source, work.projectFolder)});
+        texts.append(work.documents.last().text);
+    }
+    WordReviewTypography::matchProject(scan.result, WordReviewTypography::projectFolds(texts));
+    work.review = scan.result;
+    if (stopped()) {
+        work.cancelled = true;
+        return;
+    }
+
+    stage(WordReviewImport::Stage::placing);
+    WordReviewPlacement::Options options;
+    options.wordLevel = work.wordLevel;
+    options.now = work.now;
+    options.changeMarkup = work.changeMarkup;
+    options.cancelled = &cancel;
+    options.progress = progress;
+    work.placement = WordReviewPlacement::place(work.documents, work.review, options);
+    if (work.placement.cancelled) {
+        work.cancelled = true;
+        return;
+    }
+    const WordReviewPlacement::Counts counts = work.placement.counts();
+    const bool placedAny = counts.comments + counts.suggestions + counts.commentsPresent + counts.changesPresent > 0;
+    if (!placedAny && !WordReviewTypography::sharesText(scan.baseText, texts)) {
+        work.otherProject = true;
+        work.failure = WordReviewReport::otherProjectMessage(work.fileName);
+        return;
+    }
+    // Whether the manuscript will hold review markup once this is written.
+    QHash<QUuid, QString> changed;
+    for (const Document &document : std::as_const(work.placement.changed))
+        changed.insert(document.id, document.text);
+    for (qsizetype i = 0; i < work.sources.size() && !work.manuscriptMarkup; ++i)
+        if (work.sources.at(i).manuscript)
+            work.manuscriptMarkup =
+                CriticMarkup::containsMarkup(changed.value(work.sources.at(i).id, work.documents.at(i).text));
+}
+
+// The part of the review whose items were placed in one document, for
+// placing them again there.
+WordReview::Result itemsOf(const Work &work, const QUuid &document, QList<qsizetype> &positions)
+{
+    WordReview::Result part;
+    for (qsizetype i = 0; i < work.placement.items.size(); ++i) {
+        const WordReviewPlacement::Item &item = work.placement.items.at(i);
+        if (item.document != document)
+            continue;
+        positions.append(i);
+        if (item.isComment)
+            part.comments.append(work.review.comments.at(item.index));
+        else
+            part.changes.append(work.review.changes.at(item.index));
+    }
+    return part;
+}
+
+} // namespace
+
+WordReviewImport::WordReviewImport(ProjectModel &model, QString path, QUndoStack *undoStack, QObject *parent)
+    : QObject(parent), m_model(&model), m_path(std::move(path)), m_fileName(QFileInfo(m_path).fileName()),
+      m_undoStack(undoStack), m_cancel(std::make_shared<std::atomic_bool>(false)),
+      m_run(std::make_shared<PandocService::LocalToolRun>())
+{
+}
+
+WordReviewImport::~WordReviewImport()
+{
+    // A run still going has nothing to report to.
+    m_cancel->store(true);
+    m_run->cancel();
+}
+
+QString WordReviewImport::stageText() const
+{
+    switch (m_stage) {
+    case Stage::reading:
+        return QStringLiteral("Reading \u201C") + m_fileName + QStringLiteral("\u201D\u2026");
+    case Stage::converting:
+        return QStringLiteral("Converting it with pandoc\u2026");
+    case Stage::scanning:
+        return QStringLiteral("Reading the comments and tracked changes\u2026");
+    case Stage::placing:
+        return QStringLiteral("Finding the passages in your documents (%1 of %2)\u2026")
+            .arg(QLocale().toString(qlonglong(m_done)), QLocale().toString(qlonglong(m_total)));
+    case Stage::writing:
+        return QStringLiteral("Writing into the documents\u2026");
+    case Stage::finished:
+        break;
+    }
+    return m_cancelled ? QStringLiteral("Cancelled.") : QStringLiteral("Done.");
+}
+
+void WordReviewImport::noteStep(qint64 ms) { m_longestStepMs = std::max(m_longestStepMs, ms); }
+
+void WordReviewImport::setStage(Stage stage)
+{
+    if (m_stage == stage)
+        return;
+    m_stage = stage;
+    emit progressChanged();
+}
+
+void WordReviewImport::start()
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!m_model || m_model->projectURL().isEmpty()) {
+        finish(QString());
+        return;
+    }
+    ProjectModel &model = *m_model;
+    auto work = std::make_shared<Work>();
+    work->path = m_path;
+    work->fileName = m_fileName;
+    work->projectFolder = model.projectURL();
+    work->settings = ToolSettings::read(model.preferences());
+    work->wordLevel =
+        model.preferences().boolValue(QString::fromLatin1(PreferenceDefaults::Keys::trackChangeWordLevel), true);
+    work->now = model.now();
+    work->changeMarkup = model.services().sentenceDiff;
+    // The Import Summary quotes what earlier imports could not place: it is
+    // never where a passage is.
+    const QSet<QUuid> summaries = ImportSummaryDocuments::summaryDocumentIDs(model);
+    for (const BinderItem &item : ReviewDocuments::documents(model)) {
+        if (summaries.contains(item.id))
+            continue;
+        Work::Source source;
+        source.id = item.id;
+        source.title = item.title;
+        source.openText = model.documents().text(item.id);
+        source.path = source.openText ? QString() : model.fileURL(item);
+        source.manuscript = item.includeInCompile && !item.isBib() && !item.isMetadata();
+        work->sources.append(source);
+    }
+    m_work = work;
+
+    QPointer<WordReviewImport> guard(this);
+    const std::shared_ptr<std::atomic_bool> cancel = m_cancel;
+    const std::shared_ptr<PandocService::LocalToolRun> run = m_run;
+    QObject *home = QCoreApplication::instance();
+    QThreadPool::globalInstance()->start([work, cancel, run, guard, home] {
+        const auto stage = [guard, home](Stage next) {
+            post(home, [guard, next] {
+                if (guard && !guard->m_cancelled)
+                    guard->setStage(next);
+            });
+        };
+        const auto progress = [guard, home](qsizetype done, qsizetype total) {
+            post(home, [guard, done, total] {
+                if (!guard || guard->m_cancelled)
+                    return;
+                guard->m_done = done;
+                guard->m_total = total;
+                emit guard->progressChanged();
+            });
+        };
+        runWork(*work, *cancel, *run, stage, progress);
+        post(home, [guard, work] {
+            if (guard)
+                guard->workDone(work);
+        });
+    });
+    noteStep(timer.elapsed());
+}
+
+void WordReviewImport::cancel()
+{
+    if (!canCancel() || m_cancelled)
+        return;
+    m_cancelled = true;
+    m_cancel->store(true);
+    m_run->cancel();
+    setStage(Stage::finished);
+    m_work.reset();
+    emit finished();
+}
+
+void WordReviewImport::workDone(const std::shared_ptr<Work> &work)
+{
+    if (m_cancelled || work != m_work)
+        return;
+    if (!m_model || work->cancelled) {
+        m_cancelled = work->cancelled;
+        finish(QString());
+        return;
+    }
+    if (work->failure) {
+        finish(*work->failure);
+        return;
+    }
+    m_total = m_done = work->placement.items.size();
+    setStage(Stage::writing);
+    m_nextWrite = 0;
+    writeNext();
+}
+
+void WordReviewImport::writeNext()
+{
+    if (!m_model || !m_work) {
+        finish(QString());
+        return;
+    }
+    ProjectModel &model = *m_model;
+    Work &work = *m_work;
+    QElapsedTimer timer;
+    timer.start();
+    while (m_nextWrite < work.placement.changed.size() && timer.elapsed() < writeSliceMs) {
+        const Document &target = work.placement.changed.at(m_nextWrite++);
+        const auto base = std::find_if(work.documents.cbegin(), work.documents.cend(),
+                                       [&](const Document &d) { return d.id == target.id; });
+        const std::optional<BinderItem> item = model.itemWithID(target.id);
+        const bool present = item && !item->isResource && !model.isInTrash(target.id);
+        const QString current = present ? model.documentText(target.id) : QString();
+        std::optional<QString> written;
+        if (present && base != work.documents.cend()) {
+            // What the writer typed since the worker read the text stays:
+            // the import's edits are merged with it.
+            written = current == base->text ? std::optional<QString>(target.text)
+                                            : CharacterMerge::merge(base->text, current, target.text);
+        }
+        if (!written) {
+            // The writer changed the very places the import meant to change,
+            // or the document went away: its items are placed again in the
+            // text as it is now.
+            QList<qsizetype> positions;
+            const WordReview::Result part = itemsOf(work, target.id, positions);
+            QList<Document> now;
+            if (present)
+                now.append({target.id, target.title, current});
+            WordReviewPlacement::Options options;
+            options.wordLevel = work.wordLevel;
+            options.now = work.now;
+            options.changeMarkup = work.changeMarkup;
+            const WordReviewPlacement::Placement again = WordReviewPlacement::place(now, part, options);
+            for (qsizetype k = 0; k < positions.size() && k < again.items.size(); ++k) {
+                WordReviewPlacement::Item placed = again.items.at(k);
+                placed.index = work.placement.items.at(positions.at(k)).index;
+                work.placement.items[positions.at(k)] = placed;
+            }
+            if (!again.changed.isEmpty())
+                written = again.changed.first().text;
+        }
+        if (written && present && *written != current) {
+            // Every document the import changes is kept as it was first.
+            ReviewDocuments::snapshotDocuments(model, {target.id}, QStringLiteral("Before importing a Word review"));
+            model.setDocumentText(*written, target.id);
+            work.edits.append({target.id, target.title, current, *written});
+        }
+    }
+    noteStep(timer.elapsed());
+    if (m_nextWrite < work.placement.changed.size()) {
+        QPointer<WordReviewImport> guard(this);
+        QTimer::singleShot(0, this, [guard] {
+            if (guard)
+                guard->writeNext();
+        });
+        return;
+    }
+
+    timer.restart();
+    const WordReviewPlacement::Counts counts = work.placement.counts();
+    QString message = WordReviewReport::message(counts, work.manuscriptMarkup);
+    if (counts.notImported >= 1) {
+        if (const std::optional<QString> title = ImportSummaryDocuments::writeImportSummary(
+                model, m_fileName, work.placement.summaryEntries(), message)) {
+            const std::optional<BinderItem> folder = SplitExport::manuscriptFolder(model.root().children);
+            message += WordReviewReport::summarySentence(folder ? std::optional<QString>(folder->title) : std::nullopt,
+                                                         *title);
+        }
+    }
+    if (!work.edits.isEmpty()) {
+        model.editTicker().bump();
+        if (m_undoStack)
+            m_undoStack->push(new WordReviewUndo(model, work.edits, QStringLiteral("Import Word Review")));
+    }
+    noteStep(timer.elapsed());
+    finish(message);
+}
+
+void WordReviewImport::finish(const QString &message)
+{
+    m_message = message;
+    m_work.reset();
+    m_stage = Stage::finished;
+    if (m_model && !message.isEmpty())
+        m_model->presentError(message);
+    emit progressChanged();
+    emit finished();
+}
+
+} // namespace velto

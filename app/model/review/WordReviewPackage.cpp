@@ -1,0 +1,79 @@
+#include "app/model/review/WordReviewPackage.h"
+
+#include "app/model/review/WordFormattingChanges.h"
+#include "app/model/review/WordReviewComments.h"
+
+#include <QStringDecoder>
+
+namespace velto::WordReviewPackage {
+
+namespace {
+
+const QString documentPart = QStringLiteral("word/document.xml");
+
+} // namespace
+
+MiniZip::ReadLimits limits()
+{
+    MiniZip::ReadLimits caps;
+    caps.maximumEntries = maximumEntries;
+    caps.maximumTotalBytes = maximumBytes;
+    caps.safeNamesOnly = true;
+    return caps;
+}
+
+QString notWordText() { return QStringLiteral("It isn't a Word document: it holds no word/document.xml."); }
+
+std::optional<QString> part(const QList<MiniZip::Entry> &entries, const QString &name)
+{
+    for (const MiniZip::Entry &entry : entries) {
+        if (entry.name != name)
+            continue;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(entry.data);
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    }
+    return std::nullopt;
+}
+
+Result<Package> readPackage(const QList<MiniZip::Entry> &entries)
+{
+    const std::optional<QString> document = part(entries, documentPart);
+    const bool hasDocument = std::any_of(entries.cbegin(), entries.cend(),
+                                         [](const MiniZip::Entry &entry) { return entry.name == documentPart; });
+    if (!hasDocument)
+        return Failure{notWordText()};
+    Package package;
+    package.threads = WordReview::readComments(part(entries, QStringLiteral("word/comments.xml")),
+                                               part(entries, QStringLiteral("word/commentsExtended.xml")),
+                                               part(entries, QStringLiteral("word/commentsIds.xml")),
+                                               part(entries, QStringLiteral("word/commentsExtensible.xml")));
+    if (!document)
+        return package;
+    const std::optional<QString> rewritten = WordReview::scanDocument(*document);
+    if (!rewritten)
+        return package;
+    QList<MiniZip::Entry> copy = entries;
+    for (MiniZip::Entry &entry : copy)
+        if (entry.name == documentPart) {
+            entry.data = rewritten->toUtf8();
+            break;
+        }
+    Result<QByteArray> bytes = MiniZip::archiveBytes(copy);
+    if (!bytes)
+        return bytes.failure();
+    package.rewritten = std::move(bytes.value());
+    return package;
+}
+
+Result<Package> readPackage(const QString &path)
+{
+    Result<QList<MiniZip::Entry>> entries = MiniZip::readEntries(path, limits());
+    if (!entries)
+        return entries.failure();
+    return readPackage(entries.value());
+}
+
+} // namespace velto::WordReviewPackage

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/model/review/WordReview.h"
+
+#include "VeltoCore/foundation/Result.h"
+#include "app/references/zip/MiniZip.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// A reviewed Word file as the review import reads it before converting it:
+// the package unpacked in memory within caps (a damaged archive, one that
+// would inflate beyond them, or one with a name that leads out of a folder
+// is refused with its sentence), the comment threads read from its comment
+// parts, and, when the reviewer changed only the formatting of some words,
+// the package again with those changes rewritten so the converter reports
+// them.
+namespace velto::WordReviewPackage {
+
+// What the import will unpack at most.
+inline constexpr qsizetype maximumEntries = 10000;
+inline constexpr qint64 maximumBytes = qint64(256) << 20;
+MiniZip::ReadLimits limits();
+
+struct Package {
+    WordReview::Threads threads;
+    // The archive to convert instead of the file, when formatting changes
+    // were rewritten.
+    std::optional<QByteArray> rewritten;
+};
+
+// The data of the first member of that name as UTF-8 text; none when
+// missing or not UTF-8.
+std::optional<QString> part(const QList<MiniZip::Entry> &entries, const QString &name);
+
+Result<Package> readPackage(const QString &path);
+Result<Package> readPackage(const QList<MiniZip::Entry> &entries);
+
+QString notWordText();
+
+} // namespace velto::WordReviewPackage

@@ -1,0 +1,374 @@
+#include "app/model/review/WordReviewPlacement.h"
+
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/ImportSummary.h"
+#include "app/model/review/PassageIndex.h"
+#include "app/model/review/PassageLocating.h"
+#include "app/model/review/ReviewDocuments.h"
+#include "app/model/review/ReviewImportChecks.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace velto::WordReviewPlacement {
+
+namespace {
+
+using PassageLocating::Located;
+
+struct Pending {
+    TextRange range;
+    QString markup;
+};
+
+bool sameInlineComment(const InlineComment &a, const InlineComment &b)
+{
+    return a.author == b.author && a.createdText == b.createdText && a.body == b.body;
+}
+
+qsizetype leadingWhitespace(const QString &text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(n).isSpace())
+        ++n;
+    return n;
+}
+
+qsizetype trailingWhitespace(const QString &text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text.at(text.size() - 1 - n).isSpace())
+        ++n;
+    return n;
+}
+
+bool isWhitespaceAt(qsizetype index, const QString &text)
+{
+    if (index < 0 || index >= text.size())
+        return false;
+    const QChar c = text.at(index);
+    return !c.isSurrogate() && c.isSpace();
+}
+
+// An insertion placed at `p` gets the white space the reviewer's copy had
+// around it and the document lacks there.
+QString completedInsertion(const WordReview::Change &change, qsizetype p, const QString &text)
+{
+    const QString wb = change.anchor.right(trailingWhitespace(change.anchor));
+    const QString wa = change.after.left(leadingWhitespace(change.after));
+    const qsizetype need = wb.size() + wa.size();
+    qsizetype have = 0;
+    for (qsizetype i = p - 1; isWhitespaceAt(i, text); --i)
+        ++have;
+    for (qsizetype i = p; isWhitespaceAt(i, text); ++i)
+        ++have;
+    const qsizetype missing = need - have;
+    if (missing < 1)
+        return change.replacement;
+    if (isWhitespaceAt(p - 1, text) || wb.isEmpty())
+        return change.replacement + wa.left(missing);
+    return wb.right(missing) + change.replacement;
+}
+
+class Run {
+public:
+    Run(const QList<Document> &documents, const WordReview::Result &review, const Options &options)
+        : m_review(withCleanAuthors(review)), m_options(options)
+    {
+        m_documents.reserve(documents.size());
+        for (const Document &document : documents) {
+            m_index.insert(document.id, m_documents.size());
+            m_documents.append({document.id, document.text});
+            m_titles.append(document.title);
+            m_original.append(document.text);
+        }
+        m_passages.emplace(m_documents);
+        m_total = review.comments.size() + review.changes.size();
+    }
+
+    Placement run()
+    {
+        Placement placement;
+        for (qsizetype i = 0; i < m_review.comments.size(); ++i) {
+            if (stopped())
+                return cancelledPlacement();
+            placement.items.append(comment(i));
+            tick();
+        }
+        for (qsizetype i = 0; i < m_review.changes.size(); ++i) {
+            if (stopped())
+                return cancelledPlacement();
+            placement.items.append(change(i));
+            tick();
+        }
+        writeSuggestions();
+        for (qsizetype d = 0; d < m_documents.size(); ++d)
+            if (m_documents.at(d).text != m_original.at(d))
+                placement.changed.append({m_documents.at(d).id, m_titles.at(d), m_documents.at(d).text});
+        return placement;
+    }
+
+private:
+    bool stopped() const { return m_options.cancelled && m_options.cancelled->load(std::memory_order_relaxed); }
+
+    static Placement cancelledPlacement()
+    {
+        Placement placement;
+        placement.cancelled = true;
+        return placement;
+    }
+
+    void tick()
+    {
+        ++m_done;
+        if (m_options.progress && (m_done % 50 == 0 || m_done == m_total))
+            m_options.progress(m_done, m_total);
+    }
+
+    QString &textOf(const QUuid &id) { return m_documents[m_index.value(id)].text; }
+    // The review markup of the document's current text, read once per text.
+    const QList<CriticMarkup::Span> &spansOf(const QUuid &id) { return m_cache.spans(id, textOf(id)); }
+    QString titleOf(const QUuid &id) const { return m_titles.at(m_index.value(id)); }
+    QDateTime dateOr(const std::optional<QDateTime> &date) const { return date.value_or(m_options.now); }
+
+    Item comment(qsizetype index)
+    {
+        const WordReview::Comment &c = m_review.comments.at(index);
+        Item item{true, index, Outcome::notImported, std::nullopt, 0, {}};
+        const std::optional<Located> found = PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache, &*m_passages);
+        if (!found) {
+            item.entry = ImportSummary::commentEntry(c, std::nullopt, commentNotFoundReason());
+            return item;
+        }
+        item.document = found->documentID;
+        QString &text = textOf(found->documentID);
+        const TextRange place = c.quote.isEmpty()
+            ? TextRange(ReviewImportChecks::safeInsertionIndex(found->range.location, spansOf(found->documentID)), 0)
+            : found->range;
+        const std::optional<InlineComment> existing = text.contains(QLatin1StringView("{>>"))
+            ? ReviewImportChecks::existingImportedComment(c, place.location, text,
+                                                          m_cache.comments(found->documentID, text))
+            : std::nullopt;
+        if (existing) {
+            item.outcome = Outcome::alreadyPresent;
+            item.repliesAdded = addReplies(text, c, [&](const InlineComment &candidate) {
+                return sameInlineComment(candidate, *existing);
+            });
+            return item;
+        }
+        std::optional<std::pair<QString, qint64>> added;
+        QList<CriticMarkup::Span> newSpans;
+        if (!place.isAbsent() && place.end() <= text.size())
+            added = InlineComments::addToDocument(text, spansOf(found->documentID), place, c.author, dateOr(c.date),
+                                                  c.body, newSpans);
+        const auto atLocation = [&](const InlineComment &candidate) {
+            return added && candidate.commentRange.location == added->second;
+        };
+        // The new comment's "{>>" is where the insertion says (the insertion
+        // refuses any text whose views it would change).
+        const bool attached =
+            added && QStringView(added->first).mid(added->second, 3) == QLatin1StringView("{>>");
+        if (!attached) {
+            item.entry = ImportSummary::commentEntry(c, titleOf(found->documentID), commentNotAttachedReason());
+            return item;
+        }
+        text = added->first;
+        m_cache.adoptSpans(found->documentID, text, std::move(newSpans));
+        item.outcome = Outcome::added;
+        item.repliesAdded = addReplies(text, c, atLocation);
+        return item;
+    }
+
+    // The Word comment's replies that the inline comment lacks, added to it.
+    int addReplies(QString &text, const WordReview::Comment &c,
+                   const std::function<bool(const InlineComment &)> &isTarget)
+    {
+        if (c.replies.isEmpty())
+            return 0;
+        QString working = text;
+        int added = 0;
+        for (const WordReview::Reply &reply : c.replies) {
+            const QList<InlineComment> comments = InlineComments::parse(working);
+            const auto target = std::find_if(comments.cbegin(), comments.cend(), isTarget);
+            if (target == comments.cend())
+                break;
+            const QString bare = ReviewDocuments::withoutWhitespace(reply.text);
+            const QString author = InlineComments::cleanAuthor(reply.author);
+            if (std::any_of(target->replies.cbegin(), target->replies.cend(), [&](const InlineComment::Reply &r) {
+                    return ReviewImportChecks::importedReplyMatches(r, author, bare);
+                }))
+                continue;
+            working = InlineComments::apply({InlineComments::addReply(*target, reply.author, dateOr(reply.date),
+                                                                      reply.text)},
+                                            working);
+            ++added;
+        }
+        if (added > 0)
+            text = working;
+        return added;
+    }
+
+    Item change(qsizetype index)
+    {
+        const WordReview::Change &c = m_review.changes.at(index);
+        Item item{false, index, Outcome::notImported, std::nullopt, 0, {}};
+        const std::optional<Located> found = PassageLocating::locate(c.quote, c.anchor, m_documents, &m_cache, &*m_passages);
+        if (!found) {
+            item.entry = ImportSummary::changeEntry(c, std::nullopt, changeNotFoundReason());
+            return item;
+        }
+        item.document = found->documentID;
+        const QString &text = textOf(found->documentID);
+        TextRange range;
+        QString markup;
+        if (!c.quote.isEmpty()) {
+            range = found->range;
+            if (ReviewImportChecks::isChangeAlreadyPresent(c, range, text, spansOf(found->documentID))) {
+                item.outcome = Outcome::alreadyPresent;
+                return item;
+            }
+            if (!found->plain) {
+                item.entry = ImportSummary::changeEntry(c, titleOf(found->documentID), changeThroughMarkupReason());
+                return item;
+            }
+            // A deleted word takes one of its spaces along.
+            if (c.replacement.isEmpty() && isWhitespaceAt(range.location - 1, text) && range.end() < text.size()
+                && text.at(range.end()) == u' ')
+                range.length += 1;
+            const QString passage = text.mid(range.location, range.length);
+            markup = m_options.changeMarkup ? m_options.changeMarkup(passage, c.replacement, m_options.wordLevel)
+                                            : CriticMarkup::wrap(passage, c.replacement);
+        } else {
+            const qint64 p0 = found->range.location;
+            const QList<CriticMarkup::Span> &spans = spansOf(found->documentID);
+            const qint64 p = ReviewImportChecks::safeInsertionIndex(p0, spans);
+            if (ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p0, 0), text, spans)
+                || ReviewImportChecks::isChangeAlreadyPresent(c, TextRange(p, 0), text, spans)) {
+                item.outcome = Outcome::alreadyPresent;
+                return item;
+            }
+            markup = CriticMarkup::wrap(QString(), completedInsertion(c, p, text));
+            range = TextRange(p, 0);
+        }
+        markup = CriticMarkup::attributeChanges(markup, c.author);
+        QList<Pending> &pending = m_pending[found->documentID];
+        if (std::any_of(pending.cbegin(), pending.cend(),
+                        [&](const Pending &other) { return ReviewImportChecks::rangesConflict(range, other.range); })) {
+            item.entry = ImportSummary::changeEntry(c, titleOf(found->documentID), changeOverlapReason());
+            return item;
+        }
+        pending.append({range, markup});
+        item.outcome = Outcome::added;
+        return item;
+    }
+
+    void writeSuggestions()
+    {
+        for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+            QList<Pending> &pending = it.value();
+            std::stable_sort(pending.begin(), pending.end(), [](const Pending &a, const Pending &b) {
+                if (a.range.location != b.range.location)
+                    return a.range.location > b.range.location;
+                return a.range.length > b.range.length;
+            });
+            QString &text = textOf(it.key());
+            for (const Pending &suggestion : std::as_const(pending))
+                if (suggestion.range.end() <= text.size())
+                    text.replace(suggestion.range.location, suggestion.range.length, suggestion.markup);
+        }
+    }
+
+    // Names as a comment head writes them, so that a comment imported
+    // before is recognised by its author.
+    static WordReview::Result withCleanAuthors(WordReview::Result review)
+    {
+        for (WordReview::Comment &c : review.comments) {
+            c.author = InlineComments::cleanAuthor(c.author);
+            for (WordReview::Reply &reply : c.replies)
+                reply.author = InlineComments::cleanAuthor(reply.author);
+        }
+        return review;
+    }
+
+    const WordReview::Result m_review;
+    const Options &m_options;
+    QList<PassageLocating::Candidate> m_documents;
+    QStringList m_titles;
+    QStringList m_original;
+    QHash<QUuid, qsizetype> m_index;
+    QHash<QUuid, QList<Pending>> m_pending;
+    PassageLocating::ProjectionCache m_cache;
+    std::optional<PassageLocating::PassageIndex> m_passages;
+    qsizetype m_done = 0;
+    qsizetype m_total = 0;
+};
+
+} // namespace
+
+QString commentNotFoundReason()
+{
+    return QStringLiteral("The passage it was written on isn't in the project any more \u2014 it was probably edited "
+                          "or deleted after the Word file was made.");
+}
+
+QString commentNotAttachedReason()
+{
+    return QStringLiteral("The passage was found, but a comment can't be attached there \u2014 it cuts through "
+                          "another comment or a tracked change.");
+}
+
+QString changeNotFoundReason()
+{
+    return QStringLiteral("The text it changes isn't in the project any more \u2014 it was probably edited or "
+                          "deleted after the Word file was made.");
+}
+
+QString changeThroughMarkupReason()
+{
+    return QStringLiteral("The text runs through a suggestion or comment already in the document. Accept or reject "
+                          "that one, then import this file again \u2014 what came in before won't be duplicated.");
+}
+
+QString changeOverlapReason()
+{
+    return QStringLiteral("It overlaps another change from this same file. Accept or reject that one, then import "
+                          "this file again.");
+}
+
+Counts Placement::counts() const
+{
+    Counts counts;
+    for (const Item &item : items) {
+        counts.replies += item.repliesAdded;
+        switch (item.outcome) {
+        case Outcome::added:
+            ++(item.isComment ? counts.comments : counts.suggestions);
+            break;
+        case Outcome::alreadyPresent:
+            ++(item.isComment ? counts.commentsPresent : counts.changesPresent);
+            break;
+        case Outcome::notImported:
+            ++counts.notImported;
+            break;
+        }
+    }
+    return counts;
+}
+
+QStringList Placement::summaryEntries() const
+{
+    QStringList entries;
+    for (const Item &item : items)
+        if (item.outcome == Outcome::notImported)
+            entries.append(item.entry);
+    return entries;
+}
+
+Placement place(const QList<Document> &documents, const WordReview::Result &review, const Options &options)
+{
+    return Run(documents, review, options).run();
+}
+
+} // namespace velto::WordReviewPlacement

@@ -1,0 +1,379 @@
+#include "app/model/review/WordReviewScanner.h"
+
+#include "app/model/review/WordReviewComments.h"
+#include "app/model/review/WordReviewDates.h"
+#include "app/model/review/WordReviewText.h"
+
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QUuid>
+
+namespace velto::WordReview {
+
+namespace {
+
+// How many characters of base text an anchor keeps.
+constexpr qsizetype anchorCharacters = 60;
+
+struct Span {
+    qsizetype contentStart = 0;
+    qsizetype contentEnd = 0;
+    QString kind;
+    bool underline = false;
+    bool mark = false;
+    QHash<QString, QString> attributes;
+    qsizetype end = 0;
+};
+
+bool isBlank(QStringView text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+// The first `count` characters (grapheme clusters) of a text.
+QString firstCharacters(const QString &text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
+
+// The last `count` characters of text[0, end): found from a window before
+// the end, wide enough for any cluster a reviewer writes.
+QString lastCharacters(const QString &text, qsizetype end, int count)
+{
+    const qsizetype windowStart = std::max<qsizetype>(0, end - qsizetype(count) * 8);
+    const QString window = text.mid(windowStart, end - windowStart);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
+    finder.toEnd();
+    qsizetype start = window.size();
+    for (int i = 0; i < count; ++i) {
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous < 0)
+            break;
+        start = previous;
+    }
+    return window.mid(start);
+}
+
+class Scanner {
+public:
+    Scanner(const QString &markdown, const Threads &threads) : m_text(markdown), m_threads(threads) {}
+
+    void run()
+    {
+        scanText(0, m_text.size(), nullptr);
+        flushChange();
+    }
+
+    Result &result() { return m_result; }
+    QString &clean() { return m_clean; }
+
+private:
+    struct Pending {
+        QString author;
+        std::optional<QDateTime> date;
+        QString body;
+        qsizetype start = 0; // a UTF-16 offset into the base text, which only grows
+    };
+    struct HeldDeletion {
+        QString author;
+        std::optional<QDateTime> date;
+        QString text;
+        QString anchor;
+    };
+
+    void scanText(qsizetype from, qsizetype to, QString *handler)
+    {
+        qsizetype first = from;
+        qsizetype i = from;
+        while (i < to) {
+            const QChar c = m_text.at(i);
+            if (c == u'[') {
+                if (const std::optional<Span> span = parseSpan(i, to)) {
+                    handleText(QStringView(m_text).mid(first, i - first), handler);
+                    handleSpan(*span, handler);
+                    i = span->end;
+                    first = i;
+                } else {
+                    ++i;
+                }
+            } else if (c == u'\\') {
+                i += 2;
+            } else {
+                ++i;
+            }
+        }
+        if (first < to)
+            handleText(QStringView(m_text).mid(first, to - first), handler);
+    }
+
+    std::optional<Span> parseSpan(qsizetype p, qsizetype limit) const
+    {
+        qsizetype depth = 0;
+        qsizetype close = -1;
+        for (qsizetype i = p; i < limit; ++i) {
+            const QChar c = m_text.at(i);
+            if (c == u'\\') {
+                ++i;
+            } else if (c == u'[') {
+                ++depth;
+            } else if (c == u']') {
+                if (depth == 1) {
+                    close = i;
+                    break;
+                }
+                --depth;
+            }
+        }
+        if (close < 0 || close + 2 >= limit || m_text.at(close + 1) != u'{' || m_text.at(close + 2) != u'.')
+            return std::nullopt;
+        const qsizetype found = QStringView(m_text).mid(close + 3, limit - close - 3).indexOf(u'}');
+        if (found < 0)
+            return std::nullopt;
+        const qsizetype brace = close + 3 + found;
+        const QString attributeText = m_text.mid(close + 3, brace - close - 3);
+        static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+        const QStringList pieces = attributeText.split(whitespace, Qt::SkipEmptyParts);
+        QStringList classes;
+        for (qsizetype k = 0; k < pieces.size(); ++k) {
+            if (k == 0)
+                classes.append(pieces.at(k));
+            else if (pieces.at(k).startsWith(u'.'))
+                classes.append(pieces.at(k).mid(1));
+        }
+        Span span;
+        static const QStringList reviewKinds{QStringLiteral("comment-start"), QStringLiteral("comment-end"),
+                                             QStringLiteral("deletion"), QStringLiteral("insertion")};
+        for (const QString &name : std::as_const(classes))
+            if (reviewKinds.contains(name)) {
+                span.kind = name;
+                break;
+            }
+        if (span.kind.isEmpty() && !classes.isEmpty())
+            span.kind = classes.first();
+        span.underline = classes.contains(QStringLiteral("underline"));
+        span.mark = classes.contains(QStringLiteral("mark"));
+        span.attributes = attributes(attributeText);
+        span.contentStart = p + 1;
+        span.contentEnd = close;
+        span.end = brace + 1;
+        return span;
+    }
+
+    void handleText(QStringView raw, QString *handler)
+    {
+        const QString t = unescapeMarkdown(raw.toString());
+        if (t.isEmpty())
+            return;
+        if (handler) {
+            *handler += t;
+            return;
+        }
+        if (!isBlank(t)) {
+            flushChange();
+            m_lastInsertion.reset();
+        }
+        if (m_awaitingAfter) {
+            m_result.changes[*m_awaitingAfter].after = firstCharacters(t, 2);
+            m_awaitingAfter.reset();
+        }
+        m_clean += t;
+    }
+
+    QString collect(const Span &span)
+    {
+        QString buffer;
+        scanText(span.contentStart, span.contentEnd, &buffer);
+        return buffer;
+    }
+
+    void handleSpan(const Span &span, QString *handler)
+    {
+        const QString author = span.attributes.value(QStringLiteral("author"), QStringLiteral("Reviewer"));
+        const auto date = span.attributes.contains(QStringLiteral("date"))
+            ? parseDate(span.attributes.value(QStringLiteral("date")))
+            : std::nullopt;
+        if (span.kind == u"comment-start") {
+            flushChange();
+            m_lastInsertion.reset();
+            const auto id = span.attributes.constFind(QStringLiteral("id"));
+            if (id != span.attributes.cend() && m_threads.replyIDs.contains(*id))
+                return;
+            // A start without an id is never closed, so it yields nothing.
+            const QString key = id != span.attributes.cend() ? *id : QUuid::createUuid().toString(QUuid::WithoutBraces);
+            Pending pending;
+            pending.author = author;
+            pending.date = m_threads.dates.contains(key) ? std::optional<QDateTime>(m_threads.dates.value(key)) : date;
+            pending.body = unescapeMarkdown(m_text.mid(span.contentStart, span.contentEnd - span.contentStart));
+            // The converter joins a comment's paragraphs with " ¶ " (a span
+            // holds no blocks); they are lines again, so the reply lines our
+            // own export writes come back as replies.
+            static const QRegularExpression pilcrows(QStringLiteral(" \u00B6(?: \u00B6)* "));
+            pending.body.replace(pilcrows, QStringLiteral("\n"));
+            pending.start = m_clean.size();
+            m_pending.insert(key, pending);
+        } else if (span.kind == u"comment-end") {
+            scanText(span.contentStart, span.contentEnd, handler);
+            flushChange();
+            const auto found = m_pending.find(span.attributes.value(QStringLiteral("id")));
+            if (found == m_pending.end())
+                return;
+            const Pending pending = *found;
+            m_pending.erase(found);
+            const qsizetype s = std::min(m_clean.size(), pending.start);
+            const QString tail = m_clean.mid(s);
+            qsizetype lead = 0;
+            while (lead < tail.size() && tail.at(lead).isSpace())
+                ++lead;
+            auto [text, replies] = splitReplies(pending.body);
+            replies += m_threads.replies.value(span.attributes.value(QStringLiteral("id")));
+            m_result.comments.append(
+                Comment{pending.author, pending.date, tail.trimmed(), text, replies, textBefore(s + lead)});
+        } else if (span.kind == u"deletion") {
+            flushChange();
+            const QString anchor = textBefore(std::nullopt);
+            const QString deleted = wrapFormats(collect(span), span.underline, span.mark);
+            m_clean += deleted;
+            if (m_lastInsertion && m_result.changes.at(*m_lastInsertion).quote.isEmpty()
+                && m_result.changes.at(*m_lastInsertion).author == author) {
+                Change &joined = m_result.changes[*m_lastInsertion];
+                joined.quote = deleted;
+                joined.after.clear();
+                m_awaitingAfter = m_lastInsertion;
+                m_lastInsertion.reset();
+            } else {
+                m_held = HeldDeletion{author, date, deleted, anchor};
+            }
+        } else if (span.kind == u"insertion") {
+            const QString inserted = wrapFormats(collect(span), span.underline, span.mark);
+            if (m_held) {
+                m_result.changes.append(Change{m_held->author, m_held->date, m_held->text, inserted, m_held->anchor, {}});
+                m_held.reset();
+            } else {
+                m_result.changes.append(Change{author, date, QString(), inserted, textBefore(std::nullopt), {}});
+                m_lastInsertion = m_result.changes.size() - 1;
+            }
+            m_awaitingAfter = m_result.changes.size() - 1;
+        } else if (span.underline || span.mark) {
+            handleText(wrapFormats(collect(span), span.underline, span.mark), handler);
+        } else {
+            scanText(span.contentStart, span.contentEnd, handler);
+        }
+    }
+
+    void flushChange()
+    {
+        if (!m_held)
+            return;
+        m_result.changes.append(Change{m_held->author, m_held->date, m_held->text, QString(), m_held->anchor, {}});
+        m_awaitingAfter = m_result.changes.size() - 1;
+        m_held.reset();
+    }
+
+    QString textBefore(std::optional<qsizetype> end) const
+    {
+        QString base = lastCharacters(m_clean, end.value_or(m_clean.size()), int(anchorCharacters));
+        qsizetype lead = 0;
+        while (lead < base.size() && base.at(lead).isSpace())
+            ++lead;
+        return base.mid(lead);
+    }
+
+    const QString &m_text;
+    const Threads &m_threads;
+    Result m_result;
+    QString m_clean;
+    QHash<QString, Pending> m_pending;
+    std::optional<HeldDeletion> m_held;
+    std::optional<qsizetype> m_lastInsertion;
+    std::optional<qsizetype> m_awaitingAfter;
+};
+
+bool isLineBreak(char32_t scalar)
+{
+    return (scalar >= 0x0A && scalar <= 0x0D) || scalar == 0x85 || scalar == 0x2028 || scalar == 0x2029;
+}
+
+bool isPunctuationOrSymbol(char32_t scalar)
+{
+    switch (QChar::category(scalar)) {
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString unescapeMarkdown(const QString &text)
+{
+    if (!text.contains(u'\\'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    bool holding = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!holding && c == u'\\') {
+            holding = true;
+            continue;
+        }
+        if (holding) {
+            holding = false;
+            char32_t scalar = c.unicode();
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                scalar = QChar::surrogateToUcs4(c, text.at(i + 1));
+            if (!isLineBreak(scalar) && !isPunctuationOrSymbol(scalar))
+                out += u'\\';
+        }
+        out += c;
+    }
+    if (holding)
+        out += u'\\';
+    return out;
+}
+
+QString wrapFormats(const QString &text, bool underline, bool mark)
+{
+    QString wrapped = text;
+    if (underline)
+        wrapped = u'[' + wrapped + QStringLiteral("]{.underline}");
+    if (mark)
+        wrapped = QStringLiteral("==") + wrapped + QStringLiteral("==");
+    return wrapped;
+}
+
+Scan scanMarkdownWithBase(const QString &markdown, const Threads &threads)
+{
+    Scanner scanner(markdown, threads);
+    scanner.run();
+    return Scan{std::move(scanner.result()), std::move(scanner.clean())};
+}
+
+Result scanMarkdown(const QString &markdown, const Threads &threads)
+{
+    return scanMarkdownWithBase(markdown, threads).result;
+}
+
+} // namespace velto::WordReview

@@ -1,0 +1,350 @@
+// The Word review import on a reviewed 300-page manuscript (30 chapters,
+// about 600,000 characters) carrying 2,000 comments (400 of them replies
+// threaded through commentsExtended) and 5,000 tracked changes (2,000
+// replacements, 1,500 deletions, 1,000 insertions and 500 formatting-only
+// changes), beside `pandoc -f docx -t markdown-smart --wrap=none
+// --track-changes=all` alone on the same file. The import's figure is the
+// whole run, pandoc's conversion included, from the first read of the file
+// to the last document written; its counters give the time of each stage
+// and the longest the main thread was held.
+#include "app/model/core/Preferences.h"
+#include "app/model/project/FileDocuments.h"
+#include "app/model/project/ProjectModel.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/WordReviewImport.h"
+#include "app/references/zip/ZipStreamWriter.h"
+#include "bench/support/BenchScratch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr int chapterCount = 30;
+constexpr int paragraphsPerChapter = 28;
+constexpr int wordsPerParagraph = 118;
+constexpr int rootComments = 1600;
+constexpr int replies = 400;
+constexpr int replacements = 2000;
+constexpr int deletions = 1500;
+constexpr int insertions = 1000;
+constexpr int formatChanges = 500;
+
+// Made-up words from syllables, so that a few words in a row occur once in
+// the manuscript, as in real prose.
+QStringList vocabulary(QRandomGenerator &random)
+{
+    static const char *syllables[] = {"ka", "lo", "mi", "ren", "tas", "vor", "el", "un", "sha", "dri",
+                                      "po", "qua", "ben", "sil", "tor", "ya", "mer", "ost", "lin", "gar"};
+    QSet<QString> words;
+    while (words.size() < 3000) {
+        QString word;
+        const int length = 1 + random.bounded(3);
+        for (int i = 0; i < length; ++i)
+            word += QLatin1StringView(syllables[random.bounded(20)]);
+        words.insert(word);
+    }
+    QStringList list(words.cbegin(), words.cend());
+    list.sort();
+    return list;
+}
+
+QString escaped(const QString &text)
+{
+    QString out = text;
+    return out.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;"));
+}
+
+QString run(const QString &text, bool bold = false)
+{
+    return QStringLiteral("<w:r>") + (bold ? QStringLiteral("<w:rPr><w:b/></w:rPr>") : QString())
+        + QStringLiteral("<w:t xml:space=\"preserve\">") + escaped(text) + QStringLiteral("</w:t></w:r>");
+}
+
+struct Fixture {
+    std::unique_ptr<velto::bench::BenchScratch> scratch;
+    QString folder;
+    QString docx;
+    QList<BinderItem> items;
+    QStringList texts;
+    QString docxBody; // while the package is being made
+    int changes = 0;
+    int comments = 0;
+};
+
+// The chapters as the writer has them, and the reviewed Word file: every
+// item lies on words of its own, so none overlaps another.
+Fixture &fixture()
+{
+    static Fixture *made = [] {
+        static int argc = 1;
+        static char arg0[] = "WordReviewBench";
+        static char *argv[] = {arg0, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+        auto *f = new Fixture;
+        f->scratch = std::make_unique<velto::bench::BenchScratch>(QStringLiteral("word-review-bench"));
+        f->folder = f->scratch->filePath(QStringLiteral("Manuscript.velto"));
+        QDir().mkpath(f->folder + QStringLiteral("/Draft"));
+        QRandomGenerator random(11);
+        const QStringList words = vocabulary(random);
+        const int totalWords = chapterCount * paragraphsPerChapter * wordsPerParagraph;
+        // One item every few words, in a shuffled order of kinds.
+        QList<int> kinds;
+        for (int i = 0; i < rootComments; ++i)
+            kinds.append(0);
+        for (int i = 0; i < replacements; ++i)
+            kinds.append(1);
+        for (int i = 0; i < deletions; ++i)
+            kinds.append(2);
+        for (int i = 0; i < insertions; ++i)
+            kinds.append(3);
+        for (int i = 0; i < formatChanges; ++i)
+            kinds.append(4);
+        for (qsizetype i = kinds.size() - 1; i > 0; --i)
+            kinds.swapItemsAt(i, random.bounded(int(i + 1)));
+        // Evenly over the manuscript; an item whose word is near a
+        // paragraph's end waits for the next paragraph.
+        const auto startOf = [&](int n) { return 3 + int(qint64(n) * totalWords / kinds.size()); };
+
+        QString body;
+        QString commentsXml;
+        QString extendedXml;
+        int nextID = 1;
+        int item = 0;
+        int word = 0;
+        const QString date = QStringLiteral("w:date=\"2024-03-05T14:30:00Z\"");
+        for (int c = 0; c < chapterCount; ++c) {
+            QStringList paragraphs;
+            for (int p = 0; p < paragraphsPerChapter; ++p) {
+                QStringList plain;
+                QString xml = QStringLiteral("<w:p>");
+                for (int w = 0; w < wordsPerParagraph; ++w, ++word) {
+                    QString token = words[random.bounded(int(words.size()))];
+                    if (w == 0)
+                        token[0] = token[0].toUpper();
+                    const QString spaced = w + 1 == wordsPerParagraph ? token + u'.' : token + u' ';
+                    plain.append(token);
+                    const bool starts = item < kinds.size() && word >= startOf(item) && w + 4 < wordsPerParagraph;
+                    if (!starts) {
+                        xml += run(spaced);
+                        continue;
+                    }
+                    // Three words for the item, then the rest of the sentence.
+                    QString passage = spaced;
+                    for (int k = 0; k < 2; ++k, ++w, ++word) {
+                        const QString next = words[random.bounded(int(words.size()))];
+                        plain.append(next);
+                        passage += next + u' ';
+                    }
+                    const QString author = item % 3 == 0 ? QStringLiteral("Ann Reader") : QStringLiteral("Bo Editor");
+                    const QString who = QStringLiteral("w:author=\"%1\" ").arg(author) + date;
+                    switch (kinds[item]) {
+                    case 0: {
+                        const int id = nextID++;
+                        xml += QStringLiteral("<w:commentRangeStart w:id=\"%1\"/>").arg(id) + run(passage.trimmed())
+                            + QStringLiteral("<w:commentRangeEnd w:id=\"%1\"/><w:r><w:commentReference w:id=\"%1\"/></w:r>").arg(id)
+                            + run(QStringLiteral(" "));
+                        const QString para = QStringLiteral("%1").arg(id, 8, 16, QLatin1Char('0')).toUpper();
+                        commentsXml += QStringLiteral("<w:comment w:id=\"%1\" %2><w:p w14:paraId=\"%3\"><w:r><w:t>"
+                                                      "Check this passage, please (%1).</w:t></w:r></w:p></w:comment>")
+                                           .arg(id)
+                                           .arg(who, para);
+                        extendedXml += QStringLiteral("<w15:commentEx w15:paraId=\"%1\" w15:done=\"0\"/>").arg(para);
+                        ++f->comments;
+                        if (f->comments <= replies) {
+                            // A reply of its own, on the same range as Word keeps it.
+                            const int reply = 100000 + id;
+                            const QString replyPara = QStringLiteral("%1").arg(reply, 8, 16, QLatin1Char('0')).toUpper();
+                            commentsXml += QStringLiteral("<w:comment w:id=\"%1\" w:author=\"Cy\" %2><w:p w14:paraId=\"%3\">"
+                                                          "<w:r><w:t>Agreed (%1).</w:t></w:r></w:p></w:comment>")
+                                               .arg(reply)
+                                               .arg(date, replyPara);
+                            extendedXml += QStringLiteral("<w15:commentEx w15:paraId=\"%1\" w15:paraIdParent=\"%2\" "
+                                                          "w15:done=\"0\"/>")
+                                               .arg(replyPara, para);
+                        }
+                        break;
+                    }
+                    case 1:
+                        xml += QStringLiteral("<w:del w:id=\"%1\" %2><w:r><w:delText xml:space=\"preserve\">%3</w:delText>"
+                                              "</w:r></w:del><w:ins w:id=\"%4\" %2>")
+                                   .arg(nextID)
+                                   .arg(who, escaped(passage.trimmed()))
+                                   .arg(nextID + 1)
+                            + run(QStringLiteral("rewritten words")) + QStringLiteral("</w:ins>") + run(QStringLiteral(" "));
+                        nextID += 2;
+                        ++f->changes;
+                        break;
+                    case 2:
+                        xml += QStringLiteral("<w:del w:id=\"%1\" %2><w:r><w:delText xml:space=\"preserve\">%3</w:delText>"
+                                              "</w:r></w:del>")
+                                   .arg(nextID++)
+                                   .arg(who, escaped(passage));
+                        ++f->changes;
+                        break;
+                    case 3:
+                        xml += run(passage) + QStringLiteral("<w:ins w:id=\"%1\" %2>").arg(nextID++).arg(who)
+                            + run(QStringLiteral("added ")) + QStringLiteral("</w:ins>");
+                        ++f->changes;
+                        break;
+                    default:
+                        xml += QStringLiteral("<w:r><w:rPr><w:b/><w:rPrChange w:id=\"%1\" %2><w:rPr/></w:rPrChange>"
+                                              "</w:rPr><w:t xml:space=\"preserve\">%3</w:t></w:r>")
+                                   .arg(nextID++)
+                                   .arg(who, escaped(passage.trimmed()))
+                            + run(QStringLiteral(" "));
+                        ++f->changes;
+                        break;
+                    }
+                    ++item;
+                }
+                paragraphs.append(plain.join(u' ') + u'.');
+                body += xml + QStringLiteral("</w:p>");
+            }
+            const QString text = QStringLiteral("# Chapter %1\n\n").arg(c + 1) + paragraphs.join(QStringLiteral("\n\n")) + u'\n';
+            body = QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>") + run(QStringLiteral("Chapter %1").arg(c + 1))
+                + QStringLiteral("</w:p>") + body;
+            f->texts.append(text);
+            const QString name = QStringLiteral("chapter-%1.md").arg(c + 1, 2, 10, QLatin1Char('0'));
+            QFile file(f->folder + QStringLiteral("/Draft/") + name);
+            file.open(QIODevice::WriteOnly);
+            file.write(text.toUtf8());
+            BinderItem chapter;
+            chapter.id = QUuid::createUuid();
+            chapter.title = QStringLiteral("Chapter %1").arg(c + 1);
+            chapter.fileName = name;
+            f->items.append(chapter);
+            f->docxBody += body;
+            body.clear();
+        }
+        const QByteArray w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                             "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" "
+                             "xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/wordml\"";
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+        f->docx = f->scratch->filePath(QStringLiteral("Reviewed manuscript.docx"));
+        ZipStreamWriter zip;
+        const QDateTime when(QDate(2024, 3, 5), QTime(15, 0));
+        zip.open(f->docx);
+        zip.addData(QStringLiteral("[Content_Types].xml"),
+                    head + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
+                           "Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                           "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override "
+                           "PartName=\"/word/document.xml\" ContentType=\"application/"
+                           "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/><Override "
+                           "PartName=\"/word/comments.xml\" ContentType=\"application/"
+                           "vnd.openxmlformats-officedocument.wordprocessingml.comments+xml\"/></Types>",
+                    when);
+        zip.addData(QStringLiteral("_rels/.rels"),
+                    head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                           "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>",
+                    when);
+        zip.addData(QStringLiteral("word/_rels/document.xml.rels"),
+                    head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                           "relationships/comments\" Target=\"comments.xml\"/></Relationships>",
+                    when);
+        zip.addData(QStringLiteral("word/document.xml"),
+                    head + "<w:document " + w + "><w:body>" + f->docxBody.toUtf8() + "</w:body></w:document>", when);
+        zip.addData(QStringLiteral("word/comments.xml"),
+                    head + "<w:comments " + w + ">" + commentsXml.toUtf8() + "</w:comments>", when);
+        zip.addData(QStringLiteral("word/commentsExtended.xml"),
+                    head + "<w15:commentsEx " + w + ">" + extendedXml.toUtf8() + "</w15:commentsEx>", when);
+        zip.finish();
+        f->docxBody.clear();
+        if (item != kinds.size())
+            qFatal("only %d of %d review items fit the manuscript", item, int(kinds.size()));
+        return f;
+    }();
+    return *made;
+}
+
+void BM_PandocAlone(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+    if (pandoc.isEmpty()) {
+        state.SkipWithError("pandoc is not installed");
+        return;
+    }
+    for (auto _ : state) {
+        QProcess process;
+        process.start(pandoc, {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"),
+                               QStringLiteral("markdown-smart"), QStringLiteral("--wrap=none"),
+                               QStringLiteral("--track-changes=all"), f.docx});
+        process.waitForFinished(-1);
+        benchmark::DoNotOptimize(process.readAllStandardOutput().size());
+    }
+    state.counters["docx MB"] = double(QFileInfo(f.docx).size()) / 1e6;
+}
+BENCHMARK(BM_PandocAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_WordReviewImport(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    Preferences prefs{QString()};
+    double longestMs = 0;
+    QMap<int, double> stageMs;
+    qsizetype written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProjectModel model;
+        model.setPreferences(&prefs);
+        model.setDocuments(std::make_shared<FileDocuments>());
+        BinderItem draft;
+        draft.id = QUuid::createUuid();
+        draft.title = QStringLiteral("Draft");
+        draft.isFolder = true;
+        draft.children = f.items;
+        model.adoptProject(f.folder, {draft});
+        ProjectReview::of(model); // the window's services, the sentence diff among them
+        for (qsizetype i = 0; i < f.items.size(); ++i)
+            model.setDocumentText(f.texts[i], f.items[i].id);
+        WordReviewImport import(model, f.docx, nullptr);
+        QElapsedTimer clock;
+        int stage = int(import.stage());
+        QObject::connect(&import, &WordReviewImport::progressChanged, [&] {
+            if (int(import.stage()) != stage) {
+                stageMs[stage] += double(clock.nsecsElapsed()) / 1e6;
+                clock.restart();
+                stage = int(import.stage());
+            }
+        });
+        state.ResumeTiming();
+        clock.start();
+        import.start();
+        while (import.stage() != WordReviewImport::Stage::finished) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::usleep(200);
+        }
+        state.PauseTiming();
+        longestMs = std::max(longestMs, double(import.longestMainThreadStepMs()));
+        if (!import.message().startsWith(QStringLiteral("Imported ")))
+            state.SkipWithError(import.message().toUtf8().constData());
+        for (qsizetype i = 0; i < f.items.size(); ++i)
+            written += model.documentText(f.items[i].id) != f.texts[i];
+        state.ResumeTiming();
+    }
+    const double runs = double(state.iterations());
+    state.counters["comments"] = f.comments + replies;
+    state.counters["changes"] = f.changes;
+    state.counters["chapters written"] = double(written) / runs;
+    state.counters["longest main-thread ms"] = longestMs;
+    static const char *names[] = {"reading ms", "pandoc ms", "scanning ms", "placing ms", "writing ms"};
+    for (int s = 0; s < 5; ++s)
+        state.counters[names[s]] = stageMs.value(s) / runs;
+}
+BENCHMARK(BM_WordReviewImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace

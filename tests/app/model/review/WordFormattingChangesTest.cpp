@@ -1,0 +1,113 @@
+// Formatting-only changes of a reviewed document rewritten as a deletion of
+// the old look and an insertion of the new one.
+
+#include "app/model/review/WordFormattingChanges.h"
+#include "tests/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace velto::testing {
+// A namespace of its own rather than the shared unnamed one: WordReview's
+// names (its Result among them) stay out of the files built beside it.
+namespace wordFormattingChanges {
+
+using namespace WordReview;
+
+// A run whose properties `now` were `before` until `author` changed them.
+QString formatRun(const char *now, const char *before, const char *author, const char *text,
+                   const char *date = "2024-03-05T10:00:00Z")
+{
+    QString change = QStringLiteral("<w:rPrChange w:id=\"1\" w:author=\"%1\"").arg(QString::fromUtf8(author));
+    if (*date)
+        change += QStringLiteral(" w:date=\"%1\"").arg(QString::fromLatin1(date));
+    change += QStringLiteral("><w:rPr>%1</w:rPr></w:rPrChange>").arg(QString::fromLatin1(before));
+    return QStringLiteral("<w:r><w:rPr>%1%2</w:rPr><w:t xml:space=\"preserve\">%3</w:t></w:r>")
+        .arg(QString::fromLatin1(now), change, QString::fromUtf8(text));
+}
+
+QString plainFormatRun(const char *text) { return QStringLiteral("<w:r><w:t>%1</w:t></w:r>").arg(QString::fromLatin1(text)); }
+
+QString formatParagraph(const QString &inside) { return QStringLiteral("<w:p>") + inside + QStringLiteral("</w:p>"); }
+
+TEST(WordFormattingChangesTest, OneRunMadeBoldBecomesADeletionAndAnInsertion)
+{
+    const QString xml = formatParagraph(plainFormatRun("It was ") + formatRun("<w:b/>", "", "Ann", "never") + plainFormatRun(" sent."));
+    const std::optional<QString> rewritten = scanDocument(xml);
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(*rewritten,
+              formatParagraph(plainFormatRun("It was ")
+                        + QStringLiteral("<w:del w:id=\"990000\" w:author=\"Ann\" w:date=\"2024-03-05T10:00:00Z\">"
+                                         "<w:r><w:rPr></w:rPr><w:delText xml:space=\"preserve\">never</w:delText>"
+                                         "</w:r></w:del><w:ins w:id=\"990001\" w:author=\"Ann\" "
+                                         "w:date=\"2024-03-05T10:00:00Z\"><w:r><w:rPr><w:b/></w:rPr>"
+                                         "<w:t xml:space=\"preserve\">never</w:t></w:r></w:ins>")
+                        + plainFormatRun(" sent.")));
+    EXPECT_FALSE(scanDocument(formatParagraph(plainFormatRun("No changes at all."))));
+}
+
+TEST(WordFormattingChangesTest, WhatCountsAsAVisibleChangeTable)
+{
+    struct Case {
+        const char *now;
+        const char *before;
+        bool visible;
+    } cases[] = {
+        {"<w:rFonts w:ascii=\"Arial\"/>", "<w:rFonts w:ascii=\"Times\"/>", false}, // font alone
+        {"<w:sz w:val=\"28\"/><w:color w:val=\"FF0000\"/>", "<w:sz w:val=\"24\"/>", false},
+        {"<w:u w:val=\"none\"/>", "<w:u w:val=\"single\"/>", true}, // underline turned off
+        {"<w:highlight w:val=\"green\"/>", "<w:highlight w:val=\"yellow\"/>", false}, // still highlighted
+        {"<w:i/>", "<w:i w:val=\"0\"/>", true},
+        {"<w:bCs/>", "", false}, // complex-script bold is not bold
+        {"<w:strike/>", "<w:strike w:val=\"false\"/>", true},
+        {"<w:vertAlign w:val=\"superscript\"/>", "<w:vertAlign w:val=\"baseline\"/>", true},
+        {"<w:vertAlign w:val=\"baseline\"/>", "", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(formatChange(formatRun(c.now, c.before, "Ann", "w")).has_value(), c.visible) << c.now;
+    EXPECT_EQ(formatKey(u"<w:i/><w:b w:val=\"1\"/><w:u w:val=\"double\"/><w:highlight w:val=\"cyan\"/>"
+                        "<w:strike w:val=\"off\"/><w:vertAlign w:val=\"subscript\"/>"_qs),
+              (QStringList{u"i"_qs, u"b"_qs, u"u"_qs, u"mark"_qs, QString(), u"subscript"_qs}));
+    EXPECT_EQ(propertyValue(u"b"_qs, u"<w:bCs/>"_qs), std::nullopt);
+}
+
+TEST(WordFormattingChangesTest, NeighbouringRunsOfOneAuthorBecomeOnePair)
+{
+    // Three runs apart only by white space and a bookmark: one group; a run
+    // of another author, or an unchanged run, between them: two groups.
+    const QString three = formatParagraph(formatRun("<w:b/>", "", "Ann", "one") + QStringLiteral("\n  ")
+                                    + formatRun("<w:b/>", "", "Ann", "two")
+                                    + QStringLiteral("<w:bookmarkStart w:id=\"0\" w:name=\"x\"/><w:proofErr w:type=\"spellStart\"/>")
+                                    + formatRun("<w:i/>", "", "Ann", "three"));
+    const QString grouped = *scanDocument(three);
+    EXPECT_EQ(grouped.count(u"<w:del "_qs), 1);
+    EXPECT_EQ(grouped.count(u"<w:delText"_qs), 3);
+    EXPECT_FALSE(grouped.contains(u"bookmarkStart"_qs)); // replaced with the runs around it
+
+    const QString authors = formatParagraph(formatRun("<w:b/>", "", "Ann", "one") + formatRun("<w:b/>", "", "Bo", "two")
+                                      + formatRun("<w:b/>", "", "Ann", "three"));
+    const QString split = *scanDocument(authors);
+    EXPECT_EQ(split.count(u"<w:del "_qs), 3);
+    // The last group carries the first identifiers.
+    EXPECT_LT(split.indexOf(u"w:id=\"990004\""_qs), split.indexOf(u"w:id=\"990000\""_qs));
+
+    const QString unchanged = formatParagraph(formatRun("<w:b/>", "", "Ann", "one") + plainFormatRun(" ")
+                                        + formatRun("<w:b/>", "", "Ann", "two"));
+    EXPECT_EQ(scanDocument(unchanged)->count(u"<w:ins "_qs), 2);
+}
+
+TEST(WordFormattingChangesTest, TrackedRunsStayAndNamesAreEscaped)
+{
+    // A run inside an existing insertion or deletion is not rewritten.
+    const QString inside = formatParagraph(QStringLiteral("<w:ins w:id=\"4\" w:author=\"Ann\">")
+                                     + formatRun("<w:b/>", "", "Ann", "new") + QStringLiteral("</w:ins>"));
+    EXPECT_FALSE(scanDocument(inside));
+
+    const QString named = *scanDocument(formatParagraph(formatRun("<w:b/>", "", "O&apos;Neil &amp; &lt;Co&gt; &quot;x&quot;",
+                                                             "w", "")));
+    EXPECT_TRUE(named.contains(u"<w:del w:id=\"990000\" w:author=\"O'Neil &amp; &lt;Co> &quot;x&quot;\" w:date=\"\">"_qs))
+        << named.toStdString();
+    EXPECT_TRUE(named.contains(u"<w:ins w:id=\"990001\" w:author=\"O'Neil &amp; &lt;Co> &quot;x&quot;\" w:date=\"\">"_qs));
+}
+
+} // namespace
+} // namespace velto::testing

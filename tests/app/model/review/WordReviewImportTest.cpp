@@ -1,0 +1,274 @@
+// The Word review import end to end on a project model: a .docx compiled
+// by this program (comments, replies, tracked changes) read back by the
+// same readers, files that are refused, the Import Summary, typing during
+// the import, undo and cancel. pandoc runs for real.
+
+#include "ReviewTestSupport.h"
+
+#include "VeltoCore/text/comments/InlineComments.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/compile/tools/ToolLocations.h"
+#include "app/model/review/ImportSummaryDocuments.h"
+#include "app/model/review/WordReviewImport.h"
+#include "app/model/review/WordReviewPackage.h"
+#include "tests/QStringPrinting.h"
+#include "tests/app/model/review/WordReviewTestSupport.h"
+#include "tests/app/model/review/WordTestPackages.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+namespace velto::testing {
+namespace {
+
+const QString chapterOne = QStringLiteral(
+    "The lighthouse keeper {==climbed the stairs==}{>>Ann (2024-03-05 09:00): Which stairs? \u21A9 "
+    "Bo (2024-03-05 10:30): The tower ones.<<} every night, {~~slowly~>quickly~~}{>>@Ann<<}, and lit the lamp.\n\n"
+    "She wrote {++careful ++}{>>@Bo<<}letters to her sister, never sent.\n");
+const QString chapterTwo = QStringLiteral(
+    "In the spring the boats came back to the harbour{>>Cy (2024-03-06 08:00): Which year?<<} and the town woke "
+    "up. The {--old --}{>>@Cy<<}market filled again.\n");
+
+class WordReviewImportTest : public ReviewFixture {
+protected:
+    void SetUp() override
+    {
+        ReviewFixture::SetUp();
+        tools = ToolContext::current(ToolSettings());
+        if (!PandocService::pandocPath(tools))
+            GTEST_SKIP() << "pandoc is not installed";
+        one = add(u"One"_qs, chapterOne);
+        two = add(u"Two"_qs, chapterTwo);
+        items = {folder(u"Draft"_qs, {one, two})};
+        openItems();
+    }
+
+    // The documents compiled to Word as a writer sends them to a reviewer:
+    // comments in the document, changes as tracked changes.
+    QString exportWord() { return compileForReview(*model, prefs, tools, temp.filePath(u"Book.docx"_qs)); }
+
+    QString runImport(const QString &path, QUndoStack *stack = nullptr)
+    {
+        WordReviewImport import(*model, path, stack);
+        import.start();
+        waitUntil([&] { return import.stage() == WordReviewImport::Stage::finished; }, 60000);
+        EXPECT_LT(import.longestMainThreadStepMs(), 100);
+        return import.message();
+    }
+
+    std::optional<BinderItem> summaryDocument()
+    {
+        for (const auto &[item, depth] : model->root().flattened(0))
+            if (item.title == ImportSummaryDocuments::summaryTitle)
+                return item;
+        return std::nullopt;
+    }
+
+    ToolContext tools;
+    BinderItem one;
+    BinderItem two;
+};
+
+TEST_F(WordReviewImportTest, WhatTheCompileSendsToWordComesBackIntoTheDocuments)
+{
+    const QString docx = exportWord();
+    // The reviewer's copy of a project that has none of the review yet.
+    model->setDocumentText(CriticMarkup::originalText(chapterOne), one.id);
+    model->setDocumentText(CriticMarkup::originalText(chapterTwo), two.id);
+
+    const QString message = runImport(docx);
+    EXPECT_TRUE(message.startsWith(u"Imported 2 comments, 1 reply, and 3 suggested edits."_qs)) << message.toStdString();
+    for (const auto &[item, original] : {std::pair{one, chapterOne}, std::pair{two, chapterTwo}}) {
+        const QString text = textOf(item);
+        EXPECT_EQ(CriticMarkup::acceptedText(text), CriticMarkup::acceptedText(original)) << text.toStdString();
+        EXPECT_EQ(CriticMarkup::originalText(text), CriticMarkup::originalText(original)) << text.toStdString();
+    }
+    const QList<InlineComment> comments = InlineComments::parse(textOf(one));
+    ASSERT_EQ(comments.size(), 1);
+    EXPECT_EQ(comments[0].author, u"Ann"_qs);
+    EXPECT_EQ(comments[0].quote(), u"climbed the stairs"_qs);
+    EXPECT_EQ(comments[0].body, u"Which stairs?"_qs);
+    ASSERT_EQ(comments[0].replies.size(), 1);
+    EXPECT_EQ(comments[0].replies[0].author, u"Bo"_qs);
+    EXPECT_TRUE(textOf(one).contains(u"{~~slowly~>quickly~~}{>>@Ann<<}"_qs)) << textOf(one).toStdString();
+    EXPECT_TRUE(textOf(two).contains(u"harbour{>>Cy (2024-03-06 08:00): Which year?<<}"_qs)) << textOf(two).toStdString();
+    EXPECT_FALSE(summaryDocument());
+
+    // The same file again brings nothing in twice.
+    const QString first = textOf(one);
+    const QString again = runImport(docx);
+    EXPECT_TRUE(again.startsWith(u"Imported 0 comments and 0 suggested edits. 2 comments and 3 changes came back"_qs))
+        << again.toStdString();
+    EXPECT_EQ(textOf(one), first);
+}
+
+TEST_F(WordReviewImportTest, BadFilesGetASentenceAndChangeNothing)
+{
+    const QString good = temp.filePath(u"good.docx"_qs);
+    ASSERT_TRUE(writeWordPackage({u"<w:p><w:r><w:t>A paragraph about sailing boats and the open sea far away.</w:t>"
+                                  "</w:r></w:p><w:p><w:r><w:t xml:space=\"preserve\">Here </w:t></w:r><w:ins w:id=\"1\" "
+                                  "w:author=\"Ann\"><w:r><w:t>more</w:t></w:r></w:ins></w:p>"_qs,
+                                  QString(), QString()},
+                                 good));
+    QByteArray damaged = readBytes(good);
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x5A);
+    QList<MiniZip::Entry> escaping = wordPackage({u"<w:p/>"_qs, QString(), QString()});
+    escaping.append({u"../../evil.xml"_qs, "<x/>"});
+    // A bomb: its central record claims 1 GiB for a member of 64 bytes.
+    QByteArray bomb = *MiniZip::archiveBytes({{u"word/document.xml"_qs, QByteArray(64, ' ')}});
+    const auto byteAt = [&](qsizetype at) { return quint32(uchar(bomb[at])); };
+    const qsizetype end = bomb.size() - 22;
+    const qsizetype central = byteAt(end + 16) | (byteAt(end + 17) << 8) | (byteAt(end + 18) << 16);
+    bomb[central + 24] = 0;
+    bomb[central + 25] = 0;
+    bomb[central + 26] = 0;
+    bomb[central + 27] = 0x40;
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString expected;
+    } cases[] = {
+        {"damaged.docx", damaged, u"Could not read \u201Cdamaged.docx\u201D: The Word file "_qs},
+        {"notes.docx", "plain text, not an archive", u"Could not read \u201Cnotes.docx\u201D: That file isn't a readable Word archive."_qs},
+        {"escape.docx", *MiniZip::archiveBytes(escaping),
+         u"Could not read \u201Cescape.docx\u201D: "_qs + MiniZip::unsafeNameText(u"../../evil.xml"_qs)},
+        {"bomb.docx", bomb, u"Could not read \u201Cbomb.docx\u201D: The archive would unpack to more than 256 MB."_qs},
+        {"empty.docx", *MiniZip::archiveBytes({{u"readme.txt"_qs, "hi"}}),
+         u"Could not read \u201Cempty.docx\u201D: "_qs + WordReviewPackage::notWordText()},
+        {"good.docx", readBytes(good),
+         u"\u201Cgood.docx\u201D doesn't come from this project: none of its text is in this project's documents"_qs},
+    };
+    for (const Case &c : cases) {
+        const QString path = temp.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeBytes(path, c.bytes));
+        const QString message = runImport(path);
+        EXPECT_TRUE(message.startsWith(c.expected)) << c.name << " " << message.toStdString();
+        EXPECT_EQ(textOf(one), chapterOne) << c.name;
+        EXPECT_EQ(textOf(two), chapterTwo) << c.name;
+        EXPECT_FALSE(summaryDocument()) << c.name;
+    }
+}
+
+TEST_F(WordReviewImportTest, APassageFoundNowhereIsListedInTheSummaryNotDropped)
+{
+    const QString path = temp.filePath(u"review.docx"_qs);
+    ASSERT_TRUE(writeWordPackage(
+        {u"<w:p><w:r><w:t xml:space=\"preserve\">In the spring the boats came </w:t></w:r><w:commentRangeStart "
+         "w:id=\"1\"/><w:r><w:t>back to the harbour</w:t></w:r><w:commentRangeEnd w:id=\"1\"/><w:r><w:commentReference "
+         "w:id=\"1\"/></w:r><w:r><w:t xml:space=\"preserve\"> and the town woke up.</w:t></w:r></w:p>"
+         "<w:p><w:commentRangeStart w:id=\"2\"/><w:r><w:t>A sentence the writer has since cut.</w:t></w:r>"
+         "<w:commentRangeEnd w:id=\"2\"/><w:r><w:commentReference w:id=\"2\"/></w:r></w:p>"_qs,
+         u"<w:comment w:id=\"1\" w:author=\"Di\" w:date=\"2024-03-07T10:00:00Z\"><w:p><w:r><w:t>Lovely.</w:t></w:r>"
+         "</w:p></w:comment><w:comment w:id=\"2\" w:author=\"Di\" w:date=\"2024-03-07T10:05:00Z\"><w:p><w:r><w:t>"
+         "Too long?</w:t></w:r></w:p></w:comment>"_qs,
+         QString()},
+        path));
+    const QString message = runImport(path);
+    EXPECT_TRUE(message.contains(u"Imported 1 comment and 0 suggested edits."_qs)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u" 1 couldn't be matched to any document"_qs));
+    EXPECT_TRUE(message.contains(u"Each one is listed, with why, in Draft \u25B8 Import Summary \u25B8 \u201Creview.docx \u2014 "_qs))
+        << message.toStdString();
+    const std::optional<BinderItem> summary = summaryDocument();
+    ASSERT_TRUE(summary);
+    EXPECT_FALSE(summary->includeInCompile);
+    ASSERT_EQ(summary->children.size(), 1);
+    const QString listed = textOf(summary->children.first());
+    EXPECT_TRUE(listed.contains(u"## Not imported (1)\n\n1. **Comment** by Di"_qs)) << listed.toStdString();
+    EXPECT_TRUE(listed.contains(u"**On:** \u201CA sentence the writer has since cut.\u201D"_qs));
+    EXPECT_TRUE(listed.contains(u"**Comment:** \u201CToo long?\u201D"_qs));
+    EXPECT_TRUE(textOf(two).contains(u"{==back to the harbour==}{>>Di ("_qs));
+
+    // The same file again: the summary's own quote of the cut sentence is no
+    // place for its comment.
+    const QString again = runImport(path);
+    EXPECT_TRUE(again.contains(u" 1 couldn't be matched to any document"_qs)) << again.toStdString();
+    EXPECT_FALSE(textOf(summary->children.first()).contains(u"{>>"_qs)) << textOf(summary->children.first()).toStdString();
+    EXPECT_EQ(summaryDocument()->children.size(), 2);
+}
+
+TEST_F(WordReviewImportTest, TypingDuringTheImportStaysAndUndoTakesOnlyTheImportBack)
+{
+    const QString docx = exportWord();
+    const QString plain = CriticMarkup::originalText(chapterTwo);
+    model->setDocumentText(plain, two.id);
+    QUndoStack stack;
+    WordReviewImport import(*model, docx, &stack);
+    import.start();
+    // The writer types at the very place a comment is coming.
+    const QString typed = QString(plain).replace(u"harbour and"_qs, u"harbour at dawn and"_qs);
+    model->setDocumentText(typed, two.id);
+    waitUntil([&] { return import.stage() == WordReviewImport::Stage::finished; }, 60000);
+    const QString merged = textOf(two);
+    EXPECT_TRUE(merged.contains(u" at dawn"_qs)) << merged.toStdString();
+    EXPECT_TRUE(merged.contains(u"{>>Cy (2024-03-06 08:00): Which year?<<}"_qs)) << merged.toStdString();
+    EXPECT_EQ(CriticMarkup::originalText(merged), typed);
+
+    ASSERT_TRUE(stack.canUndo());
+    EXPECT_EQ(stack.undoText(), u"Import Word Review"_qs);
+    model->setDocumentText(textOf(two) + u"More."_qs, two.id);
+    stack.undo();
+    EXPECT_EQ(textOf(two), typed + u"More."_qs);
+    stack.redo();
+    EXPECT_EQ(CriticMarkup::originalText(textOf(two)), typed + u"More."_qs);
+    EXPECT_TRUE(textOf(two).contains(u"Which year?"_qs));
+}
+
+TEST_F(WordReviewImportTest, CancelLeavesEverythingAsItWas)
+{
+    const QString docx = exportWord();
+    model->setDocumentText(CriticMarkup::originalText(chapterOne), one.id);
+    WordReviewImport import(*model, docx, nullptr);
+    import.start();
+    EXPECT_TRUE(import.canCancel());
+    import.cancel();
+    EXPECT_TRUE(import.wasCancelled());
+    spin(1500); // the worker finds out and its result is dropped
+    EXPECT_EQ(textOf(one), CriticMarkup::originalText(chapterOne));
+    EXPECT_TRUE(model->errorMessage().isEmpty());
+}
+
+TEST_F(WordReviewImportTest, FormattingOnlyChangesComeBackAndEveryPartWrittenIsSound)
+{
+    const QString path = temp.filePath(u"bold.docx"_qs);
+    ASSERT_TRUE(writeWordPackage(
+        {u"<w:p><w:r><w:t xml:space=\"preserve\">She wrote letters to her sister, </w:t></w:r><w:r><w:rPr><w:b/>"
+         "<w:rPrChange w:id=\"3\" w:author=\"Ed\" w:date=\"2024-03-08T09:00:00Z\"><w:rPr/></w:rPrChange></w:rPr>"
+         "<w:t>never</w:t></w:r><w:r><w:t xml:space=\"preserve\"> sent.</w:t></w:r></w:p>"_qs,
+         QString(), QString()},
+        path));
+    model->setDocumentText(CriticMarkup::originalText(chapterOne), one.id);
+    const QString message = runImport(path);
+    EXPECT_TRUE(message.startsWith(u"Imported 0 comments and 1 suggested edit."_qs)) << message.toStdString();
+    EXPECT_TRUE(textOf(one).contains(u"{~~never~>**never**~~}{>>@Ed<<}"_qs)) << textOf(one).toStdString();
+
+    // The rewritten package, and the compile's Word file with its comments,
+    // as Python's zipfile and an XML parser read them.
+    const velto::Result<WordReviewPackage::Package> package = WordReviewPackage::readPackage(path);
+    ASSERT_TRUE(package && package->rewritten);
+    const QString rewritten = temp.filePath(u"rewritten.docx"_qs);
+    ASSERT_TRUE(writeBytes(rewritten, *package->rewritten));
+    const QString python = QStandardPaths::findExecutable(u"python3"_qs);
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const char *check = "import sys, zipfile, xml.dom.minidom\n"
+                        "for path in sys.argv[1:]:\n"
+                        "    with zipfile.ZipFile(path) as z:\n"
+                        "        assert z.testzip() is None, path\n"
+                        "        for name in z.namelist():\n"
+                        "            if name.endswith('.xml') or name.endswith('.rels'):\n"
+                        "                xml.dom.minidom.parseString(z.read(name))\n";
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    const QString compiled = exportWord();
+    EXPECT_TRUE(WordReviewPackage::part(MiniZip::readEntries(compiled).value(), u"word/comments.xml"_qs)
+                    ->contains(u"Which year?"_qs));
+    process.start(python, {u"-c"_qs, QString::fromLatin1(check), rewritten, compiled});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+}
+
+} // namespace
+} // namespace velto::testing

@@ -1,0 +1,126 @@
+// File ▸ Import ▸ Word Review… in a whole window: the writer picks the
+// reviewed .docx in the file panel, the progress window follows the import,
+// the comment and the change appear in the editor that shows the chapter,
+// the alert says what came in, and Undo in that editor takes it back.
+
+#include "support/WholeWindow.h"
+
+#include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/review/WordReviewImportWindow.h"
+#include "tests/app/model/review/WordTestPackages.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velto::testing {
+namespace {
+
+using C = CommandId;
+
+class WordReviewImportWindowTest : public WholeWindowFixture {};
+
+// The menu of the window's menu bar that holds the action, as titles.
+QStringList menuPath(QMenuBar *bar, QAction *target)
+{
+    std::function<bool(QMenu *, QStringList &)> find = [&](QMenu *menu, QStringList &path) {
+        for (QAction *action : menu->actions()) {
+            if (action == target)
+                return true;
+            if (action->menu()) {
+                path.append(action->menu()->title().remove(u'&'));
+                if (find(action->menu(), path))
+                    return true;
+                path.removeLast();
+            }
+        }
+        return false;
+    };
+    for (QAction *top : bar->actions()) {
+        QStringList path{top->text().remove(u'&')};
+        if (top->menu() && find(top->menu(), path))
+            return path;
+    }
+    return {};
+}
+
+TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTakesItBack)
+{
+    const QString docx = temp.filePath(QStringLiteral("Arrival reviewed.docx"));
+    ASSERT_TRUE(writeWordPackage(
+        {QStringLiteral(
+             "<w:p><w:r><w:t xml:space=\"preserve\">The ferry left Orla on the quay with </w:t></w:r>"
+             "<w:commentRangeStart w:id=\"1\"/><w:r><w:t>two suitcases</w:t></w:r><w:commentRangeEnd w:id=\"1\"/>"
+             "<w:r><w:commentReference w:id=\"1\"/></w:r><w:r><w:t xml:space=\"preserve\"> and a box of seed packets "
+             "she had not meant to bring. The island was smaller than the map had promised, a </w:t></w:r>"
+             "<w:del w:id=\"2\" w:author=\"Bo\" w:date=\"2024-03-05T10:00:00Z\"><w:r><w:delText xml:space=\"preserve\">"
+             "grey </w:delText></w:r></w:del><w:r><w:t xml:space=\"preserve\">back of rock with a single road running "
+             "along its spine.</w:t></w:r></w:p>"),
+         QStringLiteral("<w:comment w:id=\"1\" w:author=\"Ann\" w:date=\"2024-03-05T09:00:00Z\"><w:p><w:r><w:t>Only "
+                        "two?</w:t></w:r></w:p></w:comment>"),
+         QString()},
+        docx));
+    select(sample::arrival);
+    const QString before = mainEditor()->publishedText();
+    ASSERT_TRUE(before.contains(QStringLiteral("two suitcases")));
+
+    QAction *import = action(C::ImportReviewFromWord);
+    ASSERT_TRUE(import && import->isEnabled());
+    EXPECT_EQ(import->text().remove(u'&'), QStringLiteral("Word Review…"));
+    EXPECT_EQ(menuPath(window->menuBar(), import), (QStringList{QStringLiteral("File"), QStringLiteral("Import")}));
+
+    // The writer picks the file in the panel.
+    bool picked = false;
+    QTimer panel;
+    QObject::connect(&panel, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import Review from Word"));
+            const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+            EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+                return label->text() == QStringLiteral("Choose the edited .docx a co-author sent back.");
+            }));
+            dialog->selectFile(docx);
+            QMetaObject::invokeMethod(dialog, "accept");
+            picked = true;
+        }
+    });
+    panel.start(20);
+    import->trigger();
+    panel.stop();
+    ASSERT_TRUE(picked);
+    // One import at a time: the command is off while it runs.
+    EXPECT_FALSE(action(C::ImportReviewFromWord)->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return model().isErrorPresented(); }, 60000));
+    EXPECT_TRUE(model().errorMessage().startsWith(QStringLiteral("Imported 1 comment and 1 suggested edit.")))
+        << model().errorMessage().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return window->findChildren<WordReviewImportWindow *>().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return action(C::ImportReviewFromWord)->isEnabled(); }));
+
+    // The editor shows the deletion as marked text; what it holds is the
+    // document's markup.
+    const QString after = mainEditor()->publishedText();
+    EXPECT_TRUE(after.contains(QStringLiteral("{==two suitcases==}{>>Ann (2024-03-05 09:00): Only two?<<}")))
+        << after.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("a {--grey --}{>>@Bo<<}back of rock")));
+    EXPECT_EQ(CriticMarkup::originalText(after), before);
+    EXPECT_EQ(model().documentText(sample::arrival), after);
+
+    // The import is one step of the editor's undo.
+    model().setErrorPresented(false);
+    focus(mainEditor()->textView());
+    ASSERT_TRUE(action(C::Undo)->isEnabled());
+    action(C::Undo)->trigger();
+    EXPECT_TRUE(waitUntil([&] { return model().documentText(sample::arrival) == before; }))
+        << model().documentText(sample::arrival).toStdString();
+    EXPECT_EQ(mainEditor()->publishedText(), before);
+}
+
+} // namespace
+} // namespace velto::testing
