@@ -24,7 +24,7 @@ public:
     bool has(const QString &identifier) const { return m_factories.contains(identifier); }
     // Shows the window; answers it, or null when nothing builds it.
     QWidget *open(const QString &identifier);
-    QWidget *window(const QString &identifier) const { return m_open.value(identifier).data(); }
+    QWidget *window(const QString &identifier) const;
 
 private:
     QHash<QString, Factory> m_factories;

@@ -78,6 +78,11 @@ bool isToolKey(const QString &key)
 
 } // namespace
 
+ProjectModel &PreviewPaneModel::model() const
+{
+    return *m_model;
+}
+
 PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObject *parent)
     : QObject(parent), m_model(&model), m_prefs(prefs), m_timer(new QTimer(this)), m_spinner(new QTimer(this))
 {

@@ -42,7 +42,7 @@ public:
     PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObject *parent = nullptr);
     ~PreviewPaneModel() override;
 
-    ProjectModel &model() const { return *m_model; }
+    ProjectModel &model() const;
     Preferences &preferences() const { return m_prefs; }
 
     // ---- Inputs of the host ------------------------------------------------
