@@ -6,10 +6,11 @@ namespace velto {
 
 namespace {
 
-// Code unit order, which keeps every prefix before the texts it starts.
+// Code unit order, which keeps every prefix before the texts it starts
+// (QStringView compares code units, many at a time).
 bool unitsBefore(QStringView a, QStringView b)
 {
-    return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+    return a < b;
 }
 
 quint32 twoUnits(QStringView text)
