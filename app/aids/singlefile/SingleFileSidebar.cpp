@@ -9,6 +9,7 @@
 #include "app/panels/PanelWidgets.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>

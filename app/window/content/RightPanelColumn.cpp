@@ -1,6 +1,8 @@
 #include "app/window/content/RightPanelColumn.h"
 
 #include "app/model/bibliography/ProjectBibliography.h"
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/journal/JournalEntries.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/references/ReferencesPanel.h"
 #include "app/panels/split/ResizablePanel.h"
