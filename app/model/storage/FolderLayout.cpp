@@ -151,20 +151,22 @@ QString moveOneFile(const QString &from, const QString &to)
 
 // Makes the renames in runs of neighbours that leave one folder, each run
 // under that folder's write lock (a writer rewriting one of its files waits,
-// then finds it gone rather than writing it back at the old place). Runs
-// go side by side on a few threads, unless a file is to take a name that
-// another leaves: then everything goes in order on this thread. The
-// outcomes come back in the order of `moves`.
+// then finds it gone rather than writing it back at the old place), held
+// for at most a thousand renames. Runs go side by side on a few threads,
+// unless a file is to take a name that another leaves: then everything goes
+// in order on this thread. The outcomes come back in the order of `moves`.
 std::vector<MoveOutcome> makeMoves(const std::vector<PlannedMove> &moves)
 {
     struct Run {
         size_t begin;
         size_t end;
     };
+    constexpr size_t longestRun = 1000;
     std::vector<Run> runs;
     const auto folderOf = [](const QString &path) { return QStringView(path).left(path.lastIndexOf(u'/')); };
     for (size_t i = 0; i < moves.size(); ++i) {
-        if (runs.empty() || folderOf(moves[i].from) != folderOf(moves[runs.back().begin].from))
+        if (runs.empty() || runs.back().end - runs.back().begin == longestRun
+            || folderOf(moves[i].from) != folderOf(moves[runs.back().begin].from))
             runs.push_back({i, i + 1});
         else
             runs.back().end = i + 1;
