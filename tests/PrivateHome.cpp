@@ -8,6 +8,7 @@
 // folders where the tests keep their projects). VELTO_TEST_HOME names the
 // private folder. Programs the tests start inherit it.
 #include <cerrno>
+#include <errno.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +26,9 @@ public:
     TestProgramHome()
     {
         const char *temporary = std::getenv("TMPDIR");
-        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/velto-test-home-XXXXXX";
+        // Named after the program, so a folder left by one that was killed says whose it was.
+        std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/velto-home-"
+                              + program_invocation_short_name + "-XXXXXX";
         if (!::mkdtemp(pattern.data())) {
             std::fprintf(stderr, "The tests' private home could not be made in %s: %s\n", pattern.c_str(),
                          std::strerror(errno));
