@@ -25,6 +25,15 @@ const QString &textPrefix()
     return prefix;
 }
 
+const QString &bytesTextPrefix()
+{
+    static const QString prefix = QStringLiteral("e2eeb:v1:");
+    return prefix;
+}
+
+constexpr char blobMagic[] = "E2EEbin1";
+constexpr qsizetype blobMagicSize = 8;
+
 Failure badBlob()
 {
     return Failure{badBlobMessage()};
@@ -37,7 +46,7 @@ CipherContext newContext()
     return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
 }
 
-Result<QByteArray> runZlib(const QByteArray &input, bool compress)
+Result<QByteArray> runZlib(const QByteArray &input, bool compress, qsizetype limit)
 {
     z_stream stream{};
     const int init = compress ? deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8,
@@ -55,6 +64,10 @@ Result<QByteArray> runZlib(const QByteArray &input, bool compress)
         stream.avail_out = uInt(buffer.size());
         status = compress ? ::deflate(&stream, Z_FINISH) : ::inflate(&stream, Z_FINISH);
         output.append(buffer.constData(), buffer.size() - qsizetype(stream.avail_out));
+        if (output.size() > limit) {
+            status = Z_MEM_ERROR;
+            break;
+        }
         if (status == Z_STREAM_END)
             break;
         // Z_BUF_ERROR with room left in the output means the input ran out early.
@@ -74,7 +87,15 @@ Result<QByteArray> runZlib(const QByteArray &input, bool compress)
 
 QString badBlobMessage()
 {
-    return QStringLiteral("The encrypted data could not be opened with this project's key.");
+    return QStringLiteral("The encrypted data couldn't be opened with this project's key.");
+}
+
+std::pair<QString, std::optional<QString>> splitCombinedKey(const QString &combined)
+{
+    const qsizetype dot = combined.indexOf(u'.');
+    if (dot < 0)
+        return {combined, std::nullopt};
+    return {combined.left(dot), combined.mid(dot + 1)};
 }
 
 std::optional<Key> Key::fromFragment(const QString &fragment)
@@ -118,61 +139,132 @@ std::optional<QByteArray> base64UrlDecode(const QString &text)
     return *decoded;
 }
 
-Result<QByteArray> seal(const QByteArray &plain, const Key &key)
+std::optional<QByteArray> gcmSeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plain,
+                                  QByteArrayView associated)
 {
-    if (key.symmetric.size() != keySize)
-        return badBlob();
-    QByteArray out(nonceSize + plain.size() + tagSize, Qt::Uninitialized);
-    auto *nonce = reinterpret_cast<unsigned char *>(out.data());
-    if (RAND_bytes(nonce, nonceSize) != 1)
-        return badBlob();
+    if (key.size() != keySize || nonce.size() != nonceSize)
+        return std::nullopt;
     CipherContext ctx = newContext();
+    QByteArray out(plain.size() + tagSize, Qt::Uninitialized);
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
     int length = 0;
-    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.symmetric.constData());
+    int ignored = 0;
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, keyBytes, nonce) != 1)
-        return badBlob();
-    auto *cipher = nonce + nonceSize;
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.data()),
+                              reinterpret_cast<const unsigned char *>(nonce.data()))
+               != 1)
+        return std::nullopt;
+    if (!associated.isEmpty()
+        && EVP_EncryptUpdate(ctx.get(), nullptr, &ignored, reinterpret_cast<const unsigned char *>(associated.data()),
+                             int(associated.size()))
+               != 1)
+        return std::nullopt;
     if (!plain.isEmpty()
-        && EVP_EncryptUpdate(ctx.get(), cipher, &length,
-                             reinterpret_cast<const unsigned char *>(plain.constData()), int(plain.size())) != 1)
-        return badBlob();
-    int finalLength = 0;
-    if (EVP_EncryptFinal_ex(ctx.get(), cipher + length, &finalLength) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, tagSize, cipher + plain.size()) != 1)
-        return badBlob();
+        && EVP_EncryptUpdate(ctx.get(), o, &length, reinterpret_cast<const unsigned char *>(plain.data()),
+                             int(plain.size()))
+               != 1)
+        return std::nullopt;
+    if (EVP_EncryptFinal_ex(ctx.get(), o + length, &ignored) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, tagSize, o + plain.size()) != 1)
+        return std::nullopt;
     return out;
+}
+
+std::optional<QByteArray> gcmOpen(QByteArrayView key, QByteArrayView nonce, QByteArrayView sealed,
+                                  QByteArrayView associated)
+{
+    if (key.size() != keySize || nonce.size() != nonceSize || sealed.size() < tagSize)
+        return std::nullopt;
+    const int cipherLength = int(sealed.size()) - tagSize;
+    CipherContext ctx = newContext();
+    QByteArray plain(cipherLength, Qt::Uninitialized);
+    QByteArray tag = sealed.last(tagSize).toByteArray();
+    auto *o = reinterpret_cast<unsigned char *>(plain.data());
+    int length = 0;
+    int ignored = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.data()),
+                              reinterpret_cast<const unsigned char *>(nonce.data()))
+               != 1)
+        return std::nullopt;
+    if (!associated.isEmpty()
+        && EVP_DecryptUpdate(ctx.get(), nullptr, &ignored, reinterpret_cast<const unsigned char *>(associated.data()),
+                             int(associated.size()))
+               != 1)
+        return std::nullopt;
+    if (cipherLength > 0
+        && EVP_DecryptUpdate(ctx.get(), o, &length, reinterpret_cast<const unsigned char *>(sealed.data()), cipherLength)
+               != 1)
+        return std::nullopt;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) != 1
+        || EVP_DecryptFinal_ex(ctx.get(), o + length, &ignored) != 1)
+        return std::nullopt;
+    return plain;
+}
+
+Result<QByteArray> seal(const QByteArray &plain, const Key &key)
+{
+    QByteArray nonce(nonceSize, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), nonceSize) != 1)
+        return badBlob();
+    const auto sealed = gcmSeal(key.symmetric, nonce, plain);
+    if (!sealed)
+        return badBlob();
+    return nonce + *sealed;
 }
 
 Result<QByteArray> open(const QByteArray &combined, const Key &key)
 {
-    if (combined.size() < nonceSize + tagSize || key.symmetric.size() != keySize)
+    if (combined.size() < nonceSize + tagSize)
         return badBlob();
-    const auto *bytes = reinterpret_cast<const unsigned char *>(combined.constData());
-    const int cipherLength = int(combined.size()) - nonceSize - tagSize;
-    QByteArray plain(cipherLength, Qt::Uninitialized);
-    CipherContext ctx = newContext();
-    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.symmetric.constData());
-    int length = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, keyBytes, bytes) != 1)
+    const auto plain = gcmOpen(key.symmetric, QByteArrayView(combined).first(nonceSize),
+                               QByteArrayView(combined).sliced(nonceSize));
+    if (!plain)
         return badBlob();
-    auto *out = reinterpret_cast<unsigned char *>(plain.data());
-    if (cipherLength > 0
-        && EVP_DecryptUpdate(ctx.get(), out, &length, bytes + nonceSize, cipherLength) != 1)
-        return badBlob();
-    QByteArray tag(combined.right(tagSize));
-    int finalLength = 0;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1)
-        return badBlob();
-    return plain;
+    return *plain;
 }
 
-Result<QByteArray> deflate(const QByteArray &bytes) { return runZlib(bytes, true); }
-Result<QByteArray> inflate(const QByteArray &bytes) { return runZlib(bytes, false); }
+Result<QByteArray> deflate(const QByteArray &bytes)
+{
+    // Compressed output is never far above the input; the cap only guards.
+    return runZlib(bytes, true, bytes.size() + bytes.size() / 8 + 1024);
+}
+
+Result<QByteArray> inflate(const QByteArray &bytes, qsizetype limit)
+{
+    return runZlib(bytes, false, limit);
+}
+
+namespace {
+
+// prefix + base64url(seal(deflate(bytes))), and back.
+Result<QString> sealCompressed(const QByteArray &bytes, const Key &key, const QString &prefix)
+{
+    auto compressed = deflate(bytes);
+    if (!compressed)
+        return compressed.failure();
+    auto box = seal(*compressed, key);
+    if (!box)
+        return box.failure();
+    return prefix + base64UrlEncode(*box);
+}
+
+Result<QByteArray> openCompressed(const QString &sealed, const Key &key, const QString &prefix)
+{
+    if (!sealed.startsWith(prefix))
+        return badBlob();
+    const auto box = base64UrlDecode(sealed.mid(prefix.size()));
+    if (!box)
+        return badBlob();
+    auto plain = open(*box, key);
+    if (!plain)
+        return plain.failure();
+    return inflate(*plain);
+}
+
+} // namespace
 
 bool isSealedString(const QString &text)
 {
@@ -181,26 +273,12 @@ bool isSealedString(const QString &text)
 
 Result<QString> sealString(const QString &text, const Key &key)
 {
-    auto compressed = deflate(text.toUtf8());
-    if (!compressed)
-        return compressed.failure();
-    auto box = seal(*compressed, key);
-    if (!box)
-        return box.failure();
-    return textPrefix() + base64UrlEncode(*box);
+    return sealCompressed(text.toUtf8(), key, textPrefix());
 }
 
 Result<QString> openString(const QString &sealed, const Key &key)
 {
-    if (!isSealedString(sealed))
-        return badBlob();
-    const auto box = base64UrlDecode(sealed.mid(textPrefix().size()));
-    if (!box)
-        return badBlob();
-    auto plain = open(*box, key);
-    if (!plain)
-        return plain.failure();
-    auto inflated = inflate(*plain);
+    auto inflated = openCompressed(sealed, key, textPrefix());
     if (!inflated)
         return inflated.failure();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -215,6 +293,48 @@ Result<QString> openStringIfSealed(const QString &text, const std::optional<Key>
     if (!key || !isSealedString(text))
         return text;
     return openString(text, *key);
+}
+
+bool isSealedBytesText(const QString &text)
+{
+    return text.startsWith(bytesTextPrefix());
+}
+
+Result<QString> sealBytesText(const QByteArray &bytes, const Key &key)
+{
+    return sealCompressed(bytes, key, bytesTextPrefix());
+}
+
+Result<QByteArray> openBytesText(const QString &sealed, const Key &key)
+{
+    return openCompressed(sealed, key, bytesTextPrefix());
+}
+
+bool isSealedBlob(const QByteArray &bytes)
+{
+    return bytes.size() >= sealedBlobOverhead && bytes.startsWith(QByteArrayView(blobMagic, blobMagicSize));
+}
+
+Result<QByteArray> sealBlob(const QByteArray &bytes, const Key &key)
+{
+    auto box = seal(bytes, key);
+    if (!box)
+        return box.failure();
+    return QByteArray(blobMagic, blobMagicSize) + *box;
+}
+
+Result<QByteArray> openBlob(const QByteArray &blob, const Key &key)
+{
+    if (!isSealedBlob(blob))
+        return badBlob();
+    return open(blob.mid(blobMagicSize), key);
+}
+
+Result<QByteArray> openBlobIfSealed(const QByteArray &bytes, const std::optional<Key> &key)
+{
+    if (!key || !isSealedBlob(bytes))
+        return bytes;
+    return openBlob(bytes, *key);
 }
 
 Result<QByteArray> sealManifest(const QByteArray &manifestJson, const Key &key)

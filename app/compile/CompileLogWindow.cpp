@@ -108,7 +108,7 @@ CompileLogWindow::CompileLogWindow(Preferences &preferences, QWidget *parent)
     layout->addWidget(divider);
 
     m_stack = new QStackedWidget(this);
-    m_empty = new QLabel(QStringLiteral("No runs yet. Trigger a preview or a compile, then press Refresh."), m_stack);
+    m_empty = new QLabel(QStringLiteral("No runs yet. Preview or compile, and each run appears here."), m_stack);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     PanelStyle::setForeground(m_empty, PanelStyle::secondary(palette()));
@@ -123,6 +123,17 @@ CompileLogWindow::CompileLogWindow(Preferences &preferences, QWidget *parent)
     m_stack->addWidget(m_empty);
     m_stack->addWidget(m_scroll);
     layout->addWidget(m_stack, 1);
+    // Runs appear as they end, a burst of them drawn once; Refresh stays
+    // for a writer who wants to be sure.
+    auto *pending = new QTimer(this);
+    pending->setSingleShot(true);
+    pending->setInterval(100);
+    connect(pending, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    connect(&PandocService::RunLogNotifier::instance(), &PandocService::RunLogNotifier::changed, pending,
+            qOverload<>(&QTimer::start));
     refresh();
 }
 

@@ -20,8 +20,8 @@ class Preferences;
 // (every pandoc and Quarto run of compile and preview), newest first, each
 // with its command line, executable, exit status and error output; Copy
 // All, Clear, and the switch that keeps pandoc's exact input in the
-// project folder. The list is a snapshot, taken when the window is shown
-// and on Refresh. One window for the application.
+// project folder. Each run appears as it ends (and on Refresh). One
+// window for the application.
 class CompileLogWindow final : public QWidget {
     Q_OBJECT
 public:

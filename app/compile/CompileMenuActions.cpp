@@ -70,7 +70,15 @@ void exportAgain(ProjectModel &model, QWidget *window, bool sheetAvailable)
     if (!entry)
         return;
     const CompileFormat format = CompileFormats::fromTitle(entry->format).value_or(CompileFormat::pdf);
-    CompileRunner::of(model, window).compile(CompileRunner::menuRequest(model, format, std::nullopt), true);
+    // The export as it was made; an entry of an older version has only
+    // its format.
+    CompileRequest request = CompileRunner::menuRequest(model, format, std::nullopt);
+    if (entry->request) {
+        request = CompileRequest::fromJson(*entry->request);
+        request.format = format;
+        request.checkBeforeCompiling = false;
+    }
+    CompileRunner::of(model, window).compile(request, true);
 }
 
 void exportSelectedDocuments(ProjectModel &model, QWidget *window, bool sheetAvailable)

@@ -35,6 +35,7 @@ CompileRequest CompileRunner::menuRequest(ProjectModel &model, CompileFormat for
     request.format = format;
     if (renderer) {
         request.rendererRaw = *renderer;
+        request.rendererRequired = *renderer != u"pandoc";
         model.preferences().setString(QLatin1String(CompileSettingKeys::renderer), *renderer);
     }
     // The menu compiles at once: the manuscript checks belong to the

@@ -3,6 +3,7 @@
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/BinderDropRules.h"
 #include "app/binder/DragGuideStore.h"
+#include "app/binder/EdgeAutoScroll.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/project/ProjectModel.h"
@@ -15,6 +16,7 @@
 #include "app/panels/rename/RenameField.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -79,9 +81,18 @@ OutlineList::OutlineList(ProjectModel &model, OutlineItemModel &rows, OutlineSel
                          DragGuideStore &guide, OutlineRowDelegate &delegate,
                          std::function<BinderOperations &()> operations, QWidget *parent)
     : QTreeView(parent), m_model(model), m_rows(rows), m_selection(selection), m_guide(guide), m_delegate(delegate),
-      m_operations(std::move(operations))
+      m_operations(std::move(operations)), m_autoScroll(new EdgeAutoScroll(*this))
 {
     setModel(&m_rows);
+    setAutoScroll(false); // the edges scroll through `m_autoScroll`
+    // The rows moved under a resting pointer: the guide follows it.
+    connect(m_autoScroll, &EdgeAutoScroll::scrolled, this, [this] {
+        if (!m_hoverData)
+            return;
+        QDragMoveEvent move(viewport()->mapFromGlobal(QCursor::pos()), Qt::MoveAction, m_hoverData, Qt::LeftButton,
+                            Qt::NoModifier);
+        trackDrag(&move);
+    });
     setItemDelegate(&m_delegate);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -415,9 +426,10 @@ void OutlineList::dragEnterEvent(QDragEnterEvent *event)
 void OutlineList::dragMoveEvent(QDragMoveEvent *event)
 {
     const QPoint position = event->position().toPoint();
-    const int margin = autoScrollMargin();
-    if (position.y() < margin || position.y() > viewport()->height() - margin)
-        startAutoScroll();
+    // Near the top or bottom the list scrolls, so rows out of sight can be
+    // reached.
+    m_hoverData = event->mimeData();
+    m_autoScroll->track(position);
     if (trackDrag(event)) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
@@ -428,14 +440,16 @@ void OutlineList::dragMoveEvent(QDragMoveEvent *event)
 
 void OutlineList::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    stopAutoScroll();
+    m_autoScroll->stop();
+    m_hoverData = nullptr;
     m_guide.clearGuide();
     event->accept();
 }
 
 void OutlineList::dropEvent(QDropEvent *event)
 {
-    stopAutoScroll();
+    m_autoScroll->stop();
+    m_hoverData = nullptr;
     const QPoint position = event->position().toPoint();
     const QModelIndex index = indexAt(position);
     const std::optional<QUuid> dragged = m_dragged ? m_dragged : m_guide.sourceID();

@@ -3,6 +3,7 @@
 #include "app/panels/rename/RenameField.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QPointer>
@@ -16,6 +17,7 @@ namespace velto {
 
 class BinderOperations;
 class DragGuideStore;
+class EdgeAutoScroll;
 class OutlineItemModel;
 class OutlineRowDelegate;
 class OutlineSelection;
@@ -108,6 +110,9 @@ private:
     bool m_dragStarted = false;
     std::optional<QUuid> m_dragged;
     QSet<QUuid> m_dragRows;
+    EdgeAutoScroll *m_autoScroll;
+    // What the drag over the list carries, while it is over it.
+    QPointer<const QMimeData> m_hoverData;
 
     QPointer<RenameField> m_titleField;
     QUuid m_titleID;

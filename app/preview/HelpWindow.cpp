@@ -1,8 +1,11 @@
 #include "app/preview/HelpWindow.h"
 
+#include "app/editor/math/FormulaPages.h"
 #include "app/model/preview/HelpPage.h"
+#include "app/model/preview/PreviewFormulas.h"
 #include "app/preview/web/PreviewWebView.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -35,7 +38,16 @@ HelpWindow::HelpWindow(const QString &resource, const QString &title, QWidget *p
     column->setContentsMargins(0, 0, 0, 0);
     m_view = new PreviewWebView(this);
     column->addWidget(m_view);
-    m_view->setHtml(HelpPage::page(resource));
+    const QString page = HelpPage::page(resource);
+    m_view->setHtml(page);
+    // Its formulas, typeset as the preview's are, once MathJax has drawn them.
+    if (PreviewFormulas::hasFormulas(page)) {
+        QPointer<PreviewWebView> view(m_view);
+        FormulaPages::shared().typeset(page, this, [view](const QString &typeset) {
+            if (view)
+                view->setHtml(typeset);
+        });
+    }
 }
 
 } // namespace velto

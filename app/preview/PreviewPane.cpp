@@ -1,5 +1,7 @@
 #include "app/preview/PreviewPane.h"
 
+#include "app/editor/math/FormulaPages.h"
+
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/Palette.h"
 #include "app/model/core/Preferences.h"
@@ -58,6 +60,10 @@ PreviewPane::PreviewPane(ProjectModel &model, Preferences &prefs, std::function<
 {
     setMinimumWidth(280);
     m_state->setHighlightColorResolver(&editorHighlightColor);
+    // Formulas are typeset by the program's MathJax worker into the page.
+    m_state->setPageFinisher([this](const QString &html, std::function<void(const QString &)> done) {
+        FormulaPages::shared().typeset(html, this, std::move(done));
+    });
     m_state->setRevealSource(std::move(reveal));
 
     auto *column = tightColumn(this);

@@ -47,10 +47,11 @@ SnapshotsView::SnapshotsView(ProjectModel &model, DocumentSnapshots &snapshots, 
     : QDialog(parent), m_model(model), m_store(&snapshots), m_document(documentID), m_prefs(prefs)
 {
     askLabel = [this](const QString &current) -> std::optional<QString> {
-        bool ok = false;
-        const QString label = QInputDialog::getText(this, QStringLiteral("Rename Snapshot"), QStringLiteral("Label"),
-                                                    QLineEdit::Normal, current, &ok);
-        return ok ? std::optional(label) : std::nullopt;
+        QInputDialog *alert = renameAlert(current);
+        const bool renamed = alert->exec() == QDialog::Accepted;
+        const QString label = alert->textValue();
+        delete alert;
+        return renamed ? std::optional(label) : std::nullopt;
     };
     setWindowTitle(QStringLiteral("Snapshots"));
     setWindowModality(Qt::WindowModal);
@@ -276,6 +277,11 @@ QString SnapshotsView::rowText(int row) const
     return item ? item->text() : QString();
 }
 
+int SnapshotsView::currentRow() const
+{
+    return m_list->currentRow();
+}
+
 void SnapshotsView::reload()
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_document);
@@ -326,6 +332,9 @@ void SnapshotsView::fillList()
             loading->setData(snapshotRowKindRole, loadingRow);
         }
     }
+    // Without a selection no row is marked (the list would mark its first).
+    if (!m_selected && !m_cloudSelected)
+        m_list->setCurrentItem(nullptr);
     const bool empty = m_snapshots.isEmpty() && m_cloud.isEmpty() && m_cloudLoading == 0;
     m_emptyState->setVisible(empty);
     m_list->setVisible(!empty);
@@ -469,6 +478,18 @@ void SnapshotsView::takeSnapshot()
     reload();
 }
 
+QInputDialog *SnapshotsView::renameAlert(const QString &current)
+{
+    auto *alert = new QInputDialog(this);
+    alert->setWindowTitle(QStringLiteral("Rename Snapshot"));
+    alert->setLabelText(QStringLiteral("Label"));
+    alert->setTextValue(current);
+    alert->setOkButtonText(QStringLiteral("Rename"));
+    alert->setCancelButtonText(QStringLiteral("Cancel"));
+    alert->setMinimumWidth(360); // room for its title and a label
+    return alert;
+}
+
 void SnapshotsView::rename(const Snapshot &snapshot)
 {
     const std::optional<QString> label = askLabel ? askLabel(snapshot.label) : std::nullopt;
@@ -477,6 +498,13 @@ void SnapshotsView::rename(const Snapshot &snapshot)
     if (m_store)
         m_store->relabelSnapshot(snapshot.id, *label, m_document);
     reload();
+    // The writer goes on with the snapshot just renamed, under its new label.
+    for (const Snapshot &renamed : std::as_const(m_snapshots)) {
+        if (renamed.id == snapshot.id) {
+            select(renamed);
+            break;
+        }
+    }
 }
 
 void SnapshotsView::deleteSnapshot(const Snapshot &snapshot)

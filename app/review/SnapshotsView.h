@@ -5,6 +5,7 @@
 #include "app/review/SnapshotComparison.h"
 
 #include <QDialog>
+#include <QInputDialog>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -44,6 +45,8 @@ public:
 
     // Renames ask through this (tests answer it): the new label, or nothing.
     std::function<std::optional<QString>(const QString &current)> askLabel;
+    // The alert that asks: "Label" holding `current`, "Rename" and "Cancel".
+    QInputDialog *renameAlert(const QString &current);
 
     QUuid document() const { return m_document; }
     const QList<Snapshot> &snapshots() const { return m_snapshots; }
@@ -91,6 +94,7 @@ public:
     DiffLineList *lines() const { return m_lines; }
     // A row's two lines of text, and whether it is a cloud row.
     QString rowText(int row) const;
+    int currentRow() const;
 
     static QString rowTitle(const QString &label);
     static QString rowSubtitle(const QDateTime &date, qint64 words);

@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
 
 namespace velto {
 
@@ -64,10 +66,15 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     m_windows->setKeyedWindows(m_keyed);
 
     // Closing the last window quits; its project stays in the remembered
-    // list so that the next launch reopens it.
-    connect(m_windows, &DocumentWindowFactory::lastWindowClosing, this, [this] { m_windowManager->markTerminating(); });
-    connect(m_windows, &DocumentWindowFactory::allWindowsClosed, this, [this] {
-        if (m_launched)
+    // list so that the next launch reopens it. With quick capture in the
+    // tray the program stays, and the window closes as any other does.
+    const auto stays = [this] { return m_staysWithoutWindows && m_staysWithoutWindows(); };
+    connect(m_windows, &DocumentWindowFactory::lastWindowClosing, this, [this, stays] {
+        if (!stays())
+            m_windowManager->markTerminating();
+    });
+    connect(m_windows, &DocumentWindowFactory::allWindowsClosed, this, [this, stays] {
+        if (m_launched && !stays())
             quit();
     });
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -200,6 +207,24 @@ void VeltoApplication::quit()
 void VeltoApplication::commitData()
 {
     AppTermination::commitData(*m_windowManager);
+}
+
+void VeltoApplication::setStaysWithoutWindows(std::function<bool()> stays)
+{
+    m_staysWithoutWindows = std::move(stays);
+}
+
+void VeltoApplication::staysWithoutWindowsChanged()
+{
+    if (m_quitting || !m_launched || (m_staysWithoutWindows && m_staysWithoutWindows()))
+        return;
+    const QList<QObject *> open = m_windows->windows();
+    const bool shown = std::any_of(open.cbegin(), open.cend(), [](QObject *window) {
+        auto *widget = qobject_cast<QWidget *>(window);
+        return widget && widget->isVisible();
+    });
+    if (!shown)
+        m_windowManager->focusEmptyWindow();
 }
 
 } // namespace velto

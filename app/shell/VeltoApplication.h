@@ -56,6 +56,13 @@ public:
     void quit();
     // The desktop session asks for everything to be saved.
     void commitData();
+    // While this answers true (quick capture in the tray), closing the last
+    // window closes that project only: the program stays, and quits when
+    // asked to (Quit, the tray's Quit) after writing everything as Quit
+    // does. When it turns false with no window open, a window is shown, so
+    // the program never runs unseen.
+    void setStaysWithoutWindows(std::function<bool()> stays);
+    void staysWithoutWindowsChanged();
     bool isQuitting() const { return m_quitting; }
 
     // The project layout of every window (the window floor's content view).
@@ -88,6 +95,7 @@ private:
     AppIconController *m_icon;
     KeyedWindows *m_keyed;
     bool m_launched = false;
+    std::function<bool()> m_staysWithoutWindows;
     bool m_quitting = false;
 };
 

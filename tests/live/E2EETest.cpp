@@ -90,3 +90,118 @@ TEST(E2EEManifest, OpenDetectAndPassThrough)
     EXPECT_FALSE(E2EE::openManifest(*sealed, E2EE::Key::generate()).ok());
     EXPECT_FALSE(E2EE::sealManifest(QByteArray("\xff\xfe"), key).ok());
 }
+
+namespace {
+
+QByteArray counting(int count, int first = 0)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(first + i));
+    return bytes;
+}
+
+E2EE::Key vectorKey()
+{
+    return *E2EE::Key::fromFragment(u"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8"_qs);
+}
+
+} // namespace
+
+// Values sealed independently of this code (Node's crypto and zlib), key
+// 00..1f and nonce a0..ab.
+TEST(E2EEVectors, OpenWhatAnotherImplementationSealed)
+{
+    const auto key = vectorKey();
+    EXPECT_EQ(key.symmetric, counting(32));
+    EXPECT_EQ(E2EE::base64UrlEncode(counting(32)), u"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8");
+
+    EXPECT_EQ(*E2EE::openString(u"e2ee:v1:oKGio6SlpqeoqaqrFVCx5IwcU7cpqK4aUAIU7jVNqQ6SEC02S7cOh1N6SmBX6TtmQw"_qs, key),
+              QStringLiteral("Hello, Velto — ü"));
+    EXPECT_EQ(*E2EE::openString(u"e2ee:v1:oKGio6Slpqeoqaqr5Ri6vELZBR29xSXlENNtIoMz"_qs, key), QString());
+    EXPECT_EQ(*E2EE::openBytesText(u"e2eeb:v1:oKGio6SlpqeoqaqrhXgY10rL_9ZNr4qx1x02OAc8ndRQjw"_qs, key),
+              QByteArray::fromHex("000102ff"));
+    const QByteArray blob = QByteArray::fromHex("4532454562696e31a0a1a2a3a4a5a6a7a8a9aaabe6197ed2306986c2907cdea20af809c24b75d826");
+    ASSERT_EQ(blob.size(), 40);
+    EXPECT_EQ(*E2EE::openBlob(blob, key), QByteArray::fromHex("000102ff"));
+    const QByteArray emptyBlob = QByteArray::fromHex("4532454562696e31a0a1a2a3a4a5a6a7a8a9aaab5c699625af4b93a0f8220a2a6119c5d0");
+    EXPECT_TRUE(E2EE::isSealedBlob(emptyBlob));
+    EXPECT_EQ(*E2EE::openBlob(emptyBlob, key), QByteArray());
+
+    // NIST GCM test cases 13 and 14: key and nonce all zero.
+    const auto zero = *E2EE::Key::fromFragment(E2EE::base64UrlEncode(QByteArray(32, '\0')));
+    EXPECT_EQ(*E2EE::open(QByteArray(12, '\0') + QByteArray::fromHex("530f8afbc74536b9a963b4f1c4cb738b"), zero),
+              QByteArray());
+    EXPECT_EQ(*E2EE::open(QByteArray(12, '\0') + QByteArray::fromHex("cea7403d4d606b6e074ec5d3baf39d18"
+                                                                      "d0d1c8a799996bf0265b98b5d48ab919"),
+                          zero),
+              QByteArray(16, '\0'));
+}
+
+TEST(E2EESealedForms, BinaryTextsAndBlobsRoundTripAndRefuseDamage)
+{
+    const auto key = E2EE::Key::generate();
+    const auto other = E2EE::Key::generate();
+    const QByteArray bytes = QByteArray::fromHex("00ff10") + QByteArray(5000, 'z');
+
+    auto text = E2EE::sealBytesText(bytes, key);
+    ASSERT_TRUE(text.ok());
+    EXPECT_TRUE(text->startsWith(u"e2eeb:v1:"));
+    EXPECT_TRUE(E2EE::isSealedBytesText(*text));
+    EXPECT_FALSE(E2EE::isSealedString(*text));
+    EXPECT_EQ(*E2EE::openBytesText(*text, key), bytes);
+    EXPECT_FALSE(E2EE::openBytesText(*text, other).ok());
+    EXPECT_FALSE(E2EE::openBytesText(text->mid(1), key).ok()); // no prefix
+    EXPECT_FALSE(E2EE::openString(*text, key).ok());           // another prefix
+
+    auto blob = E2EE::sealBlob(bytes, key);
+    ASSERT_TRUE(blob.ok());
+    EXPECT_EQ(blob->size(), bytes.size() + E2EE::sealedBlobOverhead);
+    EXPECT_EQ(*E2EE::openBlob(*blob, key), bytes);
+    EXPECT_EQ(*E2EE::openBlobIfSealed(*blob, key), bytes);
+    EXPECT_EQ(*E2EE::openBlobIfSealed(*blob, std::nullopt), *blob);
+    EXPECT_FALSE(E2EE::openBlob(*blob, other).ok());
+    QByteArray flipped = *blob;
+    flipped[40] = char(flipped[40] ^ 1);
+    EXPECT_FALSE(E2EE::openBlob(flipped, key).ok());
+    EXPECT_EQ(E2EE::openBlob(*blob, other).error(), E2EE::badBlobMessage());
+    EXPECT_TRUE(E2EE::badBlobMessage().contains(u"couldn't be opened"));
+
+    // 35 bytes behind the magic are no blob: passed through, refused by openBlob.
+    const QByteArray shortBlob = QByteArray("E2EEbin1") + QByteArray(27, 'x');
+    EXPECT_FALSE(E2EE::isSealedBlob(shortBlob));
+    EXPECT_EQ(*E2EE::openBlobIfSealed(shortBlob, key), shortBlob);
+    EXPECT_FALSE(E2EE::openBlob(shortBlob, key).ok());
+    EXPECT_EQ(E2EE::sealBlob(QByteArray(), key)->size(), 36);
+}
+
+TEST(E2EESealedForms, InflatingStopsAtItsLimit)
+{
+    // A few kilobytes that would expand to 64 MiB: the sealed text of a
+    // "bomb" opens to a failure, not to an allocation of that size.
+    const QByteArray huge(64 * 1024 * 1024, 'a');
+    auto deflated = E2EE::deflate(huge);
+    ASSERT_TRUE(deflated.ok());
+    EXPECT_LT(deflated->size(), 100000);
+    EXPECT_FALSE(E2EE::inflate(*deflated, 1024 * 1024).ok());
+    EXPECT_EQ(E2EE::inflate(*deflated)->size(), huge.size());
+}
+
+TEST(E2EEKey, CombinedKeySplitsAtTheFirstDot)
+{
+    struct Case {
+        QString combined, token;
+        std::optional<QString> fragment;
+    };
+    const Case cases[] = {
+        {u"tok.frag"_qs, u"tok"_qs, u"frag"_qs},
+        {u"tok"_qs, u"tok"_qs, std::nullopt},
+        {u"tok."_qs, u"tok"_qs, QString()},
+        {u"a.b.c"_qs, u"a"_qs, u"b.c"_qs},
+    };
+    for (const Case &c : cases) {
+        const auto [token, fragment] = E2EE::splitCombinedKey(c.combined);
+        EXPECT_EQ(token, c.token) << qPrintable(c.combined);
+        EXPECT_EQ(fragment, c.fragment) << qPrintable(c.combined);
+    }
+}

@@ -13,7 +13,19 @@ bool isPdf(const QString &fileName)
 
 QString proposedName(const QString &title)
 {
-    return title + QStringLiteral(" Board.png");
+    QString name = title;
+    name.replace(u'/', u'-');
+    return name + QStringLiteral(" Board.png");
+}
+
+QString withFilterExtension(const QString &path, bool pdfFilter)
+{
+    if (path.isEmpty())
+        return path;
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(u"pdf", Qt::CaseInsensitive) == 0 || suffix.compare(u"png", Qt::CaseInsensitive) == 0)
+        return path;
+    return path + (pdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".png"));
 }
 
 PngSize pngSize(const QSizeF &extent, double zoom, double pixelRatio)

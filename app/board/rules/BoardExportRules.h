@@ -19,8 +19,12 @@ inline constexpr qint64 largestArea = 40'000'000;
 
 // A PDF when the file's last extension is "pdf" in any letter case.
 bool isPdf(const QString &fileName);
-// The name proposed in the save dialog: "<title> Board.png".
+// The name proposed in the save dialog: "<title> Board.png", with each "/"
+// of the title (which no file name may hold) written as "-".
 QString proposedName(const QString &title);
+// The file chosen under the dialog's PNG or PDF filter: a name typed
+// without ".png" or ".pdf" gets the filter's extension.
+QString withFilterExtension(const QString &path, bool pdfFilter);
 
 struct PngSize {
     QSize pixels;

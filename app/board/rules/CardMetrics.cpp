@@ -101,13 +101,49 @@ QPointF boardPosition(int index, const BinderItem &item, double scale, double bo
     return {(width + 26) * column + gridInset, (cardHeight(s) + 44) * row + 96};
 }
 
+QList<QPointF> boardPositions(const QList<BinderItem> &cards, double scale, double boardWidth)
+{
+    const double s = usableScale(scale);
+    const QSizeF size(cardWidth(s), cardHeight(s));
+    QList<QRectF> placed;
+    for (const BinderItem &card : cards) {
+        if (card.boardX && card.boardY)
+            placed.append(QRectF(QPointF(*card.boardX * s, *card.boardY * s), size));
+    }
+    const BinderItem unplaced;
+    const auto covered = [&](const QPointF &at) {
+        const QRectF slot(at, size);
+        return std::any_of(placed.cbegin(), placed.cend(), [&](const QRectF &card) { return card.intersects(slot); });
+    };
+    QList<QPointF> positions;
+    positions.reserve(cards.size());
+    int nextSlot = 0;
+    for (int i = 0; i < cards.size(); ++i) {
+        const BinderItem &card = cards.at(i);
+        if (card.boardX && card.boardY) {
+            positions.append(QPointF(*card.boardX * s, *card.boardY * s));
+            continue;
+        }
+        // Its own slot when free; slots are taken in order, never twice.
+        int slot = std::max(i, nextSlot);
+        // A placed card, the size of a slot, covers at most four slots.
+        const qsizetype limit = slot + 4 * placed.size();
+        while (slot < limit && covered(boardPosition(slot, unplaced, s, boardWidth)))
+            ++slot;
+        positions.append(boardPosition(slot, unplaced, s, boardWidth));
+        nextSlot = slot + 1;
+    }
+    return positions;
+}
+
 QSizeF canvasExtent(const QList<BinderItem> &placedCards, const QList<BoardItem> &objects, double scale,
                     double boardWidth, double boardHeight, double zoom)
 {
     double px = 0;
     double py = 0;
+    const QList<QPointF> positions = boardPositions(placedCards, scale, boardWidth);
     for (int i = 0; i < placedCards.size(); ++i) {
-        const QPointF at = boardPosition(i, placedCards.at(i), scale, boardWidth);
+        const QPointF at = positions.at(i);
         px = i == 0 ? at.x() : std::max(px, at.x());
         py = i == 0 ? at.y() : std::max(py, at.y());
     }

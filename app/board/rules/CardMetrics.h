@@ -56,6 +56,12 @@ double gridContentHeight(int cells, const GridColumns &columns, double scale, bo
 // Where a card stands on the freeform board: its stored position times the
 // scale, or an automatic slot by its index among the placed cards.
 QPointF boardPosition(int index, const BinderItem &item, double scale, double boardWidth);
+// Where every card of a board stands, in the cards' order. A card without a
+// stored place takes its automatic slot unless that slot lies over a card
+// placed by hand; then it takes the next free slot after it. So a change of
+// width (a side panel opening) reflows the unplaced cards but never under
+// or over a placed one.
+QList<QPointF> boardPositions(const QList<BinderItem> &cards, double scale, double boardWidth);
 // The size of the freeform canvas: the visible area at the zoom, and a
 // quarter more than the placed cards and objects reach.
 QSizeF canvasExtent(const QList<BinderItem> &placedCards, const QList<BoardItem> &objects, double scale,

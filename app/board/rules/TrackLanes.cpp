@@ -120,6 +120,11 @@ QRectF cardFrame(int lane, int slot, double cw, double ch)
     return {52 + slot * (cw + 26), rowTop(lane, ch), cw, ch};
 }
 
+QRectF rowArea(int lane, double ch, double contentWidth)
+{
+    return {0, rowTop(lane, ch) - 22, contentWidth, ch + 44};
+}
+
 } // namespace Horizontal
 
 QString laneTitle(const Value &value, bool byStatus, const QString &labelDisplayName)

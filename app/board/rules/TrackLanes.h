@@ -59,6 +59,9 @@ double contentWidth(int cards, double cw, double boardWidth);
 double contentHeight(const Lanes &lanes, double ch);
 QRectF titleBox(int lane, double ch);
 QRectF band(int lane, double ch, double contentWidth);
+// Where a drop takes the row's value: the whole row across the content,
+// with half of the gap above and below it.
+QRectF rowArea(int lane, double ch, double contentWidth);
 // `slot` is the card's position among the container's children.
 QRectF cardFrame(int lane, int slot, double cw, double ch);
 } // namespace Horizontal

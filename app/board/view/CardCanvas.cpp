@@ -9,6 +9,7 @@
 #include "app/binder/BinderDragDrop.h"
 #include "app/binder/CardDrops.h"
 #include "app/binder/DragGuideStore.h"
+#include "app/binder/EdgeAutoScroll.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/colours/NamedColours.h"
 #include "app/model/commands/DocumentCommands.h"
@@ -20,6 +21,7 @@
 #include "app/panels/rename/RenameField.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -167,6 +169,11 @@ CardCanvas::CardCanvas(CorkboardView &board, QWidget *parent)
     connect(figures, &CardFigures::ready, this, [this] { update(); });
     connect(m_guide, &DragGuideStore::guideChanged, this, qOverload<>(&QWidget::update));
     connect(m_guide, &DragGuideStore::dropCompletedChanged, this, qOverload<>(&QWidget::update));
+    if (QScrollArea *area = board.scrollArea()) {
+        m_autoScroll = new EdgeAutoScroll(*area);
+        // The board moved under a resting pointer: the mark follows it.
+        connect(m_autoScroll, &EdgeAutoScroll::scrolled, this, [this] { hoverDrag(mapFromGlobal(QCursor::pos())); });
+    }
 }
 
 CardCanvas::~CardCanvas() = default;
@@ -236,10 +243,12 @@ void CardCanvas::relayout(double viewportWidth, double viewportHeight)
             if (vertical) {
                 lane.title = TrackLanes::Pipeline::titleBox(i, cw).translated(top);
                 lane.background = TrackLanes::Pipeline::laneBackground(i, cw, height).translated(top);
+                lane.dropArea = lane.background;
             } else {
                 lane.title = TrackLanes::Horizontal::titleBox(i, ch).translated(top);
                 if (lane.value)
                     lane.band = TrackLanes::Horizontal::band(i, ch, width).translated(top);
+                lane.dropArea = TrackLanes::Horizontal::rowArea(i, ch, width).translated(top);
             }
             m_lanes.append(lane);
         }
@@ -349,10 +358,16 @@ const CardCanvas::Card *CardCanvas::cardAt(const QPointF &point) const
 std::optional<int> CardCanvas::laneAt(const QPointF &point) const
 {
     for (int i = 0; i < m_lanes.size(); ++i) {
-        if (m_lanes.at(i).background.contains(point))
+        if (m_lanes.at(i).dropArea.contains(point))
             return i;
     }
     return std::nullopt;
+}
+
+std::optional<IndexCardRegions> CardCanvas::regionsOfCard(const QUuid &id) const
+{
+    const Card *card = cardWithID(id);
+    return card ? std::optional(regionsOf(*card)) : std::nullopt;
 }
 
 IndexCardRegions CardCanvas::regionsOf(const Card &card) const
@@ -410,6 +425,12 @@ void CardCanvas::paintLanes(QPainter &p, const QRect &exposed)
             p.setPen(Qt::NoPen);
             p.setBrush(withOpacity(lane.colour, targeted ? 0.2 : 0.08));
             p.drawRoundedRect(lane.background, 10, 10);
+        }
+        if (targeted && !m_board.tracksVertical() && lane.dropArea.intersects(exposed)) {
+            // The row a drop lands in, as the pipeline marks its column.
+            p.setPen(Qt::NoPen);
+            p.setBrush(withOpacity(lane.colour, 0.14));
+            p.drawRoundedRect(lane.dropArea.adjusted(28, 4, -4, -4), 10, 10);
         }
         if (!lane.band.isEmpty()) {
             p.setPen(Qt::NoPen);
@@ -588,6 +609,25 @@ void CardCanvas::mouseReleaseEvent(QMouseEvent *event)
         return;
     const QUuid id = *m_pressedCard;
     m_pressedCard.reset();
+    if (const Card *card = cardWithID(id)) {
+        // A footer menu leaves the selection as it is: its choice acts on
+        // every selected card when this one is among them.
+        const IndexCardRegions regions = regionsOf(*card);
+        const QPointF local = point - card->frame.topLeft();
+        const Card shown = *card;
+        if (regions.labelMenu.contains(local)) {
+            popupFooterMenu(shown, regions.labelMenu, 0);
+            return;
+        }
+        if (regions.statusMenu.contains(local)) {
+            popupFooterMenu(shown, regions.statusMenu, 1);
+            return;
+        }
+        if (regions.sectionMenu.contains(local)) {
+            popupFooterMenu(shown, regions.sectionMenu, 2);
+            return;
+        }
+    }
     m_board.selectCard(id, clickKind(event->modifiers()));
     const Card *card = cardWithID(id);
     if (!card)
@@ -595,17 +635,10 @@ void CardCanvas::mouseReleaseEvent(QMouseEvent *event)
     const IndexCardRegions regions = regionsOf(*card);
     const QPointF local = point - card->frame.topLeft();
     const BinderItem item = card->item;
-    if (regions.icon.adjusted(-2, -2, 2, 2).contains(local)) {
+    if (regions.icon.adjusted(-2, -2, 2, 2).contains(local))
         m_board.openCard(item);
-    } else if (regions.chevron.contains(local)) {
+    else if (regions.chevron.contains(local))
         m_board.enterContainer(item);
-    } else if (regions.labelMenu.contains(local)) {
-        popupFooterMenu(*card, regions.labelMenu, 0);
-    } else if (regions.statusMenu.contains(local)) {
-        popupFooterMenu(*card, regions.statusMenu, 1);
-    } else if (regions.sectionMenu.contains(local)) {
-        popupFooterMenu(*card, regions.sectionMenu, 2);
-    }
 }
 
 void CardCanvas::mouseDoubleClickEvent(QMouseEvent *event)
@@ -849,12 +882,11 @@ void CardCanvas::updateGridGuide(const QPointF &point, const QUuid &dragged)
                           target ? std::optional(target->drop) : std::nullopt);
 }
 
-void CardCanvas::dragMoveEvent(QDragMoveEvent *event)
+bool CardCanvas::hoverDrag(const QPointF &point)
 {
-    const QPointF point = event->position();
     if (m_board.isTracks()) {
         const Card *card = cardAt(point);
-        const std::optional<int> lane = m_board.tracksVertical() ? laneAt(point) : std::nullopt;
+        const std::optional<int> lane = laneAt(point);
         const std::optional<int> marked = m_dropLane.lane();
         if (lane)
             m_dropLane.entered(*lane);
@@ -862,22 +894,27 @@ void CardCanvas::dragMoveEvent(QDragMoveEvent *event)
             m_dropLane.exited(*marked);
         if (m_dropLane.lane() != marked)
             update();
-        if (card || lane)
-            event->acceptProposedAction();
-        else
-            event->ignore();
-        return;
+        return card || lane;
     }
     // A drag from elsewhere (plain text that is no card of this board)
     // proposes nothing.
     const std::optional<QUuid> dragged = m_draggedID ? m_draggedID : m_guide->sourceID();
     if (!m_guide->dragPending() || !dragged) {
         m_guide->clearGuide();
-        event->ignore();
-        return;
+        return false;
     }
     updateGridGuide(point, *dragged);
-    if (m_guide->targetID())
+    return m_guide->targetID().has_value();
+}
+
+void CardCanvas::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QPointF point = event->position();
+    // Near an edge the board scrolls, so cards and lanes out of sight can
+    // be reached.
+    if (m_autoScroll)
+        m_autoScroll->track(mapTo(m_board.scrollArea()->viewport(), point.toPoint()));
+    if (hoverDrag(point))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -885,6 +922,8 @@ void CardCanvas::dragMoveEvent(QDragMoveEvent *event)
 
 void CardCanvas::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    if (m_autoScroll)
+        m_autoScroll->stop();
     m_guide->clearGuide();
     if (const std::optional<int> lane = m_dropLane.lane()) {
         m_dropLane.exited(*lane);
@@ -895,6 +934,8 @@ void CardCanvas::dragLeaveEvent(QDragLeaveEvent *event)
 
 void CardCanvas::dropEvent(QDropEvent *event)
 {
+    if (m_autoScroll)
+        m_autoScroll->stop();
     ProjectModel &model = m_board.model();
     const QPointF point = event->position();
     if (m_board.isTracks()) {
@@ -905,7 +946,7 @@ void CardCanvas::dropEvent(QDropEvent *event)
             const QString own = byStatus ? card->item.status : card->item.label;
             if (!own.isEmpty())
                 value = own;
-        } else if (const std::optional<int> lane = m_board.tracksVertical() ? laneAt(point) : std::nullopt) {
+        } else if (const std::optional<int> lane = laneAt(point)) {
             value = m_lanes.at(*lane).value;
         } else {
             event->ignore();

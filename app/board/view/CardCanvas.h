@@ -16,6 +16,7 @@ class QPlainTextEdit;
 namespace velto {
 
 class CorkboardView;
+class EdgeAutoScroll;
 class RenameField;
 
 // The scrolled content of a corkboard: lays the cards out (grid or
@@ -38,8 +39,9 @@ public:
     struct Lane {
         TrackLanes::Value value;
         QRectF title;
-        QRectF background; // vertical pipeline: the drop target
+        QRectF background; // vertical pipeline: the lane's ground
         QRectF band;       // horizontal tracks: value rows only
+        QRectF dropArea;   // where a drop takes the lane's value: its column, or its row
         QColor colour;
         bool hasColour = false;
     };
@@ -52,6 +54,8 @@ public:
     const QList<Lane> &lanes() const { return m_lanes; }
     std::optional<QRectF> tileFrame() const { return m_tile; }
     std::optional<QRectF> frameOf(const QUuid &id) const;
+    // Where a card's parts are, in the card's own coordinates.
+    std::optional<IndexCardRegions> regionsOfCard(const QUuid &id) const;
     // The measured width of a grid card (0 before the first layout).
     double cardWidth() const { return m_cardWidth; }
     CardImageCache &pictures() { return m_pictures; }
@@ -98,6 +102,8 @@ private:
     const Card *cardAt(const QPointF &point) const;
     const Card *cardWithID(const QUuid &id) const;
     std::optional<int> laneAt(const QPointF &point) const;
+    // Marks where a drag over `point` would land; true when it can land.
+    bool hoverDrag(const QPointF &point);
     CardStyle style() const;
     IndexCardRegions regionsOf(const Card &card) const;
     void paintLanes(QPainter &painter, const QRect &exposed);
@@ -131,6 +137,7 @@ private:
     std::optional<QUuid> m_draggedID;
     DragGuideStore *m_guide;
     LaneDrops::TargetedLane m_dropLane;
+    EdgeAutoScroll *m_autoScroll = nullptr;
 
     // In-place fields.
     QPointer<RenameField> m_renameField;

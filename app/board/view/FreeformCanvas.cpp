@@ -213,6 +213,7 @@ void FreeformCanvas::rebuild()
     const QSizeF cardSize(CardMetrics::cardWidth(scale), CardMetrics::cardHeight(scale));
     QSet<QUuid> shown;
     m_cardOrder.clear();
+    const QList<QPointF> positions = CardMetrics::boardPositions(cards, scale, visible.width());
     for (int i = 0; i < cards.size(); ++i) {
         const BinderItem &child = cards.at(i);
         const IndexCardPresentation presentation =
@@ -228,7 +229,7 @@ void FreeformCanvas::rebuild()
         }
         const bool dragged = m_drag && m_drag->card && m_drag->id == child.id;
         if (!dragged)
-            card->setPos(CardMetrics::boardPosition(i, child, scale, visible.width()));
+            card->setPos(positions.at(i));
         card->setZValue(FreeformLayers::cardZ(dragged, i, cards.size()));
         m_cardOrder.append(child.id);
         shown.insert(child.id);

@@ -331,6 +331,8 @@ private:
     QList<QUuid> m_cardOrder;        // the placed cards, in binder order
     QList<QRectF> m_frameRects;      // the frame objects, made positive
     QSizeF m_extent;
+    // A PDF export is drawing: cards paint themselves instead of their pictures.
+    bool m_drawingVectors = false;
     CardImageCache m_pictures;
     CardFigures *m_figures = nullptr;
     BoardBackdropPainter m_backdrop;

@@ -79,6 +79,12 @@ QPainterPath FreeformCanvas::CardItem::shape() const
 
 void FreeformCanvas::CardItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    // Into a PDF the card is drawn itself, as shapes and text, never as its
+    // cached picture.
+    if (m_canvas.m_drawingVectors) {
+        IndexCardPainter::paint(*painter, QRectF(QPointF(0, 0), m_size), m_face, m_canvas.style());
+        return;
+    }
     // Drawn for the zoom it is seen at when magnified, so its text stays
     // sharp (smaller, the picture is scaled down smoothly).
     const qreal ratio = m_canvas.devicePixelRatioF() * std::max(1.0, m_canvas.zoom());

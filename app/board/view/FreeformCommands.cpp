@@ -47,8 +47,12 @@ FreeformCommands::FreeformCommands(CorkboardView &board, QObject *parent) : QObj
         connect(&boards, &ProjectBoards::uploadsRecovered, this, [this] { m_toldUploadFailed = false; });
     }
     pickExportFile = [](QWidget *parent, const QString &proposed) {
-        return QFileDialog::getSaveFileName(parent, tr("Export as Image"), proposed,
-                                            tr("PNG image (*.png);;PDF document (*.pdf)"));
+        const QString pdfFilter = tr("PDF document (*.pdf)");
+        QString chosenFilter;
+        const QString path = QFileDialog::getSaveFileName(parent, tr("Export as Image"), proposed,
+                                                          tr("PNG image (*.png)") + QStringLiteral(";;") + pdfFilter,
+                                                          &chosenFilter);
+        return BoardExportRules::withFilterExtension(path, chosenFilter == pdfFilter);
     };
 }
 

@@ -5,6 +5,8 @@
 #include "app/board/view/FreeformCanvasItems.h"
 
 #include <QBuffer>
+#include <QGraphicsItem>
+#include <QHash>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPageSize>
@@ -47,7 +49,20 @@ BoardExportRules::Outcome FreeformCanvas::exportTo(const QString &path)
         if (!painter.begin(&writer))
             return {failed, false};
         painter.scale(scale, scale);
+        // Cards and objects draw themselves, as shapes and text a reader can
+        // search and zoom, not their cached pictures.
+        m_drawingVectors = true;
+        QHash<QGraphicsItem *, QGraphicsItem::CacheMode> cached;
+        for (QGraphicsItem *item : m_scene->items()) {
+            if (item->cacheMode() != QGraphicsItem::NoCache) {
+                cached.insert(item, item->cacheMode());
+                item->setCacheMode(QGraphicsItem::NoCache);
+            }
+        }
         drawBoard(painter);
+        for (auto it = cached.cbegin(); it != cached.cend(); ++it)
+            it.key()->setCacheMode(it.value());
+        m_drawingVectors = false;
         painter.end();
     } else {
         const BoardExportRules::PngSize size = BoardExportRules::pngSize(m_extent, zoom(), devicePixelRatioF());

@@ -66,8 +66,8 @@ void importFile(ProjectModel &model, const QString &path, int splitLevel, bool n
         model.presentError(QStringLiteral("Could not read “%1” as text.").arg(fileName));
         return;
     }
-    QString text = *decoded;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // The file's own characters and line endings go into the documents.
+    const QString &text = *decoded;
     QString title = QFileInfo(path).completeBaseName();
     if (title.isEmpty())
         title = QStringLiteral("Imported");
@@ -80,7 +80,7 @@ void importFile(ProjectModel &model, const QString &path, int splitLevel, bool n
     } else {
         made = newEntry(title, true, std::nullopt);
         if (!parts.preamble.trimmed().isEmpty())
-            made.children.append(writtenDocument(model, QStringLiteral("Front Matter"), parts.preamble.trimmed()));
+            made.children.append(writtenDocument(model, QStringLiteral("Front Matter"), parts.preamble));
         for (const MarkdownSections::Section &section : parts.sections)
             made.children.append(sectionDocument(model, section));
     }

@@ -1,5 +1,7 @@
 #include "app/model/preview/HelpPage.h"
 
+#include "app/model/preview/PreviewFormulas.h"
+
 #include "app/model/compile/tools/PandocInput.h"
 
 #include "VeltoCore/foundation/Regex.h"
@@ -65,6 +67,8 @@ QString inlineHTML(const QString &text)
     html.replace(u'&', QStringLiteral("&amp;"));
     html.replace(u'<', QStringLiteral("&lt;"));
     html.replace(u'>', QStringLiteral("&gt;"));
+    // "$…$" outside code is a formula, typeset like the preview's.
+    html = PreviewFormulas::markHelpFormulas(html);
     html = code.replace(html, QStringLiteral("<code>$1</code>"));
     html = strong.replace(html, QStringLiteral("<strong>$1</strong>"));
     html = emphasis.replace(html, QStringLiteral("<em>$1</em>"));

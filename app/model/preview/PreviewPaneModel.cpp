@@ -6,7 +6,9 @@
 #include "app/model/compile/trust/ProjectToolSettings.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/preview/PreviewFormulas.h"
 #include "app/model/preview/PreviewPageStyles.h"
+#include "app/model/preview/PreviewSourceMarks.h"
 #include "app/model/preview/PreviewText.h"
 #include "app/model/project/DocumentTextEvents.h"
 #include "app/model/project/ProjectModel.h"
@@ -78,11 +80,6 @@ bool isToolKey(const QString &key)
 
 } // namespace
 
-ProjectModel &PreviewPaneModel::model() const
-{
-    return *m_model;
-}
-
 PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObject *parent)
     : QObject(parent), m_model(&model), m_prefs(prefs), m_timer(new QTimer(this)), m_spinner(new QTimer(this))
 {
@@ -141,6 +138,8 @@ PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObj
         Qt::QueuedConnection);
     scheduleUpdate();
 }
+
+ProjectModel &PreviewPaneModel::model() const { return *m_model; }
 
 PreviewPaneModel::~PreviewPaneModel()
 {
@@ -496,8 +495,21 @@ void PreviewPaneModel::handlePrintRequest()
         m_pendingPrint = true;
 }
 
-void PreviewPaneModel::handleDoubleClick(const QString &word, const QString &context, const QString &anchor)
+void PreviewPaneModel::handleDoubleClick(const QString &word, const QString &context, const QString &anchor, int line,
+                                         int occurrence)
 {
+    // A word of the previewed document's own text: its place, found
+    // through the block's source line, is handed on as a passage that
+    // occurs once, so the editor lands on this appearance of the word.
+    if (anchor.isEmpty() && line >= 0 && m_model && m_docID && !subject().isManuscript()
+        && !PreviewDerived::multiSelectionItems(*m_model, subject())) {
+        const QString source = m_model->documentText(*m_docID);
+        if (const std::optional<TextRange> range = PreviewSourceMarks::place(source, line, occurrence, word)) {
+            if (m_reveal)
+                m_reveal(word.trimmed(), PreviewSourceMarks::uniquePassage(source, *range));
+            return;
+        }
+    }
     const auto [text, around] = PreviewDerived::doubleClickTarget(word, context, anchor);
     if (m_reveal)
         m_reveal(text, around);
@@ -512,6 +524,7 @@ void PreviewPaneModel::reverseSync(const QString &word, const QString &line)
 void PreviewPaneModel::showError(const QString &text)
 {
     m_errorText = text;
+    m_shownSignature.reset();
     emit pageChanged();
     emit changed();
 }
@@ -586,6 +599,7 @@ void PreviewPaneModel::update()
                 endRender();
             }
             if (wait->clearsPage && (!m_html.isEmpty() || m_errorText)) {
+                m_shownSignature.reset();
                 m_html.clear();
                 m_errorText.reset();
                 m_htmlIsFullDoc = false;
@@ -630,10 +644,23 @@ void PreviewPaneModel::startRender()
     if (const auto approved = approvedSettings())
         current.approved = *approved;
     const PreviewRender::Plan plan = PreviewRender::plan(*m_model, current);
-    if (plan.kind == PreviewRender::Plan::Kind::page) {
-        publish(generation, {PreviewRoutes::Outcome::succeeded(plan.page), false});
+    const std::optional<size_t> signature = PreviewRender::signature(plan);
+    // What the page shows already follows from the same inputs (the echo of
+    // the window's own save, a file the page does not read): nothing runs.
+    if (signature && signature == m_shownSignature && m_shownRefreshTick == m_refreshTick) {
+        m_schedule.finished(m_docID);
+        if (m_pendingPrint) {
+            m_pendingPrint = false;
+            ++m_printTick;
+        }
+        emit changed();
         return;
     }
+    if (plan.kind == PreviewRender::Plan::Kind::page) {
+        publish(generation, {PreviewRoutes::Outcome::succeeded(plan.page), false}, signature);
+        return;
+    }
+    ++m_renderStarts;
     m_renderRunning = true;
     m_spinner->start();
     m_run = std::make_shared<PandocService::LocalToolRun>();
@@ -647,7 +674,7 @@ void PreviewPaneModel::startRender()
     const std::shared_ptr<PandocService::LocalToolRun> run = m_run;
     runPreviewWork<PreviewRender::Result>(
         this, [runner, plan, run] { return runner(plan, *run); },
-        [this, generation](PreviewRender::Result result) { publish(generation, result); });
+        [this, generation, signature](PreviewRender::Result result) { publish(generation, result, signature); });
 }
 
 void PreviewPaneModel::endRender()
@@ -656,11 +683,32 @@ void PreviewPaneModel::endRender()
     m_isRendering = false;
 }
 
-void PreviewPaneModel::publish(quint64 generation, const PreviewRender::Result &result)
+void PreviewPaneModel::publish(quint64 generation, const PreviewRender::Result &result,
+                               const std::optional<size_t> &signature)
 {
     // A newer render (or a hidden pane) superseded this one.
     if (generation != m_generation)
         return;
+    const PreviewRoutes::Outcome &outcome = result.outcome;
+    if (outcome.ok() && m_finisher && PreviewFormulas::hasFormulas(outcome.value)) {
+        // Still this render's until the page is finished: a newer key
+        // supersedes it as it would the run.
+        m_renderRunning = true;
+        QPointer<PreviewPaneModel> self(this);
+        m_finisher(outcome.value, [self, generation, result, signature](const QString &finished) {
+            if (!self || generation != self->m_generation)
+                return;
+            PreviewRender::Result shown = result;
+            shown.outcome.value = finished;
+            self->commit(shown, signature);
+        });
+        return;
+    }
+    commit(result, signature);
+}
+
+void PreviewPaneModel::commit(const PreviewRender::Result &result, const std::optional<size_t> &signature)
+{
     m_renderRunning = false;
     endRender();
     const PreviewRoutes::Outcome &outcome = result.outcome;
@@ -672,8 +720,11 @@ void PreviewPaneModel::publish(quint64 generation, const PreviewRender::Result &
         m_html = outcome.value;
         m_htmlIsFullDoc = result.fullDocument;
         m_errorText.reset();
+        m_shownSignature = signature;
+        m_shownRefreshTick = m_refreshTick;
     } else {
         m_errorText = outcome.error;
+        m_shownSignature.reset();
     }
     ++m_published;
     m_schedule.finished(m_docID);

@@ -35,6 +35,9 @@ public:
     using Runner = std::function<PreviewRender::Result(const PreviewRender::Plan &, PandocService::LocalToolRun &)>;
     using PdfRunner = std::function<PreviewPdf::Result(const PreviewPdf::Plan &, PandocService::LocalToolRun &)>;
     using PdfDone = std::function<void(const PreviewRoutes::Outcome &)>;
+    // Finishes a rendered page before it is shown (the window typesets its
+    // formulas): `done` gets the finished HTML.
+    using PageFinisher = std::function<void(const QString &html, std::function<void(const QString &)> done)>;
 
     // The spinner shows only for renders that take longer than this.
     static constexpr int spinnerDelayMs = 300;
@@ -60,6 +63,7 @@ public:
     void setPdfRunner(PdfRunner runner);
     // Stops finding the tools by itself and uses these.
     void setTools(const PreviewTools &tools);
+    void setPageFinisher(PageFinisher finisher) { m_finisher = std::move(finisher); }
     void setCardRenderer(std::function<std::optional<QString>(const QString &cardID)> renderer);
     // Where a double-click in the page or the PDF goes (the window's
     // reveal of a passage in the editor).
@@ -90,8 +94,11 @@ public:
     bool linkedAway() const { return m_linkedAway; }
     bool pendingPrint() const { return m_pendingPrint; }
     std::optional<QUuid> renderedDocID() const { return m_schedule.renderedDocID(); }
-    // Renders that published a result (tests and benchmarks).
+    // Renders that published a result, and renders that ran their tools (a
+    // render whose inputs give the page shown runs none) (tests and
+    // benchmarks).
     quint64 publishedRenders() const { return m_published; }
+    quint64 renderStarts() const { return m_renderStarts; }
     QString renderKey() const;
     const PreviewSettings::Values &settings() const { return m_settings; }
     const PreviewTools &tools() const { return m_tools; }
@@ -137,7 +144,11 @@ public:
     // The menu's print command: now when a page is there and no render
     // runs, else once after the next render.
     void handlePrintRequest();
-    void handleDoubleClick(const QString &word, const QString &context, const QString &anchor);
+    // `line` and `occurrence`: the source line of the block clicked (its
+    // "data-velto-line"; -1 without one) and which appearance of the word
+    // in that block it was, counted from 0.
+    void handleDoubleClick(const QString &word, const QString &context, const QString &anchor, int line = -1,
+                           int occurrence = 0);
     void reverseSync(const QString &word, const QString &line);
     // A failure of the pane's own (an export), shown like a render's.
     void showError(const QString &text);
@@ -163,7 +174,8 @@ private:
     void scheduleUpdate();
     void update();
     void startRender();
-    void publish(quint64 generation, const PreviewRender::Result &result);
+    void publish(quint64 generation, const PreviewRender::Result &result, const std::optional<size_t> &signature);
+    void commit(const PreviewRender::Result &result, const std::optional<size_t> &signature);
     void endRender();
     void findTools();
     void refreshLuaFilterCache();
@@ -187,6 +199,7 @@ private:
     std::function<void(const QString &, const QString &)> m_reveal;
     std::optional<ApprovedToolSettings> m_approvedOverride;
     std::function<QColor(const QString &)> m_highlightColor;
+    PageFinisher m_finisher;
 
     PreviewSettings::Values m_settings;
     PreviewTools m_tools;
@@ -203,6 +216,10 @@ private:
     bool m_linkedAway = false;
     bool m_pendingPrint = false;
     quint64 m_published = 0;
+    quint64 m_renderStarts = 0;
+    // What the page shown follows from, and the refresh it was made for.
+    std::optional<size_t> m_shownSignature;
+    quint64 m_shownRefreshTick = 0;
 
     PreviewRenderSchedule::Scheduler m_schedule;
     QTimer *m_timer = nullptr;

@@ -1,5 +1,6 @@
 #include "app/model/preview/PreviewRender.h"
 
+#include "app/model/bibliography/BibliographySources.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/compile/assembly/CrossReferences.h"
@@ -8,6 +9,7 @@
 #include "app/model/compile/tools/PandocInput.h"
 #include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/links/IncludeLines.h"
+#include "app/model/preview/PreviewSourceMarks.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectFileOperations.h"
 #include "app/model/templates/LuaFilters.h"
@@ -71,9 +73,7 @@ PandocService::RenderSetup renderSetup(ProjectModel &model, const PreviewSubject
 {
     const QString folder = projectFolderOf(model);
     PandocService::RenderSetup setup;
-    if (const auto merged = ConverterInputs::mergedBibliographyFile(model))
-        setup.bibliographies.append(*merged);
-    setup.bibliographies += ConverterInputs::cslJSONBibliographyFiles(model);
+    setup.bibliographies = ConverterInputs::cslJSONBibliographyFiles(model);
     setup.citationStyle = ConverterInputs::effectiveCSLPath(model).value_or(QString());
     setup.luaFilters = luaFilters(subject, folder);
     setup.defaultsFile = PandocConfiguration::previewDefaultsFile(subject.approved, folder).value_or(QString());
@@ -207,6 +207,15 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     }
 
     QString markdown;
+    // Document scope: the same text with its blocks' source lines marked,
+    // for the pandoc route (a double-click finds its place through them).
+    std::optional<QString> markedMarkdown;
+    const auto finished = [&](QString text) {
+        text = IncludeLines::expandIncludes(folder, text);
+        if (const std::optional<QString> yaml = PreviewDerived::frontMatterYAML(model, subject))
+            text = QStringLiteral("---\n") + *yaml + QStringLiteral("\n---\n\n") + text;
+        return text;
+    };
     if (selection) {
         markdown = PreviewAssembly::compileHeading(model, *selection, true, mode, true);
     } else if (subject.isManuscript()) {
@@ -214,15 +223,18 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     } else {
         const std::optional<QString> heading = PreviewDerived::documentHeadingTitle(model, subject);
         const std::optional<BinderItem> item = PreviewDerived::currentItem(model, subject);
-        QString body = item ? PreviewAssembly::compileText(model, *item, mode, true) : subject.text;
-        if (heading)
-            body = ManuscriptAssembly::plainHeadingText(body, *heading);
-        markdown = (heading ? QStringLiteral("# ") + *heading + QStringLiteral("\n\n") : QString())
-            + PandocService::normalizeMarkdownForPandoc(body);
+        const QString source = item ? model.documentText(item->id) : subject.text;
+        const auto assembled = [&](const QString &text) {
+            QString body = item ? PreviewAssembly::reviewMarkupForPreview(text, mode, true) : text;
+            if (heading)
+                body = ManuscriptAssembly::plainHeadingText(body, *heading);
+            return (heading ? QStringLiteral("# ") + *heading + QStringLiteral("\n\n") : QString())
+                + PandocService::normalizeMarkdownForPandoc(body);
+        };
+        markdown = assembled(source);
+        markedMarkdown = finished(assembled(PreviewSourceMarks::marked(source, heading.has_value())));
     }
-    markdown = IncludeLines::expandIncludes(folder, markdown);
-    if (const std::optional<QString> yaml = PreviewDerived::frontMatterYAML(model, subject))
-        markdown = QStringLiteral("---\n") + *yaml + QStringLiteral("\n---\n\n") + markdown;
+    markdown = finished(markdown);
 
     const bool quartoApplicable = PreviewDerived::quartoApplicable(model, subject);
     const bool executeAsked = subject.settings.executeQuarto && quartoApplicable;
@@ -246,7 +258,12 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     Plan plan;
     plan.kind = Plan::Kind::pandoc;
     plan.setup = renderSetup(model, subject);
-    if (!plan.setup.bibliographies.isEmpty() && markdown.contains(u'@'))
+    if (markedMarkdown)
+        markdown = *markedMarkdown;
+    const BibliographySources::Plan references = BibliographySources::plan(model);
+    plan.citedSources = PreviewBibliography::sources(references);
+    plan.cslJSONSignature = PreviewBibliography::cslJSONSignature(references);
+    if ((plan.citedSources || !plan.setup.bibliographies.isEmpty()) && markdown.contains(u'@'))
         markdown += referencesFooter();
     plan.markdown = CrossReferences::convertCrossReferenceIDs(markdown, false);
     plan.workingFolder = folder;
@@ -259,15 +276,39 @@ Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today
     return plan;
 }
 
+std::optional<size_t> signature(const Plan &plan)
+{
+    if (plan.kind == Plan::Kind::page)
+        return qHashMulti(1, plan.page);
+    if (plan.kind != Plan::Kind::pandoc)
+        return std::nullopt;
+    const PandocService::RenderSetup &setup = plan.setup;
+    size_t seed = qHashMulti(2, plan.markdown, plan.workingFolder, plan.prefix, setup.citationStyle,
+                             setup.defaultsFile, setup.dataFolder, plan.cslJSONSignature);
+    seed = qHashMulti(seed, plan.citedSources ? plan.citedSources->signature : 0, plan.citedSources.has_value());
+    for (const QString &file : setup.bibliographies + setup.luaFilters)
+        seed = qHashMulti(seed, PreviewBibliography::fileStamp(file));
+    for (const QString &file : {setup.citationStyle, setup.defaultsFile}) {
+        if (!file.isEmpty())
+            seed = qHashMulti(seed, PreviewBibliography::fileStamp(file));
+    }
+    return seed;
+}
+
 Result execute(const Plan &plan, const ToolContext &tools, PandocService::LocalToolRun &run)
 {
     switch (plan.kind) {
     case Plan::Kind::page:
         return {PreviewRoutes::Outcome::succeeded(plan.page), false};
     case Plan::Kind::pandoc: {
-        PreviewRoutes::Outcome outcome = PreviewRoutes::pandocHTML(plan.markdown, plan.setup, plan.workingFolder, tools, run);
+        PandocService::RenderSetup setup = plan.setup;
+        if (plan.citedSources) {
+            if (const std::optional<QString> cited = PreviewBibliography::citedFile(*plan.citedSources, plan.markdown))
+                setup.bibliographies.prepend(*cited);
+        }
+        PreviewRoutes::Outcome outcome = PreviewRoutes::pandocHTML(plan.markdown, setup, plan.workingFolder, tools, run);
         if (outcome.ok())
-            outcome.value = plan.prefix + outcome.value;
+            outcome.value = plan.prefix + PreviewSourceMarks::attached(outcome.value);
         return {outcome, false};
     }
     case Plan::Kind::quarto: {

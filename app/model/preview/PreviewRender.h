@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/compile/assembly/CompileOptions.h"
+#include "app/model/preview/PreviewBibliography.h"
 #include "app/model/preview/PreviewRoutes.h"
 #include "app/model/preview/PreviewSubject.h"
 
@@ -43,6 +44,11 @@ struct Plan {
     PandocService::RenderSetup setup;
     QString workingFolder;
     QString prefix;
+    // The project's BibTeX, of which the worker hands pandoc only what the
+    // Markdown cites (before the CSL JSON files of the setup).
+    std::optional<PreviewBibliography::Sources> citedSources;
+    // The CSL JSON files' names, sizes and dates.
+    size_t cslJSONSignature = 0;
     // Quarto: a whole HTML page.
     PreviewRoutes::QuartoRun quarto;
     // Typst: Markdown converted first when set, then the Typst compile.
@@ -51,6 +57,13 @@ struct Plan {
 };
 
 Plan plan(ProjectModel &model, const PreviewSubject &subject, const QDate &today = QDate::currentDate());
+
+// Everything a pandoc render's result follows from (the Markdown, every
+// argument, the bibliography's signature and the names, sizes and dates of
+// the files pandoc reads), or the page itself; none for Quarto and Typst,
+// whose runs read project files this cannot see. Two plans with the same
+// signature give the same page, so the second need not run.
+std::optional<size_t> signature(const Plan &plan);
 
 struct Result {
     PreviewRoutes::Outcome outcome;

@@ -55,6 +55,9 @@ public:
     virtual void saveAllAndWait() = 0;
     virtual bool hasUnsavedChanges() const = 0;
     virtual QList<QUuid> openIDs() const = 0;
+    // The file at `path` is as an open document last wrote or read it: a
+    // change notice for it is the echo of the window's own save.
+    virtual bool knowsDiskStateOf(const QString &) const { return false; }
 };
 
 } // namespace velto

@@ -87,6 +87,11 @@ std::optional<QString> StoreDocuments::text(const QUuid &id) const
     return m_store ? m_store->text(id) : std::nullopt;
 }
 
+bool StoreDocuments::knowsDiskStateOf(const QString &path) const
+{
+    return m_store && m_store->knowsDiskStateOf(path);
+}
+
 bool StoreDocuments::isOpen(const QUuid &id) const
 {
     return m_store && m_store->document(id) != nullptr;

@@ -34,6 +34,7 @@ public:
     void saveAllAndWait() override;
     bool hasUnsavedChanges() const override;
     QList<QUuid> openIDs() const override;
+    bool knowsDiskStateOf(const QString &path) const override;
 
     // The alert for a save that failed: which document, why, and where its
     // text was kept.

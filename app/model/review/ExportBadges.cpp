@@ -153,7 +153,8 @@ void ExportBadges::loadExportBadges()
     });
 }
 
-void ExportBadges::recordExport(const QString &format, const QString &outputPath)
+void ExportBadges::recordExport(const QString &format, const QString &outputPath,
+                                const std::optional<QJsonObject> &request, const std::optional<QString> &cardID)
 {
     m_lastExportHashes = documentContentHashes();
     ExportLogEntry entry;
@@ -161,6 +162,8 @@ void ExportBadges::recordExport(const QString &format, const QString &outputPath
     entry.format = format;
     entry.path = outputPath;
     entry.docHashes = m_lastExportHashes;
+    entry.request = request;
+    entry.cardID = cardID;
     ExportLogEntry::store(m_model.preferences(), m_model.projectURL(), entry);
     refreshExportChangedIDs();
 }

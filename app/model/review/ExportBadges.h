@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <optional>
 
 namespace velto {
 
@@ -39,7 +41,10 @@ public:
     // main thread; a result for a project no longer shown is dropped.
     void loadExportBadges();
     // A successful export: stores the fingerprints in the export log entry.
-    void recordExport(const QString &format, const QString &outputPath);
+    // With the compile's whole request and card, Export Again repeats it.
+    void recordExport(const QString &format, const QString &outputPath,
+                      const std::optional<QJsonObject> &request = std::nullopt,
+                      const std::optional<QString> &cardID = std::nullopt);
 
     // The preference key of the project's export log entry.
     static QString logKey(const QString &projectFolder);

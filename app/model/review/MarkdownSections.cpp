@@ -8,15 +8,101 @@ namespace velto::MarkdownSections {
 
 namespace {
 
+// A line as the file has it may end in the carriage return of a CR LF.
+QString withoutReturn(const QString &line)
+{
+    return line.endsWith(u'\r') ? line.first(line.size() - 1) : line;
+}
+
 bool isBlank(const QString &line)
 {
-    return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; });
 }
 
 bool isFence(const QString &line)
 {
-    const QString trimmed = ReviewDocuments::trimmedSpacesAndTabs(line);
+    const QString trimmed = ReviewDocuments::trimmedSpacesAndTabs(withoutReturn(line));
     return trimmed.startsWith(QLatin1StringView("```")) || trimmed.startsWith(QLatin1StringView("~~~"));
+}
+
+qsizetype leadingSpaces(const QString &line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line.at(i) == u' ')
+        ++i;
+    return i;
+}
+
+// "***", "- - -", "___": three or more of one mark, blanks between.
+bool isThematicBreak(const QString &trimmed)
+{
+    const QChar mark = trimmed.at(0);
+    if (mark != u'-' && mark != u'*' && mark != u'_')
+        return false;
+    qsizetype marks = 0;
+    for (const QChar c : trimmed) {
+        if (c == mark)
+            ++marks;
+        else if (c != u' ' && c != u'\t')
+            return false;
+    }
+    return marks >= 3;
+}
+
+// A line that can be (part of) the text of a setext heading: plain
+// paragraph text, not a list item, quote, table row, HTML, rule or
+// indented code.
+bool isParagraphLine(const QString &line)
+{
+    const QString text = withoutReturn(line);
+    if (isBlank(text) || leadingSpaces(text) > 3 || text.startsWith(u'\t') || headingLevel(text))
+        return false;
+    const QString trimmed = ReviewDocuments::trimmedSpacesAndTabs(text);
+    if (isThematicBreak(trimmed))
+        return false;
+    static const QList<QChar> starts{u'>', u'|', u'<'};
+    if (starts.contains(trimmed.at(0)))
+        return false;
+    const auto marker = [&](qsizetype at) {
+        return at < trimmed.size() && (trimmed.at(at) == u' ' || trimmed.at(at) == u'\t');
+    };
+    if ((trimmed.at(0) == u'-' || trimmed.at(0) == u'*' || trimmed.at(0) == u'+') && (trimmed.size() == 1 || marker(1)))
+        return false;
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && digits < 10 && trimmed.at(digits).isDigit())
+        ++digits;
+    if (digits > 0 && digits < trimmed.size() && (trimmed.at(digits) == u'.' || trimmed.at(digits) == u')')
+        && (digits + 1 == trimmed.size() || marker(digits + 1)))
+        return false;
+    return true;
+}
+
+// The lines of YAML front matter at the very start ("---" to "---" or
+// "..."): none when the text has none.
+qsizetype frontMatterLines(const QStringList &lines)
+{
+    if (lines.isEmpty() || withoutReturn(lines.first()) != QLatin1StringView("---"))
+        return 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = withoutReturn(lines[i]);
+        if (line == QLatin1StringView("---") || line == QLatin1StringView("..."))
+            return i + 1;
+    }
+    return 0;
+}
+
+// Lines [from, to) without the blank lines around them; the line break
+// after the last kept line stays when the text goes on after it.
+QString keptText(const QStringList &lines, qsizetype from, qsizetype to)
+{
+    while (from < to && isBlank(lines[from]))
+        ++from;
+    while (to > from && isBlank(lines[to - 1]))
+        --to;
+    QString text = lines.mid(from, to - from).join(u'\n');
+    if (to > from && to < lines.size())
+        text += u'\n';
+    return text;
 }
 
 struct Node {
@@ -36,11 +122,10 @@ Section toSection(const QList<Node> &nodes, qsizetype index)
 
 } // namespace
 
-std::optional<int> headingLevel(const QString &line)
+std::optional<int> headingLevel(const QString &text)
 {
-    qsizetype i = 0;
-    while (i < line.size() && line.at(i) == u' ')
-        ++i;
+    const QString line = withoutReturn(text);
+    qsizetype i = leadingSpaces(line);
     if (i > 3 || i == line.size())
         return std::nullopt;
     qsizetype hashes = 0;
@@ -56,7 +141,7 @@ std::optional<int> headingLevel(const QString &line)
 
 QString headingTitle(const QString &line)
 {
-    QString title = ReviewDocuments::trimmedSpacesAndTabs(line);
+    QString title = ReviewDocuments::trimmedSpacesAndTabs(withoutReturn(line));
     while (title.startsWith(u'#'))
         title.remove(0, 1);
     title = ReviewDocuments::trimmedSpacesAndTabs(title);
@@ -65,15 +150,21 @@ QString headingTitle(const QString &line)
     return ReviewDocuments::trimmedSpacesAndTabs(title);
 }
 
-QString trimBlankLines(const QStringList &lines)
+std::optional<int> setextUnderlineLevel(const QString &text)
 {
-    qsizetype start = 0;
-    qsizetype end = lines.size();
-    while (start < end && isBlank(lines[start]))
-        ++start;
-    while (end > start && isBlank(lines[end - 1]))
-        --end;
-    return lines.mid(start, end - start).join(u'\n');
+    const QString line = withoutReturn(text);
+    const qsizetype start = leadingSpaces(line);
+    if (start > 3 || start == line.size())
+        return std::nullopt;
+    const QChar mark = line.at(start);
+    if (mark != u'=' && mark != u'-')
+        return std::nullopt;
+    qsizetype i = start;
+    while (i < line.size() && line.at(i) == mark)
+        ++i;
+    if (!isBlank(line.mid(i)))
+        return std::nullopt;
+    return mark == u'=' ? 1 : 2;
 }
 
 Split split(const QString &text, int level, bool nested)
@@ -83,34 +174,57 @@ Split split(const QString &text, int level, bool nested)
     const int cutoff = std::clamp(level, 1, 6);
     const QStringList lines = text.split(u'\n');
     struct Heading {
-        qsizetype line;
+        qsizetype first; // the heading's first line
+        qsizetype last;  // its last: the underline of a setext heading
         int level;
         QString title;
     };
     QList<Heading> headings;
     bool fenced = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (isFence(lines[i])) {
+    // Where the paragraph that a setext underline would turn into a heading
+    // began; none outside a paragraph.
+    std::optional<qsizetype> paragraph;
+    for (qsizetype i = frontMatterLines(lines); i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (isFence(line)) {
             fenced = !fenced;
+            paragraph.reset();
             continue;
         }
         if (fenced)
             continue;
-        const std::optional<int> found = headingLevel(lines[i]);
-        if (found && *found <= cutoff) {
-            const QString title = headingTitle(lines[i]);
-            headings.append({i, *found, title.isEmpty() ? QStringLiteral("Untitled") : title});
+        if (const std::optional<int> underline = setextUnderlineLevel(line); underline && paragraph) {
+            if (*underline <= cutoff) {
+                QStringList words;
+                for (qsizetype p = *paragraph; p < i; ++p)
+                    words << ReviewDocuments::trimmedSpacesAndTabs(withoutReturn(lines[p]));
+                headings.append({*paragraph, i, *underline, words.join(u' ')});
+            }
+            paragraph.reset();
+            continue;
         }
+        if (const std::optional<int> found = headingLevel(line)) {
+            if (*found <= cutoff) {
+                const QString title = headingTitle(line);
+                headings.append({i, i, *found, title.isEmpty() ? QStringLiteral("Untitled") : title});
+            }
+            paragraph.reset();
+            continue;
+        }
+        if (!isParagraphLine(line))
+            paragraph.reset();
+        else if (!paragraph)
+            paragraph = i;
     }
     if (headings.isEmpty())
         return {text, {}};
     Split result;
-    result.preamble = lines.mid(0, headings.first().line).join(u'\n');
+    result.preamble = keptText(lines, 0, headings.first().first);
     QList<Node> nodes;
     for (qsizetype h = 0; h < headings.size(); ++h) {
-        const qsizetype from = headings[h].line + 1;
-        const qsizetype to = h + 1 < headings.size() ? headings[h + 1].line : lines.size();
-        nodes.append({headings[h].level, headings[h].title, trimBlankLines(lines.mid(from, to - from)), {}});
+        const qsizetype from = headings[h].last + 1;
+        const qsizetype to = h + 1 < headings.size() ? headings[h + 1].first : lines.size();
+        nodes.append({headings[h].level, headings[h].title, keptText(lines, from, to), {}});
     }
     if (!nested) {
         for (const Node &node : std::as_const(nodes))

@@ -82,27 +82,22 @@ Written writeSubmissionExtras(ProjectModel &model, const QString &outputFolder)
             written.missing << figure.label;
             continue;
         }
-        const QString target =
-            QDir(outputFolder).filePath(QStringLiteral("Figure %1.").arg(number) + QFileInfo(*source).suffix());
+        const QString name = QStringLiteral("Figure %1.").arg(number) + QFileInfo(*source).suffix();
+        const QString target = QDir(outputFolder).filePath(name);
         if (!QFileInfo(target).isSymLink())
             QFile::remove(target);
-        if (QFile::copy(*source, target))
+        if (QFile::copy(*source, target)) {
             ++written.copied;
-        else
+            written.figureNames.insert(*figure.imagePath, name);
+        } else {
             written.missing << figure.label;
+        }
     }
     if (!captions.isEmpty())
         (void)AtomicFile::writeText(QDir(outputFolder).filePath(QStringLiteral("Figure captions.md")),
                                     QStringLiteral("# Figure captions\n\n") + captions.join(QStringLiteral("\n\n"))
                                         + u'\n');
-    QStringList bibliography;
-    for (const BinderItem &item : BibliographySources::documents(model.root())) {
-        const QString path = model.fileURL(item);
-        const QString text = path.isEmpty() ? QString() : model.documents().readText(item.id, path);
-        if (!text.isEmpty())
-            bibliography << text;
-    }
-    const QString bib = bibliography.join(QStringLiteral("\n\n"));
+    const QString bib = BibliographySources::combinedBibTeX(BibliographySources::plan(model));
     if (!bib.trimmed().isEmpty())
         written.bibliography =
             AtomicFile::writeText(QDir(outputFolder).filePath(QStringLiteral("References.bib")), bib).ok();

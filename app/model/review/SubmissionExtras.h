@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,9 @@ class ProjectModel;
 
 // The figure material and bibliography of a submission bundle: each figure
 // image copied as "Figure N.<ext>", "Figure captions.md" listing the
-// captions, and the project's bibliography as "References.bib". Only image
-// files that resolve inside the project folder are copied.
+// captions, and the project's bibliography as "References.bib" (every
+// BibTeX source, attached files too, as the compile merges them). Only
+// image files that resolve inside the project folder are copied.
 namespace SubmissionExtras {
 
 // A figure of the manuscript: an image with a "{#fig:…}" label.
@@ -38,6 +40,9 @@ struct Written {
     int copied = 0;
     QStringList missing; // labels of figures whose image was not copied
     bool bibliography = false;
+    // Each copied figure's image path, as the text names it → its name in
+    // the folder ("Figure 1.png").
+    QHash<QString, QString> figureNames;
 };
 Written writeSubmissionExtras(ProjectModel &model, const QString &outputFolder);
 

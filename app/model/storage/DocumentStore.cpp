@@ -250,6 +250,17 @@ void DocumentStore::setFileURL(const QUuid &id, const QString &path)
     }
 }
 
+bool DocumentStore::knowsDiskStateOf(const QString &path) const
+{
+    for (const BinderTextDocument *document : m_documents) {
+        if (document->filePath() != path)
+            continue;
+        const std::optional<QDateTime> known = document->fileModificationDate();
+        return known && StorageFiles::modificationDate(path) == known;
+    }
+    return false;
+}
+
 QStringList DocumentStore::openFileURLs() const
 {
     QStringList paths;

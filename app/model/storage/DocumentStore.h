@@ -42,6 +42,9 @@ public:
     bool isDirty(const QUuid &id) const;
     void setFileURL(const QUuid &id, const QString &path);
     QStringList openFileURLs() const;
+    // The file at `path` carries the modification date its open document
+    // saw when it last wrote or read it (the echo of its own save).
+    bool knowsDiskStateOf(const QString &path) const;
     bool hasUnsavedChanges() const;
     void autosaveDirtyDocuments();
     void saveAllAndWait();

@@ -224,6 +224,11 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
         }
         if (name.startsWith(QLatin1Char('.')))
             continue;
+        // The window's own save, noticed: nothing changed that a view
+        // does not have already.
+        if (!event.has(FolderEvent::IsDirectory) && !event.has(FolderEvent::Removed)
+            && model.documents().knowsDiskStateOf(event.path))
+            continue;
         if (name.endsWith(QLatin1String(".bib"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
             bibliographySeen = true;

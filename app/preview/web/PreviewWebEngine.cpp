@@ -20,6 +20,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <cmath>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(previewPageLog, "app.velto.writer.preview")
@@ -253,13 +254,19 @@ void PreviewWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, con
     qCDebug(previewPageLog) << "page:" << line << message;
 }
 
-void PreviewPageBridge::doubleClicked(const QJsonValue &word, const QJsonValue &context, const QJsonValue &anchor)
+void PreviewPageBridge::doubleClicked(const QJsonValue &word, const QJsonValue &context, const QJsonValue &anchor,
+                                      const QJsonValue &line, const QJsonValue &occurrence)
 {
     const auto text = [](const QJsonValue &value, int limit) {
         return value.isString() ? value.toString().left(limit) : QString();
     };
+    // Whole numbers in range, or none (the page is not trusted).
+    const auto number = [](const QJsonValue &value, int fallback) {
+        const double n = value.toDouble(-1);
+        return value.isDouble() && n >= 0 && n <= 10'000'000 && n == std::floor(n) ? int(n) : fallback;
+    };
     emit doubleClick(text(word, maximumWordLength), text(context, maximumContextLength),
-                     text(anchor, maximumAnchorLength));
+                     text(anchor, maximumAnchorLength), number(line, -1), number(occurrence, 0));
 }
 
 } // namespace velto

@@ -81,10 +81,13 @@ public:
     static constexpr int maximumAnchorLength = 300;
 
 public slots:
-    void doubleClicked(const QJsonValue &word, const QJsonValue &context, const QJsonValue &anchor);
+    void doubleClicked(const QJsonValue &word, const QJsonValue &context, const QJsonValue &anchor,
+                       const QJsonValue &line, const QJsonValue &occurrence);
 
 signals:
-    void doubleClick(const QString &word, const QString &context, const QString &anchor);
+    // `line`: the source line of the block clicked (-1: none); `occurrence`:
+    // which appearance of the word in that block, from 0.
+    void doubleClick(const QString &word, const QString &context, const QString &anchor, int line, int occurrence);
 };
 
 } // namespace velto

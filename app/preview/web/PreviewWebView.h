@@ -80,7 +80,8 @@ public:
     void setPrinterChooser(std::function<bool(QPrinter &printer)> chooser);
 
 signals:
-    void doubleClicked(const QString &word, const QString &context, const QString &anchor);
+    // `line` and `occurrence`: see PreviewPageBridge::doubleClick.
+    void doubleClicked(const QString &word, const QString &context, const QString &anchor, int line, int occurrence);
     void linkedAwayChanged(bool away);
     void pageLoaded();
     void printFinished(bool success);

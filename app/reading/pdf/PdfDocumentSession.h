@@ -47,6 +47,8 @@ public:
     // The page's text, asked for when it is not known yet (pageTextChanged
     // follows); null meanwhile.
     const PdfPageText *pageText(int page);
+    // Whether the page's text has come in (asks for nothing).
+    bool hasPageText(int page) const { return m_texts.contains(page); }
     // The picture of the page nearest the scale, drawn anew at that scale
     // when it differs (pictureChanged follows); null before the first.
     const QImage *picture(int page, double scale);

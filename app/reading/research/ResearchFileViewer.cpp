@@ -5,14 +5,13 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/panels/PanelStyle.h"
-#include "app/reading/research/ResearchRelink.h"
+#include "app/reading/research/MissingFileNote.h"
 #include "app/reading/rules/QuoteText.h"
 #include "app/reading/view/FilePreview.h"
 #include "app/reading/view/ReadingPane.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -51,9 +50,6 @@ ResearchFileViewer::ResearchFileViewer(ProjectModel &model, const QUuid &item, Q
 {
     setObjectName(QStringLiteral("researchFileViewer"));
     setMinimumWidth(320);
-    m_choose = [this](const QString &title) {
-        return QFileDialog::getOpenFileName(this, title);
-    };
 
     // The viewer: the content, a divider, the file bar.
     m_viewerPage = new QWidget(m_stack);
@@ -130,25 +126,8 @@ ResearchFileViewer::ResearchFileViewer(ProjectModel &model, const QUuid &item, Q
     });
 
     // The file is gone.
-    m_missingPage = centredColumn(m_stack, 8);
-    auto *missing = static_cast<QVBoxLayout *>(m_missingPage->layout());
-    m_missingIcon = new QLabel(m_missingPage);
-    auto *missingText = new QLabel(tr("File is missing from the project folder."), m_missingPage);
-    missingText->setObjectName(QStringLiteral("secondaryText"));
-    auto *locate = smallButton(tr("Locate File…"), m_missingPage);
-    locate->setToolTip(tr("Choose the file on this computer; a copy goes back where this entry expects it"));
-    auto *checkAgain = new QPushButton(tr("Downloading? Check Again"), m_missingPage);
-    checkAgain->setFlat(true);
-    checkAgain->setCursor(Qt::PointingHandCursor);
-    checkAgain->setAutoDefault(false);
-    missing->addWidget(m_missingIcon, 0, Qt::AlignHCenter);
-    missing->addWidget(missingText, 0, Qt::AlignHCenter);
-    missing->addSpacing(4);
-    missing->addWidget(locate, 0, Qt::AlignHCenter);
-    missing->addWidget(checkAgain, 0, Qt::AlignHCenter);
-    missing->addStretch(1);
-    connect(locate, &QPushButton::clicked, this, &ResearchFileViewer::locateFile);
-    connect(checkAgain, &QPushButton::clicked, this, [this] {
+    m_missingPage = new MissingFileNote(model, item, m_stack);
+    connect(m_missingPage, &MissingFileNote::recheckRequested, this, [this] {
         ++m_downloadTick;
         recheck();
     });
@@ -182,6 +161,7 @@ void ResearchFileViewer::showItem(const QUuid &item)
     if (item == m_item)
         return;
     m_item = item;
+    m_missingPage->setItem(item);
     recheck();
 }
 
@@ -220,7 +200,12 @@ void ResearchFileViewer::recheck()
         delete m_pane;
         m_pane = new ReadingPane(m_model, m_item, {}, m_content);
         m_content->layout()->addWidget(m_pane);
-    } else if (!pdf) {
+        // Moved away on disk while shown: the missing state, not a pane.
+        connect(m_pane, &ReadingPane::fileMissing, this, &ResearchFileViewer::recheck);
+    } else if (pdf) {
+        // The same entry, its file perhaps just put back: opened anew if so.
+        m_pane->refresh();
+    } else {
         delete m_pane;
         m_pane = nullptr;
         if (!m_preview) {
@@ -260,16 +245,14 @@ void ResearchFileViewer::awaitDownload()
     });
 }
 
+void ResearchFileViewer::setFileChooser(std::function<QString(const QString &title)> choose)
+{
+    m_missingPage->setFileChooser(std::move(choose));
+}
+
 void ResearchFileViewer::locateFile()
 {
-    const std::optional<BinderItem> item = m_model.itemWithID(m_item);
-    if (!item || !m_choose)
-        return;
-    const QString chosen = m_choose(tr("Locate %1").arg(u'“' + item->title + u'”'));
-    if (chosen.isEmpty())
-        return;
-    ResearchRelink::restore(m_model, m_item, chosen);
-    recheck();
+    m_missingPage->locateFile();
 }
 
 void ResearchFileViewer::applyColours()
@@ -291,7 +274,6 @@ void ResearchFileViewer::applyColours()
     m_icon->setPixmap(drawn(item ? item->systemImage() : QStringLiteral("doc"), secondary, 14));
     m_path->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::caption));
     PanelStyle::setForeground(m_path, secondary);
-    m_missingIcon->setPixmap(PanelStyle::symbolPixmap(QStringLiteral("questionmark.folder"), tertiary, 36, ratio));
     m_failedIcon->setPixmap(PanelStyle::symbolPixmap(QStringLiteral("icloud.slash"), tertiary, 32, ratio));
     for (QLabel *label : findChildren<QLabel *>(QStringLiteral("secondaryText")))
         PanelStyle::setForeground(label, secondary);

@@ -13,6 +13,7 @@ namespace velto {
 
 class CloudDriveProbe;
 class FilePreview;
+class MissingFileNote;
 class ProjectModel;
 class ReadingPane;
 
@@ -35,7 +36,7 @@ public:
     // The cloud drive the viewer asks (tests give a fake); the local one by default.
     void setProbe(CloudDriveProbe *probe);
     // Chooses the file for "Locate File…" (tests answer without a dialog).
-    void setFileChooser(std::function<QString(const QString &title)> choose) { m_choose = std::move(choose); }
+    void setFileChooser(std::function<QString(const QString &title)> choose);
 
     ReadingPane *readingPane() const { return m_pane; }
     FilePreview *preview() const { return m_preview; }
@@ -57,7 +58,6 @@ private:
     ProjectModel &m_model;
     QUuid m_item;
     CloudDriveProbe *m_probe;
-    std::function<QString(const QString &)> m_choose;
     State m_state = State::missing;
     bool m_downloadFailed = false;
     quint64 m_downloadTick = 0;
@@ -74,8 +74,7 @@ private:
     QWidget *m_waiting;
     QWidget *m_failed;
     QLabel *m_failedIcon;
-    QWidget *m_missingPage;
-    QLabel *m_missingIcon;
+    MissingFileNote *m_missingPage;
 };
 
 } // namespace velto

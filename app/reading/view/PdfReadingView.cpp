@@ -58,7 +58,10 @@ void PdfReadingView::setSession(PdfDocumentSession *session, Preferences *prefer
     m_preferences = preferences;
     m_positionKey = positionKey;
     m_selection.reset();
-    m_anchor.reset();
+    m_press.reset();
+    m_focus.reset();
+    m_dragged = false;
+    m_released = false;
     m_matches.clear();
     m_currentMatch = -1;
     m_restored = false;
@@ -70,6 +73,13 @@ void PdfReadingView::setSession(PdfDocumentSession *session, Preferences *prefer
         });
         connect(session, &PdfDocumentSession::pictureChanged, viewport(), qOverload<>(&QWidget::update));
         connect(session, &PdfDocumentSession::pageTextChanged, viewport(), qOverload<>(&QWidget::update));
+        // A drag begun before its page's text arrived selects as soon as it does.
+        connect(session, &PdfDocumentSession::pageTextChanged, this, [this] {
+            if (!m_press || !m_dragged)
+                return;
+            if (extendSelection() && m_released)
+                finishSelection();
+        });
     }
     relayout();
     restorePosition();
@@ -279,6 +289,10 @@ void PdfReadingView::paintEvent(QPaintEvent *)
             painter.drawText(rect, Qt::AlignCenter, tr("This page could not be drawn."));
         }
     }
+    // The text of the pages in view is asked for at once, so the first
+    // selection finds it.
+    for (const int page : visible)
+        m_session->pageText(page);
     // The pages just out of sight are drawn ahead of the reader.
     if (!visible.isEmpty()) {
         m_session->picture(visible.last() + 1, pixelScale);
@@ -312,7 +326,7 @@ void PdfReadingView::paintEvent(QPaintEvent *)
     }
 }
 
-std::optional<PdfTextPoint> PdfReadingView::textPointAt(const QPoint &viewportPoint) const
+std::optional<std::pair<int, QPointF>> PdfReadingView::pagePointAt(const QPoint &viewportPoint) const
 {
     if (!m_session)
         return std::nullopt;
@@ -324,7 +338,19 @@ std::optional<PdfTextPoint> PdfReadingView::textPointAt(const QPoint &viewportPo
             return std::nullopt;
         under = std::pair{page, m_layout.toPage(page, content)};
     }
-    const auto &[page, point] = *under;
+    return under;
+}
+
+std::optional<PdfTextPoint> PdfReadingView::textPointAt(const QPoint &viewportPoint) const
+{
+    const std::optional<std::pair<int, QPointF>> under = pagePointAt(viewportPoint);
+    return under ? textPointOn(under->first, under->second) : std::nullopt;
+}
+
+std::optional<PdfTextPoint> PdfReadingView::textPointOn(int page, const QPointF &point) const
+{
+    if (!m_session)
+        return std::nullopt;
     const PdfPageText *text = m_session->pageText(page);
     if (!text)
         return std::nullopt;
@@ -349,28 +375,63 @@ void PdfReadingView::mousePressEvent(QMouseEvent *event)
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    m_anchor = textPointAt(event->position().toPoint());
+    // The press is kept as a place on its page: the page's text may still be
+    // on its way from the worker (a PDF opened a moment ago), and the
+    // selection is made from it once the text is there.
+    m_press = pagePointAt(event->position().toPoint());
+    m_focus = m_press;
+    m_dragged = false;
+    m_released = false;
     if (m_selection)
         setSelection(std::nullopt);
 }
 
+bool PdfReadingView::extendSelection()
+{
+    if (!m_press || !m_focus)
+        return false;
+    const std::optional<PdfTextPoint> anchor = textPointOn(m_press->first, m_press->second);
+    const std::optional<PdfTextPoint> focus = textPointOn(m_focus->first, m_focus->second);
+    if (!anchor || !focus)
+        return false;
+    m_selection = PdfSelections::between(*anchor, *focus);
+    if (m_selection->isEmpty())
+        m_selection.reset();
+    viewport()->update();
+    return true;
+}
+
+void PdfReadingView::finishSelection()
+{
+    m_press.reset();
+    m_focus.reset();
+    m_dragged = false;
+    m_released = false;
+    emit selectionChanged(hasSelection());
+}
+
 void PdfReadingView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !m_anchor)
+    if (!(event->buttons() & Qt::LeftButton) || !m_press || m_released)
         return;
-    if (const std::optional<PdfTextPoint> focus = textPointAt(event->position().toPoint())) {
-        m_selection = PdfSelections::between(*m_anchor, *focus);
-        if (m_selection->isEmpty())
-            m_selection.reset();
-        viewport()->update();
-    }
+    if (const std::optional<std::pair<int, QPointF>> at = pagePointAt(event->position().toPoint()))
+        m_focus = at;
+    m_dragged = true;
+    extendSelection();
 }
 
 void PdfReadingView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_anchor)
-        emit selectionChanged(hasSelection());
-    m_anchor.reset();
+    if (event->button() != Qt::LeftButton || !m_press || m_released)
+        return;
+    if (const std::optional<std::pair<int, QPointF>> at = pagePointAt(event->position().toPoint()))
+        m_focus = at;
+    // A drag whose text has not arrived yet is finished when it does.
+    if (m_dragged && !extendSelection()) {
+        m_released = true;
+        return;
+    }
+    finishSelection();
 }
 
 void PdfReadingView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -5,8 +5,11 @@
 #include "app/reading/rules/PdfSelection.h"
 
 #include <QAbstractScrollArea>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <optional>
+#include <utility>
 
 class QTimer;
 
@@ -79,7 +82,15 @@ private:
     void relayout();
     void restorePosition();
     void positionChanged();
+    // The page and the point on it under a viewport point (the nearest page
+    // between pages); the text position there, once the page's text is in.
+    std::optional<std::pair<int, QPointF>> pagePointAt(const QPoint &viewport) const;
     std::optional<PdfTextPoint> textPointAt(const QPoint &viewport) const;
+    std::optional<PdfTextPoint> textPointOn(int page, const QPointF &point) const;
+    // The selection from the press to the pointer, when both texts are in
+    // (false while one is still on its way).
+    bool extendSelection();
+    void finishSelection();
     QList<QRectF> rangeRects(int page, qint64 from, qint64 to) const;
     QPointF offset() const;
 
@@ -89,7 +100,12 @@ private:
     PdfPageLayout m_layout;
     PageFit m_fit = PageFit::width;
     std::optional<PdfTextSelection> m_selection;
-    std::optional<PdfTextPoint> m_anchor;
+    // The drag that selects: where it was pressed and where the pointer is,
+    // as places on their pages; released before its text came in.
+    std::optional<std::pair<int, QPointF>> m_press;
+    std::optional<std::pair<int, QPointF>> m_focus;
+    bool m_dragged = false;
+    bool m_released = false;
     QList<PdfReaderClient::Hit> m_matches;
     int m_currentMatch = -1;
     QTimer *m_saveTimer;

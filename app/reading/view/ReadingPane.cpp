@@ -1,5 +1,7 @@
 #include "app/reading/view/ReadingPane.h"
 
+#include "app/reading/research/MissingFileNote.h"
+
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/PreferenceDefaults.h"
@@ -14,6 +16,7 @@
 #include "app/reading/view/PdfReadingView.h"
 
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -108,11 +111,19 @@ ReadingPane::ReadingPane(ProjectModel &model, const QUuid &item, Options options
     m_pdf = new PdfReadingView(m_stack);
     m_cannotOpen = new QLabel(m_stack);
     m_preview = new FilePreview(m_stack);
-    m_missing = new QLabel(tr("File is missing from the project folder."), m_stack);
-    for (QLabel *label : {m_cannotOpen, m_missing}) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-    }
+    m_missing = new MissingFileNote(model, item, m_stack);
+    m_cannotOpen->setAlignment(Qt::AlignCenter);
+    m_cannotOpen->setWordWrap(true);
+    // Found again (relinked, or back from the cloud drive): opened anew.
+    connect(m_missing, &MissingFileNote::recheckRequested, this, &ReadingPane::refresh);
+    // Moved or deleted on disk while shown: the missing state at once.
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &path) {
+        const bool gone = !QFileInfo::exists(path);
+        refresh();
+        if (gone)
+            emit fileMissing();
+    });
     m_stack->addWidget(m_pdf);
     m_stack->addWidget(m_cannotOpen);
     m_stack->addWidget(m_preview);
@@ -268,8 +279,7 @@ void ReadingPane::applyColours()
     m_note->setIcon(PanelStyle::symbol(QStringLiteral("note.text.badge.plus"), primary));
     m_notes->setIcon(PanelStyle::symbol(QStringLiteral("list.bullet.rectangle"), primary));
     m_closeButton->setIcon(PanelStyle::symbol(QStringLiteral("xmark.circle.fill"), secondary));
-    for (QLabel *label : {m_cannotOpen, m_missing})
-        PanelStyle::setForeground(label, secondary);
+    PanelStyle::setForeground(m_cannotOpen, secondary);
     updateCounter();
 }
 
@@ -323,7 +333,12 @@ void ReadingPane::loadDocument()
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_item);
     const QString path = item ? m_model.fileURL(*item) : QString();
-    const bool pdf = !path.isEmpty() && QuoteText::isPdf(path);
+    // A PDF that is not on disk is missing, not unreadable: nothing opens.
+    const bool pdf = !path.isEmpty() && QuoteText::isPdf(path) && QFileInfo::exists(path);
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        m_watcher->addPath(path);
     if (pdf) {
         if (path == m_documentPath && m_session) {
             updateControls();
@@ -354,7 +369,7 @@ void ReadingPane::loadDocument()
         m_documentPath.clear();
         m_pdf->setSession(nullptr);
         m_session.reset();
-        if (!path.isEmpty())
+        if (!path.isEmpty() && QFileInfo::exists(path))
             m_preview->setFile(path);
     }
     updateControls();
@@ -364,14 +379,17 @@ void ReadingPane::updateControls()
 {
     const std::optional<BinderItem> item = m_model.itemWithID(m_item);
     const QString path = item ? m_model.fileURL(*item) : QString();
-    const bool pdf = !path.isEmpty() && QuoteText::isPdf(path);
-    const bool office = !path.isEmpty() && !pdf
+    // A file gone from its place shows the way to find it again, and none
+    // of the tools that would act on it.
+    const bool present = !path.isEmpty() && QFileInfo::exists(path);
+    const bool pdf = present && QuoteText::isPdf(path);
+    const bool office = present && !pdf
         && QuoteText::officeDocumentExtensions().contains(QuoteText::extensionOf(path));
     if (pdf && m_session && m_session->state() == PdfDocumentSession::State::failed)
         m_stack->setCurrentWidget(m_cannotOpen);
     else if (pdf)
         m_stack->setCurrentWidget(m_pdf);
-    else if (!path.isEmpty())
+    else if (present)
         m_stack->setCurrentWidget(m_preview);
     else
         m_stack->setCurrentWidget(m_missing);

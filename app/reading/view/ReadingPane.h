@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -19,6 +20,7 @@ class QToolButton;
 namespace velto {
 
 class FilePreview;
+class MissingFileNote;
 class PdfDocumentSession;
 class PdfReadingView;
 class ProjectModel;
@@ -53,6 +55,7 @@ public:
     PdfDocumentSession *session() const { return m_session.get(); }
     PdfReadingView *pdfView() const { return m_pdf; }
     FilePreview *preview() const { return m_preview; }
+    MissingFileNote *missingNote() const { return m_missing; }
 
     // The header's controls, for the window's tests.
     QLineEdit *findField() const { return m_find; }
@@ -84,6 +87,8 @@ public:
 signals:
     // A quote from the preview found no selected text; the pane shows it.
     void quoteFailed(const QString &message);
+    // The file shown was moved or deleted on disk.
+    void fileMissing();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -137,7 +142,8 @@ private:
     PdfReadingView *m_pdf;
     QLabel *m_cannotOpen;
     FilePreview *m_preview;
-    QLabel *m_missing;
+    MissingFileNote *m_missing;
+    QFileSystemWatcher *m_watcher;
     QPointer<QWidget> m_popup;
 };
 

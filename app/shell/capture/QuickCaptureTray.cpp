@@ -25,6 +25,10 @@ const QString captureEnabledKey = QStringLiteral("quickCaptureEnabled");
 QuickCaptureTray::QuickCaptureTray(VeltoApplication &application, QObject *parent)
     : QObject(parent), m_application(application)
 {
+    // In the tray the program outlives its last window, as long as the
+    // desktop shows the icon (without a tray nothing would be left to see).
+    m_application.setStaysWithoutWindows(
+        [this] { return m_icon && m_icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable(); });
     connect(&m_application.preferences(), &Preferences::valueChanged, this, [this](const QString &key) {
         if (key == captureEnabledKey)
             follow();
@@ -34,6 +38,7 @@ QuickCaptureTray::QuickCaptureTray(VeltoApplication &application, QObject *paren
 
 QuickCaptureTray::~QuickCaptureTray()
 {
+    m_application.setStaysWithoutWindows({});
     delete m_panel;
 }
 
@@ -45,6 +50,7 @@ void QuickCaptureTray::follow()
         m_icon = nullptr;
         if (m_panel)
             m_panel->hide();
+        m_application.staysWithoutWindowsChanged();
         return;
     }
     if (m_icon)

@@ -13,6 +13,7 @@
 #include "app/panels/PanelWidgets.h"
 #include "app/window/inspectors/InspectorCard.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace velto {
 
@@ -62,10 +64,15 @@ QPlainTextEdit *growingField(QWidget *parent, int minimumLines, int maximumLines
     field->viewport()->setAutoFillBackground(false);
     field->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     field->document()->setDocumentMargin(3);
+    // Grows by the lines it shows, wrapped ones included (the plain layout
+    // measures its height in lines).
     const auto fit = [field, minimumLines, maximumLines] {
-        const int lines = std::clamp(field->document()->lineCount(), minimumLines, maximumLines);
+        const int shown = int(std::ceil(field->document()->documentLayout()->documentSize().height()));
+        const int lines = std::clamp(std::max(shown, field->document()->lineCount()), minimumLines, maximumLines);
         field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + 10);
     };
+    QObject::connect(field->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, field,
+                     fit);
     QObject::connect(field, &QPlainTextEdit::textChanged, field, fit);
     fit();
     return field;
@@ -439,13 +446,16 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
         m_replyField->setPlaceholderText(QStringLiteral("Reply\u2026"));
         m_replyField->setAccessibleName(QStringLiteral("Reply"));
         m_replyField->installEventFilter(this);
-        row->addWidget(new InspectorBox(m_replyField, InspectorBox::Look::text, this), 1);
+        // The field takes the card's whole width, its buttons below it, so
+        // a reply reads as it is typed instead of folding into a sliver.
+        column->addWidget(new InspectorBox(m_replyField, InspectorBox::Look::text, this));
+        row->addStretch(1);
         m_send = new QPushButton(QStringLiteral("Send"), this);
         auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-        for (QPushButton *button : {m_send, cancel}) {
+        for (QPushButton *button : {cancel, m_send}) {
             button->setFont(PanelStyle::font(button->font(), PanelStyle::TextStyle::caption));
             button->setAutoDefault(false);
-            row->addWidget(button, 0, Qt::AlignBottom);
+            row->addWidget(button);
         }
         m_send->setEnabled(false);
         connect(m_replyField, &QPlainTextEdit::textChanged, this,

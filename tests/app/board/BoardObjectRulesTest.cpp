@@ -256,6 +256,20 @@ TEST(BoardExportRulesTest, PdfByItsExtensionAndPngWithinItsBudget)
     EXPECT_FALSE(BoardExportRules::isPdf(QStringLiteral("/tmp/board.pdf.png")));
     EXPECT_FALSE(BoardExportRules::isPdf(QStringLiteral("/tmp/board")));
     EXPECT_EQ(BoardExportRules::proposedName(QStringLiteral("Novel")), QStringLiteral("Novel Board.png"));
+    EXPECT_EQ(BoardExportRules::proposedName(QStringLiteral("Act 1/2")), QStringLiteral("Act 1-2 Board.png"));
+    const struct {
+        const char *typed;
+        bool pdfFilter;
+        const char *saved;
+    } names[] = {
+        {"/tmp/Board", true, "/tmp/Board.pdf"},       {"/tmp/Board", false, "/tmp/Board.png"},
+        {"/tmp/Board.PDF", false, "/tmp/Board.PDF"},  {"/tmp/Board.png", true, "/tmp/Board.png"},
+        {"/tmp/Act 1.2", true, "/tmp/Act 1.2.pdf"},   {"", true, ""},
+    };
+    for (const auto &name : names)
+        EXPECT_EQ(BoardExportRules::withFilterExtension(QString::fromUtf8(name.typed), name.pdfFilter),
+                  QString::fromUtf8(name.saved))
+            << name.typed;
     // A board of 3750 × 2600 at zoom 1 fits; at zoom 2 on a 2× screen it is
     // scaled down as a whole.
     BoardExportRules::PngSize size = BoardExportRules::pngSize(QSizeF(3750, 2600), 1, 1);

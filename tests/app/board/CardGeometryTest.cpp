@@ -81,6 +81,36 @@ TEST(CardMetricsTest, CanvasExtentCoversCardsObjectsAndTheVisibleArea)
     EXPECT_EQ(CardMetrics::boardPosition(3, card, 1.5, 1000), QPointF(60, 90));
 }
 
+TEST(CardMetricsTest, AReflowNeverPutsAnUnplacedCardOverAPlacedOne)
+{
+    // Placed by hand where the third card's slot lies once the board is
+    // two columns wide (a side panel open).
+    QList<BinderItem> cards(4);
+    cards[1].boardX = 24;
+    cards[1].boardY = 290;
+    for (const double width : {1000.0, 600.0, 380.0, 2000.0}) {
+        const QList<QPointF> at = CardMetrics::boardPositions(cards, 1, width);
+        ASSERT_EQ(at.size(), 4);
+        EXPECT_EQ(at[1], QPointF(24, 290)) << width;
+        const QRectF placed(at[1], QSizeF(220, 150));
+        for (const int i : {0, 2, 3}) {
+            EXPECT_FALSE(QRectF(at[i], QSizeF(220, 150)).intersects(placed)) << width << " card " << i;
+            for (const int j : {0, 2, 3})
+                EXPECT_TRUE(i == j || at[i] != at[j]) << width; // no two share a slot
+        }
+    }
+    // Two columns: the third card moves on to the next free slot, the
+    // fourth after it; with three columns nothing is in the way.
+    EXPECT_EQ(CardMetrics::boardPositions(cards, 1, 600)[2], QPointF(270, 290));
+    EXPECT_EQ(CardMetrics::boardPositions(cards, 1, 600)[3], QPointF(24, 484));
+    EXPECT_EQ(CardMetrics::boardPositions(cards, 1, 1000)[2], CardMetrics::boardPosition(2, {}, 1, 1000));
+    // Without placed cards every card keeps its own slot.
+    const QList<BinderItem> loose(5);
+    const QList<QPointF> free = CardMetrics::boardPositions(loose, 1.5, 900);
+    for (int i = 0; i < loose.size(); ++i)
+        EXPECT_EQ(free[i], CardMetrics::boardPosition(i, loose[i], 1.5, 900));
+}
+
 TEST(TrackLanesTest, LanesFollowTheOptionsWithTheNoneLaneFirst)
 {
     const QStringList labels{"Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Gray"};

@@ -4,6 +4,7 @@
 // reorder or go into a folder, the card menus, and the attach menu's routes
 // onto the shown folder's board.
 
+#include "app/binder/EdgeAutoScroll.h"
 #include "app/board/view/AttachmentMenu.h"
 #include "app/board/view/CardCanvas.h"
 #include "app/board/view/CardMenus.h"
@@ -15,6 +16,7 @@
 #include "app/panels/rename/RenameField.h"
 #include "tests/app/binder/BinderTestSupport.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,10 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace velto::testing {
@@ -333,6 +338,93 @@ TEST_F(CorkboardViewTest, TheCardMenuMovesTrashesAndLabelsTheSelectionInOneWrite
 // A board that follows the selection stays on its folder when what it
 // creates or moves is selected (a new folder, a child inside a card, cards
 // moved into a folder), and follows the writer's next selection again.
+TEST_F(CorkboardViewTest, ACardsFooterMenuActsOnTheSelectionItBelongsTo)
+{
+    click(QStringLiteral("A"));
+    click(QStringLiteral("C"), Qt::ShiftModifier);
+    ASSERT_EQ(selectedTitles(), (QStringList{"A", "B", "C"}));
+    // Clicks a card's label menu and chooses an entry of the menu it opens.
+    const auto labelMenuOf = [&](const QString &card, const QString &entry) {
+        const std::optional<IndexCardRegions> regions = canvas().regionsOfCard(id(card));
+        ASSERT_TRUE(regions && !regions->labelMenu.isEmpty());
+        const QPoint at = (canvas().frameOf(id(card))->topLeft() + regions->labelMenu.center()).toPoint();
+        bool chosen = false;
+        QTimer::singleShot(0, &canvas(), [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (QAction *action = actionTitled(*menu, entry)) {
+                action->trigger();
+                chosen = true;
+            }
+            menu->close();
+        });
+        QTest::mouseClick(&canvas(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(chosen) << entry.toStdString();
+    };
+    // The click on the footer keeps the three selected, and all three change.
+    labelMenuOf(QStringLiteral("B"), QStringLiteral("Blue"));
+    EXPECT_EQ(selectedTitles(), (QStringList{"A", "B", "C"}));
+    for (const char *title : {"A", "B", "C"})
+        EXPECT_EQ(item(QString::fromLatin1(title)).label, QStringLiteral("Blue")) << title;
+    // The menu of a card outside the selection changes that card alone.
+    labelMenuOf(QStringLiteral("D"), QStringLiteral("Red"));
+    EXPECT_EQ(item(QStringLiteral("D")).label, QStringLiteral("Red"));
+    EXPECT_EQ(item(QStringLiteral("A")).label, QStringLiteral("Blue"));
+    EXPECT_EQ(selectedTitles(), (QStringList{"A", "B", "C"}));
+}
+
+TEST_F(CorkboardViewTest, ACardDroppedOnAnEmptyStretchOfATrackTakesItsValue)
+{
+    model->mutateItem(id(QStringLiteral("A")), [](BinderItem &item) { item.label = QStringLiteral("Red"); });
+    boardPrefs->setString(QStringLiteral("corkboardArrange"), QStringLiteral("label"));
+    settle();
+    ASSERT_TRUE(board->isTracks());
+    ASSERT_FALSE(board->tracksVertical());
+    ASSERT_EQ(canvas().lanes().size(), 2); // "No Label", then "Red"
+    // In the Red row, in the column of B (whose card sits in the other row):
+    // no card lies there, yet the row takes the drop.
+    const QPoint empty(centreOf(QStringLiteral("B")).x(), centreOf(QStringLiteral("A")).y());
+    QMimeData data;
+    data.setText(id(QStringLiteral("B")).toString(QUuid::WithoutBraces).toUpper());
+    QDragEnterEvent enter(empty, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas(), &enter);
+    QDragMoveEvent move(empty, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(canvas().dropLane(), std::optional<int>(1));
+    QDropEvent drop(QPointF(empty), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas(), &drop);
+    EXPECT_EQ(item(QStringLiteral("B")).label, QStringLiteral("Red"));
+}
+
+TEST_F(CorkboardViewTest, ADragRestingNearAnEdgeScrollsTheBoard)
+{
+    board->resize(420, 260);
+    settle();
+    QScrollBar *down = board->scrollArea()->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 0);
+    ASSERT_EQ(down->value(), 0);
+    canvas().armDrag(id(QStringLiteral("A")));
+    QMimeData data;
+    data.setText(id(QStringLiteral("A")).toString(QUuid::WithoutBraces).toUpper());
+    const QPoint nearBottom(100, board->scrollArea()->viewport()->height() - 4);
+    QDragEnterEvent enter(nearBottom, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas(), &enter);
+    QDragMoveEvent move(nearBottom, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas(), &move);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return down->value() == down->maximum(); }, 5000));
+    // Away from the edges it rests.
+    const int reached = down->value();
+    QDragMoveEvent middle(QPoint(100, reached + 100), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas(), &middle);
+    QTest::qWait(3 * EdgeAutoScroll::intervalMs);
+    EXPECT_EQ(down->value(), reached);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&canvas(), &leave);
+    canvas().dragEnded();
+}
+
 TEST_F(CorkboardViewTest, ItsOwnNewItemsDropsAndMovesKeepAFollowingBoardOnItsFolder)
 {
     board.reset();

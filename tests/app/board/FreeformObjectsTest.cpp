@@ -11,6 +11,7 @@
 #include "app/model/project/GroupSelectionStore.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -354,7 +355,8 @@ TEST_F(FreeformObjectsTest, TheBackdropFollowsTheBoardTheProjectAndTheApplicatio
 TEST_F(FreeformObjectsTest, TheWholeBoardIsExportedAsPngAndPdf)
 {
     const BoardItem far = made(ObjectKind::Rect, {2800, 1900, 200, 130});
-    put({far});
+    const BoardItem note = made(ObjectKind::Text, {400, 500, 220, 140}, QStringLiteral("Harbour scene"));
+    put({far, note});
     const QString png = temp.filePath(QStringLiteral("Draft Board.png"));
     BoardExportRules::Outcome outcome = canvas().exportTo(png);
     ASSERT_FALSE(outcome.error) << outcome.error->toStdString();
@@ -385,6 +387,29 @@ TEST_F(FreeformObjectsTest, TheWholeBoardIsExportedAsPngAndPdf)
     ASSERT_GE(words.size(), 3);
     EXPECT_NEAR(words.at(0).toDouble(), extent.width(), 1);
     EXPECT_NEAR(words.at(2).toDouble(), extent.height(), 1);
+    // Cards and notes are drawn as text and shapes, not as pictures: their
+    // words can be found, no image is embedded, and the file stays small.
+    boardPrefs->setString(QStringLiteral("freeformBackdrop"), QStringLiteral("plain"));
+    settle();
+    ASSERT_FALSE(canvas().exportTo(pdf).error);
+    EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QProcess words;
+        words.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(words.waitForFinished(20000));
+        const QString found = QString::fromUtf8(words.readAllStandardOutput()).simplified();
+        EXPECT_TRUE(found.contains(QStringLiteral("Harbour scene"))) << found.toStdString();
+        const QStringList tokens = found.split(u' ');
+        for (const QString &title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+            EXPECT_TRUE(tokens.contains(title)) << found.toStdString();
+    }
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) {
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(images.waitForFinished(20000));
+        // A header of two lines and no image below it.
+        EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(u'\n').size(), 2);
+    }
     // Drawn: the far object shows in the accent colour at its place.
     QProcess raster;
     raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("18"),

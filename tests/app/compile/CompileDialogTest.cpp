@@ -355,7 +355,7 @@ TEST_F(CompileDialogTest, ProblemsAndTheLastExport)
     EXPECT_FALSE(line->isVisible());
     ExportLogEntry::store(prefs, projectFolder,
                           {QDateTime::currentDateTime().addSecs(-7200), QStringLiteral("PDF"),
-                           temp.filePath(QStringLiteral("gone/Book.pdf")), {}, {}});
+                           temp.filePath(QStringLiteral("gone/Book.pdf")), {}, {}, {}, {}});
     window.sheet().setFormat(CompileFormat::docx);
     window.sheet().setFormat(CompileFormat::pdf);
     EXPECT_TRUE(line->isVisible());

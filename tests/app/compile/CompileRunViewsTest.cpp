@@ -13,11 +13,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace velto;
 
@@ -73,7 +76,7 @@ TEST_F(CompileViewsTest, TheLogShowsRunsNewestFirstAndCopiesThemAsText)
 {
     CompileLogWindow window(prefs);
     window.show();
-    EXPECT_TRUE(labelTexts(window).contains(u"No runs yet. Trigger a preview or a compile, then press Refresh."_qs));
+    EXPECT_TRUE(labelTexts(window).contains(u"No runs yet. Preview or compile, and each run appears here."_qs));
     EXPECT_FALSE(window.copyButton()->isEnabled());
     EXPECT_FALSE(window.clearButton()->isEnabled());
 
@@ -101,6 +104,15 @@ TEST_F(CompileViewsTest, TheLogShowsRunsNewestFirstAndCopiesThemAsText)
     EXPECT_TRUE(runs[0].contains(u"] pandoc exit=0\n$ pandoc -f markdown -o x.pdf\nexecutable: /usr/bin/pandoc\n[WARNING] a note"_qs));
     EXPECT_TRUE(runs[1].contains(u"quarto exit=1"_qs));
     EXPECT_TRUE(runs[2].endsWith(u"(no stderr)"_qs));
+
+    // A run recorded on another thread shows without Refresh.
+    std::thread worker([&] { PandocService::recordRun(record(u"typst"_qs, 0, QString(), start.addSecs(180))); });
+    worker.join();
+    QDeadlineTimer deadline(5000);
+    while (window.runs().size() != 4 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(window.runs().size(), 4);
+    EXPECT_TRUE(labelTexts(window).contains(u"TYPST"_qs));
 
     for (int n = 0; n < 81; ++n)
         PandocService::recordRun(record(u"pandoc"_qs, 0, QString(), start));

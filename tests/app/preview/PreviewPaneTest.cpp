@@ -1,5 +1,7 @@
 #include "support/PreviewTestSupport.h"
 
+#include "app/editor/math/MathWorker.h"
+#include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/preview/HelpPage.h"
 #include "app/model/preview/PreviewPaneModel.h"
 #include "app/panels/PanelWidgets.h"
@@ -192,8 +194,34 @@ TEST(HelpWindowTest, TheShippedDocumentsOpenAsPages)
         const QString html = HelpPage::page(QString::fromLatin1(kind.resource));
         EXPECT_FALSE(html.contains(u"Not found"_qs)) << kind.resource;
         EXPECT_TRUE(html.contains(u"<h1>"_qs)) << kind.resource;
-        EXPECT_EQ(window.webView()->inputs().html, html);
+        // The page, or (its formulas drawn already) the page with their pictures.
+        const QString shown = window.webView()->inputs().html;
+        EXPECT_TRUE(shown == html || shown.contains(u"<svg"_qs)) << kind.resource;
     }
+}
+
+TEST_F(PreviewPaneTest, FormulasOfTheTextAndOfCitedTitlesAreTypesetInThePreviewAndTheHelp)
+{
+    if (!MathWorker::mathJaxLaunch() || !PandocService::pandocPath(ToolContext::current(ToolSettings())))
+        GTEST_SKIP() << "Node.js with MathJax, or pandoc, is not installed";
+    writeBytes(projectFolder + u"/Bibliography/references.bib"_qs,
+               "@book{a, author = {Doe, Jane}, title = {The $\\alpha$ effect}, year = 2020}");
+    model->setDocumentText(u"Then $\\frac{a+b}{c^2}$ holds [@a].\n\n$$x^2$$\n"_qs, chapter.id);
+    PreviewPane &shown = make();
+    shown.state().setRunner({}); // pandoc itself
+    shown.setDocument(chapter.id);
+    ASSERT_TRUE(waitFor([&] { return shown.state().publishedRenders() == 1; }, 60000));
+    const QString page = shown.state().html();
+    EXPECT_EQ(page.count(u"<svg"_qs), 3) << page.toStdString();
+    EXPECT_FALSE(page.contains(u"\\frac"_qs));
+    EXPECT_FALSE(page.contains(u"\\alpha"_qs)) << "the cited title's formula too";
+    EXPECT_TRUE(page.contains(u"currentColor"_qs)) << "the formulas take the text's colour";
+    EXPECT_TRUE(page.contains(u"<span class=\"math display\"><svg"_qs));
+
+    HelpWindow help(u"Help"_qs, u"Velto Writer Help"_qs);
+    ASSERT_TRUE(waitFor([&] { return help.webView()->inputs().html.contains(u"<svg"_qs); }, 30000));
+    EXPECT_TRUE(help.webView()->inputs().html.contains(u"<code>$\\frac{a+b}{c^2}$</code>"_qs))
+        << "the formula shown as code stays as typed";
 }
 
 } // namespace

@@ -137,6 +137,23 @@ TEST_F(PreviewWebViewTest, ADoubleClickReportsTheWordItsContextAndTheNearestSour
     click = clicks.takeFirst();
     EXPECT_EQ(click.at(0).toString(), u"Marlow"_qs);
     EXPECT_EQ(click.at(2).toString(), u"ref-marlow2019"_qs);
+    EXPECT_EQ(click.at(3).toInt(), -1) << "no source line there";
+
+    // In a block that carries its source line: the line, and which of the
+    // word's appearances in the block was clicked.
+    inputs.html = u"<html><body><p data-velto-line=\"4\">The cat sat; <em id=twice>the cat</em> again.</p>"
+                  "</body></html>"_qs;
+    view->setInputs(inputs);
+    ASSERT_TRUE(loads(3));
+    ASSERT_TRUE(waitFor([&] {
+        if (clicks.isEmpty())
+            evaluate(*view, doubleClick.arg(u"twice"_qs).arg(4).arg(7));
+        return !clicks.isEmpty();
+    }));
+    click = clicks.takeFirst();
+    EXPECT_EQ(click.at(0).toString(), u"cat"_qs);
+    EXPECT_EQ(click.at(3).toInt(), 4);
+    EXPECT_EQ(click.at(4).toInt(), 1);
 }
 
 TEST_F(PreviewWebViewTest, ZoomReachesThePageAndATinyChangeIsIgnored)

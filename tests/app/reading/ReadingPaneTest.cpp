@@ -11,9 +11,16 @@
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/reading/pdf/PdfDocumentSession.h"
+#include "app/reading/research/MissingFileNote.h"
+#include "app/reading/research/ResearchFileViewer.h"
+#include "app/reading/view/PdfReadingView.h"
 #include "app/reading/view/ReadingPane.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -90,6 +97,91 @@ TEST_F(ReadingPaneTest, FindsWrapsAndCitesIntoTheMainDocument)
         QCoreApplication::processEvents();
         pane.grab().save(shots + QStringLiteral("/reading-dark.png"));
     }
+}
+
+TEST_F(ReadingPaneTest, TheFirstDragOverAPdfJustOpenedSelects)
+{
+    // Not on screen until the document is ready, so no page text has been
+    // asked for when the drag begins.
+    ReadingPane pane(*model, paper.id, {});
+    pane.resize(700, 600);
+    ASSERT_TRUE(waitUntil([&] { return pane.session() && pane.session()->state() == PdfDocumentSession::State::ready; },
+                          20000));
+    pane.show();
+    ASSERT_FALSE(pane.session()->hasPageText(0));
+    QWidget *viewport = pane.pdfView()->viewport();
+    const QPoint start(10, 10);
+    const QPoint end(viewport->width() - 10, viewport->height() - 10);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    for (const QPoint &at : {(start + end) / 2, end}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    // The text arrives after the pointer let go; the selection follows it.
+    ASSERT_TRUE(waitUntil([&] { return pane.pdfView()->hasSelection(); }, 10000));
+    EXPECT_TRUE(pane.pdfView()->selectedText().contains(QStringLiteral("Storms reach the coast")));
+    EXPECT_TRUE(pane.highlightButton()->isEnabled());
+}
+
+TEST_F(ReadingPaneTest, APdfMovedAwayShowsItMissingAndIsFoundAgain)
+{
+    ReadingPane pane(*model, paper.id, {});
+    pane.resize(700, 600);
+    pane.show();
+    ASSERT_TRUE(waitUntil([&] { return pane.session() && pane.session()->state() == PdfDocumentSession::State::ready; },
+                          20000));
+    ASSERT_EQ(pane.content(), ReadingPane::Content::pdf);
+    bool reported = false;
+    QObject::connect(&pane, &ReadingPane::fileMissing, &pane, [&] { reported = true; });
+    // Moved away in the file manager while shown.
+    const QString inPlace = QDir(projectFolder).filePath(QStringLiteral("Research/weather.pdf"));
+    const QString elsewhere = temp.filePath(QStringLiteral("weather-moved.pdf"));
+    ASSERT_TRUE(QFile::exists(inPlace)) << inPlace.toStdString();
+    ASSERT_TRUE(QFile::rename(inPlace, elsewhere));
+    ASSERT_TRUE(waitUntil([&] { return pane.content() == ReadingPane::Content::missing; }, 10000));
+    EXPECT_TRUE(reported);
+    // None of the PDF's tools stay, only the way to find the file again.
+    EXPECT_FALSE(pane.findField()->isVisibleTo(&pane));
+    EXPECT_FALSE(pane.highlightButton()->isVisibleTo(&pane));
+    EXPECT_FALSE(pane.citeButton()->isVisibleTo(&pane));
+    EXPECT_NE(pane.missingNote()->findChild<QPushButton *>(QStringLiteral("locateFile")), nullptr);
+    if (const QString shots = qEnvironmentVariable("VELTO_SHOT_DIR"); !shots.isEmpty())
+        pane.grab().save(shots + QStringLiteral("/reading-missing.png"));
+    // "Locate File…" copies the chosen file back where the entry expects it.
+    pane.missingNote()->setFileChooser([&](const QString &) { return elsewhere; });
+    pane.missingNote()->locateFile();
+    EXPECT_TRUE(QFile::exists(inPlace));
+    ASSERT_TRUE(waitUntil([&] { return pane.session() && pane.session()->state() == PdfDocumentSession::State::ready; },
+                          20000));
+    EXPECT_EQ(pane.content(), ReadingPane::Content::pdf);
+    EXPECT_TRUE(pane.findField()->isVisibleTo(&pane));
+}
+
+TEST_F(ReadingPaneTest, TheResearchViewerFollowsItsFileAwayAndBack)
+{
+    ResearchFileViewer viewer(*model, paper.id);
+    viewer.resize(700, 600);
+    viewer.show();
+    ASSERT_EQ(viewer.state(), ResearchFileViewer::State::viewer);
+    ReadingPane *pane = viewer.readingPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return pane->session() && pane->session()->state() == PdfDocumentSession::State::ready; },
+                          20000));
+    const QString inPlace = QDir(projectFolder).filePath(QStringLiteral("Research/weather.pdf"));
+    const QString elsewhere = temp.filePath(QStringLiteral("weather-elsewhere.pdf"));
+    ASSERT_TRUE(QFile::rename(inPlace, elsewhere));
+    // The whole viewer turns to the missing state: no file bar for a file
+    // that is not there.
+    ASSERT_TRUE(waitUntil([&] { return viewer.state() == ResearchFileViewer::State::missing; }, 10000));
+    viewer.setFileChooser([&](const QString &) { return elsewhere; });
+    viewer.locateFile();
+    EXPECT_EQ(viewer.state(), ResearchFileViewer::State::viewer);
+    ASSERT_EQ(viewer.readingPane(), pane);
+    EXPECT_TRUE(waitUntil([&] { return pane->content() == ReadingPane::Content::pdf; }, 20000));
+    if (const QString shots = qEnvironmentVariable("VELTO_SHOT_DIR"); !shots.isEmpty())
+        viewer.grab().save(shots + QStringLiteral("/research-viewer-back.png"));
 }
 
 } // namespace

@@ -130,11 +130,22 @@ TEST_F(HistorySheetsTest, TakingRenamingDeletingAndRestoringSnapshots)
     // With one snapshot the comparison menu offers the current text alone.
     EXPECT_EQ(view.compareMenuItems(), QStringList{QStringLiteral("Current text")});
     ASSERT_TRUE(compared(view));
-    // A new label: the renamed snapshot is no longer the one selected.
+    // A new label: the renamed snapshot stays selected, not the top one.
+    clock.advance(60000);
+    const Snapshot newer = *snapshots->takeSnapshot(chapter.id, QStringLiteral("Newer"));
+    view.reload();
+    ASSERT_EQ(view.snapshots().first(), newer);
     view.askLabel = [](const QString &) { return std::optional<QString>(QStringLiteral("Draft one")); };
     view.rename(taken);
-    EXPECT_FALSE(view.selected());
-    EXPECT_EQ(view.snapshots().first().label, QStringLiteral("Draft one"));
+    ASSERT_TRUE(view.selected());
+    EXPECT_EQ(view.selected()->id, taken.id);
+    EXPECT_EQ(view.selected()->label, QStringLiteral("Draft one"));
+    EXPECT_TRUE(view.rowText(view.currentRow()).startsWith(QStringLiteral("Draft one\n")));
+    std::unique_ptr<QInputDialog> alert(view.renameAlert(QStringLiteral("Old")));
+    EXPECT_EQ(alert->okButtonText(), QStringLiteral("Rename"));
+    EXPECT_EQ(alert->textValue(), QStringLiteral("Old"));
+    snapshots->deleteSnapshot(newer, chapter.id);
+    view.reload();
 
     model->setDocumentText(QStringLiteral("rewritten"), chapter.id);
     clock.advance(60000);

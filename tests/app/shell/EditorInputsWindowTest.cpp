@@ -129,7 +129,8 @@ TEST_F(EditorInputsWindowTest, AtListsTheBibliographyAndTheListTakesItsKeys)
     // binder's keys still stand aside.
     QCoreApplication::processEvents();
     EXPECT_TRUE(model().isEditorFocused());
-    EXPECT_TRUE(completion.entries().first().startsWith(QStringLiteral("@marlow2019 — ")));
+    // The sample's keys in code-point order.
+    EXPECT_TRUE(completion.entries().first().startsWith(QStringLiteral("@doe2020 — ")));
 
     // The list has the keyboard while it is open: Down picks, Return chooses.
     QWidget *list = listOf(completion);
@@ -137,7 +138,7 @@ TEST_F(EditorInputsWindowTest, AtListsTheBibliographyAndTheListTakesItsKeys)
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(completion.isOpen());
-    EXPECT_TRUE(view.editorText().endsWith(QStringLiteral(" @marlow2019"))) << view.editorText().right(30).toStdString();
+    EXPECT_TRUE(view.editorText().endsWith(QStringLiteral(" @doe2020"))) << view.editorText().right(30).toStdString();
 
     // Escape closes it without touching the text; Tab without a pick only
     // closes it too.
@@ -149,7 +150,7 @@ TEST_F(EditorInputsWindowTest, AtListsTheBibliographyAndTheListTakesItsKeys)
     ASSERT_TRUE(completion.isOpen());
     QTest::keyClick(listOf(completion), Qt::Key_Tab);
     EXPECT_FALSE(completion.isOpen());
-    EXPECT_TRUE(view.editorText().endsWith(QStringLiteral(" @marlow2019 @m")));
+    EXPECT_TRUE(view.editorText().endsWith(QStringLiteral(" @doe2020 @m")));
 
     // Return without a pick inside a wiki link closes the list and breaks
     // no line into the title.

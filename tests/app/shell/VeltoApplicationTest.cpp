@@ -16,6 +16,7 @@
 #include "app/window/RootWindow.h"
 
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 
 namespace velto::testing {
@@ -151,6 +152,43 @@ TEST_F(VeltoApplicationTest, ClosingTheLastWindowQuitsAndTheNextLaunchReopensThe
     app->launch(LaunchRequest{}, false);
     ASSERT_TRUE(waitUntil([&] { return windows().size() == 1 && !windows().first()->model().isEmpty(); }));
     EXPECT_EQ(windows().first()->model().projectURL(), project);
+}
+
+TEST_F(VeltoApplicationTest, WithQuickCaptureInTheTrayTheProgramOutlivesItsLastWindow)
+{
+    bool inTray = true;
+    app->setStaysWithoutWindows([&] { return inTray; });
+    app->launch(LaunchRequest{{project}}, true); // the last run's projects stay closed
+    editArrival(QStringLiteral("Written as the window closed.\n"));
+    windows().first()->close();
+    ASSERT_TRUE(waitUntil([&] {
+        return std::none_of(windows().cbegin(), windows().cend(), [](RootWindow *w) { return w->isVisible(); });
+    }));
+    QTest::qWait(50);
+    EXPECT_EQ(exits, 0); // still running, in the tray
+    EXPECT_EQ(readFile(arrivalFile()), "Written as the window closed.\n");
+    // Closed as any window is: the project is not reopened next time.
+    EXPECT_TRUE(OpenProjectList::read(prefs).isEmpty());
+    // Quit from the tray ends it the way Quit does.
+    app->quit();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(VeltoApplicationTest, QuickCaptureTurnedOffWithNoWindowOpenShowsAWindow)
+{
+    bool inTray = true;
+    app->setStaysWithoutWindows([&] { return inTray; });
+    app->launch(LaunchRequest{{project}}, true); // the last run's projects stay closed
+    windows().first()->close();
+    ASSERT_TRUE(waitUntil([&] {
+        return std::none_of(windows().cbegin(), windows().cend(), [](RootWindow *w) { return w->isVisible(); });
+    }));
+    inTray = false;
+    const qsizetype before = windows().size(); // the closed one may not be gone yet
+    app->staysWithoutWindowsChanged();
+    ASSERT_EQ(windows().size(), before + 1);
+    EXPECT_TRUE(windows().last()->model().isEmpty()); // the empty window, as at a launch without projects
+    EXPECT_EQ(exits, 0);
 }
 
 // The saved frame was saved with the right panel shown: bringing the panel

@@ -2,6 +2,8 @@
 // stdin ({"id", "tex", "display", "size", "color"}) and answers one JSON line
 // per request on stdout: {"id", "svg", "width", "height", "depth"} in pixels
 // of a `size`-pixel font, or {"id", "error"} when the TeX does not typeset.
+// The colour "currentColor" keeps the SVG in the colour of the text around
+// it (pictures put into an HTML page).
 // It stays alive between requests, so MathJax is loaded once.
 'use strict';
 
@@ -47,7 +49,8 @@ function typeset(request) {
   if (source.length === 0 || source.length > MAX_TEX_LENGTH)
     throw new Error('formula empty or too long');
   const size = Number(request.size) > 0 ? Number(request.size) : 16;
-  const color = /^#[0-9a-fA-F]{6}$/.test(request.color) ? request.color : '#000000';
+  const color = request.color === 'currentColor' || /^#[0-9a-fA-F]{6}$/.test(request.color) ? request.color
+                                                                                             : '#000000';
   const node = html.convert(source, {display: Boolean(request.display), em: size, ex: size * EX_PER_EM});
   const element = adaptor.firstChild(node);
   const width = exToPixels(adaptor.getAttribute(element, 'width'), size);

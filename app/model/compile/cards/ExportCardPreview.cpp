@@ -474,6 +474,21 @@ QString page(const ExportCardSpec &card, const Facts &facts, const QString &kind
         + QStringLiteral("</div>") + drawing + QStringLiteral("</body></html>");
 }
 
+namespace {
+
+// Where the comments go, in the writer's words (the modes' stored names,
+// such as "reviewDocument", are no sentence).
+QString commentPlacement(const QString &mode)
+{
+    if (mode == u"reviewDocument")
+        return QStringLiteral("in a separate review file");
+    if (mode == u"both")
+        return QStringLiteral("in the document and a review file");
+    return QStringLiteral("in the document");
+}
+
+} // namespace
+
 QString summaryLine(const ExportCardSpec &card, const Facts &facts)
 {
     const CompileProfile &profile = card.profile;
@@ -508,8 +523,8 @@ QString summaryLine(const ExportCardSpec &card, const Facts &facts)
     if (facts.comments > 0) {
         parts.append(profile.comments == QLatin1String("none")
                          ? QStringLiteral("comments left out")
-                         : counted(facts.comments, QStringLiteral("comment")) + QStringLiteral(" as ")
-                             + profile.comments);
+                         : counted(facts.comments, QStringLiteral("comment")) + u' '
+                             + commentPlacement(profile.comments));
     }
     if (profile.submissionBundle)
         parts.append(QString::number(facts.figures.size()) + QStringLiteral(" figures + .bib in a folder"));

@@ -2,6 +2,7 @@
 
 #include "app/model/compile/run/CompileFormat.h"
 
+#include <QJsonObject>
 #include <QString>
 
 namespace velto {
@@ -54,6 +55,10 @@ struct CompileRequest {
     QString scopeRaw = QStringLiteral("draft");
     // The writer chose "Compile Anyway": the checks are skipped.
     bool ignoredAuditThisSession = false;
+    // The writer named the renderer (the Compile menu's "PDF (Quarto)",
+    // "PDF (Typst)"): without its tool nothing is compiled, rather than
+    // falling back to pandoc as a card whose tool is missing does.
+    bool rendererRequired = false;
 
     // ---- Stored settings ---------------------------------------------------
     QString rendererRaw = QStringLiteral("pandoc");
@@ -81,6 +86,14 @@ struct CompileRequest {
     // The stored settings read from the preferences (defaults where a key
     // was never written); the window's choices at their initial values.
     static CompileRequest fromSettings(const Preferences &preferences);
+    // Writes the stored settings back (what an export repeated exactly
+    // leaves in the window).
+    void storeSettings(Preferences &preferences) const;
+
+    // Every field under its own name, the format by its title; a missing
+    // or mistyped field reads as its default (a record of an older version).
+    QJsonObject toJson() const;
+    static CompileRequest fromJson(const QJsonObject &object);
 
     friend bool operator==(const CompileRequest &, const CompileRequest &) = default;
 };

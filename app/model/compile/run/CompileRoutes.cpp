@@ -39,7 +39,8 @@ void removeQuietly(const QString &path)
         QFile::remove(path);
 }
 
-// The pandoc executable can write Typst; the sentence when it cannot.
+} // namespace
+
 std::optional<QString> typstWriterMissing(const ToolContext &context)
 {
     const auto pandoc = PandocService::pandocPath(context);
@@ -51,8 +52,6 @@ std::optional<QString> typstWriterMissing(const ToolContext &context)
         return error->message;
     return std::nullopt;
 }
-
-} // namespace
 
 QString cjkHint()
 {

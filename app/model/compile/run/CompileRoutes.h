@@ -43,6 +43,9 @@ struct RouteResult {
 
 // The text appended to a failure that names the missing xeCJK package.
 QString cjkHint();
+// The sentence when the installed pandoc cannot write Typst (none when it
+// can, or when no local pandoc is found).
+std::optional<QString> typstWriterMissing(const ToolContext &context);
 
 // A file in the private temporary folder named "velto-export-<uuid>.<ext>"
 // ("out" without an extension); empty when no private folder can be made.

@@ -3,6 +3,7 @@
 #include "app/model/bibliography/PandocConfiguration.h"
 #include "app/model/compile/run/MetadataText.h"
 #include "app/model/compile/tools/PandocInput.h"
+#include "app/model/compile/tools/QuartoTypstRuns.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/trust/ProjectToolFiles.h"
 #include "app/model/project/ProjectModel.h"
@@ -51,6 +52,22 @@ CompileRenderer effectiveRenderer(const CompileRequest &request, const ToolConte
     if (request.rendererRaw == u"typst" && PandocService::typstPath(tools))
         return CompileRenderer::typst;
     return CompileRenderer::pandoc;
+}
+
+std::optional<QString> missingRendererText(const CompileRequest &request, const ToolContext &tools)
+{
+    if (!request.rendererRequired)
+        return std::nullopt;
+    if (request.rendererRaw == u"quarto" && !PandocService::quartoPath(tools))
+        return QStringLiteral("Quarto isn't installed, so nothing was compiled. Install it from ")
+            + PandocService::quartoWebAddress
+            + QStringLiteral(" (the .deb package installs on Debian and Ubuntu with “sudo apt install "
+                             "./quarto-*.deb”), or set its path in Edit > Preferences… > Compile.");
+    if (request.rendererRaw == u"typst" && !PandocService::typstPath(tools))
+        return QStringLiteral("Typst isn't installed, so nothing was compiled. Install it (“cargo install --locked "
+                              "typst-cli”, or a release from github.com/typst/typst), or set its path in Edit > "
+                              "Preferences… > Compile.");
+    return std::nullopt;
 }
 
 QString rendererName(CompileRenderer renderer)

@@ -43,6 +43,10 @@ namespace CompileDecisions {
 // "quarto" and "typst" only when that tool is found; pandoc otherwise.
 CompileRenderer effectiveRenderer(const CompileRequest &request, const ToolContext &tools);
 QString rendererName(CompileRenderer renderer);
+// Why a compile that named its renderer (the Compile menu's "PDF (Quarto)"
+// and "PDF (Typst)") cannot run: the tool is missing, with how to install
+// it. None when the renderer was not named or its tool is found.
+std::optional<QString> missingRendererText(const CompileRequest &request, const ToolContext &tools);
 // The output is typeset by Typst: Typst source, or PDF through Typst.
 bool usesTypst(const CompileSetup &setup);
 // The binder selection when the scope is "selection" and something is

@@ -143,6 +143,9 @@ void CompileTask::prepareSetup()
     m_setup.tools = m_toolsOverride ? *m_toolsOverride : ToolContext::current(ToolSettings::read(preferences));
     if (!m_setup.tools.limits.timeLimitSeconds)
         m_setup.tools.limits.timeLimitSeconds = compileTimeLimitSeconds;
+    // A compile that cannot run asks nothing.
+    if (missingTool())
+        return;
     // The project's own tools (post-process command, filters, defaults,
     // data folder, extra arguments) only when the writer trusts it.
     if (!m_trust)
@@ -155,6 +158,15 @@ void CompileTask::prepareSetup()
             m_trust->ensureDecision(project, settings);
         m_setup.approved = m_trust->approvedSettings(project, settings);
     }
+}
+
+std::optional<QString> CompileTask::missingTool() const
+{
+    if (const auto renderer = CompileDecisions::missingRendererText(m_setup.request, m_setup.tools))
+        return renderer;
+    if (CompileDecisions::usesTypst(m_setup))
+        return CompileRoutes::typstWriterMissing(m_setup.tools);
+    return std::nullopt;
 }
 
 void CompileTask::start(bool reexport)
@@ -195,6 +207,12 @@ void CompileTask::afterDownloads(const QStringList &missing)
     setErrorText(std::nullopt);
     PandocService::clearStaleToolPaths(m_model->preferences());
     prepareSetup();
+    // Before any question or panel: the tool the writer asked for is missing.
+    if (const std::optional<QString> missing = missingTool()) {
+        setErrorText(*missing);
+        end(Outcome::failed);
+        return;
+    }
     if (m_setup.request.checkBeforeCompiling && !m_setup.request.ignoredAuditThisSession) {
         QPointer<CompileTask> self(this);
         m_host.runChecks([self](bool blocked) {
@@ -526,7 +544,10 @@ void CompileTask::finishSuccess()
     const QString title = CompileFormats::title(m_setup.request.format);
     CompileSnapshots::snapshotCompiledDocuments(model, title, CompileDecisions::selectedItemIDs(m_setup));
     // The export log (with the fingerprints that clear the changed marks).
-    ProjectReview::of(model).exportBadges().recordExport(title, m_output);
+    // With what it was made of, so Export Again repeats exactly this.
+    const QString card = model.preferences().stringValue(QStringLiteral("exportCard"));
+    ProjectReview::of(model).exportBadges().recordExport(title, m_output, m_setup.request.toJson(),
+                                                         card.isEmpty() ? std::nullopt : std::optional<QString>(card));
     if (!m_reexport)
         m_host.reveal(m_revealed);
     m_host.dismiss();

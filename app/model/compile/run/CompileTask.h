@@ -14,6 +14,12 @@
 
 namespace velto {
 
+struct BinderItem;
+
+namespace SubmissionExtras {
+struct Written;
+}
+
 class CompileHost;
 class ProjectModel;
 
@@ -92,6 +98,9 @@ private:
     void end(Outcome outcome);
     bool cancelled() const;
     void prepareSetup();
+    // Why the compile cannot run with the tools found: the renderer the
+    // writer named is missing, or Typst output and pandoc cannot write it.
+    std::optional<QString> missingTool() const;
 
     void afterDownloads(const QStringList &missing);
     void afterChecks(bool blocked);
@@ -125,11 +134,17 @@ private:
     void buildSubmissionBundle(const QString &parentFolder);
     void exportNextDeliverable();
     void finishBundle();
+    void carrySourceNeeds(const SubmissionExtras::Written &extras);
     void failBundle(const CompileRoutes::RouteResult &result);
     void exportSplitFiles(const QString &folder);
     void exportNextSection();
+    void exportSplitLaTeX();
+    void cutSplitLaTeX();
+    QString sectionMarkdown(const BinderItem &section);
     void writeSplitMaster();
-    void finishSplit();
+    // `fixUpMedia`: the figures and bibliography are yet to go beside the
+    // master (the LaTeX project has them already).
+    void finishSplit(bool fixUpMedia);
     void failSplit(const CompileRoutes::RouteResult &result);
 
     QPointer<ProjectModel> m_model;

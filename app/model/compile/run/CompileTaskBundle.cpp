@@ -15,6 +15,7 @@
 #include "app/model/review/CommentExport.h"
 #include "app/model/review/SubmissionExtras.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/foundation/Dates.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,37 @@ void CompileTask::exportNextDeliverable()
     });
 }
 
+void CompileTask::carrySourceNeeds(const SubmissionExtras::Written &extras)
+{
+    // The Markdown source names the merged bibliography, the CSL JSON
+    // files and the style by their places in the project, and the figures
+    // by their Research paths: it is pointed at what the bundle carries,
+    // copied in under the names it then uses.
+    ProjectModel &model = *m_model;
+    RunState &state = *m_state;
+    const QString sourceName = state.baseName + QStringLiteral(".md");
+    if (!state.written.contains(sourceName))
+        return;
+    const QDir bundle(state.bundleFolder);
+    QHash<QString, QString> renames = extras.figureNames;
+    if (extras.bibliography)
+        renames.insert(ConverterInputs::mergedFileName, QStringLiteral("References.bib"));
+    const auto carry = [&](const QString &path) {
+        const QString name = QFileInfo(path).fileName();
+        if (PrivateScratch::replaceWithCopy(path, bundle.filePath(name)))
+            renames.insert(path, name);
+    };
+    for (const QString &path : ConverterInputs::cslJSONBibliographyFiles(model))
+        carry(path);
+    if (const auto csl = ConverterInputs::effectiveCSLPath(model, m_setup.request.defaultCSL))
+        carry(*csl);
+    const QString file = bundle.filePath(sourceName);
+    const std::optional<QByteArray> bytes = BoundedRead::bytes(file);
+    if (!bytes)
+        return;
+    PrivateScratch::replaceFile(file, SubmissionBundle::bundledSource(QString::fromUtf8(*bytes), renames).toUtf8());
+}
+
 void CompileTask::failBundle(const RouteResult &result)
 {
     if (result.status == RouteResult::Status::cancelled || m_stopRequested) {
@@ -130,6 +162,7 @@ void CompileTask::finishBundle()
     ProjectModel &model = *m_model;
     RunState &state = *m_state;
     const SubmissionExtras::Written extras = SubmissionExtras::writeSubmissionExtras(model, state.bundleFolder);
+    carrySourceNeeds(extras);
     const auto finish = [this, extras] {
         ProjectModel &model = *m_model;
         RunState &state = *m_state;

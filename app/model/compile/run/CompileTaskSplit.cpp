@@ -3,6 +3,7 @@
 #include "app/model/compile/run/CompileTaskState.h"
 
 #include "app/model/compile/assembly/CompileSnapshots.h"
+#include "app/model/compile/assembly/CrossReferences.h"
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/ExportMedia.h"
@@ -45,7 +46,88 @@ void CompileTask::exportSplitFiles(const QString &folder)
     }
     state.nextSection = 0;
     state.relativePaths.clear();
-    exportNextSection();
+    if (m_setup.request.format == CompileFormat::latex)
+        exportSplitLaTeX();
+    else
+        exportNextSection();
+}
+
+QString CompileTask::sectionMarkdown(const BinderItem &section)
+{
+    ProjectModel &model = *m_model;
+    CompileOptions options;
+    options.insertTitles = m_setup.request.insertTitles;
+    options.selection = QSet<QUuid>{section.id};
+    options.commentRendering = CompileDecisions::commentRendering(m_setup);
+    options.trackedChangeOutput = CompileDecisions::trackedChangeMode(m_setup);
+    options.markupTarget = CompileDecisions::markupTarget(m_setup);
+    options.unnumberedTopLevel = m_setup.request.unnumberedTopLevel;
+    options.dropRepeatedTitleHeading = m_setup.request.dropRepeatedTitleHeading;
+    options.review = CommentExport::exportHooks(model);
+    return IncludeLines::expandIncludes(model.projectURL(), ManuscriptAssembly::compileMarkdown(model, options));
+}
+
+void CompileTask::exportSplitLaTeX()
+{
+    // One run over the whole manuscript, as a single LaTeX export makes it
+    // (the preamble holds what every section uses, the citations and the
+    // reference list come in the citation style, cross-references reach
+    // across sections), cut afterwards at a mark before each section.
+    RunState &state = *m_state;
+    const QString assembled = CompileInput::assemble(m_setup).text;
+    QString markdown = SplitExport::frontMatterOf(assembled);
+    for (qsizetype index = 0; index < state.sections.size(); ++index) {
+        markdown += u'\n' + SplitExport::sectionMark(int(index)) + QStringLiteral("\n\n")
+            + sectionMarkdown(state.sections[index]) + QStringLiteral("\n\n");
+        const QString name = SplitExport::sectionFileName(int(index), state.sections[index].title, CompileFormat::latex);
+        state.relativePaths.append(state.sectionFolder + u'/' + name);
+    }
+    markdown += SplitExport::sectionMark(int(state.sections.size())) + u'\n';
+    if (assembled.contains(CompileInput::referencesSection()))
+        markdown += CompileInput::referencesSection();
+    markdown = CrossReferences::convertCrossReferenceIDs(markdown, false);
+    const bool convertRaw = CompileRoutes::hasTypstRawBlock(markdown);
+    m_output = QDir(state.splitFolder).filePath(SplitExport::masterFileName(m_model->projectName(), CompileFormat::latex));
+    QPointer<CompileTask> self(this);
+    offMainThread(routeWork(markdown, m_output, convertRaw), [self](const RouteResult &result) {
+        if (!self)
+            return;
+        if (!result.succeeded()) {
+            self->failSplit(result);
+            return;
+        }
+        self->cutSplitLaTeX();
+    });
+}
+
+void CompileTask::cutSplitLaTeX()
+{
+    RunState &state = *m_state;
+    // Figures and the bibliography go beside the master first, so every
+    // section names them where LaTeX, run in the master's folder, finds them.
+    if (const auto plan = ExportMedia::prepare(*m_model, m_output, m_setup.request.defaultCSL)) {
+        if (const auto failure = ExportMedia::fixUp(*plan))
+            setErrorText(*failure);
+    }
+    const QString latex = QString::fromUtf8(BoundedRead::bytes(m_output).value_or(QByteArray()));
+    const std::optional<SplitExport::SplitLaTeX> split = SplitExport::splitLaTeX(latex, int(state.sections.size()));
+    if (!split) {
+        failSplit(RouteResult::failure(QStringLiteral("pandoc's LaTeX could not be divided into its sections; “")
+                                       + m_output + QStringLiteral("” holds the whole manuscript.")));
+        return;
+    }
+    for (qsizetype index = 0; index < split->sections.size(); ++index) {
+        const QString file = QDir(state.splitFolder).filePath(state.relativePaths[index]);
+        if (!PrivateScratch::replaceFile(file, split->sections[index].toUtf8())) {
+            failSplit(RouteResult::failure(QStringLiteral("“") + file + QStringLiteral("” could not be written.")));
+            return;
+        }
+    }
+    if (!PrivateScratch::replaceFile(m_output, SplitExport::latexMaster(*split, state.relativePaths).toUtf8())) {
+        failSplit(RouteResult::failure(QStringLiteral("“") + m_output + QStringLiteral("” could not be written.")));
+        return;
+    }
+    finishSplit(false);
 }
 
 void CompileTask::exportNextSection()
@@ -59,29 +141,18 @@ void CompileTask::exportNextSection()
         writeSplitMaster();
         return;
     }
-    ProjectModel &model = *m_model;
     const BinderItem &section = state.sections[state.nextSection];
     const CompileFormat format = m_setup.request.format;
-    CompileOptions options;
-    options.insertTitles = m_setup.request.insertTitles;
-    options.selection = QSet<QUuid>{section.id};
-    options.commentRendering = CompileDecisions::commentRendering(m_setup);
-    options.trackedChangeOutput = CompileDecisions::trackedChangeMode(m_setup);
-    options.markupTarget = CompileDecisions::markupTarget(m_setup);
-    options.unnumberedTopLevel = m_setup.request.unnumberedTopLevel;
-    options.dropRepeatedTitleHeading = m_setup.request.dropRepeatedTitleHeading;
-    options.review = CommentExport::exportHooks(model);
-    const QString text = IncludeLines::expandIncludes(model.projectURL(), ManuscriptAssembly::compileMarkdown(model, options));
+    const QString text = sectionMarkdown(section);
     const QString name = SplitExport::sectionFileName(int(state.nextSection), section.title, format);
     const QString relative = state.sectionFolder + u'/' + name;
     const QString file = QDir(state.splitFolder).filePath(relative);
     const bool convertRaw = CompileRoutes::hasTypstRawBlock(text);
     const QString project = m_setup.projectFolder();
-    const QStringList latexArguments = PandocCompileArguments::sectionToLaTeXArguments(m_setup, file);
     ToolContext context = m_setup.tools;
     auto run = m_run;
     offMainThread(
-        [text, file, format, convertRaw, project, latexArguments, context, run] {
+        [text, file, convertRaw, project, context, run] {
             QString markdown = text;
             if (convertRaw) {
                 const CompileRoutes::ConvertedText converted =
@@ -90,18 +161,8 @@ void CompileTask::exportNextSection()
                     return converted.result;
                 markdown = converted.markdown;
             }
-            if (format != CompileFormat::latex) {
-                if (!PrivateScratch::replaceFile(file, markdown.toUtf8()))
-                    return RouteResult::failure(QStringLiteral("“") + file + QStringLiteral("” could not be written."));
-                return RouteResult::success();
-            }
-            const ToolOutcome outcome = PandocService::runPandoc(latexArguments, markdown, project, context, *run);
-            if (outcome.isCancelled())
-                return RouteResult::cancelled();
-            if (!outcome.isFinished())
-                return RouteResult::failure(outcome.error.message);
-            if (outcome.result.exitCode != 0)
-                return RouteResult::failure(outcome.result.standardError);
+            if (!PrivateScratch::replaceFile(file, markdown.toUtf8()))
+                return RouteResult::failure(QStringLiteral("“") + file + QStringLiteral("” could not be written."));
             return RouteResult::success();
         },
         [self = QPointer<CompileTask>(this), relative](const RouteResult &result) {
@@ -126,46 +187,24 @@ void CompileTask::writeSplitMaster()
     m_output = master;
     const QString frontMatter = SplitExport::frontMatterOf(CompileInput::assemble(m_setup).text);
     const QStringList paths = state.relativePaths;
-    if (format != CompileFormat::latex) {
-        const QString text = format == CompileFormat::markdown ? SplitExport::markdownMaster(frontMatter, paths)
-                                                               : SplitExport::quartoMaster(frontMatter, paths);
-        if (!PrivateScratch::replaceFile(master, text.toUtf8())) {
-            failSplit(RouteResult::failure(QStringLiteral("“") + master + QStringLiteral("” could not be written.")));
-            return;
-        }
-        finishSplit();
+    const QString text = format == CompileFormat::markdown ? SplitExport::markdownMaster(frontMatter, paths)
+                                                           : SplitExport::quartoMaster(frontMatter, paths);
+    if (!PrivateScratch::replaceFile(master, text.toUtf8())) {
+        failSplit(RouteResult::failure(QStringLiteral("“") + master + QStringLiteral("” could not be written.")));
         return;
     }
-    // The preamble and title block pandoc makes of the front matter, with
-    // the sections put in before the end of the document.
-    const QString shell = QDir(state.splitFolder).filePath(QStringLiteral(".velto-master-shell.tex"));
-    QPointer<CompileTask> self(this);
-    offMainThread(pandocWork(frontMatter, shell, false), [self, shell, master, paths](const RouteResult &result) {
-        if (!self)
-            return;
-        if (!result.succeeded()) {
-            QFile::remove(shell);
-            self->failSplit(result);
-            return;
-        }
-        const QString text = QString::fromUtf8(BoundedRead::bytes(shell).value_or(QByteArray()));
-        const bool written = PrivateScratch::replaceFile(master, SplitExport::latexMaster(text, paths).toUtf8());
-        QFile::remove(shell);
-        if (!written) {
-            self->failSplit(RouteResult::failure(QStringLiteral("“") + master + QStringLiteral("” could not be written.")));
-            return;
-        }
-        self->finishSplit();
-    });
+    finishSplit(true);
 }
 
-void CompileTask::finishSplit()
+void CompileTask::finishSplit(bool fixUpMedia)
 {
     ProjectModel &model = *m_model;
     const CompileFormat format = m_setup.request.format;
-    if (const auto plan = ExportMedia::prepare(model, m_output, m_setup.request.defaultCSL)) {
-        if (const auto failure = ExportMedia::fixUp(*plan))
-            setErrorText(*failure);
+    if (fixUpMedia) {
+        if (const auto plan = ExportMedia::prepare(model, m_output, m_setup.request.defaultCSL)) {
+            if (const auto failure = ExportMedia::fixUp(*plan))
+                setErrorText(*failure);
+        }
     }
     m_host.report(SplitExport::reportText(format, int(m_state->relativePaths.size())));
     CompileSnapshots::snapshotCompiledDocuments(model, CompileFormats::title(format) + QStringLiteral(", split"),

@@ -27,6 +27,10 @@ QJsonObject ExportLogEntry::toJson() const
     }
     if (bookmark)
         object.insert(QStringLiteral("bookmark"), QString::fromLatin1(bookmark->toBase64()));
+    if (request)
+        object.insert(QStringLiteral("request"), *request);
+    if (cardID)
+        object.insert(QStringLiteral("cardID"), *cardID);
     return object;
 }
 
@@ -60,6 +64,12 @@ std::optional<ExportLogEntry> ExportLogEntry::fromJson(const QJsonObject &object
         entry.bookmark = QByteArray::fromBase64(bookmark.toString().toLatin1());
     else if (!bookmark.isUndefined() && !bookmark.isNull())
         return std::nullopt;
+    // What older versions did not record, or cannot be read, is left out:
+    // the entry still says where the last export went.
+    if (const QJsonValue request = object.value(QStringLiteral("request")); request.isObject())
+        entry.request = request.toObject();
+    if (const QJsonValue card = object.value(QStringLiteral("cardID")); card.isString())
+        entry.cardID = card.toString();
     return entry;
 }
 

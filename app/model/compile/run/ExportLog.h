@@ -15,7 +15,7 @@ class Preferences;
 // output went and the fingerprints of the manuscript documents at that
 // moment. One entry per project, in the preferences under "exportLog." and
 // the project folder's path; every export replaces it. Export Again writes
-// the same format to the same place; the binder marks documents changed
+// the same export (card, options, format) to the same place; the binder marks documents changed
 // since. Linux has no security-scoped bookmarks: `bookmark` is read and
 // written back unchanged but never made here.
 struct ExportLogEntry {
@@ -24,6 +24,11 @@ struct ExportLogEntry {
     QString path;
     std::optional<QHash<QString, QString>> docHashes;
     std::optional<QByteArray> bookmark;
+    // What was exported, exactly: the compile's whole request
+    // (CompileRequest::toJson) and the card chosen then, so Export Again
+    // repeats it. Absent in entries of older versions.
+    std::optional<QJsonObject> request;
+    std::optional<QString> cardID;
 
     // "date" as seconds since 2001-01-01 UTC, "bookmark" as Base64; the
     // optional members only when present.

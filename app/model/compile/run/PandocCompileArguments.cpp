@@ -194,19 +194,6 @@ std::variant<QStringList, PandocError> pandocArguments(const CompileSetup &setup
     return arguments;
 }
 
-QStringList sectionToLaTeXArguments(const CompileSetup &setup, const QString &sectionFile)
-{
-    QStringList arguments{QStringLiteral("-f"), QStringLiteral("markdown"), QStringLiteral("-t"),
-                          QStringLiteral("latex"),    QStringLiteral("-o"),       sectionFile};
-    if (setup.request.numberSections)
-        arguments.append(QStringLiteral("--number-sections"));
-    if (setup.request.topLevelDivision != u"default")
-        arguments.append(QStringLiteral("--top-level-division=") + setup.request.topLevelDivision);
-    if (const auto crossref = PandocService::pandocCrossrefPath(setup.tools))
-        arguments += {QStringLiteral("--filter"), *crossref};
-    return arguments;
-}
-
 QStringList markdownToTypstArguments(const CompileSetup &setup)
 {
     QStringList arguments{QStringLiteral("-f"), QStringLiteral("markdown"), QStringLiteral("-t"), QStringLiteral("typst")};

@@ -43,8 +43,6 @@ bool defaultsFileDecides(const CompileSetup &setup, const QStringList &keys);
 std::variant<QStringList, PandocError> pandocArguments(const CompileSetup &setup, const QString &outputPath,
                                                        const PandocCapabilities &capabilities);
 
-// The arguments of converting one section to a LaTeX fragment.
-QStringList sectionToLaTeXArguments(const CompileSetup &setup, const QString &sectionFile);
 // The arguments of the Markdown-to-Typst step of the Typst route.
 QStringList markdownToTypstArguments(const CompileSetup &setup);
 

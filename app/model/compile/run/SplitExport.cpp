@@ -113,19 +113,41 @@ QString frontMatterOf(const QString &compileInput)
     return compileInput.left(end + 5);
 }
 
-QString latexMaster(const QString &shell, const QStringList &relativePaths)
+QString sectionMark(int index)
+{
+    return QStringLiteral("```{=latex}\n%% velto-section-cut %1\n```").arg(index);
+}
+
+std::optional<SplitLaTeX> splitLaTeX(const QString &latex, int sections)
+{
+    SplitLaTeX split;
+    qsizetype previous = -1;
+    qsizetype previousEnd = 0;
+    for (int index = 0; index <= sections; ++index) {
+        const QString line = QStringLiteral("%% velto-section-cut %1\n").arg(index);
+        const qsizetype at = latex.indexOf(line, previousEnd);
+        if (at < 0)
+            return std::nullopt;
+        if (previous < 0)
+            split.head = latex.left(at);
+        else
+            split.sections.append(latex.mid(previousEnd, at - previousEnd).trimmed() + u'\n');
+        previous = at;
+        previousEnd = at + line.size();
+    }
+    split.tail = latex.mid(previousEnd);
+    return split;
+}
+
+QString latexMaster(const SplitLaTeX &split, const QStringList &relativePaths)
 {
     QStringList inputs;
     for (QString path : relativePaths)
         inputs.append(QStringLiteral("\\input{") + path.remove(QStringLiteral(".tex")) + u'}');
-    const QString lines = inputs.join(u'\n');
-    QString text = shell;
-    const qsizetype end = text.indexOf(QLatin1String("\\end{document}"));
-    if (end >= 0)
-        text.replace(end, 14, lines + QStringLiteral("\n\n\\end{document}"));
-    else
-        text += u'\n' + lines + u'\n';
-    return text;
+    QString head = split.head;
+    while (head.endsWith(QLatin1String("\n\n")))
+        head.chop(1);
+    return head + inputs.join(u'\n') + u'\n' + split.tail;
 }
 
 QString markdownMaster(const QString &frontMatter, const QStringList &relativePaths)

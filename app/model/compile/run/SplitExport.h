@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // A manuscript exported as one file per section plus a master document
 // that pulls them together in order: a LaTeX project ("main.tex" and
@@ -40,9 +41,24 @@ QString masterFileName(const QString &projectName, CompileFormat format);
 
 // The compile input's YAML block (up to and including its closing line).
 QString frontMatterOf(const QString &compileInput);
-// The LaTeX master: the shell pandoc made from the front matter with one
-// "\input{…}" per section before "\end{document}".
-QString latexMaster(const QString &shell, const QStringList &relativePaths);
+// A LaTeX project is made in one pandoc run over the whole manuscript, as
+// a single LaTeX export is (a preamble for all the text uses, citations
+// and the reference list in the citation style, cross-references across
+// sections), with a mark before each section and after the last where the
+// output is then cut. The mark before section `index` (from 0; `index` =
+// the number of sections marks the end) as a raw LaTeX block.
+QString sectionMark(int index);
+// The output cut at the marks: what comes before the first section (the
+// preamble and title), each section's LaTeX, and what follows the last
+// (the reference list, "\end{document}"); none when a mark is missing.
+struct SplitLaTeX {
+    QString head;
+    QStringList sections;
+    QString tail;
+};
+std::optional<SplitLaTeX> splitLaTeX(const QString &latex, int sections);
+// The master: the head, one "\input{…}" per section, and the tail.
+QString latexMaster(const SplitLaTeX &split, const QStringList &relativePaths);
 // The Markdown and Quarto masters: front matter, then the include lines.
 QString markdownMaster(const QString &frontMatter, const QStringList &relativePaths);
 QString quartoMaster(const QString &frontMatter, const QStringList &relativePaths);

@@ -80,4 +80,23 @@ QString readmeText(const CompileSetup &setup, const ReadmeFacts &facts)
     return lines.join(u'\n') + u'\n';
 }
 
+QString bundledSource(const QString &markdown, const QHash<QString, QString> &renames)
+{
+    QString text = markdown;
+    for (auto it = renames.cbegin(); it != renames.cend(); ++it) {
+        if (it.key().isEmpty())
+            continue;
+        const QString name = it.value();
+        // A YAML value as the compile writes it (double-quoted).
+        text.replace(u'"' + it.key() + u'"', u'"' + name + u'"');
+        // An image or link target, bare or in angle brackets; a name with
+        // a space goes in angle brackets.
+        const QString target = name.contains(u' ') ? u'<' + name + u'>' : name;
+        text.replace(QStringLiteral("](<") + it.key() + u'>', QStringLiteral("](") + target);
+        text.replace(QStringLiteral("](") + it.key() + u')', QStringLiteral("](") + target + u')');
+        text.replace(QStringLiteral("](") + it.key() + u' ', QStringLiteral("](") + target + u' ');
+    }
+    return text;
+}
+
 } // namespace velto::SubmissionBundle

@@ -3,6 +3,7 @@
 #include "app/model/compile/run/CompileFormat.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,13 @@ struct ReadmeFacts {
 };
 // The README.md text: contents, how it was produced, what to check.
 QString readmeText(const CompileSetup &setup, const ReadmeFacts &facts);
+
+// The bundle's Markdown source with every file it names renamed to what
+// the bundle carries: the YAML values (the merged bibliography, CSL JSON
+// files, the citation style) and the image targets ("](path)"), each by
+// `renames` (as written in the source → the bundle's file name). Run in
+// the bundle's folder, pandoc finds them all.
+QString bundledSource(const QString &markdown, const QHash<QString, QString> &renames);
 
 } // namespace SubmissionBundle
 } // namespace velto

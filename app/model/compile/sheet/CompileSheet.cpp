@@ -188,16 +188,45 @@ void CompileSheet::appeared()
     emit changed();
     if (reexport) {
         if (const std::optional<ExportLogEntry> entry = lastExport()) {
-            if (const std::optional<CompileFormat> format = CompileFormats::fromTitle(entry->format))
+            if (entry->request)
+                applyRecordedExport(*entry);
+            else if (const std::optional<CompileFormat> format = CompileFormats::fromTitle(entry->format))
                 setFormat(*format);
         }
         startCompile(true);
+        m_rendererRequired = false;
     } else if (quick) {
         if (quickRenderer)
             preferences().setString(QLatin1String(K::renderer), *quickRenderer);
         setFormat(*quick);
+        // The menu item names its tool: without it nothing is compiled.
+        m_rendererRequired = quickRenderer && *quickRenderer != u"pandoc";
         startCompile(false);
+        m_rendererRequired = false;
     }
+}
+
+void CompileSheet::applyRecordedExport(const ExportLogEntry &entry)
+{
+    const Batch batch(*this);
+    const CompileRequest recorded = CompileRequest::fromJson(*entry.request);
+    if (entry.cardID) {
+        preferences().setString(QLatin1String(exportCardKey), *entry.cardID);
+        updateProjectManifest([&entry](ProjectManifest &manifest) { manifest.compileCardID = entry.cardID; }, false);
+    }
+    recorded.storeSettings(preferences());
+    m_format = CompileFormats::fromTitle(entry.format).value_or(recorded.format);
+    m_insertTitles = recorded.insertTitles;
+    m_dropRepeatedTitleHeading = recorded.dropRepeatedTitleHeading;
+    m_numberSections = recorded.numberSections;
+    m_includeTOC = recorded.includeTOC;
+    m_title = recorded.title;
+    m_authors = recorded.authors;
+    m_date = recorded.date;
+    m_scope = recorded.scopeRaw;
+    m_rendererRequired = recorded.rendererRequired;
+    bumpPreview();
+    emit changed();
 }
 
 void CompileSheet::disappeared()
@@ -350,6 +379,7 @@ CompileRequest CompileSheet::request() const
     request.date = m_date;
     request.scopeRaw = m_scope;
     request.ignoredAuditThisSession = m_ignoredAudit;
+    request.rendererRequired = m_rendererRequired;
     return request;
 }
 
@@ -767,10 +797,24 @@ std::optional<FilterOrder::Draft> CompileSheet::openFilterOrder() const
 
 void CompileSheet::filterOrderSaved(const FilterOrder::Draft &draft)
 {
+    ProjectModel &model = *m_model;
+    const ProjectToolSettings before = ProjectToolSettings::fromManifest(model.currentManifest());
+    ProjectToolTrust trust(preferences());
+    const bool trustedBefore = trust.decision(model.projectURL(), before) == TrustDecision::trusted;
     if (draft.isNew) {
         const QString name = QFileInfo(draft.path).fileName();
         updateProjectManifest([&name](ProjectManifest &manifest) { manifest.compileDefaults = name; }, false, true);
     }
+    // The writer made this file here, filter by filter: it is theirs, not
+    // something the project brought. Unless the project also carries tools
+    // the writer has not trusted (then the question names them all, this
+    // file's filters too), it is used without asking.
+    const ProjectToolSettings after = ProjectToolSettings::fromManifest(model.currentManifest());
+    ProjectToolSettings others = after;
+    others.compileDefaults.clear();
+    if (!model.projectURL().isEmpty() && (trustedBefore || others.needsNoTrust()))
+        trust.recordWriterEdit(model.projectURL(), after);
+    m_approved.reset();
     emit changed();
 }
 

@@ -265,6 +265,9 @@ private:
     };
 
     void applyStartingCard(const std::optional<QString> &cardID);
+    // The window takes what the last export was made of (card, options,
+    // fields, format), so writing it again repeats it exactly.
+    void applyRecordedExport(const ExportLogEntry &entry);
     void bumpPreview();
     void noteChange();
     // The Title, Authors and Date fields of this compile.
@@ -297,6 +300,7 @@ private:
     QList<CompileProfile> m_projectPresets;
     QList<AuditFinding> m_pendingProblems;
     bool m_ignoredAudit = false;
+    bool m_rendererRequired = false;
     Audit m_audit;
     mutable std::optional<ApprovedToolSettings> m_approved;
     ToolAvailability m_tools;

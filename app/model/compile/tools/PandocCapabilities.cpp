@@ -99,6 +99,13 @@ QStringList PandocCapabilities::mathML() const
     return {QStringLiteral("--mathml")};
 }
 
+QStringList PandocCapabilities::mathJax() const
+{
+    if (atLeast(mathMethodSince))
+        return {QStringLiteral("--math-method=mathjax")};
+    return {QStringLiteral("--mathjax")};
+}
+
 QStringList PandocCapabilities::embedResources() const
 {
     if (atLeast(embedResourcesSince))

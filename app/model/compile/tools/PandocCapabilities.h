@@ -31,6 +31,8 @@ struct PandocCapabilities {
 
     // "--math-method=mathml" (3.11 and later) or "--mathml".
     QStringList mathML() const;
+    // "--math-method=mathjax" (3.11 and later) or "--mathjax".
+    QStringList mathJax() const;
     // "--embed-resources --standalone" (2.19 and later) or "--self-contained".
     QStringList embedResources() const;
     // "--split-level=N" (3.0 and later) or "--epub-chapter-level=N".

@@ -215,7 +215,9 @@ ToolOutcome renderHTML(const QString &markdown, const RenderSetup &setup, const 
         arguments += {QStringLiteral("--data-dir"), setup.dataFolder};
     arguments += parts.defaults;
     arguments += {QStringLiteral("-t"), QStringLiteral("html5")};
-    arguments += capabilities.mathML();
+    // Formulas as their TeX between MathJax's delimiters: the preview
+    // typesets them itself (the web engine lays out no MathML).
+    arguments += capabilities.mathJax();
     arguments += parts.filters;
     ToolOutcome outcome = runPandoc(arguments, markdown, workingFolder, context, run);
     if (!outcome.isFinished())

@@ -1,5 +1,6 @@
 #include "app/model/compile/tools/ToolRunLog.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -20,13 +21,28 @@ RunLog &log()
 
 } // namespace
 
+RunLogNotifier &RunLogNotifier::instance()
+{
+    static RunLogNotifier *notifier = [] {
+        auto *made = new RunLogNotifier;
+        // Whatever thread asks first, it belongs to the application's.
+        if (QCoreApplication::instance())
+            made->moveToThread(QCoreApplication::instance()->thread());
+        return made;
+    }();
+    return *notifier;
+}
+
 void recordRun(const RunRecord &record)
 {
-    QMutexLocker locker(&log().lock);
-    log().records.append(record);
-    const qsizetype excess = log().records.size() - runLogCapacity;
-    if (excess > 0)
-        log().records.remove(0, excess);
+    {
+        QMutexLocker locker(&log().lock);
+        log().records.append(record);
+        const qsizetype excess = log().records.size() - runLogCapacity;
+        if (excess > 0)
+            log().records.remove(0, excess);
+    }
+    emit RunLogNotifier::instance().changed();
 }
 
 QList<RunRecord> runLog()
@@ -37,8 +53,11 @@ QList<RunRecord> runLog()
 
 void clearRunLog()
 {
-    QMutexLocker locker(&log().lock);
-    log().records.clear();
+    {
+        QMutexLocker locker(&log().lock);
+        log().records.clear();
+    }
+    emit RunLogNotifier::instance().changed();
 }
 
 } // namespace velto::PandocService

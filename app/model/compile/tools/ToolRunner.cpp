@@ -10,6 +10,7 @@
 #include "VeltoCore/history/ReassertGate.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -17,6 +18,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QRunnable>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include <csignal>
@@ -69,6 +72,26 @@ QString launchFailureMessage(const QString &executable, const QString &reason, c
 }
 
 enum class Stop { none, cancelled, timedOut };
+
+// The private temporary folder of one run ("velto-run-XXXXXX", 0700),
+// removed with everything in it when the run is over.
+class RunTemporaryFolder {
+public:
+    RunTemporaryFolder() : m_folder(QDir::tempPath() + QStringLiteral("/velto-run-XXXXXX")) {}
+    bool isValid() const { return m_folder.isValid(); }
+    QString path() const { return m_folder.path(); }
+    // What the tool started may still be writing into the folder for a
+    // moment after a SIGKILL: the folder goes once the group has gone.
+    void awaitGroupEnd(qint64 pid) const
+    {
+        QDeadlineTimer deadline(2000);
+        while (ProcessGroup::groupAlive(pid) && !deadline.hasExpired())
+            QThread::msleep(5);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
 
 } // namespace
 
@@ -131,6 +154,14 @@ ToolOutcome runLocal(const ToolRequest &request, const ToolContext &context, Loc
                      std::optional<double> limitSeconds)
 {
     QProcessEnvironment environment = toolEnvironment(context);
+    // The run's temporary files (pandoc's tex2pdf folder holds the whole
+    // manuscript) go in a folder of its own, private (0700) and removed when
+    // the run has ended, whether it succeeded, failed or was stopped.
+    const RunTemporaryFolder scratch;
+    if (scratch.isValid()) {
+        for (const char *name : {"TMPDIR", "TMP", "TEMP"})
+            environment.insert(QString::fromLatin1(name), scratch.path());
+    }
     for (auto it = request.environment.cbegin(); it != request.environment.cend(); ++it)
         environment.insert(it.key(), it.value());
     ChildProcess child;
@@ -167,8 +198,10 @@ ToolOutcome runLocal(const ToolRequest &request, const ToolContext &context, Loc
     if (stop == Stop::none && run.isCancelled())
         stop = Stop::cancelled;
     // The leader has ended; what it started must not outlive a stopped run.
-    if (stop != Stop::none)
+    if (stop != Stop::none) {
         ProcessGroup::killGroupAfterGrace(pid, context.limits.graceMilliseconds);
+        scratch.awaitGroupEnd(pid);
+    }
     run.detach();
 
     if (stop == Stop::cancelled)

@@ -1,6 +1,7 @@
 #include "app/model/compile/trust/PandocDefaultsCheck.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/history/BuiltInLuaFilters.h"
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 
@@ -212,10 +213,18 @@ private:
                     refuse(key, QStringLiteral("holds an entry this check cannot read"));
                     continue;
                 }
+                if (key == u"filters")
+                    outcome.filters.append(path->scalarText);
                 checkFile(key, path->scalarText);
                 continue;
             }
+            if (key == u"filters")
+                outcome.filters.append(item.scalarText);
             if (key == u"filters" && item.scalarText == u"citeproc")
+                continue;
+            // A filter shipped with the program ("builtin:…", as the filter
+            // order sheet writes it) is the program's own code.
+            if (key == u"filters" && BuiltInLuaFilters::url(item.scalarText))
                 continue;
             // pandoc-crossref by its bare name is the writer's installed
             // program, found on the PATH, unless a file of that name in the

@@ -19,6 +19,9 @@ struct Outcome {
     QStringList refused;
     // The files it names, relative to the project folder, that lie inside.
     QStringList namedFiles;
+    // Every filter its "filters:" list runs, as written there (citeproc and
+    // pandoc-crossref included), in order.
+    QStringList filters;
     bool usable() const { return refused.isEmpty(); }
 };
 

@@ -294,8 +294,26 @@ TrustDecision ProjectToolTrust::decision(const QString &projectPath, const Proje
 TrustRequest ProjectToolTrust::request(const QString &projectPath, const ProjectToolSettings &settings) const
 {
     const QString canonical = canonicalProjectPath(projectPath);
-    return {canonical, settings, settings.describedItems(), fileReachingArguments(settings.extraArguments()),
+    return {canonical, settings, describedItems(settings, canonical), fileReachingArguments(settings.extraArguments()),
             refusedDefaultsOf(settings, canonical)};
+}
+
+QStringList ProjectToolTrust::describedItems(const ProjectToolSettings &settings, const QString &projectFolder)
+{
+    // A defaults file runs what its "filters:" list names: each is said
+    // under the file, so trusting the file is trusting them knowingly.
+    QStringList items;
+    for (const QString &item : settings.describedItems()) {
+        items.append(item);
+        for (const QString &entry : {settings.compileDefaults, settings.previewDefaults}) {
+            if (entry.isEmpty() || !item.endsWith(QStringLiteral(": ") + entry))
+                continue;
+            for (const QString &filter : ProjectToolFiles::checkDefaults(entry, projectFolder).filters)
+                items.append(QStringLiteral("    filter it runs: ") + filter);
+            break;
+        }
+    }
+    return items;
 }
 
 TrustDecision ProjectToolTrust::ensureDecision(const QString &projectPath, const ProjectToolSettings &settings)

@@ -78,6 +78,9 @@ public:
     TrustDecision ensureDecision(const QString &projectPath, const ProjectToolSettings &settings);
     // The request the writer would be shown.
     TrustRequest request(const QString &projectPath, const ProjectToolSettings &settings) const;
+    // What the settings would run or read, line by line: each defaults
+    // file followed by every filter its "filters:" list runs.
+    static QStringList describedItems(const ProjectToolSettings &settings, const QString &projectFolder);
 
     // What may be used now: the built-in filters always; the rest only when
     // trusted, with file-reaching extra arguments removed unless the writer

@@ -26,7 +26,7 @@ TEST_F(ProjectFixture, MarkdownImportNestsSectionsUnderTheManuscriptFolder)
     ASSERT_EQ(imported.children.size(), 3);
     EXPECT_EQ(imported.children.at(0).title, QStringLiteral("Front Matter"));
     EXPECT_EQ(imported.children.at(1).title, QStringLiteral("Part"));
-    EXPECT_EQ(model->documentText(imported.children.at(1).id), QStringLiteral("Part text\n## Chapter\nChapter text"));
+    EXPECT_EQ(model->documentText(imported.children.at(1).id), QStringLiteral("Part text\n## Chapter\nChapter text\n"));
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{imported.id});
 
     MarkdownImport::importFile(*model, source, 2, true);
@@ -34,7 +34,8 @@ TEST_F(ProjectFixture, MarkdownImportNestsSectionsUnderTheManuscriptFolder)
     ASSERT_EQ(nested.children.size(), 3);
     ASSERT_EQ(nested.children.at(1).children.size(), 1);
     EXPECT_EQ(nested.children.at(1).children.at(0).title, QStringLiteral("Chapter"));
-    EXPECT_EQ(model->documentText(nested.children.at(1).id), QStringLiteral("Part text"));
+    // Exactly its text, the line break that ended it included.
+    EXPECT_EQ(model->documentText(nested.children.at(1).id), QStringLiteral("Part text\n"));
 
     MarkdownImport::importFile(*model, source, 2, false);
     EXPECT_EQ(model->itemWithID(draft.id)->children.last().children.size(), 4);

@@ -6,6 +6,7 @@
 #include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/compile/sheet/ProjectPresets.h"
 #include "app/model/compile/sheet/SheetTexts.h"
+#include "app/model/compile/trust/ProjectToolTrust.h"
 
 using namespace velto;
 using namespace velto::testing;
@@ -326,7 +327,7 @@ TEST_F(CompileSheetTest, TheRequestsLeftForTheWindow)
     model->sheets().dismiss(ProjectSheet::Compile);
 
     ExportLogEntry entry{QDateTime::currentDateTime(), QStringLiteral("Word (.docx)"), QStringLiteral("/out/Book.docx"),
-                         {}, {}};
+                         {}, {}, {}, {}};
     ExportLogEntry::store(prefs, projectFolder, entry);
     requests.exportSelection();
     CompileSheet &selection = show();
@@ -341,7 +342,7 @@ TEST_F(CompileSheetTest, TheRequestsLeftForTheWindow)
     prefs.setBool(QLatin1String(K::submissionBundle), false);
     prefs.setBool(QLatin1String(K::splitFiles), true);
     EXPECT_TRUE(selection.previousExport()) << "Word does not split";
-    ExportLogEntry::store(prefs, projectFolder, {entry.date, QStringLiteral("LaTeX (.tex)"), entry.path, {}, {}});
+    ExportLogEntry::store(prefs, projectFolder, {entry.date, QStringLiteral("LaTeX (.tex)"), entry.path, {}, {}, {}, {}});
     selection.setFormat(CompileFormat::latex);
     EXPECT_FALSE(selection.previousExport()) << "a split LaTeX export is not one file";
     // Another project keeps its own entry.
@@ -392,4 +393,84 @@ TEST(SheetTexts, ExplanationsAndPanelLines)
     EXPECT_EQ(bibliographySummary({QStringLiteral("/p/refs.bib")}), QStringLiteral("refs.bib"));
     EXPECT_EQ(bibliographySummary({QStringLiteral("a.bib"), QStringLiteral("b.json")}),
               QStringLiteral("2 bibliography files"));
+}
+
+TEST_F(CompileSheetTest, TheFilterOrderTheWriterSavesIsTheirsNotTheProjectsToTrust)
+{
+    CompileSheet &sheet = show();
+    prefs.setString(QLatin1String(K::luaFilters), QString());
+    std::optional<FilterOrder::Draft> draft = sheet.openFilterOrder();
+    ASSERT_TRUE(draft);
+    FilterOrder::setFilters(*draft, {PandocFilterList::Filter::crossref(), PandocFilterList::Filter::citeproc()});
+    ASSERT_EQ(FilterOrder::save(*draft), FilterOrder::SaveOutcome::saved);
+    sheet.filterOrderSaved(*draft);
+    const ProjectToolSettings own = ProjectToolSettings::fromManifest(model->currentManifest());
+    ASSERT_EQ(own.compileDefaults, QStringLiteral("compile.yaml"));
+    ProjectToolTrust trust(prefs);
+    // No question, and the writer's file is used.
+    EXPECT_EQ(trust.decision(projectFolder, own), TrustDecision::trusted);
+    EXPECT_EQ(trust.approvedSettings(projectFolder, own).compileDefaults, QStringLiteral("compile.yaml"));
+    EXPECT_EQ(sheet.setup().approved.compileDefaults, QStringLiteral("compile.yaml"));
+
+    // A project that also brings a filter of its own is asked about, and the
+    // question names every filter the defaults file runs.
+    writeBytes(projectFolder + QStringLiteral("/filters/theirs.lua"), "return {}\n");
+    ProjectManifest manifest = model->currentManifest();
+    manifest.luaFilters = QStringList{QStringLiteral("filters/theirs.lua")};
+    model->applyManifestSettings(manifest);
+    const ProjectToolSettings carried = ProjectToolSettings::fromManifest(model->currentManifest());
+    EXPECT_EQ(trust.decision(projectFolder, carried), TrustDecision::undecided);
+    const QStringList items = trust.request(projectFolder, carried).items;
+    const qsizetype file = items.indexOf(QStringLiteral("pandoc defaults file for export: compile.yaml"));
+    ASSERT_GE(file, 0) << items.join(u'\n').toStdString();
+    EXPECT_EQ(items.mid(file + 1, 2), (QStringList{QStringLiteral("    filter it runs: pandoc-crossref"),
+                                                  QStringLiteral("    filter it runs: citeproc")}));
+    EXPECT_TRUE(items.contains(QStringLiteral("Lua filter run by pandoc: filters/theirs.lua")));
+}
+
+TEST_F(CompileSheetTest, ExportAgainRepeatsTheLastExportsCardOptionsAndOutput)
+{
+    // The last export: the "Web" card to HTML, without numbers, with contents.
+    CompileRequest made = CompileRequest::fromSettings(prefs);
+    made.format = CompileFormat::html;
+    made.numberSections = false;
+    made.includeTOC = true;
+    made.title = QStringLiteral("A Title");
+    made.commentsRaw = QStringLiteral("inline");
+    ExportLogEntry entry{QDateTime(QDate(2024, 5, 6), QTime(9, 0), QTimeZone::utc()), QStringLiteral("HTML"),
+                         QStringLiteral("/out/Book.html"), {}, {}, {}, {}};
+    entry.request = made.toJson();
+    entry.cardID = QStringLiteral("web");
+    ExportLogEntry::store(prefs, projectFolder, entry);
+    prefs.setString(QLatin1String(K::comments), QStringLiteral("none"));
+
+    QuietHost host;
+    CompileRequests::of(*model).exportAgain();
+    CompileSheet &sheet = show(false);
+    sheet.setHost(&host);
+    std::optional<CompileRequest> started;
+    sheet.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        started = request;
+        return quietTask(m, request, h, parent);
+    });
+    sheet.appeared();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->format, CompileFormat::html);
+    EXPECT_FALSE(started->numberSections);
+    EXPECT_TRUE(started->includeTOC);
+    EXPECT_EQ(started->title, QStringLiteral("A Title"));
+    EXPECT_EQ(started->commentsRaw, QStringLiteral("inline"));
+    // The window shows what it writes.
+    EXPECT_FALSE(sheet.numberSections());
+    EXPECT_EQ(sheet.exportCardRaw(), QStringLiteral("web"));
+    EXPECT_EQ(text(K::comments), QStringLiteral("inline"));
+    sheet.stopCompile();
+    host.release();
+
+    // A record survives its JSON; an older entry without one still loads.
+    EXPECT_EQ(CompileRequest::fromJson(made.toJson()), made);
+    EXPECT_EQ(ExportLogEntry::load(prefs, projectFolder), entry);
+    ExportLogEntry old{entry.date, entry.format, entry.path, {}, {}, {}, {}};
+    ExportLogEntry::store(prefs, projectFolder, old);
+    EXPECT_FALSE(ExportLogEntry::load(prefs, projectFolder)->request);
 }

@@ -11,6 +11,7 @@
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/compile/run/ExportLog.h"
+#include "app/model/compile/tools/PandocCapabilities.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolRunLog.h"
 #include "app/model/compile/trust/ProjectToolSettings.h"
@@ -18,6 +19,7 @@
 
 #include "VeltoCore/model/ProjectManifest.h"
 
+#include <QImage>
 #include <QProcess>
 
 using namespace velto;
@@ -54,6 +56,17 @@ protected:
         model->setCachesFolder(temp.filePath(QStringLiteral("caches")));
         model->setDocuments(std::make_shared<FileDocuments>());
         model->openManifest(projectFolder, *manifest);
+    }
+    // A figure kept in Research, as a writer files one, shown at the end of
+    // the second chapter.
+    void addCoastFigure(const QString &attributes)
+    {
+        QImage map(8, 8, QImage::Format_RGB32);
+        map.fill(Qt::darkCyan);
+        ASSERT_TRUE(map.save(projectFolder + QStringLiteral("/Research/map.png")));
+        const QString chapter = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
+        writeBytes(chapter, readBytes(chapter) + "\n![The coast](Research/map.png)" + attributes.toUtf8() + '\n');
+        openProject();
     }
     CompileRequest request(CompileFormat format) const
     {
@@ -165,6 +178,10 @@ TEST_F(CompileTaskTest, ExportAgainWritesTheSamePlaceSilentlyOrSaysThereIsNone)
     writeBytes(output, "stale");
     host.revealed.clear();
     host.folder.reset();
+    // The log keeps the whole request the export was made with.
+    const auto logged = ExportLogEntry::load(prefs, projectFolder);
+    ASSERT_TRUE(logged && logged->request);
+    EXPECT_EQ(CompileRequest::fromJson(*logged->request), request(CompileFormat::markdown));
     const auto again = run(request(CompileFormat::markdown), true);
     ASSERT_EQ(again->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*again).toStdString();
     EXPECT_EQ(host.folderPanels, 1);
@@ -172,6 +189,40 @@ TEST_F(CompileTaskTest, ExportAgainWritesTheSamePlaceSilentlyOrSaysThereIsNone)
     EXPECT_EQ(readBytes(output), first);
     // Another format has no earlier export to write again.
     EXPECT_EQ(run(request(CompileFormat::html), true)->errorText(), CompileTask::noEarlierExportText(CompileFormat::html));
+}
+
+TEST_F(CompileTaskTest, AMenuCompileThroughAMissingToolSaysSoAndAsksNothing)
+{
+    // Only pandoc's own folder is searched: neither Quarto nor Typst is found.
+    tools = contextWith({QFileInfo(*PandocService::pandocPath(tools)).absolutePath()});
+    ASSERT_FALSE(PandocService::quartoPath(tools) || PandocService::typstPath(tools));
+    host.saveFile = QDir(exports).filePath(u"Book.pdf"_qs);
+    host.folder = exports;
+    host.trust = true;
+    for (const char *renderer : {"quarto", "typst"}) {
+        CompileRequest made = request(CompileFormat::pdf);
+        made.rendererRaw = QString::fromLatin1(renderer);
+        made.rendererRequired = true;
+        const auto task = run(made);
+        EXPECT_EQ(task->outcome(), CompileTask::Outcome::failed) << renderer;
+        const QString text = task->errorText().value_or(QString());
+        EXPECT_TRUE(text.contains(u"isn't installed, so nothing was compiled"_qs)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(renderer) == u"quarto" ? u"quarto.org"_qs : u"cargo install"_qs));
+    }
+    // Typst source that this pandoc cannot write is refused before the folder panel.
+    if (PandocCapabilities::of(*PandocService::pandocPath(tools), PandocService::toolEnvironment(tools))
+            .typstOutputError()) {
+        const auto typst = run(request(CompileFormat::typst));
+        EXPECT_EQ(typst->outcome(), CompileTask::Outcome::failed);
+    }
+    EXPECT_EQ(host.savePanels + host.folderPanels, 0);
+    EXPECT_FALSE(QFileInfo::exists(*host.saveFile));
+    // A card's renderer whose tool is missing still falls back to pandoc.
+    CompileRequest card = request(CompileFormat::html);
+    card.rendererRaw = QStringLiteral("quarto");
+    host.saveFile = QDir(exports).filePath(u"Book.html"_qs);
+    const auto fallback = run(card);
+    EXPECT_EQ(fallback->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*fallback).toStdString();
 }
 
 TEST_F(CompileTaskTest, StopEndsTheRunAndLeavesThePreviousOutputAndLogAlone)
@@ -307,6 +358,7 @@ TEST_F(CompileTaskTest, WordCommentsGoIntoTheDocumentPackage)
 
 TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme)
 {
+    addCoastFigure(QStringLiteral("{#fig:coast}"));
     host.folder = exports;
     CompileRequest made = request(CompileFormat::html);
     made.submissionBundle = true;
@@ -329,10 +381,26 @@ TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme
     EXPECT_EQ(host.formats, (QList<CompileFormat>{CompileFormat::html, CompileFormat::docx, CompileFormat::markdown,
                                                   CompileFormat::html}));
     EXPECT_EQ(host.revealed, QStringList{bundle});
+
+    // The source compiles in the bundle folder from what the bundle carries.
+    EXPECT_TRUE(files.contains(u"Figure 1.png"_qs));
+    const QString source = QString::fromUtf8(readBytes(QDir(bundle).filePath(u"The Dark Light.md"_qs)));
+    EXPECT_FALSE(source.contains(u".velto-refs.bib"_qs));
+    EXPECT_FALSE(source.contains(u"Research/"_qs));
+    QProcess pandoc;
+    pandoc.setWorkingDirectory(bundle);
+    pandoc.start(*PandocService::pandocPath(tools),
+                 {u"The Dark Light.md"_qs, u"--citeproc"_qs, u"-t"_qs, u"html5"_qs, u"-o"_qs, u"check.html"_qs});
+    ASSERT_TRUE(pandoc.waitForFinished(120000));
+    EXPECT_EQ(pandoc.exitCode(), 0) << pandoc.readAllStandardError().toStdString();
+    const QString html = QString::fromUtf8(readBytes(QDir(bundle).filePath(u"check.html"_qs)));
+    EXPECT_TRUE(html.contains(u"Weather Along Northern Coasts"_qs)) << "the citation resolved";
+    EXPECT_TRUE(html.contains(u"src=\"Figure%201.png\""_qs)) << html.toStdString();
 }
 
 TEST_F(CompileTaskTest, ASplitLaTeXExportWritesNumberedSectionsAndAMasterThatInputsThem)
 {
+    addCoastFigure(QString());
     host.folder = exports;
     CompileRequest made = request(CompileFormat::latex);
     made.splitFiles = true;
@@ -346,7 +414,25 @@ TEST_F(CompileTaskTest, ASplitLaTeXExportWritesNumberedSectionsAndAMasterThatInp
     EXPECT_TRUE(master.contains(u"\\input{sections/01-arrival}\n"_qs)) << master.toStdString();
     EXPECT_TRUE(master.contains(u"\\end{document}"_qs));
     EXPECT_LT(master.indexOf(u"\\input{sections/01-arrival}"_qs), master.indexOf(u"\\end{document}"_qs));
-    EXPECT_FALSE(QFileInfo::exists(QDir(exports).filePath(u".velto-master-shell.tex"_qs)));
     ASSERT_EQ(host.reports.size(), 1);
     EXPECT_TRUE(host.reports.first().startsWith(QStringLiteral("Exported main.tex and ") + QString::number(sections.size())));
+    // The citation is set in the citation style, the figure and the
+    // bibliography lie beside the master.
+    const QString lighthouse = QString::fromUtf8(readBytes(QDir(exports).filePath(u"sections/02-the-lighthouse.tex"_qs)));
+    EXPECT_FALSE(lighthouse.contains(u"@marlow2019"_qs)) << lighthouse.toStdString();
+    EXPECT_TRUE(lighthouse.contains(u"main-media/map.png"_qs)) << lighthouse.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(exports).filePath(u"main-media/map.png"_qs)));
+    EXPECT_TRUE(QFileInfo::exists(QDir(exports).filePath(u"main-media/main.bib"_qs)));
+
+    // It compiles with the card's engine, run in the folder as a writer would.
+    if (!PandocService::availablePDFEngines(tools).contains(made.pdfEngine))
+        GTEST_SKIP() << made.pdfEngine.toStdString() << " is not installed";
+    QProcess latex;
+    latex.setWorkingDirectory(exports);
+    latex.start(made.pdfEngine, {u"-interaction=nonstopmode"_qs, u"-halt-on-error"_qs, u"main.tex"_qs});
+    ASSERT_TRUE(latex.waitForFinished(240000));
+    EXPECT_EQ(latex.exitCode(), 0) << latex.readAllStandardOutput().right(3000).toStdString();
+    const QString text = textOfPDF(QDir(exports).filePath(u"main.pdf"_qs));
+    EXPECT_TRUE(text.contains(u"Marlow"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Weather Along Northern Coasts"_qs)) << "the reference list";
 }

@@ -110,7 +110,7 @@ TEST_F(PandocRunsTest, HtmlRenderBuildsArgumentsForPandoc217AndForANewerPandoc)
     // left out; missing filter paths are dropped before the run.
     EXPECT_EQ(arguments(), (QStringList{QStringLiteral("-f"), QStringLiteral("markdown"), QStringLiteral("--defaults"),
                                         defaults, QStringLiteral("-t"), QStringLiteral("html5"),
-                                        QStringLiteral("--mathml"), QStringLiteral("--citeproc"),
+                                        QStringLiteral("--mathjax"), QStringLiteral("--citeproc"),
                                         QStringLiteral("--bibliography"), bib, QStringLiteral("--csl"), csl}));
     EXPECT_EQ(readBytes(tools + QStringLiteral("/input.md")), QByteArray("# Hi"));
 
@@ -120,7 +120,7 @@ TEST_F(PandocRunsTest, HtmlRenderBuildsArgumentsForPandoc217AndForANewerPandoc)
     outcome = PandocService::renderHTML(QStringLiteral("# Hi"), setup, QString(), context, run);
     ASSERT_TRUE(outcome.isFinished());
     const QStringList newer = arguments();
-    EXPECT_TRUE(newer.contains(QStringLiteral("--math-method=mathml")));
+    EXPECT_TRUE(newer.contains(QStringLiteral("--math-method=mathjax")));
     // A defaults file that names citeproc takes over the citations.
     EXPECT_FALSE(newer.contains(QStringLiteral("--citeproc")));
     EXPECT_FALSE(newer.contains(QStringLiteral("--bibliography")));

@@ -112,6 +112,42 @@ TEST_F(ToolRunnerTest, CancellingStopsTheWholeProcessGroup)
     handle.cancel();
 }
 
+TEST_F(ToolRunnerTest, EveryRunHasAPrivateTemporaryFolderRemovedHoweverItEnds)
+{
+    // The tool writes the manuscript into $TMPDIR (as pandoc's tex2pdf
+    // does), says where, and then succeeds, fails or waits to be stopped.
+    const QString report = temp.filePath(QStringLiteral("tmpdir.txt"));
+    const auto tool = [&](const QByteArray &ending) {
+        QFile::remove(report);
+        return script(QStringLiteral("tex2pdf"), QByteArray("mkdir \"$TMPDIR/tex2pdf.1\" && echo text > "
+                                                            "\"$TMPDIR/tex2pdf.1/input.tex\"\nstat -c %a \"$TMPDIR\" > '")
+                                                     + report.toUtf8() + "'\necho \"$TMPDIR\" >> '" + report.toUtf8()
+                                                     + "'\n" + ending);
+    };
+    const auto reported = [&] { return QString::fromUtf8(readBytes(report)).split(u'\n', Qt::SkipEmptyParts); };
+    for (const QByteArray &ending : {QByteArray("exit 0\n"), QByteArray("exit 43\n")}) {
+        const ToolOutcome outcome = run(tool(ending));
+        ASSERT_TRUE(outcome.isFinished());
+        const QStringList lines = reported();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QStringLiteral("700"));
+        EXPECT_TRUE(lines[1].startsWith(QDir::tempPath() + QStringLiteral("/velto-run-"))) << lines[1].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(lines[1])) << ending.toStdString();
+    }
+    // Stopped while it runs: the folder goes with it.
+    PandocService::LocalToolRun handle;
+    ToolOutcome stopped;
+    const QString waiting = tool("sleep 1000\n");
+    std::thread runner([&] { stopped = PandocService::runTool({waiting, {}, std::nullopt, QString(), {}}, context, handle); });
+    ASSERT_TRUE(waitFor([&] { return reported().size() == 2; }));
+    const QString folder = reported()[1];
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/tex2pdf.1/input.tex")));
+    handle.cancel();
+    runner.join();
+    EXPECT_TRUE(stopped.isCancelled());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST_F(ToolRunnerTest, TimeLimitStopsTheToolAndNamesIt)
 {
     const QString pidFile = temp.filePath(QStringLiteral("child.pid"));

@@ -4,6 +4,8 @@
 #include "app/model/preview/PreviewRender.h"
 #include "app/model/preview/PreviewRoutes.h"
 
+#include "VeltoCore/model/ProjectManifest.h"
+
 #include "tests/app/model/compile/support/CompileTestSupport.h"
 
 #include <QDirIterator>
@@ -116,9 +118,10 @@ TEST_F(PreviewRenderTest, ADocumentGetsItsTitleAsHeadingUnlessItsSectionTypeSays
     const PreviewRender::Plan titled = plan(subjectFor(chapter));
     ASSERT_EQ(titled.kind, Kind::pandoc);
     // The opening heading that repeats the title gives way to the title.
-    EXPECT_EQ(titled.markdown, u"# Arrival\n\nThe ferry left."_qs);
-    EXPECT_EQ(plan(subjectFor(text)).markdown, u"Loose notes."_qs);
-    EXPECT_EQ(plan(subjectFor(container)).markdown, u"Part text."_qs);
+    // Each block carries the source line it starts on.
+    EXPECT_EQ(titled.markdown, u"# Arrival\n\n<div data-velto-line=\"2\"></div>\nThe ferry left."_qs);
+    EXPECT_EQ(plan(subjectFor(text)).markdown, u"<div data-velto-line=\"0\"></div>\nLoose notes."_qs);
+    EXPECT_EQ(plan(subjectFor(container)).markdown, u"<div data-velto-line=\"0\"></div>\nPart text."_qs);
     EXPECT_TRUE(titled.prefix.isEmpty());
 }
 
@@ -139,9 +142,13 @@ TEST_F(PreviewRenderTest, ReferencesFooterOnlyWhenThereAreBibliographiesAndACita
     const PreviewRender::Plan citing = plan(subjectFor(cites));
     EXPECT_TRUE(citing.markdown.endsWith(PreviewRender::referencesFooter()));
     EXPECT_EQ(PreviewRender::referencesFooter().size(), 133);
-    ASSERT_EQ(citing.setup.bibliographies.size(), 1);
-    // The merged file lives in the private folder, not the project.
-    EXPECT_FALSE(citing.setup.bibliographies.first().startsWith(projectFolder));
+    ASSERT_TRUE(citing.citedSources);
+    EXPECT_TRUE(citing.setup.bibliographies.isEmpty()) << "no CSL JSON";
+    // The cited entries' file lives in the private folder, not the project.
+    const std::optional<QString> cited = PreviewBibliography::citedFile(*citing.citedSources, citing.markdown);
+    ASSERT_TRUE(cited);
+    EXPECT_FALSE(cited->startsWith(projectFolder));
+    EXPECT_TRUE(readBytes(*cited).contains("marlow2019"));
     EXPECT_FALSE(plan(subjectFor(plain)).markdown.contains(u"refs-footer"_qs));
 }
 
@@ -344,3 +351,35 @@ TEST_F(PreviewRenderTest, PandocRendersTheDocumentAsAFragment)
 }
 
 } // namespace
+
+TEST(PreviewSampleTest, TheSamplesPreviewResolvesACitationOfItsBibliography)
+{
+    ensureApplication();
+    const ToolContext tools = ToolContext::current(ToolSettings());
+    if (!PandocService::pandocPath(tools))
+        GTEST_SKIP() << "pandoc is not installed";
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(u"Sample.velto"_qs);
+    ASSERT_TRUE(copyFolder(sampleProjectFolder(), folder));
+    const auto manifest = ProjectManifest::decode(readBytes(folder + u"/velto.json"_qs));
+    ASSERT_TRUE(manifest.ok());
+    Preferences prefs{QString()};
+    ProjectModel model;
+    model.setPreferences(&prefs);
+    model.setCachesFolder(temp.filePath(u"caches"_qs));
+    model.setDocuments(std::make_shared<FileDocuments>());
+    model.openManifest(folder, *manifest);
+    // A newcomer's first citation, in the first document.
+    const QUuid arrival(u"2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9"_qs);
+    model.setDocumentText(model.documentText(arrival) + u"\n\nAs the tide tables say [@doe2020, p. 1]."_qs, arrival);
+    PreviewSubject subject;
+    subject.scope = u"document"_qs;
+    subject.docID = arrival;
+    subject.text = model.documentText(arrival);
+    subject.tools = PreviewTools{true, false, false, {}};
+    PandocService::LocalToolRun run;
+    const PreviewRender::Result result = PreviewRender::execute(PreviewRender::plan(model, subject), tools, run);
+    ASSERT_TRUE(result.outcome.ok()) << result.outcome.error.toStdString();
+    EXPECT_TRUE(result.outcome.value.contains(u"(Doe 2020, 1)"_qs)) << result.outcome.value.toStdString();
+    EXPECT_FALSE(result.outcome.value.contains(u"doe2020?"_qs));
+}

@@ -170,6 +170,31 @@ TEST_F(PreviewPaneScheduleTest, TypingRendersOnce600MillisecondsAfterTheLastKeys
     EXPECT_EQ(runs.load(), 2);
 }
 
+TEST_F(PreviewPaneScheduleTest, WhatChangesNothingOnThePageRunsNoRender)
+{
+    pane->setDocument(first.id);
+    advance(250);
+    ASSERT_TRUE(rendered(1));
+    type(u"First words. More"_qs);
+    advance(600);
+    ASSERT_TRUE(rendered(2));
+    // The edit ticker moves without a change the page shows (the echo of the
+    // window's own save, a Research file touched): the key changes, the
+    // render's inputs do not.
+    model->editTicker().bump();
+    settle();
+    advance(600);
+    waitFor([] { return false; }, 100);
+    EXPECT_EQ(runs.load(), 2);
+    EXPECT_EQ(pane->renderStarts(), 2u);
+    EXPECT_TRUE(pane->html().contains(u"First words. More"_qs));
+    // Refresh always renders.
+    pane->refresh();
+    settle();
+    advance(600);
+    ASSERT_TRUE(waitFor([&] { return runs.load() == 3; }));
+}
+
 TEST_F(PreviewPaneScheduleTest, ChoosingAnotherDocumentClearsThePageAndRendersItSoon)
 {
     pane->setDocument(first.id);
@@ -278,11 +303,15 @@ TEST_F(PreviewPaneScheduleTest, StyleAndZoomChangeThePageButRenderNothing)
     EXPECT_NE(pane->pageHTML(), page);
     EXPECT_NE(pane->pageNonce(), nonce);
     EXPECT_DOUBLE_EQ(pane->settings().zoom, 1.1);
-    // The markup mode is part of the key.
+    // The markup mode is part of the key, and of what a text with review
+    // markup renders.
+    type(u"First {++new++} words."_qs);
+    advance(600);
+    ASSERT_TRUE(rendered(2));
     prefs.setString(u"markupMode"_qs, u"clean"_qs);
     settle();
     advance(600);
-    ASSERT_TRUE(rendered(2));
+    ASSERT_TRUE(rendered(3));
 }
 
 } // namespace

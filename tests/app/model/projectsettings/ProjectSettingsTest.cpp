@@ -4,6 +4,7 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "app/model/compile/trust/PandocDefaultsCheck.h"
+#include "VeltoCore/history/BuiltInLuaFilters.h"
 #include "app/model/compile/trust/ProjectToolTrust.h"
 #include "app/model/projectsettings/JournalChoices.h"
 #include "app/model/projectsettings/PandocDefaultsFiles.h"
@@ -159,6 +160,23 @@ TEST_F(ProjectFixture, SettingsSaveTrustsToolSettingsTypedInTheSheet)
     ProjectSettingsSaving::save(*model, ProjectSettingsSaving::load(*model), false);
     EXPECT_EQ(trust.decision(projectFolder, ProjectToolSettings::fromManifest(model->currentManifest())),
               TrustDecision::undecided);
+}
+
+// The filter order sheet writes the program's own filters as "builtin:…";
+// a defaults file holding them stays usable, and a name no shipped filter
+// has is still refused.
+TEST_F(ProjectFixture, BuiltInFiltersInADefaultsFilePassTheCheck)
+{
+    const QList<BuiltInLuaFilters::Filter> shipped = BuiltInLuaFilters::all();
+    ASSERT_FALSE(shipped.isEmpty());
+    const QString entry = BuiltInLuaFilters::entry(shipped.first().file);
+    const PandocDefaultsCheck::Outcome kept = PandocDefaultsCheck::check(
+        QStringLiteral("filters:\n  - citeproc\n  - ") + entry + u'\n', projectFolder, QStringLiteral("compile.yaml"));
+    EXPECT_TRUE(kept.usable()) << kept.refused.join(u' ').toStdString();
+    EXPECT_EQ(kept.filters, (QStringList{QStringLiteral("citeproc"), entry}));
+    EXPECT_FALSE(PandocDefaultsCheck::check(QStringLiteral("filters:\n  - builtin:no-such-filter.lua\n"), projectFolder,
+                                            QStringLiteral("compile.yaml"))
+                     .usable());
 }
 
 TEST_F(ProjectFixture, StarterDefaultsFilesPassTheCheckAndRunInPandoc)

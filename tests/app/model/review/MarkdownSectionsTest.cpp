@@ -38,8 +38,8 @@ TEST(MarkdownSectionsTest, SplittingKeepsFencesAndNestsByLevel)
         titles << s.title;
     // The tilde line closes the backtick fence, so "## B" is a heading again.
     EXPECT_EQ(titles, (QStringList{"A", "B", "D", "E"}));
-    EXPECT_EQ(flat.sections[0].body, QStringLiteral("a\n```\n# not a heading\n~~~"));
-    EXPECT_EQ(flat.sections[1].body, QStringLiteral("### C\n\nc"));
+    EXPECT_EQ(flat.sections[0].body, QStringLiteral("a\n```\n# not a heading\n~~~\n"));
+    EXPECT_EQ(flat.sections[1].body, QStringLiteral("### C\n\nc\n"));
 
     const Split nested = split(QStringLiteral("# A\n## B\n### C\n## D\n# E"), 9, true);
     ASSERT_EQ(nested.sections.size(), 2);
@@ -53,6 +53,47 @@ TEST(MarkdownSectionsTest, SplittingKeepsFencesAndNestsByLevel)
         EXPECT_EQ(whole.preamble, QStringLiteral("no heading\nhere"));
         EXPECT_TRUE(whole.sections.isEmpty());
     }
+}
+
+TEST(MarkdownSectionsTest, SectionsKeepTheirTextExactly)
+{
+    // Trailing blanks (a hard break), indentation, carriage returns and the
+    // line break after the last line stay; only blank lines around go.
+    const Split parts = split(QStringLiteral("  lead  \n\n# A\n\nline one  \n  indented\n\n\n# B\r\nb\r\n\r\n"
+                                             "# C\nlast"),
+                              1, false);
+    EXPECT_EQ(parts.preamble, QStringLiteral("  lead  \n"));
+    ASSERT_EQ(parts.sections.size(), 3);
+    EXPECT_EQ(parts.sections[0].body, QStringLiteral("line one  \n  indented\n"));
+    EXPECT_EQ(parts.sections[1].title, QStringLiteral("B"));
+    EXPECT_EQ(parts.sections[1].body, QStringLiteral("b\r\n"));
+    EXPECT_EQ(parts.sections[2].body, QStringLiteral("last")); // the file had no final line break
+    EXPECT_EQ(split(QStringLiteral("# A\nend\n"), 1, false).sections[0].body, QStringLiteral("end\n"));
+}
+
+TEST(MarkdownSectionsTest, SetextHeadingsSplitToo)
+{
+    const QString text = QStringLiteral("---\ntitle: Book\n---\nOpening\n\nPart One\n========\n\none\n\n"
+                                        "Scene\n---\nscene text\n\n- item\n---\n\n***\n---\n\n"
+                                        "Part Two\n  on two lines\n===\n```\nCode\n===\n```\n");
+    const Split top = split(text, 1, true);
+    EXPECT_EQ(top.preamble, QStringLiteral("---\ntitle: Book\n---\nOpening\n")); // front matter is no heading
+    ASSERT_EQ(top.sections.size(), 2);
+    EXPECT_EQ(top.sections[0].title, QStringLiteral("Part One"));
+    EXPECT_EQ(top.sections[1].title, QStringLiteral("Part Two on two lines"));
+    EXPECT_EQ(top.sections[1].body, QStringLiteral("```\nCode\n===\n```\n"));
+    // "---" under a paragraph is a level-2 heading; after a list item or a
+    // rule it is a rule.
+    const Split two = split(text, 2, true);
+    ASSERT_EQ(two.sections.size(), 2);
+    ASSERT_EQ(two.sections[0].children.size(), 1);
+    EXPECT_EQ(two.sections[0].body, QStringLiteral("one\n"));
+    EXPECT_EQ(two.sections[0].children[0].title, QStringLiteral("Scene"));
+    EXPECT_EQ(two.sections[0].children[0].body, QStringLiteral("scene text\n\n- item\n---\n\n***\n---\n"));
+    for (const char *line : {"===", "  ---  ", "-", "=\r"})
+        EXPECT_TRUE(setextUnderlineLevel(QString::fromUtf8(line))) << line;
+    for (const char *line : {"- - -", "==x", "    ===", ""})
+        EXPECT_FALSE(setextUnderlineLevel(QString::fromUtf8(line))) << line;
 }
 
 TEST(ImportSummaryTest, EntriesForCommentsAndChanges)

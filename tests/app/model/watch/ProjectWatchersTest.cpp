@@ -1,5 +1,7 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include "app/model/project/StoreDocuments.h"
+#include "app/model/storage/DocumentStore.h"
 #include "app/model/watch/ProjectWatchers.h"
 
 using namespace velto;
@@ -169,4 +171,29 @@ TEST_F(ProjectWatchersTest, OpeningEmptiesTheStagingFolderWithoutFollowingLinks)
     QFile::link(outside, projectFolder + QStringLiteral("/.velto-staging"));
     EXPECT_EQ(ProjectWatchers::cleanStagingFolder(projectFolder), 0);
     EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/precious")));
+}
+
+TEST_F(ProjectWatchersTest, TheEchoOfTheWindowsOwnSaveChangesNothing)
+{
+    DocumentStore store;
+    store.setProjectFolder(projectFolder);
+    StoreDocuments::install(*model, store);
+    open({folder(QStringLiteral("Draft"), {chapter}), folder(QStringLiteral("Research"), {paper})});
+    watchers = std::make_unique<ProjectWatchers>(*model, hooks);
+    watchers->start();
+    model->setDocumentText(QStringLiteral("Once more."), chapter.id);
+    model->saveAll();
+    ASSERT_EQ(readFile("Draft/chapter.md"), QByteArray("Once more."));
+    QCoreApplication::processEvents();
+    const quint64 tick = model->editTicker().tick();
+    const FolderEvent saved = event(QStringLiteral("Draft/chapter.md"), FolderEvent::Created | FolderEvent::Renamed);
+    watchers->handleEvents({saved});
+    EXPECT_EQ(model->editTicker().tick(), tick);
+
+    // Another program's change of the same file is a change.
+    QThread::msleep(20);
+    writeFile(QStringLiteral("Draft/chapter.md"), "Changed elsewhere.");
+    watchers->handleEvents({event(QStringLiteral("Draft/chapter.md"), FolderEvent::Modified)});
+    EXPECT_EQ(model->editTicker().tick(), tick + 1);
+    model->setDocuments(documents);
 }

@@ -200,6 +200,20 @@ TEST_F(InspectorHistoryTest, CommentsAreAnsweredResolvedAndDeleted)
     EXPECT_EQ(section.replyingTo(), std::optional<QUuid>(comment.id));
     card = section.cards().value(0);
     ASSERT_NE(card->replyField(), nullptr);
+    // At the inspector's width the field spans the card, so a short reply
+    // stays on one line; a long one grows the field instead of hiding.
+    section.resize(300, 600);
+    section.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(card->replyField()->width(), card->width() * 3 / 4);
+    const int oneLine = card->replyField()->height();
+    card->replyField()->setPlainText(QStringLiteral("Herring gulls, I think."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->replyField()->height(), oneLine);
+    card->replyField()->setPlainText(QStringLiteral("Herring gulls, I think, and a few black-headed ones that "
+                                                    "follow the ferry in from the outer islands each morning."));
+    QCoreApplication::processEvents();
+    EXPECT_GT(card->replyField()->height(), oneLine);
     card->replyField()->setPlainText(QStringLiteral("  \n "));
     EXPECT_FALSE(card->sendButton()->isEnabled());
     section.sendReply(comment, QStringLiteral("  \n "));

@@ -8,6 +8,9 @@
 #include "app/binder/BinderMenus.h"
 #include "app/model/board/ProjectBoardSession.h"
 #include "app/model/board/ProjectBoards.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/ReviewWindowState.h"
+#include "app/model/review/Suggestions.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/media/SynopsisImage.h"
 #include "app/panels/targets/TargetRing.h"
@@ -28,6 +31,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace velto::testing {
@@ -84,6 +88,40 @@ TEST_F(InspectorTabsTest, EachKindOfItemOffersItsTabsAndTheStoredTabWaits)
     EXPECT_FALSE(review->showsLabelStatusBar());
     EXPECT_EQ(review->commentsTitle(), QStringLiteral("Comments (1)"));
     EXPECT_EQ(review->suggestionsTitle(), QStringLiteral("Suggestions (1)"));
+}
+
+TEST_F(InspectorTabsTest, ASuggestionKeptBesideTheTextOpensItsReview)
+{
+    const auto button = [](InspectorView &view) -> QPushButton * {
+        for (QPushButton *each : view.findChildren<QPushButton *>())
+            if (each->text() == QStringLiteral("Review Suggested Edits"))
+                return each;
+        return nullptr;
+    };
+    auto plain = inspect(chapter, InspectorTab::review);
+    ASSERT_NE(button(*plain), nullptr);
+    EXPECT_FALSE(button(*plain)->isVisibleTo(plain.get())); // no record, nothing to review
+
+    // A record in the side file, as another copy of the program writes it.
+    Suggestion record;
+    record.id = QUuid::createUuid();
+    record.documentID = chapter.id;
+    record.quote = QStringLiteral("The town sleeps on.");
+    record.replacement = QStringLiteral("The town sleeps.");
+    record.author = QStringLiteral("Ann");
+    record.created = clock.now();
+    record.location = 120;
+    writeFile(QString::fromLatin1(ProjectSuggestions::fileName), SuggestionFile::encode({record}));
+    ProjectReview &review = ProjectReview::of(*model);
+    review.suggestions().load();
+    auto view = inspect(chapter, InspectorTab::review);
+    QPushButton *open = button(*view);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open->isVisibleTo(view.get()); }, 5000));
+    open->click();
+    EXPECT_TRUE(review.windowState().isReviewingChanges());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !open->isVisibleTo(view.get()); }, 5000));
+    review.windowState().setReviewingChanges(false);
 }
 
 TEST_F(InspectorTabsTest, TheTitleFieldRenamesAndNeverStoresAnEmptyTitle)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Secrets (the cloud session, project keys and passcodes) by service and
+// account. Every operation is asynchronous: its result reaches `done` on
+// the context's thread, never while the caller waits, and operations on one
+// store take effect in the order they were asked for. A failure is no
+// error the writer sees: a read gives nothing, a write or removal false.
+namespace velto {
+
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+
+    using ReadDone = std::function<void(std::optional<QByteArray>)>;
+    using WriteDone = std::function<void(bool)>;
+
+    virtual void read(const QString &service, const QString &account, QObject *context, ReadDone done) = 0;
+    virtual void write(const QString &service, const QString &account, const QByteArray &secret, QObject *context,
+                       WriteDone done) = 0;
+    virtual void remove(const QString &service, const QString &account, QObject *context, WriteDone done) = 0;
+};
+
+// Kept for the life of the process only (tests, and a program without a
+// keyring).
+class MemorySecretStore final : public SecretStore {
+public:
+    void read(const QString &service, const QString &account, QObject *context, ReadDone done) override;
+    void write(const QString &service, const QString &account, const QByteArray &secret, QObject *context,
+               WriteDone done) override;
+    void remove(const QString &service, const QString &account, QObject *context, WriteDone done) override;
+
+    // What it holds, for tests.
+    std::optional<QByteArray> peek(const QString &service, const QString &account) const;
+
+private:
+    mutable QMutex m_mutex;
+    QHash<QString, QByteArray> m_secrets; // service + U+0000 + account
+};
+
+// The desktop keyring through QtKeychain on the Secret Service (or KWallet).
+// Its plain-text fallback stays off: without a keyring nothing is kept.
+// The jobs run one after another on the cloud network thread.
+class KeyringSecretStore final : public SecretStore {
+public:
+    KeyringSecretStore();
+    ~KeyringSecretStore() override;
+
+    void read(const QString &service, const QString &account, QObject *context, ReadDone done) override;
+    void write(const QString &service, const QString &account, const QByteArray &secret, QObject *context,
+               WriteDone done) override;
+    void remove(const QString &service, const QString &account, QObject *context, WriteDone done) override;
+
+    struct Queue;
+
+private:
+    std::shared_ptr<Queue> m_queue;
+};
+
+} // namespace velto

@@ -1,0 +1,139 @@
+#include "VeltoCore/cloud/ServerErrors.h"
+
+#include "VeltoCore/cloud/CloudCancellation.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace velto {
+
+namespace {
+
+constexpr qint64 maxUploadBytes = 100'000'000;
+constexpr qint64 maxSealedResourceBytes = 536'870'912;
+
+// One unit's figure with at most `decimals` places, trailing zeros dropped.
+QString figure(double value, int decimals)
+{
+    QString text = QLocale::c().toString(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
+QString ServerError::description() const
+{
+    return QString::number(status) + QStringLiteral(": ") + message;
+}
+
+QString fileSizeText(qint64 bytes)
+{
+    if (bytes == 1)
+        return QStringLiteral("1 byte");
+    if (bytes < 1000)
+        return QString::number(bytes) + QStringLiteral(" bytes");
+    if (bytes < 1'000'000)
+        return figure(std::round(double(bytes) / 1e3), 0) + QStringLiteral(" KB");
+    if (bytes < 1'000'000'000)
+        return figure(double(bytes) / 1e6, 1) + QStringLiteral(" MB");
+    if (bytes < 1'000'000'000'000)
+        return figure(double(bytes) / 1e9, 2) + QStringLiteral(" GB");
+    return figure(double(bytes) / 1e12, 2) + QStringLiteral(" TB");
+}
+
+QString ServerResourceTooLarge::errorDescription() const
+{
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    const QString name = slash < 0 ? relative : relative.mid(slash + 1);
+    const QString size = fileSizeText(bytes);
+    const QString limit = fileSizeText(encrypted ? maxSealedResourceBytes : maxUploadBytes);
+    if (encrypted)
+        return QStringLiteral("“%1” (%2) is too large to sync in an encrypted project (the limit is %3 per file). "
+                              "It stays on this computer.")
+            .arg(name, size, limit);
+    return QStringLiteral("“%1” (%2) is larger than Velto Cloud accepts in one file (%3). It stays on this computer.")
+        .arg(name, size, limit);
+}
+
+ServerFailure ServerFailure::ofServer(ServerError error)
+{
+    ServerFailure failure;
+    failure.kind = Kind::server;
+    failure.message = error.message;
+    failure.server = std::move(error);
+    return failure;
+}
+
+ServerFailure ServerFailure::ofTooLarge(ServerResourceTooLarge error)
+{
+    ServerFailure failure;
+    failure.kind = Kind::tooLarge;
+    failure.message = error.errorDescription();
+    failure.tooLarge = std::move(error);
+    return failure;
+}
+
+ServerFailure ServerFailure::ofCompile(CompileError error)
+{
+    ServerFailure failure;
+    failure.kind = Kind::compile;
+    failure.message = error.errorDescription();
+    failure.compile = std::move(error);
+    return failure;
+}
+
+namespace {
+
+ServerFailure make(ServerFailure::Kind kind, QString message)
+{
+    ServerFailure failure;
+    failure.kind = kind;
+    failure.message = std::move(message);
+    return failure;
+}
+
+} // namespace
+
+ServerFailure ServerFailure::transport(QString message) { return make(Kind::transport, std::move(message)); }
+
+ServerFailure ServerFailure::malformed(QString message)
+{
+    return make(Kind::malformed,
+                message.isEmpty() ? QStringLiteral("The server sent an unexpected answer.") : std::move(message));
+}
+
+ServerFailure ServerFailure::encryption(QString message) { return make(Kind::encryption, std::move(message)); }
+
+ServerFailure ServerFailure::keyBox()
+{
+    return make(Kind::keyBox, QStringLiteral("The recovery key box couldn't be read."));
+}
+
+ServerFailure ServerFailure::refused(QString message) { return make(Kind::refused, std::move(message)); }
+ServerFailure ServerFailure::file(QString message) { return make(Kind::file, std::move(message)); }
+ServerFailure ServerFailure::cancelled() { return make(Kind::cancelled, CloudCancellation::message()); }
+ServerFailure ServerFailure::unsentEdits(QString message) { return make(Kind::unsentEdits, std::move(message)); }
+
+ServerFailure ServerFailure::notAPackage()
+{
+    return make(Kind::notAPackage, QStringLiteral("This folder isn't a Velto project."));
+}
+
+ServerFailure ServerFailure::alreadyOnCloud()
+{
+    return make(Kind::alreadyOnCloud, QStringLiteral("This project is already on Velto Cloud."));
+}
+
+QString ServerFailure::description() const
+{
+    return message;
+}
+
+} // namespace velto

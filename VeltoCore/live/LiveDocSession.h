@@ -1,0 +1,86 @@
+#pragma once
+
+#include "VeltoCore/foundation/Result.h"
+#include "VeltoCore/live/YWireMessage.h"
+#include "VeltoCore/live/crdt/Doc.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// A live document session: one document of a cloud project kept in step
+// with the other writers over one WebSocket, plain (YDocSession) or sealed
+// end to end (EncryptedDocSession). Sessions are made by LiveDoc::open.
+//
+// A session lives on one thread (the network thread in the program) and
+// everything it does happens there, one step at a time: its operations may
+// be called from any thread and run there in the order they were called.
+// Its handlers and completions are called there too; an owner on another
+// thread hops back with a queued call.
+//
+// Failures are reported only by start(): later send failures are dropped,
+// and a broken connection is reported once through the closed handler
+// (never after stop()). A session is never reconnected; opening a new one
+// after a close is the owner's business.
+namespace velto {
+
+using RemoteTextHandler = std::function<void(const QString &text)>;
+using AwarenessHandler = std::function<void(const QList<AwarenessEntry> &others)>;
+
+class LiveDocSession : public QObject {
+    Q_OBJECT
+public:
+    // The document's path in the project; fixed at creation, readable
+    // from any thread.
+    const QString &relative() const { return m_relative; }
+
+    // Brings the session online; `done` gets the transport's error if the
+    // first messages cannot be sent (or, encrypted, the first received).
+    void start(std::function<void(Status)> done = {});
+    // Makes the shared text equal to `text` and sends the change.
+    void applyLocalText(const QString &text);
+    // Publishes this writer's presence with a cursor (positions as the owner
+    // counts them, sent as they are).
+    void publishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color);
+    // Ends the session for good; `done` once the connection is closed.
+    void stop(std::function<void()> done = {});
+    // Called when the connection ends while the session was not stopped.
+    void setOnClosed(std::function<void()> handler);
+
+protected:
+    explicit LiveDocSession(QString relative) : m_relative(std::move(relative)) {}
+
+    // The same operations, on the session's thread.
+    virtual void doStart(std::function<void(Status)> done) = 0;
+    virtual void doApplyLocalText(const QString &text) = 0;
+    virtual void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) = 0;
+    virtual void doStop(std::function<void()> done) = 0;
+
+    std::function<void()> m_onClosed;
+
+private:
+    void onThread(std::function<void()> step);
+    const QString m_relative;
+};
+
+// The one edit that turns `current` into `wanted`: the longest common
+// prefix and suffix in UTF-16 code units, both widened so that neither
+// ends inside a surrogate pair (an edit that replaced half an emoji would
+// turn the other half into U+FFFD everywhere). Equal texts are equal code
+// units: canonically equivalent texts still differ.
+struct LocalTextEdit {
+    std::uint64_t position = 0;
+    std::uint64_t removed = 0;
+    QString inserted;
+
+    static std::optional<LocalTextEdit> between(const QString &current, const QString &wanted);
+    // Applies it to the document's text in one transaction, the inserted
+    // text carrying its author's name.
+    void applyTo(crdt::Doc &document, const QString &author) const;
+};
+
+} // namespace velto

@@ -1,0 +1,89 @@
+#include "VeltoCore/live/crdt/Doc.h"
+
+#include "VeltoCore/live/crdt/DocCore.h"
+
+#include <QRandomGenerator>
+
+namespace velto::crdt {
+
+QString Text::toString() const
+{
+    return m_core->textString(m_type);
+}
+
+std::uint64_t Text::length() const
+{
+    return m_type->index.visibleLength();
+}
+
+bool Text::insert(std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes)
+{
+    return m_core->textInsert(m_type, index, chunk, attributes);
+}
+
+bool Text::remove(std::uint64_t index, std::uint64_t length)
+{
+    return m_core->textRemove(m_type, index, length);
+}
+
+std::vector<DeltaOp> Text::delta() const
+{
+    return m_core->textDelta(m_type);
+}
+
+Doc::Doc(std::optional<std::uint64_t> clientID)
+    : m_core(std::make_unique<DocCore>(clientID ? *clientID : QRandomGenerator::system()->generate()))
+{
+}
+
+Doc::~Doc() = default;
+
+std::uint64_t Doc::clientID() const
+{
+    return m_core->clientID;
+}
+
+Text Doc::text(const QString &name)
+{
+    Type *type = m_core->rootType(name);
+    type->isText = true;
+    type->ref = TypeRef::Text;
+    return Text(m_core.get(), type);
+}
+
+void Doc::transact(const std::function<void()> &body)
+{
+    m_core->transact(body, true);
+}
+
+QByteArray Doc::stateVector() const
+{
+    return m_core->encodeStateVector();
+}
+
+std::optional<QByteArray> Doc::encodeStateAsUpdate(QByteArrayView stateVector) const
+{
+    return m_core->encodeStateAsUpdate(stateVector);
+}
+
+Status Doc::applyUpdate(QByteArrayView update)
+{
+    return m_core->applyUpdate(update);
+}
+
+bool Doc::hasPending() const
+{
+    return !m_core->pending.empty() || !m_core->pendingDeletes.empty();
+}
+
+void Doc::setUpdateObserver(std::function<void(const QByteArray &)> observer)
+{
+    m_core->updateObserver = std::move(observer);
+}
+
+std::size_t Doc::structCount() const
+{
+    return m_core->structCount();
+}
+
+} // namespace velto::crdt

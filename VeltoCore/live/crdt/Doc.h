@@ -1,0 +1,108 @@
+#pragma once
+
+#include "VeltoCore/foundation/Result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonValue>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A CRDT document compatible with Yjs (version 1 updates): shared texts with
+// formatting attributes, state vectors, updates encoded whole or relative
+// to a state vector, and updates applied in any order (structs whose
+// dependencies have not arrived wait, and so do deletions of items not yet
+// seen). Replicas that have applied the same updates hold the same text.
+//
+// Text offsets and lengths are UTF-16 code units. A local edit never leaves
+// half a surrogate pair in the document: lone surrogates in inserted text
+// become U+FFFD, as they would on the wire; a split inside a pair forced by
+// another client's edit turns both halves into U+FFFD, as Yjs does.
+//
+// A document is used from one thread at a time.
+namespace velto::crdt {
+
+class DocCore;
+struct Type;
+
+// Formatting attributes in the order they are given.
+using Attributes = std::vector<std::pair<QString, QJsonValue>>;
+
+// One run of a text's delta: text with the attributes in force, or an
+// embedded object (an embed's JSON text, or "{}" for a nested type).
+struct DeltaOp {
+    QString insert;
+    std::optional<QByteArray> embed;
+    Attributes attributes;
+    friend bool operator==(const DeltaOp &, const DeltaOp &) = default;
+};
+
+class Doc;
+
+// A root text of a document, by name.
+class Text {
+public:
+    QString toString() const;
+    // Positions, including embedded objects (which toString leaves out).
+    std::uint64_t length() const;
+    // Inserts `chunk` at `index`, with the attributes given, or without
+    // attributes the ones in force there. False when index > length().
+    bool insert(std::uint64_t index, QStringView chunk, const std::optional<Attributes> &attributes = std::nullopt);
+    // False when the range passes the end.
+    bool remove(std::uint64_t index, std::uint64_t length);
+    std::vector<DeltaOp> delta() const;
+
+private:
+    friend class Doc;
+    Text(DocCore *core, Type *type) : m_core(core), m_type(type) {}
+    DocCore *m_core;
+    Type *m_type;
+};
+
+class Doc {
+public:
+    // A random 32-bit client id unless one is given.
+    explicit Doc(std::optional<std::uint64_t> clientID = std::nullopt);
+    ~Doc();
+    Doc(const Doc &) = delete;
+    Doc &operator=(const Doc &) = delete;
+
+    // The id this document's edits carry. It changes when an update shows
+    // another client using it.
+    std::uint64_t clientID() const;
+
+    // The root text of that name, created when first asked for.
+    Text text(const QString &name = QStringLiteral("content"));
+
+    // Runs `body` as one transaction; a call inside a transaction joins it.
+    void transact(const std::function<void()> &body);
+
+    QByteArray stateVector() const;
+    // The whole state as an update, or what the holder of `stateVector`
+    // lacks (with every deletion known); none when the vector can't be read.
+    std::optional<QByteArray> encodeStateAsUpdate(QByteArrayView stateVector = {}) const;
+    // Applies an update, all or nothing: a truncated or invalid update is
+    // refused and leaves the document as it was.
+    Status applyUpdate(QByteArrayView update);
+    // Structs or deletions that wait for updates not yet applied.
+    bool hasPending() const;
+
+    // Called after each transaction that changed something, with the
+    // update that carries just that change.
+    void setUpdateObserver(std::function<void(const QByteArray &update)> observer);
+
+    // Structs in the store (for measurements).
+    std::size_t structCount() const;
+
+private:
+    std::unique_ptr<DocCore> m_core;
+};
+
+} // namespace velto::crdt

@@ -1,0 +1,238 @@
+#include "VeltoCore/cloud/SecretStore.h"
+#include "VeltoCore/cloud/ServerProjectImporter.h"
+#include "VeltoCore/live/E2EE.h"
+
+#include "support/CloudTestServer.h"
+#include "support/ServerProjectFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+using namespace velto;
+using namespace velto::cloudtest;
+namespace Importer = velto::ServerProjectImporter;
+
+namespace {
+
+QJsonObject item(const QString &fileName, bool resource = false)
+{
+    return QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
+                       {"title", fileName},
+                       {"isFolder", false},
+                       {"isResource", resource},
+                       {"fileName", fileName},
+                       {"children", QJsonArray{}}};
+}
+
+QByteArray manifestOf(const QString &title, const QJsonArray &items)
+{
+    return QJsonDocument(QJsonObject{{"title", title}, {"items", items}}).toJson(QJsonDocument::Compact);
+}
+
+QByteArray boardOf(const QStringList &fileNames)
+{
+    QJsonArray objects;
+    for (const QString &name : fileNames) {
+        QJsonObject o{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"kind", "image"}, {"x", 0}, {"y", 0},
+                      {"width", 10}, {"height", 10}, {"text", ""}};
+        if (!name.isEmpty())
+            o.insert("fileName", name);
+        objects.append(o);
+    }
+    return QJsonDocument(QJsonArray{QUuid::createUuid().toString(QUuid::WithoutBraces), objects}).toJson(QJsonDocument::Compact);
+}
+
+class ServerProjectImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.running()) << qPrintable(server.startError());
+        project = seedProject(server, "P1", "Novel");
+        environment.secrets = &secrets;
+        environment.root = QDir(folder.path()).filePath("root");
+    }
+
+    QStringList requestedPaths(const QString &route)
+    {
+        QStringList paths;
+        for (const QJsonValue &entry : requests(server, "GET", route))
+            paths.append(queryValue(entry, "path"));
+        return paths;
+    }
+
+    CloudTestServer server;
+    TestProject project;
+    MemorySecretStore secrets;
+    QTemporaryDir folder;
+    Importer::Environment environment;
+};
+
+} // namespace
+
+TEST_F(ServerProjectImportTest, DownloadsDocumentsResourcesAndTheBoardIntoALinkedWorkingCopy)
+{
+    const QByteArray manifest = manifestOf("Novel: Part 1", QJsonArray{item("Draft/ch1.md"), item("Research/a+b.png", true),
+                                                                     item("/etc/passwd", true), item("../up.png", true)});
+    putManifest(server, "P1", manifest);
+    putDocument(server, "P1", "Draft/ch1.md", "Chapter one.\n");
+    putDocument(server, "P1", "Notes/deep/er/n.md", "Deep.");
+    for (const QString &unsafe : {QString(""), QString("/abs.md"), QString("~x.md"), QString("a/../b.md"),
+                                  QString("../out.md"), QString("x/.."), QString("..\\win.md")})
+        putDocument(server, "P1", unsafe, "never");
+    putResource(server, "P1", "Research/a+b.png", "PNG");
+    putResource(server, "P1", "_velto/board.veltoboard", boardOf({"pic.png", "pic.png", "Shots/x.png", ""}));
+    putResource(server, "P1", "Board Assets/pic.png", "PIC");
+    putResource(server, "P1", "Shots/x.png", "X");
+    server.clearLog();
+
+    const auto imported = Importer::importProject(ownerLink(server, project), QString("pw"), environment);
+    ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
+    EXPECT_FALSE(imported->existing);
+    EXPECT_EQ(QFileInfo(imported->workingCopy).fileName(), "Novel- Part 1.velto");
+    const QDir package(imported->workingCopy);
+    EXPECT_EQ(fileBytes(package.filePath("velto.json")), manifest) << "the manifest's own bytes";
+    EXPECT_EQ(fileBytes(package.filePath("Draft/ch1.md")), "Chapter one.\n");
+    EXPECT_EQ(fileBytes(package.filePath("Notes/deep/er/n.md")), "Deep.");
+    EXPECT_EQ(fileBytes(package.filePath("Research/a+b.png")), "PNG");
+    EXPECT_EQ(fileBytes(package.filePath("Board Assets/pic.png")), "PIC");
+    EXPECT_EQ(fileBytes(package.filePath("Shots/x.png")), "X");
+    EXPECT_TRUE(QFileInfo::exists(package.filePath(".velto-board.json")));
+
+    // Unsafe names are never asked for, and nothing lands outside the package.
+    EXPECT_EQ(requestedPaths("/api/p/P1/doc"), (QStringList{"Draft/ch1.md", "Notes/deep/er/n.md"}));
+    EXPECT_EQ(requestedPaths("/api/p/P1/resource"),
+              (QStringList{"Research/a+b.png", "_velto/board.veltoboard", "Board Assets/pic.png", "Shots/x.png"}));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder.path()).filePath("up.png")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(environment.root).filePath("out.md")));
+
+    EXPECT_EQ(secrets.peek("velto-server", QFileInfo(imported->container).fileName()), project.owner.toUtf8());
+    EXPECT_EQ(secrets.peek("velto-server-pass", QFileInfo(imported->container).fileName()), QByteArray("pw"));
+    const auto linked = Importer::reconnectInfo(imported->workingCopy, environment);
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->link, ownerLink(server, project));
+}
+
+TEST_F(ServerProjectImportTest, AnExistingWorkingCopyIsOpenedNeverDownloadedOver)
+{
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md")}));
+    putDocument(server, "P1", "Draft/ch1.md", "Server text.");
+    const auto first = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(first);
+    // The writer's edit that the sync engine has not sent yet.
+    QFile edited(QDir(first->workingCopy).filePath("Draft/ch1.md"));
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write("Unsent local edit.");
+    edited.close();
+    server.clearLog();
+
+    ServerProjectLink editLink = ownerLink(server, project);
+    editLink.key = project.edit;
+    const auto again = Importer::importProject(editLink, std::nullopt, environment);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->existing);
+    EXPECT_EQ(again->workingCopy, first->workingCopy);
+    EXPECT_EQ(fileBytes(QDir(first->workingCopy).filePath("Draft/ch1.md")), "Unsent local edit.");
+    EXPECT_TRUE(projectRequests(server, "P1").isEmpty()) << "nothing is downloaded";
+    EXPECT_EQ(again->link.key, project.owner) << "the stored owner key stays";
+}
+
+TEST_F(ServerProjectImportTest, FailuresAlongTheWay)
+{
+    // No manifest: an empty container and no package.
+    answerJson(server, "GET /api/p/:id/manifest", 500, QJsonObject{{"error", "down"}});
+    const auto failed = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.failure().description(), "down");
+    const QString container = *Importer::container(ownerLink(server, project), environment);
+    EXPECT_TRUE(QDir(container).isEmpty());
+
+    // Bytes that are no manifest, a failing state and a failing board.
+    putManifest(server, "P1", "not a manifest");
+    answerJson(server, "GET /api/p/:id/state", 500, QJsonObject{});
+    putResource(server, "P1", "_velto/board.veltoboard", "[]");
+    answerJson(server, "GET /api/p/:id/resource", 500, QJsonObject{});
+    const auto imported = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
+    EXPECT_EQ(QFileInfo(imported->workingCopy).fileName(), "Shared Project.velto");
+    EXPECT_FALSE(QFileInfo::exists(QDir(imported->workingCopy).filePath(".velto-board.json")));
+    EXPECT_TRUE(Importer::reconnectInfo(imported->workingCopy, environment)) << "linked all the same";
+}
+
+TEST_F(ServerProjectImportTest, EncryptedProjectsArriveOpened)
+{
+    const E2EE::Key key = E2EE::Key::generate();
+    const QByteArray manifest = manifestOf("Secret", QJsonArray{item("Draft/ch1.md"), item("a.png", true)});
+    putManifest(server, "P1", *E2EE::sealManifest(manifest, key));
+    putDocument(server, "P1", "Draft/ch1.md", *E2EE::sealString("Hidden words.", key));
+    putResource(server, "P1", "a.png", *E2EE::sealBlob("PNG", key));
+    const auto imported = Importer::importProject(ownerLink(server, project, key.fragment), std::nullopt, environment);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(QFileInfo(imported->workingCopy).fileName(), "Secret.velto");
+    EXPECT_EQ(fileBytes(QDir(imported->workingCopy).filePath("velto.json")), manifest);
+    EXPECT_EQ(fileBytes(QDir(imported->workingCopy).filePath("Draft/ch1.md")), "Hidden words.");
+    EXPECT_EQ(fileBytes(QDir(imported->workingCopy).filePath("a.png")), "PNG");
+    EXPECT_EQ(secrets.peek("velto-server", QFileInfo(imported->container).fileName()),
+              (project.owner + u'.' + key.fragment).toUtf8());
+}
+
+TEST_F(ServerProjectImportTest, AStoppedImportLeavesNoHalfMadeWorkingCopy)
+{
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md")}));
+    putDocument(server, "P1", "Draft/ch1.md", "Text.");
+    server.fail(QJsonObject{{"route", "GET /api/p/:id/doc"}, {"delayMs", 2000}});
+    CloudCancellation cancel;
+    Importer::Environment stoppable = environment;
+    stoppable.cancel = &cancel;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        QThread::msleep(300);
+        cancel.cancel();
+    }));
+    writer->start();
+    const auto stopped = Importer::importProject(ownerLink(server, project), std::nullopt, stoppable);
+    writer->wait();
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.failure().kind, ServerFailure::Kind::cancelled);
+    EXPECT_FALSE(Importer::existingWorkingCopy(ownerLink(server, project), environment));
+
+    // One that ended without its link file (the program was stopped) is
+    // downloaded into again rather than opened.
+    const auto done = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(done);
+    QFile::remove(QDir(done->container).filePath(".velto-server-link.json"));
+    server.clearLog();
+    const auto again = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->existing);
+    EXPECT_EQ(requests(server, "GET", "/api/p/P1/doc").size(), 1);
+}
+
+// Downloading into an unfinished working copy again: a folder in it that is
+// a link out of the package is never written through, nor asked for.
+TEST_F(ServerProjectImportTest, NothingIsWrittenThroughALinkOutOfThePackage)
+{
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md"), item("Research/a.png", true)}));
+    putDocument(server, "P1", "Draft/ch1.md", "Text.");
+    putResource(server, "P1", "Research/a.png", "PNG");
+    const QString container = *Importer::container(ownerLink(server, project), environment);
+    const QString package = QDir(container).filePath("Novel.velto");
+    QDir().mkpath(package);
+    QFile manifest(QDir(package).filePath("velto.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.close();
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), QDir(package).filePath("Research")));
+    server.clearLog();
+
+    const auto imported = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
+    EXPECT_EQ(imported->workingCopy, package);
+    EXPECT_EQ(fileBytes(QDir(package).filePath("Draft/ch1.md")), "Text.");
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_EQ(requestedPaths("/api/p/P1/resource"), QStringList{"_velto/board.veltoboard"});
+}

@@ -1,0 +1,201 @@
+// The plumbing every route group shares: routes under the base path, JSON
+// bodies, the request log the tests read, injected failures and delays,
+// and the loopback-only test routes. A route group is a module whose
+// `register(router, state)` adds its routes; it never sees the base path.
+import { createHash } from 'node:crypto';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export function isLoopback(address) {
+  return typeof address === 'string'
+    && (address.startsWith('127.') || address === '::1' || address.startsWith('::ffff:127.'));
+}
+
+export class Router {
+  constructor({ basePath = '' } = {}) {
+    this.basePath = basePath.replace(/\/+$/, '');
+    this.routes = [];
+    this.testRoutes = [];
+    this.log = [];
+    this.failures = new Map(); // "METHOD /pattern" -> [injection, ...]
+    this.latencyMs = 0;
+  }
+
+  // `pattern` is a route such as "/api/account/projects/:id/restore".
+  route(method, pattern, handler) {
+    this.routes.push({ method, pattern, handler, match: compile(pattern) });
+  }
+
+  // Routes under "/__test" (never under the base path, never logged,
+  // answered only to loopback peers).
+  testRoute(method, path, handler) {
+    this.testRoutes.push({ method, path, handler });
+  }
+
+  inject(failure) {
+    const key = failure.route;
+    if (typeof key !== 'string' || !key.includes(' ')) throw new Error('route must be "METHOD /pattern"');
+    const list = this.failures.get(key) ?? [];
+    list.push({ ...failure, count: failure.count ?? 1 });
+    this.failures.set(key, list);
+  }
+
+  takeFailure(key) {
+    const list = this.failures.get(key);
+    if (!list || list.length === 0) return null;
+    const failure = list[0];
+    failure.count -= 1;
+    if (failure.count <= 0) list.shift();
+    return failure;
+  }
+
+  reset() {
+    this.failures.clear();
+    this.latencyMs = 0;
+  }
+
+  async handle(req, res, listener) {
+    const body = await readBody(req);
+    const url = new URL(req.url, 'http://placeholder');
+    const rawPath = url.pathname;
+
+    if (rawPath.startsWith('/__test/')) {
+      if (!isLoopback(req.socket.remoteAddress)) return send(res, 403, { error: 'Test routes answer loopback peers only.' });
+      const route = this.testRoutes.find((r) => r.method === req.method && r.path === rawPath);
+      if (!route) return send(res, 404, { error: 'No such test route.' });
+      try {
+        return await route.handler({ req, res, url, json: parseJson(body), send: (s, o) => send(res, s, o) });
+      } catch (error) {
+        return send(res, 400, { error: String(error.message ?? error) });
+      }
+    }
+
+    this.log.push({
+      listener,
+      method: req.method,
+      path: rawPath,
+      rawPath: req.url.split('?')[0],
+      query: url.search,
+      rawQuery: req.url.includes('?') ? req.url.slice(req.url.indexOf('?') + 1) : '',
+      headers: { ...req.headers },
+      ...logged(body),
+    });
+
+    if (this.latencyMs > 0) await sleep(this.latencyMs);
+
+    if (this.basePath && !(rawPath === this.basePath || rawPath.startsWith(this.basePath + '/')))
+      return sendText(res, 404, '<html><body><h1>Not Found</h1></body></html>', 'text/html');
+    const path = this.basePath ? rawPath.slice(this.basePath.length) || '/' : rawPath;
+
+    for (const route of this.routes) {
+      if (route.method !== req.method) continue;
+      const params = route.match(path);
+      if (!params) continue;
+      const failure = this.takeFailure(`${route.method} ${route.pattern}`);
+      if (failure) {
+        if (failure.delayMs) await sleep(failure.delayMs);
+        if (failure.status !== undefined) return answerInjected(res, failure);
+      }
+      const ctx = {
+        req, res, url, path, params, body, json: parseJson(body),
+        cookie: sessionCookie(req),
+        send: (status, object, headers) => send(res, status, object, headers),
+        sendText: (status, text, type, headers) => sendText(res, status, text, type, headers),
+      };
+      try {
+        return await route.handler(ctx);
+      } catch (error) {
+        return send(res, 500, { error: String(error.message ?? error) });
+      }
+    }
+    return sendText(res, 404, '<html><body><h1>Not Found</h1></body></html>', 'text/html');
+  }
+}
+
+// A body as the log keeps it: its text when small, and always its size and
+// digest (a large upload is not copied into the log).
+function logged(body) {
+  const small = body.length <= 1024 * 1024;
+  return {
+    body: small ? body.toString('utf8') : '',
+    bodyBase64: body.length <= 64 * 1024 ? body.toString('base64') : '',
+    bodyBytes: body.length,
+    bodySha256: createHash('sha256').update(body).digest('hex'),
+  };
+}
+
+function compile(pattern) {
+  const parts = pattern.split('/');
+  return (path) => {
+    const pieces = path.split('/');
+    if (pieces.length !== parts.length) return null;
+    const params = {};
+    for (let i = 0; i < parts.length; i++) {
+      if (parts[i].startsWith(':')) {
+        if (pieces[i] === '') return null;
+        try {
+          params[parts[i].slice(1)] = decodeURIComponent(pieces[i]);
+        } catch {
+          return null;
+        }
+      } else if (parts[i] !== pieces[i]) {
+        return null;
+      }
+    }
+    return params;
+  };
+}
+
+function readBody(req) {
+  return new Promise((resolve, reject) => {
+    const chunks = [];
+    req.on('data', (chunk) => chunks.push(chunk));
+    req.on('end', () => resolve(Buffer.concat(chunks)));
+    req.on('error', reject);
+  });
+}
+
+function parseJson(buffer) {
+  if (buffer.length === 0) return undefined;
+  try {
+    return JSON.parse(buffer.toString('utf8'));
+  } catch {
+    return undefined;
+  }
+}
+
+// The value of the "velto_session" cookie, exactly as the client sends it.
+function sessionCookie(req) {
+  const header = req.headers.cookie;
+  if (!header) return null;
+  for (const piece of header.split(';')) {
+    const trimmed = piece.trim();
+    if (trimmed.startsWith('velto_session=')) return trimmed.slice('velto_session='.length);
+  }
+  return null;
+}
+
+export function send(res, status, object, headers = {}) {
+  const text = JSON.stringify(object);
+  res.writeHead(status, { 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(text), ...headers });
+  res.end(text);
+}
+
+export function sendText(res, status, text, type = 'text/plain', headers = {}) {
+  res.writeHead(status, { 'Content-Type': type, 'Content-Length': Buffer.byteLength(text), ...headers });
+  res.end(text);
+}
+
+// An injected answer: {status, json?, text?, contentType?, headers?, location?}.
+// Without json or text the body is empty.
+function answerInjected(res, failure) {
+  const headers = { ...(failure.headers ?? {}) };
+  if (failure.location) headers.Location = failure.location;
+  if (failure.json !== undefined) return send(res, failure.status, failure.json, headers);
+  const text = failure.text ?? '';
+  if (failure.status === 204 || failure.status === 304) {
+    res.writeHead(failure.status, headers);
+    return res.end();
+  }
+  return sendText(res, failure.status, text, failure.contentType ?? (text ? 'text/html' : 'text/plain'), headers);
+}

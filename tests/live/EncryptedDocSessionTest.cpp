@@ -1,0 +1,281 @@
+#include "VeltoCore/live/EncryptedDocSession.h"
+#include "VeltoCore/live/crdt/Doc.h"
+#include "support/FakeTransport.h"
+#include "tests/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace velto;
+using livetest::FakeLine;
+using livetest::FakeTransport;
+using livetest::settle;
+using livetest::waitFor;
+
+namespace {
+
+struct Frame {
+    QString t;
+    QByteArray b; // opened
+};
+
+struct SealedSession {
+    E2EE::Key key = E2EE::Key::generate();
+    std::shared_ptr<FakeLine> line = std::make_shared<FakeLine>();
+    std::vector<QString> texts;
+    std::vector<QList<AwarenessEntry>> awareness;
+    int fetches = 0;
+    std::optional<QString> serverCopy;
+    int closes = 0;
+    std::unique_ptr<EncryptedDocSession> session;
+
+    SealedSession()
+    {
+        session = std::make_unique<EncryptedDocSession>(
+            u"Draft/a.md"_qs, std::make_unique<FakeTransport>(line), key,
+            [this](const QString &, std::function<void(std::optional<QString>)> done) {
+                ++fetches;
+                QTimer::singleShot(0, [this, done] { done(serverCopy); });
+            },
+            u"Ann"_qs, u"#112233"_qs, [this](const QString &text) { texts.push_back(text); },
+            [this](const QList<AwarenessEntry> &entries) { awareness.push_back(entries); });
+        session->setOnClosed([this] { ++closes; });
+    }
+
+    QString sealed(const QByteArray &bytes) const { return *E2EE::sealBytesText(bytes, key); }
+    QString frame(const QString &t, const QString &b) const
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{u"t"_qs, t}, {u"b"_qs, b}}).toJson(QJsonDocument::Compact));
+    }
+    void push(const QString &text)
+    {
+        line->push(WebSocketFrame::makeText(text));
+        settle();
+    }
+    Status start(const std::optional<WebSocketFrame> &first)
+    {
+        if (first)
+            line->push(*first);
+        std::optional<Status> status;
+        session->start([&](Status s) { status = s; });
+        EXPECT_TRUE(waitFor([&] { return status.has_value(); }));
+        settle();
+        return status.value_or(Failure{u"no answer"_qs});
+    }
+    std::vector<Frame> sent() const
+    {
+        std::vector<Frame> out;
+        for (const WebSocketFrame &frame : line->sent) {
+            EXPECT_EQ(frame.kind, WebSocketFrame::Kind::text);
+            const QJsonObject object = QJsonDocument::fromJson(frame.text.toUtf8()).object();
+            EXPECT_EQ(object.keys(), (QStringList{u"b"_qs, u"t"_qs}));
+            const auto opened = E2EE::openBytesText(object[u"b"].toString(), key);
+            EXPECT_TRUE(opened.ok());
+            out.push_back({object[u"t"].toString(), opened ? *opened : QByteArray()});
+        }
+        return out;
+    }
+    QString kinds() const
+    {
+        QString out;
+        for (const Frame &frame : sent())
+            out += frame.t;
+        return out;
+    }
+};
+
+QByteArray stateWith(const QString &text, std::uint64_t client)
+{
+    crdt::Doc doc(client);
+    doc.text().insert(0, text, crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}});
+    return *doc.encodeStateAsUpdate();
+}
+
+} // namespace
+
+TEST(EncryptedDocSessionFrames, DecodeStrictly)
+{
+    using In = EncryptedDocSession::InFrame;
+    EXPECT_EQ(In::decode(u"{\"t\":\"u\",\"b\":\"x\",\"extra\":1}"_qs)->b, u"x"_qs);
+    EXPECT_FALSE(In::decode(u"{\"t\":\"log\"}"_qs)->items);
+    EXPECT_EQ(In::decode(u"{\"t\":\"log\",\"items\":[{\"t\":\"u\",\"b\":\"1\"}]}"_qs)->items->size(), 1u);
+    EXPECT_FALSE(In::decode(u"{\"t\":\"log\",\"items\":[{\"t\":\"u\"}]}"_qs));
+    EXPECT_FALSE(In::decode(u"{\"b\":\"x\"}"_qs));
+    EXPECT_FALSE(In::decode(u"{\"t\":5}"_qs));
+    EXPECT_FALSE(In::decode(u"{\"t\":\"u\",\"b\":7}"_qs));
+    EXPECT_FALSE(In::decode(u"not json"_qs));
+}
+
+TEST(EncryptedDocSession, JoinsFromTheLogOrSeedsFromTheServersCopy)
+{
+    // A log whose second item does not open: the others apply, one report.
+    {
+        SealedSession s;
+        crdt::Doc writer(70);
+        writer.text().insert(0, u"one ", {});
+        const QByteArray first = *writer.encodeStateAsUpdate();
+        writer.text().insert(4, u"two ", {});
+        const QByteArray second = *writer.encodeStateAsUpdate(QByteArray::fromHex("01460004"));
+        const QString log = QString::fromUtf8(QJsonDocument(QJsonObject{
+            {u"t"_qs, u"log"_qs},
+            {u"items"_qs, QJsonArray{QJsonObject{{u"t"_qs, u"s"_qs}, {u"b"_qs, s.sealed(first)}},
+                                     QJsonObject{{u"t"_qs, u"u"_qs}, {u"b"_qs, *E2EE::sealBytesText(second, E2EE::Key::generate())}},
+                                     QJsonObject{{u"t"_qs, u"u"_qs}, {u"b"_qs, s.sealed(stateWith(u"three"_qs, 71))}}}}})
+                                                  .toJson(QJsonDocument::Compact));
+        ASSERT_TRUE(s.start(WebSocketFrame::makeText(log)).ok());
+        ASSERT_EQ(s.texts.size(), 1u);
+        EXPECT_TRUE(s.texts[0].contains(u"one "));
+        EXPECT_TRUE(s.texts[0].contains(u"three"));
+        EXPECT_FALSE(s.texts[0].contains(u"two"));
+        EXPECT_EQ(s.kinds(), u"a");
+        EXPECT_EQ(s.fetches, 0);
+    }
+    // No items and an empty copy: no snapshot, the empty text reported.
+    {
+        SealedSession s;
+        s.serverCopy = QString();
+        ASSERT_TRUE(s.start(WebSocketFrame::makeText(u"{\"t\":\"log\"}"_qs)).ok());
+        EXPECT_EQ(s.kinds(), u"a");
+        EXPECT_EQ(s.texts, std::vector<QString>{QString()});
+    }
+    // No items and a copy: seeded with this writer's name, a snapshot before
+    // the first presence, and the next edit sends only itself.
+    {
+        SealedSession s;
+        s.serverCopy = u"Stored text"_qs;
+        ASSERT_TRUE(s.start(WebSocketFrame::makeText(u"{\"t\":\"log\",\"items\":[]}"_qs)).ok());
+        EXPECT_EQ(s.kinds(), u"sa");
+        EXPECT_EQ(s.texts, std::vector<QString>{u"Stored text"_qs});
+        crdt::Doc reader(72);
+        ASSERT_TRUE(reader.applyUpdate(s.sent()[0].b).ok());
+        EXPECT_EQ(reader.text().toString(), u"Stored text");
+        EXPECT_EQ(reader.text().delta().front().attributes, (crdt::Attributes{{u"author"_qs, QJsonValue(u"Ann"_qs)}}));
+        s.session->applyLocalText(u"Stored text!"_qs);
+        settle();
+        ASSERT_EQ(s.kinds(), u"sau");
+        crdt::Doc alone(73);
+        ASSERT_TRUE(alone.applyUpdate(s.sent()[2].b).ok());
+        EXPECT_TRUE(alone.hasPending()); // the edit alone, without the seeded text
+        ASSERT_TRUE(reader.applyUpdate(s.sent()[2].b).ok());
+        EXPECT_EQ(reader.text().toString(), u"Stored text!");
+        // A later empty log does not put the copy in front a second time.
+        s.push(u"{\"t\":\"log\"}"_qs);
+        EXPECT_EQ(s.fetches, 1);
+        EXPECT_EQ(s.session->currentText(), u"Stored text!");
+        EXPECT_EQ(s.texts.back(), u"Stored text!");
+    }
+    // Any other first frame is dropped: nothing applied, no fetch.
+    for (const WebSocketFrame &first : {WebSocketFrame::makeData("x"), WebSocketFrame::makeText(u"{nope"_qs),
+                                        WebSocketFrame::makeText(u"{\"t\":\"u\",\"b\":\"e2eeb:v1:AAAA\"}"_qs)}) {
+        SealedSession s;
+        ASSERT_TRUE(s.start(first).ok());
+        EXPECT_EQ(s.kinds(), u"a");
+        EXPECT_TRUE(s.texts.empty());
+        EXPECT_EQ(s.fetches, 0);
+        EXPECT_EQ(s.line->receives, 2); // the first frame, then the listener
+    }
+    // A first receive that fails fails the start.
+    {
+        SealedSession s;
+        s.line->serverClose();
+        EXPECT_FALSE(s.start(std::nullopt).ok());
+        EXPECT_TRUE(s.line->sent.empty());
+    }
+}
+
+TEST(EncryptedDocSession, OpensOnlyWhatItsKeySealed)
+{
+    SealedSession s;
+    ASSERT_TRUE(s.start(WebSocketFrame::makeText(u"{\"t\":\"log\",\"items\":[]}"_qs)).ok());
+    const std::size_t reports = s.texts.size();
+    // Another key, a value without its prefix, a tampered value: ignored,
+    // never shown, never reported.
+    const QByteArray update = stateWith(u"secret"_qs, 80);
+    s.push(s.frame(u"u"_qs, *E2EE::sealBytesText(update, E2EE::Key::generate())));
+    s.push(s.frame(u"u"_qs, s.sealed(update).mid(9)));
+    QString tampered = s.sealed(update);
+    tampered[30] = tampered[30] == u'A' ? u'B' : u'A';
+    s.push(s.frame(u"s"_qs, tampered));
+    s.push(u"{\"t\":\"u\"}"_qs);
+    EXPECT_EQ(s.texts.size(), reports);
+    EXPECT_EQ(s.session->currentText(), QString());
+    s.push(s.frame(u"u"_qs, s.sealed(update)));
+    ASSERT_EQ(s.texts.size(), reports + 1);
+    EXPECT_EQ(s.texts.back(), u"secret");
+
+    // Awareness: this client's own entry is left out.
+    const QByteArray own = encodeAwarenessPayload({{s.session->awarenessClientID(), 3, u"{}"_qs}});
+    s.push(s.frame(u"a"_qs, s.sealed(own)));
+    ASSERT_EQ(s.awareness.size(), 1u);
+    EXPECT_TRUE(s.awareness.back().isEmpty());
+    const QByteArray other = encodeAwarenessPayload({{5, 1, u"{\"user\":{}}"_qs}});
+    s.push(s.frame(u"a"_qs, s.sealed(other)));
+    ASSERT_EQ(s.awareness.back().size(), 1);
+    EXPECT_EQ(s.awareness.back().front().clientID, 5u);
+    s.push(s.frame(u"a"_qs, s.sealed(QByteArray::fromHex("0105"))));
+    EXPECT_EQ(s.awareness.size(), 2u);
+
+    // The session's presence carries its own name, also with a cursor.
+    s.session->publishCursor(4, 7, u"Ignored"_qs, u"#000000"_qs);
+    settle();
+    const Frame cursor = s.sent().back();
+    ASSERT_EQ(cursor.t, u"a");
+    auto entries = decodeAwarenessPayload(cursor.b);
+    ASSERT_TRUE(std::holds_alternative<QList<AwarenessEntry>>(entries));
+    const AwarenessEntry entry = std::get<QList<AwarenessEntry>>(entries).front();
+    EXPECT_EQ(entry.clock, 2u);
+    EXPECT_EQ(entry.stateJSON, u"{\"user\":{\"name\":\"Ann\",\"color\":\"#112233\",\"colorLight\":\"#11223355\"},"
+                               u"\"offsetCursor\":{\"anchor\":4,\"head\":7}}");
+    EXPECT_LE(s.session->awarenessClientID(), (std::uint64_t(1) << 53) - 1);
+}
+
+TEST(EncryptedDocSession, SnapshotsEveryThreeHundredUpdatesOnRequestAndOnStop)
+{
+    SealedSession s;
+    ASSERT_TRUE(s.start(WebSocketFrame::makeText(u"{\"t\":\"log\",\"items\":[]}"_qs)).ok());
+    QString text;
+    for (int i = 0; i < 300; ++i) {
+        text += u'x';
+        s.session->applyLocalText(text);
+    }
+    ASSERT_TRUE(waitFor([&] { return s.line->sent.size() >= 302; }));
+    settle();
+    const QString kinds = s.kinds();
+    EXPECT_EQ(kinds, u"a"_qs + QString(300, u'u') + u"s"_qs);
+    EXPECT_EQ(s.session->updatesSinceSnapshot(), 0);
+    s.session->applyLocalText(text); // unchanged: nothing
+    settle();
+    EXPECT_EQ(s.line->sent.size(), 302u);
+
+    s.push(u"{\"t\":\"full\"}"_qs);
+    EXPECT_EQ(s.kinds().back(), u's');
+    EXPECT_EQ(s.line->sent.size(), 303u);
+
+    // Right after a snapshot, stop sends none; after one edit, one.
+    bool stopped = false;
+    s.session->stop([&] { stopped = true; });
+    ASSERT_TRUE(waitFor([&] { return stopped; }));
+    EXPECT_EQ(s.line->sent.size(), 303u);
+    EXPECT_TRUE(s.line->closedByClient);
+    EXPECT_EQ(s.closes, 0);
+
+    SealedSession edited;
+    ASSERT_TRUE(edited.start(WebSocketFrame::makeText(u"{\"t\":\"log\",\"items\":[]}"_qs)).ok());
+    edited.session->applyLocalText(u"one edit"_qs);
+    stopped = false;
+    edited.session->stop([&] { stopped = true; });
+    ASSERT_TRUE(waitFor([&] { return stopped; }));
+    EXPECT_EQ(edited.kinds(), u"aus");
+    crdt::Doc reader(90);
+    ASSERT_TRUE(reader.applyUpdate(edited.sent().back().b).ok());
+    EXPECT_EQ(reader.text().toString(), u"one edit");
+
+    SealedSession dropped;
+    ASSERT_TRUE(dropped.start(WebSocketFrame::makeText(u"{\"t\":\"log\"}"_qs)).ok());
+    dropped.line->serverClose();
+    settle();
+    EXPECT_EQ(dropped.closes, 1);
+}

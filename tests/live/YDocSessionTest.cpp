@@ -1,0 +1,232 @@
+#include "VeltoCore/live/YDocSession.h"
+#include "VeltoCore/live/crdt/Doc.h"
+#include "support/FakeTransport.h"
+#include "tests/QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using livetest::FakeLine;
+using livetest::FakeTransport;
+using livetest::settle;
+using livetest::waitFor;
+
+namespace {
+
+YWireMessage messageOf(const WebSocketFrame &frame)
+{
+    auto decoded = YWireMessage::decode(frame.data);
+    EXPECT_TRUE(std::holds_alternative<YWireMessage>(decoded));
+    return std::holds_alternative<YWireMessage>(decoded) ? std::get<YWireMessage>(decoded) : YWireMessage{};
+}
+
+struct PlainSession {
+    std::shared_ptr<FakeLine> line = std::make_shared<FakeLine>();
+    std::vector<QString> texts;
+    std::vector<QList<AwarenessEntry>> awareness;
+    int closes = 0;
+    std::unique_ptr<YDocSession> session;
+
+    explicit PlainSession(const QString &color = u"#8D8D8D"_qs)
+    {
+        session = std::make_unique<YDocSession>(
+            u"Draft/a.md"_qs, std::make_unique<FakeTransport>(line), u"Ann"_qs, color,
+            [this](const QString &text) { texts.push_back(text); },
+            [this](const QList<AwarenessEntry> &entries) { awareness.push_back(entries); });
+        session->setOnClosed([this] { ++closes; });
+    }
+    Status start()
+    {
+        std::optional<Status> status;
+        session->start([&](Status s) { status = s; });
+        EXPECT_TRUE(waitFor([&] { return status.has_value(); }));
+        return status.value_or(Failure{u"no answer"_qs});
+    }
+    std::vector<YWireMessage> sent() const
+    {
+        std::vector<YWireMessage> out;
+        for (const WebSocketFrame &frame : line->sent)
+            out.push_back(messageOf(frame));
+        return out;
+    }
+    void pushMessage(const YWireMessage &message)
+    {
+        line->push(WebSocketFrame::makeData(message.encode()));
+        settle();
+    }
+};
+
+} // namespace
+
+TEST(LocalTextEdit, OneEditOfWholeCodePoints)
+{
+    struct Case {
+        QString current, wanted;
+        std::uint64_t position, removed;
+        QString inserted;
+    };
+    const Case cases[] = {
+        {u"abc"_qs, u"abXc"_qs, 2, 0, u"X"_qs},
+        {u"abc"_qs, u"ac"_qs, 1, 1, QString()},
+        {u"aaa"_qs, u"aa"_qs, 2, 1, QString()},
+        {QString(), u"x"_qs, 0, 0, u"x"_qs},
+        {u"abc"_qs, u"aXc"_qs, 1, 1, u"X"_qs},
+        // Only the low half differs: the whole emoji is replaced.
+        {QStringLiteral("😀"), QStringLiteral("😃"), 0, 2, QStringLiteral("😃")},
+        {QStringLiteral("a😀b"), QStringLiteral("a😃b"), 1, 2, QStringLiteral("😃")},
+        // The suffix would start inside a pair: it shrinks.
+        {QStringLiteral("\U0001F600\U0001F600"), QStringLiteral("\U0001F600\U0001F601\U0001F600"), 2, 0,
+         QStringLiteral("\U0001F601")},
+    };
+    for (const Case &c : cases) {
+        const auto edit = LocalTextEdit::between(c.current, c.wanted);
+        ASSERT_TRUE(edit) << qPrintable(c.wanted);
+        EXPECT_EQ(edit->position, c.position) << qPrintable(c.wanted);
+        EXPECT_EQ(edit->removed, c.removed) << qPrintable(c.wanted);
+        EXPECT_EQ(edit->inserted, c.inserted) << qPrintable(c.wanted);
+        QString applied = c.current;
+        applied.replace(qsizetype(edit->position), qsizetype(edit->removed), edit->inserted);
+        EXPECT_EQ(applied, c.wanted);
+    }
+    EXPECT_FALSE(LocalTextEdit::between(u"same"_qs, u"same"_qs));
+    // Canonically equivalent is not equal: the code units differ.
+    EXPECT_TRUE(LocalTextEdit::between(QStringLiteral("é"), QStringLiteral("e\u0301")));
+}
+
+TEST(YDocSession, StartsWithSyncStepOneAndPresence)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    const auto sent = plain.sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(plain.line->sent[0].data.toHex(), "00000100"); // sync step 1 of an empty document
+    ASSERT_EQ(sent[1].kind, YWireMessage::Kind::awareness);
+    ASSERT_EQ(sent[1].entries.size(), 1);
+    EXPECT_EQ(sent[1].entries[0].clock, 1u);
+    EXPECT_EQ(sent[1].entries[0].clientID, plain.session->awarenessClientID());
+    EXPECT_EQ(sent[1].entries[0].stateJSON,
+              u"{\"user\":{\"name\":\"Ann\",\"color\":\"#8D8D8D\",\"colorLight\":\"#8D8D8D55\"}}");
+    EXPECT_GE(plain.session->awarenessClientID(), 1u);
+    EXPECT_LE(plain.session->awarenessClientID(), 4294967294u);
+    EXPECT_EQ(plain.line->receives, 1);
+
+    PlainSession refused;
+    refused.line->failSends = true;
+    EXPECT_FALSE(refused.start().ok());
+    settle();
+    EXPECT_EQ(refused.line->receives, 0); // nothing listens
+}
+
+TEST(YDocSession, LocalChangesSendTheWholeStateFirstThenOnlyWhatIsNew)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    plain.session->applyLocalText(u"abc"_qs);
+    plain.session->applyLocalText(u"abc"_qs); // unchanged: nothing
+    plain.session->applyLocalText(u"abXc"_qs);
+    settle();
+    const auto sent = plain.sent();
+    ASSERT_EQ(sent.size(), 4u);
+    ASSERT_EQ(sent[2].kind, YWireMessage::Kind::update);
+    ASSERT_EQ(sent[3].kind, YWireMessage::Kind::update);
+    crdt::Doc first(50);
+    ASSERT_TRUE(first.applyUpdate(sent[2].payload).ok());
+    EXPECT_EQ(first.text().toString(), u"abc");
+    crdt::Doc alone(51);
+    ASSERT_TRUE(alone.applyUpdate(sent[3].payload).ok());
+    EXPECT_TRUE(alone.hasPending()); // the second needs the first
+    ASSERT_TRUE(first.applyUpdate(sent[3].payload).ok());
+    EXPECT_EQ(first.text().toString(), u"abXc");
+    EXPECT_EQ(first.text().delta().front().attributes, (crdt::Attributes{{u"author"_qs, QJsonValue(u"Ann"_qs)}}));
+    EXPECT_TRUE(plain.texts.empty()); // local edits are not reported back
+}
+
+TEST(YDocSession, AnswersAndAppliesWhatTheServerSends)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    plain.session->applyLocalText(u"mine"_qs);
+    settle();
+    const std::size_t before = plain.line->sent.size();
+
+    // A sync step 1 with an empty vector is answered with the whole state.
+    plain.pushMessage(YWireMessage::syncStep1(QByteArray()));
+    ASSERT_EQ(plain.line->sent.size(), before + 1);
+    const YWireMessage answer = messageOf(plain.line->sent.back());
+    ASSERT_EQ(answer.kind, YWireMessage::Kind::syncStep2);
+    crdt::Doc check(60);
+    ASSERT_TRUE(check.applyUpdate(answer.payload).ok());
+    EXPECT_EQ(check.text().toString(), u"mine");
+
+    // A remote update is applied and the whole text reported.
+    crdt::Doc other(61);
+    ASSERT_TRUE(other.applyUpdate(answer.payload).ok());
+    other.text().insert(4, u"!", crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}});
+    plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(check.stateVector())));
+    ASSERT_EQ(plain.texts.size(), 1u);
+    EXPECT_EQ(plain.texts.back(), u"mine!");
+    // An update that cannot be applied still reports the unchanged text.
+    plain.pushMessage(YWireMessage::syncStep2(QByteArray::fromHex("0105")));
+    ASSERT_EQ(plain.texts.size(), 2u);
+    EXPECT_EQ(plain.texts.back(), u"mine!");
+
+    // Awareness without this client's own entry; query awareness and text
+    // frames get no answer.
+    const std::uint64_t own = plain.session->awarenessClientID();
+    plain.pushMessage(YWireMessage::awareness({{own, 9, u"{}"_qs}}));
+    ASSERT_EQ(plain.awareness.size(), 1u);
+    EXPECT_TRUE(plain.awareness.back().isEmpty());
+    plain.pushMessage(YWireMessage::awareness({{own, 10, u"{}"_qs}, {own + 1, 2, u"null"_qs}}));
+    ASSERT_EQ(plain.awareness.back().size(), 1);
+    EXPECT_TRUE(plain.awareness.back().front().isRemoval());
+    const std::size_t sentBefore = plain.line->sent.size();
+    plain.pushMessage(YWireMessage::queryAwareness());
+    plain.line->push(WebSocketFrame::makeText(u"hello"_qs));
+    plain.line->push(WebSocketFrame::makeData(QByteArray::fromHex("02")));
+    settle();
+    EXPECT_EQ(plain.line->sent.size(), sentBefore);
+    EXPECT_EQ(plain.texts.size(), 2u);
+}
+
+TEST(YDocSession, CursorsHeartbeatsStopAndClose)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    plain.session->publishCursor(1, 1, u"Ann"_qs, u"#8D8D8D"_qs);
+    plain.session->publishCursor(2, 5, u"Ann"_qs, u"#8D8D8D"_qs);
+    plain.session->publishCursor(-1, 3, u"Ann"_qs, u"#8D8D8D"_qs);
+    settle();
+    auto sent = plain.sent();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[2].entries[0].clock, 2u);
+    EXPECT_EQ(sent[3].entries[0].clock, 3u);
+    EXPECT_EQ(sent[4].entries[0].clock, 4u);
+    EXPECT_TRUE(sent[4].entries[0].stateJSON.endsWith(u",\"offsetCursor\":{\"anchor\":-1,\"head\":3}}"));
+
+    // The heartbeat repeats the presence of the start, without a cursor.
+    plain.session->setHeartbeatInterval(20);
+    ASSERT_TRUE(waitFor([&] { return plain.line->sent.size() >= 6; }));
+    sent = plain.sent();
+    EXPECT_EQ(sent[5].entries[0].clock, 5u);
+    EXPECT_EQ(sent[5].entries[0].stateJSON, sent[1].entries[0].stateJSON);
+    plain.session->setHeartbeatInterval(YDocSession::heartbeatMs);
+
+    bool stopped = false;
+    plain.session->stop([&] { stopped = true; });
+    ASSERT_TRUE(waitFor([&] { return stopped; }));
+    sent = plain.sent();
+    EXPECT_TRUE(sent.back().entries[0].isRemoval());
+    EXPECT_EQ(sent.back().entries[0].clock, sent[sent.size() - 2].entries[0].clock + 1);
+    EXPECT_TRUE(plain.line->closedByClient);
+    settle();
+    EXPECT_EQ(plain.closes, 0); // stopping is not a close
+
+    PlainSession dropped;
+    ASSERT_TRUE(dropped.start().ok());
+    dropped.line->serverClose();
+    settle();
+    EXPECT_EQ(dropped.closes, 1);
+    dropped.session->applyLocalText(u"after"_qs); // still runs; its send fails quietly
+    settle();
+    EXPECT_EQ(dropped.closes, 1);
+}
