@@ -75,6 +75,16 @@ void BinderListView::mousePressEvent(QMouseEvent *event)
         return;
     }
     const QModelIndex index = indexAt(event->position().toPoint());
+    // A middle click shows a document in the split editor and keeps the
+    // binder's selection: window managers take Alt with a click for
+    // moving windows, so Alt+click reaches few desktops' programs.
+    if (event->button() == Qt::MiddleButton && index.isValid()) {
+        const FlatRow &row = m_rows.flatRow(index.row());
+        if (!row.item.isFolder)
+            m_model.setSplitDocID(row.item.id);
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton && index.isValid()) {
         const FlatRow &row = m_rows.flatRow(index.row());
         // The chevron opens and closes without touching the selection.
@@ -89,8 +99,7 @@ void BinderListView::mousePressEvent(QMouseEvent *event)
             event->accept();
             return;
         }
-        // Alt+click shows a document in the split editor and keeps the
-        // binder's selection.
+        // Alt+click does the same where the desktop leaves it to the program.
         if (event->modifiers() == Qt::AltModifier && !row.item.isFolder) {
             m_model.setSplitDocID(row.item.id);
             event->accept();

@@ -14,8 +14,8 @@ class BinderRowModel;
 class ProjectModel;
 struct BinderViewState;
 
-// The list of binder rows: the chevron opens and closes folders, Alt+click
-// shows a document in the split editor, a double-click on a title renames
+// The list of binder rows: the chevron opens and closes folders, a middle
+// click (or Alt+click) shows a document in the split editor, a double-click on a title renames
 // it, the binder's own keys go to `keyHandler` first, and rows are dragged
 // and dropped through BinderDragDrop. The marker of a drag in progress is
 // kept in the view state the delegate draws from.

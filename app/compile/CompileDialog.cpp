@@ -14,9 +14,11 @@
 #include "app/compile/sheet/StyleTab.h"
 #include "app/model/compile/run/CompileRequests.h"
 #include "app/model/compile/sheet/CompileSheet.h"
+#include "app/model/core/ScreenFit.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
+#include "app/panels/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -29,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QStandardPaths>
@@ -38,6 +41,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace velto {
 
@@ -81,8 +85,8 @@ void CompileDialog::build()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 14, 0, 0);
     column->setSpacing(8);
-    // The window is as tall as what it shows (the options open or closed)
-    // and always this wide.
+    // The window is as tall as what it shows (the options open or closed),
+    // up to the height of its screen, and always this wide.
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addSpacerItem(new QSpacerItem(sheetWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
@@ -97,10 +101,24 @@ void CompileDialog::build()
     m_title = title;
     column->addWidget(m_title);
 
-    m_cards = new CardRow(*m_sheet, this);
+    // Between the title and the last export: what scrolls when the screen
+    // is too low for it all (the bar with Compile stays in view).
+    m_body = new QScrollArea(this);
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setWidgetResizable(true);
+    m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_body->setFixedWidth(sheetWidth);
+    auto *bodyContent = new QWidget(m_body);
+    auto *middle = new QVBoxLayout(bodyContent);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(8);
+    m_body->setWidget(bodyContent);
+    column->addWidget(m_body);
+
+    m_cards = new CardRow(*m_sheet, bodyContent);
     m_cards->setContentsMargins(16, 0, 16, 0);
     connect(m_cards, &CardRow::editCardRequested, this, [this](const ExportCardSpec &card) { editCard(card, false); });
-    auto *cardsHolder = new QWidget(this);
+    auto *cardsHolder = new QWidget(bodyContent);
     auto *cardsLayout = new QVBoxLayout(cardsHolder);
     cardsLayout->setContentsMargins(16, 0, 16, 0);
     cardsLayout->setSpacing(6);
@@ -114,15 +132,15 @@ void CompileDialog::build()
     newCard->setStyleSheet(QStringLiteral("QPushButton { border: 1px dashed palette(mid); border-radius: 8px; }"));
     connect(newCard, &QPushButton::clicked, this, &CompileDialog::newCard);
     cardsLayout->addWidget(newCard, 0, Qt::AlignLeft);
-    column->addWidget(cardsHolder);
+    middle->addWidget(cardsHolder);
 
-    m_preview = new CardPreviewPane(*m_sheet, this);
+    m_preview = new CardPreviewPane(*m_sheet, bodyContent);
     m_preview->setContentsMargins(16, 0, 16, 0);
-    column->addWidget(m_preview);
-    column->addWidget(new Divider(this));
+    middle->addWidget(m_preview);
+    middle->addWidget(new Divider(bodyContent));
 
     // The options, in a group the writer opens and closes.
-    m_optionsToggle = new QToolButton(this);
+    m_optionsToggle = new QToolButton(bodyContent);
     m_optionsToggle->setText(tr("Options"));
     m_optionsToggle->setCheckable(true);
     m_optionsToggle->setAutoRaise(true);
@@ -135,9 +153,9 @@ void CompileDialog::build()
     optionsHeader->setContentsMargins(12, 0, 16, 0);
     optionsHeader->addWidget(m_optionsToggle);
     optionsHeader->addStretch();
-    column->addLayout(optionsHeader);
+    middle->addLayout(optionsHeader);
 
-    m_optionsBody = new QWidget(this);
+    m_optionsBody = new QWidget(bodyContent);
     auto *body = new QVBoxLayout(m_optionsBody);
     body->setContentsMargins(16, 0, 16, 0);
     body->setSpacing(6);
@@ -163,25 +181,26 @@ void CompileDialog::build()
     pageScroll->setWidgetResizable(true);
     pageScroll->setFrameShape(QFrame::NoFrame);
     pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pageScroll->setFixedHeight(340);
+    pageScroll->setFixedHeight(pageHeight);
+    m_pageScroll = pageScroll;
     body->addWidget(pageScroll);
-    column->addWidget(m_optionsBody);
+    middle->addWidget(m_optionsBody);
 
     // The message line: refusals, failures, progress.
-    m_message = new QLabel(this);
+    m_message = new QLabel(bodyContent);
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setContentsMargins(16, 0, 16, 0);
-    m_messageArea = new QScrollArea(this);
+    m_messageArea = new QScrollArea(bodyContent);
     m_messageArea->setWidget(m_message);
     m_messageArea->setWidgetResizable(true);
     m_messageArea->setFrameShape(QFrame::NoFrame);
     m_messageArea->setMaximumHeight(120);
     m_messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column->addWidget(m_messageArea);
+    middle->addWidget(m_messageArea);
 
-    m_problems = new ProblemsPanel(*m_sheet, this);
+    m_problems = new ProblemsPanel(*m_sheet, bodyContent);
     m_problems->setShowAllAvailable(m_sheets.has && m_sheets.has(ProjectSheet::Audit));
     connect(m_problems, &ProblemsPanel::showAllRequested, this, [this] {
         QPointer<ProjectModel> model(&m_model);
@@ -189,7 +208,7 @@ void CompileDialog::build()
         if (model)
             model->sheets().present(ProjectSheet::Audit);
     });
-    column->addWidget(m_problems);
+    middle->addWidget(m_problems);
     column->addWidget(new Divider(this));
     m_lastExport = new LastExportLine(*m_sheet, this);
     connect(m_lastExport, &LastExportLine::revealRequested, this, [this](const QString &path) { reveal({path}); });
@@ -228,6 +247,55 @@ void CompileDialog::refresh()
     m_message->setText(error.value_or(QString()));
     m_message->setFont(PanelStyle::monospaced(font(), PanelStyle::TextStyle::caption));
     PanelStyle::setForeground(m_message, PanelStyle::red(palette()));
+    fitToScreen();
+}
+
+void CompileDialog::fitToScreen()
+{
+    if (QScreen *shown = screen())
+        fitTo(shown->availableGeometry());
+}
+
+void CompileDialog::fitTo(const QRect &area)
+{
+    // The window manager's title bar and borders, as large as they may be
+    // where they are not known yet.
+    QMargins decorations = ScreenFit::assumedDecorations;
+    if (windowHandle() && isVisible())
+        decorations = ScreenFit::atLeastAssumed(windowHandle()->frameMargins());
+    const int room = ScreenFit::roomOn(area, decorations).height();
+    // On a low screen the option pages give up height first, then the
+    // rest scrolls. The layouts are asked afresh each time, not from what
+    // they kept, and nothing is set twice (a change inside asks for
+    // another fit).
+    QWidget *content = m_body->widget();
+    const auto contentHeight = [this, content] {
+        m_optionsBody->layout()->invalidate();
+        m_optionsBody->updateGeometry();
+        content->layout()->invalidate();
+        // Wrapped lines make the height depend on the width.
+        const int forWidth = content->heightForWidth(sheetWidth);
+        return std::max(forWidth, content->sizeHint().height());
+    };
+    layout()->invalidate();
+    const int rest = layout()->sizeHint().height() - m_body->minimumHeight();
+    const bool pagesShown = !m_optionsBody->isHidden();
+    const int shownPages = m_pageScroll->minimumHeight();
+    const int natural = contentHeight() + (pagesShown ? pageHeight - shownPages : 0);
+    const int excess = rest + natural - room;
+    const int pages = pagesShown && excess > 0 ? std::max(minimumPageHeight, pageHeight - excess) : pageHeight;
+    if (pages != shownPages)
+        m_pageScroll->setFixedHeight(pages);
+    const int wanted = natural - (pagesShown ? pageHeight - pages : 0);
+    const int body = std::min(wanted, std::max(0, room - rest));
+    // A scroll bar only where something is cut off (one that shows for a
+    // pixel narrows the content and wraps its lines anew).
+    m_body->setVerticalScrollBarPolicy(body < wanted ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (body != m_body->minimumHeight() || body != m_body->maximumHeight())
+        m_body->setFixedHeight(body);
+    // A window grown downwards moves up so that its bar stays on screen.
+    layout()->activate();
+    ScreenPlacement::keepOnScreen(*this);
 }
 
 void CompileDialog::showEvent(QShowEvent *event)
@@ -236,6 +304,11 @@ void CompileDialog::showEvent(QShowEvent *event)
     if (m_appeared)
         return;
     m_appeared = true;
+    if (QWindow *handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &CompileDialog::fitToScreen);
+    fitToScreen();
+    // Once polished on screen the content may have grown a little.
+    QTimer::singleShot(0, this, &CompileDialog::fitToScreen);
     m_cards->scrollToSelection();
     m_cards->setFocus(Qt::OtherFocusReason);
     // The requests left for the window (Export Again, a quick compile) start

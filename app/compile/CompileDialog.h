@@ -42,6 +42,9 @@ class CompileDialog final : public QDialog, public CompileHost {
     Q_OBJECT
 public:
     static constexpr int sheetWidth = 600;
+    // The option pages' height, and the least they keep on a low screen.
+    static constexpr int pageHeight = 340;
+    static constexpr int minimumPageHeight = 150;
 
     // The project-wide sheets the window can show besides this one (the
     // tool set-up, the manuscript check): whether there is one, and one made
@@ -98,6 +101,10 @@ public:
 
     void reject() override;
 
+    // As tall as what it shows, no taller than a screen of `area` holds
+    // (what the window does on its own screen as it shows and changes).
+    void fitTo(const QRect &area);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -107,6 +114,7 @@ private:
     void build();
     void refresh();
     void setOptionsOpen(bool open);
+    void fitToScreen();
 
     ProjectModel &m_model;
     std::unique_ptr<CompileSheet> m_sheet;
@@ -114,6 +122,8 @@ private:
     bool m_appeared = false;
     bool m_disappeared = false;
     QLabel *m_title = nullptr;
+    QScrollArea *m_body = nullptr;
+    QScrollArea *m_pageScroll = nullptr;
     CardRow *m_cards = nullptr;
     CardPreviewPane *m_preview = nullptr;
     QToolButton *m_optionsToggle = nullptr;

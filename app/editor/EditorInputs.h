@@ -103,6 +103,9 @@ struct EditorInputs {
     bool isLua = false;
     bool isBib = false;
     bool isMetadata = false;
+    // The dictionary the writer chose for the document or its project
+    // ("de_DE"); empty: the desktop's language.
+    QString spellingLanguage;
     QList<RevisionMark> revisionMarks;
     QList<ColoredRange> suggestionMarks;
     QList<TextRange> commentMarks; // not read: comments are found in the text

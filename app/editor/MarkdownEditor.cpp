@@ -353,6 +353,7 @@ void MarkdownEditor::applySpellingSettings(bool isMetadata)
 
 void MarkdownEditor::applyInputs(const EditorInputs &inputs)
 {
+    m_spelling->setLanguage(inputs.spellingLanguage);
     EditorCoordinator &c = *m_coordinator;
     CitationTextView &view = *m_view;
     CitationTextView::State &state = view.state();

@@ -1,9 +1,13 @@
 #include "app/panels/PanelWidgets.h"
 
+#include "app/panels/WrappedText.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace velto {
 
@@ -56,15 +60,63 @@ void ToneLabel::setElided(bool elided)
     update();
 }
 
+void ToneLabel::setMaximumLines(int lines)
+{
+    m_maximumLines = std::max(0, lines);
+    setSizePolicy(QSizePolicy::Preferred, m_maximumLines > 0 ? QSizePolicy::Minimum : QSizePolicy::Preferred);
+    updateGeometry();
+    update();
+}
+
 QSize ToneLabel::minimumSizeHint() const
 {
+    if (m_maximumLines > 0)
+        return {0, fontMetrics().lineSpacing() + contentsMargins().top() + contentsMargins().bottom()};
     if (!m_elided)
         return QLabel::minimumSizeHint();
     return {0, QLabel::minimumSizeHint().height()};
 }
 
+QSize ToneLabel::sizeHint() const
+{
+    if (m_maximumLines <= 0)
+        return QLabel::sizeHint();
+    // As tall as the lines at the width it has (layouts that do not ask
+    // for a height for a width get it this way).
+    const QSize plain = QLabel::sizeHint();
+    return {plain.width(), heightForWidth(width() > 0 ? width() : plain.width())};
+}
+
+void ToneLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (m_maximumLines > 0 && heightForWidth(width()) != height())
+        updateGeometry();
+}
+
+bool ToneLabel::hasHeightForWidth() const
+{
+    return m_maximumLines > 0 || QLabel::hasHeightForWidth();
+}
+
+int ToneLabel::heightForWidth(int width) const
+{
+    if (m_maximumLines <= 0)
+        return QLabel::heightForWidth(width);
+    const QMargins margins = contentsMargins();
+    const qreal inner = std::max(1, width - margins.left() - margins.right());
+    return int(std::ceil(WrappedText::height(text(), font(), inner, m_maximumLines))) + margins.top()
+         + margins.bottom();
+}
+
 void ToneLabel::paintEvent(QPaintEvent *event)
 {
+    if (m_maximumLines > 0) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        WrappedText::draw(painter, contentsRect(), text(), font(), m_maximumLines);
+        return;
+    }
     if (!m_elided) {
         QLabel::paintEvent(event);
         return;

@@ -35,18 +35,27 @@ public:
     // One line cut short with "…" when it does not fit (the whole text
     // shows as the tool tip then); the label may then shrink to nothing.
     void setElided(bool elided);
+    // Wrapped into at most `lines` lines, the last one cut short with "…"
+    // when the text runs on (0: no limit, as a plain label wraps). The
+    // label is as tall as the lines it shows.
+    void setMaximumLines(int lines);
 
     QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();
     PanelStyle::Tone m_tone;
     bool m_refreshing = false;
     bool m_elided = false;
+    int m_maximumLines = 0;
 };
 
 // A symbol in a panel tone, as a fixed-size picture.

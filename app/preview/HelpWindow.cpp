@@ -26,7 +26,7 @@ const QList<HelpWindow::Kind> &HelpWindow::kinds()
     return list;
 }
 
-HelpWindow::HelpWindow(const QString &resource, const QString &title, QWidget *parent)
+HelpWindow::HelpWindow(const QString &resource, const QString &title, const QString &appendix, QWidget *parent)
     : QWidget(parent, Qt::Window), m_resource(resource)
 {
     initialiseHelpResources();
@@ -38,7 +38,9 @@ HelpWindow::HelpWindow(const QString &resource, const QString &title, QWidget *p
     column->setContentsMargins(0, 0, 0, 0);
     m_view = new PreviewWebView(this);
     column->addWidget(m_view);
-    const QString page = HelpPage::page(resource);
+    QString page = HelpPage::page(resource);
+    if (!appendix.isEmpty())
+        page.replace(QStringLiteral("</body>"), HelpPage::markdownToHTML(appendix) + QStringLiteral("</body>"));
     m_view->setHtml(page);
     // Its formulas, typeset as the preview's are, once MathJax has drawn them.
     if (PreviewFormulas::hasFormulas(page)) {

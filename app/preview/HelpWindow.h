@@ -12,7 +12,10 @@ class PreviewWebView;
 class HelpWindow final : public QWidget {
     Q_OBJECT
 public:
-    HelpWindow(const QString &resource, const QString &title, QWidget *parent = nullptr);
+    // `appendix`: Markdown shown after the document (the program's own
+    // lists, such as its keyboard shortcuts).
+    HelpWindow(const QString &resource, const QString &title, const QString &appendix = {},
+               QWidget *parent = nullptr);
 
     QString resource() const { return m_resource; }
     PreviewWebView *webView() const { return m_view; }

@@ -123,7 +123,9 @@ PreviewPane::PreviewPane(ProjectModel &model, Preferences &prefs, std::function<
     description->setText(tr("Select a document to see its live preview."));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
-    notice->addWidget(description, 0, Qt::AlignHCenter);
+    description->setContentsMargins(16, 0, 16, 0);
+    // The whole width: a wrapped line given only its own width is cut off.
+    notice->addWidget(description);
     notice->addStretch(1);
     m_empty->setAutoFillBackground(true);
     m_empty->setBackgroundRole(QPalette::Base);

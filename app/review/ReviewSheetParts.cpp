@@ -2,6 +2,7 @@
 
 #include "app/panels/PanelWidgets.h"
 
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -37,7 +38,13 @@ QWidget *emptyState(const QString &symbol, int symbolSize, const QString &line, 
     second->setWordWrap(true);
     second->setAlignment(Qt::AlignHCenter);
     second->setMaximumWidth(captionWidth);
-    column->addWidget(second, 0, Qt::AlignHCenter);
+    // Centred by stretches, not by the column's alignment: a wrapped line
+    // placed with an alignment gets only its one-line height and is cut.
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(second, 100);
+    centred->addStretch(1);
+    column->addLayout(centred);
     column->addStretch(1);
     return state;
 }

@@ -16,8 +16,8 @@ namespace velto {
 namespace ReviewWalkRules {
 
 // The keys of the Review menu's four single-step commands.
-inline const QString nextKey = QStringLiteral("Alt+Shift+Down");
-inline const QString previousKey = QStringLiteral("Alt+Shift+Up");
+inline const QString nextKey = QStringLiteral("Alt+PgDown");
+inline const QString previousKey = QStringLiteral("Alt+PgUp");
 inline const QString acceptKey = QStringLiteral("Ctrl+Alt+Return");
 inline const QString rejectKey = QStringLiteral("Alt+Shift+Del");
 

@@ -56,7 +56,11 @@ void ChoiceGroup::styleSegments()
         "QToolButton:hover:!checked { background: palette(midlight); }"
         "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
         " border-color: palette(highlight); }"
-        "QToolButton:focus { border-color: palette(highlight); }");
+        "QToolButton:focus { border-color: palette(highlight); }"
+        // Switched off, the choice still shows, greyed as every control is.
+        "QToolButton:disabled { color: palette(mid); background: palette(window); }"
+        "QToolButton:checked:disabled { color: palette(mid); background: palette(midlight);"
+        " border-color: palette(mid); }");
     const int last = int(m_values.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         QString corners;

@@ -302,9 +302,9 @@ void EditorPane::buildBehaviour(SettingsForm *form)
                                       form),
                          tr("On: heading levels use different sizes. Off: headings stay body-sized. In both modes, "
                             "headings stay bold and colored, and # markers stay outside the heading text.")));
-    form->addRow(tr("Document title:"),
-                 withTip(PB::checkBox(m_prefs, Prefs::showDocTitleInEditor, tr("Show above the editor"), form),
-                         tr("Show the document's title as a heading above the text (blank for an untitled document)")));
+    // "Document title: Show above the editor" is not offered: the window
+    // always shows the document's title above the editor, so the choice
+    // would change nothing.
     auto *bars = SettingsForm::column(7);
     QCheckBox *fade = withTip(PB::checkBox(m_prefs, Prefs::fadeBarsWhileTyping,
                                            tr("Fade the toolbar, format bar and status bar while typing"), form),

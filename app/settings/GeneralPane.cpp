@@ -148,8 +148,13 @@ QWidget *GeneralPane::languageRow()
     m_language->setFixedWidth(200);
     for (const InterfaceLanguage::Language &language : InterfaceLanguage::languages())
         m_language->addItem(language.label, language.code);
-    // A desktop language with a region ("en-GB") matches no entry.
-    m_language->setCurrentIndex(m_language->findData(InterfaceLanguage::initialCode(m_prefs)));
+    // A desktop language with a region ("en-GB") shows its language's
+    // entry (English), never an empty field.
+    QStringList codes;
+    for (const InterfaceLanguage::Language &language : InterfaceLanguage::languages())
+        codes << language.code;
+    m_language->setCurrentIndex(
+        m_language->findData(InterfaceLanguage::bestLocalization(InterfaceLanguage::initialCode(m_prefs), codes)));
     connect(m_language, &QComboBox::activated, this,
             [this](int index) { chooseLanguage(m_language->itemData(index).toString()); });
     auto *line = SettingsForm::lineOf(
@@ -191,7 +196,7 @@ QWidget *GeneralPane::quickCaptureRow()
     auto *column = SettingsForm::column();
     row->setLayout(column);
     QCheckBox *enabled =
-        PB::checkBox(m_prefs, Prefs::quickCaptureEnabled, tr("Show Quick Capture in the menu bar"), row);
+        PB::checkBox(m_prefs, Prefs::quickCaptureEnabled, tr("Show Quick Capture in the system tray"), row);
     // The capture panel opens from a tray icon: without a tray on this
     // desktop the switch would show nothing.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {

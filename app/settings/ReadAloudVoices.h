@@ -16,6 +16,11 @@ struct Voice {
     QString name;
 };
 
+// Whether the program reads aloud yet: until it does, the Writing pane
+// shows the speed and voice switched off, saying why, and asks the speech
+// engines for nothing.
+inline constexpr bool readingAvailable = false;
+
 const QList<Voice> &options();
 // The same sort and labels over given voices (tests).
 QList<Voice> sorted(QList<Voice> voices);

@@ -2,6 +2,7 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
+#include "app/panels/ScreenPlacement.h"
 #include "app/settings/CompilePane.h"
 #include "app/settings/EditorPane.h"
 #include "app/settings/GeneralPane.h"
@@ -52,7 +53,7 @@ SettingsWindow::SettingsWindow(const SettingsEnvironment &environment, QWidget *
     : QWidget(parent, Qt::Window), m_environment(environment), m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("settingsWindow"));
-    setWindowTitle(tr("Settings"));
+    setWindowTitle(tr("Preferences"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 8);
@@ -142,9 +143,13 @@ void SettingsWindow::fitHeight()
     QWidget *content = scroll ? scroll->widget() : page;
     const int tabBar = m_tabs->tabBar() ? m_tabs->tabBar()->sizeHint().height() : 0;
     int wanted = content->sizeHint().height() + tabBar + 24;
-    if (const QScreen *screen = this->screen())
+    const QScreen *screen = this->screen();
+    if (screen)
         wanted = std::min(wanted, int(screen->availableGeometry().height() * 0.88));
     resize(width(), std::max(wanted, 320));
+    // Grown by a taller pane, the window moves up rather than off the
+    // screen's bottom.
+    ScreenPlacement::keepOnScreen(*this);
 }
 
 void SettingsWindow::openPane(Preferences &prefs, SettingsPane pane, const std::function<void()> &open)

@@ -12,7 +12,7 @@ namespace velto {
 // The settings window: one tab per pane, 640 points wide, as tall as the
 // pane shown needs (within the screen). The tab shown is the stored
 // "settingsPane": choosing a tab stores it, and storing it elsewhere (the
-// command palette, a "Settings ▸ …" button) switches the open window.
+// command palette, a "Preferences ▸ …" button) switches the open window.
 class SettingsWindow final : public QWidget {
     Q_OBJECT
 public:

@@ -212,11 +212,13 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
     m_voice->setObjectName(Prefs::readAloudVoiceID.key());
     m_voice->setMaximumWidth(320);
     m_voice->addItem(tr("Automatic (best installed)"), QString());
-    const QList<ReadAloudVoices::Voice> &voices = ReadAloudVoices::options();
-    if (!voices.isEmpty())
-        m_voice->insertSeparator(1);
-    for (const ReadAloudVoices::Voice &voice : voices)
-        m_voice->addItem(voice.label, voice.id);
+    if (ReadAloudVoices::readingAvailable) {
+        const QList<ReadAloudVoices::Voice> &voices = ReadAloudVoices::options();
+        if (!voices.isEmpty())
+            m_voice->insertSeparator(1);
+        for (const ReadAloudVoices::Voice &voice : voices)
+            m_voice->addItem(voice.label, voice.id);
+    }
     connect(m_voice, &QComboBox::activated, this, [this, &prefs](int index) {
         const QVariant id = m_voice->itemData(index);
         if (id.isValid())
@@ -227,6 +229,16 @@ WritingPane::WritingPane(const SettingsEnvironment &environment, QWidget *parent
         m_voice->setCurrentIndex(m_voice->findData(prefs.get(Prefs::readAloudVoiceID)));
     });
     reading->addLayout(SettingsForm::lineOf({new QLabel(tr("Voice"), form), m_voice}, 8));
+    if (!ReadAloudVoices::readingAvailable) {
+        // Shown, so the writer knows they exist, but off: nothing reads yet.
+        speed->setEnabled(false);
+        m_voice->setEnabled(false);
+        auto *why = new QLabel(tr("Off: nothing reads aloud yet in this version."), form);
+        why->setObjectName(QStringLiteral("readAloudUnavailable"));
+        why->setToolTip(tr("The speed and the voice take effect once Review ▸ Read Aloud reads."));
+        PanelStyle::setForeground(why, PanelStyle::secondary(why->palette()));
+        reading->addWidget(why);
+    }
     form->addRow(tr("Read aloud:"), reading);
     form->addDivider();
 

@@ -130,7 +130,7 @@ WritingPresetChooser::WritingPresetChooser(Preferences &prefs, QWidget *parent) 
     layout->addWidget(title);
     auto *intro = new WrappedText(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, 456, this);
     intro->setText(tr("Velto Writer can look like a plain-text Markdown editor, like a word processor, or something in "
-                      "between. Pick a starting point — you can change it, or any single setting, in Settings ▸ "
+                      "between. Pick a starting point — you can change it, or any single setting, in Preferences ▸ "
                       "General."));
     layout->addWidget(intro);
     for (const WritingPreset preset : WritingPresets::all()) {

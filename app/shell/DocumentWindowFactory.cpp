@@ -25,6 +25,7 @@
 #include "app/window/content/ProjectContentView.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -67,7 +68,17 @@ void DocumentWindowFactory::wire(RootWindow &window)
         if (manager && weakModel)
             manager->unregisterModel(*weakModel);
     };
+    // The binder's status says what is true: saving while something is
+    // unsaved, saved once it is written, recomputed while in front.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::applicationStateChanged, &window, [storage](Qt::ApplicationState state) {
+            if (storage)
+                storage->windowServices().setApplicationActive(state == Qt::ApplicationActive);
+        });
+    }
     connect(&window, &RootWindow::comingOnScreen, this, [manager, weakModel, storage] {
+        if (storage)
+            storage->windowServices().startStatusUpdates(QGuiApplication::applicationState() == Qt::ApplicationActive);
         if (!manager || !weakModel)
             return;
         manager->registerModel(*weakModel, [storage](bool atQuit) {

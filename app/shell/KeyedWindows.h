@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -22,6 +23,7 @@ public:
 
     void add(const QString &identifier, Factory factory) { m_factories.insert(identifier, std::move(factory)); }
     bool has(const QString &identifier) const { return m_factories.contains(identifier); }
+    QStringList identifiers() const { return m_factories.keys(); }
     // Shows the window; answers it, or null when nothing builds it.
     QWidget *open(const QString &identifier);
     QWidget *window(const QString &identifier) const;

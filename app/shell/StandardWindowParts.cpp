@@ -37,6 +37,7 @@
 #include "app/shell/WindowManager.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/PaletteCommands.h"
+#include "app/shell/menus/ShortcutList.h"
 #include "app/window/RenameProjectAlert.h"
 #include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
@@ -142,8 +143,11 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
     for (const HelpWindow::Kind &kind : HelpWindow::kinds()) {
         const QString resource = QString::fromLatin1(kind.resource);
         const QString title = QString::fromLatin1(kind.title);
-        application.keyedWindows().add(QString::fromLatin1(kind.identifier),
-                                       [resource, title] { return new HelpWindow(resource, title); });
+        // Help ends with the keyboard shortcuts, read from the menus.
+        const QString appendix = resource == u"Help" ? ShortcutList::markdown() : QString();
+        application.keyedWindows().add(QString::fromLatin1(kind.identifier), [resource, title, appendix] {
+            return new HelpWindow(resource, title, appendix);
+        });
     }
     application.sheets().add(ProjectSheet::RenameProject, &RenameProjectAlert::create);
     application.sheets().add(ProjectSheet::SnapshotNamer, &SnapshotNamerAlert::create);

@@ -14,6 +14,8 @@
 #include "app/shell/LaunchReopen.h"
 #include "app/shell/WelcomeContent.h"
 #include "app/shell/WindowManager.h"
+#include "app/shell/ScreenFitting.h"
+#include "app/shell/menus/MenuKeyboard.h"
 #include "app/window/RootWindow.h"
 
 #include <QApplication>
@@ -64,6 +66,12 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     m_appearance = new AppearanceController(*m_preferences, this);
     m_keyed = new KeyedWindows(this);
     m_windows->setKeyedWindows(m_keyed);
+    // Menus by keyboard, no Alt-typed characters, and windows that fit
+    // their screen, in every window.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        application->installEventFilter(new MenuKeyboard(this));
+        application->installEventFilter(new ScreenFitting(this));
+    }
 
     // Closing the last window quits; its project stays in the remembered
     // list so that the next launch reopens it. With quick capture in the

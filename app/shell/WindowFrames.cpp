@@ -1,6 +1,7 @@
 #include "app/shell/WindowFrames.h"
 
 #include "app/model/core/Preferences.h"
+#include "app/model/core/ScreenFit.h"
 #include "app/shell/PathIdentity.h"
 
 #include "VeltoCore/foundation/Regex.h"
@@ -104,12 +105,11 @@ std::optional<QRect> grownToSavedFrame(Preferences &preferences, const WindowSta
     const QRect &frame = window.frame;
     if (saved->width() <= frame.width() && saved->height() <= frame.height())
         return std::nullopt;
+    // Only where the whole window, title bar included, fits the screen.
     const QRect &area = *window.screenArea;
-    if (area.width() < saved->width() || area.height() < saved->height())
+    if (!ScreenFit::fits(saved->size(), area))
         return std::nullopt;
-    const int x = std::min(area.x() + area.width() - saved->width(), std::max(frame.x(), area.x()));
-    const int y = std::min(area.y() + area.height() - saved->height(), std::max(frame.y(), area.y()));
-    return QRect(QPoint(x, y), saved->size());
+    return ScreenFit::fitted(QRect(frame.topLeft(), saved->size()), area);
 }
 
 bool welcomeWindowFrameIsValid(const Preferences &preferences)

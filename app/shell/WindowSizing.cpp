@@ -1,6 +1,7 @@
 #include "app/shell/WindowSizing.h"
 
 #include "app/model/composition/CompositionRoom.h"
+#include "app/model/core/ScreenFit.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/shell/PathIdentity.h"
 
@@ -109,10 +110,11 @@ QRect projectFrame(const std::optional<QRect> &saved, const Layout &layout, cons
                                        [&](const QRect &area) { return area.intersects(*saved); });
     if (!usable)
         return defaultProjectFrame(screenArea);
-    const int width = std::min(screenArea.width(), std::max(saved->width(), minimumProjectWindowWidth(layout)));
-    const int height = std::min(screenArea.height(), std::max(saved->height(), contentMinimumHeight));
-    return QRect(clampInto(saved->x(), screenArea.x(), screenArea.x() + screenArea.width() - width),
-                 clampInto(saved->y(), screenArea.y(), screenArea.y() + screenArea.height() - height), width, height);
+    // Whole on the screen, title bar included: a frame saved on a larger
+    // screen comes back smaller.
+    const QSize wanted(std::max(saved->width(), minimumProjectWindowWidth(layout)),
+                       std::max(saved->height(), contentMinimumHeight));
+    return ScreenFit::fitted(QRect(saved->topLeft(), wanted), screenArea);
 }
 
 PaneVisibility paneVisibility(const Layout &layout)

@@ -5,6 +5,7 @@
 #include "app/model/navigation/TextReveal.h"
 #include "app/model/project/EditTicker.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/search/ContextExcerpt.h"
 #include "app/model/singlefile/SingleFileRenaming.h"
 #include "app/panels/PanelWidgets.h"
 
@@ -404,15 +405,18 @@ QWidget *SingleFileSidebar::hitRow(const OpenFileSearch::Hit &hit)
     column->addWidget(where);
     auto *excerpt = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::body, row);
     excerpt->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10)));
-    excerpt->setText(hit.excerpt);
-    excerpt->setWordWrap(true);
-    excerpt->setMaximumHeight(QFontMetrics(excerpt->font()).lineSpacing() * 2 + 2);
+    // Two whole lines, never a line cut through, from a few words before
+    // the match however far into its paragraph it lies.
+    const QString query = m_model ? OpenFileSearch::trimmedQuery(m_model->searchQuery()) : QString();
+    const qsizetype at = query.isEmpty() ? -1 : hit.excerpt.indexOf(query, 0, Qt::CaseInsensitive);
+    excerpt->setText(ContextExcerpt::around(hit.excerpt, TextRange(at, query.size())).text);
+    excerpt->setMaximumLines(2);
+    excerpt->setMinimumHeight(2 * QFontMetrics(excerpt->font()).lineSpacing());
     column->addWidget(excerpt);
     for (QWidget *child : row->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->setAccessibleName(hit.documentName + u' ' + hit.excerpt);
     const int source = hit.source;
-    const QString query = m_model ? OpenFileSearch::trimmedQuery(m_model->searchQuery()) : QString();
     const QUuid document = hit.documentID;
     const QString context = hit.excerpt;
     connect(row, &QAbstractButton::clicked, this, [this, source, query, document, context] {
@@ -465,12 +469,15 @@ QWidget *SingleFileSidebar::currentFileCard()
     auto *title = new QLabel(tr("Standalone File"), card);
     title->setFont(singleFileSidebarFont(font(), std::max(m_base - 1, 10), QFont::DemiBold));
     text->addWidget(title);
-    auto *reveal = new QToolButton(card);
-    reveal->setAutoRaise(true);
-    reveal->setText(tr("Show the file in the file manager"));
+    // A link that wraps in a narrow sidebar rather than a button that cuts
+    // its words off.
+    auto *reveal = new QLabel(QStringLiteral("<a href=\"reveal\">%1</a>").arg(tr("Show in File Manager")), card);
+    reveal->setObjectName(QStringLiteral("revealInFileManager"));
+    reveal->setTextFormat(Qt::RichText);
+    reveal->setWordWrap(true);
     reveal->setToolTip(tr("Show the file in the file manager"));
     reveal->setFont(singleFileSidebarFont(font(), std::max(m_base - 2, 10)));
-    connect(reveal, &QToolButton::clicked, this, [this] {
+    connect(reveal, &QLabel::linkActivated, this, [this] {
         if (m_model && !m_model->singleFileURL().isEmpty())
             revealFile(m_model->singleFileURL());
     });

@@ -57,7 +57,7 @@ TemplateEditorSheet::TemplateEditorSheet(const ProjectTemplate &projectTemplate,
     auto *note = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, this);
     note->setWordWrap(true);
     note->setText(tr("The binder structure lives in the template file. To change it, create a project from this "
-                     "template, adjust the binder, and use File \u25B8 Export \u25B8 Project as Template."));
+                     "template, adjust the binder, and use File \u25B8 Export Project as Template\u2026"));
     column->addWidget(note);
 
     auto *buttons = new QHBoxLayout;

@@ -57,7 +57,9 @@ QWidget *templateRow(const ProjectTemplate &t, QWidget *parent)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(10);
-    auto *symbol = new SymbolLabel(t.systemImage, PanelStyle::Tone::accent, 22, row);
+    // In the text's own colour: the theme's thin line symbols in the accent
+    // colour all but vanish, on the highlight of the chosen row above all.
+    auto *symbol = new SymbolLabel(t.systemImage, PanelStyle::Tone::primary, 22, row);
     symbol->setFixedWidth(34);
     symbol->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     layout->addWidget(symbol, 0, Qt::AlignTop);

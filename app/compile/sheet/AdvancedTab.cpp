@@ -34,7 +34,7 @@ namespace {
 
 const QString defaultsHelpText = QStringLiteral(
     "A defaults file path, or a NAME pandoc finds in the project folder or in the data folder’s defaults/ (Project "
-    "Settings ▸ Compile). Empty uses the project’s.");
+    "Preferences ▸ Compile). Empty uses the project’s.");
 
 } // namespace
 

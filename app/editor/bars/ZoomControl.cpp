@@ -37,7 +37,7 @@ ZoomControl::ZoomControl(Preferences &preferences, QWidget *parent, QString key)
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setRange(-sliderScale, sliderScale);
     m_slider->setFixedWidth(84);
-    m_slider->setToolTip(tr("Zoom the view — the text size in Settings and your exports are unchanged"));
+    m_slider->setToolTip(tr("Zoom the view — the text size in Preferences and your exports are unchanged"));
     m_in = new QToolButton(this);
     m_in->setText(QStringLiteral("+"));
     m_in->setAutoRaise(true);

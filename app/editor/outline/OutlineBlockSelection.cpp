@@ -13,7 +13,9 @@ OutlineBlockSelection::Action OutlineBlockSelection::actionFor(int key, Qt::Keyb
     const bool none = held == Qt::NoModifier;
     const bool shift = held == Qt::ShiftModifier;
     const bool control = held == Qt::ControlModifier;
-    const bool shiftAlt = held == (Qt::ShiftModifier | Qt::AltModifier);
+    // Alt+Shift with an arrow is a window manager's key on many desktops:
+    // Alt alone moves the same way.
+    const bool shiftAlt = held == (Qt::ShiftModifier | Qt::AltModifier) || held == Qt::AltModifier;
     switch (key) {
     case Qt::Key_Up:
         if (none || shift)

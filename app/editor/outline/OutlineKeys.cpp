@@ -13,7 +13,9 @@ OutlineKey outlineKeyFor(int key, Qt::KeyboardModifiers modifiers)
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool none = held == Qt::NoModifier;
     const bool control = held == Qt::ControlModifier;
-    const bool shiftAlt = held == (Qt::ShiftModifier | Qt::AltModifier);
+    // Alt+Shift with an arrow is a window manager's key on many desktops:
+    // Alt alone moves the same way.
+    const bool shiftAlt = held == (Qt::ShiftModifier | Qt::AltModifier) || held == Qt::AltModifier;
     switch (key) {
     case Qt::Key_Up:
         return shiftAlt ? OutlineKey::moveUp : control ? OutlineKey::fold : OutlineKey::none;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QtMath>
 
 namespace velto {
@@ -65,6 +66,34 @@ void SpellCheckController::setEnabled(bool checkWhileTyping, bool autoCorrect)
         m_editor.textView()->viewport()->update();
 }
 
+void SpellCheckController::setLanguage(const QString &tag)
+{
+    if (tag == m_language)
+        return;
+    m_language = tag;
+    m_cache.clear();
+    m_words.clear();
+    m_editor.textView()->viewport()->update();
+}
+
+QString SpellCheckController::dictionary() const
+{
+    // A dictionary no longer installed gives way to the default one.
+    return SpellChecker::shared().isUnavailable(m_language) ? QString() : m_language;
+}
+
+std::optional<TextRange> SpellCheckController::nextMisspelling(qint64 from)
+{
+    QTextDocument *document = m_editor.textView()->document();
+    for (QTextBlock block = document->findBlock(int(std::max<qint64>(from, 0))); block.isValid();
+         block = block.next()) {
+        for (const TextRange &word : misspelledIn(block))
+            if (word.location >= from)
+                return word;
+    }
+    return std::nullopt;
+}
+
 bool SpellCheckController::skipped(TextRange range) const
 {
     const ConcealMarks &marks = m_editor.formatter().marks();
@@ -79,7 +108,8 @@ bool SpellCheckController::skipped(TextRange range) const
 QList<TextRange> SpellCheckController::misspelledIn(const QTextBlock &block)
 {
     SpellChecker &checker = SpellChecker::shared();
-    if (!checker.isAvailable())
+    const QString tag = dictionary();
+    if (!checker.isAvailable() || !checker.isReady(tag))
         return {};
     if (checker.generation() != m_generation || m_cache.size() > cacheLimit || m_words.size() > 8 * cacheLimit) {
         m_cache.clear();
@@ -94,7 +124,7 @@ QList<TextRange> SpellCheckController::misspelledIn(const QTextBlock &block)
         cached = m_cache.insert(text, SpellingWords::misspelled(text, [&](const QString &word) {
             auto known = m_words.constFind(word);
             if (known == m_words.cend())
-                known = m_words.insert(word, checker.isCorrect(word));
+                known = m_words.insert(word, checker.isCorrect(word, tag));
             return *known;
         }));
     }
@@ -119,6 +149,11 @@ void SpellCheckController::paint(QPainter &painter, const OverlayContext &contex
             QWidget *viewport = m_editor.textView()->viewport();
             SpellChecker::loadInBackground(viewport, [viewport] { viewport->update(); });
         }
+        return;
+    }
+    if (!SpellChecker::shared().isReady(dictionary())) {
+        QWidget *viewport = m_editor.textView()->viewport();
+        SpellChecker::shared().loadLanguageInBackground(dictionary(), viewport, [viewport] { viewport->update(); });
         return;
     }
     CitationTextView *view = m_editor.textView();
@@ -157,7 +192,7 @@ void SpellCheckController::addSuggestions(QMenu &menu, qint64 position)
             continue;
         const QString text = view->editorText().mid(word.location, word.length);
         SpellChecker &checker = SpellChecker::shared();
-        const QStringList suggestions = checker.suggestions(text).mid(0, 6);
+        const QStringList suggestions = checker.suggestions(text, dictionary()).mid(0, 6);
         if (suggestions.isEmpty()) {
             menu.addAction(QObject::tr("No Guesses Found"))->setEnabled(false);
         }
@@ -166,12 +201,14 @@ void SpellCheckController::addSuggestions(QMenu &menu, qint64 position)
                              [view, word, suggestion] { view->replaceText(word, suggestion); });
         }
         menu.addSeparator();
-        QObject::connect(menu.addAction(QObject::tr("Ignore Spelling")), &QAction::triggered, view, [view, text] {
-            SpellChecker::shared().ignore(text);
+        QObject::connect(menu.addAction(QObject::tr("Ignore Spelling")), &QAction::triggered, view,
+                         [view, text, language = dictionary()] {
+            SpellChecker::shared().ignore(text, language);
             view->viewport()->update();
         });
-        QObject::connect(menu.addAction(QObject::tr("Learn Spelling")), &QAction::triggered, view, [view, text] {
-            SpellChecker::shared().learn(text);
+        QObject::connect(menu.addAction(QObject::tr("Learn Spelling")), &QAction::triggered, view,
+                         [view, text, language = dictionary()] {
+            SpellChecker::shared().learn(text, language);
             view->viewport()->update();
         });
         return;
@@ -193,7 +230,7 @@ bool SpellCheckController::handleKeyPress(CitationTextView &view, QKeyEvent *eve
         if (word.end() != selection.location)
             continue;
         const QStringList suggestions =
-            SpellChecker::shared().suggestions(view.editorText().mid(word.location, word.length));
+            SpellChecker::shared().suggestions(view.editorText().mid(word.location, word.length), dictionary());
         if (!suggestions.isEmpty())
             view.replaceText(word, suggestions.first());
         break;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <optional>
 
 class QMenu;
 
@@ -27,6 +28,18 @@ public:
 
     void setEnabled(bool checkWhileTyping, bool autoCorrect);
     bool isEnabled() const { return m_enabled; }
+    // The dictionary that checks this editor's document ("de_DE"); empty:
+    // the default one. A dictionary not loaded yet loads on a worker and
+    // the marks come once it is.
+    void setLanguage(const QString &tag);
+    QString language() const { return m_language; }
+    // The dictionary the marks come from: the language set, or the default
+    // one (empty) when that is not installed.
+    QString dictionary() const;
+    // The first misspelled word at or after `from` in the whole text (code
+    // and hidden markup left alone, as the marks are); none when there is
+    // none. The dictionary must be ready.
+    std::optional<TextRange> nextMisspelling(qint64 from);
 
     // The misspelled words of the paragraph at `blockNumber`, in buffer
     // positions (what the underline shows).
@@ -52,6 +65,7 @@ private:
     // One period of the squiggle, drawn once for the screen's scale.
     QPixmap m_waveTile;
     bool m_loading = false; // the dictionary is being loaded on a worker
+    QString m_language;
 };
 
 } // namespace velto

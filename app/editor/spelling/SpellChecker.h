@@ -10,12 +10,14 @@ class QObject;
 namespace velto {
 
 // Spell checking through Enchant (the Debian hunspell dictionaries): one
-// broker and dictionary per process, for the language of the desktop (or
-// English when it has no dictionary). Used on the main thread only; only
-// its loading may happen on a worker.
+// broker per process and one dictionary per language asked for. Without a
+// language the default is used: the desktop's language, or the installed
+// dictionary closest to it. Used on the main thread; only the loading of a
+// dictionary may happen on a worker, and a dictionary not loaded yet finds
+// every word correct until it is.
 class SpellChecker {
 public:
-    // The checker, loaded now if it is not yet.
+    // The checker, with its default dictionary loaded now if it is not yet.
     static SpellChecker &shared();
     // Whether the shared checker is loaded, so that shared() returns at once.
     static bool isLoaded();
@@ -27,19 +29,33 @@ public:
 
     // Whether a dictionary was found.
     bool isAvailable() const;
+    // The default dictionary ("en_US").
     QString language() const;
-    // Selects a dictionary ("en_US"); false when Enchant has none for it.
+    // Makes a dictionary the default ("en_US"); false when Enchant has none
+    // for it.
     bool setLanguage(const QString &tag);
 
-    bool isCorrect(const QString &word) const;
-    QStringList suggestions(const QString &word) const;
+    // The dictionaries installed, by name, sorted ("de_DE", "en_GB", …).
+    QStringList dictionaries() const;
+    // Whether the dictionary is ready to check with (the default always is
+    // once the checker is loaded).
+    bool isReady(const QString &tag) const;
+    // Whether asking for the dictionary found none (it is not installed).
+    bool isUnavailable(const QString &tag) const;
+    // Loads a dictionary on a worker; `ready` runs on the main thread
+    // afterwards unless `receiver` is gone (at once when it is ready).
+    void loadLanguageInBackground(const QString &tag, QObject *receiver, std::function<void()> ready);
+
+    // With `tag` empty, the default dictionary.
+    bool isCorrect(const QString &word, const QString &tag = {}) const;
+    QStringList suggestions(const QString &word, const QString &tag = {}) const;
     // Adds to the writer's personal word list (kept by Enchant).
-    void learn(const QString &word);
+    void learn(const QString &word, const QString &tag = {});
     // Accepts the word for this session only.
-    void ignore(const QString &word);
+    void ignore(const QString &word, const QString &tag = {});
     // Grows with every change of the dictionaries, so callers can drop
     // their cached results.
-    int generation() const { return m_generation; }
+    int generation() const;
 
     ~SpellChecker();
 
@@ -47,7 +63,6 @@ private:
     SpellChecker();
     struct Private;
     std::unique_ptr<Private> d;
-    int m_generation = 0;
 };
 
 } // namespace velto

@@ -103,7 +103,7 @@ QString notDownloadedNote(QStringList relativePaths)
 {
     const qsizetype count = relativePaths.size();
     return QStringLiteral("This backup leaves out %1 file(s) that were in the cloud\n").arg(count)
-           + QStringLiteral("(iCloud, Dropbox, OneDrive…) and not downloaded to this Mac when it was made:\n")
+           + QStringLiteral("(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:\n")
            + listLines(std::move(relativePaths));
 }
 

@@ -294,7 +294,7 @@ std::optional<BoardItem> BoardEditing::addResearchFileToBoard(const QUuid &itemI
     if (file.isEmpty())
         return std::nullopt;
     if (!QFileInfo::exists(file)) {
-        m_model.presentError(QStringLiteral("%1 isn't available on disk yet (it may still be downloading from iCloud).")
+        m_model.presentError(QStringLiteral("%1 isn't available on disk yet (it may still be downloading from the cloud drive).")
                                  .arg(Unicode::quotedName(item->title)));
         return std::nullopt;
     }

@@ -144,7 +144,7 @@ ScanResult preserveConflictVersions(const QString &projectFolder, const QMap<QSt
 QString documentsNotice(int count)
 {
     return QStringLiteral("Another device's version of %1 document(s) was saved separately by the sync service. "
-                          "Your text is unchanged; the other versions are in File ▸ File History ▸ Recover Synced Edits….")
+                          "Your text is unchanged; the other versions are in Project ▸ File History ▸ Recover Synced Edits….")
         .arg(count);
 }
 

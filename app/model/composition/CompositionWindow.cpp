@@ -3,9 +3,11 @@
 #include "app/model/composition/CompositionSettings.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/core/ScreenFit.h"
 
 #include <QPointer>
 #include <cmath>
+#include <utility>
 
 namespace velto {
 
@@ -33,10 +35,18 @@ std::optional<QRect> CompositionWindow::fittedFrame(const QRect &frame, double w
     return QRect(frame.x() + (frame.width() - w) / 2, frame.y(), w, frame.height());
 }
 
+QRect CompositionWindow::onScreen(const QRect &frame) const
+{
+    const QRect area = m_host.screenArea();
+    return area.isValid() ? ScreenFit::fitted(frame, area, m_host.decorations()) : frame;
+}
+
 void CompositionWindow::prepare()
 {
-    if (m_host.exists() && !m_state.frameBeforeComposition() && !m_host.isFullScreen())
+    if (m_host.exists() && !m_state.frameBeforeComposition() && !m_host.isFullScreen()) {
         m_state.setFrameBeforeComposition(m_host.frame());
+        m_wasMaximized = m_host.isMaximized();
+    }
     if (m_state.takeEntersWindowed()) {
         m_enteredFullScreen = false;
         if (CompositionSettings::fullScreen(m_prefs))
@@ -97,20 +107,34 @@ void CompositionWindow::fitWindowToColumn()
     const int width = roomWidth();
     if (width <= 0)
         return;
-    if (const std::optional<QRect> fitted = fittedFrame(m_host.frame(), width))
-        m_host.setFrame(*fitted);
+    // A maximised window cannot be narrowed: it becomes a plain one first.
+    // Out of full screen the window may not say it is maximised again yet.
+    const bool maximized = m_host.isMaximized() || m_wasMaximized;
+    if (maximized)
+        m_host.setMaximized(false);
+    const QRect frame = m_host.frame();
+    const QRect fitted = onScreen(fittedFrame(frame, width).value_or(frame));
+    if (fitted == frame && !maximized)
+        return;
+    m_host.setFrame(fitted);
+    m_narrowed = fitted;
 }
 
 void CompositionWindow::restoreWindowFrame()
 {
-    if (!m_host.exists() || !m_state.frameBeforeComposition())
+    // Only a window the room narrowed goes back; the frame before the room
+    // stays known until then (full screen and back keeps it).
+    if (!m_host.exists() || !m_state.frameBeforeComposition() || !m_narrowed || m_host.isFullScreen())
         return;
     const QRect saved = *m_state.frameBeforeComposition();
+    const QRect narrowed = *std::exchange(m_narrowed, std::nullopt);
     m_state.setFrameBeforeComposition(std::nullopt);
     // A window the writer resized in the room keeps its size.
-    const int width = roomWidth();
-    if (!m_host.isFullScreen() && width > 0 && std::abs(m_host.frame().width() - width) < 2)
-        m_host.setFrame(saved);
+    if (std::abs(m_host.frame().width() - narrowed.width()) >= 2)
+        return;
+    m_host.setFrame(onScreen(saved));
+    if (m_wasMaximized)
+        m_host.setMaximized(true);
 }
 
 void CompositionWindow::scheduleFitWindowToColumn()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <functional>
@@ -25,6 +26,12 @@ public:
     virtual double columnWidth() const = 0;
     // Runs `step` on the next turn of the event loop.
     virtual void post(std::function<void()> step) = 0;
+    // The free area of the window's screen (none when unknown) and what the
+    // window manager draws around the window there.
+    virtual QRect screenArea() const { return {}; }
+    virtual QMargins decorations() const { return {}; }
+    virtual bool isMaximized() const { return false; }
+    virtual void setMaximized(bool) {}
 };
 
 // How the room takes its window: to full screen (the default), or
@@ -32,8 +39,10 @@ public:
 // choice is "compositionFullScreen"; the room remembers whether it made
 // the window full screen itself, so a full screen the writer had before
 // stays, and puts the window's earlier frame back only when the writer has
-// not resized the window meanwhile. It follows "compositionFullScreen"
-// for as long as it lives (the room's lifetime).
+// not resized the window meanwhile. The narrowed window, and the window
+// put back, lie on the screen; a maximised window is maximised again. It
+// follows "compositionFullScreen" for as long as it lives (the room's
+// lifetime).
 class CompositionWindow final : public QObject {
     Q_OBJECT
 public:
@@ -67,12 +76,17 @@ public:
 
 private:
     int roomWidth() const;
+    // `frame` inside the screen's free area, when that is known.
+    QRect onScreen(const QRect &frame) const;
 
     CompositionWindowHost &m_host;
     CompositionState &m_state;
     Preferences &m_prefs;
     bool m_enteredFullScreen = false;
     bool m_leaving = false;
+    bool m_wasMaximized = false;
+    // The frame the room narrowed the window to, while it is narrowed.
+    std::optional<QRect> m_narrowed;
 };
 
 } // namespace velto

@@ -148,7 +148,7 @@ bool needsAttention(int conflictCopies, const std::optional<AssetReport> &report
 QString backupText(bool enabled, int backups, const std::optional<QDateTime> &newest, const QDateTime &now)
 {
     if (!enabled)
-        return QStringLiteral("Turned off in Settings");
+        return QStringLiteral("Turned off in Preferences");
     if (backups < 1)
         return QStringLiteral("No backup yet");
     // An archive whose date cannot be read counts as long ago.

@@ -92,7 +92,7 @@ QString EditingLocks::locksFilePath() const
 QString EditingLocks::hostDeviceName()
 {
     const QString name = QSysInfo::machineHostName();
-    return name.isEmpty() ? QStringLiteral("a Mac") : name;
+    return name.isEmpty() ? QStringLiteral("a computer") : name;
 }
 
 QString EditingLocks::author() const { return m_hooks.author ? m_hooks.author() : QString(); }
@@ -100,7 +100,7 @@ QString EditingLocks::author() const { return m_hooks.author ? m_hooks.author() 
 QString EditingLocks::device() const
 {
     const QString name = m_hooks.device ? m_hooks.device() : hostDeviceName();
-    return name.isEmpty() ? QStringLiteral("a Mac") : name;
+    return name.isEmpty() ? QStringLiteral("a computer") : name;
 }
 
 void EditingLocks::publish(const QList<EditingLock> &locks)

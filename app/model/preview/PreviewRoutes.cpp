@@ -247,8 +247,8 @@ const QString &typstHTMLMathRules()
 QString typstNotInstalledMessage()
 {
     return QStringLiteral("Previewing Typst documents needs the typst binary — install it (“cargo install --locked "
-                          "typst-cli”, or a release from github.com/typst/typst), or set its path in Velto Writer → "
-                          "Settings.");
+                          "typst-cli”, or a release from github.com/typst/typst), or set its path in Compile ▸ "
+                          "Set Up External Tools…");
 }
 
 QString typstBibliographyLine(const QString &source, bool hasMergedBibliography)

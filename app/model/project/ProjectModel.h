@@ -195,6 +195,11 @@ public:
     void revealSelectionInBinder();
     std::optional<QString> lastDocumentKey() const;
     void saveLastDocument();
+    // The documents last visited, most recent first, kept across launches
+    // ("recentDocuments." and the project key path) so quick open offers
+    // them after a relaunch too.
+    std::optional<QString> recentDocumentsKey() const;
+    void saveRecentDocument();
     std::optional<QUuid> restoreLastDocument();
 
     // ---- Bookmarks -------------------------------------------------------

@@ -23,6 +23,7 @@ void ProjectModel::setEditorSelection(const QSet<QUuid> &selection)
         ++m_editorSelectionRevision;
     recordNavigation(old);
     saveLastDocument();
+    saveRecentDocument();
     if (m_services.updateLiveDocumentSession)
         m_services.updateLiveDocumentSession();
 }
@@ -131,6 +132,18 @@ QList<QUuid> ProjectModel::recentItems()
             recent.append(id);
         }
     }
+    // Then the documents visited in earlier runs of the program.
+    if (const auto key = recentDocumentsKey()) {
+        for (const QString &stored : preferences().stringList(*key).value_or(QStringList())) {
+            const QUuid id(stored);
+            if (id.isNull() || seen.contains(id))
+                continue;
+            seen.insert(id);
+            const auto item = itemWithID(id);
+            if (item && !item->isFolder)
+                recent.append(id);
+        }
+    }
     if (recent.size() > maxRecentItems)
         recent = recent.mid(0, maxRecentItems);
     return recent;
@@ -211,6 +224,35 @@ void ProjectModel::saveLastDocument()
     if (!primary)
         return;
     preferences().setString(*key, primary->toString(QUuid::WithoutBraces).toUpper());
+}
+
+std::optional<QString> ProjectModel::recentDocumentsKey() const
+{
+    if (m_projectURL.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("recentDocuments.") + projectKeyPath();
+}
+
+void ProjectModel::saveRecentDocument()
+{
+    const auto key = recentDocumentsKey();
+    const auto primary = primarySelectionID();
+    if (!key || !primary)
+        return;
+    const auto item = itemWithID(*primary);
+    if (!item || item->isFolder)
+        return;
+    // The document shown now first; one more than quick open lists, since
+    // the one shown is never listed.
+    const QString text = primary->toString(QUuid::WithoutBraces).toUpper();
+    QStringList stored = preferences().stringList(*key).value_or(QStringList());
+    if (!stored.isEmpty() && stored.first() == text)
+        return;
+    stored.removeAll(text);
+    stored.prepend(text);
+    while (stored.size() > maxRecentItems + 1)
+        stored.removeLast();
+    preferences().setStringList(*key, stored);
 }
 
 std::optional<QUuid> ProjectModel::restoreLastDocument()

@@ -153,6 +153,15 @@ void ProjectWindowServices::start(bool applicationActive)
         startWatchers();
 }
 
+void ProjectWindowServices::startStatusUpdates(bool applicationActive)
+{
+    if (!m_model || m_closed)
+        return;
+    m_applicationActive = applicationActive;
+    m_statusTimer->observeAppActivity();
+    m_syncEvents->refreshSyncPhase();
+}
+
 void ProjectWindowServices::stop()
 {
     m_started = false;
@@ -220,8 +229,16 @@ void ProjectWindowServices::setApplicationActive(bool active)
     if (active == m_applicationActive)
         return;
     m_applicationActive = active;
-    if (!m_started)
+    if (!m_started) {
+        // Only the status follows (startStatusUpdates).
+        if (m_statusTimer->isObservingActivity()) {
+            if (active)
+                m_statusTimer->applicationDidBecomeActive();
+            else
+                m_statusTimer->applicationDidResignActive();
+        }
         return;
+    }
     if (active) {
         m_statusTimer->applicationDidBecomeActive();
         if (m_monitor)

@@ -65,6 +65,11 @@ public:
     // again after every later opening) and turns the automatic backups on
     // (in the user's backups folder, unless enableBackups chose another).
     void start(bool applicationActive = true);
+    // Keeps the window's save and sync status true without the rest of the
+    // periodic work: the phase is recomputed now and every 2 s while the
+    // application is in front (the window shows "Saving…" only while
+    // something is unsaved).
+    void startStatusUpdates(bool applicationActive);
     // Stops the periodic work; closing the window stops it too.
     void stop();
     bool isStarted() const { return m_started; }

@@ -92,8 +92,8 @@ QString markdown(const QList<Point> &points)
 {
     if (points.isEmpty())
         return QStringLiteral("# Response to Reviewers\n\n*No comments or suggestions in this project yet. Add them "
-                              "as you\nread the reviews \u2014 select the passage and choose Write \u25B8 Add\n"
-                              "Comment \u2014 or import a reviewed Word document, then build this\nletter again.*");
+                              "as you\nread the reviews \u2014 select the passage and choose Review \u25B8 Add\n"
+                              "Comment\u2026 \u2014 or import a reviewed Word document, then build this\nletter again.*");
     QString letter = QStringLiteral(
         "# Response to Reviewers\n\nWe thank the reviewers for their careful reading of the manuscript.\n"
         "We have addressed each point below; reviewer comments are quoted in\nfull, our responses follow, and the "

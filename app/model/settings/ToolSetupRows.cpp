@@ -58,13 +58,13 @@ ToolReport report(const ToolContext &context)
                                 typstSource(context), ToolSettings::typstPathKey,
                                 {QStringLiteral("https://github.com/typst/typst/releases"), true});
     if (!isTypstEnabled(context))
-        typstRow.note = QStringLiteral("Turned off in Settings ▸ Compile — switch it back on to use Typst.");
+        typstRow.note = QStringLiteral("Turned off in Preferences ▸ Compile — switch it back on to use Typst.");
     ToolSetupRow quartoRow = row(context, QStringLiteral("quarto"),
                                  QStringLiteral("Quarto documents, journal formats and the Quarto renderer."),
                                  quarto, std::nullopt, ToolSettings::quartoPathKey,
                                  {QStringLiteral("https://quarto.org/docs/get-started/"), true});
     if (!context.settings.enableQuarto)
-        quartoRow.note = QStringLiteral("Turned off in Settings ▸ Compile — switch it back on to use Quarto.");
+        quartoRow.note = QStringLiteral("Turned off in Preferences ▸ Compile — switch it back on to use Quarto.");
     report.rows = {pandocRow, crossrefRow, typstRow, quartoRow};
     return report;
 }

@@ -207,7 +207,7 @@ void BinderTextDocument::editText(const QString &newText)
     if (newText == m_text)
         return;
     if (m_isAwaitingDownload) {
-        qCInfo(storagelog::store(), "Edit refused for %s — still downloading from iCloud",
+        qCInfo(storagelog::store(), "Edit refused for %s — still downloading from the cloud drive",
                qUtf8Printable(lastPathComponent()));
         return;
     }
@@ -622,7 +622,7 @@ void BinderTextDocument::applyOutsideChange(const QByteArray &bytes, const QStri
         return;
     case SyncDecision::rejectStaleAndReassert:
         qCCritical(storagelog::presenter(),
-                   "STALE write-back rejected for %s (item %s) — disk holds a state this Mac already superseded; "
+                   "STALE write-back rejected for %s (item %s) — disk holds a state this computer already superseded; "
                    "re-asserting current text",
                    qUtf8Printable(name), item.constData());
         // A drive that keeps replaying the same old copy must not drive the
@@ -817,7 +817,7 @@ void BinderTextDocument::resolveCloudConflictVersions(const QList<CloudConflictV
     for (const CloudConflictVersion &version : versions)
         if (version.markResolved)
             version.markResolved();
-    qCInfo(storagelog::presenter(), "Resolved %lld iCloud conflict version(s) of %s; preserved %d",
+    qCInfo(storagelog::presenter(), "Resolved %lld cloud-drive conflict version(s) of %s; preserved %d",
            static_cast<long long>(versions.size()), qUtf8Printable(lastPathComponent()), preserved);
     if (preserved > 0 && onCloudConflictPreserved)
         onCloudConflictPreserved(this);

@@ -174,7 +174,7 @@ void ManifestPersistence::writeManifest()
 
     if (m_cloud->needsDownload(path)) {
         m_cloud->startDownloading(path);
-        qCInfo(storagelog::cloud(), "Waiting for iCloud to materialize velto.json before writing");
+        qCInfo(storagelog::cloud(), "Waiting for the cloud drive to materialize velto.json before writing");
         // The files go back where the manifest on disk expects them.
         rollBack(moves, journal);
         scheduleManifestWriteRetry();

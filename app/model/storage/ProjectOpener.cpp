@@ -84,7 +84,7 @@ void ProjectOpener::openProject(const QString &requestedFolder)
                     self->openProject(requestedFolder);
                 else
                     self->m_host.presentError(Unicode::quotedName(name)
-                                              + QStringLiteral(" is still downloading from iCloud — try again in a "
+                                              + QStringLiteral(" is still downloading from the cloud drive — try again in a "
                                                                "moment."));
             });
         } else {

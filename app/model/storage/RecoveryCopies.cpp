@@ -25,7 +25,7 @@ std::optional<QString> keepInProject(const QByteArray &bytes, const QString &fil
     const ConflictStore store(projectFolder);
     if (!store.preserve(bytes, fileName, store.directory()))
         return std::nullopt;
-    return QStringLiteral("the project's kept versions (File ▸ File History ▸ Recover Synced Edits…)");
+    return QStringLiteral("the project's kept versions (Project ▸ File History ▸ Recover Synced Edits…)");
 }
 
 std::optional<QString> keepInDataFolder(const QByteArray &bytes, const QString &fileName, const QString &projectFolder,

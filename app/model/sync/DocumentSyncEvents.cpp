@@ -22,7 +22,7 @@ QString DocumentSyncEvents::cloudConflictText(const QString &title)
 {
     return QCoreApplication::translate("DocumentSyncEvents",
                                        "%1 was also changed on another device. Velto kept one version and "
-                                       "saved the other in File \u25B8 File History \u25B8 Recover Synced Edits\u2026.")
+                                       "saved the other in Project \u25B8 File History \u25B8 Recover Synced Edits\u2026.")
         .arg(Unicode::quotedName(title));
 }
 
@@ -30,7 +30,7 @@ QString DocumentSyncEvents::archivedConflictText(const QString &title)
 {
     return QStringLiteral("A different version of ") + Unicode::quotedName(title) +
            QStringLiteral(" arrived while you had unsaved edits. Your text was kept; the incoming version is "
-                          "recoverable via File \u25B8 Revert To \u25B8 Browse All Versions.");
+                          "recoverable via Project \u25B8 File History \u25B8 Browse All Versions\u2026");
 }
 
 QString DocumentSyncEvents::titleOf(const QUuid &id) const

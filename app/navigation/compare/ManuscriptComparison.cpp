@@ -52,4 +52,43 @@ bool hasChanges(const QList<DiffLine> &lines)
     return std::any_of(lines.begin(), lines.end(), [](const DiffLine &line) { return line.kind != DiffLine::Kind::Same; });
 }
 
+qsizetype changeStart(const QList<DiffLine> &lines, qsizetype row)
+{
+    using Kind = DiffLine::Kind;
+    if (row < 0 || row >= lines.size() || lines.at(row).kind == Kind::Same)
+        return 0;
+    // The change this line belongs to: a run of changed lines, its removed
+    // lines paired in order with its added ones.
+    qsizetype first = row;
+    while (first > 0 && lines.at(first - 1).kind != Kind::Same)
+        --first;
+    qsizetype last = row;
+    while (last + 1 < lines.size() && lines.at(last + 1).kind != Kind::Same)
+        ++last;
+    const Kind kind = lines.at(row).kind;
+    const Kind other = kind == Kind::Added ? Kind::Removed : Kind::Added;
+    qsizetype position = 0;
+    for (qsizetype i = first; i < row; ++i)
+        position += lines.at(i).kind == kind ? 1 : 0;
+    const QString *partner = nullptr;
+    for (qsizetype i = first, seen = 0; i <= last; ++i) {
+        if (lines.at(i).kind != other)
+            continue;
+        if (seen++ == position) {
+            partner = &lines.at(i).text;
+            break;
+        }
+    }
+    if (!partner)
+        return 0;
+    const QString &text = lines.at(row).text;
+    qsizetype common = 0;
+    while (common < text.size() && common < partner->size() && text.at(common) == partner->at(common))
+        ++common;
+    // Never between the halves of a surrogate pair.
+    if (common > 0 && common < text.size() && text.at(common).isLowSurrogate())
+        --common;
+    return common;
+}
+
 } // namespace velto::ManuscriptComparison

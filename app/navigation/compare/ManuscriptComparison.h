@@ -21,5 +21,10 @@ QString countsLine(const QList<DiffLine> &lines);
 QString markdown(const QList<DiffLine> &lines);
 // Whether the diff changes anything.
 bool hasChanges(const QList<DiffLine> &lines);
+// Where a changed line starts to differ from the line it replaces (the
+// removed and added lines of one change pair up in order): the length of
+// their common beginning, on a character boundary; 0 for a line without a
+// partner or an unchanged line.
+qsizetype changeStart(const QList<DiffLine> &lines, qsizetype row);
 
 } // namespace velto::ManuscriptComparison

@@ -1,6 +1,7 @@
 #include "app/navigation/compare/ManuscriptDiffSheet.h"
 
 #include "app/model/project/ProjectModel.h"
+#include "app/model/search/ContextExcerpt.h"
 #include "app/navigation/compare/ManuscriptComparison.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
@@ -86,8 +87,14 @@ public:
         painter->setFont(callout);
         painter->setPen(palette.color(QPalette::Text));
         const QRect textArea = area.adjusted(18, 0, 0, 0);
+        // A change far into a long paragraph shows with the words before it.
+        QString text = index.data().toString();
+        if (const auto *diff = dynamic_cast<const DiffLinesModel *>(index.model())) {
+            const qsizetype start = ManuscriptComparison::changeStart(diff->lines(), index.row());
+            text = ContextExcerpt::around(text, TextRange(start, 0)).text;
+        }
         painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(callout).elidedText(index.data().toString(), Qt::ElideRight, textArea.width()));
+                          QFontMetrics(callout).elidedText(text, Qt::ElideRight, textArea.width()));
         painter->restore();
     }
 };

@@ -1,5 +1,6 @@
 #include "app/navigation/replace/ReplaceList.h"
 
+#include "app/model/search/ContextExcerpt.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QApplication>
@@ -166,8 +167,11 @@ void ReplaceRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QFontMetrics metrics(callout);
     const int x = option.rect.left() + 34;
     const int width = std::max(40, option.rect.right() - 10 - x);
-    // Two lines at most: the second ends in an ellipsis when the line is longer.
-    QString text = match.context;
+    // Two lines at most: the second ends in an ellipsis when the line is
+    // longer. A match far into a long paragraph shows with the words before
+    // it, not the paragraph's start.
+    const ContextExcerpt::Excerpt excerpt = ContextExcerpt::around(match.context, match.contextRange);
+    QString text = excerpt.text;
     QTextLayout probe(text, callout, painter->device());
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -182,9 +186,9 @@ void ReplaceRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         text = text.left(kept) + metrics.elidedText(text.mid(kept), Qt::ElideRight, width);
     QTextLayout layout(text, callout, painter->device());
     layout.setTextOption(wrap);
-    const TextRange range = match.contextRange;
-    if (!range.isAbsent() && range.location >= 0 && range.end() <= match.context.size()
-        && onCharacterBoundary(match.context, range.location) && onCharacterBoundary(match.context, range.end())
+    const TextRange range = excerpt.range;
+    if (!range.isAbsent() && range.location >= 0 && range.end() <= excerpt.text.size()
+        && onCharacterBoundary(excerpt.text, range.location) && onCharacterBoundary(excerpt.text, range.end())
         && range.location < text.size()) {
         QTextLayout::FormatRange mark;
         mark.start = int(range.location);

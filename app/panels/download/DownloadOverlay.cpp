@@ -25,7 +25,7 @@ DownloadOverlay::DownloadOverlay(QWidget *covered) : QWidget(covered)
     busy->setFixedSize(96, 6);
     stack->addWidget(busy, 0, Qt::AlignHCenter);
     m_headline = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, this);
-    m_headline->setText(QStringLiteral("Downloading from iCloud\u2026"));
+    m_headline->setText(QStringLiteral("Downloading from the cloud drive\u2026"));
     stack->addWidget(m_headline, 0, Qt::AlignHCenter);
     m_explanation = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption, this);
     m_explanation->setText(QStringLiteral(

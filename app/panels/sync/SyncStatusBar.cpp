@@ -42,6 +42,10 @@ SyncStatusBar::SyncStatusBar(SyncStatusStore &status, QWidget *parent) : QWidget
         if (m_status)
             showPhase(m_status->phase());
     });
+    connect(&status, &SyncStatusStore::activityChanged, this, [this] {
+        if (m_status)
+            showPhase(m_status->phase());
+    });
     showPhase(status.phase());
 }
 
@@ -49,7 +53,8 @@ bool SyncStatusBar::isPulsing() const { return m_pulse->state() == QAbstractAnim
 
 void SyncStatusBar::showPhase(const SyncPhase &phase)
 {
-    m_presentation = SyncStatusPresentation::of(phase);
+    m_presentation = SyncStatusPresentation::of(phase, QLocale(),
+                                                m_status && SyncStatusPresentation::isShared(m_status->activity()));
     m_symbol->setSymbol(m_presentation.symbol);
     m_label->setText(m_presentation.label);
     setToolTip(m_presentation.toolTip);

@@ -2,18 +2,26 @@
 
 namespace velto {
 
-SyncStatusPresentation SyncStatusPresentation::of(const SyncPhase &phase, const QLocale &locale)
+bool SyncStatusPresentation::isShared(const ServerSyncActivity &activity)
+{
+    return activity.connected || activity.lastSynced.has_value() || activity.uploading > 0
+        || activity.downloading > 0;
+}
+
+SyncStatusPresentation SyncStatusPresentation::of(const SyncPhase &phase, const QLocale &locale, bool shared)
 {
     SyncStatusPresentation presentation;
-    presentation.toolTip = QStringLiteral("Edits save automatically and sync to your other devices — click to sync now");
+    presentation.toolTip = shared ? QStringLiteral("Edits save automatically and sync to your other devices — click to "
+                                                   "sync now")
+                                  : QStringLiteral("Edits save automatically — click to save now");
     switch (phase.kind) {
     case SyncPhase::Kind::synced:
-        presentation.symbol = QStringLiteral("checkmark.icloud");
-        presentation.label = QStringLiteral("Synced");
+        presentation.symbol = shared ? QStringLiteral("checkmark.icloud") : QStringLiteral("checkmark.circle");
+        presentation.label = shared ? QStringLiteral("Synced") : QStringLiteral("Saved");
         if (phase.since && phase.since->isValid())
-            presentation.toolTip = QStringLiteral("Last synced ")
+            presentation.toolTip = (shared ? QStringLiteral("Last synced ") : QStringLiteral("Last saved "))
                                  + locale.toString(phase.since->toLocalTime().time(), QLocale::ShortFormat)
-                                 + QStringLiteral(" — click to sync now");
+                                 + (shared ? QStringLiteral(" — click to sync now") : QStringLiteral(" — click to save now"));
         break;
     case SyncPhase::Kind::saving:
         presentation.symbol = QStringLiteral("ellipsis.circle");
@@ -21,7 +29,7 @@ SyncStatusPresentation SyncStatusPresentation::of(const SyncPhase &phase, const 
         break;
     case SyncPhase::Kind::syncing:
         presentation.symbol = QStringLiteral("arrow.triangle.2.circlepath");
-        presentation.label = QStringLiteral("Syncing…");
+        presentation.label = shared ? QStringLiteral("Syncing…") : QStringLiteral("Updating…");
         presentation.pulses = true;
         break;
     }

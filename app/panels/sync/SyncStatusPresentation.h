@@ -14,8 +14,13 @@ struct SyncStatusPresentation {
     bool pulses = false;
     QString toolTip;
 
-    // The time of a sync shows in the locale's short time format.
-    static SyncStatusPresentation of(const SyncPhase &phase, const QLocale &locale = QLocale());
+    // The time of a sync shows in the locale's short time format. A project
+    // that is not shared through the cloud service is only ever saved,
+    // never synced: it says "Saved", and "Updating…" while changes made
+    // elsewhere arrive.
+    static SyncStatusPresentation of(const SyncPhase &phase, const QLocale &locale = QLocale(), bool shared = true);
+    // Whether the store's project syncs with the cloud service.
+    static bool isShared(const ServerSyncActivity &activity);
     friend bool operator==(const SyncStatusPresentation &, const SyncStatusPresentation &) = default;
 };
 

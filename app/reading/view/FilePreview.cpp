@@ -114,7 +114,9 @@ FilePreview::FilePreview(QWidget *parent)
     other->addStretch(1);
     other->addWidget(m_otherIcon, 0, Qt::AlignHCenter);
     other->addWidget(m_otherName, 0, Qt::AlignHCenter);
-    other->addWidget(m_otherWhy, 0, Qt::AlignHCenter);
+    // The whole width (the label centres its lines): a wrapped line placed
+    // with an alignment gets only its one-line height and is cut.
+    other->addWidget(m_otherWhy);
     auto *open = new QPushButton(tr("Open in Default App"), m_other);
     open->setAutoDefault(false);
     other->addWidget(open, 0, Qt::AlignHCenter);

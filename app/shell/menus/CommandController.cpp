@@ -4,8 +4,11 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/shell/menus/CommandAccelerators.h"
 #include "app/shell/menus/CommandStateReader.h"
 #include "app/shell/menus/CommandTable.h"
+#include "app/shell/menus/MenuAccelerators.h"
+#include "app/shell/menus/MenuKeyboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +47,8 @@ void CommandController::buildMenuBar(QMainWindow &window)
         switch (entry.kind) {
         case EntryKind::Menu: {
             QMenu *menu = window.menuBar()->addMenu(title);
+            menu->menuAction()->setProperty(MenuKeyboard::preferredLetterProperty,
+                                            CommandAccelerators::forMenu(QString::fromUtf8(entry.title)));
             m_topMenus << menu;
             open << menu;
             // Opening a menu shows the state of this moment.
@@ -52,6 +57,8 @@ void CommandController::buildMenuBar(QMainWindow &window)
         }
         case EntryKind::Submenu: {
             QMenu *menu = open.last()->addMenu(title);
+            menu->menuAction()->setProperty(MenuKeyboard::preferredLetterProperty,
+                                            CommandAccelerators::forCommand(entry.id));
             m_submenus[std::size_t(entry.id)] = menu;
             m_actions[std::size_t(entry.id)] = menu->menuAction();
             open << menu;
@@ -68,6 +75,7 @@ void CommandController::buildMenuBar(QMainWindow &window)
         case EntryKind::Check:
         case EntryKind::Note: {
             auto *action = new QAction(title, this);
+            action->setProperty(MenuKeyboard::preferredLetterProperty, CommandAccelerators::forCommand(entry.id));
             const QKeySequence shortcut = CommandTable::shortcut(entry.id);
             action->setShortcut(shortcut);
             if (!shortcut.isEmpty())
@@ -96,6 +104,9 @@ void CommandController::buildMenuBar(QMainWindow &window)
         }
         }
     }
+    // Alt with a menu's letter opens it, so no menu takes the letter of a
+    // command's own Alt shortcut. The menus' items get theirs as they open.
+    MenuKeyboard::assignAccelerators(window.menuBar()->actions(), CommandAccelerators::altShortcutLetters());
 }
 
 void CommandController::connectSignals()
@@ -264,7 +275,10 @@ void CommandController::refresh()
         const bool enabled = ready && CommandRules::isEnabled(id, m_state) && (!handler.enabled || handler.enabled());
         action->setEnabled(enabled);
         action->setVisible(CommandRules::isVisible(id, m_state));
-        action->setText(CommandTable::menuText(CommandRules::title(id, m_state)));
+        // A title that did not change keeps its accelerator.
+        const QString title = CommandRules::title(id, m_state);
+        if (MenuAccelerators::plainTitle(action->text()) != title)
+            action->setText(CommandTable::menuText(title));
         // An item whose feature is missing shows no state either.
         if (handler.checked)
             action->setChecked(handler.checked());

@@ -55,6 +55,7 @@ bool isEnabled(CommandId id, const CommandState &s)
     case C::SaveACopy:
     case C::ReplaceInProject:
     case C::CollectionsMenu:
+    case C::MoveItemMenu:
     case C::MoveItemUp:
     case C::MoveItemDown:
     case C::IndentItem:
@@ -335,6 +336,8 @@ bool isVisible(CommandId id, const CommandState &s)
         return !s.previewInWindow;
     case C::StyleCheckPaused:
         return s.hasModel() && s.revisionPass >= 1;
+    case C::CheckGrammarWithSpelling:
+        return false; // no grammar checker on Linux
     case C::RewriteSelection:
     case C::AskSummarizeReview:
     case C::ChatWithAI:

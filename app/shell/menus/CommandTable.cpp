@@ -1,5 +1,7 @@
 #include "app/shell/menus/CommandTable.h"
 
+#include "app/shell/menus/DesktopKeys.h"
+
 #include <array>
 
 namespace velto::CommandTable {
@@ -63,10 +65,12 @@ const std::vector<MenuEntry> table = {
     {Item, C::SelectAll, "Select All", "Ctrl+A"},
     {Item, C::CopyAsRichText, "Copy as Rich Text", "Ctrl+Alt+Shift+C"},
     separator(),
+    {Submenu, C::FindMenu, "Find", ""},
     {Item, C::Find, "Find…", "Ctrl+F"},
     {Item, C::FindNext, "Find Next", "Ctrl+G"},
     {Item, C::FindPrevious, "Find Previous", "Ctrl+Shift+G"},
     {Item, C::UseSelectionForFind, "Use Selection for Find", "Ctrl+E"},
+    end(),
     separator(),
     {Submenu, C::SpellingMenu, "Spelling and Grammar", ""},
     {Item, C::ShowSpellingAndGrammar, "Show Spelling and Grammar", "Ctrl+:"},
@@ -87,10 +91,12 @@ const std::vector<MenuEntry> table = {
     {Item, C::Rename, "Rename", "Ctrl+R"},
     {Item, C::MoveToTrash, "Move to Trash", "Ctrl+Backspace"},
     separator(),
+    {Submenu, C::MoveItemMenu, "Move Item", ""},
     {Item, C::MoveItemUp, "Move Item Up", "Ctrl+Shift+Up"},
     {Item, C::MoveItemDown, "Move Item Down", "Ctrl+Shift+Down"},
     {Item, C::IndentItem, "Indent Item", "Ctrl+Shift+Right"},
     {Item, C::OutdentItem, "Outdent Item", "Ctrl+Shift+Left"},
+    end(),
     separator(),
     {Item, C::Preferences, "Preferences…", "Ctrl+,"},
     end(),
@@ -109,14 +115,17 @@ const std::vector<MenuEntry> table = {
     {Item, C::SplitEditor, "Split Editor", "Ctrl+Alt+\\"},
     {Item, C::ThirdPane, "Third Pane", "Ctrl+Alt+Shift+\\"},
     separator(),
-    {Item, C::ExpandAll, "Expand All", "Alt+Shift+Right"},
-    {Item, C::CollapseAll, "Collapse All", "Alt+Shift+Left"},
-    separator(),
+    {Submenu, C::BinderMenu, "Binder", ""},
     {Check, C::ShowBinder, "Show Binder", "Ctrl+Shift+B"},
+    {Item, C::ExpandAll, "Expand All", "Alt+Right"},
+    {Item, C::CollapseAll, "Collapse All", "Alt+Left"},
+    end(),
     {Check, C::ShowFormatBar, "Show Format Bar", ""},
+    {Submenu, C::OpenItemMenu, "Open Selected Item", ""},
     {Item, C::OpenInEditor, "Open in Editor", "Ctrl+Alt+E"},
     {Item, C::OpenInQuickReference, "Open in Quick Reference Window", "Ctrl+Alt+O"},
     {Item, C::OpenInDefaultApp, "Open in Default App", "Ctrl+Alt+Shift+O"},
+    end(),
     separator(),
     {Item, C::ShowPreviewWindow, "Show Preview Window", "Ctrl+Alt+P"},
     {Check, C::ShowPreview, "Show Preview", "Ctrl+Alt+P"},
@@ -125,13 +134,16 @@ const std::vector<MenuEntry> table = {
     {Item, C::CommentsAndSuggestions, "Comments & Suggestions", ""},
     {Item, C::ToggleBinderAndInspector, "Hide Binder & Inspector", "Ctrl+Shift+\\"},
     separator(),
+    {Submenu, C::ZoomMenu, "Zoom", ""},
     {Item, C::ZoomIn, "Zoom In", "Ctrl+="},
     {Item, C::ZoomOut, "Zoom Out", "Ctrl+-"},
     {Item, C::ActualSize, "Actual Size", "Ctrl+0"},
-    separator(),
+    end(),
+    {Submenu, C::TextSizeMenu, "Text Size", ""},
     {Item, C::IncreaseTextSize, "Increase Text Size", "Ctrl+Alt+="},
     {Item, C::DecreaseTextSize, "Decrease Text Size", "Ctrl+Alt+-"},
     {Item, C::ResetTextSize, "Reset Text Size", "Ctrl+Alt+0"},
+    end(),
     end(),
 
     menu("Format"),
@@ -157,6 +169,7 @@ const std::vector<MenuEntry> table = {
     {Item, C::Blockquote, "Blockquote", "Ctrl+Shift+."},
     {Item, C::Body, "Body", "Alt+0"},
     separator(),
+    {Submenu, C::TextStyleMenu, "Text Style", ""},
     {Item, C::Bold, "Bold", "Ctrl+B"},
     {Item, C::Italic, "Italic", "Ctrl+I"},
     {Item, C::Underline, "Underline", "Ctrl+U"},
@@ -164,6 +177,7 @@ const std::vector<MenuEntry> table = {
     {Item, C::Highlight, "Highlight", "Alt+Shift+U"},
     {Item, C::Subscript, "Subscript", "Alt+-"},
     {Item, C::Superscript, "Superscript", "Alt+="},
+    end(),
     separator(),
     {Item, C::Code, "Code", "Ctrl+J"},
     {Item, C::CodeBlock, "Code Block", "Ctrl+Shift+J"},
@@ -178,15 +192,19 @@ const std::vector<MenuEntry> table = {
     {Item, C::SplitWithSelectionAsTitle, "Split with Selection as Title", "Ctrl+Alt+Shift+K"},
     separator(),
     {Item, C::AddDate, "Add Date", ""},
+    {Submenu, C::TableMenu, "Table", ""},
     {Item, C::AddTable, "Add Table", ""},
     {Item, C::PasteTable, "Paste CSV/TSV as Table", ""},
     {Item, C::FormatTable, "Format Table", "Ctrl+Shift+T"},
     {Item, C::FormatAllTables, "Format All Tables", "Ctrl+Alt+Shift+T"},
     {Item, C::EditTable, "Edit Table…", ""},
-    {Item, C::EditEquation, "Edit Equation…", "Alt+E"},
+    end(),
+    {Item, C::EditEquation, "Edit Equation…", "Ctrl+Shift+M"},
+    {Submenu, C::InsertMenu, "Insert", ""},
     {Item, C::AddHorizontalRule, "Add Horizontal Rule", ""},
     {Item, C::AddPageBreak, "Add Page Break", ""},
     {Item, C::RestartSectionNumbering, "Restart Section Numbering", ""},
+    end(),
     separator(),
     {Item, C::CleanUpText, "Clean Up Text", "Alt+Shift+L"},
     separator(),
@@ -229,12 +247,12 @@ const std::vector<MenuEntry> table = {
     {Item, C::ProjectSettings, "Project Settings…", "Ctrl+Alt+,"},
     {Item, C::RenameProject, "Rename Project…", ""},
     {Item, C::ShowInFileManager, "Show in File Manager", ""},
-    {Item, C::ShowResearchFolder, "Show Research Folder in File Manager", "Ctrl+Alt+Shift+R"},
+    {Item, C::ShowResearchFolder, "Show Research Folder in File Manager", "Ctrl+Alt+Shift+F"},
     {Item, C::CleanUpUnusedFiles, "Clean Up Unused Files…", ""},
     end(),
 
     menu("Write"),
-    {Item, C::RunResearchScript, "Run Research Script", "Alt+R"},
+    {Item, C::RunResearchScript, "Run Research Script", "F5"},
     {Item, C::RunStaleScripts, "Run Stale Scripts", ""},
     separator(),
     {Item, C::CompositionMode, "Composition Mode", "F11"},
@@ -282,7 +300,7 @@ const std::vector<MenuEntry> table = {
     {Check, C::StyleEchoes, "Echoes", ""},
     {Check, C::StyleCustom, "Custom", ""},
     separator(),
-    {Note, C::StyleCustomHint, "Edit the Custom word list in Settings ▸ Editor.", ""},
+    {Note, C::StyleCustomHint, "Edit the Custom word list in Preferences ▸ Editor.", ""},
     end(),
     separator(),
     {Item, C::ReferenceFromDOI, "Reference from DOI…", "Alt+D"},
@@ -327,8 +345,8 @@ const std::vector<MenuEntry> table = {
     end(),
     separator(),
     {Check, C::ReviewChangesBar, "Review Changes Bar", ""},
-    {Item, C::NextChange, "Next Change", "Alt+Shift+Down"},
-    {Item, C::PreviousChange, "Previous Change", "Alt+Shift+Up"},
+    {Item, C::NextChange, "Next Change", "Alt+PgDown"},
+    {Item, C::PreviousChange, "Previous Change", "Alt+PgUp"},
     {Item, C::AcceptChange, "Accept Change", "Ctrl+Alt+Return"},
     {Item, C::RejectChange, "Reject Change", "Alt+Shift+Del"},
     {Item, C::MarkAsReviewed, "Mark as Reviewed", ""},
@@ -351,7 +369,7 @@ const std::vector<MenuEntry> table = {
     {Item, C::CheckManuscript, "Check Manuscript…", "Ctrl+Alt+K"},
     {Item, C::CheckBibliographyHealth, "Check Bibliography Health", ""},
     separator(),
-    {Item, C::ProjectHealth, "Project Health…", "Alt+H"},
+    {Item, C::ProjectHealth, "Project Health…", "Ctrl+Alt+H"},
     {Item, C::CompareManuscript, "Compare Manuscript…", ""},
     separator(),
     {Item, C::CompileProject, "Compile Project…", "Ctrl+Shift+E"},
@@ -426,34 +444,7 @@ QKeySequence shortcut(CommandId id)
 
 bool isReservedByDesktop(const QKeySequence &sequence)
 {
-    if (sequence.isEmpty())
-        return false;
-    const QKeyCombination combination = sequence[0];
-    const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-    if (modifiers & Qt::MetaModifier)
-        return true;
-    const bool ctrlAlt = (modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier);
-    const Qt::Key key = combination.key();
-    if (ctrlAlt && !(modifiers & Qt::ShiftModifier)) {
-        // Workspaces, screen lock, terminal, log out.
-        switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_L:
-        case Qt::Key_T:
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace:
-        case Qt::Key_D:
-            return true;
-        default:
-            break;
-        }
-    }
-    if (ctrlAlt && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down))
-        return true; // moving windows between workspaces
-    return modifiers == Qt::AltModifier && (key == Qt::Key_F4 || key == Qt::Key_Tab);
+    return DesktopKeys::isReserved(sequence);
 }
 
 bool actsOnBinder(CommandId id)

@@ -12,6 +12,7 @@
 #include "app/shell/menus/CorkboardCommands.h"
 #include "app/shell/menus/WindowCommands.h"
 #include "app/shell/menus/ReviewCommands.h"
+#include "app/shell/menus/SpellingCommands.h"
 #include "app/shell/menus/DisplayCommands.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/FocusedEditor.h"
@@ -182,6 +183,7 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     WindowCommands::registerAll(commands, content);
     ReviewCommands::registerAll(commands, content);
     AssistCommands::registerAll(commands, content);
+    SpellingCommands::registerAll(commands, content);
 }
 
 } // namespace velto::ContentCommands

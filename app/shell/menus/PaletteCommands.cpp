@@ -142,7 +142,7 @@ PaletteCommand bibliographyRow(ProjectModel &model)
     return command;
 }
 
-// "Settings ▸ …": the settings window opened on that pane.
+// "Preferences ▸ …": the settings window opened on that pane.
 void appendSettingsRows(CommandController &commands, QList<PaletteCommand> &list)
 {
     // The panes the settings window has, in its order (the assistant's pane
@@ -150,7 +150,7 @@ void appendSettingsRows(CommandController &commands, QList<PaletteCommand> &list
     for (const SettingsPane pane : SettingsPanes::all()) {
         if (!SettingsPanes::isAvailable(pane))
             continue;
-        PaletteCommand command = commandRow(commands, QStringLiteral("Settings \u25B8 ") + SettingsPanes::title(pane),
+        PaletteCommand command = commandRow(commands, QStringLiteral("Preferences \u25B8 ") + SettingsPanes::title(pane),
                                             "gearshape", C::Preferences);
         command.shortcut.clear();
         QPointer<CommandController> weak(&commands);

@@ -6,6 +6,7 @@
 #include "app/model/composition/CompositionRoom.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
+#include "app/model/core/ScreenFit.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/window/composition/CompositionView.h"
 
@@ -13,6 +14,7 @@
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -193,6 +195,44 @@ void CompositionHost::setFullScreen(bool on)
 double CompositionHost::columnWidth() const
 {
     return EditorPreferences::editorColumnWidth(m_prefs, EditorPreferences::Sizing::composition);
+}
+
+QRect CompositionHost::screenArea() const
+{
+    QScreen *screen = m_window ? m_window->screen() : nullptr;
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins CompositionHost::decorations() const
+{
+    // In full screen the window has no title bar, and a window just out of
+    // it may not have its own yet: never count on less than usual.
+    QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
+    return ScreenFit::atLeastAssumed(handle ? handle->frameMargins() : QMargins());
+}
+
+bool CompositionHost::isMaximized() const
+{
+    return m_window && m_window->isMaximized();
+}
+
+void CompositionHost::setMaximized(bool on)
+{
+    if (!m_window)
+        return;
+    m_ownStateChange = true;
+    const Qt::WindowStates state = m_window->windowState();
+    if (on) {
+        m_window->setWindowState(state | Qt::WindowMaximized);
+    } else {
+        // Back from full screen, the window manager may still hold the
+        // window maximised while Qt no longer says so: asking for both
+        // states reaches it either way.
+        if (!state.testFlag(Qt::WindowMaximized))
+            m_window->setWindowState(state | Qt::WindowMaximized);
+        m_window->setWindowState(state & ~Qt::WindowMaximized);
+    }
+    m_ownStateChange = false;
 }
 
 void CompositionHost::post(std::function<void()> step)

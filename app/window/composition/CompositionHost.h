@@ -50,6 +50,10 @@ private:
     void setFullScreen(bool on) override;
     double columnWidth() const override;
     void post(std::function<void()> step) override;
+    QRect screenArea() const override;
+    QMargins decorations() const override;
+    bool isMaximized() const override;
+    void setMaximized(bool on) override;
 
     QWidget &m_content;
     QPointer<ProjectModel> m_model;

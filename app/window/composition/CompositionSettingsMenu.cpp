@@ -31,7 +31,8 @@ CompositionSettingsMenu::CompositionSettingsMenu(Preferences &prefs, Hooks hooks
     : QMenu(parent), m_prefs(prefs), m_hooks(std::move(hooks)), m_fullScreen(new QAction(tr("Full Screen"), this))
 {
     m_fullScreen->setCheckable(true);
-    m_fullScreen->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F")));
+    // Ctrl+Alt+F opens the file manager on some desktops.
+    m_fullScreen->setShortcut(QKeySequence(QStringLiteral("Shift+F11")));
     m_fullScreen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_fullScreen, &QAction::triggered, this,
             [this] { CS::setFullScreen(m_prefs, !CS::fullScreen(m_prefs)); });
@@ -133,7 +134,7 @@ void CompositionSettingsMenu::rebuild()
         toggle->setEnabled(checking);
     }
     style->addSeparator();
-    QAction *note = style->addAction(tr("Edit the Custom word list in Settings \u25B8 Editor."));
+    QAction *note = style->addAction(tr("Edit the Custom word list in Preferences \u25B8 Editor."));
     note->setEnabled(false);
 
     const CS::DocumentKind kind = m_hooks.documentKind ? m_hooks.documentKind() : CS::DocumentKind{};

@@ -4,6 +4,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/model/spelling/SpellingLanguage.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/bibliography/ProjectBibliography.h"
@@ -67,7 +68,7 @@ bool concernsWindow(const QString &key)
             set.insert(QString::fromLatin1(key));
         return set;
     }();
-    return keys.contains(key);
+    return keys.contains(key) || SpellingLanguage::isChoiceKey(key);
 }
 
 // The model's published values the editors read: a change reaches every

@@ -138,9 +138,13 @@ WindowToolbar::WindowToolbar(ProjectModel &model, const QList<GroupViewMode> &mo
     addWidget(trailing);
 
     QAction *composition = addAction(themed("view-fullscreen"), tr("Composition Mode"));
-    composition->setToolTip(tr("Write in the distraction-free room (F11) — Alt-click for a window instead of full screen"));
+    composition->setToolTip(
+        tr("Write in the distraction-free room (F11) — Shift-click for a window instead of full screen"));
+    // Shift, since window managers take Alt with a click for moving windows
+    // (Alt still works where the desktop passes it on).
     connect(composition, &QAction::triggered, this, [this] {
-        emit compositionRequested(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
+        const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+        emit compositionRequested(held.testFlag(Qt::ShiftModifier) || held.testFlag(Qt::AltModifier));
     });
 
     for (const PanelItem &item : panelItems) {

@@ -13,6 +13,7 @@
 #include "app/window/inspectors/InspectorWindowParts.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -238,6 +239,24 @@ void VersionsInspectorPane::loadVersions()
     });
 }
 
+void VersionsInspectorPane::colourSources()
+{
+    const QPalette colours = m_list->palette();
+    for (int index = 0; index < m_list->topLevelItemCount() && index < m_versions.size(); ++index) {
+        // A conflict copy stands out; any other source reads as the dates do.
+        QTreeWidgetItem *row = m_list->topLevelItem(index);
+        row->setForeground(1, m_versions.at(index).isConflict ? PanelStyle::orange(colours)
+                                                               : colours.brush(QPalette::Text));
+    }
+}
+
+void VersionsInspectorPane::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        colourSources();
+}
+
 void VersionsInspectorPane::fillList()
 {
     m_spinner->setVisible(isLoading());
@@ -248,10 +267,10 @@ void VersionsInspectorPane::fillList()
         row->setData(0, versionPathRole, version.id());
         row->setText(0, VersionBrowserView::rowDateText(version.date));
         row->setText(1, sourceOf(version));
-        row->setForeground(1, version.isConflict ? PanelStyle::orange(palette()) : PanelStyle::secondary(palette()));
         if (m_selection && version.id() == *m_selection)
             m_list->setCurrentItem(row);
     }
+    colourSources();
     m_filling = false;
     m_listArea->setCurrentWidget(m_versions.isEmpty() ? m_empty : static_cast<QWidget *>(m_list));
     m_emptyLine->setText(isLoading() ? QStringLiteral("Looking for versions\u2026")

@@ -70,8 +70,14 @@ public:
 
     static QString sourceOf(const BrowserVersion &version);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void fillList();
+    // The Source column's colours, from the palette of the moment (light
+    // or dark).
+    void colourSources();
     void refreshPreview();
     void showDetail();
     void showContextMenu(const QPoint &at);

@@ -39,7 +39,7 @@ EditorSettingsTab::EditorSettingsTab(ProjectSettingsDraft &draft, QWidget *paren
     column->addWidget(SettingsTabParts::headline(tr("Span Styles"), this));
     column->addWidget(SettingsTabParts::caption(
         tr("Choose the app-wide styles or customize them for this project. Project styles travel with velto.json "
-           "and override this Mac’s defaults only while this project is open."),
+           "and override this computer’s defaults only while this project is open."),
         this));
 
     // Two segments side by side: the project follows the application-wide
@@ -75,7 +75,7 @@ EditorSettingsTab::EditorSettingsTab(ProjectSettingsDraft &draft, QWidget *paren
     connect(m_editor, &SpanStylesEditor::stylesChanged, this,
             [this] { m_draft.projectSpanStyles = m_editor->styles(); });
     column->addWidget(m_editor);
-    m_appWideNote = SettingsTabParts::caption(tr("Edit the app-wide span styles in Settings ▸ Editor."), this);
+    m_appWideNote = SettingsTabParts::caption(tr("Edit the app-wide span styles in Preferences ▸ Editor."), this);
     column->addWidget(m_appWideNote);
     column->addStretch(1);
     updateRows();

@@ -169,8 +169,13 @@ TEST_F(BinderSidebarTest, ListSelectionAndModelSelectionAreOne)
     EXPECT_TRUE(model->expandedFolders().contains(id(QStringLiteral("Part"))));
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("One"))});
 
-    // Alt+click shows a document in the split editor and keeps the selection.
+    // A middle click (or Alt+click, where the window manager leaves it)
+    // shows a document in the split editor and keeps the selection.
     const QModelIndex notesNow = sidebar->rowModel()->indexOf(id(QStringLiteral("Notes")));
+    QTest::mouseClick(list->viewport(), Qt::MiddleButton, Qt::NoModifier, list->visualRect(notesNow).center());
+    EXPECT_EQ(model->splitDocID(), id(QStringLiteral("Notes")));
+    EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("One"))});
+    model->setSplitDocID(std::nullopt);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::AltModifier, list->visualRect(notesNow).center());
     EXPECT_EQ(model->splitDocID(), id(QStringLiteral("Notes")));
     EXPECT_EQ(model->editorSelection(), QSet<QUuid>{id(QStringLiteral("One"))});

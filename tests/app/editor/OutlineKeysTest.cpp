@@ -66,6 +66,7 @@ TEST(OutlineKeysTest, KeysMapToOutlineActions)
     const QList<Case> cases{
         {Qt::Key_Up, shiftAlt, OutlineKey::moveUp},
         {Qt::Key_Down, shiftAlt | Qt::KeypadModifier, OutlineKey::moveDown},
+        {Qt::Key_Down, Qt::AltModifier, OutlineKey::moveDown}, // where the desktop takes Alt+Shift+arrows
         {Qt::Key_Up, Qt::ControlModifier, OutlineKey::fold},
         {Qt::Key_Down, Qt::ControlModifier, OutlineKey::unfold},
         {Qt::Key_Up, Qt::NoModifier, OutlineKey::none},

@@ -32,6 +32,7 @@ TEST(OutlineRulesTest, BlockSelectionKeys)
         {Qt::Key_Up, Qt::NoModifier, A::previous},
         {Qt::Key_Down, Qt::ShiftModifier | Qt::KeypadModifier, A::extendDown},
         {Qt::Key_Up, Qt::ShiftModifier | Qt::AltModifier, A::moveUp},
+        {Qt::Key_Down, Qt::AltModifier, A::moveDown},
         {Qt::Key_C, Qt::ControlModifier, A::copy},
         {Qt::Key_X, Qt::ControlModifier, A::cut},
         {Qt::Key_V, Qt::ControlModifier, A::release}, // pastes over the block

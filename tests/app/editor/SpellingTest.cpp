@@ -1,11 +1,17 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/spelling/SpellCheckController.h"
 #include "app/editor/spelling/SpellChecker.h"
+#include "app/editor/spelling/SpellingPanel.h"
 #include "app/editor/spelling/SpellingWords.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/core/Preferences.h"
+#include "app/model/spelling/SpellingLanguage.h"
 #include "support/EditorTestSupport.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
@@ -55,6 +61,98 @@ TEST(SpellCheckerTest, TheEditorMarksMisspellingsOutsideCode)
     ASSERT_EQ(marked.size(), 1);
     EXPECT_EQ(marked.first(), TextRange(5, 5));
     EXPECT_TRUE(spelling->misspelledIn(first.next().next()).isEmpty()); // in a code block
+    editor.reset();
+    test::drainEvents();
+}
+
+namespace {
+
+// A dictionary of a few words, where Enchant looks for the writer's own
+// dictionaries (the test's private configuration folder).
+QString installTinyDictionary()
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/enchant/hunspell");
+    QDir().mkpath(folder);
+    for (const auto &[name, text] : {std::pair{"/xx_VL.aff", "SET UTF-8\n"},
+                                     std::pair{"/xx_VL.dic", "4\nSome\nlanterne\nhere\ntoo\n"}}) {
+        QFile file(folder + QString::fromLatin1(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(text);
+    }
+    return QStringLiteral("xx_VL");
+}
+
+} // namespace
+
+// A document checked with the dictionary chosen for it: its words are
+// right there, the default dictionary's are not; a dictionary that is not
+// installed gives way to the default one.
+TEST(SpellCheckerTest, ADocumentChecksWithTheDictionaryChosenForIt)
+{
+    SpellChecker &checker = SpellChecker::shared();
+    if (!checker.isAvailable())
+        GTEST_SKIP() << "no Enchant dictionary installed";
+    const QString tiny = installTinyDictionary();
+    ASSERT_TRUE(checker.dictionaries().contains(tiny)) << checker.dictionaries().join(u',').toStdString();
+    QObject receiver;
+    bool loaded = false;
+    checker.loadLanguageInBackground(tiny, &receiver, [&] { loaded = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(loaded, 10000);
+    EXPECT_TRUE(checker.isReady(tiny));
+    EXPECT_TRUE(checker.isCorrect(QStringLiteral("lanterne"), tiny));
+    EXPECT_FALSE(checker.isCorrect(QStringLiteral("lanterne")));
+
+    test::DocumentStore store;
+    const QUuid id = store.add(QStringLiteral("Some lanterne here wrods too\n"));
+    EditorInputs inputs = store.inputs(id);
+    inputs.spellingLanguage = tiny;
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->show();
+    const QTextBlock line = editor->textView()->document()->firstBlock();
+    EXPECT_EQ(editor->spelling()->misspelledIn(line), (QList<TextRange>{TextRange(19, 5)}));
+    inputs.spellingLanguage = QStringLiteral("zz_ZZ"); // not installed
+    editor->applyInputs(inputs);
+    bool tried = false;
+    checker.loadLanguageInBackground(QStringLiteral("zz_ZZ"), &receiver, [&] { tried = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(tried, 10000);
+    EXPECT_EQ(editor->spelling()->dictionary(), QString());
+    EXPECT_EQ(editor->spelling()->misspelledIn(line), (QList<TextRange>{TextRange(5, 8), TextRange(19, 5)}));
+    editor.reset();
+    test::drainEvents();
+}
+
+// The spelling panel walks the misspelled words, changes one for a guess
+// and remembers the dictionary chosen for the document.
+TEST(SpellCheckerTest, ThePanelChangesAWordAndRemembersTheDictionary)
+{
+    if (!SpellChecker::shared().isAvailable())
+        GTEST_SKIP() << "no Enchant dictionary installed";
+    const QString tiny = installTinyDictionary();
+    test::DocumentStore store;
+    const QUuid id = store.add(QStringLiteral("Some wrods here `wrods` and a lanterne.\n"));
+    auto editor = std::make_unique<MarkdownEditor>(store.inputs(id));
+    editor->show();
+    Preferences prefs{QString()};
+    SpellingPanel panel(*editor, prefs, QStringLiteral("/home/ann/Book.velto"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.word(), QStringLiteral("wrods"), 10000);
+    EXPECT_TRUE(panel.guesses().contains(QStringLiteral("words")));
+    EXPECT_EQ(editor->textView()->selectedRange(), TextRange(5, 5));
+    ASSERT_GE(panel.dictionaryPicker()->findData(tiny), 0) << "the installed dictionaries are offered";
+    panel.setReplacement(QStringLiteral("words"));
+    panel.change();
+    EXPECT_TRUE(editor->textView()->editorText().startsWith(QStringLiteral("Some words here")))
+        << editor->textView()->editorText().toStdString();
+    EXPECT_EQ(panel.word(), QStringLiteral("lanterne")) << "code is left alone";
+
+    panel.setForWholeProject(false);
+    panel.chooseDictionary(tiny);
+    EXPECT_EQ(prefs.stringValue(SpellingLanguage::documentKey(id)), tiny);
+    EXPECT_EQ(editor->spelling()->language(), tiny);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.word() != QStringLiteral("lanterne"), 10000);
+    panel.setForWholeProject(true);
+    panel.chooseDictionary(QString());
+    EXPECT_FALSE(prefs.contains(SpellingLanguage::documentKey(id))) << "the document follows its project";
     editor.reset();
     test::drainEvents();
 }

@@ -50,4 +50,24 @@ TEST(ManuscriptComparisonTest, CountsAndMarkdownCopyTheWholeDiff)
     EXPECT_FALSE(ManuscriptComparison::hasChanges(TextDiff::lines(u"same"_qs, u"same"_qs, 3000)));
 }
 
+// A changed paragraph shows from where it differs from the one it
+// replaces: the lines of a change pair up in order.
+TEST(ManuscriptComparisonTest, AChangedLineStartsWhereItDiffersFromItsPartner)
+{
+    using Kind = DiffLine::Kind;
+    const QList<DiffLine> lines = {
+        {Kind::Same, u"Kept"_qs},
+        {Kind::Removed, u"The long paragraph ends in grey."_qs},
+        {Kind::Removed, u"Second 😀 old"_qs},
+        {Kind::Added, u"The long paragraph ends in amber."_qs},
+        {Kind::Added, u"Second 😁 new"_qs},
+        {Kind::Added, u"Brand new"_qs},
+    };
+    EXPECT_EQ(ManuscriptComparison::changeStart(lines, 0), 0);
+    EXPECT_EQ(ManuscriptComparison::changeStart(lines, 1), 27);
+    EXPECT_EQ(ManuscriptComparison::changeStart(lines, 3), 27);
+    EXPECT_EQ(ManuscriptComparison::changeStart(lines, 4), 7) << "never inside a surrogate pair";
+    EXPECT_EQ(ManuscriptComparison::changeStart(lines, 5), 0) << "no partner";
+}
+
 } // namespace manuscript_comparison_test

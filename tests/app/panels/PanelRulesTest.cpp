@@ -371,6 +371,16 @@ TEST(PanelRulesTest, SyncBarAndSearchHeaderTexts)
     const auto syncing = SyncStatusPresentation::of(SyncPhase::syncing(), locale);
     EXPECT_TRUE(syncing.pulses);
     EXPECT_EQ(syncing.symbol, u"arrow.triangle.2.circlepath"_qs);
+    // A project that is not shared is saved, never synced.
+    const auto local = SyncStatusPresentation::of(SyncPhase::synced(at), locale, false);
+    EXPECT_EQ(local.label, u"Saved"_qs);
+    EXPECT_EQ(local.toolTip,
+              u"Last saved "_qs + locale.toString(QTime(14, 5), QLocale::ShortFormat) + u" — click to save now"_qs);
+    EXPECT_EQ(SyncStatusPresentation::of(SyncPhase::syncing(), locale, false).label, u"Updating…"_qs);
+    EXPECT_FALSE(SyncStatusPresentation::isShared({}));
+    ServerSyncActivity connected;
+    connected.connected = true;
+    EXPECT_TRUE(SyncStatusPresentation::isShared(connected));
 
     const QList<SavedSearch> saved{SavedSearch::make(u"Tides"_qs, u"tide pool"_qs)};
     EXPECT_TRUE(SearchResultsRules::isSaved(u" \ttide pool "_qs, saved));

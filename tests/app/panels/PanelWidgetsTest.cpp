@@ -90,6 +90,10 @@ TEST_F(PanelWidgetsTest, SyncBarShowsThePhaseAndSyncsOnAClickAnywhere)
     QObject::connect(&bar, &SyncStatusBar::clicked, [&] { ++syncs; });
     showAt(bar, 300, SyncStatusBar::barHeight);
     EXPECT_EQ(bar.height(), 24);
+    EXPECT_EQ(bar.presentation().label, u"Saved"_qs) << "nothing syncs a project not shared";
+    ServerSyncActivity shared;
+    shared.connected = true;
+    status.setActivity(shared);
     EXPECT_EQ(bar.presentation().label, u"Synced"_qs);
 
     status.setPhase(SyncPhase::syncing());

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(ReviewBarTest, NextStopsAtTheLastChangeAndPreviousWrapsToIt)
 {
-    EXPECT_TRUE(shows(QStringLiteral("3 changes \u2014 press Alt+Shift+Down or Next to begin"))) << bar->status().text.toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("3 changes \u2014 press Alt+PgDown or Next to begin"))) << bar->status().text.toStdString();
     bar->nextButton()->click();
     EXPECT_TRUE(shows(QStringLiteral("Change 1 of 3"))) << bar->status().text.toStdString();
     EXPECT_EQ(bar->status().kindLabel, QStringLiteral("Insertion"));
@@ -95,7 +95,7 @@ TEST_F(ReviewBarTest, AFilteredWalkAndTheStampOnceNothingIsLeft)
     bar->nextButton()->click();
     choose(QStringLiteral("Bo (1)"), bar->filterButton());
     // Choosing an author starts the walk again.
-    EXPECT_TRUE(shows(QStringLiteral("1 change \u2014 press Alt+Shift+Down or Next to begin"))) << bar->status().text.toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("1 change \u2014 press Alt+PgDown or Next to begin"))) << bar->status().text.toStdString();
     EXPECT_EQ(bar->filterTitle(), QStringLiteral("Bo"));
     EXPECT_EQ(menuTitles(bar->allButton()), (QStringList{QStringLiteral("Accept All by Bo"), QStringLiteral("Reject All by Bo")}));
     choose(QStringLiteral("Accept All by Bo"), bar->allButton());

@@ -199,7 +199,7 @@ TEST(ReviewWalkRulesTest, TheStatusLineHasFiveForms)
                                     change(9, CriticMarkup::Kind::substitution),
                                     change(20, CriticMarkup::Kind::deletion, QStringLiteral("Bo"))};
     EXPECT_EQ(ReviewWalkRules::barStatus(one, std::nullopt, std::nullopt, std::nullopt).text,
-              QStringLiteral("1 change \u2014 press Alt+Shift+Down or Next to begin"));
+              QStringLiteral("1 change \u2014 press Alt+PgDown or Next to begin"));
     const ReviewWalkRules::Status current = ReviewWalkRules::barStatus(three, 9, std::nullopt, std::nullopt);
     EXPECT_EQ(current.kind, K::current);
     EXPECT_EQ(current.text, QStringLiteral("Change 2 of 3"));

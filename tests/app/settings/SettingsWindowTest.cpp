@@ -174,10 +174,13 @@ TEST_F(SettingsWindowTest, AFreshInstallationShowsWhatTheReadersUseFromOneTable)
     for (const auto &[key, value] : PreferenceKeys::declaredDefaults())
         declared.insert(key, value);
     // Keys no control shows by itself: the menus' memory, the picture's
-    // path, the window's own pane and the question's answer.
-    const QSet<QString> noControl = {Prefs::recentEditorFonts.key(), Prefs::recentMonoFonts.key(),
+    // path, the window's own pane and the question's answer; and the
+    // document title above the editor, which always shows, so its switch
+    // would change nothing.
+    const QSet<QString> noControl = {Prefs::recentEditorFonts.key(),       Prefs::recentMonoFonts.key(),
                                      Prefs::freeformBackgroundImage.key(), Prefs::freeformCustomColor.key(),
-                                     Prefs::settingsPane.key(), Prefs::writingPresetAsked.key()};
+                                     Prefs::settingsPane.key(),            Prefs::writingPresetAsked.key(),
+                                     Prefs::showDocTitleInEditor.key()};
     QSet<QString> shown;
     for (const SettingsPane pane : SettingsPanes::all()) {
         QWidget *page = window.pane(pane);
@@ -390,11 +393,12 @@ TEST_F(SettingsWindowTest, SuggestingWritingAndCanvasRows)
     EXPECT_EQ(bench.prefs.value(Prefs::trackChangeWordLevel.key()), false);
 
     WritingPane writing(bench.environment());
+    // Nothing reads aloud yet: the speed and the voice are off and say why.
     auto *speed = writing.findChild<ChoiceGroup *>(Prefs::readAloudRate.key());
-    speed->button(2)->click();
-    EXPECT_EQ(bench.prefs.get(Prefs::readAloudRate), 0.58);
-    speed->button(1)->click();
-    EXPECT_EQ(bench.prefs.value(Prefs::readAloudRate.key()), 0.0);
+    EXPECT_FALSE(speed->isEnabled());
+    EXPECT_FALSE(writing.voicePicker()->isEnabled());
+    ASSERT_NE(writing.findChild<QLabel *>(u"readAloudUnavailable"_qs), nullptr);
+    EXPECT_TRUE(writing.findChild<QLabel *>(u"readAloudUnavailable"_qs)->text().contains(u"nothing reads aloud yet"_qs));
     EXPECT_EQ(writing.voicePicker()->currentText(), u"Automatic (best installed)"_qs);
     bench.prefs.set(Prefs::readAloudVoiceID, u"gone:en:Nobody"_qs);
     EXPECT_EQ(writing.voicePicker()->currentIndex(), -1);

@@ -7,6 +7,7 @@
 #include "app/model/binder/BinderPlacement.h"
 #include "app/shell/menus/CommandState.h"
 #include "app/shell/menus/CommandTable.h"
+#include "app/shell/menus/ShortcutList.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ const std::map<C, Needs> &needsTable()
              C::RevisionPass5, C::RemoveAllRevisionMarks, C::ReadAloudMenu, C::ReadAloud, C::PauseReading,
              C::ReadingSlow, C::ReadingNormal, C::ReadingFast, C::AIProviderMenu, C::CompileLog, C::Help,
              C::Tutorial, C::Website, C::Support, C::ReleaseNotes, C::CompileToolsAndLicenses, C::CheckForUpdates,
-             C::About},
+             C::About, C::FindMenu, C::BinderMenu, C::OpenItemMenu, C::ZoomMenu, C::TextSizeMenu},
             Needs::Always);
         set({C::ShowPreviewWindow, C::ShowReferences, C::SetUpExternalTools, C::ExploreExampleProject,
              C::AddStarterSnippets},
@@ -120,7 +121,7 @@ const std::map<C, Needs> &needsTable()
         set({C::NewDocument, C::NewTypstDocument, C::NewLuaFilter, C::NewFolder, C::ImportMenu,
              C::ImportResearchFiles, C::ImportWordDocument, C::ImportMarkdownFile, C::ImportScrivenerProject,
              C::ImportScript, C::ImportWebPage, C::ExportProjectAsTemplate, C::SaveAs, C::SaveACopy,
-             C::ReplaceInProject, C::CollectionsMenu, C::MoveItemUp, C::MoveItemDown, C::IndentItem,
+             C::ReplaceInProject, C::CollectionsMenu, C::MoveItemMenu, C::MoveItemUp, C::MoveItemDown, C::IndentItem,
              C::OutdentItem, C::ViewEditor, C::ViewCorkboard, C::ViewCorkboardEditor, C::ViewOutline, C::ViewCanvas,
              C::ArrangeByLabel, C::ArrangeByStatus, C::OutlinerMode, C::CommandPalette, C::SplitEditor, C::ThirdPane, C::ExpandAll,
              C::CollapseAll, C::ShowFormatBar, C::ShowPreview, C::ShowInspector, C::ToggleBinderAndInspector,
@@ -326,9 +327,22 @@ TEST(CommandRulesTest, ShortcutsStayClearOfTheDesktopsKeys)
         EXPECT_EQ(sequence.isEmpty(), *entry->shortcut == '\0') << entry->shortcut;
         EXPECT_FALSE(CommandTable::title(C(id)).contains(QChar(0x2318))) << "no platform glyphs in titles";
     }
-    EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Ctrl+Alt+L"))));
-    EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Ctrl+Alt+Left"))));
-    EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QStringLiteral("Meta+B"))));
+    // GNOME, KDE Plasma, Xfce and the window managers of their kind.
+    for (const char *taken : {"Ctrl+Alt+L", "Ctrl+Alt+Left", "Meta+B", "Alt+Shift+Down", "Alt+Shift+Up",
+                              "Alt+Shift+Left", "Ctrl+Alt+F", "Ctrl+Alt+T", "Ctrl+Alt+D", "Ctrl+Alt+Shift+R",
+                              "Ctrl+Alt+Shift+Right", "Alt+F4", "Alt+F7", "Alt+Tab", "Alt+Space", "Ctrl+F3",
+                              "Ctrl+Alt+F2", "Ctrl+Escape", "Print", "Alt+Shift+PgUp"})
+        EXPECT_TRUE(CommandTable::isReservedByDesktop(QKeySequence(QString::fromLatin1(taken)))) << taken;
+    for (const char *free : {"Alt+PgDown", "Alt+Right", "Ctrl+Alt+H", "Ctrl+Alt+Shift+F", "Shift+F11", "F5",
+                             "Ctrl+Shift+M", "Alt+Shift+Del", "Ctrl+Alt+1"})
+        EXPECT_FALSE(CommandTable::isReservedByDesktop(QKeySequence(QString::fromLatin1(free)))) << free;
+    // The help's shortcut list names every key and what replaces the keys
+    // the desktops keep.
+    const QString list = ShortcutList::markdown();
+    EXPECT_TRUE(list.contains(QStringLiteral("- Next Change: `Alt+PgDown`"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("- Bold: `Ctrl+B`")));
+    EXPECT_TRUE(list.contains(QStringLiteral("**Alt+Shift+Up, Alt+Shift+Down**")));
+    EXPECT_TRUE(list.contains(QStringLiteral("Shift+F11")));
 }
 
 // A key either chooses a command or edits text, never both: no shortcut is

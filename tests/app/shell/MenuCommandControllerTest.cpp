@@ -9,6 +9,7 @@
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandTable.h"
+#include "app/shell/menus/MenuAccelerators.h"
 #include "app/shell/menus/ModelCommands.h"
 #include "app/window/RootWindowSheets.h"
 
@@ -78,7 +79,7 @@ TEST_F(MenuCommandControllerTest, TheMenuBarReadsInItsOrderWithEveryCommand)
     makeController();
     QStringList titles;
     for (QMenu *menu : controller->menus())
-        titles << menu->title();
+        titles << MenuAccelerators::plainTitle(menu->title());
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Format", "Project", "Write", "Review", "Compile", "Help"}));
     for (std::size_t id = 0; id < commandCount; ++id)
         EXPECT_NE(action(C(id)), nullptr) << id;

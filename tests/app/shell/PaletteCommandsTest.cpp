@@ -55,10 +55,10 @@ TEST(PaletteCommandsTest, AnEmptyWindowListsTheFiftyTwoFixedRowsInOrder)
         u"Format All Tables"_qs, u"Toggle Checkbox"_qs, u"Move Line Up"_qs, u"Move Line Down"_qs,
         u"Duplicate Line"_qs, u"Bookmark This Document"_qs, u"Today's Journal Entry"_qs,
         u"Journal Calendar\u2026"_qs, u"Composition Mode"_qs, u"Split Editor"_qs, u"Third Pane"_qs,
-        u"Welcome Window"_qs, u"Start Writing Sprint (25 min)"_qs, u"Settings \u25B8 General"_qs,
-        u"Settings \u25B8 Editor"_qs, u"Settings \u25B8 Suggesting"_qs, u"Settings \u25B8 Writing"_qs,
-        u"Settings \u25B8 Canvas"_qs, u"Settings \u25B8 Compile"_qs,
-        u"Settings \u25B8 Tools & Storage"_qs, u"Add Starter Snippets to Templates"_qs, u"Review Changes Bar"_qs,
+        u"Welcome Window"_qs, u"Start Writing Sprint (25 min)"_qs, u"Preferences \u25B8 General"_qs,
+        u"Preferences \u25B8 Editor"_qs, u"Preferences \u25B8 Suggesting"_qs, u"Preferences \u25B8 Writing"_qs,
+        u"Preferences \u25B8 Canvas"_qs, u"Preferences \u25B8 Compile"_qs,
+        u"Preferences \u25B8 Tools & Storage"_qs, u"Add Starter Snippets to Templates"_qs, u"Review Changes Bar"_qs,
         u"Next Change"_qs, u"Previous Change"_qs, u"Accept Change"_qs, u"Reject Change"_qs,
         u"Cite from Zotero\u2026"_qs, u"Add Reference by DOI\u2026"_qs, u"Mark as Reviewed"_qs,
         u"Take Snapshot with Name\u2026"_qs,
@@ -106,7 +106,7 @@ TEST(PaletteCommandsTest, RowsFollowTheProjectTheSelectionAndTheSprint)
     // Documents in binder order after the settings rows; folders get none;
     // an empty title reads "Untitled", two alike give two rows.
     const qsizetype first = titles.indexOf(u"Open: Untitled"_qs);
-    EXPECT_EQ(first, titles.indexOf(u"Settings \u25B8 Tools & Storage"_qs) + 1);
+    EXPECT_EQ(first, titles.indexOf(u"Preferences \u25B8 Tools & Storage"_qs) + 1);
     EXPECT_EQ(titles.mid(first, 3), (QStringList{u"Open: Untitled"_qs, u"Open: Notes"_qs, u"Open: Notes"_qs}));
     EXPECT_FALSE(titles.contains(u"Open: Part"_qs));
     EXPECT_FALSE(titles.contains(u"Open in Quick Reference Window"_qs)); // nothing selected

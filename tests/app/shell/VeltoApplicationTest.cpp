@@ -162,7 +162,8 @@ TEST_F(VeltoApplicationTest, WithQuickCaptureInTheTrayTheProgramOutlivesItsLastW
     editArrival(QStringLiteral("Written as the window closed.\n"));
     windows().first()->close();
     ASSERT_TRUE(waitUntil([&] {
-        return std::none_of(windows().cbegin(), windows().cend(), [](RootWindow *w) { return w->isVisible(); });
+        const QList<RootWindow *> shown = windows(); // one list: two calls would give two
+        return std::none_of(shown.cbegin(), shown.cend(), [](RootWindow *w) { return w->isVisible(); });
     }));
     QTest::qWait(50);
     EXPECT_EQ(exits, 0); // still running, in the tray
@@ -181,7 +182,8 @@ TEST_F(VeltoApplicationTest, QuickCaptureTurnedOffWithNoWindowOpenShowsAWindow)
     app->launch(LaunchRequest{{project}}, true); // the last run's projects stay closed
     windows().first()->close();
     ASSERT_TRUE(waitUntil([&] {
-        return std::none_of(windows().cbegin(), windows().cend(), [](RootWindow *w) { return w->isVisible(); });
+        const QList<RootWindow *> shown = windows(); // one list: two calls would give two
+        return std::none_of(shown.cbegin(), shown.cend(), [](RootWindow *w) { return w->isVisible(); });
     }));
     inTray = false;
     const qsizetype before = windows().size(); // the closed one may not be gone yet

@@ -97,10 +97,12 @@ TEST_F(WindowFramesTest, GrowingToTheSavedFrameNeverShrinksAndNeedsRoom)
 {
     prefs.setString(key(book), QStringLiteral("{{0, 0}, {1200, 800}}"));
     EXPECT_EQ(grownToSavedFrame(prefs, {QRect(500, 300, 900, 600), false, false, screen}, book),
-              QRect(240, 75, 1200, 800));
+              QRect(236, 71, 1200, 800));
     EXPECT_FALSE(grownToSavedFrame(prefs, {QRect(0, 0, 1300, 900), false, false, screen}, book));
     EXPECT_FALSE(grownToSavedFrame(prefs, {QRect(0, 0, 900, 600), false, false, QRect(0, 0, 1000, 700)}, book));
     EXPECT_FALSE(grownToSavedFrame(prefs, {QRect(0, 0, 900, 600), true, false, screen}, book));
+    // A laptop screen as tall as the saved frame cannot hold its title bar too.
+    EXPECT_FALSE(grownToSavedFrame(prefs, {QRect(0, 0, 900, 600), false, false, QRect(0, 0, 1366, 800)}, book));
 }
 
 TEST_F(WindowFramesTest, WelcomeFramesBelowTheMinimumAreNeitherSavedNorUsed)
@@ -134,8 +136,12 @@ TEST(WindowSizingTest, SavedFramesAreUsedOnlyWhenTallEnoughAndOnAScreen)
               WindowSizing::defaultProjectFrame(screen));
     EXPECT_EQ(WindowSizing::projectFrame(QRect(5000, 10, 1200, 700), layout, screen, {screen}),
               WindowSizing::defaultProjectFrame(screen));
+    // Moved and shrunk onto the screen with room for the title bar.
     EXPECT_EQ(WindowSizing::projectFrame(QRect(1000, -50, 600, 700), layout, screen, {screen}),
-              QRect(800, 0, 640, 700));
+              QRect(796, 32, 640, 700));
+    const QRect laptop(0, 0, 1366, 768);
+    EXPECT_EQ(WindowSizing::projectFrame(QRect(1, 20, 1600, 1000), layout, laptop, {laptop}),
+              QRect(4, 32, 1358, 732));
 }
 
 TEST(WindowSizingTest, MinimumSizesFollowThePanes)

@@ -64,7 +64,7 @@ TEST_F(DownloadOverlayTest, TheEditorIsCoveredUntilTheFileArrivesAndThenShowsIt)
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(overlay->geometry(), row.editor()->rect());
-    EXPECT_EQ(overlay->headline(), QStringLiteral("Downloading from iCloud\u2026"));
+    EXPECT_EQ(overlay->headline(), QStringLiteral("Downloading from the cloud drive\u2026"));
     ASSERT_EQ(cloud.waits.size(), 1);
 
     ASSERT_TRUE(testing::writeFile(path, "The new version.\n"));

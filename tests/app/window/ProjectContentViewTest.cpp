@@ -319,7 +319,7 @@ TEST_F(ProjectContentViewTest, TheSyncBarSitsUnderTheBinderAndAClickSyncs)
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_TRUE(content.sidebar()->isAncestorOf(bar));
-    EXPECT_EQ(bar->presentation().label, QStringLiteral("Synced"));
+    EXPECT_EQ(bar->presentation().label, QStringLiteral("Saved")) << "a project not shared is saved, not synced";
     syncStatus.setPhase(SyncPhase::saving());
     EXPECT_EQ(bar->presentation().label, QStringLiteral("Saving…"));
 

@@ -371,7 +371,7 @@ QString reviewMock(const ExportCardSpec &card, const Facts &facts)
     }
     word += QStringLiteral("</div>");
     const QString note = QStringLiteral("<div class=\"sub\" style=\"margin-top:6px\">Import the reviewed file back "
-                                        "with File ▸ Import Review from Word.</div>");
+                                        "with Review ▸ Import Review from Word…</div>");
     return previewRow(word, ExportCardPreview::facts(card.title, card.subtitle, badges + note));
 }
 

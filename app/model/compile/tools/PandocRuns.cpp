@@ -29,8 +29,8 @@ namespace {
 Q_LOGGING_CATEGORY(pandocLog, "app.velto.writer.presenter")
 
 const QString notFoundMessage =
-    QStringLiteral("Pandoc was not found. Install it with your package manager or set its path in Velto Writer → "
-                   "Settings.");
+    QStringLiteral("Pandoc was not found. Install it with your package manager or set its path in Compile ▸ Set Up "
+                   "External Tools…");
 
 QString folderExplanation(const QString &folder, const QStringList &arguments, const std::optional<QString> &input)
 {
@@ -38,7 +38,7 @@ QString folderExplanation(const QString &folder, const QStringList &arguments, c
     for (const QString &argument : arguments) {
         if (argument == folder || argument.endsWith(u'=' + folder))
             return text + QStringLiteral("It's a command-line path (a tool/CSL/bibliography setting) — clear it in "
-                                         "Velto Writer → Settings.");
+                                         "the Compile pane of Edit ▸ Preferences…");
     }
     if (const auto line = inputLineMentioning(folder, input))
         return text + QStringLiteral("It appears in your text — most likely a link or image pointing at a "

@@ -23,7 +23,7 @@ ToolOutcome runQuarto(const QStringList &arguments, const QString &workingFolder
     const auto quarto = quartoPath(context);
     if (!quarto) {
         const QString message = QStringLiteral("Quarto was not found. Install it from ") + quartoWebAddress
-            + QStringLiteral(" or set its path in Velto Writer → Settings.");
+            + QStringLiteral(" or set its path in Compile ▸ Set Up External Tools…");
         recordRun(makeRunRecord(QStringLiteral("quarto"), QStringLiteral("(not found)"), joined, -1, message));
         return ToolOutcome::failed(message);
     }
@@ -43,7 +43,7 @@ ToolOutcome runTypst(const QStringList &arguments, const QString &workingFolder,
     const auto typst = typstPath(context);
     if (!typst)
         return ToolOutcome::failed(QStringLiteral("Typst was not found. Install it with your package manager or set "
-                                                  "its path in Velto Writer → Settings."));
+                                                  "its path in Compile ▸ Set Up External Tools…"));
     return runTool({*typst, arguments, std::nullopt, workingFolder, {}}, context, run);
 }
 

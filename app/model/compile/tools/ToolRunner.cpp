@@ -66,7 +66,7 @@ QString launchFailureMessage(const QString &executable, const QString &reason, c
         const auto bundled = bundledToolPath(context, QStringLiteral("pandoc"));
         if (!bundled || *bundled != executable)
             message += QStringLiteral("\n\nThis sandboxed build can only run the tools inside its sandbox. "
-                                      "Clear the custom path in Settings to use the bundled copy.");
+                                      "Clear the custom path in Compile ▸ Set Up External Tools… to use the bundled copy.");
     }
     return message;
 }
@@ -145,7 +145,7 @@ QString timeoutMessage(const QString &tool, double limitSeconds)
     const qint64 minutes = qint64(limitSeconds / 60);
     return tool + QStringLiteral(" ran for over ") + QString::number(minutes)
         + QStringLiteral(" minutes and was stopped. A TeX engine waiting for input (a missing-package prompt) or a "
-                         "stalled render can hang forever — check the engine in Settings ▸ Compile, then try again.");
+                         "stalled render can hang forever — check the engine in Preferences ▸ Compile, then try again.");
 }
 
 namespace {
@@ -238,7 +238,7 @@ ToolOutcome runTool(const ToolRequest &request, const ToolContext &context, Loca
         if (!backend)
             return ToolOutcome::failed(tool + QStringLiteral(" is set to run through a helper application, which "
                                                              "this build does not have. Choose the tool's own "
-                                                             "path in Settings ▸ Compile."));
+                                                             "path in Preferences ▸ Compile."));
         return backend->run(request, context, run);
     }
     const double limit = context.limits.timeLimitSeconds ? *context.limits.timeLimitSeconds

@@ -148,7 +148,7 @@ TEST_F(BackupProjectTest, LargeAndUndownloadedFilesStayOutAndAreListed)
                              "  Research/scan.pdf\n"));
     EXPECT_EQ(QString::fromUtf8(contents.value(QStringLiteral("Not downloaded - read me.txt"))),
               QStringLiteral("This backup leaves out 2 file(s) that were in the cloud\n"
-                             "(iCloud, Dropbox, OneDrive…) and not downloaded to this Mac when it was made:\n"
+                             "(Nextcloud, Dropbox, OneDrive…) and not downloaded to this computer when it was made:\n"
                              "  Draft/Away.md\n"
                              "  Research/cloud.mov\n"));
     // Only the downloaded large file is mirrored.

@@ -239,7 +239,7 @@ TEST_F(BoardFilesTest, ResearchFilesGoOnABoardAndUnsafePathsAreNeverRead)
     EXPECT_EQ(added->fileName, "Research/scan.txt");
     EXPECT_FALSE(editing().addResearchFileToBoard(away.id, draft));
     EXPECT_EQ(model->errorMessage(),
-              "“\u2068away\u2069” isn't available on disk yet (it may still be downloading from iCloud).");
+              "“\u2068away\u2069” isn't available on disk yet (it may still be downloading from the cloud drive).");
 
     for (const char *bad : {"../outside.png", "/etc/passwd", "Research\\x.png", "Research/../../x"})
         EXPECT_FALSE(editing().boardAssetPath(object(BoardItem::Kind::Image, QString::fromUtf8(bad)))) << bad;

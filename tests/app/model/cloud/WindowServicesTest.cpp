@@ -169,6 +169,28 @@ TEST_F(WindowServicesTest, NoTimedWorkWhileTheApplicationIsInTheBackground)
     EXPECT_LT(services().syncMonitor()->scheduledInterval(), 0);
 }
 
+// The window's status follows the truth even where the rest of the
+// periodic work does not run: saving only while something is unsaved.
+TEST_F(WindowServicesTest, TheStatusAloneFollowsTheSavesInFront)
+{
+    // The first refresh makes the day's backup, which saves everything.
+    services().startStatusUpdates(true);
+    ASSERT_TRUE(ProjectBackup::Group::wait(30000));
+    EXPECT_TRUE(services().statusTimer().isRunning());
+    EXPECT_EQ(services().syncMonitor(), nullptr) << "no sweeps";
+    model->setDocumentText(QStringLiteral("Typed a moment ago.\n"), arrivalID);
+    services().statusTimer().fireForTesting();
+    ASSERT_TRUE(waitUntil([&] { return services().syncStatus().phase().kind == SyncPhase::Kind::saving; }));
+    model->saveAll();
+    services().statusTimer().fireForTesting();
+    ASSERT_TRUE(waitUntil([&] { return services().syncStatus().phase().isSynced(); }));
+    services().setApplicationActive(false);
+    EXPECT_FALSE(services().statusTimer().isRunning());
+    services().setApplicationActive(true);
+    EXPECT_TRUE(services().statusTimer().isRunning());
+    ASSERT_TRUE(ProjectBackup::Group::wait(30000));
+}
+
 TEST_F(WindowServicesTest, SyncNowSavesChecksAndHurriesTheMonitor)
 {
     services().start(true);

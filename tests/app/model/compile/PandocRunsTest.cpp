@@ -178,7 +178,7 @@ TEST_F(PandocRunsTest, FailedRunsExplainFoldersAndAreRecorded)
     ASSERT_TRUE(outcome.isFinished());
     EXPECT_EQ(outcome.result.exitCode, 1);
     EXPECT_TRUE(outcome.result.standardError.endsWith(
-        QStringLiteral("It's a command-line path (a tool/CSL/bibliography setting) — clear it in Velto Writer → Settings.")));
+        QStringLiteral("It's a command-line path (a tool/CSL/bibliography setting) — clear it in the Compile pane of Edit ▸ Preferences…")));
     outcome = PandocService::runPandoc({}, QStringLiteral("Intro\n![p](/media/pics)"), QString(), context, run);
     EXPECT_TRUE(outcome.result.standardError.endsWith(
         QStringLiteral("most likely a link or image pointing at a folder:\n    ![p](/media/pics)")));
@@ -255,7 +255,7 @@ TEST_F(PandocRunsTest, QuartoAndTypstRuns)
     outcome = PandocService::runTypst({}, QString(), context, run);
     ASSERT_EQ(outcome.status, ToolOutcome::Status::failed);
     EXPECT_EQ(outcome.error.message, QStringLiteral("Typst was not found. Install it with your package manager or set its "
-                                                    "path in Velto Writer → Settings."));
+                                                    "path in Compile ▸ Set Up External Tools…"));
     writeScript(tools + QStringLiteral("/typst"), "echo compiled\nexit 2\n");
     outcome = PandocService::runTypst({}, QString(), context, run);
     ASSERT_TRUE(outcome.isFinished());

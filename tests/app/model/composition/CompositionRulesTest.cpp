@@ -146,6 +146,10 @@ public:
     }
     double columnWidth() const override { return column; }
     void post(std::function<void()> step) override { posted.append(std::move(step)); }
+    QRect screenArea() const override { return area; }
+    QMargins decorations() const override { return margins; }
+    bool isMaximized() const override { return maximized; }
+    void setMaximized(bool on) override { maximized = on; }
     void runPosted()
     {
         const auto steps = std::exchange(posted, {});
@@ -157,6 +161,9 @@ public:
     QRect currentFrame{100, 50, 1600, 900};
     bool fullScreen = false;
     double column = 700;
+    QRect area;
+    QMargins margins;
+    bool maximized = false;
     int frameSets = 0;
     int toggles = 0;
     QList<std::function<void()>> posted;
@@ -239,6 +246,40 @@ TEST(CompositionWindowTest, LeavingFullScreenByTheWindowKeepsTheRoomWindowed)
     CS::setFullScreen(room.prefs, false);
     room.host.runPosted();
     EXPECT_TRUE(room.host.fullScreen);
+}
+
+// F11 on a maximised window of a laptop screen, then the room in a window,
+// then Escape: the narrowed window and the window put back lie on the
+// screen, and the window is maximised again.
+TEST(CompositionWindowTest, AMaximisedWindowNarrowsOntoTheScreenAndComesBackMaximised)
+{
+    Room room;
+    room.host.area = QRect(0, 0, 1366, 768);
+    room.host.margins = QMargins(1, 24, 1, 1);
+    room.host.maximized = true;
+    room.host.currentFrame = QRect(1, 24, 1364, 743);
+    room.state.enterComposition(false);
+    room.window.prepare();
+    ASSERT_TRUE(room.host.fullScreen);
+    room.host.currentFrame = QRect(0, 0, 1366, 768);
+    CS::setFullScreen(room.prefs, false);
+    room.host.runPosted();
+    EXPECT_FALSE(room.host.maximized);
+    EXPECT_EQ(room.host.currentFrame, QRect(293, 24, 780, 743)) << "whole on the screen, title bar included";
+    room.window.leave();
+    EXPECT_EQ(room.host.currentFrame, QRect(1, 24, 1364, 743));
+    EXPECT_TRUE(room.host.maximized);
+
+    // A frame from a larger screen comes back inside this one.
+    Room moved;
+    moved.host.area = QRect(0, 0, 1366, 768);
+    moved.host.currentFrame = QRect(200, 100, 1500, 900);
+    moved.state.enterComposition(true);
+    moved.window.prepare();
+    moved.host.runPosted();
+    EXPECT_EQ(moved.host.currentFrame, QRect(560, 0, 780, 768));
+    moved.window.leave();
+    EXPECT_EQ(moved.host.currentFrame, QRect(0, 0, 1366, 768));
 }
 
 TEST(CompositionWindowTest, ANarrowWindowIsNotWidened)

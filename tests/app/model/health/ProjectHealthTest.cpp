@@ -138,7 +138,7 @@ TEST(HealthTextsTest, StatusTexts)
     EXPECT_TRUE(needsAttention(1, std::nullopt, std::nullopt));
     EXPECT_TRUE(needsAttention(0, AssetReport{1, 0, std::nullopt}, std::nullopt));
 
-    EXPECT_EQ(backupText(false, 3, now, now), QStringLiteral("Turned off in Settings"));
+    EXPECT_EQ(backupText(false, 3, now, now), QStringLiteral("Turned off in Preferences"));
     EXPECT_EQ(backupText(true, 0, std::nullopt, now), QStringLiteral("No backup yet"));
     EXPECT_TRUE(backupText(true, 2, now.addDays(-1), now).startsWith(QStringLiteral("Kept: 2 · latest ")));
     EXPECT_EQ(conflictText(0), QStringLiteral("None — nothing was discarded"));

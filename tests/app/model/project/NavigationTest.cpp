@@ -94,6 +94,33 @@ TEST_F(NavigationTest, RecentItemsSkipFoldersSelectionDuplicatesAndDeletedItems)
     EXPECT_EQ(QSet<QUuid>(recent.begin(), recent.end()).size(), recent.size());
 }
 
+// Quick open's recent documents come back at the next launch: the
+// documents of earlier runs follow this run's, most recent first.
+TEST_F(NavigationTest, RecentItemsOutliveTheWindow)
+{
+    BinderItem f = folder("F");
+    open(docs + QList<BinderItem>{f});
+    for (int i : {0, 1, 2})
+        model->selectItem(docs[i].id);
+    model->selectItem(f.id);
+
+    model = std::make_unique<ProjectModel>();
+    model->setPreferences(&prefs);
+    model->setDocuments(documents);
+    open(docs + QList<BinderItem>{f});
+    model->selectItem(docs[1].id);
+    EXPECT_EQ(model->recentItems(), (QList<QUuid>{docs[2].id, docs[0].id})) << "never the one shown or a folder";
+    model->selectItem(docs[3].id);
+    EXPECT_EQ(model->recentItems(), (QList<QUuid>{docs[1].id, docs[2].id, docs[0].id}));
+
+    // A document deleted meanwhile is left out.
+    BinderItem root = model->root();
+    root.children.removeAt(2);
+    model->setRoot(root);
+    model->invalidateTreeIndex();
+    EXPECT_EQ(model->recentItems(), (QList<QUuid>{docs[1].id, docs[0].id}));
+}
+
 TEST_F(NavigationTest, AdjacentDocumentsBeepAtTheEnds)
 {
     int beeps = 0;

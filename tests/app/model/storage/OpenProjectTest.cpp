@@ -158,7 +158,7 @@ TEST_F(OpenProjectTest, ManifestStillDownloadingOpensWhenItArrives)
     ASSERT_EQ(cloud.waits.size(), 1);
     cloud.waits[0].second(false);
     EXPECT_EQ(host.error, Unicode::quotedName(QFileInfo(other.path()).fileName()) +
-                              " is still downloading from iCloud — try again in a moment.");
+                              " is still downloading from the cloud drive — try again in a moment.");
 }
 
 TEST_F(OpenProjectTest, StalePreviewPagesAtTheTopLevelAreRemoved)

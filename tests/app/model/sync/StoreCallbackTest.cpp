@@ -96,7 +96,7 @@ TEST_F(StoreCallbackTest, ConflictAlerts)
     EXPECT_TRUE(model->isErrorPresented());
     EXPECT_EQ(model->errorMessage(),
               QStringLiteral("\u201C\u2068Chapter\u2069\u201D was also changed on another device. Velto kept one version and saved "
-                             "the other in File \u25B8 File History \u25B8 Recover Synced Edits\u2026."));
+                             "the other in Project \u25B8 File History \u25B8 Recover Synced Edits\u2026."));
     EXPECT_EQ(dropped.value(0), std::make_pair(chapter.id, false));
 
     model->setErrorPresented(false);
@@ -114,8 +114,8 @@ TEST_F(StoreCallbackTest, ConflictAlerts)
     EXPECT_TRUE(model->isErrorPresented());
     EXPECT_EQ(model->errorMessage(),
               QStringLiteral("A different version of \u201C\u2068Chapter\u2069\u201D arrived while you had unsaved edits. Your text "
-                             "was kept; the incoming version is recoverable via File \u25B8 Revert To \u25B8 Browse "
-                             "All Versions."));
+                             "was kept; the incoming version is recoverable via Project \u25B8 File History \u25B8 Browse "
+                             "All Versions\u2026"));
 }
 
 } // namespace

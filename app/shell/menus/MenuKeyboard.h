@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+namespace velto {
+
+// The keyboard conventions of menus on a Linux desktop, for every window of
+// the application:
+// - each menu, when it opens, gives every item without an accelerator
+//   letter a free one of its title (see MenuAccelerators), so menus built
+//   anywhere, now or later, can be used by keyboard;
+// - Alt with a character never types into a text field (the editor, the
+//   inspector's fields, a sheet's fields): such a key is a menu's or a
+//   command's, and where none takes it, it does nothing.
+// Installed once on the application.
+class MenuKeyboard final : public QObject {
+    Q_OBJECT
+public:
+    explicit MenuKeyboard(QObject *parent = nullptr);
+
+    // The property an action carries for the letter it should have when
+    // that one is free (a QChar).
+    static constexpr const char *preferredLetterProperty = "veltoAccelerator";
+
+    // Gives the actions (the items of one menu, or the menus of a menu bar)
+    // unique accelerators: a letter an item's text marks already stays;
+    // the others get one, none of `taken`. Separators and hidden items are
+    // left alone.
+    static void assignAccelerators(const QList<QAction *> &actions, const QSet<QChar> &taken = {});
+
+    // Whether a key press, delivered to `receiver`, would put an
+    // Alt-modified character into a text field.
+    static bool isAltTyping(const QWidget &receiver, const QKeyEvent &press);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+} // namespace velto

@@ -1,0 +1,118 @@
+// The menus of a real window on the sample project, by keyboard: every menu
+// of the menu bar and every item of every menu, opened as the writer opens
+// it (so the items filled on opening count too), has an accelerator letter
+// of its own within its menu; the menus' letters are no command's Alt
+// shortcut; and Alt with a letter types into no text field.
+
+#include "support/WholeWindow.h"
+
+#include "app/shell/menus/CommandAccelerators.h"
+#include "app/shell/menus/MenuAccelerators.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace velto::testing {
+namespace {
+
+class MenuKeyboardWindowTest : public WholeWindowFixture {
+protected:
+    // The items of `menu` as it shows them, and those of its submenus,
+    // each menu opened while its letters are read.
+    void checkMenu(QMenu &menu, const QString &path)
+    {
+        menu.popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        QHash<QChar, QString> letters;
+        QList<QMenu *> submenus;
+        for (QAction *action : menu.actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            ++itemCount;
+            const QString title = MenuAccelerators::plainTitle(action->text());
+            const QChar letter = MenuAccelerators::marked(action->text());
+            EXPECT_FALSE(letter.isNull()) << (path + QStringLiteral(" ▸ ") + title).toStdString() << " has no accelerator";
+            if (!letter.isNull()) {
+                EXPECT_FALSE(letters.contains(letter)) << (path + QStringLiteral(" ▸ ") + title).toStdString() << " shares "
+                                                       << QString(letter).toStdString() << " with "
+                                                       << letters.value(letter).toStdString();
+                letters.insert(letter, title);
+            }
+            if (action->menu())
+                submenus << action->menu();
+        }
+        for (QMenu *submenu : submenus)
+            checkMenu(*submenu, path + QStringLiteral(" ▸ ") + MenuAccelerators::plainTitle(submenu->title()));
+        menu.hide();
+        QCoreApplication::processEvents();
+    }
+
+    int itemCount = 0;
+};
+
+TEST_F(MenuKeyboardWindowTest, EveryMenuAndItemHasALetterOfItsOwn)
+{
+    // The assistant's items are hidden while it is off: shown, they count.
+    prefs.setBool(QStringLiteral("aiEnabled"), true);
+    select(sample::arrival);
+    focus(mainEditor()->textView());
+    commands().refresh();
+
+    const QSet<QChar> altKeys = CommandAccelerators::altShortcutLetters();
+    EXPECT_TRUE(altKeys.contains(u'S')) << "Take Snapshot is Alt+S";
+    QHash<QChar, QString> menuLetters;
+    for (QAction *menuAction : window->menuBar()->actions()) {
+        const QString title = MenuAccelerators::plainTitle(menuAction->text());
+        const QChar letter = MenuAccelerators::marked(menuAction->text());
+        ASSERT_FALSE(letter.isNull()) << title.toStdString();
+        EXPECT_FALSE(altKeys.contains(letter)) << title.toStdString() << " opens with a command's Alt key";
+        EXPECT_FALSE(menuLetters.contains(letter)) << title.toStdString();
+        menuLetters.insert(letter, title);
+        checkMenu(*menuAction->menu(), title);
+    }
+    EXPECT_EQ(menuLetters.value(u'F'), QStringLiteral("File"));
+    EXPECT_EQ(menuLetters.value(u'O'), QStringLiteral("Format"));
+    EXPECT_GT(itemCount, 200);
+    // The conventional letters.
+    EXPECT_EQ(action(CommandId::Save)->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(action(CommandId::Quit)->text(), QStringLiteral("&Quit"));
+    EXPECT_EQ(action(CommandId::Preferences)->text(), QStringLiteral("Pr&eferences…"));
+    EXPECT_EQ(action(CommandId::CommentsAndSuggestions)->text().count(QStringLiteral("&&")), 1)
+        << "the title's own & is shown as itself";
+}
+
+TEST_F(MenuKeyboardWindowTest, AltWithALetterOpensAMenuOrDoesNothingButNeverTypes)
+{
+    select(sample::arrival);
+    CitationTextView *editor = mainEditor()->textView();
+    auto *field = new QLineEdit(window);
+    field->move(0, 0);
+    field->show();
+    const QSet<QChar> commandKeys = CommandAccelerators::altShortcutLetters();
+    for (QWidget *target : {static_cast<QWidget *>(editor), static_cast<QWidget *>(field)}) {
+        focus(target);
+        const QString before = target == editor ? textOf(mainEditor()) : field->text();
+        int opened = 0;
+        for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+            if (commandKeys.contains(QChar(letter)))
+                continue; // a command of its own (tested with the commands)
+            QTest::keyClick(target, Qt::Key(Qt::Key_A + (letter - u'A')), Qt::AltModifier);
+            QCoreApplication::processEvents();
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                ++opened;
+                popup->close();
+                QCoreApplication::processEvents();
+                focus(target);
+            }
+        }
+        EXPECT_EQ(opened, window->menuBar()->actions().size()) << "each menu opens with its letter";
+        EXPECT_EQ(target == editor ? textOf(mainEditor()) : field->text(), before) << "nothing was typed";
+        QTest::keyClicks(target, QStringLiteral("x"));
+        EXPECT_NE(target == editor ? textOf(mainEditor()) : field->text(), before) << "plain typing still types";
+    }
+}
+
+} // namespace
+} // namespace velto::testing
