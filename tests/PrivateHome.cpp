@@ -6,7 +6,11 @@
 // and the freedesktop Trash that QFile::moveToTrash uses is the private
 // one (under the private data folder, on the device of the temporary
 // folders where the tests keep their projects). VELTO_TEST_HOME names the
-// private folder. Programs the tests start inherit it.
+// private folder. Programs the tests start inherit it. Nor does a test reach
+// the display of whoever runs it: the tests draw offscreen or on an X server
+// they start (tests/app/shell/support/DesktopSession.h), and an inherited
+// DISPLAY would have Qt's offscreen platform load the desktop's GL drivers,
+// whose leaks the sanitizers then report.
 #include <cerrno>
 #include <errno.h>
 #include <cstdio>
@@ -44,6 +48,8 @@ public:
         set("XDG_CONFIG_HOME", made(home + "/.config"));
         set("XDG_CACHE_HOME", made(home + "/.cache"));
         set("XDG_RUNTIME_DIR", made(m_root + "/runtime"));
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
     }
 
     // Only by the program that made it: a forked child leaving early keeps

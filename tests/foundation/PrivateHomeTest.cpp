@@ -39,6 +39,13 @@ TEST_F(PrivateHome, TheUsersFoldersLieInTheTestProgramsOwnHome)
                                    + QStringLiteral("/Velto")));
 }
 
+// Whatever display the tests were started from, none of them draws on it.
+TEST_F(PrivateHome, NoTestReachesTheDisplayOfWhoeverRunsIt)
+{
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("DISPLAY"));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
+
 TEST_F(PrivateHome, TheTrashIsTheTestProgramsOwn)
 {
     QTemporaryDir project;
