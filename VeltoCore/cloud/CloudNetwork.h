@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeltoCore/cloud/LoopbackHost.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -28,6 +30,10 @@ struct CloudNetworkOptions {
     QList<QSslCertificate> trustedCertificates;
 };
 
+// The application's reference lookups have an HttpRequest of their own;
+// the inline namespace keeps the two types apart in a program that links
+// both, while code here still names this one velto::HttpRequest.
+inline namespace cloud {
 struct HttpRequest {
     QByteArray method; // "GET", "POST", "PUT", "DELETE", "PATCH"
     QUrl url;
@@ -41,6 +47,7 @@ struct HttpRequest {
     int idleTimeoutMs = 0;
     int requestTimeoutMs = 0;
 };
+} // namespace cloud
 
 struct HttpAnswer {
     // No HTTP answer arrived: refused, unreachable, timed out, TLS failed.
@@ -53,16 +60,6 @@ struct HttpAnswer {
     // Every value of one header, names compared without letter case.
     QList<QByteArray> headerValues(QByteArrayView name) const;
 };
-
-namespace CloudTransport {
-
-// 127.0.0.0/8, ::1 and "localhost".
-bool isLoopbackHost(const QString &host);
-// https anywhere; http only to a loopback host.
-bool isAllowedURL(const QUrl &url);
-QString plainHttpRefusal();
-
-} // namespace CloudTransport
 
 class CloudNetworkSession {
 public:

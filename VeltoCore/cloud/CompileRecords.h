@@ -15,6 +15,11 @@
 // with the sentences the writer sees. Plain values; only writing an output
 // to a temporary file touches the disk.
 namespace velto {
+// The local compile (the application's) has a CompileFormat, CompileFormats
+// and CompileOptions of its own: the inline namespace keeps the two sets
+// apart in a program that links both, while code here still names these
+// velto::CompileFormat and so on.
+inline namespace cloud {
 
 // The service's output formats (not the local compile's formats).
 enum class CompileFormat { pdf, docx, typ };
@@ -117,4 +122,5 @@ struct CompileJobStatus {
     QString label() const;
 };
 
+} // namespace cloud
 } // namespace velto

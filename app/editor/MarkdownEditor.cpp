@@ -89,6 +89,7 @@ MarkdownEditor::MarkdownEditor(const EditorInputs &inputs, QWidget *parent)
     m_coordinator->parent = inputs;
     m_assist = new EditorAssist(*m_view);
     m_assist->isRewriting = [this] { return m_coordinator->trackEditInProgress || m_coordinator->isMaterializingTracked; };
+    m_assist->currentDocument = [this] { return m_coordinator->currentDocID; };
     m_passes.add({QStringLiteral("styleCheck"), EditorPassRegistry::Moment::overlayRefresh,
                   [](MarkdownEditor &editor) { editor.assist()->styleCheck().recompute(); }});
     m_passes.add({QStringLiteral("partsOfSpeech"), EditorPassRegistry::Moment::overlayRefresh,

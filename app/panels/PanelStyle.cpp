@@ -195,6 +195,11 @@ const QHash<QString, SymbolSource> &symbolSources()
         {u"text.magnifyingglass"_qs, {"edit-find", "⌕"}},
         {u"person.2.fill"_qs, {"system-users", "☻"}},
         {u"lock.fill"_qs, {"changes-prevent", "🔒"}},
+        // The writing assistant.
+        {u"list.bullet"_qs, {"format-list-unordered", "☰"}},
+        {u"wand.and.stars"_qs, {nullptr, "✦"}},
+        {u"lock"_qs, {"changes-prevent", "🔒"}},
+        {u"arrow.up.right.circle"_qs, {nullptr, "↗"}},
         // The settings window's tabs and the outside tools' rows.
         {u"textformat"_qs, {"font", "A"}},
         {u"arrow.triangle.branch"_qs, {"vcs-branch", "⑂"}},

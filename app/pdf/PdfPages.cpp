@@ -200,4 +200,22 @@ std::optional<PdfSummary> readPdfSummary(const QString &path, qsizetype firstPag
     return summary;
 }
 
+std::optional<QString> readPdfText(const QString &path, qsizetype atLeast)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    if (!document || document->isLocked())
+        return std::nullopt;
+    QString text;
+    for (int index = 0; index < document->numPages() && text.size() < atLeast; ++index) {
+        if (const std::unique_ptr<Poppler::Page> page = document->page(index)) {
+            if (!text.isEmpty())
+                text += u'\n';
+            text += page->text(QRectF());
+        }
+    }
+    return text;
+}
+
 } // namespace velto

@@ -67,4 +67,9 @@ struct PdfSummary {
 };
 std::optional<PdfSummary> readPdfSummary(const QString &path, qsizetype firstPageLimit);
 
+// The text of a PDF's pages in order, one line break between pages, read
+// until it holds at least `atLeast` units (the caller cuts it to its
+// measure). None when the file is not a PDF that can be opened.
+std::optional<QString> readPdfText(const QString &path, qsizetype atLeast);
+
 } // namespace velto

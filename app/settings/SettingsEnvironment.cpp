@@ -1,5 +1,6 @@
 #include "app/settings/SettingsEnvironment.h"
 
+#include "app/model/assist/AssistantService.h"
 #include "app/model/commands/DesktopReveal.h"
 #include "app/model/compile/tools/ToolDebugLog.h"
 
@@ -22,6 +23,7 @@ SettingsEnvironment SettingsEnvironment::standard(Preferences &preferences, std:
     };
     environment.storage = StorageLocations::current();
     environment.toolLogFolder = toolDebugLogFolder();
+    environment.assistant = &AssistantService::shared();
     return environment;
 }
 

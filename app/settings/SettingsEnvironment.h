@@ -8,6 +8,7 @@
 
 namespace velto {
 
+class AssistantService;
 class Preferences;
 
 // What the settings window needs of the program around it; tests give
@@ -27,6 +28,8 @@ struct SettingsEnvironment {
     StorageLocations storage;
     // Where tool inputs are logged.
     QString toolLogFolder;
+    // The writing assistant's requests, keys and command lookups.
+    AssistantService *assistant = nullptr;
 
     // The environment of the running program over `preferences`.
     static SettingsEnvironment standard(Preferences &preferences, std::function<void()> quit);

@@ -26,17 +26,33 @@ void SettingsForm::addRow(const QString &label, QWidget *content)
         title->setContentsMargins(0, 3, 0, 0);
         title->setBuddy(content);
         m_grid->addWidget(title, m_row, 0, Qt::AlignRight | Qt::AlignTop);
+        m_labels.insert(content, title);
     }
     m_grid->addWidget(content, m_row, 1, Qt::AlignLeft | Qt::AlignTop);
     ++m_row;
 }
 
-void SettingsForm::addRow(const QString &label, QLayout *content)
+QWidget *SettingsForm::addRow(const QString &label, QLayout *content)
 {
     auto *holder = new QWidget(this);
     content->setContentsMargins(0, 0, 0, 0);
     holder->setLayout(content);
     addRow(label, holder);
+    return holder;
+}
+
+void SettingsForm::setRowVisible(QWidget *content, bool visible)
+{
+    content->setVisible(visible);
+    if (QWidget *label = m_labels.value(content))
+        label->setVisible(visible);
+}
+
+void SettingsForm::setRowEnabled(QWidget *content, bool enabled)
+{
+    content->setEnabled(enabled);
+    if (QWidget *label = m_labels.value(content))
+        label->setEnabled(enabled);
 }
 
 void SettingsForm::addDivider()

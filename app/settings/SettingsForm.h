@@ -2,6 +2,7 @@
 
 #include "app/panels/PanelWidgets.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -19,9 +20,13 @@ class SettingsForm final : public QWidget {
 public:
     explicit SettingsForm(QWidget *parent = nullptr);
 
-    // A row; an empty label leaves the label column blank.
+    // A row; an empty label leaves the label column blank. The layout form
+    // answers the widget that holds it.
     void addRow(const QString &label, QWidget *content);
-    void addRow(const QString &label, QLayout *content);
+    QWidget *addRow(const QString &label, QLayout *content);
+    // Shows or hides a row (its label with it), or enables or disables it.
+    void setRowVisible(QWidget *content, bool visible);
+    void setRowEnabled(QWidget *content, bool enabled);
     void addDivider();
     // A line at the end that pushes the rows up.
     void finish();
@@ -36,6 +41,7 @@ public:
 private:
     QGridLayout *m_grid;
     int m_row = 0;
+    QHash<QWidget *, QWidget *> m_labels; // content -> its label
 };
 
 // A text wrapped at a fixed width that asks for the height its lines need:

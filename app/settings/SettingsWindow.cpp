@@ -3,6 +3,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
 #include "app/panels/ScreenPlacement.h"
+#include "app/settings/AssistantSettingsPane.h"
 #include "app/settings/CompilePane.h"
 #include "app/settings/EditorPane.h"
 #include "app/settings/GeneralPane.h"
@@ -42,7 +43,7 @@ QWidget *makePane(SettingsPane pane, const SettingsEnvironment &environment, QWi
     case SettingsPane::storage:
         return new StoragePane(environment, parent);
     case SettingsPane::assistant:
-        break;
+        return new AssistantSettingsPane(environment, parent);
     }
     return nullptr;
 }

@@ -22,6 +22,7 @@
 #include "app/editor/tables/SourceLines.h"
 #include "app/editor/tables/TableModel.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/assist/AISentenceDiff.h"
 #include "app/model/assist/RewriteSession.h"
 #include "app/model/compile/tools/ToolContext.h"
 #include "app/model/core/NotificationBus.h"
@@ -427,23 +428,29 @@ void EditorAssist::addComment()
     m_view.setFocus();
 }
 
-void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, const QString &replacement)
+bool EditorAssist::writeReviewMarkup(TextRange range, const QString &markup)
 {
-    const QString markup = ReviewRequests::suggestionMarkup(oldText, replacement, authorName());
     // The suggestion becomes tracked changes of the buffer (drawn as
     // changes), not the markup's literal braces.
     if (insertReviewMarkup) {
-        if (!insertReviewMarkup(markup, range))
+        const bool written = insertReviewMarkup(markup, range);
+        if (!written)
             QApplication::beep();
         m_view.setFocus();
-        return;
+        return written;
     }
     if (!replaceRange(range, markup, false)) {
         QApplication::beep();
-        return;
+        return false;
     }
     m_view.setSelectedRange(TextRange(range.location + markup.size(), 0));
     m_view.setFocus();
+    return true;
+}
+
+void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, const QString &replacement)
+{
+    writeReviewMarkup(range, ReviewRequests::suggestionMarkup(oldText, replacement, authorName()));
 }
 
 std::function<std::optional<QString>(const QString &quote, QWidget *window)> &EditorAssist::replacementSheet()
@@ -486,11 +493,31 @@ void EditorAssist::requestRewrite()
         passage = TextRange(0, m_view.editorText().size());
     }
     const QString original = m_view.editorText().mid(passage.location, passage.length);
+    const std::optional<QUuid> document = currentDocument ? currentDocument() : std::nullopt;
+    // The passage is followed through the edits made while the assistant
+    // works, so the rewrite lands where the passage now is, and only there.
+    // Followed for as long as the session lives.
+    struct FollowedPassage {
+        std::optional<TextRange> range;
+        QMetaObject::Connection connection;
+        ~FollowedPassage() { QObject::disconnect(connection); }
+    };
+    auto followed = std::make_shared<FollowedPassage>();
+    followed->range = passage;
+    FollowedPassage *follower = followed.get();
+    followed->connection = connect(&m_view, &CitationTextView::characterEdited, this,
+                                   [follower](TextRange edited, qint64 changeInLength) {
+                                       if (follower->range)
+                                           follower->range = ReviewRequests::followEdit(*follower->range, edited,
+                                                                                        changeInLength);
+                                   });
     QPointer<EditorAssist> self(this);
-    const auto located = [self, passage, original]() -> std::optional<TextRange> {
+    const auto located = [self, followed, original, document]() -> std::optional<TextRange> {
         if (!self)
             return std::nullopt;
-        const auto range = ReviewRequests::locateRewriteRange(self->m_view.editorText(), passage, original);
+        const bool sameDocument = !self->currentDocument || self->currentDocument() == document;
+        const auto range = sameDocument ? ReviewRequests::rewriteTarget(self->m_view.editorText(), followed->range, original)
+                                        : std::nullopt;
         if (!range)
             QApplication::beep();
         return range;
@@ -498,17 +525,26 @@ void EditorAssist::requestRewrite()
     RewriteSession session;
     session.id = QUuid::createUuid();
     session.original = original;
+    session.requester = &m_view;
     session.onReplace = [self, located](const QString &rewritten) {
-        if (rewritten.isEmpty())
-            return;
-        if (const auto range = located(); range && self->replaceRange(*range, rewritten))
-            self->m_view.setFocus();
+        if (rewritten.isEmpty() || !self)
+            return false;
+        const auto range = located();
+        if (!range || !self->replaceRange(*range, rewritten))
+            return false;
+        self->m_view.setFocus();
+        return true;
     };
     session.onSuggest = [self, located, original](const QString &rewritten) {
-        if (rewritten.isEmpty())
-            return;
-        if (const auto range = located())
-            self->writeSuggestion(*range, original, rewritten);
+        if (rewritten.isEmpty() || !self)
+            return false;
+        const auto range = located();
+        if (!range)
+            return false;
+        const bool wordLevel = EditorPreferences::defaultStore().get(Prefs::trackChangeWordLevel);
+        const QString markup = CriticMarkup::attributeChanges(AISentenceDiff::diff(original, rewritten, wordLevel),
+                                                              self->authorName());
+        return self->writeReviewMarkup(*range, markup);
     };
     session.onCancel = [self] {
         if (self)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,12 +98,18 @@ public:
     // Whether the editor is loading or rewriting its own text: the caret moves
     // then are not the writer's.
     std::function<bool()> isRewriting;
+    // The document the editor shows (a rewrite goes back only to the
+    // document it came from).
+    std::function<std::optional<QUuid>()> currentDocument;
 
 private:
     // `writers`: the writer's change (recorded while suggesting); else the
     // editor's own rewrite (review markup, automatic alignment).
     bool replaceRange(TextRange range, const QString &text, bool writers = true);
     QString authorName() const;
+    // Puts review markup in place of the range, as tracked changes where the
+    // editor tracks them; false (and a beep) when the edit was refused.
+    bool writeReviewMarkup(TextRange range, const QString &markup);
     void writeSuggestion(TextRange range, const QString &oldText, const QString &replacement);
 
     CitationTextView &m_view;

@@ -54,14 +54,23 @@ QString suggestionMarkup(const QString &oldText, const QString &replacement, con
     return CriticMarkup::attributeChanges(TrackedDiff::trackedMarkup(oldText, replacement), author);
 }
 
-std::optional<TextRange> locateRewriteRange(const QString &text, TextRange remembered, const QString &sent)
+std::optional<TextRange> followEdit(TextRange passage, TextRange edited, qint64 changeInLength)
 {
-    if (remembered.end() <= text.size() && text.mid(remembered.location, remembered.length) == sent)
-        return remembered;
-    const qsizetype at = text.indexOf(sent);
-    if (at < 0)
+    const qint64 oldEnd = edited.location + edited.length - changeInLength;
+    if (oldEnd <= passage.location)
+        return TextRange(passage.location + changeInLength, passage.length);
+    if (edited.location >= passage.end())
+        return passage;
+    return std::nullopt;
+}
+
+std::optional<TextRange> rewriteTarget(const QString &text, const std::optional<TextRange> &followed, const QString &sent)
+{
+    if (!followed || followed->location < 0 || followed->end() > text.size())
         return std::nullopt;
-    return TextRange(at, sent.size());
+    if (QStringView(text).mid(followed->location, followed->length) != sent)
+        return std::nullopt;
+    return followed;
 }
 
 } // namespace velto::ReviewRequests

@@ -24,8 +24,15 @@ std::optional<CommentTarget> commentTarget(const QString &text, TextRange select
 // change attributed to the author.
 QString suggestionMarkup(const QString &oldText, const QString &replacement, const QString &author);
 
-// Where a passage sent for rewriting is now: the remembered range when it
-// still holds the sent text, else the first occurrence of that text.
-std::optional<TextRange> locateRewriteRange(const QString &text, TextRange remembered, const QString &sent);
+// A passage sent for rewriting, followed through the edits made while the
+// assistant works: an edit before it moves it, one after it leaves it, and
+// one that touches it loses it (an insertion at its start counts as before
+// it, one at its end as after it). `edited` is the edit's new range and
+// `changeInLength` its new length minus its old.
+std::optional<TextRange> followEdit(TextRange passage, TextRange edited, qint64 changeInLength);
+// Where the rewrite goes: the followed range when it still holds the sent
+// text. Never another occurrence of that text, which may be another passage.
+std::optional<TextRange> rewriteTarget(const QString &text, const std::optional<TextRange> &followed,
+                                       const QString &sent);
 
 } // namespace velto::ReviewRequests

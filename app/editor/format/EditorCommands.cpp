@@ -4,6 +4,7 @@
 #include "app/editor/EditorCoordinator.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/DocumentSplit.h"
 #include "app/editor/format/TagCapsules.h"
 #include "app/editor/math/EquationEditor.h"
@@ -13,8 +14,10 @@
 #include "app/editor/outline/OutlineMode.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/review/TrackedEditing.h"
+#include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
+#include "app/model/core/Preferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +72,13 @@ void EditorCommands::addMenuItems(QMenu &menu)
                      [this] { splitCurrentDocument(false); });
     QObject::connect(menu.addAction(QObject::tr("Split with Selection as Title")), &QAction::triggered, &view,
                      [this] { splitCurrentDocument(true); });
+    // The selection (or, on confirmation, the document) to the writing
+    // assistant, while it is switched on.
+    if (EditorPreferences::defaultStore().get(Prefs::aiEnabled) && m_editor.assist()) {
+        menu.addSeparator();
+        QObject::connect(menu.addAction(QObject::tr("Rewrite Selection…")), &QAction::triggered, &view,
+                         [this] { m_editor.assist()->requestRewrite(); });
+    }
 }
 
 TrackedEditing &EditorCommands::tracked() const
@@ -183,6 +193,12 @@ bool EditorCommands::applyFormat(const QString &action)
         {QStringLiteral("outlineZoomIn"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineZoomIn")); }},
         {QStringLiteral("outlineZoomOut"), [](EditorCommands &c) { c.outlineAction(QStringLiteral("outlineZoomOut")); }},
         {QStringLiteral("editEquation"), [](EditorCommands &c) { c.editEquation(); }},
+        // The assistant pane's "Rewrite Selection…" asks the focused editor.
+        {QStringLiteral("aiRewrite"),
+         [](EditorCommands &c) {
+             if (c.isEditable() && c.m_editor.assist())
+                 c.m_editor.assist()->requestRewrite();
+         }},
     };
     const auto command = commands.constFind(action);
     if (command == commands.constEnd())

@@ -140,6 +140,21 @@ inline constexpr StringPreference defaultCSL{"defaultCSL", ""};
 inline constexpr BoolPreference snapshotOnCompile{"snapshotOnCompile", true};
 inline constexpr BoolPreference logToolInputs{"logToolInputs", false};
 
+// Assistant
+inline constexpr BoolPreference aiEnabled{"aiEnabled", false};
+inline constexpr StringPreference aiProvider{"aiProvider", "claudeApp"};
+inline constexpr StringPreference aiClaudeCodePath{"aiClaudeCodePath", ""};
+inline constexpr StringPreference aiCodexPath{"aiCodexPath", ""};
+inline constexpr StringPreference aiLocalEndpoint{"aiLocalEndpoint", ""};
+inline constexpr StringPreference aiLocalModel{"aiLocalModel", "llama3.1"};
+inline constexpr StringPreference aiCustomEndpoint{"aiCustomEndpoint", ""};
+inline constexpr StringPreference aiCustomModel{"aiCustomModel", ""};
+inline constexpr StringPreference aiClaudeModel{"aiClaudeModel", "claude-sonnet-5"};
+inline constexpr StringPreference aiOpenAIModel{"aiOpenAIModel", "gpt-5"};
+inline constexpr StringPreference aiGeminiModel{"aiGeminiModel", "gemini-2.5-pro"};
+inline constexpr BoolPreference assistantSuggestsByDefault{"assistantSuggestsByDefault", true};
+inline constexpr StringPreference assistantPaneMode{"assistantPaneMode", "chat"};
+
 // Tools & Storage
 inline constexpr BoolPreference veltoMCPSettingsExpanded{"veltoMCPSettingsExpanded", false};
 inline constexpr BoolPreference externalMCPSettingsExpanded{"externalMCPSettingsExpanded", false};

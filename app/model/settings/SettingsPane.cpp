@@ -90,7 +90,7 @@ QString symbol(SettingsPane pane)
     return QStringLiteral("internaldrive");
 }
 
-bool isAvailable(SettingsPane pane) { return pane != SettingsPane::assistant; }
+bool isAvailable(SettingsPane) { return true; }
 
 SettingsPane stored(const Preferences &preferences)
 {

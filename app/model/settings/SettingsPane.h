@@ -21,8 +21,7 @@ std::optional<SettingsPane> fromRawValue(const QString &raw);
 QString title(SettingsPane pane);
 // The symbol of its tab (PanelStyle names).
 QString symbol(SettingsPane pane);
-// Whether this program has the pane: the assistant's pane comes with the
-// writing assistant.
+// Whether this program has the pane (every pane now).
 bool isAvailable(SettingsPane pane);
 
 // The pane the window shows: the stored one when it is a pane this program

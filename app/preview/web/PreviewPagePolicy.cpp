@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QUuid>
 
 namespace velto::PreviewPagePolicy {
 
@@ -118,6 +119,11 @@ bool showsPreview(const QUrl &url)
     if (url.fileName().startsWith(QLatin1String(".velto-preview")))
         return true;
     return url.path().endsWith(u'/') || url.scheme() == u"data" || url == QUrl(QStringLiteral("about:blank"));
+}
+
+QString newViewToken()
+{
+    return u'P' + QUuid::createUuid().toString(QUuid::Id128).left(7).toUpper();
 }
 
 QString pageFileName(const QString &token, quint64 generation)

@@ -51,6 +51,11 @@ QString pageScrollScript(double fraction);
 // with a base address).
 bool showsPreview(const QUrl &url);
 
+// A new view's token, the host of its preview URLs. It starts with a
+// letter: a host of digits alone is read by the engine as an IPv4 address
+// ("41786963" becomes "2.125.158.83"), and the view's files are not found.
+QString newViewToken();
+
 // The name of the page file of a view's load generation.
 QString pageFileName(const QString &token, quint64 generation);
 

@@ -24,7 +24,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QThreadPool>
-#include <QUuid>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineHistory>
@@ -87,7 +86,7 @@ public:
 } // namespace
 
 PreviewWebView::PreviewWebView(QWidget *parent)
-    : QWidget(parent), m_token(QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toUpper())
+    : QWidget(parent), m_token(PreviewPagePolicy::newViewToken())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

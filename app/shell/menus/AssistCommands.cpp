@@ -3,6 +3,8 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/EditorCommands.h"
+#include "app/model/assist/AIProvider.h"
+#include "app/model/core/Preferences.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
 #include "app/shell/menus/ContentCommands.h"
@@ -16,6 +18,24 @@ void registerAll(CommandController &commands, ProjectContentView &content)
 {
     QPointer<ProjectContentView> view(&content);
     registerFor(commands, [view]() -> MarkdownEditor * { return ContentCommands::focusedEditor(view); });
+    registerProviderMenu(commands);
+}
+
+void registerProviderMenu(CommandController &commands)
+{
+    Preferences *prefs = &commands.preferences();
+    commands.setDynamicItems(CommandId::AIProviderMenu, [prefs] {
+        QList<CommandController::DynamicItem> items;
+        const AIProvider current = AIProviders::current(*prefs);
+        for (const AIProvider provider : AIProviders::all()) {
+            CommandController::DynamicItem item;
+            item.title = AIProviders::title(provider);
+            item.run = [prefs, provider] { AIProviders::makeCurrent(*prefs, provider); };
+            item.checked = provider == current;
+            items.append(item);
+        }
+        return items;
+    });
 }
 
 void registerFor(CommandController &commands, std::function<MarkdownEditor *()> editor)

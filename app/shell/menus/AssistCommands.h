@@ -19,6 +19,10 @@ void registerAll(CommandController &commands, ProjectContentView &content);
 // the items turn off).
 void registerFor(CommandController &commands, std::function<MarkdownEditor *()> editor);
 
+// Review > AI Provider: the nine providers, the current one checked;
+// choosing one makes it current for every window.
+void registerProviderMenu(CommandController &commands);
+
 } // namespace AssistCommands
 
 } // namespace velto

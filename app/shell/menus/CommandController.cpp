@@ -323,6 +323,10 @@ void CommandController::fillDynamic(CommandId submenu)
     for (const DynamicItem &item : items) {
         auto *action = new QAction(CommandTable::menuText(item.title), menu);
         action->setEnabled(item.enabled);
+        if (item.checked) {
+            action->setCheckable(true);
+            action->setChecked(*item.checked);
+        }
         connect(action, &QAction::triggered, this, [run = item.run] {
             if (run)
                 run();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QKeyEvent;
@@ -55,6 +56,8 @@ public:
         QString title;
         std::function<void()> run;
         bool enabled = true;
+        // A choice among the entries (the provider menu): shown with a mark.
+        std::optional<bool> checked;
     };
 
     // `model` is the window's (none: a window without a project model).

@@ -1,5 +1,8 @@
 #include "app/window/content/ProjectContentView.h"
 
+#include "app/model/assist/RewriteRequests.h"
+#include "app/model/core/NotificationBus.h"
+
 #include "app/panels/toast/TransientNoticeView.h"
 
 #include "VeltoCore/model/BinderItem.h"
@@ -258,6 +261,8 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
     (new TransientNoticeView(this))->bind(model);
 
     connect(&model, &ProjectModel::published, this, &ProjectContentView::published);
+    connect(&NotificationBus::instance(), &NotificationBus::rewriteRequested, this,
+            &ProjectContentView::openRewriteRequest);
     connect(&m_prefs, &Preferences::valueChanged, this, &ProjectContentView::preferenceChanged);
     connect(&model.remoteTextTicker(), &EditTicker::tickChanged, m_panes, &EditorPaneRow::syncTexts);
     // New keys and summaries reach the open editors as the bibliography loads.
@@ -283,6 +288,21 @@ ProjectContentView::ProjectContentView(ProjectModel &model, ProjectContentOption
 }
 
 ProjectContentView::~ProjectContentView() = default;
+
+void ProjectContentView::openRewriteRequest(const QVariant &object)
+{
+    if (object.metaType() != QMetaType::fromType<RewriteSession>())
+        return;
+    const RewriteSession session = object.value<RewriteSession>();
+    // Every window hears the request; the one holding the editor that asked
+    // shows it.
+    const auto *editor = qobject_cast<const QWidget *>(session.requester.data());
+    if (!editor || (!isAncestorOf(editor) && editor->window() != window()))
+        return;
+    RewriteRequests::of(m_model).setSession(session);
+    m_prefs.set(Prefs::assistantPaneMode, QStringLiteral("rewrite"));
+    m_model.setShowAssistant(true);
+}
 
 bool ProjectContentView::canSplitEditor() const
 {

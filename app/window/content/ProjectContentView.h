@@ -156,6 +156,9 @@ private:
 
     void published(const QString &name);
     void preferenceChanged(const QString &key);
+    // A rewrite asked for by an editor of this window: the assistant pane
+    // shows it.
+    void openRewriteRequest(const QVariant &object);
     void selectionChanged();
     void primarySelectionChanged(const std::optional<QUuid> &primary);
     void setModeRaw(const QString &raw);

@@ -1,5 +1,7 @@
 #include "app/window/content/RightPanelColumn.h"
 
+#include "app/assistant/AssistantPane.h"
+#include "app/model/assist/AssistantService.h"
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/journal/JournalEntries.h"
@@ -83,7 +85,7 @@ QWidget *makeReferencesView(ProjectModel &model, QWidget *parent)
 
 QList<RightPanel> builtRightPanels(bool journal)
 {
-    QList<RightPanel> panels{RightPanel::inspector, RightPanel::review, RightPanel::bibliography};
+    QList<RightPanel> panels{RightPanel::inspector, RightPanel::assistant, RightPanel::review, RightPanel::bibliography};
     if (journal)
         panels.append(RightPanel::journal);
     return panels;
@@ -103,7 +105,7 @@ RightPanelColumn::PanelFactory builtRightPanelFactory(QPointer<JournalEntries> j
         case RightPanel::journal:
             return journal ? new JournalPanel(model, *journal, operations.data(), parent) : nullptr;
         case RightPanel::assistant:
-            break;
+            return new AssistantPane(model, AssistantService::shared(), parent);
         }
         return nullptr;
     };

@@ -1,5 +1,6 @@
 #include "app/window/content/WindowToolbar.h"
 
+#include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/pin/WindowPin.h"
 
@@ -157,6 +158,13 @@ WindowToolbar::WindowToolbar(ProjectModel &model, const QList<GroupViewMode> &mo
         const RightPanel panel = item.panel;
         connect(action, &QAction::triggered, this, [this, panel](bool on) { setPanelShown(m_model, panel, on); });
         m_panels.insert(panel, action);
+        // The assistant's toggle is there only while the assistant is on.
+        if (panel == RightPanel::assistant) {
+            Preferences &prefs = m_model.preferences();
+            const auto follow = [action, &prefs] { action->setVisible(prefs.get(Prefs::aiEnabled)); };
+            follow();
+            prefs.observe(Prefs::aiEnabled.key(), action, follow);
+        }
     }
 
     // The title bar is drawn by the window manager, so the pin sits here.

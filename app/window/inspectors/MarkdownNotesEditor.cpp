@@ -1,6 +1,7 @@
 #include "app/window/inspectors/MarkdownNotesEditor.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "app/editor/display/MarkdownColours.h"
 #include "app/editor/paste/RichTextMarkdown.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/rules/MarkdownHighlighter.h"
@@ -25,63 +26,10 @@ const QString editableTextSizeKey = QStringLiteral("editableTextSize");
 
 } // namespace
 
-// The main editor's colours of a Markdown text, computed for the whole text
-// at once and laid on its blocks; fonts, weights, sizes, strikes and
-// underlines are left out, so everything stays in the one notes font.
-class NotesHighlighter final : public QSyntaxHighlighter {
-public:
-    using QSyntaxHighlighter::QSyntaxHighlighter;
-
-    void compute(const QString &text, const MarkdownHighlighter::Settings &settings, Palette::Appearance appearance)
-    {
-        MarkdownHighlighter::Context context;
-        context.kind = MarkdownHighlighter::DocumentKind::markdown;
-        context.editorView = false;
-        context.settings = settings;
-        m_runs = MarkdownHighlighter::highlight(text, context).runs;
-        m_list = m_runs.runs();
-        m_formats.clear();
-        for (const StyleRuns::Run &run : std::as_const(m_list)) {
-            if (m_formats.contains(run.style))
-                continue;
-            const TextStyle &style = m_runs.style(run.style);
-            QTextCharFormat format;
-            if (style.foreground && !style.foreground->isPalette(Palette::Role::text))
-                format.setForeground(style.foreground->resolve(appearance));
-            if (style.background)
-                format.setBackground(style.background->resolve(appearance));
-            m_formats.insert(run.style, format);
-        }
-    }
-
-protected:
-    void highlightBlock(const QString &text) override
-    {
-        const qint64 start = currentBlock().position();
-        const qint64 end = start + text.size();
-        auto run = std::lower_bound(m_list.cbegin(), m_list.cend(), start,
-                                    [](const StyleRuns::Run &r, qint64 at) { return r.end <= at; });
-        for (; run != m_list.cend() && run->start < end; ++run) {
-            const QTextCharFormat format = m_formats.value(run->style);
-            if (format.properties().isEmpty())
-                continue;
-            const qint64 from = std::max(run->start, start);
-            const qint64 to = std::min(run->end, end);
-            if (to > from)
-                setFormat(int(from - start), int(to - from), format);
-        }
-    }
-
-private:
-    StyleRuns m_runs;
-    QList<StyleRuns::Run> m_list;
-    QHash<int, QTextCharFormat> m_formats;
-};
-
 MarkdownNotesEditor::MarkdownNotesEditor(Preferences &prefs, Binding binding, bool pinsLightAppearance,
                                          QWidget *parent)
     : QPlainTextEdit(parent), m_prefs(prefs), m_binding(std::move(binding)), m_pinsLight(pinsLightAppearance),
-      m_highlighter(new NotesHighlighter(this))
+      m_highlighter(new MarkdownColours(this))
 {
     setFrameShape(QFrame::NoFrame);
     setBackgroundVisible(false);

@@ -7,7 +7,7 @@
 
 namespace velto {
 
-class NotesHighlighter;
+class MarkdownColours;
 class Preferences;
 
 // The small plain-text editor of a binder item's synopsis and notes: the
@@ -68,7 +68,7 @@ private:
     Preferences &m_prefs;
     Binding m_binding;
     bool m_pinsLight;
-    NotesHighlighter *m_highlighter;
+    MarkdownColours *m_highlighter;
     std::optional<QString> m_pending;
     quint64 m_writeToken = 0;
     bool m_replacing = false;

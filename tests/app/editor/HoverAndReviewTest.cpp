@@ -3,6 +3,7 @@
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/assist/ReviewRequests.h"
 #include "app/editor/view/CitationTextView.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/assist/RewriteSession.h"
 #include "app/model/core/NotificationBus.h"
 #include "support/EditorTestSupport.h"
@@ -77,9 +78,20 @@ TEST(HoverAndReviewTest, CommentsSuggestionsAndRewrites)
     EXPECT_EQ(ReviewRequests::suggestionMarkup("same", "same", "Ann"), QStringLiteral("same"));
     EXPECT_NE(ReviewRequests::suggestionMarkup("old words", "new words", "Ann").indexOf(QStringLiteral("{~~")), -1);
 
-    EXPECT_EQ(ReviewRequests::locateRewriteRange("xx abc", TextRange(3, 3), "abc"), TextRange(3, 3));
-    EXPECT_EQ(ReviewRequests::locateRewriteRange("more xx abc", TextRange(3, 3), "abc"), TextRange(8, 3));
-    EXPECT_FALSE(ReviewRequests::locateRewriteRange("gone", TextRange(0, 3), "abc"));
+    // A passage sent for rewriting, followed through edits (the edit's new
+    // range and its change in length).
+    const TextRange passage(10, 5);
+    EXPECT_EQ(ReviewRequests::followEdit(passage, TextRange(0, 3), 3), TextRange(13, 5));   // typed before
+    EXPECT_EQ(ReviewRequests::followEdit(passage, TextRange(10, 2), 2), TextRange(12, 5));  // typed at its start
+    EXPECT_EQ(ReviewRequests::followEdit(passage, TextRange(4, 0), -6), TextRange(4, 5));   // deleted up to it
+    EXPECT_EQ(ReviewRequests::followEdit(passage, TextRange(15, 4), 4), passage);           // typed at its end
+    EXPECT_FALSE(ReviewRequests::followEdit(passage, TextRange(12, 1), 0));                 // changed inside
+    EXPECT_FALSE(ReviewRequests::followEdit(passage, TextRange(8, 0), -4));                 // deleted across its start
+    EXPECT_EQ(ReviewRequests::rewriteTarget("xx abc", TextRange(3, 3), "abc"), TextRange(3, 3));
+    // Never the first other occurrence: that may be another passage.
+    EXPECT_FALSE(ReviewRequests::rewriteTarget("abc xx abd", TextRange(7, 3), "abc"));
+    EXPECT_FALSE(ReviewRequests::rewriteTarget("abc", std::nullopt, "abc"));
+    EXPECT_FALSE(ReviewRequests::rewriteTarget("ab", TextRange(0, 3), "abc"));
 
     test::DocumentStore store;
     const QUuid id = store.add(QStringLiteral("Plain words here."));
@@ -105,12 +117,33 @@ TEST(HoverAndReviewTest, CommentsSuggestionsAndRewrites)
     ASSERT_EQ(rewrites.size(), 1);
     const auto session = rewrites.first().first().value<RewriteSession>();
     EXPECT_EQ(session.original, QStringLiteral("Plain"));
+    EXPECT_EQ(session.requester.data(), static_cast<QObject *>(view));
     view->setSelectedRange(TextRange(0, 0));
     view->replaceText(TextRange(0, 0), QStringLiteral("New. "));
-    session.onReplace(QStringLiteral("Simple"));
+    // The passage moved with the text typed before it.
+    EXPECT_TRUE(session.onReplace(QStringLiteral("Simple")));
     EXPECT_TRUE(view->editorText().startsWith(QStringLiteral("New. Simple {==words")));
-    session.onReplace(QString()); // an empty rewrite changes nothing
+    EXPECT_FALSE(session.onReplace(QString())); // an empty rewrite changes nothing
     EXPECT_TRUE(view->editorText().startsWith(QStringLiteral("New. Simple {==words")));
+
+    // As tracked changes, by the writer, word by word.
+    view->setSelectedRange(TextRange(5, 6));
+    assist.requestRewrite();
+    ASSERT_EQ(rewrites.size(), 2);
+    const auto second = rewrites.last().first().value<RewriteSession>();
+    EXPECT_TRUE(second.onSuggest(QStringLiteral("Plain")));
+    // Drawn as the editor's tracked changes; written as review markup.
+    const QString published = editor->publishedText();
+    EXPECT_TRUE(published.startsWith(QStringLiteral("New. {~~Simple~>Plain~~}{>>@"))) << published.toStdString();
+    EXPECT_TRUE(CriticMarkup::acceptedText(published).startsWith(QStringLiteral("New. Plain words")));
+    EXPECT_TRUE(CriticMarkup::originalText(published).startsWith(QStringLiteral("New. Simple words")));
+    // A passage edited meanwhile is refused, not looked for elsewhere.
+    view->setSelectedRange(TextRange(0, 4));
+    assist.requestRewrite();
+    const auto third = rewrites.last().first().value<RewriteSession>();
+    view->replaceText(TextRange(1, 1), QStringLiteral("E"));
+    EXPECT_FALSE(third.onReplace(QStringLiteral("Old.")));
     editor.reset();
+    EXPECT_FALSE(second.onReplace(QStringLiteral("Gone"))); // the editor went
     test::drainEvents();
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +38,18 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<PreviewWebView> view;
 };
+
+// A token of digits alone made the engine read the view's host as an IPv4
+// address, so about one view in forty could load none of its pages.
+TEST(PreviewViewToken, AViewsHostIsNeverReadAsAnAddress)
+{
+    for (int i = 0; i < 2000; ++i) {
+        const QString token = PreviewPagePolicy::newViewToken();
+        const QUrl url = PreviewWebEngine::viewURL(token, u"page.html"_qs);
+        ASSERT_TRUE(QHostAddress(url.host()).isNull()) << token.toStdString();
+        ASSERT_EQ(url.host().toUpper(), token);
+    }
+}
 
 TEST_F(PreviewWebViewTest, TwoUpdatesInOneTurnLoadOnlyTheNewest)
 {

@@ -242,10 +242,12 @@ TEST(SettingsPanes, TheWindowOpensOnTheStoredPaneOrGeneral)
     SettingsPanes::store(prefs, SettingsPane::storage);
     EXPECT_EQ(prefs.get(Prefs::settingsPane), u"storage"_qs);
     EXPECT_EQ(SettingsPanes::title(SettingsPane::storage), u"Tools & Storage"_qs);
-    for (const QString &raw : {u"Canvas"_qs, u"timeline"_qs, u"assistant"_qs}) {
+    for (const QString &raw : {u"Canvas"_qs, u"timeline"_qs}) {
         prefs.setString(Prefs::settingsPane.key(), raw);
         EXPECT_EQ(SettingsPanes::stored(prefs), SettingsPane::general) << raw.toStdString();
     }
+    prefs.setString(Prefs::settingsPane.key(), u"assistant"_qs);
+    EXPECT_EQ(SettingsPanes::stored(prefs), SettingsPane::assistant);
     EXPECT_EQ(SettingsPanes::all().size(), 8);
 }
 

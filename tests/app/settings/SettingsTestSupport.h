@@ -4,6 +4,8 @@
 // memory, and an environment whose folders, tools and outside programs are
 // the test's own.
 
+#include "VeltoCore/cloud/SecretStore.h"
+#include "app/model/assist/AssistantService.h"
 #include "app/model/core/Preferences.h"
 #include "app/settings/SettingsEnvironment.h"
 
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace velto::testing {
 
@@ -71,6 +74,10 @@ struct SettingsBench {
     QStringList opened;
     QList<QStringList> started;
     bool startSucceeds = true;
+    // The assistant's requests over this store, its keys in memory (tests
+    // may give another keyring first).
+    std::shared_ptr<SecretStore> keyring = std::make_shared<MemorySecretStore>();
+    std::unique_ptr<AssistantService> assistant;
 
     SettingsEnvironment environment()
     {
@@ -97,6 +104,21 @@ struct SettingsBench {
         environment.storage.cache = temp.filePath(QStringLiteral("cache/Velto Writer"));
         environment.storage.temporary = temp.filePath(QStringLiteral("tmp"));
         environment.toolLogFolder = temp.filePath(QStringLiteral("data/Velto/ToolDebug"));
+        if (!assistant) {
+            AssistantService::Dependencies dependencies;
+            dependencies.preferences = &prefs;
+            dependencies.secrets = keyring;
+            dependencies.agents.home = temp.filePath(QStringLiteral("home"));
+            dependencies.agents.loginShell = QString();
+            dependencies.agents.workspace = temp.filePath(QStringLiteral("workspace"));
+            dependencies.desktop.hasHandler = [](const QString &, QObject *context, std::function<void(bool)> done) {
+                QMetaObject::invokeMethod(context, [done] { done(false); }, Qt::QueuedConnection);
+            };
+            dependencies.desktop.open = [](const QUrl &) { return false; };
+            dependencies.desktop.copyToClipboard = [](const QString &) {};
+            assistant = std::make_unique<AssistantService>(std::move(dependencies));
+        }
+        environment.assistant = assistant.get();
         return environment;
     }
 };

@@ -174,13 +174,13 @@ TEST_F(SettingsWindowTest, AFreshInstallationShowsWhatTheReadersUseFromOneTable)
     for (const auto &[key, value] : PreferenceKeys::declaredDefaults())
         declared.insert(key, value);
     // Keys no control shows by itself: the menus' memory, the picture's
-    // path, the window's own pane and the question's answer; and the
-    // document title above the editor, which always shows, so its switch
-    // would change nothing.
+    // path, the window's own pane, the question's answer and the assistant
+    // pane's mode; and the document title above the editor, which always
+    // shows, so its switch would change nothing.
     const QSet<QString> noControl = {Prefs::recentEditorFonts.key(),       Prefs::recentMonoFonts.key(),
                                      Prefs::freeformBackgroundImage.key(), Prefs::freeformCustomColor.key(),
                                      Prefs::settingsPane.key(),            Prefs::writingPresetAsked.key(),
-                                     Prefs::showDocTitleInEditor.key()};
+                                     Prefs::showDocTitleInEditor.key(),    Prefs::assistantPaneMode.key()};
     QSet<QString> shown;
     for (const SettingsPane pane : SettingsPanes::all()) {
         QWidget *page = window.pane(pane);
@@ -224,8 +224,9 @@ TEST_F(SettingsWindowTest, TheTabFollowsTheStoredPaneBothWays)
     bench.prefs.setString(Prefs::settingsPane.key(), u"a pane of a later version"_qs);
     SettingsWindow window(bench.environment());
     window.show();
-    EXPECT_EQ(window.tabs()->count(), 7);
-    EXPECT_EQ(window.tabs()->tabText(6), u"Tools && Storage"_qs) << "shows “Tools & Storage”, no mnemonic";
+    EXPECT_EQ(window.tabs()->count(), 8);
+    EXPECT_EQ(window.tabs()->tabText(5), u"Assistant"_qs);
+    EXPECT_EQ(window.tabs()->tabText(7), u"Tools && Storage"_qs) << "shows “Tools & Storage”, no mnemonic";
     EXPECT_EQ(window.currentPane(), SettingsPane::general);
     EXPECT_EQ(bench.prefs.get(Prefs::settingsPane), u"a pane of a later version"_qs) << "kept until a tab is picked";
     const int width = window.width();

@@ -36,7 +36,7 @@ BinderItem document(const QString &title, const QString &file)
     return item;
 }
 
-TEST(PaletteCommandsTest, AnEmptyWindowListsTheFiftyTwoFixedRowsInOrder)
+TEST(PaletteCommandsTest, AnEmptyWindowListsTheFiftyThreeFixedRowsInOrder)
 {
     ensureGuiApplication();
     Preferences prefs{QString()};
@@ -57,13 +57,13 @@ TEST(PaletteCommandsTest, AnEmptyWindowListsTheFiftyTwoFixedRowsInOrder)
         u"Journal Calendar\u2026"_qs, u"Composition Mode"_qs, u"Split Editor"_qs, u"Third Pane"_qs,
         u"Welcome Window"_qs, u"Start Writing Sprint (25 min)"_qs, u"Preferences \u25B8 General"_qs,
         u"Preferences \u25B8 Editor"_qs, u"Preferences \u25B8 Suggesting"_qs, u"Preferences \u25B8 Writing"_qs,
-        u"Preferences \u25B8 Canvas"_qs, u"Preferences \u25B8 Compile"_qs,
+        u"Preferences \u25B8 Canvas"_qs, u"Preferences \u25B8 Assistant"_qs, u"Preferences \u25B8 Compile"_qs,
         u"Preferences \u25B8 Tools & Storage"_qs, u"Add Starter Snippets to Templates"_qs, u"Review Changes Bar"_qs,
         u"Next Change"_qs, u"Previous Change"_qs, u"Accept Change"_qs, u"Reject Change"_qs,
         u"Cite from Zotero\u2026"_qs, u"Add Reference by DOI\u2026"_qs, u"Mark as Reviewed"_qs,
         u"Take Snapshot with Name\u2026"_qs,
     };
-    ASSERT_EQ(expected.size(), 52);
+    ASSERT_EQ(expected.size(), 53);
     EXPECT_EQ(titlesOf(commands), expected);
 
     // Rows run the window's own commands and show the keys it binds.
