@@ -8,7 +8,11 @@ GENERATOR := -G Ninja
 SAMPLE_COPY := $(RELEASE_DIR)/Sample.velto
 
 # Each build counts its own compiler-cache hits, whatever else runs on the machine.
-CACHED_BUILD = CCACHE_STATSLOG=$(abspath $(1))/.ccache-stats.log cmake --build $(1) -j $(JOBS)
+# The cache keeps each file's hash by its inode and times (CCACHE_INODECACHE):
+# without that, every compile reads and hashes its precompiled header (150 MB)
+# again, and one found in the cache takes ten times as long. Given here, not in
+# the compile commands, so changing it rebuilds nothing.
+CACHED_BUILD = CCACHE_INODECACHE=true CCACHE_STATSLOG=$(abspath $(1))/.ccache-stats.log cmake --build $(1) -j $(JOBS)
 
 .PHONY: deps deps-run run run-mcp test bench build-release build-asan configure-release sample-copy clean
 
@@ -68,7 +72,7 @@ test: build-asan
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVELTO_BENCH=ON -DVELTO_TESTS=OFF
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench
+	$(call CACHED_BUILD,$(BENCH_DIR)) --target bench
 
 clean:
 	rm -rf build

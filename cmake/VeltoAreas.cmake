@@ -36,22 +36,45 @@ function(velto_pch_flavour flavour out)
     if(flavour MATCHES "widgets")
       target_compile_options(${target} PRIVATE -pthread)
     endif()
+    if(flavour MATCHES "_check$")
+      velto_check_options(${target})
+    endif()
   endif()
   set(${out} ${target} PARENT_SCOPE)
 endfunction()
 
-function(velto_precompile target)
-  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
-  if(NOT VELTO_PRECOMPILED_HEADERS)
-    return()
+# The header check only compiles: its objects are never linked or run, so
+# they are built without optimisation, debug information or sanitizers,
+# which halves what each header costs (most of it is reading the
+# precompiled header, whose debug information weighs as much again).
+function(velto_check_options target)
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(options)
+    list(FILTER options EXCLUDE REGEX "^-f(no-)?sanitize|^-fno-omit-frame-pointer$")
+    set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${options})
   endif()
+  target_compile_options(${target} PRIVATE -O0 -g0)
+endfunction()
+
+# velto_precompile(<target> [TESTS] [FLAVOUR <flavour>]): the target reuses
+# the shared header of its flavour (core or widgets, chosen by what it links,
+# and their test flavours), which it records for the header check.
+function(velto_precompile target)
+  cmake_parse_arguments(ARG "TESTS" "FLAVOUR" "" ${ARGN})
   set(flavour core)
   get_target_property(links ${target} LINK_LIBRARIES)
   if(links AND "${links}" MATCHES "Qt6::Widgets|velto_app(editor|binder|panels|window|shell|compile|settings)")
     set(flavour widgets)
   endif()
-  if(ARG_TESTS)
+  if(ARG_FLAVOUR)
+    set(flavour ${ARG_FLAVOUR})
+  endif()
+  if(ARG_TESTS AND NOT flavour MATCHES "_tests$")
     set(flavour ${flavour}_tests)
+  endif()
+  set_property(TARGET ${target} PROPERTY VELTO_PCH_FLAVOUR ${flavour})
+  if(NOT VELTO_PRECOMPILED_HEADERS)
+    return()
   endif()
   velto_pch_flavour(${flavour} shared)
   target_precompile_headers(${target} REUSE_FROM ${shared})
@@ -60,6 +83,52 @@ function(velto_precompile target)
     # target above the editor; one shared header is valid only if all agree.
     target_compile_options(${target} PRIVATE -pthread)
   endif()
+endfunction()
+
+# velto_check_headers(<name> HEADERS files... [OF <library>] [LIKE <program>]
+#                     [LIBS libs...] [FLAVOUR <flavour>]): every header
+# compiled alone, as a translation unit of its own that includes it and
+# nothing else, so a header that builds only after its neighbours in a unity
+# batch stops the build that made it. The check takes the include paths and
+# definitions of the library whose headers it checks (OF), or of a program
+# (LIKE, with its LIBS), and the same precompiled header, so each header
+# costs a parse of its own includes; objects are never linked.
+function(velto_check_headers name)
+  cmake_parse_arguments(ARG "" "OF;LIKE;FLAVOUR" "HEADERS;LIBS" ${ARGN})
+  if(NOT VELTO_HEADER_CHECK OR NOT ARG_HEADERS)
+    return()
+  endif()
+  set(sources "")
+  foreach(header IN LISTS ARG_HEADERS)
+    get_filename_component(absolute "${header}" ABSOLUTE)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${absolute}")
+    set(source "${CMAKE_BINARY_DIR}/header-check/${relative}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${relative}\"\n")
+    list(APPEND sources "${source}")
+  endforeach()
+  set(check "${name}_headers")
+  add_library(${check} OBJECT ${sources})
+  set_target_properties(${check} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  # The warning a unity build turns off (see VELTO_UNITY_BUILD) is the one
+  # a header gives in the default build: each header here is read as a
+  # header again.
+  target_compile_options(${check} PRIVATE -Wsubobject-linkage)
+  target_include_directories(${check} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${check} PRIVATE ${ARG_OF} ${ARG_LIBS})
+  set(flavour "${ARG_FLAVOUR}")
+  foreach(model IN ITEMS ${ARG_OF} ${ARG_LIKE})
+    if(NOT flavour)
+      get_target_property(flavour ${model} VELTO_PCH_FLAVOUR)
+    endif()
+  endforeach()
+  if(ARG_LIKE)
+    target_compile_definitions(${check} PRIVATE "$<TARGET_PROPERTY:${ARG_LIKE},COMPILE_DEFINITIONS>")
+  endif()
+  if(NOT flavour)
+    set(flavour core)
+  endif()
+  velto_check_options(${check})
+  velto_precompile(${check} FLAVOUR ${flavour}_check)
 endfunction()
 
 # Source files, relative to the source folder, that a unity build (see
@@ -91,6 +160,9 @@ function(velto_area target folder)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
     velto_precompile(${target})
+    set(headers ${all_files})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    velto_check_headers(${target} OF ${target} HEADERS ${headers})
   else()
     # An area not yet written still takes part in the dependency graph.
     add_library(${target} INTERFACE)
@@ -126,7 +198,8 @@ function(velto_tests folder)
   get_filename_component(leaf "${folder}" NAME)
   string(REGEX REPLACE "/.*" "" top "${folder}")
   set(target "test_${area}")
-  add_executable(${target} ${test_sources} ${support_sources} "${PROJECT_SOURCE_DIR}/tests/SanitizerDefaults.cpp")
+  add_executable(${target} ${test_sources} ${support_sources} "${PROJECT_SOURCE_DIR}/tests/SanitizerDefaults.cpp"
+    "${PROJECT_SOURCE_DIR}/tests/PrivateHome.cpp")
   velto_unity_skip(${test_sources} ${support_sources})
   # Meta-object code only where a test declares its own QObject: it saves a
   # generator step and a compile for the areas that need none.
@@ -150,6 +223,9 @@ function(velto_tests folder)
     VELTO_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}"
     VELTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   velto_precompile(${target} TESTS)
+  set(headers ${test_sources} ${support_sources})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  velto_check_headers(${target} HEADERS ${headers} LIKE ${target} LIBS ${ARG_LIBS} GTest::gtest GTest::gmock)
   set(labels "${leaf}")
   if(NOT top STREQUAL leaf)
     list(APPEND labels "${top}")

@@ -59,6 +59,8 @@ std::optional<QString> BinderDialogs::askDiskFileName(QWidget *parent, const QSt
                                "automatically. Spaces and characters that break LaTeX or links become underscores."));
 }
 
+DialogConfirmationPrompt::DialogConfirmationPrompt(QWidget *parent) : m_parent(parent) {}
+
 bool DialogConfirmationPrompt::confirm(const ConfirmationAlert &alert)
 {
     QMessageBox box(m_parent);

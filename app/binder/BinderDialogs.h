@@ -28,7 +28,7 @@ std::optional<QString> askDiskFileName(QWidget *parent, const QString &current);
 // the destructive one.
 class DialogConfirmationPrompt final : public ConfirmationPrompt {
 public:
-    explicit DialogConfirmationPrompt(QWidget *parent) : m_parent(parent) {}
+    explicit DialogConfirmationPrompt(QWidget *parent);
     bool confirm(const ConfirmationAlert &alert) override;
 
 private:

@@ -51,18 +51,18 @@ QList<SnapshotComparison::Piece> SnapshotComparison::piecesOf(const QString &tex
 QList<SnapshotComparison::Hunk> SnapshotComparison::hunks() const
 {
     QList<Hunk> result;
-    std::optional<qsizetype> open;
+    qsizetype open = -1; // the first changed line of the hunk being read
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         if (m_lines[i].kind != DiffLine::Kind::Same) {
-            if (!open)
+            if (open < 0)
                 open = i;
-        } else if (open) {
-            result.append({*open, i});
-            open.reset();
+        } else if (open >= 0) {
+            result.append({open, i});
+            open = -1;
         }
     }
-    if (open)
-        result.append({*open, m_lines.size()});
+    if (open >= 0)
+        result.append({open, m_lines.size()});
     return result;
 }
 

@@ -251,4 +251,9 @@ void DocumentWindowFactory::close(QObject *object)
         window->close();
 }
 
+void DocumentWindowFactory::setWindowManager(WindowManager *windows)
+{
+    m_manager = windows;
+}
+
 } // namespace velto

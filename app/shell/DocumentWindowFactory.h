@@ -34,7 +34,7 @@ public:
     explicit DocumentWindowFactory(Settings settings, QObject *parent = nullptr);
     ~DocumentWindowFactory() override;
 
-    void setWindowManager(WindowManager *windows) { m_manager = windows; }
+    void setWindowManager(WindowManager *windows);
     void setContentFactory(ContentViewFactory *factory) { m_settings.contentFactory = factory; }
     // The application's windows opened by identifier (help, release notes, …).
     void setKeyedWindows(KeyedWindows *keyed);

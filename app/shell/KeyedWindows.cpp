@@ -23,4 +23,9 @@ QWidget *KeyedWindows::open(const QString &identifier)
     return window;
 }
 
+QWidget *KeyedWindows::window(const QString &identifier) const
+{
+    return m_open.value(identifier).data();
+}
+
 } // namespace velto

@@ -26,7 +26,7 @@ public:
     QStringList identifiers() const { return m_factories.keys(); }
     // Shows the window; answers it, or null when nothing builds it.
     QWidget *open(const QString &identifier);
-    QWidget *window(const QString &identifier) const { return m_open.value(identifier).data(); }
+    QWidget *window(const QString &identifier) const;
 
 private:
     QHash<QString, Factory> m_factories;

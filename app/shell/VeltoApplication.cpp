@@ -58,6 +58,7 @@ VeltoApplication::VeltoApplication(Environment environment, QObject *parent)
     m_windowManager->setRefusalHandler([warn = dialogs.warn](const QString &sentence) {
         warn(QStringLiteral("Couldn’t Open"), sentence);
     });
+    m_warn = dialogs.warn;
     m_urls = new UrlOpening(*m_windowManager, dialogs, this);
     m_reopen = new LaunchReopen(*m_windowManager, *m_preferences, *m_runtime, this);
     m_icon = new AppIconController(*m_preferences, this);
@@ -175,6 +176,10 @@ void VeltoApplication::launch(const LaunchRequest &request, bool suppressReopen)
     const bool reopening = m_reopen->start(suppressReopen || !request.targets.isEmpty());
     if (!reopening && m_windows->windows().isEmpty())
         m_windowManager->focusEmptyWindow();
+    // A preferences file that could not be read was moved aside (or left
+    // alone): the writer hears of it once, at the launch that found it.
+    if (const QString problem = m_preferences->readProblem(); !problem.isEmpty())
+        m_warn(QStringLiteral("Preferences Not Restored"), problem);
 }
 
 void VeltoApplication::handleRequest(const LaunchRequest &request)

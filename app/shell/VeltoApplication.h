@@ -24,7 +24,8 @@ class WindowManager;
 
 // The desktop application: its document windows, what it does when it
 // launches (a one-time layout reset, the icon, the paths it was given, the
-// projects of the previous run) and how it quits (every project written to
+// projects of the previous run, a word on preferences it could not read)
+// and how it quits (every project written to
 // disk, however quitting is asked for). Needs a QApplication. Main thread.
 class VeltoApplication final : public QObject {
     Q_OBJECT
@@ -89,6 +90,8 @@ private:
     DocumentWindowFactory *m_windows;
     WindowManager *m_windowManager;
     UrlOpening *m_urls;
+    // Warns with a modal message box, or as the environment asks.
+    std::function<void(const QString &title, const QString &text)> m_warn;
     LaunchReopen *m_reopen;
     AppearanceController *m_appearance = nullptr;
     AppIconController *m_icon;

@@ -169,7 +169,9 @@ private:
         for (int i = 0; i < n; ++i) {
             if (i)
                 m_out += ',';
-            m_out += "\"" + std::to_string(below(3)) + "\":";
+            m_out += '"';
+            m_out += std::to_string(below(3));
+            m_out += "\":";
             date();
         }
         m_out += '}';

@@ -2,6 +2,7 @@
 
 #include "app/board/view/BoardFloatingBars.h"
 #include "app/board/view/CorkboardView.h"
+#include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QEvent>

@@ -2,6 +2,8 @@
 
 #include "app/editor/view/EditorKeyHandler.h"
 
+#include <QChar>
+
 namespace velto {
 
 class EditorCommands;

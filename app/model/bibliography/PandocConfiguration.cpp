@@ -361,13 +361,13 @@ std::optional<QString> compileDefaultsPathFile(const ApprovedToolSettings &appro
 QString rewriteDefaultsText(const QString &text, const QString &folder)
 {
     QStringList lines = text.split(u'\n');
-    std::optional<qsizetype> blockIndent; // inside a "|" or ">" scalar below this indentation
+    qsizetype blockIndent = -1; // inside a "|" or ">" scalar below this indentation (-1: outside)
     for (QString &line : lines) {
         const QList<Replacement> replacements = replacementsIn(line, folder);
         const bool blank = line.trimmed().isEmpty();
-        if (blockIndent && !blank && indentation(line) <= *blockIndent)
-            blockIndent.reset();
-        if (blockIndent) {
+        if (blockIndent >= 0 && !blank && indentation(line) <= blockIndent)
+            blockIndent = -1;
+        if (blockIndent >= 0) {
             line = replacedRaw(line, 0, replacements); // literal text
             continue;
         }

@@ -1,12 +1,18 @@
 #include "app/model/core/Preferences.h"
 
+#include "VeltoCore/foundation/BoundedRead.h"
+#include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/foundation/UnreadableCopy.h"
 #include "app/model/core/PreferenceDefaults.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStandardPaths>
@@ -43,27 +49,63 @@ std::optional<qint64> toInteger(const QJsonValue &value)
 Preferences *g_shared = nullptr;
 bool g_sharedOwned = false;
 
-QJsonObject readJsonFile(const QString &path)
+// What a store found in its file: its values, or why it could not read
+// them and whether the damaged file was kept aside.
+struct StoreFile {
+    QJsonObject values;
+    QString problem;
+    // The damaged file could not be moved aside: it is never written over.
+    bool leaveAlone = false;
+};
+
+StoreFile readStoreFile(const QString &path)
 {
+    StoreFile store;
     if (path.isEmpty())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCWarning(lcPreferences) << "ignoring unreadable preferences file" << path;
-        return {};
+        return store;
+    const BoundedRead::FileContent content = BoundedRead::read(path, BoundedRead::projectFileLimit);
+    if (content.missing())
+        return store;
+    if (content.ok()) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(content.bytes, &error);
+        if (error.error == QJsonParseError::NoError && document.isObject()) {
+            store.values = document.object();
+            return store;
+        }
     }
-    return document.object();
+    // Damaged, cut short or not JSON: kept beside itself before anything is
+    // written in its place.
+    qCWarning(lcPreferences) << "the preferences file could not be read:" << path;
+    const QFileInfo info(path);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (const std::optional<QString> kept = UnreadableCopy::keepAside(path)) {
+        store.problem = QCoreApplication::translate(
+                            "Preferences",
+                            "Velto Writer could not read its preferences file, so it starts with the standard "
+                            "settings: the settings, recent projects and window layouts kept in it are not "
+                            "restored. The damaged file was kept as %1 in %2.")
+                            .arg(Unicode::quotedName(QFileInfo(*kept).fileName()), folder);
+    } else {
+        store.leaveAlone = true;
+        store.problem = QCoreApplication::translate(
+                            "Preferences",
+                            "Velto Writer could not read its preferences file %1 in %2, nor keep a copy of it, so "
+                            "it leaves that file as it is and starts with the standard settings: changes to them "
+                            "last until Velto Writer quits.")
+                            .arg(Unicode::quotedName(info.fileName()), folder);
+    }
+    return store;
 }
 
 } // namespace
 
-Preferences::Preferences(QString filePath, QObject *parent)
-    : QObject(parent), m_filePath(std::move(filePath)), m_values(readJsonFile(m_filePath))
+Preferences::Preferences(QString filePath, QObject *parent) : QObject(parent), m_filePath(std::move(filePath))
 {
+    StoreFile store = readStoreFile(m_filePath);
+    m_values = std::move(store.values);
+    m_readProblem = std::move(store.problem);
+    m_leaveFileAlone = store.leaveAlone;
 }
 
 QString Preferences::defaultFilePath()
@@ -245,6 +287,10 @@ void Preferences::save()
 {
     if (m_filePath.isEmpty())
         return;
+    if (m_leaveFileAlone) {
+        m_lastSaveError = m_readProblem;
+        return;
+    }
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
     file.setDirectWriteFallback(false);

@@ -28,9 +28,12 @@ namespace velto {
 class Preferences final : public QObject {
     Q_OBJECT
 public:
-    // A store backed by the file at `filePath`; the file is read now (a
-    // missing or unreadable file is an empty store). An empty path keeps
-    // the store in memory only, which tests use.
+    // A store backed by the file at `filePath`; the file is read now. A
+    // missing file is an empty store. So is one that cannot be read (cut
+    // short, not JSON), which is first moved aside to
+    // "preferences.json.unreadable" (readProblem() says so); when even that
+    // fails, the file is never written over. An empty path keeps the store
+    // in memory only, which tests use.
     explicit Preferences(QString filePath, QObject *parent = nullptr);
 
     // The file of the application's preferences in the configuration folder.
@@ -102,6 +105,9 @@ public:
 
     // The last error of a save, empty when the last save succeeded.
     QString lastSaveError() const { return m_lastSaveError; }
+    // The sentence the writer is shown once when the file could not be read
+    // (where its damaged copy was kept); empty when it was read or missing.
+    QString readProblem() const { return m_readProblem; }
 
 signals:
     void valueChanged(const QString &key);
@@ -115,6 +121,8 @@ private:
     QString m_filePath;
     QJsonObject m_values;
     QString m_lastSaveError;
+    QString m_readProblem;
+    bool m_leaveFileAlone = false;
 };
 
 } // namespace velto

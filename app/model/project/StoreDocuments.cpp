@@ -11,6 +11,8 @@
 
 namespace velto {
 
+StoreDocuments::StoreDocuments(DocumentStore &store) : m_store(&store) {}
+
 std::shared_ptr<StoreDocuments> StoreDocuments::install(ProjectModel &model, DocumentStore &store)
 {
     auto documents = std::make_shared<StoreDocuments>(store);

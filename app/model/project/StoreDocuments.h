@@ -15,7 +15,7 @@ class ProjectModel;
 // a save that failed is shown in the window's alert.
 class StoreDocuments final : public ProjectDocuments {
 public:
-    explicit StoreDocuments(DocumentStore &store) : m_store(&store) {}
+    explicit StoreDocuments(DocumentStore &store);
 
     // Makes `store` the model's documents and installs its handlers.
     static std::shared_ptr<StoreDocuments> install(ProjectModel &model, DocumentStore &store);

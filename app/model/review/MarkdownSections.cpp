@@ -182,25 +182,27 @@ Split split(const QString &text, int level, bool nested)
     QList<Heading> headings;
     bool fenced = false;
     // Where the paragraph that a setext underline would turn into a heading
-    // began; none outside a paragraph.
-    std::optional<qsizetype> paragraph;
+    // began; -1 outside a paragraph (a plain number, which GCC's -O3 does
+    // not take for uninitialized as it does an optional here).
+    constexpr qsizetype noParagraph = -1;
+    qsizetype paragraph = noParagraph;
     for (qsizetype i = frontMatterLines(lines); i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (isFence(line)) {
             fenced = !fenced;
-            paragraph.reset();
+            paragraph = noParagraph;
             continue;
         }
         if (fenced)
             continue;
-        if (const std::optional<int> underline = setextUnderlineLevel(line); underline && paragraph) {
+        if (const std::optional<int> underline = setextUnderlineLevel(line); underline && paragraph != noParagraph) {
             if (*underline <= cutoff) {
                 QStringList words;
-                for (qsizetype p = *paragraph; p < i; ++p)
+                for (qsizetype p = paragraph; p < i; ++p)
                     words << ReviewDocuments::trimmedSpacesAndTabs(withoutReturn(lines[p]));
-                headings.append({*paragraph, i, *underline, words.join(u' ')});
+                headings.append({paragraph, i, *underline, words.join(u' ')});
             }
-            paragraph.reset();
+            paragraph = noParagraph;
             continue;
         }
         if (const std::optional<int> found = headingLevel(line)) {
@@ -208,12 +210,12 @@ Split split(const QString &text, int level, bool nested)
                 const QString title = headingTitle(line);
                 headings.append({i, i, *found, title.isEmpty() ? QStringLiteral("Untitled") : title});
             }
-            paragraph.reset();
+            paragraph = noParagraph;
             continue;
         }
         if (!isParagraphLine(line))
-            paragraph.reset();
-        else if (!paragraph)
+            paragraph = noParagraph;
+        else if (paragraph == noParagraph)
             paragraph = i;
     }
     if (headings.isEmpty())

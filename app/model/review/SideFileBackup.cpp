@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/UnreadableCopy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,10 +28,7 @@ bool keepUnreadable(const QString &root, const QString &name)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return true;
-    QString kept = name + QStringLiteral(".unreadable");
-    for (int n = 2; QFileInfo::exists(root + u'/' + kept) || QFileInfo(root + u'/' + kept).isSymLink(); ++n)
-        kept = name + QStringLiteral(".unreadable-%1").arg(n);
-    const Result<QString> target = PathGuard::prepareWrite(root, kept);
+    const Result<QString> target = PathGuard::prepareWrite(root, UnreadableCopy::freeName(root, name));
     // A rename moves the entry itself (a link stays a link), so nothing is
     // copied from outside the project and a huge file costs nothing.
     return target && QFile::rename(path, *target);

@@ -5,7 +5,9 @@
 #include "VeltoCore/foundation/DocumentWriteLock.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/history/TextDecoding.h"
+#include "VeltoCore/mcp/OrderedParallel.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
+#include "app/model/rename/FileMoves.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/MovedPathRewriter.h"
@@ -16,11 +18,18 @@
 #include "app/model/storage/TextFileWriters.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace velto::FolderLayout {
@@ -103,10 +112,88 @@ void walk(const QList<BinderItem> &items, const QString &folder, bool alwaysAddF
     }
 }
 
-void relocationFailed(const BinderItem &item, const QString &reason, LayoutContext &context)
+void relocationFailed(const QString &title, const QString &reason, LayoutContext &context)
 {
     if (context.presentError)
-        context.presentError(QStringLiteral("Could not relocate %1: %2").arg(Unicode::quotedName(item.title), reason));
+        context.presentError(QStringLiteral("Could not relocate %1: %2").arg(Unicode::quotedName(title), reason));
+}
+
+void recordMove(LayoutPass &pass, const QUuid &id, const QString &oldPath, const QString &newPath)
+{
+    pass.newFileNames.insert(id, newPath);
+    pass.movedPairs.append({oldPath, newPath});
+    pass.movedDocuments.append({id, oldPath, newPath});
+    pass.changed = true;
+}
+
+struct MoveOutcome {
+    QString error; // empty: moved
+};
+
+// Renames one file, never over anything at its new place. The system's
+// rename refuses an existing name by itself; a name that differs only in
+// case on a file system that ignores case is asked of Qt, which tells the
+// same file from another.
+QString moveOneFile(const QString &from, const QString &to)
+{
+    int code = 0;
+    const Status moved = FileMoves::moveNoReplace(from, to, &code);
+    if (moved)
+        return QString();
+    if (code == EEXIST) {
+        QFile file(from);
+        if (file.rename(to))
+            return QString();
+        return file.errorString();
+    }
+    return moved.error();
+}
+
+// Makes the renames in runs of neighbours that leave one folder, each run
+// under that folder's write lock (a writer rewriting one of its files waits,
+// then finds it gone rather than writing it back at the old place), held
+// for at most a thousand renames. Runs go side by side on a few threads,
+// unless a file is to take a name that another leaves: then everything goes
+// in order on this thread. The outcomes come back in the order of `moves`.
+std::vector<MoveOutcome> makeMoves(const std::vector<PlannedMove> &moves)
+{
+    struct Run {
+        size_t begin;
+        size_t end;
+    };
+    constexpr size_t longestRun = 1000;
+    std::vector<Run> runs;
+    const auto folderOf = [](const QString &path) { return QStringView(path).left(path.lastIndexOf(u'/')); };
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (runs.empty() || runs.back().end - runs.back().begin == longestRun
+            || folderOf(moves[i].from) != folderOf(moves[runs.back().begin].from))
+            runs.push_back({i, i + 1});
+        else
+            runs.back().end = i + 1;
+    }
+    QSet<QString> leaving;
+    leaving.reserve(qsizetype(moves.size()));
+    for (const PlannedMove &move : moves)
+        leaving.insert(move.from);
+    const bool chained = std::any_of(moves.begin(), moves.end(),
+                                     [&](const PlannedMove &move) { return leaving.contains(move.to); });
+
+    std::vector<MoveOutcome> outcomes(moves.size());
+    OrderedParallel::run<std::vector<MoveOutcome>>(
+        qsizetype(runs.size()), chained ? 1 : OrderedParallel::defaultThreads(),
+        [&](qsizetype index) {
+            const Run &run = runs[size_t(index)];
+            std::vector<MoveOutcome> made(run.end - run.begin);
+            const auto lock = DocumentWriteLock::acquire(moves[run.begin].from);
+            for (size_t i = run.begin; i < run.end; ++i)
+                made[i - run.begin].error = lock ? moveOneFile(moves[i].from, moves[i].to) : lock.error();
+            return made;
+        },
+        [&](qsizetype index, std::vector<MoveOutcome> &&made) {
+            std::move(made.begin(), made.end(), outcomes.begin() + qsizetype(runs[size_t(index)].begin));
+            return true;
+        });
+    return outcomes;
 }
 
 // Sets the file names of the first items (in preorder) carrying the
@@ -153,26 +240,28 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
     const MovedPathRewriter rewriter(pairs);
     const QString trash = QDir(context.projectFolder).filePath("Trash") + '/';
     ProjectFiles::ConfinementCache confinement(context.projectFolder, context.scan);
-    for (const auto &[item, depth] : context.root->flattened(0)) {
-        Q_UNUSED(depth);
+    struct Candidate {
+        QUuid id;
+        QString path;
+    };
+    std::vector<Candidate> candidates;
+    context.root->forEachDescendant([&](const BinderItem &item) {
         if (item.isFolder || item.isResource)
-            continue;
+            return;
         const std::optional<QString> path = ProjectFiles::fileURL(item, context.projectFolder, &confinement);
         // A file that is not there has no links to rewrite (nor has
         // anything but a regular file: the read below takes nothing else).
-        if (!path || path->startsWith(trash))
-            continue;
-        // Most files hold no moved path: a read without the lock passes them
-        // over. The rewrite itself runs in the file's own encoding under the
-        // document write lock, so a link rewrite beside this one loses nothing.
-        const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(*path);
-        if (!bytes || !rewriter.rewrite(TextDecoding::decode(*bytes).value_or(QString())))
-            continue;
+        if (path && !path->startsWith(trash))
+            candidates.push_back({item.id, *path});
+    });
+    // Most files hold no moved path: reads without the lock, side by side
+    // on a few threads, pass them over. The rewrite itself runs here in the
+    // file's own encoding under the document write lock, so a link rewrite
+    // beside this one loses nothing.
+    const auto rewrite = [&](const Candidate &candidate) {
         QString before;
         QString after;
-        // A rewritten file is a new file at the same path.
-        confinement.forget(*path);
-        const RewriteResult result = rewriteTextFile(*path, [&](const QString &text) {
+        const RewriteResult result = rewriteTextFile(candidate.path, [&](const QString &text) {
             const std::optional<QString> rewritten = rewriter.rewrite(text);
             if (rewritten) {
                 before = text;
@@ -183,12 +272,32 @@ bool rewriteLinksInFiles(const QList<MovedPair> &pairs, LayoutContext &context)
         if (result.outcome == RewriteOutcome::WouldReencode || result.outcome == RewriteOutcome::WriteFailed)
             refused << result.message;
         if (!result.written())
-            continue;
+            return;
         anyChanged = true;
         if (context.journal)
-            context.journal->rewrites.append({item.id, *path, before, after});
-        noticeRewrite(item.id, context);
-    }
+            context.journal->rewrites.append({candidate.id, candidate.path, before, after});
+        noticeRewrite(candidate.id, context);
+    };
+    // Handed over in chunks: one hand-over per file would cost more than
+    // the read of a small file.
+    constexpr qsizetype chunk = 256;
+    const qsizetype count = qsizetype(candidates.size());
+    OrderedParallel::run<std::vector<bool>>(
+        (count + chunk - 1) / chunk, OrderedParallel::defaultThreads(),
+        [&](qsizetype index) {
+            std::vector<bool> holds;
+            for (qsizetype i = index * chunk; i < std::min(count, (index + 1) * chunk); ++i) {
+                const std::optional<QByteArray> bytes = StorageFiles::readRegularFile(candidates[size_t(i)].path);
+                holds.push_back(bytes && rewriter.rewrite(TextDecoding::decode(*bytes).value_or(QString())));
+            }
+            return holds;
+        },
+        [&](qsizetype index, std::vector<bool> &&holds) {
+            for (size_t i = 0; i < holds.size(); ++i)
+                if (holds[i])
+                    rewrite(candidates[size_t(index * chunk) + i]);
+            return true;
+        });
     if (!refused.isEmpty() && context.presentError)
         context.presentError(QStringLiteral("Links to moved files were not updated in every document. ")
                              + refused.join(u' '));
@@ -232,11 +341,37 @@ bool restoreRewrittenLinks(const QList<LayoutJournal::Rewrite> &rewrites, Layout
     return anyRestored;
 }
 
+// The folders in `folder`, hidden ones too, links left out. Read with the
+// type the listing carries: a folder of a thousand documents costs no look
+// at each of them.
+QStringList subfolders(const QString &folder)
+{
+    QStringList found;
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return found;
+    while (const dirent *entry = ::readdir(listing)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            isFolder = ::fstatat(::dirfd(listing), name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (isFolder)
+            found.append(ProjectFiles::joinedPath(folder, QFile::decodeName(name)));
+    }
+    ::closedir(listing);
+    return found;
+}
+
+// Read entry by entry: a folder of a thousand documents answers at its first.
 bool onlyIgnorableEntries(const QString &folder, const QStringList &ignorable)
 {
-    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names)
-        if (!ignorable.contains(name))
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext())
+        if (!ignorable.contains(QFileInfo(entries.next()).fileName()))
             return false;
     return true;
 }
@@ -267,7 +402,7 @@ bool isLayoutPathTaken(const QString &candidate, const QString &currentPath, con
         return false;
     if (takenPaths.contains(candidate))
         return true;
-    return files.entryExists(QDir(projectFolder).filePath(candidate));
+    return files.entryExists(ProjectFiles::joinedPath(projectFolder, candidate));
 }
 
 void syncDocumentFileName(const BinderItem &item, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
@@ -316,9 +451,9 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
         return;
 
     // The new place must stay inside the project as well.
-    const QString target = QDir(context.projectFolder).filePath(newPath);
+    const QString target = ProjectFiles::joinedPath(context.projectFolder, newPath);
     if (!PathGuard::isSafeRelativePath(newPath) || !pass.confinement->isInside(target)) {
-        relocationFailed(item, QStringLiteral("The new place lies outside the project folder."), context);
+        relocationFailed(item.title, QStringLiteral("The new place lies outside the project folder."), context);
         return;
     }
     // A missing file is written at its new place only from its open
@@ -331,42 +466,51 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
             return;
     }
     // Documents come folder by folder: each folder is made (or found) once.
-    const QString targetFolder = QFileInfo(target).absolutePath();
+    const QString targetFolder = target.left(target.lastIndexOf(u'/'));
     if (!pass.readyFolders.contains(targetFolder)) {
         if (!QDir().mkpath(targetFolder)) {
-            relocationFailed(item, QStringLiteral("The folder could not be created."), context);
+            relocationFailed(item.title, QStringLiteral("The folder could not be created."), context);
             return;
         }
         pass.readyFolders.insert(targetFolder);
     }
 
     if (fileExists) {
-        // Under the folder's write lock: a writer rewriting the file waits,
-        // then finds it gone rather than writing it back at the old place.
-        const auto lock = DocumentWriteLock::acquire(*url);
-        QFile file(*url);
-        const bool renamed = lock && file.rename(target);
-        if (renamed) {
-            pass.confinement->moved(*url, target);
-        } else {
-            pass.confinement->forget(*url);
-            pass.confinement->forget(target);
-        }
-        if (!renamed) {
-            relocationFailed(item, lock ? file.errorString() : lock.error(), context);
-            return;
-        }
-        if (context.documents)
-            context.documents->setFileURL(item.id, target);
-    } else if (text) {
+        // Decided now, made with the others (finishMoves): the places of
+        // the items after this one are chosen as if it had been made.
+        pass.plannedMoves.push_back({item.id, item.title, *url, target, oldPath, newPath});
+        pass.confinement->moved(*url, target);
+        return;
+    }
+    if (text) {
+        // A file written from the open text must not land on a file that
+        // only the planned renames would take away: they are made first.
+        finishMoves(pass, context);
         (void)coordinatedWriteText(*text, target);
         pass.confinement->forget(target);
     }
+    recordMove(pass, item.id, oldPath, newPath);
+}
 
-    pass.newFileNames.insert(item.id, newPath);
-    pass.movedPairs.append({oldPath, newPath});
-    pass.movedDocuments.append({item.id, oldPath, newPath});
-    pass.changed = true;
+void finishMoves(LayoutPass &pass, LayoutContext &context)
+{
+    const std::vector<PlannedMove> moves = std::exchange(pass.plannedMoves, {});
+    if (moves.empty())
+        return;
+    const std::vector<MoveOutcome> outcomes = makeMoves(moves);
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const PlannedMove &move = moves[i];
+        if (!outcomes[i].error.isEmpty()) {
+            // The file stays where it was: the pass asks the disk about both places again.
+            pass.confinement->forget(move.from);
+            pass.confinement->forget(move.to);
+            relocationFailed(move.title, outcomes[i].error, context);
+            continue;
+        }
+        if (context.documents)
+            context.documents->setFileURL(move.id, move.to);
+        recordMove(pass, move.id, move.oldPath, move.newPath);
+    }
 }
 
 QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
@@ -394,6 +538,7 @@ QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
         }
     }
 
+    finishMoves(pass, context);
     applyNewFileNames(pass.newFileNames, context);
     relinkAfterMove(pass.movedPairs, context);
 
@@ -499,10 +644,9 @@ std::optional<QString> rewriteMovedPaths(const QString &text, const QList<MovedP
 
 QList<MovedPair> linkPairs(const QList<MovedPair> &pairs)
 {
+    // Parentheses are encoded too ("%28", "%29"): a Markdown link ends at one.
     auto encode = [](const QString &path) {
-        QString encoded = QString::fromLatin1(path.toUtf8().toPercentEncoding("!$&'()*+,-./:;=@_~"));
-        encoded.replace('(', QLatin1String("%28")).replace(')', QLatin1String("%29"));
-        return encoded;
+        return QString::fromLatin1(path.toUtf8().toPercentEncoding("!$&'*+,-./:;=@_~"));
     };
     QList<MovedPair> result;
     for (const MovedPair &pair : pairs) {
@@ -520,10 +664,7 @@ void removeEmptySubfolders(const QString &folder, CloudDriveProbe &cloud)
         cloud.startDownloading(folder);
         return;
     }
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo &entry : entries) {
-        const QString path = entry.absoluteFilePath();
+    for (const QString &path : subfolders(folder)) {
         if (cloud.needsDownload(path)) {
             cloud.startDownloading(path);
             continue;

@@ -2,6 +2,7 @@
 
 #include "VeltoCore/model/BinderItem.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -75,9 +77,24 @@ namespace ProjectFiles {
 class ConfinementCache;
 }
 
+// A file the pass will rename: its item, where it is and where it goes
+// (absolute paths, and the relative names the binder keeps).
+struct PlannedMove {
+    QUuid id;
+    QString title;
+    QString from;
+    QString to;
+    QString oldPath;
+    QString newPath;
+};
+
 // State of one layout pass.
 struct LayoutPass {
     std::shared_ptr<ProjectFiles::ConfinementCache> confinement;
+    // Renames decided but not yet made: the pass decides every place first
+    // (its view of the folders follows as if each had been made) and makes
+    // them together, folder by folder (see finishMoves).
+    std::vector<PlannedMove> plannedMoves;
     QSet<QUuid> seenItemIDs;
     QSet<QString> takenPaths;
     QList<MovedPair> movedPairs;
@@ -100,10 +117,18 @@ namespace FolderLayout {
 // empty. The moves made, in walk order.
 QList<MovedDocument> normalizeFolderLayout(LayoutContext &context);
 
-// Places one binder item's file (see normalizeFolderLayout); its new file
-// name waits in `pass` for applyNewFileNames.
+// Places one binder item's file (see normalizeFolderLayout): the rename
+// waits in `pass` for finishMoves, and its new file name then for
+// applyNewFileNames.
 void syncDocumentFileName(const BinderItem &item, const QString &folder, bool alwaysAddFragment, LayoutPass &pass,
                           LayoutContext &context);
+
+// Makes the renames the pass planned, each never over anything already at
+// its new place, under the write lock of the folder it leaves. The folders'
+// renames run side by side on a few threads unless one file takes a name
+// another leaves; what was made is recorded in the pass in planning order,
+// and a rename that failed is told and leaves its file where it was.
+void finishMoves(LayoutPass &pass, LayoutContext &context);
 
 // Puts moved files back where they were and the items' file names with
 // them, newest move first: used when the manifest naming the new places

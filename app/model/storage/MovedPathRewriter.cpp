@@ -6,10 +6,11 @@ namespace velto {
 
 namespace {
 
-// Code unit order, which keeps every prefix before the texts it starts.
+// Code unit order, which keeps every prefix before the texts it starts
+// (QStringView compares code units, many at a time).
 bool unitsBefore(QStringView a, QStringView b)
 {
-    return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
+    return a < b;
 }
 
 quint32 twoUnits(QStringView text)
@@ -21,15 +22,22 @@ quint32 twoUnits(QStringView text)
 
 MovedPathRewriter::MovedPathRewriter(const QList<std::pair<QString, QString>> &pairs)
 {
-    m_pairs.reserve(size_t(pairs.size()));
-    for (const auto &pair : pairs)
-        if (!pair.first.isEmpty())
-            m_pairs.push_back(pair);
-    std::stable_sort(m_pairs.begin(), m_pairs.end(),
-                     [](const auto &a, const auto &b) { return unitsBefore(a.first, b.first); });
-    m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end(),
-                              [](const auto &a, const auto &b) { return a.first == b.first; }),
-                  m_pairs.end());
+    // Sorted by place in the list where old paths are equal, so the first
+    // given stays; the pairs themselves move once.
+    std::vector<qsizetype> order;
+    order.reserve(size_t(pairs.size()));
+    for (qsizetype i = 0; i < pairs.size(); ++i)
+        if (!pairs[i].first.isEmpty())
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const QString &first = pairs[a].first;
+        const QString &second = pairs[b].first;
+        return unitsBefore(first, second) || (a < b && !unitsBefore(second, first));
+    });
+    m_pairs.reserve(order.size());
+    for (const qsizetype i : order)
+        if (m_pairs.empty() || m_pairs.back().first != pairs[i].first)
+            m_pairs.push_back(pairs[i]);
     m_firstUnits.assign(0x10000, false);
     for (const auto &[from, to] : m_pairs) {
         m_firstUnits[from[0].unicode()] = true;

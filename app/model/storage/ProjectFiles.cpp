@@ -16,16 +16,14 @@ const QStringList &layoutPrefixes()
     return prefixes;
 }
 
-// `folder` + "/" + `name`, as QDir(folder).filePath(name) gives it for a
-// relative name, without making a QDir for each of a binder's files.
+} // namespace
+
 QString joinedPath(const QString &folder, const QString &name)
 {
     if (folder.endsWith(u'/'))
         return folder + name;
     return folder + u'/' + name;
 }
-
-} // namespace
 
 bool hasLayoutPrefix(const QString &fileName)
 {

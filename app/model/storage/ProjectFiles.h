@@ -73,4 +73,8 @@ bool hasLayoutPrefix(const QString &fileName);
 // True when a file, folder or link (even a dangling one) is at the path.
 bool entryExists(const QString &path);
 
+// `folder` + "/" + `name`, as QDir(folder).filePath(name) gives it for a
+// relative name, without making a QDir for each of a binder's files.
+QString joinedPath(const QString &folder, const QString &name);
+
 } // namespace velto::ProjectFiles

@@ -41,6 +41,11 @@ PdfReadingView::~PdfReadingView()
     savePosition();
 }
 
+PdfDocumentSession *PdfReadingView::session() const
+{
+    return m_session;
+}
+
 void PdfReadingView::setSession(PdfDocumentSession *session, Preferences *preferences, const QString &positionKey)
 {
     if (m_session == session && m_positionKey == positionKey)

@@ -37,7 +37,7 @@ public:
     // kept in the preferences under `positionKey` when it is not empty.
     void setSession(PdfDocumentSession *session, Preferences *preferences = nullptr,
                     const QString &positionKey = QString());
-    PdfDocumentSession *session() const { return m_session; }
+    PdfDocumentSession *session() const;
     void setFit(PageFit fit);
     PageFit fit() const { return m_fit; }
     const PdfPageLayout &layout() const { return m_layout; }

@@ -57,7 +57,7 @@ public:
         std::function<void()> run;
         bool enabled = true;
         // A choice among the entries (the provider menu): shown with a mark.
-        std::optional<bool> checked;
+        std::optional<bool> checked = std::nullopt;
     };
 
     // `model` is the window's (none: a window without a project model).

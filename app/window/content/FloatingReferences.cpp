@@ -45,4 +45,9 @@ void FloatingReferences::toggle()
     m_window->activateWindow();
 }
 
+QWidget *FloatingReferences::window() const
+{
+    return m_window;
+}
+
 } // namespace velto

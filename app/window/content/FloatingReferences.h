@@ -26,7 +26,7 @@ public:
 
     // Shows the window, or hides it when it is showing.
     void toggle();
-    QWidget *window() const { return m_window; }
+    QWidget *window() const;
 
 private:
     ProjectModel &m_model;

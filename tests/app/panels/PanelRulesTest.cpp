@@ -393,7 +393,7 @@ TEST(PanelRulesTest, SyncBarAndSearchHeaderTexts)
 TEST(PanelRulesTest, DocumentDetailsChoices)
 {
     BinderItem document;
-    document.fileName = u"a.md"_qs;
+    document.fileName.emplace(u"a.md"_qs);
     BinderItem folder;
     folder.isFolder = true;
     const auto titles = [](const QList<DocumentDetailsRules::Choice> &choices) {

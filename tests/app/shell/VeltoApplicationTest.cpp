@@ -269,6 +269,38 @@ TEST_F(VeltoApplicationTest, OpeningAProjectFromTheEmptyWindowReplacesIt)
 namespace velto::testing {
 namespace {
 
+// A damaged preferences file: kept aside, and the writer is told once, at
+// the launch that found it.
+TEST_F(VeltoApplicationTest, ADamagedPreferencesFileIsKeptAndExplainedOnce)
+{
+    const QString path = temp.filePath(QStringLiteral("config/preferences.json"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"recentProjects\": [\"/home/me/Bo");
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        app.reset();
+        Preferences stored(path);
+        VeltoApplication::Environment environment;
+        environment.preferences = &stored;
+        environment.dialogs.warn = [this](const QString &, const QString &text) { warnings << text; };
+        environment.dialogs.inform = [](const QString &, const QString &) {};
+        environment.exitEventLoop = [] {};
+        environment.backupWaitMs = 5000;
+        app = std::make_unique<VeltoApplication>(environment);
+        app->launch(LaunchRequest{{project}}, false);
+        app->quit();
+        app.reset();
+    }
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("preferences.json.unreadable")));
+    QFile kept(path + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("{\"recentProjects\": [\"/home/me/Bo"));
+}
+
 TEST(KeyedWindowsTest, AWindowOpenedByIdentifierExistsOnce)
 {
     ensureGuiApplication();

@@ -6,6 +6,7 @@
 #include "tests/app/support/DarkPalette.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include "app/editor/MarkdownEditor.h"
 #include "app/editor/bars/ZoomControl.h"
 #include "app/model/project/GroupSelectionStore.h"
 #include "app/panels/pin/WindowPin.h"

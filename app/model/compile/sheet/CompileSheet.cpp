@@ -96,6 +96,11 @@ CompileSheet::CompileSheet(ProjectModel &model, bool applyCard, const std::optio
 
 CompileSheet::~CompileSheet() = default;
 
+ProjectModel &CompileSheet::model() const
+{
+    return *m_model;
+}
+
 Preferences &CompileSheet::preferences() const { return m_model->preferences(); }
 
 bool CompileSheet::startingCardApplied() { return startingCardMark; }

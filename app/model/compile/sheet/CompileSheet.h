@@ -56,7 +56,7 @@ public:
                  QObject *parent = nullptr, ToolProbe probe = ToolProbe::now);
     ~CompileSheet() override;
 
-    ProjectModel &model() const { return *m_model; }
+    ProjectModel &model() const;
     Preferences &preferences() const;
 
     // ---- Lifecycle -------------------------------------------------------

@@ -1,18 +1,14 @@
 // The entry of every editor test: one application on the offscreen
-// platform, preferences kept in memory, and HOME and the XDG folders in a
-// temporary folder, so no test reads or writes the writer's own files (the
-// spelling dictionary's personal word list included).
+// platform and preferences kept in memory (the program's private home,
+// tests/PrivateHome.cpp, keeps the spelling dictionary's personal word list
+// away from the writer's own).
 #include "app/model/core/Preferences.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(name, home.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LANG", "en_US.UTF-8");

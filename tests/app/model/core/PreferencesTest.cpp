@@ -1,8 +1,11 @@
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
+#include "tests/app/support/HostileFilesSupport.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -95,21 +98,90 @@ TEST(PreferencesTest, ChangeSignalNamesTheKeyAndEqualWritesAreSilent)
     EXPECT_EQ(changed, QStringList({"width", "other", "width"}));
 }
 
-TEST(PreferencesTest, DatesRoundTripAndBrokenFilesReadEmpty)
+TEST(PreferencesTest, DatesRoundTrip)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("preferences.json");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{ not json");
-    }
     Preferences prefs(path);
-    EXPECT_TRUE(prefs.keysWithPrefix(QString()).isEmpty());
-
     const QDateTime when(QDate(2024, 3, 1), QTime(10, 30, 15), QTimeZone::utc());
     prefs.setDate(QStringLiteral("lastDailyBackup-/p"), when);
     EXPECT_EQ(prefs.date(QStringLiteral("lastDailyBackup-/p")), when);
     EXPECT_TRUE(prefs.lastSaveError().isEmpty());
     EXPECT_TRUE(readJson(path).contains(QStringLiteral("lastDailyBackup-/p")));
+    EXPECT_TRUE(Preferences(path).readProblem().isEmpty());
+}
+
+// A damaged file is moved aside before anything is written in its place,
+// and the writer is told where it went; a second damaged file takes the
+// next free name.
+TEST(PreferencesTest, ADamagedFileIsKeptAsideBeforeAnythingReplacesIt)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"cut short", QByteArrayLiteral("{\n  \"recentProjects\": [\"/home/me/Book.velto\"],\n  \"layo")},
+        {"not JSON", QByteArrayLiteral("\x89PNG\r\n")},
+        {"not an object", QByteArrayLiteral("[1, 2]")},
+        {"empty", QByteArray()},
+    };
+    for (const auto &[name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("preferences.json");
+        const auto damage = [&] {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        damage();
+        {
+            Preferences prefs(path);
+            EXPECT_TRUE(prefs.keysWithPrefix(QString()).isEmpty());
+            EXPECT_TRUE(prefs.readProblem().contains(QStringLiteral("preferences.json.unreadable")))
+                << prefs.readProblem().toStdString();
+            prefs.setBool(QStringLiteral("showInspector"), true);
+            EXPECT_TRUE(prefs.lastSaveError().isEmpty());
+        }
+        QFile kept(dir.filePath("preferences.json.unreadable"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+        EXPECT_TRUE(readJson(path).value(QStringLiteral("showInspector")).toBool());
+        // Read again, the new file is sound: nothing more to say.
+        EXPECT_TRUE(Preferences(path).readProblem().isEmpty());
+
+        damage();
+        EXPECT_TRUE(Preferences(path).readProblem().contains(QStringLiteral("preferences.json.unreadable-2")));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("preferences.json.unreadable")));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("preferences.json.unreadable-2")));
+    }
+}
+
+// Where the damaged file cannot be moved aside, it is never written over.
+TEST(PreferencesTest, ADamagedFileThatCannotBeKeptIsNeverWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/preferences.json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ not json");
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        // As an ordinary user: a root test process could rename anyway.
+        velto::testing::WithoutReadOverride ordinaryUser;
+        Preferences prefs(path);
+        EXPECT_FALSE(prefs.readProblem().isEmpty());
+        prefs.setBool(QStringLiteral("showInspector"), true);
+        EXPECT_TRUE(prefs.boolValue(QStringLiteral("showInspector")));
+        EXPECT_FALSE(prefs.lastSaveError().isEmpty());
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("{ not json"));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".unreadable")));
 }

@@ -127,6 +127,70 @@ TEST_P(FileNameTest, FailedMoveKeepsTheOldNameAndShowsWhy)
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Could not relocate “\u2068Chapter\u2069”: "))) << errors[0].toStdString();
 }
 
+// The renames of many folders are made side by side: every file reaches its
+// place with its text, and links between folders follow. A file that takes
+// the name another leaves (here in another folder) waits for that one.
+TEST_P(FileNameTest, FilesOfManyFoldersMoveTogetherAndANameLeftIsTakenAfterItIsLeft)
+{
+    QList<BinderItem> chapters;
+    QList<QUuid> scenes;
+    for (int chapter = 0; chapter < 12; ++chapter) {
+        QList<BinderItem> inChapter;
+        for (int scene = 0; scene < 20; ++scene) {
+            const QString name = QStringLiteral("Draft/c%1/s%2.md").arg(chapter).arg(scene);
+            put(name, QStringLiteral("Scene %1.%2, see Draft/c0/s0.md\n").arg(chapter).arg(scene).toUtf8());
+            inChapter.append(documentItem(QStringLiteral("Scene %1").arg(scene), name));
+            scenes.append(inChapter.last().id);
+        }
+        chapters.append(folderItem(QStringLiteral("c%1").arg(chapter), inChapter));
+    }
+    const QUuid leaving("{AAAA0000-0000-4000-8000-000000000003}");
+    const QUuid taking("{BBBB0000-0000-4000-8000-000000000004}");
+    put("Draft/Part/Old-bbbb.md", "leaving");
+    put("Draft/taking.md", "taking");
+    root.children = {folderItem("Manuscript", {documentItem("New", "Draft/Part/Old-bbbb.md", leaving),
+                                               folderItem("Part", {documentItem("Old", "Draft/taking.md", taking)})})};
+    root.children[0].children.append(chapters);
+
+    const QList<MovedDocument> moves = normalize();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(moves.size(), 2 + 12 * 20);
+    EXPECT_EQ(fileNameOf(leaving), QStringLiteral("Draft/New-aaaa.md"));
+    EXPECT_EQ(readFile(at(fileNameOf(leaving))), "leaving");
+    // Alone, the pass sees the name as taken until the renames are made,
+    // and gives the other file its longer name.
+    EXPECT_EQ(fileNameOf(taking), withScan ? QStringLiteral("Draft/Part/Old-bbbb.md")
+                                           : QStringLiteral("Draft/Part/Old-bbbb0000000040008000000000000004.md"));
+    EXPECT_EQ(readFile(at(fileNameOf(taking))), "taking");
+    const QString first = fileNameOf(scenes.first());
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Draft/c0/Scene 0-"))) << first.toStdString();
+    for (qsizetype i = 0; i < scenes.size(); ++i) {
+        const QString expected = QStringLiteral("Scene %1.%2, see %3\n").arg(i / 20).arg(i % 20).arg(first);
+        ASSERT_EQ(readFile(at(fileNameOf(scenes[i]))), expected.toUtf8()) << fileNameOf(scenes[i]).toStdString();
+        EXPECT_FALSE(QFile::exists(at(QStringLiteral("Draft/c%1/s%2.md").arg(i / 20).arg(i % 20))));
+    }
+}
+
+// A rename the file system refuses (a title longer than a file name may
+// be) leaves that file where it was and says why; the others are made.
+TEST_P(FileNameTest, ARenameTheFileSystemRefusesLeavesItsFileAndSaysWhy)
+{
+    put("Draft/long.md", "long");
+    put("Draft/short.md", "short");
+    const QString longTitle(300, u'x');
+    BinderItem tooLong = documentItem(longTitle, "Draft/long.md");
+    BinderItem fine = documentItem("Fine", "Draft/short.md");
+    root.children = {folderItem("Manuscript", {tooLong, fine})};
+    const QList<MovedDocument> moves = normalize();
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0].id, fine.id);
+    EXPECT_EQ(fileNameOf(tooLong.id), QStringLiteral("Draft/long.md"));
+    EXPECT_EQ(readFile(at("Draft/long.md")), "long");
+    EXPECT_EQ(readFile(at(fileNameOf(fine.id))), "short");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Could not relocate"))) << errors[0].toStdString();
+}
+
 TEST_P(FileNameTest, FilesOutsideTheProjectAreNeverMoved)
 {
     QTemporaryDir outside;

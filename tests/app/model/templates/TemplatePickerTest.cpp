@@ -132,15 +132,17 @@ TEST_F(TemplatePickerTest, CustomizeStandsInForTheBuiltInUntilReset)
     // Renaming it ends the override: the built-in is back beside the copy.
     EXPECT_TRUE(sheet.saveInfo(essays.first(), QStringLiteral("  My Essay\t"), QStringLiteral(" kept "),
                                QStringLiteral("a: 1\n")));
+    // all() returns a fresh list each call: one copy is walked.
+    const QList<ProjectTemplate> listed = sheet.all();
     QList<QString> names;
-    for (const ProjectTemplate &t : sheet.all())
+    for (const ProjectTemplate &t : listed)
         names << t.name;
     EXPECT_TRUE(names.contains(QStringLiteral("Essay")));
-    EXPECT_TRUE(names.contains(QStringLiteral("My Essay")));
-    const ProjectTemplate renamed = *std::find_if(sheet.all().cbegin(), sheet.all().cend(),
-                                                  [](const ProjectTemplate &t) { return t.name == u"My Essay"; });
-    EXPECT_EQ(renamed.summary, QStringLiteral(" kept "));
-    EXPECT_EQ(renamed.metadataYAML, QStringLiteral("a: 1\n"));
+    const auto renamed = std::find_if(listed.cbegin(), listed.cend(),
+                                      [](const ProjectTemplate &t) { return t.name == u"My Essay"; });
+    ASSERT_NE(renamed, listed.cend());
+    EXPECT_EQ(renamed->summary, QStringLiteral(" kept "));
+    EXPECT_EQ(renamed->metadataYAML, QStringLiteral("a: 1\n"));
 
     // Customised again and reset: the copy goes to the Trash, the built-in
     // comes back in its place.

@@ -1,19 +1,14 @@
 // The entry of the review views' tests: one application on the offscreen
-// platform with the icon theme the program uses, preferences in memory, and
-// HOME and the XDG folders in a temporary folder.
+// platform with the icon theme the program uses and preferences in memory.
 #include "app/model/core/Preferences.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(name, home.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
