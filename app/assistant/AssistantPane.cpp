@@ -15,6 +15,7 @@
 #include "app/panels/PanelWidgets.h"
 
 #include <QBoxLayout>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -40,6 +41,8 @@ AssistantPane::AssistantPane(ProjectModel &model, AssistantService &service, QWi
     for (const AssistantPaneMode mode : AssistantModes::all())
         m_picker->addItem(PanelStyle::symbol(AssistantModes::symbolName(mode), PanelStyle::secondary(palette()), 14),
                           AssistantModes::title(mode), AssistantModes::rawValue(mode));
+    // The list shows every title whole, however narrow the picker.
+    m_picker->view()->setMinimumWidth(m_picker->view()->sizeHintForColumn(0) + 48);
     connect(m_picker, &QComboBox::activated, this, [this](int index) {
         m_service.preferences().set(Prefs::assistantPaneMode, m_picker->itemData(index).toString());
     });

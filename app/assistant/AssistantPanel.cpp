@@ -129,7 +129,8 @@ AssistantPanel::AssistantPanel(AssistantJob job, ProjectModel &model, AssistantS
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *replyHolder = new QWidget(scroll);
-    replyHolder->setAutoFillBackground(false);
+    replyHolder->setBackgroundRole(QPalette::Base);
+    replyHolder->setAutoFillBackground(true);
     auto *holderColumn = new QVBoxLayout(replyHolder);
     holderColumn->setContentsMargins(8, 8, 8, 8);
     m_replyView = new MarkdownMessageView(15 * 0.75, replyHolder);
@@ -196,6 +197,8 @@ AssistantPanel::AssistantPanel(AssistantJob job, ProjectModel &model, AssistantS
             m_selectionLabel = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, middle);
             m_selectionLabel->setObjectName(QStringLiteral("assistantSelectionLabel"));
             m_selectionLabel->setElided(true);
+            m_selectionLabel->setMinimumWidth(60);
+            m_selectionLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
             runRow->addWidget(m_selectionLabel, 0);
         }
         m_run = actionButton(QString(), QStringLiteral("assistantRun"), middle);

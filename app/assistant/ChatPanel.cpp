@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace velto {
 
@@ -117,6 +118,7 @@ ChatPanel::ChatPanel(ProjectModel &model, AssistantService &service, QWidget *pa
     m_index = new QPushButton(header);
     m_index->setObjectName(QStringLiteral("chatIndexButton"));
     m_index->setFlat(true);
+    m_index->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_index->setAutoDefault(false);
     m_index->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
     m_index->setToolTip(tr("Build a local search index of the manuscript, notes, PDFs, and Word files. Only relevant "
@@ -129,6 +131,7 @@ ChatPanel::ChatPanel(ProjectModel &model, AssistantService &service, QWidget *pa
     m_indexStatus->setToolTip(tr("Indexing stays on this computer. Relevant excerpts are retrieved only when you ask "
                                  "a question."));
     row2->addWidget(m_indexStatus, 1);
+    row2->addStretch(0);
     headerColumn->addLayout(row2);
 
     m_whole = new QCheckBox(tr("Use the &whole manuscript"), header);
@@ -316,8 +319,20 @@ QWidget *ChatPanel::makeRow(int index)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     if (message.role == AIChatMessage::Role::user) {
+        // Right-aligned, as wide as its text needs up to the list's width.
+        auto *line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addStretch(1);
         auto *bubble = new QuestionBubble(message.text, row);
-        layout->addWidget(bubble, 0, Qt::AlignRight);
+        // The bubble takes the room its longest line needs and wraps beyond
+        // the list's width; the space before it takes the rest.
+        int longest = 0;
+        for (const QString &part : message.text.split(u'\n'))
+            longest = std::max(longest, bubble->fontMetrics().horizontalAdvance(part));
+        bubble->setMaximumWidth(longest + 24 + 4);
+        bubble->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        line->addWidget(bubble, 100);
+        layout->addLayout(line);
         return row;
     }
     auto *reply = new MarkdownMessageView(15 * 0.75, row);
