@@ -334,4 +334,35 @@ TEST_F(AssistantPanelsTest, AskSynopsisAndCritiqueIntoComments)
     EXPECT_TRUE(critique.isError());
 }
 
+TEST_F(AssistantPanelsTest, TheClaudeAppGetsThePromptAndTheAnswerIsPastedBack)
+{
+    AIProviders::makeCurrent(bench->prefs, AIProvider::claudeApp);
+    model->setEditorSelection({two.id});
+    AssistantPanelState panel(AssistantJob::critique, *model, *bench->service, clipboard);
+    panel.setReply(u"Earlier."_qs);
+    EXPECT_EQ(panel.runTitle(), u"Send to Claude"_qs);
+    panel.run();
+    // Not installed: the user text alone is on the clipboard.
+    ASSERT_TRUE(waitUntil([&] { return panel.isError(); }, 15000));
+    EXPECT_TRUE(panel.status()->endsWith(u" The text is on your clipboard instead."_qs));
+    EXPECT_EQ(board, u"The stone bridge held."_qs);
+
+    bench->desktop->handled = true;
+    panel.run();
+    ASSERT_TRUE(waitUntil([&] { return !panel.isError(); }, 15000));
+    EXPECT_TRUE(panel.status()->startsWith(u"Opened in Claude with the prompt filled in"_qs));
+    EXPECT_TRUE(bench->desktop->clipboard.endsWith(u"\n\n---\n\nThe stone bridge held."_qs));
+    EXPECT_EQ(panel.reply(), u"Earlier."_qs); // kept until a paste replaces it
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    board = u" \n "_qs;
+    panel.pasteReply();
+    EXPECT_EQ(panel.status(), u"The clipboard is empty \u2014 copy Claude's answer first."_qs);
+    board = u"\n- \"The stone bridge held\" \u2014 How?\n"_qs;
+    panel.pasteReply();
+    EXPECT_EQ(panel.reply(), u"- \"The stone bridge held\" \u2014 How?"_qs);
+    panel.addAsComments();
+    EXPECT_EQ(panel.status(), u"Added 1 comment \u2014 see the inspector."_qs);
+}
+
 } // namespace
