@@ -104,6 +104,30 @@ ServerOutcome<HttpRequest> build(const Identity &identity, const Spec &spec)
     return request;
 }
 
+std::optional<QUrl> socketURL(const ServerProjectLink &link, const QString &channel,
+                              const QList<QPair<QString, QString>> &query)
+{
+    if (!CloudProjectID::isSafe(link.projectID) || link.baseURL.host().isEmpty()
+        || (!link.basePath.isEmpty() && !link.basePath.startsWith(u'/')))
+        return std::nullopt;
+    QUrl url;
+    url.setScheme(link.baseURL.scheme() == QLatin1StringView("https") ? QStringLiteral("wss") : QStringLiteral("ws"));
+    url.setUserInfo(link.baseURL.userInfo());
+    url.setHost(link.baseURL.host());
+    url.setPort(link.baseURL.port());
+    url.setPath(encodedBasePath(link.basePath) + QStringLiteral("/ws/") + encodePathSegment(channel) + u'/'
+                    + encodePathSegment(link.projectID),
+                QUrl::StrictMode);
+    QStringList items;
+    for (const auto &[name, value] : query)
+        items.append(encodeQueryComponent(name) + u'=' + encodeQueryComponent(value));
+    if (!items.isEmpty())
+        url.setQuery(items.join(u'&'), QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
 std::optional<qint64> parseRevision(QByteArrayView text)
 {
     qsizetype i = 0;

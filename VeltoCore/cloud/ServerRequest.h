@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -56,6 +57,15 @@ ServerOutcome<HttpRequest> build(const Identity &identity, const Spec &spec);
 QString encodeQueryComponent(const QString &text);
 // One path segment: "/" becomes "%2F".
 QString encodePathSegment(const QString &text);
+
+// The address of one of the project's WebSocket channels:
+// "<ws|wss>://host[:port]<basePath>/ws/<channel>/<projectID>?<query>", the
+// scheme "wss" exactly when the server's is "https" (any path or query of
+// the base address replaced), the query's values percent-encoded in the
+// order given. None when the link cannot name a channel (an unsafe project
+// identifier, no host, a base path that does not begin with "/").
+std::optional<QUrl> socketURL(const ServerProjectLink &link, const QString &channel,
+                              const QList<QPair<QString, QString>> &query);
 
 // The revision header "x-velto-rev": an optional "+" or "-" and decimal
 // digits within the signed 64-bit range, else the fallback (-1 without one).

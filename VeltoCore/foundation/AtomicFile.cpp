@@ -123,7 +123,7 @@ Status writeWith(const QString &path, const std::function<bool(int)> &writeConte
     else
         mode = 0666 & ~currentUmask();
 
-    const bool ok = writeContent(fd) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool ok = writeContent(fd) && ::fchmod(fd, mode) == 0 && (!options.durable || ::fsync(fd) == 0);
     const int writeError = errno;
     ::close(fd);
     if (!ok) {
@@ -149,6 +149,8 @@ Status writeWith(const QString &path, const std::function<bool(int)> &writeConte
         }
     }
 
+    if (!options.durable)
+        return Status::success();
     const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);

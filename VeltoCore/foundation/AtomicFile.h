@@ -20,6 +20,11 @@ struct Options {
     bool createFolders = false;
     // Refuse to replace an existing file.
     bool refuseExisting = false;
+    // Flush the file and its folder to the disk before answering. Without
+    // it the replacement is still atomic for every reader and survives the
+    // program's crash, but not necessarily a power cut: for bookkeeping that
+    // is rebuilt when lost, written far more often than a writer saves.
+    bool durable = true;
 };
 
 Status write(const QString &path, const QByteArray &bytes, const Options &options);

@@ -87,15 +87,7 @@ Status syncPhase(const SyncPhase &phase, const QDateTime &now)
 
 QString syncPhaseSymbol(const SyncPhase &phase)
 {
-    switch (phase.kind) {
-    case SyncPhase::Kind::saving:
-        return QStringLiteral("ellipsis.circle");
-    case SyncPhase::Kind::syncing:
-        return QStringLiteral("arrow.triangle.2.circlepath");
-    case SyncPhase::Kind::synced:
-        break;
-    }
-    return QStringLiteral("checkmark.icloud");
+    return phase.symbolName();
 }
 
 QString checkSummary(const std::optional<AuditCounts> &audit)

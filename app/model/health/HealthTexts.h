@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/health/LinkedFilesScan.h"
-#include "app/model/sync/SyncPhase.h"
+#include "VeltoCore/sync/SyncPhase.h"
 
 #include <QDateTime>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "app/model/storage/StorageFiles.h"
 #include "app/model/storage/StorageLog.h"
 #include "app/model/storage/StorageRuntime.h"
-#include "app/model/storage/SyncDecision.h"
+#include "VeltoCore/sync/SyncDecision.h"
 
 #include <QDir>
 #include <QFileInfo>

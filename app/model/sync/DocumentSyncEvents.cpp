@@ -92,7 +92,7 @@ void DocumentSyncEvents::refreshSyncPhase()
         return;
     if (m_hooks.runDailyBackupIfDue)
         m_hooks.runDailyBackupIfDue();
-    const bool wasUnsettled = !m_status.phase().isSynced();
+    const bool wasUnsettled = m_status.phase().isBusy();
     const QDateTime now = m_model->now();
 
     SyncPhase phase = SyncPhase::synced(m_lastSyncedAt);
@@ -110,7 +110,7 @@ void DocumentSyncEvents::refreshSyncPhase()
             phase = SyncPhase::syncing();
     }
 
-    if (phase.isSynced() && wasUnsettled) {
+    if (!phase.isBusy() && wasUnsettled) {
         m_lastSyncedAt = now;
         phase = SyncPhase::synced(now);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/model/sync/SyncPhase.h"
+#include "VeltoCore/sync/ServerSyncStatus.h"
+#include "VeltoCore/sync/SyncPhase.h"
 
 #include <QObject>
 

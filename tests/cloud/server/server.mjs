@@ -6,7 +6,7 @@
 // through loopback-only routes under /__test. It holds no client code.
 //
 //   node server.mjs [--base-path /team] [--state-dir DIR] [--edition community]
-//                   [--no-dev-codes] [--tls-cert FILE --tls-key FILE]
+//                   [--no-dev-codes] [--tls-cert FILE --tls-key FILE] [--port N]
 //
 // It prints one line of JSON when it listens:
 //   {"port": N, "secondaryPort": M, "scheme": "http"|"https"}
@@ -24,18 +24,18 @@ import * as account from './routes/account.mjs';
 import * as auth from './routes/auth.mjs';
 import * as comments from './routes/comments.mjs';
 import * as compile from './routes/compile.mjs';
+import * as control from './routes/control.mjs';
 import * as health from './routes/health.mjs';
 import * as projectRest from './routes/projectRest.mjs';
 import * as projects from './routes/projects.mjs';
 import * as snapshots from './routes/snapshots.mjs';
 import * as testing from './routes/testing.mjs';
 
-// Route groups, one file each. A new group (the sync control channel, live
-// rooms) is one more entry here.
-const groups = [health, auth, account, projects, projectRest, snapshots, comments, compile, testing];
+// Route groups, one file each. A new group (live rooms) is one more entry here.
+const groups = [health, auth, account, projects, projectRest, snapshots, comments, compile, control, testing];
 
 function options(argv) {
-  const opts = { basePath: '', stateDir: null, edition: null, devCodes: true, tlsCert: null, tlsKey: null };
+  const opts = { basePath: '', stateDir: null, edition: null, devCodes: true, tlsCert: null, tlsKey: null, port: 0 };
   for (let i = 2; i < argv.length; i++) {
     const arg = argv[i];
     const value = () => {
@@ -48,6 +48,7 @@ function options(argv) {
     else if (arg === '--no-dev-codes') opts.devCodes = false;
     else if (arg === '--tls-cert') opts.tlsCert = value();
     else if (arg === '--tls-key') opts.tlsKey = value();
+    else if (arg === '--port') opts.port = Number(value());
     else throw new Error(`unknown option ${arg}`);
   }
   return opts;
@@ -82,12 +83,14 @@ const secondary = http.createServer((req, res) => {
   });
 });
 
-const listen = (server, host) => new Promise((resolve) => {
+const listen = (server, host, wanted = 0) => new Promise((resolve) => {
   server.once('error', () => resolve(null));
-  server.listen(0, host, () => resolve(server.address().port));
+  server.listen(wanted, host, () => resolve(server.address().port));
 });
 
-const port = await listen(main, '127.0.0.1');
+// A server started again on the port of the one before (--port) is the
+// same server to the clients that knew the first.
+const port = await listen(main, '127.0.0.1', opts.port);
 if (port === null) {
   console.error('cloud test server: cannot listen on 127.0.0.1');
   process.exit(1);

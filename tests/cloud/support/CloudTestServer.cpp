@@ -20,6 +20,12 @@ CloudTestServer::CloudTestServer() : CloudTestServer(Options{}) {}
 
 CloudTestServer::CloudTestServer(Options options) : m_options(std::move(options))
 {
+    launch();
+}
+
+void CloudTestServer::launch()
+{
+    m_error.clear();
     const QString node = QStringLiteral(VELTO_NODE);
     if (node.isEmpty() || !QFileInfo(node).isExecutable()) {
         m_error = QStringLiteral("node is missing (scripts/install-deps installs it)");
@@ -42,6 +48,10 @@ CloudTestServer::CloudTestServer(Options options) : m_options(std::move(options)
         arguments << QStringLiteral("--tls-cert") << m_options.tlsCert << QStringLiteral("--tls-key")
                   << m_options.tlsKey;
     }
+    if (!m_options.stateDir.isEmpty())
+        arguments << QStringLiteral("--state-dir") << m_options.stateDir;
+    if (m_options.port > 0)
+        arguments << QStringLiteral("--port") << QString::number(m_options.port);
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->start(node, arguments);
@@ -61,6 +71,29 @@ CloudTestServer::CloudTestServer(Options options) : m_options(std::move(options)
     if (m_port == 0)
         m_error = QStringLiteral("the test server did not say its port: ")
                   + QString::fromUtf8(m_process->readAllStandardError());
+}
+
+void CloudTestServer::kill()
+{
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    m_process->kill();
+    m_process->waitForFinished(5000);
+}
+
+bool CloudTestServer::restart()
+{
+    kill();
+    m_options.port = m_port;
+    // The port was just let go; another process may take it in between,
+    // so a few tries are allowed.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        launch();
+        if (running())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 CloudTestServer::~CloudTestServer()

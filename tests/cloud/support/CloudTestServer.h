@@ -24,6 +24,11 @@ public:
         bool devCodes = true;
         QString tlsCert;
         QString tlsKey;
+        // Keep the state in this folder (state.json), so a server started
+        // again on it knows what the first one held.
+        QString stateDir;
+        // Listen on this port (0: a free one).
+        int port = 0;
 
         static Options underBasePath(const QString &path)
         {
@@ -49,6 +54,12 @@ public:
     CloudTestServer();
     explicit CloudTestServer(Options options);
     ~CloudTestServer();
+
+    // Ends the server at once (SIGKILL), as a crash would.
+    void kill();
+    // Starts it again on the same port (and state folder); false when it
+    // did not come up.
+    bool restart();
 
     // Empty when it runs, else why not.
     const QString &startError() const { return m_error; }
@@ -77,6 +88,7 @@ public:
     QJsonObject seed(const QJsonObject &seed);
 
 private:
+    void launch();
     QJsonValue ask(const QByteArray &method, const QString &testPath, const QByteArray &body);
 
     Options m_options;

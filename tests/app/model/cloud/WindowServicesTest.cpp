@@ -146,7 +146,7 @@ TEST_F(WindowServicesTest, TheStatusRefreshMakesTheDailyBackupAndShowsTheSyncPha
     ASSERT_TRUE(waitUntil([&] { return services().syncStatus().phase().kind == SyncPhase::Kind::saving; }));
     model->saveAll();
     services().statusTimer().fireForTesting();
-    ASSERT_TRUE(waitUntil([&] { return services().syncStatus().phase().isSynced(); }));
+    ASSERT_TRUE(waitUntil([&] { return !services().syncStatus().phase().isBusy(); }));
     // One backup a day.
     ASSERT_TRUE(ProjectBackup::Group::wait(30000));
     EXPECT_EQ(ProjectBackup::listProjectBackups(project, backups).size(), 1);
@@ -183,7 +183,7 @@ TEST_F(WindowServicesTest, TheStatusAloneFollowsTheSavesInFront)
     ASSERT_TRUE(waitUntil([&] { return services().syncStatus().phase().kind == SyncPhase::Kind::saving; }));
     model->saveAll();
     services().statusTimer().fireForTesting();
-    ASSERT_TRUE(waitUntil([&] { return services().syncStatus().phase().isSynced(); }));
+    ASSERT_TRUE(waitUntil([&] { return !services().syncStatus().phase().isBusy(); }));
     services().setApplicationActive(false);
     EXPECT_FALSE(services().statusTimer().isRunning());
     services().setApplicationActive(true);
@@ -204,7 +204,7 @@ TEST_F(WindowServicesTest, SyncNowSavesChecksAndHurriesTheMonitor)
     EXPECT_EQ(fileBytes(pathOf(arrivalID)), text.toUtf8());
     EXPECT_EQ(services().syncMonitor()->idleSweeps(), 0);
     EXPECT_DOUBLE_EQ(services().syncMonitor()->scheduledInterval(), SyncMonitor::firstSweepSeconds);
-    EXPECT_TRUE(services().syncStatus().phase().isSynced());
+    EXPECT_TRUE(!services().syncStatus().phase().isBusy());
 }
 
 } // namespace

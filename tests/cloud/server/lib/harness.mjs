@@ -40,13 +40,33 @@ export class Router {
     this.failures.set(key, list);
   }
 
-  takeFailure(key) {
+  // The first injection of the route that applies to the request: one
+  // with a "path" applies only to requests whose query names that path.
+  takeFailure(key, url) {
     const list = this.failures.get(key);
     if (!list || list.length === 0) return null;
-    const failure = list[0];
+    const at = list.findIndex((f) => appliesTo(f, url));
+    if (at < 0) return null;
+    const failure = list[at];
     failure.count -= 1;
-    if (failure.count <= 0) list.shift();
+    if (failure.count <= 0) list.splice(at, 1);
     return failure;
+  }
+
+  // The injected "during" drop of the route a request goes to, taken.
+  takeDrop(req, kind) {
+    const url = new URL(req.url, 'http://placeholder');
+    if (url.pathname.startsWith('/__test/')) return false;
+    const path = this.basePath ? url.pathname.slice(this.basePath.length) || '/' : url.pathname;
+    for (const route of this.routes) {
+      if (route.method !== req.method || !route.match(path)) continue;
+      const list = this.failures.get(`${route.method} ${route.pattern}`);
+      if (list?.find((f) => appliesTo(f, url))?.drop !== kind) return false;
+      this.takeFailure(`${route.method} ${route.pattern}`, url);
+      this.log.push({ listener: 'main', method: req.method, path: url.pathname, rawPath: req.url.split('?')[0], query: url.search, dropped: kind });
+      return true;
+    }
+    return false;
   }
 
   reset() {
@@ -55,6 +75,12 @@ export class Router {
   }
 
   async handle(req, res, listener) {
+    // A connection dropped while the request is still arriving: decided
+    // before the body is read, so the client is cut off mid-upload.
+    if (this.takeDrop(req, 'during')) {
+      req.socket.destroy();
+      return;
+    }
     const body = await readBody(req);
     const url = new URL(req.url, 'http://placeholder');
     const rawPath = url.pathname;
@@ -91,16 +117,20 @@ export class Router {
       if (route.method !== req.method) continue;
       const params = route.match(path);
       if (!params) continue;
-      const failure = this.takeFailure(`${route.method} ${route.pattern}`);
+      const failure = this.takeFailure(`${route.method} ${route.pattern}`, url);
       if (failure) {
         if (failure.delayMs) await sleep(failure.delayMs);
+        // The request never reaches the route, and no answer comes.
+        if (failure.drop === 'before') return req.socket.destroy();
         if (failure.status !== undefined) return answerInjected(res, failure);
       }
+      // The route does its work, but its answer is lost on the way.
+      const lost = failure?.drop === 'after';
       const ctx = {
         req, res, url, path, params, body, json: parseJson(body),
         cookie: sessionCookie(req),
-        send: (status, object, headers) => send(res, status, object, headers),
-        sendText: (status, text, type, headers) => sendText(res, status, text, type, headers),
+        send: (status, object, headers) => (lost ? req.socket.destroy() : send(res, status, object, headers)),
+        sendText: (status, text, type, headers) => (lost ? req.socket.destroy() : sendText(res, status, text, type, headers)),
       };
       try {
         return await route.handler(ctx);
@@ -110,6 +140,10 @@ export class Router {
     }
     return sendText(res, 404, '<html><body><h1>Not Found</h1></body></html>', 'text/html');
   }
+}
+
+function appliesTo(failure, url) {
+  return failure.path === undefined || url?.searchParams.get('path') === failure.path;
 }
 
 // A body as the log keeps it: its text when small, and always its size and

@@ -1,0 +1,261 @@
+// The coordinator's life: creation (the outbox read back, the monitor and
+// its hooks), start and stop, and what it tells its host.
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
+
+#include <QDir>
+
+namespace velto {
+
+std::shared_ptr<ServerSyncCoordinator> ServerSyncCoordinator::create(const ServerProjectLink &link,
+                                                                     const std::optional<QString> &passcode,
+                                                                     const QString &syncFolder, ServerSyncHost &host,
+                                                                     const QString &userName,
+                                                                     const QString &userColor, Options options)
+{
+    std::shared_ptr<ServerSyncCoordinator> coordinator(
+        new ServerSyncCoordinator(link, passcode, syncFolder, host, userName, userColor, std::move(options)));
+    coordinator->m_monitor =
+        ServerSyncMonitor::create(coordinator->m_api, syncFolder, coordinator->makeHooks(), coordinator->m_connector);
+    return coordinator;
+}
+
+ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, const std::optional<QString> &passcode,
+                                             const QString &syncFolder, ServerSyncHost &host,
+                                             const QString &userName, const QString &userColor, Options options)
+    : m_link(link), m_syncFolder(syncFolder), m_host(host.ref()), m_userName(userName), m_userColor(userColor)
+{
+    m_manifestOutboxFile = OutboxFiles::recordFile(syncFolder);
+    m_resourceOutboxDirectory = OutboxFiles::stagingFolder(syncFolder);
+    OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
+    m_outbox = std::move(restored.outbox);
+    m_outboxSetAside = restored.setAside;
+    m_api = std::make_shared<ServerAPI>(link, passcode,
+                                        options.clientID.isEmpty() ? ServerAPI::newClientID() : options.clientID,
+                                        options.session ? options.session : ServerAPI::defaultSession());
+    QDir().mkpath(m_resourceOutboxDirectory);
+    // Staged files of a record that could not be read are kept with it.
+    if (!m_outboxSetAside)
+        OutboxFiles::sweepOrphans(m_resourceOutboxDirectory, m_outbox);
+    m_connector = options.connector ? options.connector : std::make_shared<QtSyncSocketConnector>();
+}
+
+SyncHooks ServerSyncCoordinator::makeHooks()
+{
+    // The hooks hold the host and the coordinator weakly. A host that is
+    // gone takes nothing, and says so, so that nothing is recorded as
+    // taken in (see SyncHooks.h).
+    const ServerSyncHost::Ref host = m_host;
+    const std::weak_ptr<ServerSyncCoordinator> weak = weak_from_this();
+    SyncHooks hooks;
+    hooks.localText = [host](const QString &relative) -> std::optional<QString> {
+        ServerSyncHost *h = host.get();
+        return h ? h->localText(relative) : std::nullopt;
+    };
+    hooks.adopt = [host](const QString &relative, const QString &text) {
+        ServerSyncHost *h = host.get();
+        if (!h)
+            return false;
+        h->adoptRemoteText(text, relative);
+        return true;
+    };
+    hooks.adoptIfCurrent = [host](const QString &relative, const std::optional<QString> &expected,
+                                  const QString &text) {
+        ServerSyncHost *h = host.get();
+        return h && h->adoptRemoteTextIfCurrent(text, relative, expected);
+    };
+    hooks.archiveConflict = [host](const QString &relative, const QString &text) {
+        if (ServerSyncHost *h = host.get())
+            h->archiveConflict(text, relative);
+    };
+    hooks.manifestChanged = [host](const QByteArray &manifest, qint64 rev) {
+        ServerSyncHost *h = host.get();
+        if (!h)
+            return false;
+        h->manifestDidChange(manifest, rev);
+        return true;
+    };
+    hooks.mergeManifest = [host](const std::optional<QByteArray> &base, const QByteArray &local,
+                                 const QByteArray &remote) -> std::optional<QByteArray> {
+        ServerSyncHost *h = host.get();
+        return h ? h->mergeManifest(base, local, remote) : std::nullopt;
+    };
+    hooks.commentsChanged = [host] {
+        if (ServerSyncHost *h = host.get())
+            h->commentsDidChange();
+    };
+    hooks.roster = [host](const QList<RosterUser> &users) {
+        if (ServerSyncHost *h = host.get())
+            h->rosterDidChange(users);
+    };
+    hooks.resourceChanged = [host](const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) {
+        ServerSyncHost *h = host.get();
+        if (!h)
+            return false;
+        h->resourceDidChange(relative, bytes, deleted);
+        return true;
+    };
+    hooks.passcodeRejected = [weak] {
+        if (std::shared_ptr<ServerSyncCoordinator> self = weak.lock())
+            self->handlePasscodeRejected();
+    };
+    hooks.pulse = [weak](const SyncPulse &pulse) {
+        if (std::shared_ptr<ServerSyncCoordinator> self = weak.lock())
+            self->applyPulse(pulse);
+    };
+    hooks.linkDead = [weak](const QString &reason) {
+        if (std::shared_ptr<ServerSyncCoordinator> self = weak.lock())
+            self->handleLinkDead(reason);
+    };
+    return hooks;
+}
+
+void ServerSyncCoordinator::start()
+{
+    if (m_stopped)
+        return;
+    setPhase(ServerSyncPhase::syncing());
+    startTask(shared_from_this(), m_generation).start();
+}
+
+Task<void> ServerSyncCoordinator::startTask(std::shared_ptr<ServerSyncCoordinator> self, qint64 generation)
+{
+    Outcome started = co_await self->m_monitor->start(self->m_userName, self->m_userColor);
+    if (self->m_generation != generation)
+        co_return;
+    if (started)
+        self->setPhase(ServerSyncPhase::synced(QDateTime::currentDateTimeUtc()));
+    else
+        self->reportFailure(started.failure());
+    if (self->m_outbox)
+        self->startPushWorker();
+}
+
+void ServerSyncCoordinator::stop()
+{
+    if (m_stopped)
+        return;
+    ++m_generation;
+    if (m_pushTail)
+        m_pushTail->cancel();
+    m_pushTail.reset();
+    m_pushWorkerID.reset();
+    const QHash<QUuid, ResourceCompletion> completions = std::exchange(m_pendingResourceCompletions, {});
+    for (const ResourceCompletion &completion : completions)
+        completion(ServerFailure::cancelled());
+    ServerSyncActivity activity = m_activity;
+    activity.uploading = 0;
+    setActivity(activity);
+    m_monitor->stop();
+    setPhase(ServerSyncPhase::idle());
+    m_stopped = true;
+}
+
+void ServerSyncCoordinator::setPhase(ServerSyncPhase phase)
+{
+    if (m_stopped || phase == m_phase)
+        return;
+    m_phase = std::move(phase);
+    if (ServerSyncHost *host = m_host.get())
+        host->syncPhaseDidChange(m_phase);
+}
+
+void ServerSyncCoordinator::setActivity(ServerSyncActivity activity)
+{
+    if (m_stopped || activity == m_activity)
+        return;
+    m_activity = std::move(activity);
+    if (ServerSyncHost *host = m_host.get())
+        host->syncActivityDidChange(m_activity);
+}
+
+void ServerSyncCoordinator::finishUpload(bool succeeded)
+{
+    ServerSyncActivity activity = m_activity;
+    activity.uploading = std::max<qint64>(0, activity.uploading - 1);
+    setActivity(activity);
+    if (succeeded) {
+        activity.lastSynced = QDateTime::currentDateTimeUtc();
+        setActivity(activity);
+    }
+}
+
+void ServerSyncCoordinator::applyPulse(const SyncPulse &pulse)
+{
+    ServerSyncActivity activity = m_activity;
+    if (pulse.downloading == 0 && activity.downloading > 0 && !pulse.lastError)
+        activity.lastSynced = QDateTime::currentDateTimeUtc();
+    activity.downloading = pulse.downloading;
+    activity.connected = pulse.connected;
+    activity.lastError = pulse.lastError;
+    setActivity(activity);
+}
+
+void ServerSyncCoordinator::reportFailure(const ServerFailure &failure)
+{
+    if (failure.kind == ServerFailure::Kind::server && failure.server && failure.server->needsPassword) {
+        handlePasscodeRejected();
+        return;
+    }
+    setPhase(ServerSyncPhase::failed(failure.description()));
+}
+
+void ServerSyncCoordinator::handleLinkDead(const QString &reason)
+{
+    // The server's sentence usually ends with its own full stop.
+    QString said = reason.trimmed();
+    while (said.endsWith(u'.'))
+        said.chop(1);
+    setPhase(ServerSyncPhase::failed(QStringLiteral("Sync stopped — ") + said
+                                     + QStringLiteral(". Reopen the project to reconnect.")));
+}
+
+void ServerSyncCoordinator::handlePasscodeRejected()
+{
+    setPhase(ServerSyncPhase::failed(QStringLiteral("Passcode changed — enter the new one to reconnect.")));
+    if (m_didRequestPasscode || m_stopped)
+        return;
+    m_didRequestPasscode = true;
+    if (ServerSyncHost *host = m_host.get())
+        host->reloadLink();
+}
+
+void ServerSyncCoordinator::startPushWorker()
+{
+    if (m_stopped || m_pushTail || !m_outbox)
+        return;
+    const QUuid workerID = QUuid::createUuid();
+    m_pushWorkerID = workerID;
+    SyncCancel cancel;
+    m_pushTail = cancel;
+    runPushWorker(weak_from_this(), m_generation, workerID, cancel).start();
+}
+
+void ServerSyncCoordinator::saveOutbox()
+{
+    if (m_stopped)
+        return;
+    OutboxFiles::write(m_manifestOutboxFile, m_outbox);
+}
+
+void ServerSyncCoordinator::removeOutboxFile(const QUuid &id)
+{
+    if (m_stopped)
+        return;
+    OutboxFiles::removeStaged(m_resourceOutboxDirectory, id);
+}
+
+void ServerSyncCoordinator::storeOutbox(ManifestOutbox outbox)
+{
+    m_outbox = std::move(outbox);
+    saveOutbox();
+}
+
+Task<void> ServerSyncCoordinator::runDetached(std::shared_ptr<ServerSyncCoordinator> self, Task<void> work)
+{
+    // Holds the coordinator (and so the monitor the work runs on) until
+    // the work is done.
+    co_await std::move(work);
+    (void)self;
+}
+
+} // namespace velto

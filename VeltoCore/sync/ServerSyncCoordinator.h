@@ -1,0 +1,174 @@
+#pragma once
+
+#include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/sync/ManifestOutbox.h"
+#include "VeltoCore/sync/ServerSyncHost.h"
+#include "VeltoCore/sync/ServerSyncMonitor.h"
+#include "VeltoCore/sync/SyncSocket.h"
+#include "VeltoCore/sync/SyncTask.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The sync engine of one open project that is linked to the cloud service.
+// The host (the project model) makes one coordinator per linked working
+// copy, starts it, hands it every local change and receives every remote
+// change through ServerSyncHost.
+//
+// Local changes go into the durable outbox first (ManifestOutbox.h): a
+// queue operation has written "manifest-outbox.json" before it returns, so
+// an edit the host has queued survives quitting, a crash, a SIGKILL and a
+// lost network; a new coordinator for the same folder reads it back and
+// pushes it after start. The push worker drains the outbox in passes, with
+// a pause of 2 s growing to 30 s after a failed pass, without limit.
+// Remote changes arrive through the monitor (ServerSyncMonitor.h).
+//
+// A stopped coordinator is never started again; the host makes a new one.
+// What a stopped one still finishes (a pass under way, a staging) never
+// writes the outbox record or removes a staged file again, and tells the
+// host nothing more: the folder belongs to the next coordinator, whose
+// newer queue must not be overwritten by an older copy.
+//
+// Everything runs on the thread that made the coordinator (the program's
+// main thread), as do the host's requirements and the completions.
+namespace velto {
+
+class ServerSyncCoordinator : public std::enable_shared_from_this<ServerSyncCoordinator> {
+public:
+    using MovedDocument = velto::MovedDocument;
+    using MovedResource = velto::MovedResource;
+    using Outcome = ServerOutcome<ServerNothing>;
+    // Called once with an upload's outcome: success, its error, or a
+    // cancellation when it was superseded, cancelled by a deletion or
+    // abandoned by stop.
+    using ResourceCompletion = std::function<void(const Outcome &)>;
+
+    static constexpr double firstPushPauseSeconds = 2;
+    static constexpr double pushPauseCapSeconds = 30;
+
+    struct Options {
+        std::shared_ptr<CloudNetworkSession> session;     // empty: ServerAPI::defaultSession()
+        std::shared_ptr<SyncSocketConnector> connector;   // empty: QtWebSockets
+        QString clientID;                                 // empty: a fresh one
+    };
+
+    static std::shared_ptr<ServerSyncCoordinator> create(const ServerProjectLink &link,
+                                                         const std::optional<QString> &passcode,
+                                                         const QString &syncFolder, ServerSyncHost &host,
+                                                         const QString &userName, const QString &userColor,
+                                                         Options options = {});
+
+    void start();
+    void stop();
+
+    const ServerSyncPhase &phase() const { return m_phase; }
+    const ServerSyncActivity &activity() const { return m_activity; }
+    qint64 generation() const { return m_generation; }
+    bool isStopped() const { return m_stopped; }
+    const QString &syncFolder() const { return m_syncFolder; }
+
+    // Queue operations: each folds the change into the outbox, writes it
+    // and makes sure the push worker runs.
+    void queueManifest(const QByteArray &manifest, const QList<MovedDocument> &movedDocuments,
+                       const QList<MovedResource> &movedResources, const QStringList &deletions,
+                       std::function<void()> afterMoves = {});
+    void queueDocumentWrite(const QString &text, const QString &relative);
+    void queueDocumentCreate(const QString &text, const QString &relative);
+    void queueResourceWrite(const QByteArray &bytes, const QString &relative, ResourceCompletion completion = {});
+    void enqueueResourceWrite(const QUuid &id, const QString &hash, const QString &relative,
+                              ResourceCompletion completion);
+    void completeResourceWrite(const QUuid &id, const Outcome &result);
+
+    // Queries of the sync bookkeeping.
+    std::shared_ptr<ServerAPI> api() const { return m_api; }
+    qint64 manifestRev() const { return m_monitor->manifestRev(); }
+    bool knowsDocument(const QString &relative) const { return m_monitor->knowsDocument(relative); }
+    std::optional<QString> baseText(const QString &relative) const { return m_monitor->baseText(relative); }
+
+    // Notices of what happened locally.
+    void noteDocumentRenamed(const QString &from, const QString &to);
+    void forgetDocument(const QString &relative);
+    // Copies the file into the outbox and hashes it in the background,
+    // then queues its upload; the newest call for a path wins.
+    void queueResourceFile(const QString &file, const QString &relative, ResourceCompletion completion = {});
+    void pullResource(const QString &relative);
+    void noteResourceHash(const QByteArray &bytes, const QString &relative);
+    void forgetResourceHash(const QString &relative);
+
+    // What tests and the host may look at.
+    const std::optional<ManifestOutbox> &pendingOutbox() const { return m_outbox; }
+    bool pushWorkerRunning() const { return m_pushWorkerID.has_value(); }
+    ServerSyncMonitor &monitor() const { return *m_monitor; }
+    // The record could not be read when the coordinator was made; it was
+    // kept aside as "manifest-outbox.json.corrupt".
+    bool outboxWasSetAside() const { return m_outboxSetAside; }
+
+    // The file names of a manifest's items, at every depth; none when the
+    // bytes are no manifest.
+    static QSet<QString> manifestFileNames(const QByteArray &manifest);
+    // The pause after a failed pass: 2, 4, 8, 16, then 30 s.
+    static double pushPause(int attempt);
+
+private:
+    ServerSyncCoordinator(const ServerProjectLink &link, const std::optional<QString> &passcode, const QString &syncFolder,
+                          ServerSyncHost &host, const QString &userName, const QString &userColor, Options options);
+    SyncHooks makeHooks();
+
+    void setPhase(ServerSyncPhase phase);
+    void setActivity(ServerSyncActivity activity);
+    void finishUpload(bool succeeded);
+    void reportFailure(const ServerFailure &failure);
+    void applyPulse(const SyncPulse &pulse);
+    void handleLinkDead(const QString &reason);
+    void handlePasscodeRejected();
+    void startPushWorker();
+    void saveOutbox();
+    void removeOutboxFile(const QUuid &id);
+    void storeOutbox(ManifestOutbox outbox);
+    void enqueueDocumentWrite(const QString &text, const QString &relative, bool create);
+    void cancelUpload(const PendingResourceWrite &write);
+    QStringList withoutManifestNames(QStringList deletions, const QByteArray &manifest) const;
+
+    static Task<void> startTask(std::shared_ptr<ServerSyncCoordinator> self, qint64 generation);
+    static Task<void> runPushWorker(std::weak_ptr<ServerSyncCoordinator> weak, qint64 startGeneration, QUuid workerID,
+                                    SyncCancel cancel);
+    Task<std::optional<ServerFailure>> runPass(ManifestOutbox snapshot);
+    static Task<void> stageFile(std::weak_ptr<ServerSyncCoordinator> weak, QString source, QString relative,
+                                QUuid token, QString staged, QString stagingFolder, ResourceCompletion completion);
+    static Task<void> runDetached(std::shared_ptr<ServerSyncCoordinator> self, Task<void> work);
+
+    ServerProjectLink m_link;
+    QString m_syncFolder;
+    std::shared_ptr<ServerAPI> m_api;
+    std::shared_ptr<ServerSyncMonitor> m_monitor;
+    std::shared_ptr<SyncSocketConnector> m_connector;
+    QHash<QString, QString> m_lastResourceHash;
+    QHash<QString, QUuid> m_latestFilePush;
+    QString m_manifestOutboxFile;
+    QString m_resourceOutboxDirectory;
+    std::optional<ManifestOutbox> m_outbox;
+    bool m_outboxSetAside = false;
+    QHash<QUuid, ResourceCompletion> m_pendingResourceCompletions;
+    std::function<void()> m_pendingManifestAfterMoves;
+    std::optional<SyncCancel> m_pushTail;
+    std::optional<QUuid> m_pushWorkerID;
+    ServerSyncHost::Ref m_host;
+    QString m_userName;
+    QString m_userColor;
+    ServerSyncPhase m_phase;
+    ServerSyncActivity m_activity;
+    qint64 m_generation = 0;
+    bool m_stopped = false;
+    bool m_didRequestPasscode = false;
+};
+
+} // namespace velto

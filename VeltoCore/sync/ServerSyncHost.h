@@ -1,0 +1,83 @@
+#pragma once
+
+#include "VeltoCore/sync/ControlEvent.h"
+#include "VeltoCore/sync/ServerSyncStatus.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The protocol through which the sync engine reaches the project's
+// document model (the host: the application's project model, or a headless
+// host in a tool or a test).
+namespace velto {
+
+// Every requirement is called on the engine's thread (the one that made
+// the coordinator), never concurrently with another. Relative paths are the
+// project-relative paths the server uses; they never leave the project.
+class ServerSyncHost {
+public:
+    ServerSyncHost() : m_self(std::make_shared<ServerSyncHost *>(this)) {}
+    virtual ~ServerSyncHost() { *m_self = nullptr; }
+    ServerSyncHost(const ServerSyncHost &) = delete;
+    ServerSyncHost &operator=(const ServerSyncHost &) = delete;
+
+    // 1. The document's current local text; none when there is none.
+    virtual std::optional<QString> localText(const QString &relative) = 0;
+    // 2. The text replaces the local document.
+    virtual void adoptRemoteText(const QString &text, const QString &relative) = 0;
+    // 3. Applies the text only while the local text still equals
+    //    `expected` (both none counts as equal); true when applied.
+    virtual bool adoptRemoteTextIfCurrent(const QString &text, const QString &relative,
+                                          const std::optional<QString> &expected);
+    // 4. The losing local text goes to a conflict copy the writer is told of.
+    virtual void archiveConflict(const QString &text, const QString &relative) = 0;
+    // 5. The server's manifest becomes the local one.
+    virtual void manifestDidChange(const QByteArray &manifest, qint64 rev) = 0;
+    // 6. A three-way merge of the manifest; none when the host cannot merge.
+    virtual std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
+                                                    const QByteArray &remote) = 0;
+    // 7. The comments changed on the server.
+    virtual void commentsDidChange() = 0;
+    // 8. Writes the bytes to the resource, or, when deleted, removes it
+    //    (large files into the project's trash).
+    virtual void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) = 0;
+    // 9. Who is present.
+    virtual void rosterDidChange(const QList<RosterUser> &users) = 0;
+    // 10., 11. The phase and the activity changed.
+    virtual void syncPhaseDidChange(const ServerSyncPhase &phase) = 0;
+    virtual void syncActivityDidChange(const ServerSyncActivity &activity) = 0;
+    // 12. The server refused the passcode: ask the writer for the new one,
+    //     then stop this coordinator and sync again with a new one.
+    virtual void reloadLink() = 0;
+
+    // A reference that knows when the host is gone.
+    class Ref {
+    public:
+        Ref() = default;
+        explicit Ref(std::shared_ptr<ServerSyncHost *> self) : m_self(std::move(self)) {}
+        ServerSyncHost *get() const { return m_self ? *m_self : nullptr; }
+
+    private:
+        std::shared_ptr<ServerSyncHost *> m_self;
+    };
+    Ref ref() const { return Ref(m_self); }
+
+private:
+    std::shared_ptr<ServerSyncHost *> m_self;
+};
+
+inline bool ServerSyncHost::adoptRemoteTextIfCurrent(const QString &text, const QString &relative,
+                                                     const std::optional<QString> &expected)
+{
+    if (localText(relative) != expected)
+        return false;
+    adoptRemoteText(text, relative);
+    return true;
+}
+
+} // namespace velto

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "VeltoCore/cloud/ServerAPI.h"
+#include "VeltoCore/sync/ServerControlChannel.h"
+#include "VeltoCore/sync/ServerSyncState.h"
+#include "VeltoCore/sync/SyncHooks.h"
+#include "VeltoCore/sync/SyncTask.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <coroutine>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <utility>
+
+// Keeps one working copy in step with its server project while live sync
+// runs: it owns the project's sync bookkeeping and its control channel,
+// sweeps the server's project state at a cadence that slows while nothing
+// changes, pulls what the server reports as changed and carries the pushes
+// the coordinator's outbox hands it.
+//
+// Every transfer of one item (the manifest, a document, a resource) first
+// takes the item's key ("manifest:project", "document:<path>",
+// "resource:<path>") and holds it across its requests and hook calls, so a
+// pull, a push or a rename of one item never interleave. Operations whose
+// names end in "Locked" expect the caller to hold the key; the others take
+// it and give it back on every path. The lock is not re-entrant.
+//
+// Pull operations for resources never fail and answer whether they did
+// their work; push operations pass request errors on, so the push worker
+// can retry. Conflicting answers of the server are settled here and are
+// not errors.
+//
+// Paths from the server (in the project state, in notices) that could leave
+// the project (absolute, "..", "." or empty parts) are never requested or
+// handed to the owner.
+namespace velto {
+
+class ServerSyncMonitor : public std::enable_shared_from_this<ServerSyncMonitor> {
+public:
+    using Outcome = ServerOutcome<ServerNothing>;
+
+    static constexpr auto manifestKey = "manifest:project";
+    static QString documentKey(const QString &relative) { return QStringLiteral("document:") + relative; }
+    static QString resourceKey(const QString &relative) { return QStringLiteral("resource:") + relative; }
+
+    static constexpr int maxAdoptionFetches = 3;
+    static constexpr int refusalsToStop = 3;
+    static constexpr double firstFailureDelaySeconds = 60;
+    static constexpr double failureDelayCapSeconds = 600;
+
+    static std::shared_ptr<ServerSyncMonitor> create(std::shared_ptr<ServerAPI> api, const QString &syncFolder,
+                                                     SyncHooks hooks, std::shared_ptr<SyncSocketConnector> connector);
+    ~ServerSyncMonitor();
+
+    // The operation lock: keys handed over first come, first served.
+    class KeyAwaiter;
+    KeyAwaiter acquire(const QString &key);
+    Task<void> acquireAll(QStringList keys);
+    void release(const QString &key);
+    void releaseAll(QStringList keys);
+    bool isHeld(const QString &key) const { return m_activeOperations.contains(key); }
+
+    // Live sync: a manifest pull and a sweep, then the control channel and
+    // the sweep loop. A failure of the first two is passed on and starts
+    // nothing.
+    Task<Outcome> start(QString userName, QString userColor);
+    void stop();
+    Task<void> handleControlEvent(ControlEvent event);
+
+    // Hands the pulse to the owner when it changed.
+    void publishPulse();
+    SyncPulse currentPulse() const;
+
+    // Resources.
+    Task<bool> pullResource(QString relative);
+    Task<Outcome> uploadResource(QByteArray bytes, QString relative);
+    Task<Outcome> uploadResourceFile(QString file, QString relative);
+    // Checks the server's state again before anything is removed here.
+    Task<bool> applyRemoteFileDeletion(QString relative);
+    static constexpr double emptyFileListRecheckSeconds = 2;
+
+    // Documents.
+    Task<Outcome> pullDocument(QString relative);
+    Task<Outcome> pullDocumentLocked(QString relative);
+    bool adoptRemoteText(const QString &text, const QString &hash, const QString &relative,
+                         const std::optional<QString> &expected);
+    Task<Outcome> pushDocument(QString text, QString relative);
+    Task<Outcome> pushDocumentLocked(QString text, QString relative);
+    // The base text and its hash, when both are known.
+    std::optional<ServerAPI::Base> storedBase(const QString &relative) const;
+    // Takes in the server's answer to a push of `pushed`: a merge of the
+    // server's own (which holds the pushed changes) is merged against the
+    // pushed text; a refusal (which does not) against the base the push
+    // was sent on, so the pushed changes are merged in, or kept as a
+    // conflict copy, never dropped.
+    Task<Outcome> mergeServerVersion(QString serverText, QString serverHash, QString pushed, QString relative,
+                                     std::optional<QString> refusedBase = std::nullopt);
+    Task<Outcome> createDocument(QString text, QString relative);
+    Task<Outcome> createDocumentLocked(QString text, QString relative);
+    Task<void> forgetDocument(QString relative);
+    // The push worker's delivery of a queued text. The owner's current
+    // text of the document goes instead when it has one: it holds the
+    // queued text and whatever came after it, a merge the owner took in
+    // among them, whereas the queued text, sent against a base that moved
+    // on since, would undo the other writer's part of that merge.
+    Task<Outcome> pushQueuedDocument(QString queued, QString relative, bool create);
+    Task<void> renameDocumentState(QString from, QString to);
+    Task<Outcome> pushDocumentRename(QString from, QString to, QString text);
+
+    // Reads of the bookkeeping, without a key.
+    bool knowsDocument(const QString &relative) const { return m_state->hasDocument(relative); }
+    qint64 manifestRev() const { return m_state->manifestRev(); }
+    std::optional<QString> baseText(const QString &relative) const { return m_state->baseText(relative); }
+    const ServerSyncState &state() const { return *m_state; }
+
+    // The manifest.
+    Task<Outcome> pullManifest();
+    Task<Outcome> pullManifestLocked();
+    Task<Outcome> pushManifest(QByteArray manifest);
+    Task<Outcome> pushManifestLocked(QByteArray manifest);
+    // A manifest the owner may adopt: a JSON object with an "items" list.
+    // An empty body or "{}" (what a broken reply gives) would empty the
+    // binder, and is refused as an error instead.
+    static bool isUsableManifest(const QByteArray &manifest);
+
+    // The sweep: true when it did work.
+    Task<ServerOutcome<bool>> sweep();
+    // A failed pull that another document's pull would not meet as well.
+    static bool concernsOneDocument(const ServerFailure &failure);
+    void startSweepLoop();
+    // Books a failed sweep; true when live sync must end.
+    Task<bool> handleSweepError(ServerFailure failure);
+    // The pause before the next sweep.
+    double nextSweepDelay() const;
+    static double failureDelay(qint64 failures);
+
+    // A server path that may be requested and handed to the owner.
+    static bool isSafePath(const QString &relative);
+
+    bool isLive() const { return m_control != nullptr; }
+    bool controlConnected() const { return m_controlConnected; }
+    qint64 idleSweeps() const { return m_idleSweeps; }
+    qint64 sweepFailures() const { return m_sweepFailures; }
+    qint64 authFailures() const { return m_authFailures; }
+    const std::optional<QString> &lastErrorMessage() const { return m_lastErrorMessage; }
+
+private:
+    ServerSyncMonitor(std::shared_ptr<ServerAPI> api, const QString &syncFolder, SyncHooks hooks,
+                      std::shared_ptr<SyncSocketConnector> connector);
+
+    void notePush(const QString &text, const QString &relative);
+    bool conditionalAdoption(const QString &relative, const std::optional<QString> &expected, const QString &text);
+    std::optional<QString> documentMerge(const QString &base, const QString &local, const QString &remote,
+                                         const QString &relative) const;
+    Task<Outcome> handleSaveOutcome(ServerSaveOutcome outcome, QString pushed, std::optional<QString> sentBase,
+                                    QString relative);
+    Task<Outcome> pushDocumentRenameLocked(QString from, QString to, QString text);
+    bool handOverManifest(const QByteArray &manifest, qint64 rev);
+    // The sweep's resource part: downloads and deletions by file stamp.
+    Task<bool> sweepFiles(ServerProjectState server);
+    void beginPull();
+    void endPullSoon();
+    void endPull();
+    void stopForRefusals();
+    static Task<void> sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, SyncCancel cancel);
+    static Task<void> handleControlEventWeakly(std::weak_ptr<ServerSyncMonitor> weak, ControlEvent event);
+
+    std::shared_ptr<ServerAPI> m_api;
+    std::shared_ptr<ServerSyncState> m_state;
+    SyncHooks m_hooks;
+    std::shared_ptr<SyncSocketConnector> m_connector;
+    std::shared_ptr<ServerControlChannel> m_control;
+    std::optional<SyncCancel> m_sweepTask;
+    // Raised by every stop: a start still under way when live sync was
+    // stopped opens no channel and starts no loop.
+    qint64 m_stops = 0;
+    qint64 m_idleSweeps = 0;
+    bool m_controlConnected = false;
+    qint64 m_sweepFailures = 0;
+    qint64 m_authFailures = 0;
+    qint64 m_pullsInFlight = 0;
+    std::optional<QString> m_lastErrorMessage;
+    std::optional<SyncPulse> m_lastPulse;
+    QSet<QString> m_activeOperations;
+    QHash<QString, std::deque<std::coroutine_handle<>>> m_operationWaiters;
+};
+
+class ServerSyncMonitor::KeyAwaiter {
+public:
+    KeyAwaiter(ServerSyncMonitor &monitor, QString key) : m_monitor(monitor), m_key(std::move(key)) {}
+    bool await_ready()
+    {
+        if (m_monitor.m_activeOperations.contains(m_key))
+            return false;
+        m_monitor.m_activeOperations.insert(m_key);
+        return true;
+    }
+    void await_suspend(std::coroutine_handle<> handle) { m_monitor.m_operationWaiters[m_key].push_back(handle); }
+    void await_resume() const {}
+
+private:
+    ServerSyncMonitor &m_monitor;
+    QString m_key;
+};
+
+} // namespace velto

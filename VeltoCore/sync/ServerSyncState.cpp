@@ -1,0 +1,369 @@
+#include "VeltoCore/sync/ServerSyncState.h"
+
+#include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/JsonWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace velto {
+
+namespace {
+
+QString syncFolderPath(const QString &directory, const char *name)
+{
+    return QDir(directory).filePath(QLatin1StringView(name));
+}
+
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// The snapshot's DocStates, or none when any of them is not one.
+std::optional<QMap<QString, ServerSyncState::DocState>> decodeDocs(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    QMap<QString, ServerSyncState::DocState> docs;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it->isObject())
+            return std::nullopt;
+        const QJsonObject entry = it->toObject();
+        const QJsonValue hash = entry.value(QLatin1StringView("baseHash"));
+        const QJsonValue seen = entry.value(QLatin1StringView("seenHashes"));
+        if (!hash.isString() || !seen.isArray())
+            return std::nullopt;
+        ServerSyncState::DocState state{hash.toString(), {}};
+        for (const QJsonValue &h : seen.toArray()) {
+            if (!h.isString())
+                return std::nullopt;
+            state.seenHashes.append(h.toString());
+        }
+        docs.insert(it.key(), state);
+    }
+    return docs;
+}
+
+} // namespace
+
+ServerSyncState::ServerSyncState(QString directory) : m_directory(std::move(directory))
+{
+    QDir().mkpath(QDir(m_directory).filePath(QLatin1StringView(basesFolderName)));
+    load();
+}
+
+std::shared_ptr<ServerSyncState> ServerSyncState::shared(const QString &directory)
+{
+    static QMutex mutex;
+    static QHash<QString, std::weak_ptr<ServerSyncState>> states;
+    const QMutexLocker lock(&mutex);
+    const QString key = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+    if (std::shared_ptr<ServerSyncState> existing = states.value(key).lock())
+        return existing;
+    auto state = std::make_shared<ServerSyncState>(directory);
+    states.insert(key, state);
+    return state;
+}
+
+void ServerSyncState::load()
+{
+    if (const std::optional<QByteArray> bytes = readWhole(syncFolderPath(m_directory, stateFileName))) {
+        const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+        const QJsonObject object = document.object();
+        const QJsonValue rev = object.value(QLatin1StringView("manifestRev"));
+        const std::optional<QMap<QString, DocState>> docs = decodeDocs(object.value(QLatin1StringView("docs")));
+        const QJsonValue files = object.value(QLatin1StringView("files"));
+        bool filesOk = files.isUndefined() || files.isNull() || files.isObject();
+        QMap<QString, QString> stamps;
+        if (files.isObject()) {
+            const QJsonObject filesObject = files.toObject();
+            for (auto it = filesObject.begin(); it != filesObject.end() && filesOk; ++it) {
+                filesOk = it->isString();
+                stamps.insert(it.key(), it->toString());
+            }
+        }
+        const bool revOk = rev.isDouble() && rev.toDouble() == double(rev.toInteger());
+        if (document.isObject() && revOk && docs && filesOk) {
+            m_manifestRev = rev.toInteger();
+            m_docs = *docs;
+            m_files = stamps;
+            // Notes of pushes: a record that does not read is only lost
+            // help, never a reason to doubt the rest.
+            const QJsonObject pushed = object.value(QLatin1StringView("pushed")).toObject();
+            for (auto it = pushed.begin(); it != pushed.end(); ++it) {
+                if (it->isString() && isContentHash(it->toString()))
+                    m_pushed.insert(it.key(), it->toString());
+            }
+        }
+    }
+    m_manifestBase = readWhole(syncFolderPath(m_directory, manifestBaseFileName));
+}
+
+void ServerSyncState::save() const
+{
+    if (m_batches > 0 && m_lastWrite.isValid() && !m_lastWrite.hasExpired(batchWriteIntervalMs)) {
+        m_unsaved = true;
+        return;
+    }
+    writeFile();
+}
+
+ServerSyncState::SaveBatch::SaveBatch(std::shared_ptr<ServerSyncState> state) : m_state(std::move(state))
+{
+    ++m_state->m_batches;
+}
+
+ServerSyncState::SaveBatch::~SaveBatch()
+{
+    if (--m_state->m_batches == 0 && m_state->m_unsaved)
+        m_state->writeFile();
+}
+
+void ServerSyncState::writeFile() const
+{
+    m_unsaved = false;
+    m_lastWrite.start();
+    ++m_writes;
+    JsonWriter::Stream out(JsonWriter::Style::Pretty, 256 + m_docs.size() * 160 + m_files.size() * 64);
+    out.beginObject();
+    out.key(QLatin1StringView("docs"));
+    out.beginObject();
+    for (auto it = m_docs.cbegin(); it != m_docs.cend(); ++it) {
+        out.key(it.key());
+        out.beginObject();
+        out.key(QLatin1StringView("baseHash"));
+        out.string(it->baseHash);
+        out.key(QLatin1StringView("seenHashes"));
+        out.beginArray();
+        for (const QString &hash : it->seenHashes)
+            out.string(hash);
+        out.endArray();
+        out.endObject();
+    }
+    out.endObject();
+    out.key(QLatin1StringView("files"));
+    out.beginObject();
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        out.key(it.key());
+        out.string(it.value());
+    }
+    out.endObject();
+    out.key(QLatin1StringView("manifestRev"));
+    out.integer(m_manifestRev);
+    if (!m_pushed.isEmpty()) {
+        out.key(QLatin1StringView("pushed"));
+        out.beginObject();
+        for (auto it = m_pushed.cbegin(); it != m_pushed.cend(); ++it) {
+            out.key(it.key());
+            out.string(it.value());
+        }
+        out.endObject();
+    }
+    out.endObject();
+    QByteArray bytes = out.take();
+    bytes.append('\n');
+    // Rewritten after every change: atomic, but not flushed to the disk
+    // each time. A power cut leaves the previous state (older bases, which
+    // at worst give a conflict copy), never a torn file.
+    AtomicFile::Options options;
+    options.durable = false;
+    (void)AtomicFile::write(syncFolderPath(m_directory, stateFileName), bytes, options);
+}
+
+bool ServerSyncState::isContentHash(const QString &hash)
+{
+    if (hash.size() != 64)
+        return false;
+    for (const QChar c : hash) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
+
+QString ServerSyncState::fileStamp(qint64 bytes, qint64 mtime)
+{
+    return QString::number(bytes) + u'-' + QString::number(mtime);
+}
+
+QString ServerSyncState::basePath(const QString &hash) const
+{
+    return QDir(m_directory).filePath(QLatin1StringView(basesFolderName) + u'/' + hash + QLatin1StringView(".txt"));
+}
+
+std::optional<QString> ServerSyncState::baseHash(const QString &relative) const
+{
+    const auto it = m_docs.constFind(relative);
+    if (it == m_docs.cend())
+        return std::nullopt;
+    return it->baseHash;
+}
+
+QStringList ServerSyncState::seenHashes(const QString &relative) const
+{
+    return m_docs.value(relative).seenHashes;
+}
+
+std::optional<QString> ServerSyncState::readBase(const QString &hash) const
+{
+    if (!isContentHash(hash))
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readWhole(basePath(hash));
+    if (!bytes)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(*bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool ServerSyncState::writeBase(const QString &text, const QString &hash) const
+{
+    if (!isContentHash(hash))
+        return false;
+    // Bookkeeping, like "sync-state.json": not flushed to the disk. A base
+    // a power cut took reads as another text under its hash, which at worst
+    // makes the next merge keep a conflict copy.
+    AtomicFile::Options options;
+    options.createFolders = true;
+    options.durable = false;
+    return bool(AtomicFile::writeText(basePath(hash), text, options));
+}
+
+std::optional<QString> ServerSyncState::baseText(const QString &relative) const
+{
+    const auto it = m_docs.constFind(relative);
+    if (it == m_docs.cend())
+        return std::nullopt;
+    return readBase(it->baseHash);
+}
+
+std::optional<QString> ServerSyncState::pushedHash(const QString &relative) const
+{
+    const auto it = m_pushed.constFind(relative);
+    if (it == m_pushed.cend())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<QString> ServerSyncState::pushedText(const QString &relative) const
+{
+    const std::optional<QString> hash = pushedHash(relative);
+    return hash ? readBase(*hash) : std::nullopt;
+}
+
+void ServerSyncState::notePush(const QString &text, const QString &hash, const QString &relative)
+{
+    if (m_pushed.value(relative) == hash || !writeBase(text, hash))
+        return;
+    m_pushed.insert(relative, hash);
+    writeFile();
+}
+
+std::optional<QString> ServerSyncState::fileStamp(const QString &relative) const
+{
+    const auto it = m_files.constFind(relative);
+    if (it == m_files.cend())
+        return std::nullopt;
+    return *it;
+}
+
+void ServerSyncState::recordBase(const QString &text, const QString &hash, const QString &relative)
+{
+    if (!writeBase(text, hash))
+        return;
+    m_pushed.remove(relative);
+    const auto old = m_docs.constFind(relative);
+    const bool existed = old != m_docs.cend();
+    const QString oldHash = existed ? old->baseHash : QString();
+    QStringList seen = existed ? old->seenHashes : QStringList();
+    if (existed && oldHash != hash)
+        seen.append(oldHash);
+    while (seen.size() > maxSeenHashes)
+        seen.removeFirst();
+    m_docs.insert(relative, DocState{hash, seen});
+    if (existed && oldHash != hash)
+        pruneBases({hash, oldHash});
+    save();
+}
+
+void ServerSyncState::forgetDocument(const QString &relative)
+{
+    m_docs.remove(relative);
+    m_pushed.remove(relative);
+    save();
+}
+
+void ServerSyncState::renameDocument(const QString &from, const QString &to)
+{
+    if (from == to || !m_docs.contains(from))
+        return;
+    m_docs.insert(to, m_docs.take(from));
+    m_pushed.remove(from);
+    m_pushed.remove(to);
+    save();
+}
+
+void ServerSyncState::recordManifestBase(const QByteArray &manifest, qint64 rev)
+{
+    m_manifestRev = rev;
+    m_manifestBase = manifest;
+    AtomicFile::Options options;
+    options.durable = false;
+    (void)AtomicFile::write(syncFolderPath(m_directory, manifestBaseFileName), manifest, options);
+    save();
+}
+
+void ServerSyncState::setFileStamp(const QString &stamp, const QString &relative)
+{
+    m_files.insert(relative, stamp);
+    save();
+}
+
+void ServerSyncState::forgetFile(const QString &relative)
+{
+    m_files.remove(relative);
+    save();
+}
+
+void ServerSyncState::replaceFiles(const QMap<QString, QString> &stamps)
+{
+    m_files = stamps;
+    save();
+}
+
+void ServerSyncState::pruneBases(const QStringList &keep)
+{
+    QSet<QString> kept(keep.cbegin(), keep.cend());
+    for (const DocState &state : std::as_const(m_docs))
+        kept.insert(state.baseHash);
+    for (const QString &hash : std::as_const(m_pushed))
+        kept.insert(hash);
+    const QDir bases(QDir(m_directory).filePath(QLatin1StringView(basesFolderName)));
+    const QStringList names = bases.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const QString stem = dot > 0 ? name.left(dot) : name;
+        if (!kept.contains(stem))
+            QFile::remove(bases.filePath(name));
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The durable memory of one linked project's synchronisation, kept in its
+// sync folder (the folder holding the working copy and its link file):
+//   "sync-state.json"      the manifest revision last agreed, per document
+//                          the hash of its merge base and of the bases it
+//                          moved past, per resource the stamp of the server
+//                          copy last taken in;
+//   "manifest-base.json"   the manifest bytes last agreed, exactly;
+//   "bases/<hash>.txt"     each stored base text, named by its hash.
+// Every change is written through before the call returns. Nothing here
+// reports an error: an unreadable file means a fresh start, a failed write
+// is repaired by the next one.
+//
+// A base file is named by the hash the server gave for its text, so only a
+// hash of the form the service uses (64 lower-case hexadecimal digits) is
+// ever taken: anything else could name a path outside the folder.
+//
+// Before a document's text is sent, it is noted as pushed ("pushed" in
+// "sync-state.json", the text among the base files): when the program ends
+// after the server stored the text but before its answer was recorded, the
+// next pull recognises the server's copy as its own and takes it as the
+// base, instead of meeting the newer local text as a conflict.
+namespace velto {
+
+class ServerSyncState {
+public:
+    struct DocState {
+        QString baseHash;
+        QStringList seenHashes; // oldest first, at most maxSeenHashes
+        friend bool operator==(const DocState &, const DocState &) = default;
+    };
+
+    static constexpr int maxSeenHashes = 24;
+
+    static constexpr auto stateFileName = "sync-state.json";
+    static constexpr auto manifestBaseFileName = "manifest-base.json";
+    static constexpr auto basesFolderName = "bases";
+
+    // Loads the state of a sync folder (creating its "bases" folder).
+    explicit ServerSyncState(QString directory);
+
+    // The one state of a folder in this process: every monitor of the same
+    // sync folder works on the same bookkeeping, so a monitor that is
+    // still finishing after its coordinator stopped never writes back an
+    // older copy over a newer one's.
+    static std::shared_ptr<ServerSyncState> shared(const QString &directory);
+
+    const QString &directory() const { return m_directory; }
+    qint64 manifestRev() const { return m_manifestRev; }
+    const std::optional<QByteArray> &manifestBase() const { return m_manifestBase; }
+    const QMap<QString, DocState> &docs() const { return m_docs; }
+    const QMap<QString, QString> &files() const { return m_files; }
+
+    bool hasDocument(const QString &relative) const { return m_docs.contains(relative); }
+    std::optional<QString> baseHash(const QString &relative) const;
+    QStringList seenHashes(const QString &relative) const;
+    // The base file of the document's base hash, as UTF-8; none without a
+    // DocState or when the file is missing or not UTF-8.
+    std::optional<QString> baseText(const QString &relative) const;
+    std::optional<QString> fileStamp(const QString &relative) const;
+    QStringList trackedFiles() const { return m_files.keys(); }
+    // The hash and text of a push not yet answered.
+    std::optional<QString> pushedHash(const QString &relative) const;
+    std::optional<QString> pushedText(const QString &relative) const;
+
+    // The text becomes the document's base. Nothing changes when the hash
+    // is not a content hash or the base file cannot be written.
+    void recordBase(const QString &text, const QString &hash, const QString &relative);
+    void forgetDocument(const QString &relative);
+    // Notes the text about to be sent (nothing when the hash is not a
+    // content hash or its file cannot be written).
+    void notePush(const QString &text, const QString &hash, const QString &relative);
+    void renameDocument(const QString &from, const QString &to);
+    void recordManifestBase(const QByteArray &manifest, qint64 rev);
+    void setFileStamp(const QString &stamp, const QString &relative);
+    void forgetFile(const QString &relative);
+    void replaceFiles(const QMap<QString, QString> &stamps);
+    // Removes base files that neither `keep` nor any DocState names.
+    void pruneBases(const QStringList &keep);
+    void save() const;
+
+    // While a batch is open (a sweep that may take in thousands of
+    // documents), "sync-state.json" is written at most every
+    // batchWriteIntervalMs and once more when the batch closes, instead of
+    // after every change: each write costs a new file. A state lost by a
+    // crash in between is an older one, whose bases the next pull recognises
+    // or merges against; a pushed text is still noted on disk before it is
+    // sent.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(std::shared_ptr<ServerSyncState> state);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch &) = delete;
+        SaveBatch &operator=(const SaveBatch &) = delete;
+
+    private:
+        std::shared_ptr<ServerSyncState> m_state;
+    };
+    static constexpr int batchWriteIntervalMs = 250;
+    // How many times "sync-state.json" was written (for tests and benchmarks).
+    qint64 writes() const { return m_writes; }
+
+    // 64 lower-case hexadecimal digits.
+    static bool isContentHash(const QString &hash);
+    // "<bytes>-<mtime>".
+    static QString fileStamp(qint64 bytes, qint64 mtime);
+
+private:
+    QString basePath(const QString &hash) const;
+    std::optional<QString> readBase(const QString &hash) const;
+    bool writeBase(const QString &text, const QString &hash) const;
+    void load();
+    void writeFile() const;
+
+    QString m_directory;
+    qint64 m_manifestRev = -1;
+    QMap<QString, DocState> m_docs;
+    QMap<QString, QString> m_files;
+    QMap<QString, QString> m_pushed;
+    std::optional<QByteArray> m_manifestBase;
+    mutable int m_batches = 0;
+    mutable bool m_unsaved = false;
+    mutable QElapsedTimer m_lastWrite;
+    mutable qint64 m_writes = 0;
+};
+
+} // namespace velto

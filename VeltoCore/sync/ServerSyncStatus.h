@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// What the sync engine reports about a linked project: its phase and its
+// activity. QtCore only, so the program's status views can show them
+// without the engine's network types.
+namespace velto {
+
+// The cloud sync phase.
+struct ServerSyncPhase {
+    enum class Kind { synced, failed, idle, syncing, offline };
+
+    Kind kind = Kind::idle;
+    QDateTime at;    // synced: when the last synchronisation completed
+    QString message; // failed: why, for the writer
+
+    friend bool operator==(const ServerSyncPhase &, const ServerSyncPhase &) = default;
+
+    static ServerSyncPhase synced(QDateTime at) { return {Kind::synced, std::move(at), {}}; }
+    static ServerSyncPhase failed(QString message) { return {Kind::failed, {}, std::move(message)}; }
+    static ServerSyncPhase idle() { return {}; }
+    static ServerSyncPhase syncing() { return {Kind::syncing, {}, {}}; }
+};
+
+struct ServerSyncActivity {
+    qint64 uploading = 0;   // push passes under way
+    qint64 downloading = 0; // pulls in progress, as the monitor last said
+    bool connected = false; // the control channel, as the monitor last said
+    std::optional<QDateTime> lastSynced;
+    std::optional<QString> lastError;
+    friend bool operator==(const ServerSyncActivity &, const ServerSyncActivity &) = default;
+};
+
+} // namespace velto

@@ -1,0 +1,278 @@
+// The monitor's work on one text document: pulling the server's copy and
+// reconciling it with the owner's text and the stored merge base, pushing
+// the owner's text with that base, and taking in what the server answers.
+#include "VeltoCore/sync/ServerSyncMonitor.h"
+
+#include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/sync/SyncDecision.h"
+#include "VeltoCore/text/bibliography/DocumentMerge.h"
+
+namespace velto {
+
+namespace {
+
+ServerFailure unsafeDocumentPath()
+{
+    return ServerFailure::refused(QStringLiteral("The server named a document outside the project."));
+}
+
+// The owner did not take the server's version, so nothing was recorded:
+// the push stays queued and is sent again against the old base.
+ServerFailure versionNotTaken()
+{
+    return ServerFailure::refused(
+        QStringLiteral("The server's version of a document could not be taken into the project."));
+}
+
+} // namespace
+
+bool ServerSyncMonitor::conditionalAdoption(const QString &relative, const std::optional<QString> &expected,
+                                            const QString &text)
+{
+    if (m_hooks.adoptIfCurrent)
+        return m_hooks.adoptIfCurrent(relative, expected, text);
+    if (m_hooks.localText(relative) != expected)
+        return false;
+    return m_hooks.adopt(relative, text);
+}
+
+std::optional<QString> ServerSyncMonitor::documentMerge(const QString &base, const QString &local,
+                                                        const QString &remote, const QString &relative) const
+{
+    return DocumentMerge::merge(base, local, remote, relative);
+}
+
+bool ServerSyncMonitor::adoptRemoteText(const QString &text, const QString &hash, const QString &relative,
+                                        const std::optional<QString> &expected)
+{
+    if (!conditionalAdoption(relative, expected, text))
+        return false;
+    m_state->recordBase(text, hash, relative);
+    return true;
+}
+
+void ServerSyncMonitor::notePush(const QString &text, const QString &relative)
+{
+    // The server's hash of a sealed text is not the hash of the plain one,
+    // so in an encrypted project a note would never be recognised.
+    if (!m_api->e2eeKey())
+        m_state->notePush(text, ServerHash::hex(text), relative);
+}
+
+std::optional<ServerAPI::Base> ServerSyncMonitor::storedBase(const QString &relative) const
+{
+    const std::optional<QString> hash = m_state->baseHash(relative);
+    if (!hash)
+        return std::nullopt;
+    const std::optional<QString> text = m_state->baseText(relative);
+    if (!text)
+        return std::nullopt;
+    return ServerAPI::Base{*text, *hash};
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocument(QString relative)
+{
+    const QString key = documentKey(relative);
+    co_await acquire(key);
+    Outcome outcome = co_await pullDocumentLocked(relative);
+    release(key);
+    co_return outcome;
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString relative)
+{
+    if (!isSafePath(relative))
+        co_return unsafeDocumentPath();
+    beginPull();
+    struct EndPull {
+        ServerSyncMonitor *monitor;
+        ~EndPull() { monitor->endPullSoon(); }
+    } endPull{this};
+
+    for (int fetches = 0; fetches < maxAdoptionFetches; ++fetches) {
+        ServerOutcome<ServerDocument> fetched = co_await SyncTasks::send(m_api->document(relative));
+        if (!fetched)
+            co_return fetched.failure();
+        const ServerDocument remote = fetched.value();
+        // The server holds a text this client sent but never heard back
+        // about (the program ended in between): that text is the base.
+        if (m_state->pushedHash(relative) == remote.hash) {
+            if (const std::optional<QString> pushed = m_state->pushedText(relative))
+                m_state->recordBase(*pushed, remote.hash, relative);
+        }
+        const std::optional<QString> knownHash = m_state->baseHash(relative);
+        const std::optional<QString> base = m_state->baseText(relative);
+        const std::optional<QString> local = m_hooks.localText(relative);
+        const bool edited = local && (base ? *local != *base : *local != remote.text);
+        const std::optional<QByteArray> known =
+            knownHash ? std::optional<QByteArray>(knownHash->toUtf8()) : std::nullopt;
+        const SyncDecision decision =
+            SyncDecisions::decide(remote.hash.toUtf8(), known, {}, edited, 1.0, std::nullopt, std::nullopt);
+
+        if (decision == SyncDecision::ignoreEcho) {
+            // The server holds the base: only local edits are left to send.
+            if (edited) {
+                Outcome pushed = co_await pushDocumentLocked(*local, relative);
+                co_return pushed;
+            }
+            co_return ServerNothing{};
+        }
+        if (!edited) {
+            if (adoptRemoteText(remote.text, remote.hash, relative, local))
+                co_return ServerNothing{};
+            continue;
+        }
+        const std::optional<QString> merged = documentMerge(base.value_or(QString()), *local, remote.text, relative);
+        if (!merged) {
+            m_hooks.archiveConflict(relative, *local);
+            if (adoptRemoteText(remote.text, remote.hash, relative, local))
+                co_return ServerNothing{};
+            continue;
+        }
+        if (!conditionalAdoption(relative, local, *merged))
+            continue;
+        // The base is the server's text, not the merge.
+        m_state->recordBase(remote.text, remote.hash, relative);
+        if (*merged != remote.text) {
+            Outcome pushed = co_await pushDocumentLocked(*merged, relative);
+            co_return pushed;
+        }
+        co_return ServerNothing{};
+    }
+    // The owner kept changing the text (or took nothing): give up quietly.
+    co_return ServerNothing{};
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocument(QString text, QString relative)
+{
+    const QString key = documentKey(relative);
+    co_await acquire(key);
+    Outcome outcome = co_await pushDocumentLocked(text, relative);
+    release(key);
+    co_return outcome;
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString text, QString relative)
+{
+    const std::optional<ServerAPI::Base> base = storedBase(relative);
+    if (base && base->text == text && ServerHash::hex(text) == base->hash)
+        co_return ServerNothing{};
+    notePush(text, relative);
+    ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, base));
+    if (!saved)
+        co_return saved.failure();
+    // Named, not a temporary of the co_await expression (which this
+    // compiler may destroy twice).
+    std::optional<QString> sentBase;
+    if (base)
+        sentBase = base->text;
+    Outcome handled = co_await handleSaveOutcome(saved.value(), text, sentBase, relative);
+    co_return handled;
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocument(QString text, QString relative)
+{
+    const QString key = documentKey(relative);
+    co_await acquire(key);
+    Outcome outcome = co_await createDocumentLocked(text, relative);
+    release(key);
+    co_return outcome;
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocumentLocked(QString text, QString relative)
+{
+    const std::optional<ServerAPI::Base> noBase;
+    notePush(text, relative);
+    ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, noBase));
+    if (!saved)
+        co_return saved.failure();
+    const std::optional<QString> noSentBase;
+    Outcome handled = co_await handleSaveOutcome(saved.value(), text, noSentBase, relative);
+    co_return handled;
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::handleSaveOutcome(ServerSaveOutcome outcome, QString pushed,
+                                                                      std::optional<QString> sentBase, QString relative)
+{
+    if (outcome.kind == ServerSaveOutcome::Kind::merged) {
+        Outcome merged = co_await mergeServerVersion(outcome.text, outcome.hash, pushed, relative);
+        co_return merged;
+    }
+    if (outcome.kind == ServerSaveOutcome::Kind::conflict) {
+        // Without a base (a creation) the pushed text stands on its own.
+        const std::optional<QString> refusedBase = sentBase.value_or(QString());
+        Outcome merged = co_await mergeServerVersion(outcome.text, outcome.hash, pushed, relative, refusedBase);
+        co_return merged;
+    }
+    m_state->recordBase(pushed, outcome.hash, relative);
+    // The owner may have changed the document while the request ran.
+    const std::optional<QString> local = m_hooks.localText(relative);
+    if (local && *local != pushed) {
+        Outcome again = co_await pushDocumentLocked(*local, relative);
+        co_return again;
+    }
+    co_return ServerNothing{};
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString serverText, QString serverHash,
+                                                                       QString pushed, QString relative,
+                                                                       std::optional<QString> refusedBase)
+{
+    const QString mergeBase = refusedBase.value_or(pushed);
+    // The server's text becomes the base only together with what the owner
+    // takes in (or what is sent on it): an owner that took nothing keeps
+    // the old base, so the next push is merged against it rather than
+    // overwriting the server's version.
+    for (int attempt = 0; attempt < maxAdoptionFetches; ++attempt) {
+        const std::optional<QString> local = m_hooks.localText(relative);
+        const QString mine = local.value_or(pushed);
+        const std::optional<QString> merged = documentMerge(mergeBase, mine, serverText, relative);
+        if (!merged) {
+            m_hooks.archiveConflict(relative, mine);
+            if (conditionalAdoption(relative, local, serverText)) {
+                m_state->recordBase(serverText, serverHash, relative);
+                co_return ServerNothing{};
+            }
+            continue;
+        }
+        if (*merged == mine && *merged != serverText) {
+            // The owner already holds the merge and the server lacks it.
+            m_state->recordBase(serverText, serverHash, relative);
+            Outcome sent = co_await pushDocumentLocked(*merged, relative);
+            co_return sent;
+        }
+        if (!conditionalAdoption(relative, local, *merged))
+            continue;
+        m_state->recordBase(serverText, serverHash, relative);
+        if (*merged != serverText) {
+            Outcome sent = co_await pushDocumentLocked(*merged, relative);
+            co_return sent;
+        }
+        co_return ServerNothing{};
+    }
+    co_return versionNotTaken();
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushQueuedDocument(QString queued, QString relative, bool create)
+{
+    const QString key = documentKey(relative);
+    co_await acquire(key);
+    const QString text = m_hooks.localText(relative).value_or(queued);
+    std::optional<Outcome> outcome;
+    if (create)
+        outcome.emplace(co_await createDocumentLocked(text, relative));
+    else
+        outcome.emplace(co_await pushDocumentLocked(text, relative));
+    release(key);
+    co_return *outcome;
+}
+
+Task<void> ServerSyncMonitor::forgetDocument(QString relative)
+{
+    const QString key = documentKey(relative);
+    co_await acquire(key);
+    m_state->forgetDocument(relative);
+    release(key);
+}
+
+} // namespace velto

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "VeltoCore/sync/ControlEvent.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The only way the sync monitor reaches the document model of its owner,
+// and the small status report it hands back.
+//
+// Every hook that hands something to the owner answers whether the owner
+// took it. An owner that is gone (the window closed while a transfer was
+// under way) takes nothing, and the monitor then records nothing either: a
+// base, a manifest revision or a file stamp moves forward only for what
+// really reached the working copy, or the next push would silently revert
+// the other writer's change.
+namespace velto {
+
+struct SyncPulse {
+    qint64 downloading = 0;
+    bool connected = false;
+    std::optional<QString> lastError;
+    friend bool operator==(const SyncPulse &, const SyncPulse &) = default;
+};
+
+struct SyncHooks {
+    // The owner's current text of the document; none when it has none.
+    std::function<std::optional<QString>(const QString &relative)> localText;
+    // Replaces the document's text.
+    std::function<bool(const QString &relative, const QString &text)> adopt;
+    // Replaces the document's text only while it still equals `expected`
+    // (optional: without it the monitor reads, compares and adopts).
+    std::function<bool(const QString &relative, const std::optional<QString> &expected, const QString &text)>
+        adoptIfCurrent;
+    // Keeps the text as a conflict copy of the document.
+    std::function<void(const QString &relative, const QString &text)> archiveConflict;
+    // Adopts the manifest the server holds at that revision.
+    std::function<bool(const QByteArray &manifest, qint64 rev)> manifestChanged;
+    // Three-way merge of the manifest after the server refused a push
+    // (optional); none when the owner cannot merge.
+    std::function<std::optional<QByteArray>(const std::optional<QByteArray> &base, const QByteArray &local,
+                                            const QByteArray &remote)>
+        mergeManifest;
+    std::function<void()> commentsChanged;                  // optional
+    std::function<void(const QList<RosterUser> &)> roster;  // optional
+    // A resource arrived (bytes) or was deleted on the server (optional).
+    std::function<bool(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted)>
+        resourceChanged;
+    std::function<void()> passcodeRejected;            // optional
+    std::function<void(const SyncPulse &)> pulse;      // optional
+    std::function<void(const QString &message)> linkDead; // optional
+};
+
+} // namespace velto

@@ -1,0 +1,119 @@
+// The monitor's work on the project manifest, synchronised as a whole: a
+// pull hands the server's manifest to the owner when it differs from what
+// was last agreed; a push is sent with the revision last agreed, and a
+// refusal is settled by the owner's three-way merge and one more save.
+#include "VeltoCore/sync/ServerSyncMonitor.h"
+
+#include "VeltoCore/foundation/StrictJson.h"
+
+namespace velto {
+
+namespace {
+
+ServerFailure unreadableManifest()
+{
+    return ServerFailure::malformed(QStringLiteral("The server sent a project manifest that could not be read."));
+}
+
+// The owner could take neither a merge nor the server's manifest: the local
+// manifest stays queued, to be merged again next time.
+ServerFailure manifestNotTaken()
+{
+    return ServerFailure::refused(QStringLiteral("The server's project manifest could not be taken into the project."));
+}
+
+} // namespace
+
+bool ServerSyncMonitor::isUsableManifest(const QByteArray &manifest)
+{
+    const std::optional<QJsonObject> object = StrictJson::object(manifest);
+    return object && object->value(QLatin1StringView("items")).isArray();
+}
+
+bool ServerSyncMonitor::handOverManifest(const QByteArray &manifest, qint64 rev)
+{
+    if (!m_hooks.manifestChanged(manifest, rev))
+        return false;
+    m_state->recordManifestBase(manifest, rev);
+    return true;
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullManifest()
+{
+    const QString key = QLatin1StringView(manifestKey);
+    co_await acquire(key);
+    Outcome outcome = co_await pullManifestLocked();
+    release(key);
+    co_return outcome;
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullManifestLocked()
+{
+    ServerOutcome<ServerManifest> pulled = co_await SyncTasks::send(m_api->manifest());
+    if (!pulled)
+        co_return pulled.failure();
+    const ServerManifest remote = pulled.value();
+    if (!isUsableManifest(remote.bytes))
+        co_return unreadableManifest();
+    if (remote.rev >= 0) {
+        if (remote.rev != m_state->manifestRev())
+            handOverManifest(remote.bytes, remote.rev);
+        co_return ServerNothing{};
+    }
+    // Without a revision only the bytes tell; the revision stays.
+    if (m_state->manifestBase() != remote.bytes)
+        handOverManifest(remote.bytes, m_state->manifestRev());
+    co_return ServerNothing{};
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushManifest(QByteArray manifest)
+{
+    const QString key = QLatin1StringView(manifestKey);
+    co_await acquire(key);
+    Outcome outcome = co_await pushManifestLocked(manifest);
+    release(key);
+    co_return outcome;
+}
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushManifestLocked(QByteArray manifest)
+{
+    ServerOutcome<ServerManifestSaveOutcome> saved =
+        co_await SyncTasks::send(m_api->saveManifest(manifest, m_state->manifestRev()));
+    if (!saved)
+        co_return saved.failure();
+    if (saved->kind == ServerManifestSaveOutcome::Kind::saved) {
+        // The owner already holds these bytes.
+        m_state->recordManifestBase(manifest, saved->rev);
+        co_return ServerNothing{};
+    }
+    // A refusal that does not carry the server's manifest ("{}" then)
+    // must not reach the owner as an empty binder.
+    const ServerManifestSaveOutcome conflict = saved.value();
+    if (!isUsableManifest(conflict.currentManifest))
+        co_return unreadableManifest();
+    std::optional<QByteArray> merged;
+    if (m_hooks.mergeManifest)
+        merged = m_hooks.mergeManifest(m_state->manifestBase(), manifest, conflict.currentManifest);
+    if (!merged || !isUsableManifest(*merged)) {
+        if (!handOverManifest(conflict.currentManifest, conflict.rev))
+            co_return manifestNotTaken();
+        co_return ServerNothing{};
+    }
+    ServerOutcome<ServerManifestSaveOutcome> second = co_await SyncTasks::send(m_api->saveManifest(*merged, conflict.rev));
+    if (!second)
+        co_return second.failure();
+    if (second->kind == ServerManifestSaveOutcome::Kind::saved) {
+        // The server holds the merge whether or not the owner takes it now;
+        // a later pull brings it.
+        handOverManifest(*merged, second->rev);
+        co_return ServerNothing{};
+    }
+    // Refused again: the server's manifest wins; there is no third save.
+    if (!isUsableManifest(second->currentManifest))
+        co_return unreadableManifest();
+    if (!handOverManifest(second->currentManifest, second->rev))
+        co_return manifestNotTaken();
+    co_return ServerNothing{};
+}
+
+} // namespace velto

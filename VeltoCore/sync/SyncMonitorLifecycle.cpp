@@ -1,0 +1,99 @@
+// Starting and stopping live sync, and the reaction to each notice of the
+// control channel.
+#include "VeltoCore/sync/ServerSyncMonitor.h"
+
+namespace velto {
+
+Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::start(QString userName, QString userColor)
+{
+    const qint64 stops = m_stops;
+    const QString key = QLatin1StringView(manifestKey);
+    co_await acquire(key);
+    Outcome pulled = co_await pullManifestLocked();
+    release(key);
+    if (!pulled)
+        co_return pulled.failure();
+    ServerOutcome<bool> swept = co_await sweep();
+    if (!swept)
+        co_return swept.failure();
+    if (m_stops != stops)
+        co_return ServerNothing{};
+
+    // The passcode is read once: the channel keeps it until sync starts again.
+    std::weak_ptr<ServerSyncMonitor> weak = weak_from_this();
+    if (m_control)
+        m_control->close();
+    m_control = ServerControlChannel::create(
+        m_api->link(), m_api->password(), m_api->clientID(), userName, userColor, m_connector,
+        [weak](ControlEvent event) { return handleControlEventWeakly(weak, std::move(event)); });
+    m_control->start();
+    startSweepLoop();
+    co_return ServerNothing{};
+}
+
+void ServerSyncMonitor::stop()
+{
+    ++m_stops;
+    if (m_sweepTask)
+        m_sweepTask->cancel();
+    if (m_control) {
+        m_control->close();
+        m_control.reset();
+    }
+}
+
+Task<void> ServerSyncMonitor::handleControlEventWeakly(std::weak_ptr<ServerSyncMonitor> weak, ControlEvent event)
+{
+    const std::shared_ptr<ServerSyncMonitor> monitor = weak.lock();
+    if (!monitor)
+        co_return;
+    co_await monitor->handleControlEvent(std::move(event));
+}
+
+Task<void> ServerSyncMonitor::handleControlEvent(ControlEvent event)
+{
+    m_idleSweeps = 0;
+    switch (event.kind) {
+    case ControlEvent::Kind::roster:
+        if (m_hooks.roster)
+            m_hooks.roster(event.users);
+        break;
+    case ControlEvent::Kind::manifestChanged: {
+        // The revision of the notice is not used: the pull decides.
+        const QString key = QLatin1StringView(manifestKey);
+        co_await acquire(key);
+        (void)co_await pullManifestLocked();
+        release(key);
+        break;
+    }
+    case ControlEvent::Kind::documentChanged: {
+        if (!isSafePath(event.relative))
+            break;
+        const QString key = documentKey(event.relative);
+        co_await acquire(key);
+        (void)co_await pullDocumentLocked(event.relative);
+        release(key);
+        break;
+    }
+    case ControlEvent::Kind::fileChanged:
+        if (event.deleted)
+            (void)co_await applyRemoteFileDeletion(event.relative);
+        else
+            (void)co_await pullResource(event.relative);
+        break;
+    case ControlEvent::Kind::commentsChanged:
+        if (m_hooks.commentsChanged)
+            m_hooks.commentsChanged();
+        break;
+    case ControlEvent::Kind::connected:
+        m_controlConnected = true;
+        publishPulse();
+        break;
+    case ControlEvent::Kind::disconnected:
+        m_controlConnected = false;
+        publishPulse();
+        break;
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "VeltoCore/sync/SyncTask.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QUrl>
+
+#include <coroutine>
+#include <deque>
+#include <memory>
+#include <optional>
+
+class QWebSocket;
+
+// A WebSocket as the sync engine listens on one: frames in arrival order,
+// one waiting reader at a time, and a close that ends a waiting read.
+namespace velto {
+
+struct SyncSocketFrame {
+    bool text = false; // a text message (its UTF-8 bytes), else bytes
+    QByteArray bytes;
+    friend bool operator==(const SyncSocketFrame &, const SyncSocketFrame &) = default;
+};
+
+class SyncSocket {
+public:
+    virtual ~SyncSocket() = default;
+
+    class ReceiveAwaiter;
+    // The next frame; none once the socket failed or was closed.
+    virtual ReceiveAwaiter receive() = 0;
+    // Closes with code 1000 (normal closure) and no reason.
+    virtual void close() = 0;
+
+protected:
+    friend class ReceiveAwaiter;
+    // What a reader gets now, or none while it must wait.
+    struct Taken {
+        bool ready = false;
+        std::optional<SyncSocketFrame> frame;
+    };
+    Taken takeReady();
+    void deliver(SyncSocketFrame frame);
+    void fail();
+
+private:
+    std::deque<SyncSocketFrame> m_frames;
+    bool m_failed = false;
+    std::coroutine_handle<> m_reader;
+};
+
+class SyncSocket::ReceiveAwaiter {
+public:
+    explicit ReceiveAwaiter(SyncSocket &socket) : m_socket(socket) {}
+    bool await_ready()
+    {
+        m_taken = m_socket.takeReady();
+        return m_taken.ready;
+    }
+    void await_suspend(std::coroutine_handle<> handle) { m_socket.m_reader = handle; }
+    std::optional<SyncSocketFrame> await_resume()
+    {
+        if (!m_taken.ready)
+            m_taken = m_socket.takeReady();
+        return std::move(m_taken.frame);
+    }
+
+private:
+    SyncSocket &m_socket;
+    Taken m_taken;
+};
+
+// Opens sockets. The connection is handed back only once the opening
+// handshake has completed, so a refused or failed handshake is a failed
+// connection, not a socket that fails at its first read.
+class SyncSocketConnector {
+public:
+    virtual ~SyncSocketConnector() = default;
+    // None when the connection could not be made, took longer than the
+    // time-out, or was cancelled.
+    virtual Task<std::shared_ptr<SyncSocket>> connect(QUrl url, QList<QPair<QByteArray, QByteArray>> headers,
+                                                      SyncCancel cancel) = 0;
+};
+
+// Sockets through QtWebSockets, on the calling thread. Plain "ws" is used
+// only towards this computer's loopback: elsewhere the key in the query
+// would travel in clear text.
+class QtSyncSocketConnector final : public SyncSocketConnector {
+public:
+    static constexpr int handshakeTimeoutMs = 60'000;
+    Task<std::shared_ptr<SyncSocket>> connect(QUrl url, QList<QPair<QByteArray, QByteArray>> headers,
+                                              SyncCancel cancel) override;
+};
+
+} // namespace velto

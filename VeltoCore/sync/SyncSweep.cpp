@@ -1,0 +1,229 @@
+// One sweep: the server's project state compared with the bookkeeping, and
+// the pulls the comparison calls for; and the loop that repeats it at a
+// cadence that slows while nothing changes, backs off after failures and
+// ends live sync after three refusals in a row.
+#include "VeltoCore/sync/ServerSyncMonitor.h"
+
+#include "VeltoCore/sync/SyncDecision.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velto {
+
+Task<ServerOutcome<bool>> ServerSyncMonitor::sweep()
+{
+    const ServerSyncState::SaveBatch batch(m_state);
+    ServerOutcome<ServerProjectState> fetched = co_await SyncTasks::send(m_api->state());
+    if (!fetched)
+        co_return fetched.failure();
+    const ServerProjectState server = fetched.value();
+    bool changed = server.rev != m_state->manifestRev();
+
+    if (changed) {
+        const QString key = QLatin1StringView(manifestKey);
+        co_await acquire(key);
+        Outcome pulled = co_await pullManifestLocked();
+        release(key);
+        if (!pulled)
+            co_return pulled.failure();
+    }
+
+    // A document the server will not hand over (a text that does not open,
+    // a refusal of that one path) must not hold back every document after
+    // it, sweep after sweep: the others are pulled, and the sweep then fails
+    // with the first such error, as it would have at once. A failure that
+    // no other request could escape (no connection, the link refused, the
+    // server failing) ends the sweep there.
+    std::optional<ServerFailure> documentFailure;
+    for (const ServerDocState &doc : server.docs) {
+        if (!isSafePath(doc.path))
+            continue;
+        // Read afresh: an earlier pull, or another task, may have moved it.
+        if (m_state->baseHash(doc.path) == doc.hash)
+            continue;
+        const QString key = documentKey(doc.path);
+        co_await acquire(key);
+        Outcome pulled = co_await pullDocumentLocked(doc.path);
+        release(key);
+        if (!pulled) {
+            if (!concernsOneDocument(pulled.failure()))
+                co_return pulled.failure();
+            if (!documentFailure)
+                documentFailure = pulled.failure();
+            continue;
+        }
+        changed = true;
+    }
+    const bool files = co_await sweepFiles(server);
+    if (documentFailure)
+        co_return *documentFailure;
+    co_return changed || files;
+}
+
+bool ServerSyncMonitor::concernsOneDocument(const ServerFailure &failure)
+{
+    switch (failure.kind) {
+    case ServerFailure::Kind::malformed:
+    case ServerFailure::Kind::encryption:
+    case ServerFailure::Kind::refused:
+    case ServerFailure::Kind::file:
+        return true;
+    case ServerFailure::Kind::server: {
+        const qint64 status = failure.server ? failure.server->status : 0;
+        return status >= 400 && status < 500 && status != 401 && status != 403 && status != 407 && status != 429;
+    }
+    default:
+        return false;
+    }
+}
+
+Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server)
+{
+    bool changed = false;
+    if (!server.files)
+        co_return changed;
+    QList<ServerFileState> files;
+    for (const ServerFileState &file : *server.files) {
+        if (isSafePath(file.path))
+            files.append(file);
+    }
+
+    if (m_state->files().isEmpty()) {
+        // The first look takes the server's files as already here.
+        if (!files.isEmpty()) {
+            QMap<QString, QString> baseline;
+            for (const ServerFileState &file : files) {
+                if (!baseline.contains(file.path))
+                    baseline.insert(file.path, ServerSyncState::fileStamp(file.bytes, file.mtime));
+            }
+            m_state->replaceFiles(baseline);
+        }
+        co_return changed;
+    }
+
+    QSet<QString> onServer;
+    for (const ServerFileState &file : files)
+        onServer.insert(file.path);
+    for (const ServerFileState &file : files) {
+        const QString stamp = ServerSyncState::fileStamp(file.bytes, file.mtime);
+        if (m_state->fileStamp(file.path) == stamp)
+            continue;
+        const bool pulled = co_await pullResource(file.path);
+        if (pulled) {
+            m_state->setFileStamp(stamp, file.path);
+            changed = true;
+        }
+    }
+
+    // A list without a single file cannot be told from a server that lost
+    // its list for a moment: it deletes nothing here. A real deletion of
+    // the last file still arrives as its notice.
+    if (files.isEmpty())
+        co_return changed;
+    const QStringList tracked = m_state->trackedFiles();
+    for (const QString &path : tracked) {
+        if (onServer.contains(path))
+            continue;
+        const bool removed = co_await applyRemoteFileDeletion(path);
+        if (removed)
+            changed = true;
+    }
+    co_return changed;
+}
+
+double ServerSyncMonitor::failureDelay(qint64 failures)
+{
+    const double delay = firstFailureDelaySeconds * std::pow(2.0, double(std::min<qint64>(failures, 5) - 1));
+    return std::min(failureDelayCapSeconds, delay);
+}
+
+double ServerSyncMonitor::nextSweepDelay() const
+{
+    if (m_sweepFailures >= 1)
+        return failureDelay(m_sweepFailures);
+    return SweepCadence::interval(m_idleSweeps, m_controlConnected);
+}
+
+void ServerSyncMonitor::startSweepLoop()
+{
+    if (m_sweepTask)
+        m_sweepTask->cancel();
+    SyncCancel cancel;
+    m_sweepTask = cancel;
+    sweepLoop(weak_from_this(), cancel).start();
+}
+
+Task<void> ServerSyncMonitor::sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, SyncCancel cancel)
+{
+    for (;;) {
+        double delay = 0;
+        {
+            const std::shared_ptr<ServerSyncMonitor> monitor = weak.lock();
+            if (!monitor || cancel.isCancelled())
+                co_return;
+            delay = monitor->nextSweepDelay();
+        }
+        // The pause holds the monitor only weakly: a monitor let go ends its
+        // loop at once (it cancels the pause as it goes).
+        (void)co_await SyncTasks::sleepFor(delay, cancel);
+        if (cancel.isCancelled())
+            co_return;
+        const std::shared_ptr<ServerSyncMonitor> monitor = weak.lock();
+        if (!monitor)
+            co_return;
+        ServerOutcome<bool> swept = co_await monitor->sweep();
+        if (swept) {
+            monitor->m_sweepFailures = 0;
+            monitor->m_authFailures = 0;
+            monitor->m_idleSweeps = swept.value() ? 0 : monitor->m_idleSweeps + 1;
+            if (monitor->m_lastErrorMessage) {
+                monitor->m_lastErrorMessage.reset();
+                monitor->publishPulse();
+            }
+            continue;
+        }
+        const bool end = co_await monitor->handleSweepError(swept.failure());
+        if (end)
+            co_return;
+    }
+}
+
+Task<bool> ServerSyncMonitor::handleSweepError(ServerFailure failure)
+{
+    ++m_sweepFailures;
+    m_lastErrorMessage = failure.description();
+    publishPulse();
+    const bool refusal = failure.kind == ServerFailure::Kind::server && failure.server
+                         && (failure.server->status == 401 || failure.server->status == 403
+                             || failure.server->status == 404);
+    if (!refusal) {
+        m_authFailures = 0;
+        co_return false;
+    }
+    ++m_authFailures;
+    if (m_authFailures < refusalsToStop)
+        co_return false;
+    stopForRefusals();
+    if (failure.server->needsPassword) {
+        if (m_hooks.passcodeRejected)
+            m_hooks.passcodeRejected();
+    } else if (m_hooks.linkDead) {
+        m_hooks.linkDead(failure.server->message);
+    }
+    co_return true;
+}
+
+void ServerSyncMonitor::stopForRefusals()
+{
+    if (m_sweepTask)
+        m_sweepTask->cancel();
+    if (m_control) {
+        m_control->close();
+        m_control.reset();
+    }
+}
+
+} // namespace velto

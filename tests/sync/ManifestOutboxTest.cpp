@@ -1,0 +1,95 @@
+#include "tests/QStringPrinting.h"
+#include "VeltoCore/sync/ManifestOutbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+
+using namespace velto;
+
+namespace {
+
+ManifestOutbox sample()
+{
+    ManifestOutbox outbox = ManifestOutbox::fresh();
+    outbox.manifest = "{\"items\":[]}";
+    outbox.manifestPending = true;
+    outbox.documents = {{"Draft/a.md", "Draft/b.md", "text"}};
+    outbox.resources = {{"x.png", "y.png"}};
+    outbox.deletions = {"old.png"};
+    outbox.writes = {{"Draft/c.md", "hello", true}};
+    outbox.resourceWrites = {{QUuid::createUuid(), "y.png", QString(64, 'a')}, {QUuid::createUuid(), "z.png", std::nullopt}};
+    return outbox;
+}
+
+} // namespace
+
+TEST(ManifestOutboxTest, RecordsRoundTripCompactWithSortedKeys)
+{
+    const ManifestOutbox outbox = sample();
+    const QByteArray bytes = outbox.encode();
+    EXPECT_FALSE(bytes.contains('\n'));
+    EXPECT_TRUE(bytes.startsWith("{\"deletions\":[\"old.png\"],\"documents\":[{\"from\":\"Draft\\/a.md\",\"text\""))
+        << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\"manifest\":\"" + outbox.manifest.toBase64() + "\""));
+    EXPECT_LT(bytes.indexOf("\"resourceWrites\""), bytes.indexOf("\"resources\""));
+    EXPECT_EQ(ManifestOutbox::decode(bytes), outbox);
+    EXPECT_FALSE(outbox.isEmpty());
+    EXPECT_TRUE(ManifestOutbox::fresh().isEmpty());
+}
+
+TEST(ManifestOutboxTest, ReadingIsLenientOnlyAtTheTopLevel)
+{
+    const std::optional<ManifestOutbox> minimal = ManifestOutbox::decode(R"({"writes": []})");
+    ASSERT_TRUE(minimal);
+    EXPECT_FALSE(minimal->id.isNull());
+    EXPECT_TRUE(minimal->manifest.isEmpty());
+    EXPECT_TRUE(minimal->manifestPending);
+    for (const char *broken : {R"({"writes": [{"relative": "a.md", "text": "x"}]})",
+                               R"({"manifestPending": "yes"})",
+                               R"({"id": "not-a-uuid"})",
+                               R"({"manifest": "%%%"})",
+                               R"({"resourceWrites": [{"relative": "a.png"}]})",
+                               R"({"deletions": [1]})",
+                               R"([])"}) {
+        EXPECT_FALSE(ManifestOutbox::decode(broken)) << broken;
+    }
+}
+
+TEST(ManifestOutboxTest, AnUnreadableRecordIsSetAsideWithItsStagedFilesNotSweptAway)
+{
+    QTemporaryDir dir;
+    const QString staging = OutboxFiles::stagingFolder(dir.path());
+    QDir().mkpath(staging);
+    const ManifestOutbox outbox = sample();
+    OutboxFiles::write(OutboxFiles::recordFile(dir.path()), outbox);
+    ASSERT_TRUE(synctest::writeBytes(OutboxFiles::stagedFile(staging, outbox.resourceWrites[0].id), "png"));
+    ASSERT_TRUE(synctest::writeBytes(QDir(staging).filePath("orphan.bin"), "old"));
+    EXPECT_TRUE(OutboxFiles::holdsUnsentEdits(dir.path()));
+
+    OutboxFiles::Restored restored = OutboxFiles::restore(dir.path());
+    ASSERT_TRUE(restored.outbox);
+    EXPECT_EQ(*restored.outbox, outbox);
+    OutboxFiles::sweepOrphans(staging, restored.outbox);
+    EXPECT_EQ(QDir(staging).entryList(QDir::Files), QStringList{outbox.resourceWrites[0].id.toString(QUuid::WithoutBraces).toUpper() + ".bin"});
+
+    // Written by a build that knew another form: kept, and still reported
+    // as unsent edits, instead of read as nothing.
+    ASSERT_TRUE(synctest::writeBytes(OutboxFiles::recordFile(dir.path()), R"({"writes": [{"relative": "a.md"}]})"));
+    restored = OutboxFiles::restore(dir.path());
+    EXPECT_FALSE(restored.outbox);
+    EXPECT_TRUE(restored.setAside);
+    EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(dir.path())));
+    EXPECT_TRUE(QFileInfo::exists(OutboxFiles::recordFile(dir.path()) + ".corrupt"));
+    EXPECT_TRUE(OutboxFiles::holdsUnsentEdits(dir.path()));
+
+    QTemporaryDir empty;
+    EXPECT_FALSE(OutboxFiles::holdsUnsentEdits(empty.path()));
+    OutboxFiles::write(OutboxFiles::recordFile(empty.path()), ManifestOutbox::fresh());
+    EXPECT_FALSE(OutboxFiles::holdsUnsentEdits(empty.path()));
+    OutboxFiles::write(OutboxFiles::recordFile(empty.path()), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(empty.path())));
+}

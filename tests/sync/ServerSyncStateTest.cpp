@@ -1,0 +1,191 @@
+#include "tests/QStringPrinting.h"
+#include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/sync/ServerSyncState.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+
+using namespace velto;
+
+namespace {
+
+QStringList baseFiles(const QTemporaryDir &dir)
+{
+    return QDir(dir.filePath("bases")).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+TEST(ServerSyncStateTest, AFreshFolderHasNoBookkeepingAndWritesSortedIndentedJson)
+{
+    QTemporaryDir dir;
+    ServerSyncState state(dir.path());
+    EXPECT_EQ(state.manifestRev(), -1);
+    EXPECT_TRUE(state.docs().isEmpty());
+    EXPECT_TRUE(state.files().isEmpty());
+    EXPECT_FALSE(state.manifestBase());
+    EXPECT_TRUE(QDir(dir.filePath("bases")).exists());
+
+    state.save();
+    const QByteArray saved = synctest::readBytes(dir.filePath("sync-state.json"));
+    EXPECT_LT(saved.indexOf("\"docs\""), saved.indexOf("\"files\""));
+    EXPECT_LT(saved.indexOf("\"files\""), saved.indexOf("\"manifestRev\""));
+    EXPECT_TRUE(saved.contains("\"files\" : {")) << saved.constData();
+    EXPECT_TRUE(saved.contains('\n'));
+}
+
+TEST(ServerSyncStateTest, ReadsBackWhatItWroteAndTreatsDamagedFilesAsAFreshStart)
+{
+    QTemporaryDir dir;
+    {
+        ServerSyncState state(dir.path());
+        state.recordBase("one", ServerHash::hex("one"), "a.md");
+        state.setFileStamp("12-345", "img.png");
+        state.recordManifestBase("{\"items\":[]}", 7);
+    }
+    ServerSyncState again(dir.path());
+    EXPECT_EQ(again.manifestRev(), 7);
+    EXPECT_EQ(again.baseText("a.md"), QString("one"));
+    EXPECT_EQ(again.fileStamp("img.png"), QString("12-345"));
+    EXPECT_EQ(again.manifestBase(), QByteArray("{\"items\":[]}"));
+
+    struct Case {
+        const char *json;
+        qint64 rev;
+        bool hasDoc;
+    };
+    const Case cases[] = {
+        {R"({"docs":{"a.md":{"baseHash":"x","seenHashes":[]}},"manifestRev":4})", 4, true}, // no "files"
+        {R"({"docs":{"a.md":{"baseHash":"x","seenHashes":[]}},"files":null,"manifestRev":4})", 4, true},
+        {R"({"files":{},"manifestRev":4})", -1, false},                                   // no "docs"
+        {R"({"docs":{"a.md":{"baseHash":"x"}},"files":{},"manifestRev":4})", -1, false},  // no "seenHashes"
+        {R"({"docs":{},"files":{},"manifestRev":"4"})", -1, false},
+        {"not json", -1, false},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir other;
+        ASSERT_TRUE(synctest::writeBytes(other.filePath("sync-state.json"), c.json));
+        ServerSyncState state(other.path());
+        EXPECT_EQ(state.manifestRev(), c.rev) << c.json;
+        EXPECT_EQ(state.hasDocument("a.md"), c.hasDoc) << c.json;
+        EXPECT_TRUE(state.files().isEmpty()) << c.json;
+    }
+}
+
+TEST(ServerSyncStateTest, BasesKeepTwentyFourSeenHashesAndArePrunedWhenNothingNamesThem)
+{
+    QTemporaryDir dir;
+    ServerSyncState state(dir.path());
+    // The same hash again rewrites the file and keeps the seen hashes.
+    state.recordBase("v0", ServerHash::hex("v0"), "a.md");
+    state.recordBase("v0", ServerHash::hex("v0"), "a.md");
+    EXPECT_TRUE(state.seenHashes("a.md").isEmpty());
+    for (int i = 1; i <= 25; ++i)
+        state.recordBase(QString("v%1").arg(i), ServerHash::hex(QString("v%1").arg(i)), "a.md");
+    const QStringList seen = state.seenHashes("a.md");
+    ASSERT_EQ(seen.size(), 24);
+    EXPECT_EQ(seen.first(), ServerHash::hex("v1")); // v0 dropped
+    EXPECT_EQ(seen.last(), ServerHash::hex("v24"));
+    // The current base and the one just superseded stay on disk.
+    EXPECT_EQ(baseFiles(dir), (QStringList{ServerHash::hex("v24") + ".txt", ServerHash::hex("v25") + ".txt"}));
+
+    // Two documents with the same text share one base file; a forgotten
+    // document's file stays until another base changes.
+    state.recordBase("shared", ServerHash::hex("shared"), "b.md");
+    state.recordBase("shared", ServerHash::hex("shared"), "c.md");
+    state.forgetDocument("b.md");
+    state.forgetDocument("c.md");
+    EXPECT_TRUE(baseFiles(dir).contains(ServerHash::hex("shared") + ".txt"));
+    state.recordBase("v26", ServerHash::hex("v26"), "a.md");
+    EXPECT_FALSE(baseFiles(dir).contains(ServerHash::hex("shared") + ".txt"));
+}
+
+TEST(ServerSyncStateTest, ABaseIsRecordedOnlyUnderAContentHashAndOnlyWhenItsFileIsWritten)
+{
+    QTemporaryDir dir;
+    ServerSyncState state(dir.path());
+    // A hash from the server names the base file: one that could name a
+    // path elsewhere is never taken.
+    for (const QString &hash : {QString("../../outside"), QString("/tmp/x"), QString("ABC"),
+                                ServerHash::hex("t").toUpper()}) {
+        state.recordBase("t", hash, "a.md");
+        EXPECT_FALSE(state.hasDocument("a.md")) << qPrintable(hash);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("outside.txt")));
+    EXPECT_TRUE(baseFiles(dir).isEmpty());
+
+    // A base file that cannot be written changes nothing at all.
+    ASSERT_TRUE(QDir(dir.filePath("bases")).removeRecursively());
+    ASSERT_TRUE(synctest::writeBytes(dir.filePath("bases"), "a file where the folder was"));
+    state.recordBase("t", ServerHash::hex("t"), "a.md");
+    EXPECT_FALSE(state.hasDocument("a.md"));
+}
+
+TEST(ServerSyncStateTest, RenamesMoveTheDocStateAndWriteNothingWhenThereIsNothingToMove)
+{
+    QTemporaryDir dir;
+    ServerSyncState state(dir.path());
+    state.recordBase("one", ServerHash::hex("one"), "a.md");
+    state.recordBase("two", ServerHash::hex("two"), "b.md");
+    QFile::remove(dir.filePath("sync-state.json"));
+    state.renameDocument("a.md", "a.md");
+    state.renameDocument("none.md", "x.md");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("sync-state.json")));
+    state.renameDocument("a.md", "b.md");
+    EXPECT_FALSE(state.hasDocument("a.md"));
+    EXPECT_EQ(state.baseText("b.md"), QString("one"));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("sync-state.json")));
+}
+
+TEST(ServerSyncStateTest, MonitorsOfOneFolderShareOneState)
+{
+    QTemporaryDir dir;
+    const auto first = ServerSyncState::shared(dir.path());
+    const auto second = ServerSyncState::shared(dir.path() + "/");
+    EXPECT_EQ(first.get(), second.get());
+    QTemporaryDir other;
+    EXPECT_NE(ServerSyncState::shared(other.path()).get(), first.get());
+}
+
+TEST(ServerSyncStateTest, ABatchWritesTheStateRarelyButNotesPushesAtOnceAndLeavesEverythingOnDisk)
+{
+    QTemporaryDir dir;
+    auto state = std::make_shared<ServerSyncState>(dir.path());
+    const auto onDisk = [&dir] { return ServerSyncState(dir.path()); };
+    {
+        const ServerSyncState::SaveBatch batch(state);
+        const qint64 before = state->writes();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 200; ++i) {
+            const QString text = QString("text %1").arg(i);
+            state->recordBase(text, ServerHash::hex(text), QString("Draft/%1.md").arg(i));
+        }
+        // One write at the start, then at most one a write interval.
+        EXPECT_LE(state->writes() - before, 2 + timer.elapsed() / ServerSyncState::batchWriteIntervalMs);
+        // A text about to be sent is on disk before the call returns.
+        state->notePush("sent", ServerHash::hex("sent"), "Draft/0.md");
+        EXPECT_EQ(onDisk().pushedText("Draft/0.md"), QString("sent"));
+        timer.restart();
+        state->recordBase("after", ServerHash::hex("after"), "Draft/1.md");
+        if (timer.elapsed() < ServerSyncState::batchWriteIntervalMs) {
+            EXPECT_NE(onDisk().baseText("Draft/1.md"), QString("after"));
+        }
+    }
+    // Closing the batch writes what it held back.
+    const ServerSyncState read = onDisk();
+    EXPECT_EQ(read.docs().size(), 200);
+    EXPECT_EQ(read.baseText("Draft/1.md"), QString("after"));
+    EXPECT_EQ(read.baseText("Draft/199.md"), QString("text 199"));
+    // Outside a batch every change is written through.
+    const qint64 before = state->writes();
+    state->setFileStamp("1-2", "img.png");
+    EXPECT_EQ(state->writes(), before + 1);
+    EXPECT_EQ(onDisk().fileStamp("img.png"), QString("1-2"));
+}

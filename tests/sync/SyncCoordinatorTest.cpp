@@ -1,0 +1,259 @@
+#include "tests/QStringPrinting.h"
+#include "SyncTestBed.h"
+#include "TestFiles.h"
+
+#include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::synctest;
+
+namespace {
+
+const QString idA = "A1B2C3D4-0000-4000-8000-00000000000A";
+const QString idB = "A1B2C3D4-0000-4000-8000-00000000000B";
+
+// Outcomes of resource completions, by name.
+struct Completions {
+    std::map<QString, ServerSyncCoordinator::Outcome> results;
+    ServerSyncCoordinator::ResourceCompletion make(const QString &name)
+    {
+        return [this, name](const ServerSyncCoordinator::Outcome &outcome) { results.insert_or_assign(name, outcome); };
+    }
+    bool has(const QString &name) const { return results.count(name) > 0; }
+    const ServerSyncCoordinator::Outcome &of(const QString &name) const { return results.at(name); }
+    bool cancelled(const QString &name) const
+    {
+        return has(name) && !of(name).ok() && of(name).failure().kind == ServerFailure::Kind::cancelled;
+    }
+};
+
+QStringList requestLine(cloudtest::CloudTestServer &server)
+{
+    QStringList line;
+    for (const QJsonValue &entry : server.log()) {
+        const QJsonObject e = entry.toObject();
+        const QString path = e.value("path").toString();
+        if (path.startsWith("/api/p/") && e.value("method").toString() != "GET")
+            line.append(e.value("method").toString() + ' ' + path.mid(path.indexOf('/', 7)));
+    }
+    return line;
+}
+
+} // namespace
+
+TEST(SyncCoordinatorTest, QueuedChangesFoldIntoOneOutboxWrittenBeforeTheCallReturns)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    const auto outbox = [&sync] { return *sync.pendingOutbox(); };
+    const auto onDisk = [&bed] { return ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a")))); };
+
+    sync.queueDocumentCreate("one", "Draft/new.md");
+    sync.queueDocumentWrite("two", "Draft/new.md");
+    sync.queueDocumentWrite("x", "Draft/other.md");
+    sync.queueDocumentWrite("y", "Draft/other.md");
+    EXPECT_EQ(outbox().writes, (QList<PendingDocumentWrite>{{"Draft/new.md", "two", true}, {"Draft/other.md", "y", false}}));
+    EXPECT_EQ(onDisk(), outbox());
+
+    // A move takes the newest text and drops the write of its old path; a
+    // write to the old path afterwards follows the move.
+    const QByteArray manifest = manifestWith({documentItem(idA, "Moved", "Draft/moved.md"), documentItem(idB, "Kept", "keep.png")});
+    sync.queueManifest(manifest, {{"Draft/other.md", "Draft/moved.md", "z"}}, {}, {"keep.png", "gone.png", "Draft/gone.md"});
+    sync.queueManifest(manifest, {{"Draft/other.md", "Draft/moved.md", "z2"}}, {}, {});
+    EXPECT_EQ(outbox().documents, (QList<MovedDocument>{{"Draft/other.md", "Draft/moved.md", "z2"}}));
+    EXPECT_EQ(outbox().writes, (QList<PendingDocumentWrite>{{"Draft/new.md", "two", true}}));
+    sync.queueDocumentWrite("z3", "Draft/other.md");
+    EXPECT_EQ(outbox().documents.first().text, "z3");
+    EXPECT_EQ(outbox().writes.last(), (PendingDocumentWrite{"Draft/moved.md", "z3", false}));
+    // Deletions: sorted, without the names the manifest still uses.
+    EXPECT_EQ(outbox().deletions, (QStringList{"Draft/gone.md", "gone.png"}));
+    EXPECT_TRUE(outbox().manifestPending);
+    sync.queueManifest("not a manifest", {}, {}, {"keep.png"});
+    EXPECT_EQ(outbox().deletions, (QStringList{"Draft/gone.md", "gone.png", "keep.png"}));
+    EXPECT_EQ(onDisk(), outbox());
+}
+
+TEST(SyncCoordinatorTest, ANewerUploadOrADeletionCancelsAQueuedOneAndKnownBytesAreNotSentAgain)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    Completions done;
+    const QString staging = OutboxFiles::stagingFolder(bed.folder("a"));
+
+    sync.queueResourceWrite("first", "Images/a.png", done.make("first"));
+    const QUuid firstID = sync.pendingOutbox()->resourceWrites.first().id;
+    sync.queueResourceWrite("second", "Images/a.png", done.make("second"));
+    EXPECT_TRUE(done.cancelled("first"));
+    EXPECT_FALSE(QFileInfo::exists(OutboxFiles::stagedFile(staging, firstID)));
+    ASSERT_EQ(sync.pendingOutbox()->resourceWrites.size(), 1);
+    EXPECT_EQ(readBytes(OutboxFiles::stagedFile(staging, sync.pendingOutbox()->resourceWrites.first().id)), "second");
+
+    sync.noteResourceHash("known", "Images/b.png");
+    sync.queueResourceWrite("third", "Images/c.png", done.make("third"));
+    sync.queueManifest(manifestWith({}), {}, {}, {"Images/b.png", "Images/c.png"});
+    EXPECT_TRUE(done.cancelled("third"));
+    EXPECT_EQ(sync.pendingOutbox()->resourceWrites.size(), 1);
+
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    EXPECT_TRUE(done.of("second").ok());
+    EXPECT_EQ(cloudtest::heldResource(bed.server(), "p1", "Images/a.png").value("base64").toString(),
+              QString::fromLatin1(QByteArray("second").toBase64()));
+    // The server now holds these bytes: queued again, they end at once.
+    bed.clearLog();
+    sync.queueResourceWrite("second", "Images/a.png", done.make("again"));
+    EXPECT_TRUE(done.of("again").ok());
+    EXPECT_FALSE(sync.pendingOutbox());
+    EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
+    EXPECT_EQ(QDir(staging).entryList(QDir::Files), QStringList());
+}
+
+TEST(SyncCoordinatorTest, APassDeliversInOrderDropsTheOutboxAndRunsTheAfterMovesCallback)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    bed.putDocument("Draft/a.md", "a\n");
+    bed.putResource("old.png", "png");
+    bed.putResource("x.png", "x");
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    sync.start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    bed.clearLog();
+
+    bool afterMoves = false;
+    const QByteArray manifest = manifestWith({documentItem(idA, "A", "Draft/b.md")});
+    sync.queueResourceWrite("new", "Images/new.png");
+    sync.queueDocumentWrite("fresh\n", "Draft/c.md");
+    sync.queueManifest(manifest, {{"Draft/a.md", "Draft/b.md", "a\n"}}, {{"old.png", "moved.png"}}, {"x.png"},
+                       [&afterMoves] { afterMoves = true; });
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    EXPECT_TRUE(afterMoves);
+    EXPECT_EQ(requestLine(bed.server()), (QStringList{"POST /files/move", "PUT /resource", "POST /doc/rename",
+                                                      "PUT /doc", "PUT /manifest", "DELETE /files"}));
+    EXPECT_EQ(sync.activity().uploading, 0);
+    EXPECT_TRUE(sync.activity().lastSynced);
+    EXPECT_FALSE(sync.pushWorkerRunning());
+    EXPECT_FALSE(QFileInfo::exists(OutboxFiles::recordFile(bed.folder("a"))));
+    const QJsonObject held = bed.content();
+    EXPECT_TRUE(held.value("docs").toObject().contains("Draft/b.md"));
+    EXPECT_FALSE(held.value("resources").toObject().contains("x.png"));
+    EXPECT_TRUE(held.value("resources").toObject().contains("moved.png"));
+}
+
+TEST(SyncCoordinatorTest, AFailingPassBacksOffKeepsEverythingQueuedAndNeverSendsTheDeletions)
+{
+    EXPECT_EQ((QList<double>{ServerSyncCoordinator::pushPause(0), ServerSyncCoordinator::pushPause(1),
+                             ServerSyncCoordinator::pushPause(2), ServerSyncCoordinator::pushPause(3),
+                             ServerSyncCoordinator::pushPause(4), ServerSyncCoordinator::pushPause(6)}),
+              (QList<double>{2, 4, 8, 16, 30, 30}));
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    const TimeScale fast(0.02);
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    sync.start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    bed.putResource("x.png", "x");
+
+    cloudtest::answerJson(bed.server(), "PUT /api/p/:id/manifest", 500, QJsonObject{{"error", "Storage is full."}}, {}, 3);
+    cloudtest::answerJson(bed.server(), "POST /api/p/:id/files/move", 500, QJsonObject{{"error", "no"}}, {}, 3);
+    sync.queueManifest(manifestWith({}), {}, {{"a.png", "b.png"}}, {"x.png"});
+    sync.queueDocumentWrite("written\n", "Draft/w.md");
+    ASSERT_TRUE(cloudtest::waitUntil([&client] {
+        return !client.host->phases.isEmpty() && client.host->phases.last().kind == ServerSyncPhase::Kind::failed;
+    }));
+    // The first error of the pass is the one shown; the write still went.
+    EXPECT_EQ(client.host->phases.last().message, "no");
+    EXPECT_EQ(bed.serverText("Draft/w.md"), "written\n");
+    EXPECT_TRUE(sync.pendingOutbox()->manifestPending);
+    EXPECT_TRUE(sync.pendingOutbox()->writes.isEmpty());
+    EXPECT_EQ(bed.requestCount("DELETE", "/files"), 0);
+    // Three failed passes later the server takes the manifest; the move
+    // (of a file the server never had) is still refused, so the deletions
+    // wait behind it.
+    ASSERT_TRUE(cloudtest::waitUntil([&bed] { return bed.requestCount("PUT", "/manifest") >= 4; }));
+    EXPECT_EQ(bed.requestCount("DELETE", "/files"), 0);
+    EXPECT_TRUE(bed.content().value("resources").toObject().contains("x.png"));
+}
+
+TEST(SyncCoordinatorTest, StagedFilesThatAreMissingOrTooLargeEndTheirUploadButNotThePass)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    Completions done;
+    cloudtest::answerJson(bed.server(), "PUT /api/p/:id/resource", 413, QJsonObject{{"error", "too large"}});
+    sync.queueResourceWrite("huge", "huge.bin", done.make("huge"));
+    sync.queueResourceWrite("lost", "lost.bin", done.make("lost"));
+    QFile::remove(OutboxFiles::stagedFile(OutboxFiles::stagingFolder(bed.folder("a")),
+                                          sync.pendingOutbox()->resourceWrites.last().id));
+    sync.start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    ASSERT_TRUE(done.has("huge") && done.has("lost"));
+    EXPECT_EQ(done.of("huge").failure().kind, ServerFailure::Kind::tooLarge);
+    EXPECT_EQ(done.of("lost").failure().kind, ServerFailure::Kind::file);
+    // The refused bytes are remembered: queued again, they are not sent.
+    sync.queueResourceWrite("huge", "huge.bin", done.make("again"));
+    EXPECT_TRUE(done.of("again").ok());
+}
+
+TEST(SyncCoordinatorTest, StagingCopiesInTheBackgroundAndTheNewestCallForAPathWins)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    Completions done;
+    const QString source = bed.folder("source.png");
+    ASSERT_TRUE(writeBytes(source, "one"));
+    sync.queueResourceFile(source, "Images/p.png", done.make("older"));
+    sync.queueResourceFile(source, "Images/p.png", done.make("newer"));
+    sync.queueResourceFile(bed.folder("nothing-here.png"), "Images/q.png", done.make("missing"));
+    ASSERT_TRUE(cloudtest::waitUntil([&done] { return done.results.size() == 3; }));
+    EXPECT_TRUE(done.cancelled("older"));
+    EXPECT_EQ(done.of("missing").failure().kind, ServerFailure::Kind::file);
+    EXPECT_TRUE(done.of("newer").ok());
+    EXPECT_EQ(cloudtest::heldResource(bed.server(), "p1", "Images/p.png").value("sha256").toString(),
+              ServerHash::hexData("one"));
+    EXPECT_EQ(QDir(OutboxFiles::stagingFolder(bed.folder("a"))).entryList(QDir::Files), QStringList());
+}
+
+TEST(SyncCoordinatorTest, StopDropsLateResultsFailsWaitingCompletionsAndKeepsTheOutbox)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncCoordinator &sync = *client.coordinator;
+    Completions done;
+    // A start still under way when the project closes.
+    bed.server().fail(QJsonObject{{"route", "GET /api/p/:id/manifest"}, {"delayMs", 400}});
+    cloudtest::answerJson(bed.server(), "PUT /api/p/:id/resource", 503, QJsonObject{{"error", "later"}}, {}, 2);
+    sync.start();
+    sync.queueResourceWrite("1", "one.png", done.make("one"));
+    sync.queueResourceWrite("2", "two.png", done.make("two"));
+    cloudtest::waitUntil([] { return false; }, 100);
+    sync.stop();
+    EXPECT_TRUE(done.cancelled("one") && done.cancelled("two"));
+    EXPECT_EQ(sync.phase(), ServerSyncPhase::idle());
+    const qsizetype told = client.host->phases.size();
+    ASSERT_TRUE(waitQuiet());
+    EXPECT_EQ(sync.phase(), ServerSyncPhase::idle());
+    EXPECT_EQ(client.host->phases.size(), told);
+    EXPECT_EQ(ManifestOutbox::decode(readBytes(OutboxFiles::recordFile(bed.folder("a"))))->resourceWrites.size(), 2);
+
+    // The next coordinator for the folder sends what was queued.
+    bed.renewCoordinator(client);
+    EXPECT_EQ(client.coordinator->pendingOutbox()->resourceWrites.size(), 2);
+    client.coordinator->start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    EXPECT_TRUE(bed.content().value("resources").toObject().contains("two.png"));
+}

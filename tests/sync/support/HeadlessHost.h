@@ -1,0 +1,97 @@
+#pragma once
+
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/sync/ServerSyncHost.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A host without a window: a working copy on disk ("<sync folder>/Project")
+// whose documents, resources and manifest the engine reads and writes, as
+// the program's project model does, with what the tests look at (conflict
+// copies, phases, the roster). Local edits are made the program's way: the
+// file is written first, then the change is queued.
+namespace velto::synctest {
+
+class HeadlessHost final : public ServerSyncHost {
+public:
+    // The working copy "Project" inside the sync folder (made when missing).
+    explicit HeadlessHost(QString syncFolder);
+
+    const QString &syncFolder() const { return m_syncFolder; }
+    const QString &workingCopy() const { return m_root; }
+
+    // The coordinator the local edits are queued to.
+    void attach(std::shared_ptr<ServerSyncCoordinator> coordinator) { m_coordinator = std::move(coordinator); }
+    const std::shared_ptr<ServerSyncCoordinator> &coordinator() const { return m_coordinator; }
+
+    // Local edits.
+    void editDocument(const QString &relative, const QString &text);
+    void createDocument(const QString &relative, const QString &text);
+    void editManifest(const QByteArray &manifest);
+    void writeResource(const QString &relative, const QByteArray &bytes);
+
+    // What the working copy holds.
+    std::optional<QByteArray> fileBytes(const QString &relative) const;
+    QByteArray manifest() const;
+    QStringList conflictFiles() const;
+
+    // ServerSyncHost
+    std::optional<QString> localText(const QString &relative) override;
+    void adoptRemoteText(const QString &text, const QString &relative) override;
+    void archiveConflict(const QString &text, const QString &relative) override;
+    void manifestDidChange(const QByteArray &manifest, qint64 rev) override;
+    std::optional<QByteArray> mergeManifest(const std::optional<QByteArray> &base, const QByteArray &local,
+                                            const QByteArray &remote) override;
+    void commentsDidChange() override { ++commentsChanges; }
+    void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
+    void rosterDidChange(const QList<RosterUser> &users) override { roster = users; }
+    void syncPhaseDidChange(const ServerSyncPhase &phase) override { phases.append(phase); }
+    void syncActivityDidChange(const ServerSyncActivity &value) override { activity = value; }
+    void reloadLink() override { ++reloadLinkCalls; }
+
+    // A three-way merge of two manifests against their base, the way the
+    // project model merges: the server's top-level values except where only
+    // the local side changed them, the binder merged item by item, the
+    // tombstones of both sides (the earliest date of each).
+    static std::optional<QByteArray> mergeManifests(const std::optional<QByteArray> &base, const QByteArray &local,
+                                                    const QByteArray &remote);
+
+    // Called right after localText answers, to play a writer typing in
+    // between the engine's read and its adoption.
+    std::function<void(const QString &relative)> afterLocalText;
+
+    int conflictCopies = 0;
+    int commentsChanges = 0;
+    int reloadLinkCalls = 0;
+    int adoptions = 0;
+    int manifestAdoptions = 0;
+    QStringList resourceDeletions;
+    QList<RosterUser> roster;
+    QList<ServerSyncPhase> phases;
+    ServerSyncActivity activity;
+
+private:
+    void writeManifestFile(const QByteArray &manifest);
+
+    QString m_syncFolder;
+    QString m_root;
+    std::shared_ptr<ServerSyncCoordinator> m_coordinator;
+};
+
+// A binder item of a document for test manifests.
+QJsonObject documentItem(const QString &id, const QString &title, const QString &fileName);
+// {"items": [...], "title": ...} as the manifest writer writes it.
+QByteArray manifestWith(const QJsonArray &items, const QString &title = QStringLiteral("Novel"));
+// The file names of a manifest's items, at every depth, in order.
+QStringList itemFileNames(const QByteArray &manifest);
+QStringList itemIDs(const QByteArray &manifest);
+QStringList itemTitles(const QByteArray &manifest);
+
+} // namespace velto::synctest

@@ -1,0 +1,123 @@
+// A headless sync client for the crash tests: it opens a working copy in a
+// sync folder, starts sync, makes edits the way the program does (the file
+// first, then the change queued) and says on standard output which edits
+// were acknowledged, that is queued:
+//
+//   velto-sync-test-client --folder DIR --base URL --project ID --key KEY
+//                          --run NAME --edits N --seed S [--document PATH]
+//
+//   "ack doc <id>"    a line "<id>" was appended to the document and queued
+//   "ack item <id>"   a binder item "<id>" was added to the manifest and queued
+//   "synced"          everything queued has reached the server (after the
+//                     edits; the program then ends)
+//
+// The test kills it (SIGKILL) at random moments and starts it again on the
+// same folder: whatever it acknowledged must reach the server once.
+#include "HeadlessHost.h"
+
+#include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+#include <cstdio>
+
+using namespace velto;
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+QString argument(const QStringList &arguments, const QString &name, const QString &fallback = QString())
+{
+    const qsizetype at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
+}
+
+// The manifest with one more item, titled with the edit's mark.
+QByteArray withItem(const QByteArray &manifest, const QString &mark)
+{
+    QJsonObject object = QJsonDocument::fromJson(manifest).object();
+    QJsonArray items = object.value(QStringLiteral("items")).toArray();
+    const QUuid id = QUuid::createUuidV5(QUuid(QStringLiteral("{6f1c7a52-3d1e-4b0a-9a55-7c4e2d9b0f76}")), mark);
+    QJsonObject item = synctest::documentItem(id.toString(QUuid::WithoutBraces).toUpper(), mark, QString());
+    item.remove(QStringLiteral("fileName"));
+    items.append(item);
+    object.insert(QStringLiteral("items"), items);
+    return QJsonDocument(object).toJson();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QString folder = argument(arguments, QStringLiteral("--folder"));
+    const QString run = argument(arguments, QStringLiteral("--run"), QStringLiteral("r"));
+    const int edits = argument(arguments, QStringLiteral("--edits"), QStringLiteral("0")).toInt();
+    const QString document = argument(arguments, QStringLiteral("--document"), QStringLiteral("Draft/Chapter.md"));
+    QRandomGenerator random(argument(arguments, QStringLiteral("--seed"), QStringLiteral("1")).toUInt());
+    const auto split = ServerProjectLink::splitBase(QUrl(argument(arguments, QStringLiteral("--base"))));
+    const ServerProjectLink link(split.origin, argument(arguments, QStringLiteral("--project")),
+                                 argument(arguments, QStringLiteral("--key")), split.basePath);
+
+    synctest::HeadlessHost host(folder);
+    std::shared_ptr<ServerSyncCoordinator> coordinator =
+        ServerSyncCoordinator::create(link, std::nullopt, folder, host, run, QStringLiteral("#10B981"));
+    host.attach(coordinator);
+    coordinator->start();
+
+    int made = 0;
+    QTimer editTimer;
+    editTimer.setSingleShot(true);
+    QObject::connect(&editTimer, &QTimer::timeout, [&] {
+        const QString id = QStringLiteral("%1-%2").arg(run).arg(made);
+        if (random.bounded(3) == 0) {
+            host.editManifest(withItem(host.manifest(), id));
+            say(QStringLiteral("ack item ") + id);
+        } else {
+            const QString text = host.localText(document).value_or(QString());
+            host.editDocument(document, text + id + u'\n');
+            say(QStringLiteral("ack doc ") + id);
+        }
+        if (++made < edits)
+            editTimer.start(int(random.bounded(40)));
+    });
+    // Edits begin once the first sync has brought the project in, as a
+    // writer opens a project before writing in it.
+    bool editing = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!editing && coordinator->phase().kind == ServerSyncPhase::Kind::synced) {
+            editing = true;
+            if (edits > 0)
+                editTimer.start(int(random.bounded(40)));
+        }
+        if (!editing || made < edits)
+            return;
+        const bool synced = !coordinator->pendingOutbox() && !coordinator->pushWorkerRunning()
+                            && coordinator->phase().kind == ServerSyncPhase::Kind::synced;
+        if (!synced)
+            return;
+        say(QStringLiteral("synced"));
+        coordinator->stop();
+        QTimer::singleShot(100, &app, &QCoreApplication::quit);
+        watch.stop();
+    });
+    watch.start(20);
+    const int status = app.exec();
+    coordinator.reset();
+    return status;
+}
