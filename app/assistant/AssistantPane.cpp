@@ -1,30 +1,114 @@
 #include "app/assistant/AssistantPane.h"
 
+#include "app/assistant/AssistantPanel.h"
+#include "app/assistant/AssistantProviderMenu.h"
+#include "app/assistant/ChatPanel.h"
 #include "app/assistant/RewriteSheet.h"
+#include "app/model/assist/AssistantJobs.h"
+#include "app/model/assist/AssistantService.h"
+#include "app/model/core/Preferences.h"
 #include "app/model/assist/RewriteRequests.h"
 #include "app/model/assist/RewriteSheetState.h"
 #include "app/model/core/NotificationBus.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 
 #include <QBoxLayout>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 
 namespace velto {
 
 
 AssistantPane::AssistantPane(ProjectModel &model, AssistantService &service, QWidget *parent)
-    : QWidget(parent), m_model(model), m_service(service), m_content(new QVBoxLayout(this))
+    : QWidget(parent), m_model(model), m_service(service), m_content(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("assistantPane"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QWidget(this);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(10, 6, 10, 6);
+    headerRow->setSpacing(6);
+    m_picker = new QComboBox(header);
+    m_picker->setObjectName(QStringLiteral("assistantModePicker"));
+    m_picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_picker->setToolTip(tr("What the assistant does here"));
+    for (const AssistantPaneMode mode : AssistantModes::all())
+        m_picker->addItem(PanelStyle::symbol(AssistantModes::symbolName(mode), PanelStyle::secondary(palette()), 14),
+                          AssistantModes::title(mode), AssistantModes::rawValue(mode));
+    // The list shows every title whole, however narrow the picker.
+    m_picker->view()->setMinimumWidth(m_picker->view()->sizeHintForColumn(0) + 48);
+    connect(m_picker, &QComboBox::activated, this, [this](int index) {
+        m_service.preferences().set(Prefs::assistantPaneMode, m_picker->itemData(index).toString());
+    });
+    headerRow->addWidget(m_picker);
+    headerRow->addStretch(1);
+    column->addWidget(header);
+    column->addWidget(new Divider(this));
+
     m_content->setContentsMargins(0, 0, 0, 0);
     m_content->setSpacing(0);
+    column->addLayout(m_content, 1);
+    column->addWidget(new Divider(this));
+
+    auto *footer = new QWidget(this);
+    auto *footerRow = new QHBoxLayout(footer);
+    footerRow->setContentsMargins(12, 8, 12, 8);
+    m_providerMenu = new AssistantProviderMenu(m_service.preferences(), footer);
+    connect(m_providerMenu, &AssistantProviderMenu::providerChosen, this, [this] { ++m_providerTick; });
+    footerRow->addWidget(m_providerMenu);
+    footerRow->addStretch(1);
+    column->addWidget(footer);
+
     connect(&RewriteRequests::of(model), &RewriteRequests::changed, this, &AssistantPane::follow);
     connect(&model, &ProjectModel::published, this, [this](const QString &name) {
         if (name == u"editorSelection" && m_placeholderButton)
             m_placeholderButton->setEnabled(m_model.primarySelectionID().has_value());
     });
-    follow();
+    // The mode is every window's: a change in one shows in all.
+    m_service.preferences().observe(Prefs::assistantPaneMode.key(), this,
+                                    [this] { showMode(); });
+    showMode();
+}
+
+AssistantPaneMode AssistantPane::mode() const
+{
+    return AssistantModes::fromRawValue(m_service.preferences().get(Prefs::assistantPaneMode))
+        .value_or(AssistantPaneMode::chat);
+}
+
+ChatPanel *AssistantPane::chatPanel() const { return qobject_cast<ChatPanel *>(m_modeWidget.data()); }
+AssistantPanel *AssistantPane::assistantPanel() const { return qobject_cast<AssistantPanel *>(m_modeWidget.data()); }
+
+void AssistantPane::showMode()
+{
+    const AssistantPaneMode current = mode();
+    m_picker->setCurrentIndex(int(AssistantModes::all().indexOf(current)));
+    if (m_shownMode == int(current))
+        return;
+    m_shownMode = int(current);
+    // Each mode starts afresh: the previous panel goes with its state.
+    delete m_modeWidget;
+    delete m_sheet;
+    delete m_placeholder;
+    m_placeholderButton = nullptr;
+    m_shownSession = QUuid();
+    if (current == AssistantPaneMode::rewrite) {
+        follow();
+        return;
+    }
+    if (current == AssistantPaneMode::chat)
+        m_modeWidget = new ChatPanel(m_model, m_service, this);
+    else
+        m_modeWidget = new AssistantPanel(*AssistantModes::job(current), m_model, m_service, this);
+    m_content->addWidget(m_modeWidget);
+    if (isVisible())
+        m_modeWidget->show();
 }
 
 RewriteSheet *AssistantPane::sheet() const { return m_sheet.data(); }
@@ -62,6 +146,8 @@ QWidget *AssistantPane::makePlaceholder()
 
 void AssistantPane::follow()
 {
+    if (mode() != AssistantPaneMode::rewrite)
+        return;
     RewriteRequests &requests = RewriteRequests::of(m_model);
     const std::optional<RewriteSession> &session = requests.session();
     if (session && m_sheet && session->id == m_shownSession)
@@ -75,6 +161,8 @@ void AssistantPane::follow()
         m_shownSession = QUuid();
         m_placeholder = makePlaceholder();
         m_content->addWidget(m_placeholder);
+        if (isVisible())
+            m_placeholder->show();
         return;
     }
     m_shownSession = session->id;

@@ -25,6 +25,13 @@ const QHash<QString, SymbolSource> &symbolSources()
 {
     static const QHash<QString, SymbolSource> sources = {
         {u"magnifyingglass"_qs, {"edit-find", "⌕"}},
+        {u"bubble.left.and.bubble.right"_qs, {"mail-message-new", "💬"}},
+        {u"checkmark.bubble"_qs, {"mail-mark-task", "☑"}},
+        {u"text.append"_qs, {"format-justify-left", "≡"}},
+        {u"arrow.up.circle.fill"_qs, {"go-up", "⬆"}},
+        {u"paperplane.circle.fill"_qs, {"mail-send", "➤"}},
+        {u"hourglass"_qs, {"appointment-soon", "⌛"}},
+        {u"stop.circle"_qs, {"process-stop", "■"}},
         {u"arrow.clockwise"_qs, {"view-refresh", "↻"}},
         {u"number"_qs, {nullptr, "#"}},
         {u"books.vertical"_qs, {"bookmarks", "▥"}},

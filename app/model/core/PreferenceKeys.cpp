@@ -1,5 +1,7 @@
 #include "app/model/core/PreferenceKeys.h"
 
+#include "app/model/assist/AssistantPreferenceKeys.h"
+
 namespace velto::PreferenceKeys {
 
 namespace {
@@ -110,6 +112,8 @@ const QList<std::pair<QString, QJsonValue>> &declaredDefaults()
         entry(Prefs::aiGeminiModel),
         entry(Prefs::assistantSuggestsByDefault),
         entry(Prefs::assistantPaneMode),
+        entry(Prefs::chatUsesProjectContext),
+        entry(Prefs::assistantUseManuscript),
         entry(Prefs::veltoMCPSettingsExpanded),
         entry(Prefs::externalMCPSettingsExpanded),
         entry(Prefs::settingsPane),

@@ -175,6 +175,34 @@ PromptExcerpt trimmedPromptExcerpt(const QList<std::pair<QString, QString>> &sec
     return excerpt;
 }
 
+namespace {
+
+// Typographic quotes and apostrophes as their straight forms; each is one
+// UTF-16 unit, so offsets in the folded text are offsets in the original.
+QString foldedQuotes(QString text)
+{
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case 0x2018: case 0x2019: case 0x201A: case 0x201B: c = u'\''; break;
+        case 0x201C: case 0x201D: case 0x201E: case 0x201F: c = u'"'; break;
+        default: break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+qsizetype findQuotedPassage(const QString &text, const QString &quote)
+{
+    if (quote.isEmpty())
+        return -1;
+    const qsizetype exact = text.indexOf(quote, 0, Qt::CaseSensitive);
+    if (exact >= 0)
+        return exact;
+    return foldedQuotes(text).indexOf(foldedQuotes(quote), 0, Qt::CaseSensitive);
+}
+
 QList<CritiqueItem> parseCritiqueItems(const QString &reply, const QString &sectionText)
 {
     static const QString dashes = QStringLiteral("\u2014-\u2013:");
@@ -187,8 +215,26 @@ QList<CritiqueItem> parseCritiqueItems(const QString &reply, const QString &sect
         const QChar first = line.front();
         if (first != u'-' && first != u'*' && !first.isNumber())
             continue;
-        const qsizetype open = line.indexOf(u'"');
-        const qsizetype close = open < 0 ? -1 : line.indexOf(u'"', open + 1);
+        // The quotation opens with a straight or a typographic double quote
+        // and closes with its partner.
+        qsizetype open = -1;
+        QChar closer;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i] == u'"' || line[i] == QChar(0x201C)) {
+                open = i;
+                closer = line[i] == u'"' ? QChar(u'"') : QChar(0x201D);
+                break;
+            }
+        }
+        if (open < 0)
+            continue;
+        // Of several closing marks the one that makes the longest passage of
+        // the section wins (a quotation may hold quotes), else the first.
+        const qsizetype firstClose = line.indexOf(closer, open + 1);
+        qsizetype close = firstClose;
+        for (qsizetype at = firstClose; at >= 0; at = line.indexOf(closer, at + 1))
+            if (findQuotedPassage(sectionText, line.mid(open + 1, at - open - 1)) >= 0)
+                close = at;
         if (close < 0)
             continue;
         CritiqueItem item;
@@ -196,7 +242,7 @@ QList<CritiqueItem> parseCritiqueItems(const QString &reply, const QString &sect
         item.note = LineText::trimmedSpacesAndTabs(line.mid(close + 1));
         while (!item.note.isEmpty() && dashes.contains(item.note.front()))
             item.note = LineText::trimmedSpacesAndTabs(item.note.mid(1));
-        if (!item.quote.isEmpty() && !item.note.isEmpty() && sectionText.contains(item.quote, Qt::CaseSensitive))
+        if (!item.quote.isEmpty() && !item.note.isEmpty() && findQuotedPassage(sectionText, item.quote) >= 0)
             items.append(item);
     }
     return items;

@@ -52,6 +52,12 @@ struct CritiqueItem {
     QString note;
     friend bool operator==(const CritiqueItem &, const CritiqueItem &) = default;
 };
+// The items of a reply that begin with a quotation (in straight or
+// typographic double quotes) of a passage of the section, and an objection.
 QList<CritiqueItem> parseCritiqueItems(const QString &reply, const QString &sectionText);
+// Where a quoted passage first lies in the text: verbatim, else with
+// typographic and straight quotes and apostrophes taken as one; -1 when
+// it is not there. Offsets are the text's own.
+qsizetype findQuotedPassage(const QString &text, const QString &quote);
 
 } // namespace velto

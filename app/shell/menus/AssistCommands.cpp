@@ -4,6 +4,8 @@
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/format/EditorCommands.h"
 #include "app/model/assist/AIProvider.h"
+#include "app/model/assist/AssistantJobs.h"
+#include "app/model/project/ProjectModel.h"
 #include "app/model/core/Preferences.h"
 #include "app/shell/menus/CommandController.h"
 #include "app/shell/menus/CommandId.h"
@@ -19,6 +21,25 @@ void registerAll(CommandController &commands, ProjectContentView &content)
     QPointer<ProjectContentView> view(&content);
     registerFor(commands, [view]() -> MarkdownEditor * { return ContentCommands::focusedEditor(view); });
     registerProviderMenu(commands);
+
+    // The assistant pane in one of its modes: the panel's jobs (the one
+    // shown, else Ask) or the chat.
+    Preferences *prefs = &commands.preferences();
+    const auto showPane = [view, prefs](bool chat) {
+        if (!view)
+            return;
+        const std::optional<AssistantPaneMode> shown =
+            AssistantModes::fromRawValue(prefs->get(Prefs::assistantPaneMode));
+        const bool job = shown && AssistantModes::job(*shown);
+        if (chat)
+            prefs->set(Prefs::assistantPaneMode, AssistantModes::rawValue(AssistantPaneMode::chat));
+        else if (!job)
+            prefs->set(Prefs::assistantPaneMode, AssistantModes::rawValue(AssistantPaneMode::ask));
+        view->model().setShowAssistant(true);
+    };
+    commands.registerHandler(CommandId::AskSummarizeReview, [showPane] { showPane(false); },
+                             [view] { return !view.isNull(); });
+    commands.registerHandler(CommandId::ChatWithAI, [showPane] { showPane(true); }, [view] { return !view.isNull(); });
 }
 
 void registerProviderMenu(CommandController &commands)

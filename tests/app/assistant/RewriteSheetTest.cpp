@@ -144,6 +144,7 @@ TEST_F(AssistantPaneTest, AWindowsRequestReplacesThePlaceholderUntilItIsDone)
     writeFile(u"Draft/One.md"_qs, "Text");
     const BinderItem one = document(u"One"_qs, u"Draft/One.md"_qs);
     open({folder(u"Draft"_qs, {one})});
+    bench.prefs.set(Prefs::assistantPaneMode, u"rewrite"_qs);
     AssistantPane pane(*model, *bench.service);
     pane.show();
     ASSERT_NE(pane.placeholderButton(), nullptr);

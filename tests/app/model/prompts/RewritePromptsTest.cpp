@@ -72,7 +72,25 @@ TEST(CritiqueReply, ItemsMustQuoteTheSection)
         "* \"It was large\" \u2014 \n"
         "  * \"It was large\":  How large?  ");
     const QList<CritiqueItem> items = parseCritiqueItems(reply, section);
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0], (CritiqueItem{"measured the effect twice", "Two runs are too few."}));
-    EXPECT_EQ(items[1], (CritiqueItem{"It was large", "How large?"}));
+    EXPECT_EQ(items[1], (CritiqueItem{"It was large", "curly quotes"}));
+    EXPECT_EQ(items[2], (CritiqueItem{"It was large", "How large?"}));
+}
+
+TEST(CritiqueReply, TypographicAndStraightQuotesMatchEitherWay)
+{
+    // The text's own quotes and apostrophes may be typographic while the
+    // reply's are straight, and the other way round; a quote may hold quotes.
+    const QString section = QString::fromUtf8("She called it \u201cthe best case\u201d. It doesn't hold.");
+    const QString reply = QString::fromUtf8("- \u201cShe called it \u201cthe best case\u201d\u201d \u2014 Whose words?\n"
+                                            "- \"It doesn\u2019t hold\" \u2014 Why not?\n"
+                                            "- \"called it \"the best case\"\" \u2014 Again.");
+    const QList<CritiqueItem> items = parseCritiqueItems(reply, section);
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0].quote, QString::fromUtf8("She called it \u201cthe best case\u201d"));
+    EXPECT_EQ(items[1].quote, QString::fromUtf8("It doesn\u2019t hold"));
+    EXPECT_EQ(findQuotedPassage(section, items[1].quote), section.indexOf(u"It doesn"));
+    EXPECT_EQ(items[2].quote, QStringLiteral("called it \"the best case\""));
+    EXPECT_EQ(findQuotedPassage(section, u"not here"_qs), -1);
 }

@@ -1,0 +1,360 @@
+#include "app/assistant/ChatPanel.h"
+
+#include "app/assistant/AssistantProviderMenu.h"
+#include "app/assistant/ComposerField.h"
+#include "app/assistant/MarkdownMessageView.h"
+#include "app/model/assist/ChatPanelState.h"
+#include "app/panels/PanelStyle.h"
+#include "app/panels/PanelWidgets.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace velto {
+
+namespace {
+
+// A question: a rounded bubble in a faint accent, on the right.
+class QuestionBubble final : public QLabel {
+public:
+    QuestionBubble(const QString &text, QWidget *parent) : QLabel(text, parent)
+    {
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setContentsMargins(12, 8, 12, 8);
+        QFont f = font();
+        f.setPointSizeF(15 * 0.75);
+        setFont(f);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = PanelStyle::accent(palette());
+        fill.setAlphaF(0.12f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()), 14, 14);
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+};
+
+// The composer's box: the text background in a rounded outline.
+class ComposerBox final : public QWidget {
+public:
+    explicit ComposerBox(QWidget *parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor border = PanelStyle::tertiary(palette());
+        border.setAlphaF(0.45f);
+        painter.setPen(QPen(border, 1));
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
+    }
+};
+
+QPushButton *linkButton(const QString &title, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(PanelStyle::font(button->font(), PanelStyle::TextStyle::caption));
+    PanelStyle::setForeground(button, PanelStyle::secondary(button->palette()));
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+ChatPanel::ChatPanel(ProjectModel &model, AssistantService &service, QWidget *parent)
+    : QWidget(parent),
+      m_state(new ChatPanelState(model, service, RewriteSheetState::Clipboard::system(), this))
+{
+    setObjectName(QStringLiteral("chatPanel"));
+    PanelFrame::apply(this, PanelFrame::chatPanel, true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Context header.
+    auto *header = new QWidget(this);
+    auto *headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(10, 6, 10, 6);
+    headerColumn->setSpacing(4);
+    auto *row1 = new QHBoxLayout;
+    row1->setSpacing(8);
+    m_useContext = new QCheckBox(tr("Use project &context"), header);
+    m_useContext->setObjectName(QStringLiteral("chatUseContext"));
+    m_useContext->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
+    connect(m_useContext, &QCheckBox::toggled, m_state, &ChatPanelState::setUsesProjectContext);
+    row1->addWidget(m_useContext);
+    row1->addStretch(1);
+    m_erase = new SymbolButton(QStringLiteral("trash"), PanelStyle::Tone::secondary, header);
+    m_erase->setObjectName(QStringLiteral("chatEraseHistory"));
+    m_erase->setToolTip(tr("Erase this project's chat history (kept in the configuration folder)"));
+    connect(m_erase, &QToolButton::clicked, m_state, &ChatPanelState::eraseHistory);
+    row1->addWidget(m_erase);
+    headerColumn->addLayout(row1);
+
+    auto *row2 = new QHBoxLayout;
+    row2->setSpacing(8);
+    m_index = new QPushButton(header);
+    m_index->setObjectName(QStringLiteral("chatIndexButton"));
+    m_index->setFlat(true);
+    m_index->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_index->setAutoDefault(false);
+    m_index->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
+    m_index->setToolTip(tr("Build a local search index of the manuscript, notes, PDFs, and Word files. Only relevant "
+                           "passages are sent with a question; refresh after editing or importing files."));
+    connect(m_index, &QPushButton::clicked, m_state, &ChatPanelState::buildIndex);
+    row2->addWidget(m_index);
+    m_indexStatus = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption2, header);
+    m_indexStatus->setWordWrap(true);
+    m_indexStatus->setMaximumLines(2);
+    m_indexStatus->setToolTip(tr("Indexing stays on this computer. Relevant excerpts are retrieved only when you ask "
+                                 "a question."));
+    row2->addWidget(m_indexStatus, 1);
+    row2->addStretch(0);
+    headerColumn->addLayout(row2);
+
+    m_whole = new QCheckBox(tr("Use the &whole manuscript"), header);
+    m_whole->setObjectName(QStringLiteral("chatUseWhole"));
+    m_whole->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
+    m_whole->setToolTip(tr("Ticked: search the whole draft and Research for each question. Unticked: only the "
+                           "documents selected in the binder \u2014 Ctrl-click several, or select a folder."));
+    connect(m_whole, &QCheckBox::toggled, m_state, &ChatPanelState::setUsesWholeManuscript);
+    auto *wholeRow = new QHBoxLayout;
+    wholeRow->setContentsMargins(18, 0, 0, 0);
+    wholeRow->addWidget(m_whole);
+    wholeRow->addStretch(1);
+    headerColumn->addLayout(wholeRow);
+    m_contextLine = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption2, header);
+    m_contextLine->setObjectName(QStringLiteral("chatContextLine"));
+    m_contextLine->setWordWrap(true);
+    headerColumn->addWidget(m_contextLine);
+
+    m_notice = new QWidget(header);
+    auto *noticeRow = new QHBoxLayout(m_notice);
+    noticeRow->setContentsMargins(0, 0, 0, 0);
+    noticeRow->setSpacing(5);
+    noticeRow->addWidget(new SymbolLabel(QStringLiteral("exclamationmark.triangle"), PanelStyle::Tone::orange, 12,
+                                         m_notice),
+                         0, Qt::AlignTop);
+    auto *noticeText = new ToneLabel(PanelStyle::Tone::orange, PanelStyle::TextStyle::caption2, m_notice);
+    noticeText->setText(ChatPanelState::twoWayNotice());
+    noticeText->setWordWrap(true);
+    noticeRow->addWidget(noticeText, 1);
+    headerColumn->addWidget(m_notice);
+    column->addWidget(header);
+    column->addWidget(new Divider(this));
+
+    // The conversation.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("chatMessages"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list = new QWidget(m_scroll);
+    m_list->setBackgroundRole(QPalette::Base);
+    m_list->setAutoFillBackground(true);
+    auto *listColumn = new QVBoxLayout(m_list);
+    listColumn->setContentsMargins(12, 12, 12, 12);
+    listColumn->setSpacing(12);
+    m_rows = new QVBoxLayout;
+    m_rows->setSpacing(12);
+    listColumn->addLayout(m_rows);
+    m_progress = new QWidget(m_list);
+    auto *progressRow = new QHBoxLayout(m_progress);
+    progressRow->setContentsMargins(4, 0, 0, 0);
+    auto *bar = new QProgressBar(m_progress);
+    bar->setRange(0, 0);
+    bar->setMaximumSize(80, 8);
+    bar->setTextVisible(false);
+    progressRow->addWidget(bar);
+    m_cancel = new QPushButton(tr("Cancel"), m_progress);
+    m_cancel->setObjectName(QStringLiteral("chatCancel"));
+    m_cancel->setAutoDefault(false);
+    m_cancel->setToolTip(tr("Stop this request; no answer is added"));
+    connect(m_cancel, &QPushButton::clicked, m_state, &ChatPanelState::cancel);
+    progressRow->addWidget(m_cancel);
+    progressRow->addStretch(1);
+    listColumn->addWidget(m_progress);
+    listColumn->addStretch(1);
+    m_scroll->setWidget(m_list);
+    column->addWidget(m_scroll, 1);
+    column->addWidget(new Divider(this));
+
+    // The composer.
+    auto *composerArea = new QWidget(this);
+    auto *composerColumn = new QVBoxLayout(composerArea);
+    composerColumn->setContentsMargins(12, 12, 12, 12);
+    composerColumn->setSpacing(6);
+    m_status = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, composerArea);
+    m_status->setObjectName(QStringLiteral("chatStatus"));
+    m_status->setWordWrap(true);
+    composerColumn->addWidget(m_status);
+    auto *box = new ComposerBox(composerArea);
+    auto *boxColumn = new QVBoxLayout(box);
+    boxColumn->setContentsMargins(12, 9, 12, 9);
+    boxColumn->setSpacing(6);
+    m_composer = new ComposerField(tr("Message the assistant\u2026"), 15, 2, 10, box);
+    m_composer->setObjectName(QStringLiteral("chatComposer"));
+    m_composer->setFocusOnAppear(true);
+    m_composer->onSubmit = [this] {
+        if (!m_state->isInputBlank())
+            m_state->send();
+    };
+    connect(m_composer, &QPlainTextEdit::textChanged, this,
+            [this] { m_state->setInput(m_composer->toPlainText()); });
+    boxColumn->addWidget(m_composer);
+    auto *sendRow = new QHBoxLayout;
+    sendRow->setSpacing(8);
+    sendRow->addStretch(1);
+    m_send = new SymbolButton(QStringLiteral("arrow.up.circle.fill"), PanelStyle::Tone::accent, box);
+    m_send->setObjectName(QStringLiteral("chatSend"));
+    m_send->setIconSize(QSize(22, 22));
+    m_send->setToolTip(tr("Send (Ctrl+Return)"));
+    connect(m_send, &QToolButton::clicked, m_state, &ChatPanelState::send);
+    sendRow->addWidget(m_send);
+    boxColumn->addLayout(sendRow);
+    composerColumn->addWidget(box);
+    column->addWidget(composerArea);
+
+    connect(m_state, &ChatPanelState::changed, this, &ChatPanel::refresh);
+    refresh();
+}
+
+void ChatPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_appeared) {
+        m_appeared = true;
+        m_state->appeared();
+    }
+}
+
+void ChatPanel::refresh()
+{
+    const ChatPanelState &s = *m_state;
+    const QSignalBlocker contextBlock(m_useContext);
+    const QSignalBlocker wholeBlock(m_whole);
+    m_useContext->setChecked(s.usesProjectContext());
+    m_useContext->setIcon(PanelStyle::symbol(
+        s.usesProjectContext() ? QStringLiteral("doc.text.magnifyingglass") : QStringLiteral("doc.text"),
+        PanelStyle::secondary(palette()), 14));
+    m_erase->setVisible(!s.conversation().messages().isEmpty());
+    m_index->setText(s.indexButtonTitle());
+    m_index->setIcon(PanelStyle::symbol(s.indexButtonSymbol(), PanelStyle::secondary(palette()), 14));
+    m_index->setEnabled(s.canBuildIndex());
+    m_indexStatus->setText(s.indexStatus());
+    m_indexStatus->setVisible(!s.indexStatus().isEmpty());
+    m_whole->setChecked(s.usesWholeManuscript());
+    m_whole->setVisible(s.usesProjectContext());
+    m_contextLine->setText(s.contextLine());
+    m_notice->setVisible(!s.isTwoWay());
+    m_progress->setVisible(s.isWorking());
+    m_status->setText(s.status().value_or(QString()));
+    m_status->setVisible(s.status().has_value());
+    m_composer->setTextIfChanged(s.input());
+    m_composer->setEditingEnabled(s.isTwoWay() && !s.isWorking());
+    m_send->setEnabled(s.canSend());
+    m_send->setTone(s.canSend() ? PanelStyle::Tone::accent : PanelStyle::Tone::tertiary);
+    syncMessages();
+}
+
+void ChatPanel::syncMessages()
+{
+    const QList<AIChatMessage> &messages = m_state->conversation().messages();
+    QList<QUuid> ids;
+    ids.reserve(messages.size());
+    for (const AIChatMessage &message : messages)
+        ids.append(message.id);
+    if (ids == m_shown)
+        return;
+    // Appended messages only add rows; anything else builds the list again.
+    const bool appended = ids.size() > m_shown.size() && ids.mid(0, m_shown.size()) == m_shown;
+    if (!appended) {
+        while (QLayoutItem *item = m_rows->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        m_shown.clear();
+    }
+    for (qsizetype i = m_shown.size(); i < ids.size(); ++i)
+        m_rows->addWidget(makeRow(int(i)));
+    m_shown = ids;
+    if (!ids.isEmpty()) {
+        QPointer<QScrollArea> scroll(m_scroll);
+        QTimer::singleShot(0, this, [scroll] {
+            if (scroll)
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        });
+    }
+}
+
+QWidget *ChatPanel::makeRow(int index)
+{
+    const AIChatMessage message = m_state->conversation().messages().at(index);
+    auto *row = new QWidget(m_list);
+    row->setObjectName(message.role == AIChatMessage::Role::user ? QStringLiteral("chatQuestion")
+                                                                 : QStringLiteral("chatReply"));
+    auto *layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    if (message.role == AIChatMessage::Role::user) {
+        // Right-aligned, as wide as its text needs up to the list's width.
+        auto *line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addStretch(1);
+        auto *bubble = new QuestionBubble(message.text, row);
+        // The bubble takes the room its longest line needs and wraps beyond
+        // the list's width; the space before it takes the rest.
+        int longest = 0;
+        for (const QString &part : message.text.split(u'\n'))
+            longest = std::max(longest, bubble->fontMetrics().horizontalAdvance(part));
+        bubble->setMaximumWidth(longest + 24 + 4);
+        bubble->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        line->addWidget(bubble, 100);
+        layout->addLayout(line);
+        return row;
+    }
+    auto *reply = new MarkdownMessageView(15 * 0.75, row);
+    reply->setMarkdown(message.text);
+    layout->addWidget(reply);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(14);
+    QPushButton *insert = linkButton(tr("Insert at Cursor"), row);
+    QPushButton *suggest = linkButton(tr("Insert as Suggestion"), row);
+    QPushButton *copy = linkButton(tr("Copy"), row);
+    insert->setObjectName(QStringLiteral("chatInsert"));
+    suggest->setObjectName(QStringLiteral("chatSuggest"));
+    copy->setObjectName(QStringLiteral("chatCopy"));
+    connect(insert, &QPushButton::clicked, m_state, [this, message] { m_state->insertReply(message.text); });
+    connect(suggest, &QPushButton::clicked, m_state, [this, message] { m_state->insertAsSuggestion(message); });
+    connect(copy, &QPushButton::clicked, m_state, [this, message] { m_state->copyReply(message); });
+    actions->addWidget(insert);
+    actions->addWidget(suggest);
+    actions->addWidget(copy);
+    actions->addStretch(1);
+    layout->addLayout(actions);
+    return row;
+}
+
+} // namespace velto

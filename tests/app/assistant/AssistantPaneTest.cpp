@@ -1,0 +1,181 @@
+// The assistant pane's modes, its provider menu, the composer's keys, and
+// the chat and the panel on screen against the loopback stand-in.
+
+#include "tests/QStringPrinting.h"
+#include "tests/app/model/assist/support/AssistantTestSupport.h"
+#include "tests/app/support/ProjectModelTestSupport.h"
+
+#include "app/assistant/AssistantPane.h"
+#include "app/assistant/AssistantPanel.h"
+#include "app/assistant/AssistantProviderMenu.h"
+#include "app/assistant/ChatPanel.h"
+#include "app/assistant/ComposerField.h"
+#include "app/assistant/MarkdownMessageView.h"
+#include "app/model/assist/AIChatHistory.h"
+#include "app/model/assist/AssistantPreferenceKeys.h"
+#include "app/model/assist/AssistantPanelState.h"
+#include "app/model/assist/ChatPanelState.h"
+#include "app/panels/PanelWidgets.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::testing;
+
+namespace {
+
+TEST(ComposerField, CtrlReturnSubmitsReturnStartsALineAndTheHeightFollows)
+{
+    ComposerField field(u"Message the assistant\u2026"_qs, 15, 2, 10);
+    int submitted = 0;
+    field.onSubmit = [&submitted] { ++submitted; };
+    field.resize(300, field.height());
+    field.show();
+    const int empty = field.height();
+    EXPECT_EQ(empty, field.heightForLines(2));
+    QTest::keyClicks(&field, u"one"_qs);
+    QTest::keyClick(&field, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(field.toPlainText(), u"one"_qs);
+    for (int line = 0; line < 4; ++line) {
+        QTest::keyClick(&field, Qt::Key_Return, line % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClicks(&field, u"x\"--"_qs);
+    }
+    EXPECT_EQ(submitted, 1);
+    EXPECT_EQ(field.height(), field.heightForLines(5));
+    EXPECT_TRUE(field.toPlainText().endsWith(u"x\"--"_qs)); // typed as typed
+    field.setPlainText(QString(u"line\n"_qs).repeated(30));
+    EXPECT_EQ(field.height(), field.heightForLines(10));
+
+    field.setEditingEnabled(false);
+    QTest::keyClicks(&field, u"z"_qs);
+    EXPECT_FALSE(field.toPlainText().contains(u'z'));
+}
+
+class AssistantModesPaneTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        ASSERT_TRUE(server.start()) << server.failure().toStdString();
+        bench = std::make_unique<AssistantBench>(&server);
+        bench->storeKey(u"openai-api-key"_qs, u"k"_qs);
+        AIProviders::makeCurrent(bench->prefs, AIProvider::openAI);
+        store = std::make_unique<ChatHistoryStore>(temp.filePath(u"config/AI Chats"_qs));
+        ChatConversation::of(*model).setStore(store.get());
+        writeFile(u"Draft/One.md"_qs, "The river ran past the mill.");
+        one = document(u"One"_qs, u"Draft/One.md"_qs);
+        open({folder(u"Draft"_qs, {one})});
+    }
+    void answer(const QString &text, int delayMs = 0)
+    {
+        server.scenario(u"chat"_qs, 200,
+                        QJsonObject{{u"choices"_qs, QJsonArray{QJsonObject{
+                                                        {u"message"_qs, QJsonObject{{u"content"_qs, text}}},
+                                                        {u"finish_reason"_qs, u"stop"_qs}}}}},
+                        delayMs);
+    }
+
+    FakeAIServer server;
+    std::unique_ptr<AssistantBench> bench;
+    std::unique_ptr<ChatHistoryStore> store;
+    BinderItem one;
+};
+
+TEST_F(AssistantModesPaneTest, TheStoredModeChoosesThePanelAndEveryModeStartsAfresh)
+{
+    bench->prefs.set(Prefs::assistantPaneMode, u"review"_qs);
+    AssistantPane pane(*model, *bench->service);
+    pane.show();
+    ASSERT_NE(pane.assistantPanel(), nullptr);
+    EXPECT_EQ(pane.assistantPanel()->state().job(), AssistantJob::critique);
+    EXPECT_EQ(pane.modePicker()->currentText(), u"Review"_qs);
+
+    bench->prefs.set(Prefs::assistantPaneMode, u"Review"_qs); // no raw value: chat
+    EXPECT_NE(pane.chatPanel(), nullptr);
+
+    bench->prefs.set(Prefs::assistantPaneMode, u"ask"_qs);
+    ASSERT_NE(pane.assistantPanel(), nullptr);
+    pane.assistantPanel()->state().setQuestion(u"Typed"_qs);
+    // A second window's pane follows the shared mode.
+    AssistantPane other(*model, *bench->service);
+    pane.modePicker()->setCurrentIndex(3);
+    emit pane.modePicker()->activated(3);
+    EXPECT_EQ(other.assistantPanel()->state().job(), AssistantJob::critique);
+    bench->prefs.set(Prefs::assistantPaneMode, u"ask"_qs);
+    EXPECT_TRUE(pane.assistantPanel()->state().question().isEmpty());
+
+    // The provider menu: nine entries, the choice made current, the tick raised.
+    QMenu *menu = pane.providerMenu()->menu();
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 9);
+    menu->actions().at(3)->trigger(); // Local model
+    EXPECT_EQ(AIProviders::current(bench->prefs), AIProvider::local);
+    EXPECT_EQ(pane.providerTick(), 1);
+    EXPECT_EQ(pane.providerMenu()->text(), u"Local model"_qs);
+}
+
+TEST_F(AssistantModesPaneTest, AChatTurnOnScreenAndTheClaudeAppNotice)
+{
+    bench->prefs.set(Prefs::assistantPaneMode, u"chat"_qs);
+    bench->prefs.set(Prefs::chatUsesProjectContext, false);
+    AssistantPane pane(*model, *bench->service);
+    pane.resize(380, 700);
+    pane.show();
+    ChatPanel *chat = pane.chatPanel();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_FALSE(chat->sendButton()->isEnabled());
+    EXPECT_FALSE(chat->eraseButton()->isVisible());
+    answer(u"Try **this**."_qs);
+    QTest::keyClicks(chat->composer(), u"Help?"_qs);
+    EXPECT_TRUE(chat->sendButton()->isEnabled());
+    QTest::keyClick(chat->composer(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(chat->composer()->toPlainText().isEmpty() || chat->state().isWorking());
+    ASSERT_TRUE(waitUntil([&] { return chat->state().conversation().messages().size() == 2; }, 10000));
+    EXPECT_EQ(chat->messageList()->findChildren<MarkdownMessageView *>().size(), 1);
+    EXPECT_TRUE(chat->eraseButton()->isVisible());
+
+    // Cancel mid-request: the button shows while a turn runs.
+    answer(u"Slow."_qs, 3000);
+    QTest::keyClicks(chat->composer(), u"Again?"_qs);
+    chat->sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }, 5000));
+    EXPECT_TRUE(chat->cancelButton()->isVisible());
+    chat->cancelButton()->click();
+    EXPECT_FALSE(chat->cancelButton()->isVisible());
+    EXPECT_EQ(chat->state().conversation().messages().size(), 3);
+
+    chat->eraseButton()->click();
+    EXPECT_TRUE(chat->state().conversation().messages().isEmpty());
+    EXPECT_TRUE(chat->messageList()->findChildren<MarkdownMessageView *>().isEmpty());
+
+    AIProviders::makeCurrent(bench->prefs, AIProvider::claudeApp);
+    EXPECT_TRUE(chat->composer()->isReadOnly());
+    AIProviders::makeCurrent(bench->prefs, AIProvider::openAI);
+    EXPECT_FALSE(chat->composer()->isReadOnly());
+}
+
+TEST_F(AssistantModesPaneTest, ASynopsisOnScreenGoesIntoTheBinderItem)
+{
+    bench->prefs.set(Prefs::assistantPaneMode, u"synopsis"_qs);
+    model->setEditorSelection({one.id});
+    AssistantPane pane(*model, *bench->service);
+    pane.show();
+    AssistantPanel *panel = pane.assistantPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->copyButton()->isVisible());
+    answer(u"A mill."_qs);
+    static_cast<QPushButton *>(panel->runButton())->click();
+    ASSERT_TRUE(waitUntil([&] { return !panel->state().reply().isEmpty(); }, 10000));
+    ASSERT_TRUE(panel->synopsisButton()->isVisible());
+    panel->synopsisButton()->click();
+    EXPECT_EQ(model->itemWithID(one.id)->synopsis, u"A mill."_qs);
+    EXPECT_EQ(panel->state().status(), u"Set as this document's synopsis."_qs);
+}
+
+} // namespace
