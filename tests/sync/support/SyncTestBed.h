@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CloudTestServer.h"
+#include "tests/cloud/support/CloudTestServer.h"
 #include "HeadlessHost.h"
-#include "ServerProjectFixture.h"
+#include "tests/cloud/support/ServerProjectFixture.h"
 
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/sync/SyncTask.h"
