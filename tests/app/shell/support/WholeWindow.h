@@ -3,7 +3,11 @@
 // A whole document window as the program builds it, on the offscreen
 // platform: the application, the standard window parts (binder sidebar,
 // sheets) and a copy of the sample project opened in one window, made
-// active so that its keyboard shortcuts act.
+// active so that its keyboard shortcuts act. The offscreen screen is 800
+// pixels wide, so the window opens narrower than the binder's collapse
+// width: with panels hiding by themselves, the binder and inspector would
+// go 300 ms after the window shows, in the middle of whichever test runs
+// past that. The window keeps the panels it opened with instead.
 
 #include "ShellTestSupport.h"
 
@@ -20,6 +24,7 @@
 #include "app/window/RootWindow.h"
 #include "app/window/content/EditorPaneRow.h"
 #include "app/window/content/ProjectContentView.h"
+#include "app/window/state/WindowSettings.h"
 
 #include <QAction>
 #include <QTest>
@@ -40,6 +45,7 @@ protected:
         ensureGuiApplication();
         project = QFileInfo(temp.path()).canonicalFilePath() + QStringLiteral("/Sample.velto");
         ASSERT_TRUE(copySampleProject(project));
+        prefs.setBool(QString::fromUtf8(WindowSettings::Keys::autoHidePanels), false);
         VeltoApplication::Environment environment;
         environment.preferences = &prefs;
         environment.exitEventLoop = [] {};
