@@ -7,6 +7,7 @@
 
 #include "app/editor/lint/LintFixes.h"
 #include "app/editor/rules/EditorPreferences.h"
+#include "app/model/assist/AssistantPreferenceKeys.h"
 #include "app/model/backup/ProjectBackup.h"
 #include "app/model/readaloud/ReadAloudVoices.h"
 #include "app/model/compile/run/CompileRequest.h"
@@ -175,13 +176,14 @@ TEST_F(SettingsWindowTest, AFreshInstallationShowsWhatTheReadersUseFromOneTable)
     for (const auto &[key, value] : PreferenceKeys::declaredDefaults())
         declared.insert(key, value);
     // Keys no control shows by itself: the menus' memory, the picture's
-    // path, the window's own pane, the question's answer and the assistant
-    // pane's mode; and the document title above the editor, which always
+    // path, the window's own pane, the question's answer, the assistant
+    // pane's mode and the switches its panels show themselves; and the document title above the editor, which always
     // shows, so its switch would change nothing.
     const QSet<QString> noControl = {Prefs::recentEditorFonts.key(),       Prefs::recentMonoFonts.key(),
                                      Prefs::freeformBackgroundImage.key(), Prefs::freeformCustomColor.key(),
                                      Prefs::settingsPane.key(),            Prefs::writingPresetAsked.key(),
-                                     Prefs::showDocTitleInEditor.key(),    Prefs::assistantPaneMode.key()};
+                                     Prefs::showDocTitleInEditor.key(),    Prefs::assistantPaneMode.key(),
+                                     Prefs::chatUsesProjectContext.key(),  Prefs::assistantUseManuscript.key()};
     QSet<QString> shown;
     for (const SettingsPane pane : SettingsPanes::all()) {
         QWidget *page = window.pane(pane);

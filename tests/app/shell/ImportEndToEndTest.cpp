@@ -32,14 +32,16 @@ TEST_F(ImportEndToEndTest, AScrivenerProjectArrivesInTheOpenProject)
     ASSERT_TRUE(window) << "no window named Sample was mapped";
     // The File menu opens from its title; the keys then walk it: twelve
     // entries down to Import (a disabled entry is passed over), into the
-    // submenu, three down to "Scrivener Project…".
+    // submenu, four down to "Scrivener Project…".
     ASSERT_TRUE(session.clickAt(*window, QPoint(20, 10)));
     QThread::msleep(500);
     QStringList keys;
     for (int i = 0; i < 12; ++i)
         keys << QStringLiteral("Down");
-    keys << QStringLiteral("Right") << QStringLiteral("Down") << QStringLiteral("Down") << QStringLiteral("Down")
-         << QStringLiteral("Return");
+    keys << QStringLiteral("Right");
+    for (int i = 0; i < 4; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Return");
     ASSERT_TRUE(session.run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
                                                                    QStringLiteral("80")} + keys));
     const std::optional<QString> panel = session.waitForWindow(QStringLiteral("^Import Scrivener Project"), 20000);

@@ -329,7 +329,9 @@ TEST_F(OutsideWritesTest, AnOutsideChangeThatShortensTheDocumentSaysWhereTheLong
     const QStringList copies = QDir(projectFolder + QStringLiteral("/.velto-conflicts")).entryList(QDir::Files);
     ASSERT_EQ(copies.size(), 1);
     ASSERT_TRUE(model->transientNotice());
-    const QString notice = model->transientNotice()->text;
+    // The title is set apart from the sentence's direction (isolates), so
+    // the comparison leaves those marks out.
+    const QString notice = QString(model->transientNotice()->text).remove(QChar(0x2068)).remove(QChar(0x2069));
     EXPECT_TRUE(notice.contains(QStringLiteral("“One”"))) << notice.toStdString();
     EXPECT_TRUE(notice.contains(QStringLiteral(".velto-conflicts/") + copies.first())) << notice.toStdString();
     QFile copy(projectFolder + QStringLiteral("/.velto-conflicts/") + copies.first());
