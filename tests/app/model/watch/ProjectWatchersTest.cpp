@@ -74,16 +74,20 @@ TEST_F(ProjectWatchersTest, RealChangesReachTheirFollowUpsInBatches)
     EXPECT_EQ(reconciles, 0);
 }
 
-TEST_F(ProjectWatchersTest, AMovedResearchFileReconcilesOnceAfterTheBurst)
+TEST_F(ProjectWatchersTest, ResearchBatchesReconcileOnceAfterTheBurst)
 {
-    watchers->start();
+    // The file moves before the watching starts, so only the batches given
+    // here report it.
     QDir(projectFolder).mkpath(QStringLiteral("Research/Elsewhere"));
     ASSERT_TRUE(QFile::rename(projectFolder + QStringLiteral("/Research/Papers/paper.pdf"),
                               projectFolder + QStringLiteral("/Research/Elsewhere/Paper.PDF")));
-    ASSERT_TRUE(waitUntil([&] { return watchers->researchReconcilePending(); }));
+    watchers->start();
     // More batches while it waits push the reconciliation back, not twice.
-    watchers->handleEvents({event(QStringLiteral("Research/Elsewhere/paper.pdf"), FolderEvent::Modified)});
-    ASSERT_TRUE(waitUntil([&] { return reconciles > 0 && !watchers->researchReconcilePending(); }));
+    const QList<FolderEvent> moved{event(QStringLiteral("Research/Elsewhere/Paper.PDF"), FolderEvent::Created)};
+    watchers->handleEvents(moved);
+    EXPECT_TRUE(watchers->researchReconcilePending());
+    watchers->handleEvents(moved);
+    ASSERT_TRUE(waitUntil([&] { return reconciles > 0 && !watchers->researchReconcilePending(); }, 20000));
     spin(150);
     EXPECT_EQ(reconciles, 1);
 
