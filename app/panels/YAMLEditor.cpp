@@ -1,8 +1,11 @@
 #include "app/panels/YAMLEditor.h"
 
 #include "app/panels/PanelStyle.h"
+#include "app/panels/YAMLIndent.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
 
@@ -69,6 +72,27 @@ YAMLEditor::YAMLEditor(QWidget *parent, qreal pointSize) : QPlainTextEdit(parent
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
     new YAMLHighlighter(*this);
+}
+
+void YAMLEditor::keyPressEvent(QKeyEvent *event)
+{
+    const bool plainReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plainReturn && !isReadOnly()) {
+        QTextCursor cursor = textCursor();
+        const int start = cursor.selectionStart();
+        const QTextBlock line = document()->findBlock(start);
+        const QString indent = yamlIndentAfterReturn(line.text().left(start - line.position()));
+        if (!indent.isEmpty()) {
+            // Typed in place of the selection, one step of Undo.
+            cursor.insertText(QLatin1Char('\n') + indent);
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 } // namespace velto

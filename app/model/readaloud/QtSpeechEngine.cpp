@@ -10,6 +10,14 @@ namespace velto {
 
 QtSpeechEngine::QtSpeechEngine(SpeechThread &thread, QObject *parent) : SpeechEngine(parent), m_thread(&thread)
 {
+    connect(thread.worker(), &SpeechWorker::accepted, this, [this](quint64 piece) {
+        if (piece != 0 && piece == m_piece)
+            emit accepted();
+    }, Qt::QueuedConnection);
+    connect(thread.worker(), &SpeechWorker::started, this, [this](quint64 piece) {
+        if (piece != 0 && piece == m_piece)
+            emit started();
+    }, Qt::QueuedConnection);
     connect(thread.worker(), &SpeechWorker::finished, this, [this](quint64 piece) {
         if (piece != 0 && piece == m_piece) {
             m_piece = 0;

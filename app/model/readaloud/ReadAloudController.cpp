@@ -25,7 +25,11 @@ ReadAloudController::ReadAloudController(std::unique_ptr<SpeechEngine> engine, P
 {
     // The engine may report from its own thread: queued, so the state is
     // touched on this one.
+    connect(m_engine.get(), &SpeechEngine::accepted, this, &ReadAloudController::pieceAccepted, Qt::QueuedConnection);
+    connect(m_engine.get(), &SpeechEngine::started, this, &ReadAloudController::pieceStarted, Qt::QueuedConnection);
     connect(m_engine.get(), &SpeechEngine::finished, this, &ReadAloudController::pieceFinished, Qt::QueuedConnection);
+    m_silence.setSingleShot(true);
+    connect(&m_silence, &QTimer::timeout, this, &ReadAloudController::silenceExpired);
     connect(m_engine.get(), &SpeechEngine::failed, this, [this](const QString &reason) {
         if (!m_speaking)
             return;
@@ -47,6 +51,12 @@ double ReadAloudController::engineRate(double stored)
     if (!(stored > 0))
         return 0;
     return std::clamp((stored - 0.5) * 2.0, -1.0, 1.0);
+}
+
+std::chrono::milliseconds ReadAloudController::speakingLimit(qsizetype characters)
+{
+    // About 7 characters a second at the slowest rate, and ten seconds more.
+    return std::chrono::milliseconds(10000 + 150 * std::max<qsizetype>(characters, 0));
 }
 
 QList<TextRange> ReadAloudController::sentenceRanges(const QString &text)
@@ -101,14 +111,70 @@ void ReadAloudController::speakNext()
     // The engine names no word positions: each sentence is one piece, and
     // its start is the spoken position the editor follows.
     postHighlight(highlightForWord(sentence.location, sentence.length));
+    m_step = Step::given;
+    m_silence.start(silenceLimit());
     m_engine->say(m_text.mid(sentence.location, sentence.length),
                   engineRate(m_prefs.get(Prefs::readAloudRate)), m_prefs.get(Prefs::readAloudVoiceID));
+}
+
+std::chrono::milliseconds ReadAloudController::silenceLimit() const
+{
+    switch (m_step) {
+    case Step::given:
+        return acceptLimit;
+    case Step::accepted:
+        return m_startLimit;
+    case Step::heard:
+        break;
+    }
+    return speakingLimit(m_next > 0 && m_next <= m_sentences.size() ? m_sentences.at(m_next - 1).length : 0);
+}
+
+void ReadAloudController::pieceAccepted()
+{
+    if (!m_speaking || m_step != Step::given)
+        return;
+    m_step = Step::accepted;
+    if (!m_paused)
+        m_silence.start(silenceLimit());
+}
+
+void ReadAloudController::pieceStarted()
+{
+    if (!m_speaking)
+        return;
+    m_step = Step::heard;
+    if (!m_paused)
+        m_silence.start(silenceLimit());
 }
 
 void ReadAloudController::pieceFinished()
 {
     if (m_speaking)
         speakNext();
+}
+
+void ReadAloudController::silenceExpired()
+{
+    if (!m_speaking || m_paused)
+        return;
+    const QUuid doc = m_docID.value_or(QUuid());
+    QString reason;
+    switch (m_step) {
+    case Step::given:
+        reason = tr("Reading aloud stopped: the speech engine did not answer.");
+        break;
+    case Step::accepted:
+        reason = tr("Reading aloud stopped: nothing was heard. The speech engine did not begin to speak within a few "
+                    "seconds; check that this computer has a working sound output.");
+        break;
+    case Step::heard:
+        reason = tr("Reading aloud stopped: the speech engine stopped in the middle of a sentence and did not go on.");
+        break;
+    }
+    m_engine->stop();
+    finishReading();
+    emit failed(reason, doc);
 }
 
 void ReadAloudController::stop()
@@ -125,10 +191,14 @@ void ReadAloudController::togglePause()
 {
     if (!m_speaking)
         return;
-    if (m_paused)
+    if (m_paused) {
         m_engine->resume();
-    else
+        // What is left of the piece takes at most what the whole would.
+        m_silence.start(silenceLimit());
+    } else {
         m_engine->pause();
+        m_silence.stop();
+    }
     m_paused = !m_paused;
     emit changed();
 }
@@ -136,6 +206,8 @@ void ReadAloudController::togglePause()
 void ReadAloudController::finishReading()
 {
     const bool was = m_speaking;
+    m_silence.stop();
+    m_step = Step::given;
     m_speaking = false;
     m_paused = false;
     postHighlight({0, 0});

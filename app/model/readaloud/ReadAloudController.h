@@ -6,7 +6,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUuid>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,17 @@ public:
     // scale has its normal pace at 0.5, and 0 or less means normal.
     static double engineRate(double stored);
 
+    // How long a sentence may go unheard before reading stops with a
+    // reason: an engine with no sound output takes the text and never
+    // begins, one whose output hangs never ends, and a speech server that
+    // never comes up never takes it.
+    static constexpr std::chrono::milliseconds defaultStartLimit{5000};
+    static constexpr std::chrono::milliseconds acceptLimit{60000};
+    void setStartLimit(std::chrono::milliseconds limit) { m_startLimit = limit; }
+    // The time a sentence of `characters` may take once it is heard, at
+    // the slowest rate and with room to spare.
+    static std::chrono::milliseconds speakingLimit(qsizetype characters);
+
 signals:
     void changed();
     // Reading `docID` stopped because the engine failed; the sentence says why.
@@ -61,6 +74,11 @@ private:
     void pieceFinished();
     void finishReading();
     void postHighlight(TextRange range);
+    void pieceAccepted();
+    void pieceStarted();
+    // The limit of the present step of the piece being said.
+    std::chrono::milliseconds silenceLimit() const;
+    void silenceExpired();
 
     std::unique_ptr<SpeechEngine> m_engine;
     Preferences &m_prefs;
@@ -71,6 +89,12 @@ private:
     QList<TextRange> m_sentences;
     int m_cursor = 0;
     int m_next = 0; // the next sentence handed to the engine
+    // Runs from the moment a piece is given until it ends; stopped while
+    // paused.
+    QTimer m_silence;
+    std::chrono::milliseconds m_startLimit = defaultStartLimit;
+    enum class Step { given, accepted, heard };
+    Step m_step = Step::given;
 };
 
 } // namespace velto

@@ -26,6 +26,11 @@ public:
     virtual void stop() = 0;
 
 signals:
+    // The engine took the piece given to `say` and is about to speak it
+    // (a speech server may take seconds to start before this).
+    void accepted();
+    // The piece given to `say` is being heard: the engine began to speak it.
+    void started();
     // The piece given to `say` has been spoken to its end.
     void finished();
     // The engine could not speak; the sentence says why.

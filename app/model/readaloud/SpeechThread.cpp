@@ -44,6 +44,8 @@ QTextToSpeech &SpeechWorker::speech(const QString &name)
     connect(engine, &QTextToSpeech::stateChanged, this, [this, engine](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Error) {
             report(engine, engine->errorString());
+        } else if (engine == m_current && state == QTextToSpeech::Speaking && m_active) {
+            emit started(m_piece);
         } else if (engine == m_current && state == QTextToSpeech::Ready && m_active) {
             m_active = false;
             emit finished(m_piece);
@@ -151,6 +153,7 @@ void SpeechWorker::say(quint64 piece, const QString &text, double rate, const QS
     chooseVoice(voiceID);
     m_current->setRate(rate);
     m_active = true;
+    emit accepted(piece);
     m_current->say(text);
 }
 

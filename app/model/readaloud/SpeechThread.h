@@ -44,6 +44,8 @@ public:
     void stop();
 
 signals:
+    void accepted(quint64 piece);
+    void started(quint64 piece);
     void finished(quint64 piece);
     void failed(quint64 piece, const QString &reason);
 

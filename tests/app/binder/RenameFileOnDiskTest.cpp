@@ -1,6 +1,7 @@
 // "Rename File on Disk…" from a resource row's menu: the alert, its answer,
 // and the rename that follows once the menu has closed.
 #include "BinderTestSupport.h"
+#include "tests/app/support/ModalAnswer.h"
 
 #include "app/binder/BinderDialogs.h"
 #include "app/binder/BinderMenus.h"
@@ -40,11 +41,11 @@ TEST(RenameFileOnDiskAlert, StartsWithTheFileNameFocusedAndAnswersWithTheTypedTe
         QString shown;
         bool fieldFocused = false;
         QStringList labels;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        ModalAnswer answer([&](QWidget *dialog) {
             auto *field = dialog->findChild<QLineEdit *>();
-            ASSERT_NE(field, nullptr);
+            EXPECT_NE(field, nullptr);
+            if (!field)
+                return false;
             shown = field->text();
             fieldFocused = dialog->focusWidget() == field;
             for (const QLabel *label : dialog->findChildren<QLabel *>())
@@ -53,6 +54,7 @@ TEST(RenameFileOnDiskAlert, StartsWithTheFileNameFocusedAndAnswersWithTheTypedTe
             for (QPushButton *button : dialog->findChildren<QPushButton *>())
                 if (button->text() == QString::fromUtf8(c.button))
                     button->click();
+            return true;
         });
         EXPECT_EQ(BinderDialogs::askDiskFileName(nullptr, QStringLiteral("chart.png")), c.answer);
         EXPECT_EQ(shown, QStringLiteral("chart.png"));

@@ -5,6 +5,7 @@
 // onto the shown folder's board.
 
 #include "app/binder/EdgeAutoScroll.h"
+#include "tests/app/support/ModalAnswer.h"
 #include "app/board/rules/CorkboardRules.h"
 #include "app/board/rules/LaneDrops.h"
 #include "app/board/view/AttachmentMenu.h"
@@ -387,15 +388,16 @@ TEST_F(CorkboardViewTest, ACardsFooterMenuActsOnTheSelectionItBelongsTo)
         ASSERT_TRUE(regions && !regions->labelMenu.isEmpty());
         const QPoint at = (canvas().frameOf(id(card))->topLeft() + regions->labelMenu.center()).toPoint();
         bool chosen = false;
-        QTimer::singleShot(0, &canvas(), [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ModalAnswer answer([&](QWidget *shown) {
+            auto *menu = qobject_cast<QMenu *>(shown);
             if (!menu)
-                return;
+                return false;
             if (QAction *action = actionTitled(*menu, entry)) {
                 action->trigger();
                 chosen = true;
             }
             menu->close();
+            return true;
         });
         QTest::mouseClick(&canvas(), Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_TRUE(chosen) << entry.toStdString();

@@ -196,7 +196,10 @@ TEST(SpeechMarksTest, TheTaggerMarksTheWordsOfTheChosenClasses)
 TEST(SpeechMarksTest, LongTextsAndMalformedAnswersGiveNoWords)
 {
     test::DocumentStore store;
-    EditorInputs inputs = store.inputs(store.add(QString(POS::maximumLength, u'a')));
+    // Exactly the limit, in short paragraphs (one line of that length costs
+    // the editor's layout far more than the check it proves).
+    static_assert(POS::maximumLength % 10 == 0);
+    EditorInputs inputs = store.inputs(store.add(QStringLiteral("aaaa aaaa\n").repeated(POS::maximumLength / 10)));
     inputs.posClasses = allClasses;
     auto editor = std::make_unique<MarkdownEditor>(inputs);
     editor->assist()->partsOfSpeech().recompute();

@@ -4,6 +4,7 @@
 // the alert says what came in, and Undo in that editor takes it back.
 
 #include "support/WholeWindow.h"
+#include "tests/app/support/ModalAnswer.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/review/WordReviewImportWindow.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -74,27 +74,21 @@ TEST_F(WordReviewImportWindowTest, AReviewedFileLandsInTheOpenChapterAndUndoTake
     EXPECT_EQ(menuPath(window->menuBar(), import), (QStringList{QStringLiteral("File"), QStringLiteral("Import")}));
 
     // The writer picks the file in the panel.
-    bool picked = false;
-    QTimer panel;
-    QObject::connect(&panel, &QTimer::timeout, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import Review from Word"));
-            const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
-            EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
-                return label->text() == QStringLiteral("Choose the edited .docx a co-author sent back.");
-            }));
-            dialog->selectFile(docx);
-            QMetaObject::invokeMethod(dialog, "accept");
-            picked = true;
-        }
+    ModalAnswer panel([&](QWidget *shown) {
+        auto *dialog = qobject_cast<QFileDialog *>(shown);
+        if (!dialog)
+            return false;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import Review from Word"));
+        const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+            return label->text() == QStringLiteral("Choose the edited .docx a co-author sent back.");
+        }));
+        dialog->selectFile(docx);
+        QMetaObject::invokeMethod(dialog, "accept");
+        return true;
     });
-    panel.start(20);
     import->trigger();
-    panel.stop();
-    ASSERT_TRUE(picked);
+    ASSERT_TRUE(panel.answered());
     // One import at a time: the command is off while it runs.
     EXPECT_FALSE(action(C::ImportReviewFromWord)->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return model().isErrorPresented(); }, 60000));

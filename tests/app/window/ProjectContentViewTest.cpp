@@ -8,6 +8,7 @@
 
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/model/sync/SyncStatusStore.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/panels/rename/RenameField.h"
@@ -714,9 +715,15 @@ TEST_F(ProjectContentViewTest, AStackOfManyDocumentsBuildsOnlyTheSectionsOnScree
     EXPECT_FALSE(stack.editorFor(scenes.at(1).id));
     EXPECT_TRUE(waitUntil([&] { return model->documentText(scenes.first().id).endsWith(u"Dawn."); }));
 
-    // Every section below lies where the heights above put it.
+    // Every section below lies where the heights above put it, once the
+    // last one has finished its layout (a long text does on idle, within
+    // a budget per turn, so a busy machine takes more turns).
     const ScriveningsGeometry &geometry = stack.geometryOfSections();
     const QWidget *section = last->parentWidget();
+    EXPECT_TRUE(waitUntil([&] {
+        return !last->textView()->editorLayout()->hasPendingBlocks()
+            && geometry.height(299) == section->sizeHint().height();
+    }));
     EXPECT_EQ(section->y(), geometry.top(299) - stack.verticalScrollBar()->value());
     EXPECT_EQ(section->height(), geometry.height(299));
     EXPECT_EQ(geometry.height(299), section->sizeHint().height());

@@ -3,11 +3,14 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/readaloud/ReadAloudController.h"
 #include "app/model/readaloud/ReadAloudVoices.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace velto;
+using velto::testing::waitUntil;
 
 namespace {
 
@@ -19,9 +22,12 @@ public:
     QStringList log;
     bool isAvailable() const override { return available; }
     QString unavailableReason() const override { return QStringLiteral("No speech engine."); }
+    bool accepts = false; // says at once that it took each piece
     void say(const QString &text, double rate, const QString &voice) override
     {
         log.append(QStringLiteral("say %1 @%2 %3").arg(text).arg(rate).arg(voice));
+        if (accepts)
+            emit accepted();
     }
     void pause() override { log.append(QStringLiteral("pause")); }
     void resume() override { log.append(QStringLiteral("resume")); }
@@ -99,6 +105,43 @@ TEST_F(ReadAloudControllerTest, PauseResumeAndStop)
     EXPECT_TRUE(reader->start(QString(), doc));
     EXPECT_FALSE(reader->isSpeaking());
     EXPECT_EQ(highlights, QStringList{QStringLiteral("doc 0+0")});
+}
+
+TEST_F(ReadAloudControllerTest, AnEngineThatIsNeverHeardStopsReadingWithTheReason)
+{
+    QStringList failures;
+    QObject::connect(reader.get(), &ReadAloudController::failed, reader.get(),
+                     [&](const QString &reason, const QUuid &from) {
+                         failures.append(from == doc ? reason : QStringLiteral("other"));
+                     });
+    reader->setStartLimit(std::chrono::milliseconds(50));
+    speech->accepts = true;
+    // No sound output: the engine takes the text and never begins.
+    ASSERT_TRUE(reader->start(QStringLiteral("One. Two."), doc));
+    ASSERT_TRUE(waitUntil([&] { return !reader->isSpeaking(); }));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().startsWith(QStringLiteral("Reading aloud stopped: nothing was heard.")));
+    EXPECT_EQ(speech->log.last(), QStringLiteral("stop"));
+    EXPECT_EQ(highlights.last(), QStringLiteral("doc 0+0"));
+
+    // Paused for longer than the limit: a pause is no silence.
+    failures.clear();
+    ASSERT_TRUE(reader->start(QStringLiteral("One. Two."), doc));
+    reader->togglePause();
+    QElapsedTimer paused;
+    paused.start();
+    waitUntil([&] { return paused.elapsed() >= 120 || !reader->isSpeaking(); });
+    EXPECT_TRUE(reader->isSpeaking());
+    EXPECT_TRUE(failures.isEmpty());
+    reader->setStartLimit(std::chrono::minutes(1));
+    reader->togglePause();
+    emit speech->started();
+    QCoreApplication::processEvents();
+    speech->spoken();
+    EXPECT_TRUE(reader->isSpeaking());
+    speech->spoken();
+    EXPECT_FALSE(reader->isSpeaking());
+    EXPECT_TRUE(failures.isEmpty());
 }
 
 TEST_F(ReadAloudControllerTest, WithoutAnEngineNothingStartsAndTheReasonIsGiven)
