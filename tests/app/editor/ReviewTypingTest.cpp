@@ -681,3 +681,21 @@ TEST_F(ReviewTypingTest, ARewriteOverPendingChangesKeepsThemPending)
     EXPECT_EQ(CriticMarkup::resolve(after, TrackedEditing::author(), false), before) << after.toStdString();
     EXPECT_FALSE(after.contains(QStringLiteral("stillyet")));
 }
+
+// A reply inserted as a suggestion is a tracked insertion however many
+// paragraphs it holds: marks in the buffer, never its braces, as the text
+// reads when it is opened again.
+TEST_F(ReviewTypingTest, ASuggestionOfSeveralParagraphsInsertedByRequestIsATrackedInsertion)
+{
+    open(QStringLiteral("Before. After."), false);
+    caret(7);
+    const QString suggestion = QStringLiteral("{++ One line.\n\nAnother paragraph.++}");
+    NotificationBus::instance().post(NotificationBus::Name::InsertText,
+                                     QVariantMap{{QStringLiteral("text"), suggestion},
+                                                 {QStringLiteral("docID"), id.toString(QUuid::WithoutBraces)}});
+    EXPECT_EQ(view->editorText(), QStringLiteral("Before. One line.\n\nAnother paragraph. After."));
+    EXPECT_EQ(CriticMarkup::accept(text()), QStringLiteral("Before. One line.\n\nAnother paragraph. After."));
+    EXPECT_FALSE(CriticMarkup::reject(text()).contains(QStringLiteral("One")));
+    EXPECT_FALSE(CriticMarkup::reject(text()).contains(QStringLiteral("Another")));
+    EXPECT_TRUE(editor->commands().hasChanges());
+}
