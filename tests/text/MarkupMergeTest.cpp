@@ -173,8 +173,8 @@ TEST(MarkupMerge, WordsWrittenInsideAPassageTheOtherSideDeletesOrReplacesStayOut
     QString replacing = base;
     replacing.replace(start, passage.size(), marked(Marking::replacement, passage));
     EXPECT_EQ(MarkupMerge::merge(base, local, replacing),
-              QStringLiteral("A box of seed {--packets she had not --}{>>@Claude<<}ever "
-                             "{~~meant to bring~>sea tins~~}{>>@Claude<<}.\n"));
+              QStringLiteral("A box of seed {~~packets she had not ~>sea tins~~}{>>@Claude<<}ever "
+                             "{--meant to bring--}{>>@Claude<<}.\n"));
 
     struct Case {
         const char *name;

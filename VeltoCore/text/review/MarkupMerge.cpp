@@ -30,7 +30,8 @@ using CriticMarkup::Span;
 // One deletion or replacement whose old side holds what this side wrote,
 // rewritten so that the written text stands between pieces of it: each
 // piece a change of its own with the change's attribution after it, the
-// replacement's new text with the last piece. `edits` are this side's
+// replacement's new text with the first piece (where the passage began, so
+// it reads on from the text before it, and what was written follows it). `edits` are this side's
 // changes in the merged text, `tag` the attribution comment after the
 // change ("" without one).
 QString splitAround(const QString &text, const Span &change, const QList<TextRange> &edits, QStringView tag)
@@ -48,13 +49,13 @@ QString splitAround(const QString &text, const Span &change, const QList<TextRan
     }
     pieces.append(QStringView(text).mid(from, old.end() - from));
 
-    qsizetype last = pieces.size() - 1;
-    while (last >= 0 && pieces.at(last).isEmpty())
-        --last;
+    qsizetype first = 0;
+    while (first < pieces.size() && pieces.at(first).isEmpty())
+        ++first;
     QString rewritten;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (!pieces.at(i).isEmpty()) {
-            const bool replaces = change.kind == Kind::substitution && i == last;
+            const bool replaces = change.kind == Kind::substitution && i == first;
             rewritten += CriticMarkup::changeMarkup(replaces ? Kind::substitution : Kind::deletion, pieces.at(i),
                                                     replaces ? change.newView() : QStringView());
             rewritten += tag;
@@ -64,7 +65,7 @@ QString splitAround(const QString &text, const Span &change, const QList<TextRan
     }
     // Every piece of the old side written over: what was proposed in its
     // place is still proposed, after what was written.
-    if (last < 0 && change.kind == Kind::substitution && !change.newView().isEmpty()) {
+    if (first == pieces.size() && change.kind == Kind::substitution && !change.newView().isEmpty()) {
         rewritten += CriticMarkup::changeMarkup(Kind::addition, QStringView(), change.newView());
         rewritten += tag;
     }
