@@ -5,7 +5,7 @@
 #include "app/model/review/ProjectReview.h"
 #include "app/model/review/Suggestions.h"
 #include "app/panels/PanelWidgets.h"
-#include "app/review/ChangeDiff.h"
+#include "app/review/ReviewSheetParts.h"
 #include "app/review/ReviewDiffText.h"
 
 #include <QEvent>
@@ -121,15 +121,7 @@ void SuggestedEditsSection::refresh()
         auto *inside = new QVBoxLayout(card);
         inside->setContentsMargins(9, 9, 9, 9);
         inside->setSpacing(5);
-        auto *diff = new QLabel(card);
-        diff->setTextFormat(Qt::RichText);
-        diff->setWordWrap(true);
-        diff->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::callout));
-        diff->setText(ChangeDiff::richText(ChangeDiff::segments(suggestion.quote, suggestion.replacement), palette(),
-                                           palette().color(QPalette::Base)));
-        diff->setMaximumHeight(QFontMetrics(diff->font()).lineSpacing() * 4 + 2);
-        diff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        inside->addWidget(diff);
+        inside->addWidget(ReviewSheetParts::changeDiffLabel(suggestion.quote, suggestion.replacement, card));
         if (!suggestion.rationale.isEmpty()) {
             auto *why = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, card);
             why->setWordWrap(true);
@@ -149,14 +141,7 @@ void SuggestedEditsSection::refresh()
             row->addWidget(author);
         }
         row->addStretch(1);
-        auto *reject = new QPushButton(QStringLiteral("Reject"), card);
-        auto *accept = new QPushButton(QStringLiteral("Accept"), card);
-        for (QPushButton *button : {reject, accept}) {
-            button->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
-            button->setAutoDefault(false);
-            row->addWidget(button);
-        }
-        accept->setDefault(true); // drawn as the prominent button
+        const auto [reject, accept] = ReviewSheetParts::decisionButtons(card, row);
         const bool found = SuggestionFile::passageIn(text, suggestion).has_value();
         accept->setEnabled(found);
         accept->setToolTip(found ? QStringLiteral("Write the proposal in place of the passage")

@@ -32,6 +32,31 @@ QString marked(Marking marking, const QString &passage)
     return passage;
 }
 
+// A sentence of a few words that share their letters (so a typed text
+// could read the same at several places) with a passage of one to three of
+// them: the text before it, the passage, and the text after it.
+struct Sentence {
+    QString before;
+    QString passage;
+    QString after;
+};
+
+Sentence randomSentence(QRandomGenerator &random)
+{
+    static const QStringList words{QStringLiteral("seed"), QStringLiteral("sees"), QStringLiteral("a"),
+                                   QStringLiteral("as"),   QStringLiteral("sea"),  QStringLiteral("tea"),
+                                   QStringLiteral("eats"), QStringLiteral("set")};
+    QStringList sentence;
+    for (int i = 4 + random.bounded(6); i > 0; --i)
+        sentence << words.at(random.bounded(int(words.size())));
+    const int first = random.bounded(int(sentence.size()));
+    const int last = std::min(int(sentence.size()) - 1, first + random.bounded(3));
+    return {sentence.mid(0, first).join(u' ') + (first > 0 ? QStringLiteral(" ") : QString()),
+            sentence.mid(first, last - first + 1).join(u' '),
+            (last + 1 < sentence.size() ? QStringLiteral(" ") : QString()) + sentence.mid(last + 1).join(u' ')
+                + QStringLiteral(".\n")};
+}
+
 } // namespace
 
 TEST(MarkupMerge, TypingAtEitherEdgeOfAMarkedPassageStaysOutsideTheMarks)
@@ -80,19 +105,9 @@ TEST(MarkupMerge, TypingBesideAPassageWhileItIsMarkedKeepsEveryTypedCharacterInP
     // writer's text; accepting every one keeps the typed text where it was
     // typed, beside the passage, never inside it.
     QRandomGenerator random(63);
-    const QStringList words{QStringLiteral("seed"), QStringLiteral("sees"), QStringLiteral("a"), QStringLiteral("as"),
-                            QStringLiteral("sea"), QStringLiteral("tea"), QStringLiteral("eats"), QStringLiteral("set")};
     const QString letters = QStringLiteral("aest ");
     for (int round = 0; round < 600; ++round) {
-        QStringList sentence;
-        for (int i = 4 + random.bounded(6); i > 0; --i)
-            sentence << words.at(random.bounded(int(words.size())));
-        const int first = random.bounded(int(sentence.size()));
-        const int last = std::min(int(sentence.size()) - 1, first + random.bounded(3));
-        const QString before = sentence.mid(0, first).join(u' ') + (first > 0 ? QStringLiteral(" ") : QString());
-        const QString passage = sentence.mid(first, last - first + 1).join(u' ');
-        const QString after = (last + 1 < sentence.size() ? QStringLiteral(" ") : QString())
-                              + sentence.mid(last + 1).join(u' ') + QStringLiteral(".\n");
+        const auto [before, passage, after] = randomSentence(random);
         const QString base = before + passage + after;
         const qsizetype start = before.size();
         const qsizetype end = start + passage.size();
@@ -218,19 +233,9 @@ TEST(MarkupMerge, WritingInsideAndAcrossAMarkedPassageKeepsEveryWrittenCharacter
     // every one gives it without the passage's words the writer left, and,
     // for a replacement, with the proposed words once.
     QRandomGenerator random(83);
-    const QStringList words{QStringLiteral("seed"), QStringLiteral("sees"), QStringLiteral("a"), QStringLiteral("as"),
-                            QStringLiteral("sea"), QStringLiteral("tea"), QStringLiteral("eats"), QStringLiteral("set")};
     const QString letters = QStringLiteral("AEST,");
     for (int round = 0; round < 800; ++round) {
-        QStringList sentence;
-        for (int i = 4 + random.bounded(6); i > 0; --i)
-            sentence << words.at(random.bounded(int(words.size())));
-        const int first = random.bounded(int(sentence.size()));
-        const int last = std::min(int(sentence.size()) - 1, first + random.bounded(3));
-        const QString before = sentence.mid(0, first).join(u' ') + (first > 0 ? QStringLiteral(" ") : QString());
-        const QString passage = sentence.mid(first, last - first + 1).join(u' ');
-        const QString after = (last + 1 < sentence.size() ? QStringLiteral(" ") : QString())
-                              + sentence.mid(last + 1).join(u' ') + QStringLiteral(".\n");
+        const auto [before, passage, after] = randomSentence(random);
         const QString base = before + passage + after;
         const qsizetype start = before.size();
         const qsizetype end = start + passage.size();

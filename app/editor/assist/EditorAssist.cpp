@@ -482,7 +482,7 @@ void EditorAssist::addSuggestion()
     // white space at its edges, which it cannot show either: a proposal
     // replaces what is shown and leaves that space where it was (a
     // proposal to delete takes the whole selection).
-    const QString shown = PassageRewrite::shownText(passageRuns(selection));
+    const QString shown = TrackedText::accepted(passageRuns(selection));
     const ReviewRequests::Edges edges = ReviewRequests::whiteSpaceEdges(shown);
     const QString quote = shown.mid(edges.leading, shown.size() - edges.leading - edges.trailing);
     const QString buffer = m_view.editorText();
@@ -491,7 +491,7 @@ void EditorAssist::addSuggestion()
     if (!replacement || !view)
         return;
     // Written only over the very passage that was shown.
-    if (m_view.editorText() != buffer || PassageRewrite::shownText(passageRuns(selection)) != shown) {
+    if (m_view.editorText() != buffer || TrackedText::accepted(passageRuns(selection)) != shown) {
         QApplication::beep();
         return;
     }
@@ -517,7 +517,7 @@ void EditorAssist::requestRewrite()
     }
     // The assistant reads the passage as the writer does (its pending
     // deletions left out); the buffer's own text of it finds it again.
-    const QString original = PassageRewrite::shownText(passageRuns(passage));
+    const QString original = TrackedText::accepted(passageRuns(passage));
     const QString sentBuffer = m_view.editorText().mid(passage.location, passage.length);
     const std::optional<QUuid> document = currentDocument ? currentDocument() : std::nullopt;
     // The passage is followed through the edits made while the assistant
@@ -544,7 +544,7 @@ void EditorAssist::requestRewrite()
         const bool sameDocument = !self->currentDocument || self->currentDocument() == document;
         auto range = sameDocument ? ReviewRequests::rewriteTarget(self->m_view.editorText(), followed->range, sentBuffer)
                                   : std::nullopt;
-        if (range && PassageRewrite::shownText(self->passageRuns(*range)) != original)
+        if (range && TrackedText::accepted(self->passageRuns(*range)) != original)
             range.reset();
         if (!range)
             QApplication::beep();

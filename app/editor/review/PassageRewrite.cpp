@@ -7,16 +7,6 @@ namespace velto::PassageRewrite {
 using TrackedText::Run;
 using TrackedText::RunKind;
 
-QString shownText(const QList<Run> &passage)
-{
-    QString shown;
-    for (const Run &run : passage) {
-        if (run.kind != RunKind::Delete)
-            shown += run.text;
-    }
-    return shown;
-}
-
 QString markup(const QList<Run> &passage, const QString &changes, const QString &author)
 {
     QList<Run> laid;

@@ -10,11 +10,9 @@
 // as it is shown, its pending deletions left out, and the changes they
 // propose are laid over the passage as it stands, so every earlier change
 // stays pending and rejecting the new ones gives the passage back as it
-// was. Pure functions over the passage's runs (TrackedMarks::runs).
+// was. Pure functions over the passage's runs (TrackedMarks::runs); the
+// passage as the writer reads it is TrackedText::accepted of them.
 namespace velto::PassageRewrite {
-
-// The passage as the writer reads it: every run but the deleted ones.
-QString shownText(const QList<TrackedText::Run> &passage);
 
 // The review markup of the passage with `changes` laid over it: `changes`
 // is review markup over the shown text (its rejected view is that text).
