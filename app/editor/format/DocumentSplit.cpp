@@ -29,7 +29,7 @@ QString cleanedTitle(const QString &raw)
 
 // A place to cut the text at, and what closes the highlights it goes
 // through before it and opens them again after it.
-struct Place {
+struct CutPlace {
     qsizetype at = 0;
     QString closing;
     QString opening;
@@ -37,7 +37,7 @@ struct Place {
 
 constexpr qsizetype markLength = 3; // "{==", "==}"
 
-bool isBlank(QStringView text)
+bool holdsNothingShown(QStringView text)
 {
     return text.trimmed().isEmpty();
 }
@@ -59,7 +59,7 @@ qsizetype pastRemarks(const QList<CriticMarkup::Span> &spans, qsizetype at)
 
 // Where to cut near `at` so that no comment and no mark is cut through,
 // and a highlight is cut only where both sides keep some of its passage.
-Place placeOutsideMarks(const QString &text, qsizetype at)
+CutPlace placeOutsideMarks(const QString &text, qsizetype at)
 {
     if (!CriticMarkup::hasMarkup(text))
         return {at};
@@ -104,11 +104,11 @@ Place placeOutsideMarks(const QString &text, qsizetype at)
         const TextRange range = innermost->nsRange;
         const qsizetype contentStart = range.location + markLength;
         const qsizetype contentEnd = range.end() - markLength;
-        if (isBlank(QStringView(text).mid(contentStart, at - contentStart))) {
+        if (holdsNothingShown(QStringView(text).mid(contentStart, at - contentStart))) {
             at = range.location;
             continue;
         }
-        if (isBlank(QStringView(text).mid(at, contentEnd - at))) {
+        if (holdsNothingShown(QStringView(text).mid(at, contentEnd - at))) {
             at = pastRemarks(spans, range.end());
             continue;
         }
@@ -142,8 +142,8 @@ std::optional<Cut> cut(const QString &text, TextRange selection, bool withTitle)
         tailStart = std::min(length, lineEnd + 1);
         title = cleanedTitle(text.mid(lineStart, lineEnd - lineStart));
     }
-    const Place headPlace = placeOutsideMarks(text, headEnd);
-    const Place tailPlace = tailStart == headEnd ? headPlace : placeOutsideMarks(text, tailStart);
+    const CutPlace headPlace = placeOutsideMarks(text, headEnd);
+    const CutPlace tailPlace = tailStart == headEnd ? headPlace : placeOutsideMarks(text, tailStart);
     headEnd = headPlace.at;
     tailStart = std::max(tailPlace.at, headEnd);
     QString head = text.left(headEnd);
