@@ -31,7 +31,6 @@
 #include "app/model/core/Preferences.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QClipboard>
 #include <QDateTime>
 #include <QInputDialog>
@@ -41,6 +40,8 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace velto {
 
