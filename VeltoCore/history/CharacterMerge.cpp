@@ -180,18 +180,69 @@ private:
     std::optional<QList<TextRange>> m_theirStretches;
 };
 
+// This side's removals cut at every place strictly inside them where the
+// other side only inserted (and changed nothing else of them): the pieces
+// go, what the other side wrote stays between them. What this side wrote
+// instead goes with the first piece.
+QList<Hunk> cutAroundInsertions(const QList<Hunk> &ours, const QList<Hunk> &theirs)
+{
+    QList<Hunk> cut;
+    cut.reserve(ours.size());
+    for (const Hunk &hunk : ours) {
+        if (hunk.removed < 2) {
+            cut.append(hunk);
+            continue;
+        }
+        auto it = std::lower_bound(theirs.cbegin(), theirs.cend(), hunk.location,
+                                   [](const Hunk &h, qsizetype at) { return h.end() <= at; });
+        QList<qsizetype> places;
+        bool conflicting = false;
+        for (; it != theirs.cend() && it->location < hunk.end(); ++it) {
+            if (it->removed != 0 && it->location < hunk.end() && hunk.location < it->end())
+                conflicting = true;
+            else if (it->removed == 0 && it->location > hunk.location)
+                places.append(it->location);
+        }
+        if (conflicting || places.isEmpty()) {
+            cut.append(hunk);
+            continue;
+        }
+        qsizetype from = hunk.location;
+        bool first = true;
+        for (const qsizetype place : std::as_const(places) + QList<qsizetype>{hunk.end()}) {
+            if (place <= from)
+                continue;
+            cut.append(Hunk{from, place - from, first ? hunk.insertedFrom : hunk.insertedFrom + hunk.inserted,
+                            first ? hunk.inserted : 0});
+            first = false;
+            from = place;
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
-                             const Enclosures &enclosures)
+                             const Enclosures &enclosures, QList<TextRange> *localEdits)
 {
-    if (local == remote || base == remote)
+    if (localEdits)
+        localEdits->clear();
+    if (local == remote || base == remote) {
+        if (localEdits && base == remote) {
+            for (const Hunk &hunk : CharacterDiff::hunks(base, local))
+                localEdits->append(TextRange(hunk.insertedFrom, hunk.inserted));
+        }
         return local;
+    }
     if (base == local)
         return remote;
 
-    MergeSide ours{local, CharacterDiff::hunks(base, local)};
     MergeSide theirs{remote, CharacterDiff::hunks(base, remote)};
+    QList<Hunk> ourHunks = CharacterDiff::hunks(base, local);
+    if (enclosures)
+        ourHunks = cutAroundInsertions(ourHunks, theirs.hunks);
+    MergeSide ours{local, std::move(ourHunks)};
     if (enclosures)
         InsertionPlacer(base, theirs, remote, enclosures).place(ours);
     QString merged;
@@ -199,6 +250,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
     qsizetype position = 0;
     const auto take = [&](const MergeSide &side, const Hunk &hunk) {
         merged.append(QStringView(base).mid(position, hunk.location - position));
+        if (localEdits && &side == &ours)
+            localEdits->append(TextRange(merged.size(), hunk.inserted));
         merged.append(side.inserted(hunk));
         position = hunk.end();
     };
@@ -212,8 +265,8 @@ std::optional<QString> merge(const QString &base, const QString &local, const QS
             if (hunksOverlap(*a, *b) || (a->location == b->location && a->removed == 0 && b->removed == 0)) {
                 const bool same = a->location == b->location && a->removed == b->removed
                                   && ours.inserted(*a) == theirs.inserted(*b);
-                if (same) {
-                    take(ours, *a);
+                if (same) { // both wrote it: the other side's as much as this one's
+                    take(theirs, *b);
                     ++ours.next;
                     ++theirs.next;
                     continue;

@@ -27,7 +27,13 @@ using Enclosures = std::function<QList<TextRange>(const QString &text)>;
 // one place with the same result (" and more" typed before " packets" reads
 // the same as "and more " after the space) takes the place, nearest the one
 // found, that is outside every stretch the other side wrote the ends of.
+// With `enclosures` too, text this side removed around a place where the
+// other side only inserted (the marks of a passage it wrapped) goes, and
+// what the other side inserted stays, instead of the two conflicting.
+// `localEdits`, when given, receives where this side's own changes went in
+// the merged text: each as the range of the text it wrote there (empty
+// where it only removed), in text order.
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote,
-                             const Enclosures &enclosures = {});
+                             const Enclosures &enclosures = {}, QList<TextRange> *localEdits = nullptr);
 
 } // namespace velto::CharacterMerge

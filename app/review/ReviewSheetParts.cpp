@@ -1,8 +1,12 @@
 #include "app/review/ReviewSheetParts.h"
 
 #include "app/panels/PanelWidgets.h"
+#include "app/review/ChangeDiff.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QLocale>
 #include <QVBoxLayout>
 
@@ -47,6 +51,32 @@ QWidget *emptyState(const QString &symbol, int symbolSize, const QString &line, 
     column->addLayout(centred);
     column->addStretch(1);
     return state;
+}
+
+QLabel *changeDiffLabel(const QString &oldText, const QString &newText, QWidget *card)
+{
+    auto *diff = new QLabel(card);
+    diff->setTextFormat(Qt::RichText);
+    diff->setWordWrap(true);
+    diff->setFont(PanelStyle::font(card->font(), PanelStyle::TextStyle::callout));
+    diff->setText(ChangeDiff::richText(ChangeDiff::segments(oldText, newText), card->palette(),
+                                       card->palette().color(QPalette::Base)));
+    diff->setMaximumHeight(QFontMetrics(diff->font()).lineSpacing() * 4 + 2);
+    diff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    diff->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    return diff;
+}
+
+Decision decisionButtons(QWidget *card, QBoxLayout *row)
+{
+    Decision buttons{new QPushButton(QStringLiteral("Reject"), card), new QPushButton(QStringLiteral("Accept"), card)};
+    for (QPushButton *button : {buttons.reject, buttons.accept}) {
+        button->setFont(PanelStyle::font(card->font(), PanelStyle::TextStyle::caption));
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    buttons.accept->setDefault(true); // drawn as the prominent button
+    return buttons;
 }
 
 } // namespace velto::ReviewSheetParts

@@ -7,6 +7,7 @@
 #include "app/model/tracking/TrackedBaselines.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/review/ChangeDiff.h"
+#include "app/review/ReviewSheetParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -248,16 +249,8 @@ QWidget *SuggestionsSection::makeCard(const ReviewChange &change, bool severalAu
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(9, 9, 9, 9);
     column->setSpacing(5);
-    auto *diff = new QLabel(card);
-    diff->setTextFormat(Qt::RichText);
-    diff->setWordWrap(true);
-    diff->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::callout));
-    diff->setText(ChangeDiff::richText(ChangeDiff::segments(change.oldText, change.newText), palette(),
-                                       palette().color(QPalette::Base)));
-    diff->setMaximumHeight(QFontMetrics(diff->font()).lineSpacing() * 4 + 2);
-    diff->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel *diff = ReviewSheetParts::changeDiffLabel(change.oldText, change.newText, card);
     diff->setAttribute(Qt::WA_TransparentForMouseEvents);
-    diff->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(diff);
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
@@ -275,14 +268,7 @@ QWidget *SuggestionsSection::makeCard(const ReviewChange &change, bool severalAu
         row->addWidget(author);
     }
     row->addStretch(1);
-    auto *reject = new QPushButton(QStringLiteral("Reject"), card);
-    auto *accept = new QPushButton(QStringLiteral("Accept"), card);
-    for (QPushButton *button : {reject, accept}) {
-        button->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
-        button->setAutoDefault(false);
-        row->addWidget(button);
-    }
-    accept->setDefault(true); // drawn as the prominent button
+    const auto [reject, accept] = ReviewSheetParts::decisionButtons(card, row);
     connect(reject, &QPushButton::clicked, this, [this, change] { resolve(change, false); });
     connect(accept, &QPushButton::clicked, this, [this, change] { resolve(change, true); });
     column->addLayout(row);

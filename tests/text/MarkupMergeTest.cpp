@@ -3,6 +3,7 @@
 // replacement at the same time stays outside the marks: accepting or
 // rejecting the outside change never takes the typed words with it.
 
+#include "VeltoCore/history/CharacterDiff.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "VeltoCore/text/review/MarkupMerge.h"
 
@@ -29,6 +30,31 @@ QString marked(Marking marking, const QString &passage)
         return passage + QStringLiteral("{>>@Claude: and?<<}");
     }
     return passage;
+}
+
+// A sentence of a few words that share their letters (so a typed text
+// could read the same at several places) with a passage of one to three of
+// them: the text before it, the passage, and the text after it.
+struct Sentence {
+    QString before;
+    QString passage;
+    QString after;
+};
+
+Sentence randomSentence(QRandomGenerator &random)
+{
+    static const QStringList words{QStringLiteral("seed"), QStringLiteral("sees"), QStringLiteral("a"),
+                                   QStringLiteral("as"),   QStringLiteral("sea"),  QStringLiteral("tea"),
+                                   QStringLiteral("eats"), QStringLiteral("set")};
+    QStringList sentence;
+    for (int i = 4 + random.bounded(6); i > 0; --i)
+        sentence << words.at(random.bounded(int(words.size())));
+    const int first = random.bounded(int(sentence.size()));
+    const int last = std::min(int(sentence.size()) - 1, first + random.bounded(3));
+    return {sentence.mid(0, first).join(u' ') + (first > 0 ? QStringLiteral(" ") : QString()),
+            sentence.mid(first, last - first + 1).join(u' '),
+            (last + 1 < sentence.size() ? QStringLiteral(" ") : QString()) + sentence.mid(last + 1).join(u' ')
+                + QStringLiteral(".\n")};
 }
 
 } // namespace
@@ -79,19 +105,9 @@ TEST(MarkupMerge, TypingBesideAPassageWhileItIsMarkedKeepsEveryTypedCharacterInP
     // writer's text; accepting every one keeps the typed text where it was
     // typed, beside the passage, never inside it.
     QRandomGenerator random(63);
-    const QStringList words{QStringLiteral("seed"), QStringLiteral("sees"), QStringLiteral("a"), QStringLiteral("as"),
-                            QStringLiteral("sea"), QStringLiteral("tea"), QStringLiteral("eats"), QStringLiteral("set")};
     const QString letters = QStringLiteral("aest ");
     for (int round = 0; round < 600; ++round) {
-        QStringList sentence;
-        for (int i = 4 + random.bounded(6); i > 0; --i)
-            sentence << words.at(random.bounded(int(words.size())));
-        const int first = random.bounded(int(sentence.size()));
-        const int last = std::min(int(sentence.size()) - 1, first + random.bounded(3));
-        const QString before = sentence.mid(0, first).join(u' ') + (first > 0 ? QStringLiteral(" ") : QString());
-        const QString passage = sentence.mid(first, last - first + 1).join(u' ');
-        const QString after = (last + 1 < sentence.size() ? QStringLiteral(" ") : QString())
-                              + sentence.mid(last + 1).join(u' ') + QStringLiteral(".\n");
+        const auto [before, passage, after] = randomSentence(random);
         const QString base = before + passage + after;
         const qsizetype start = before.size();
         const qsizetype end = start + passage.size();
@@ -127,5 +143,130 @@ TEST(MarkupMerge, TypingBesideAPassageWhileItIsMarkedKeepsEveryTypedCharacterInP
             inPlace = CriticMarkup::accept(*merged) == QString(accepted).insert(there, local.mid(place, typed.size()));
         }
         EXPECT_TRUE(inPlace) << trace << " -> " << merged->toStdString();
+    }
+}
+
+namespace {
+
+// The text with each change of `local` against `base` made, and the
+// passage [start, end) left out where the writer did not write over it:
+// what accepting a suggested deletion of the passage leaves of the
+// writer's text.
+QString withoutKeptPassage(const QString &base, const QString &local, qsizetype start, qsizetype end)
+{
+    const QList<CharacterDiff::Hunk> hunks = CharacterDiff::hunks(base, local);
+    QString kept;
+    qsizetype next = 0;
+    for (qsizetype i = 0;; ++i) {
+        while (next < hunks.size() && hunks.at(next).location == i) {
+            kept += local.mid(hunks.at(next).insertedFrom, hunks.at(next).inserted);
+            i += hunks.at(next).removed;
+            ++next;
+        }
+        if (i >= base.size())
+            break;
+        if (i < start || i >= end)
+            kept += base.at(i);
+    }
+    return kept;
+}
+
+} // namespace
+
+TEST(MarkupMerge, WordsWrittenInsideAPassageTheOtherSideDeletesOrReplacesStayOutOfTheSuggestion)
+{
+    // The writer types " ever" after "she had not" while the assistant
+    // suggests deleting, or replacing, the passage.
+    const QString base = QStringLiteral("A box of seed packets she had not meant to bring.\n");
+    const QString passage = QStringLiteral("packets she had not meant to bring");
+    const qsizetype start = base.indexOf(passage);
+    const QString local = QString(base).insert(base.indexOf(QStringLiteral(" meant")), QStringLiteral(" ever"));
+    QString deleting = base;
+    deleting.replace(start, passage.size(), marked(Marking::deletion, passage));
+    EXPECT_EQ(MarkupMerge::merge(base, local, deleting),
+              QStringLiteral("A box of seed {--packets she had not --}{>>@Claude<<}ever {--meant to bring--}{>>@Claude<<}.\n"));
+    QString replacing = base;
+    replacing.replace(start, passage.size(), marked(Marking::replacement, passage));
+    EXPECT_EQ(MarkupMerge::merge(base, local, replacing),
+              QStringLiteral("A box of seed {~~packets she had not ~>sea tins~~}{>>@Claude<<}ever "
+                             "{--meant to bring--}{>>@Claude<<}.\n"));
+
+    struct Case {
+        const char *name;
+        QString local;
+    };
+    const Case cases[] = {
+        {"a word replaced inside", QString(base).replace(QStringLiteral("had not"), QStringLiteral("has not"))},
+        {"written over the passage's start",
+         QString(base).replace(QStringLiteral("seed packets"), QStringLiteral("bulb"))},
+        {"written over its end", QString(base).replace(QStringLiteral("bring."), QStringLiteral("keep!"))},
+        {"written over all of it", QString(base).replace(QStringLiteral("seed packets she had not meant to bring"),
+                                                         QStringLiteral("bulbs"))},
+        {"typed at once inside and after", QString(base)
+                                               .insert(base.indexOf(QStringLiteral(".")), QStringLiteral(" home"))
+                                               .insert(base.indexOf(QStringLiteral(" she")), QStringLiteral(" too"))},
+    };
+    for (const Marking marking : {Marking::deletion, Marking::replacement}) {
+        QString remote = base;
+        remote.replace(start, passage.size(), marked(marking, passage));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::optional<QString> merged = MarkupMerge::merge(base, c.local, remote);
+            ASSERT_TRUE(merged) << c.local.toStdString();
+            EXPECT_EQ(CriticMarkup::reject(*merged), c.local) << merged->toStdString();
+            QString accepted = CriticMarkup::accept(*merged);
+            if (marking == Marking::replacement) {
+                EXPECT_EQ(accepted.count(QStringLiteral("sea tins")), 1) << merged->toStdString();
+                accepted.remove(QStringLiteral("sea tins"));
+            }
+            EXPECT_EQ(accepted, withoutKeptPassage(base, c.local, start, start + passage.size())) << merged->toStdString();
+        }
+    }
+}
+
+TEST(MarkupMerge, WritingInsideAndAcrossAMarkedPassageKeepsEveryWrittenCharacter)
+{
+    // Random writing inside random passages and over their edges (typed
+    // text, or a stretch written over), in letters the text does not use,
+    // while the other side comments on, deletes or replaces the passage.
+    // Rejecting every outside change gives the writer's text; accepting
+    // every one gives it without the passage's words the writer left, and,
+    // for a replacement, with the proposed words once.
+    QRandomGenerator random(83);
+    const QString letters = QStringLiteral("AEST,");
+    for (int round = 0; round < 800; ++round) {
+        const auto [before, passage, after] = randomSentence(random);
+        const QString base = before + passage + after;
+        const qsizetype start = before.size();
+        const qsizetype end = start + passage.size();
+        const Marking marking = Marking(random.bounded(4));
+        const QString remote = before + marked(marking, passage) + after;
+
+        // A stretch from a little before the passage to a little after it,
+        // often empty (typing), written over.
+        const qsizetype from = std::clamp<qsizetype>(start - 3 + random.bounded(int(passage.size()) + 6), 0, base.size() - 1);
+        const qsizetype to = random.bounded(3) == 0 ? std::min<qsizetype>(base.size() - 1, from + random.bounded(8)) : from;
+        QString typed;
+        for (int i = (to == from ? 1 : 0) + random.bounded(5); i > 0; --i)
+            typed += letters.at(random.bounded(int(letters.size())));
+        const QString local = QString(base).replace(from, to - from, typed);
+        if (local == base)
+            continue;
+        const std::string trace = "round " + std::to_string(round) + ": " + local.toStdString() + " / "
+                                  + remote.toStdString();
+
+        const std::optional<QString> merged = MarkupMerge::merge(base, local, remote);
+        ASSERT_TRUE(merged) << trace;
+        EXPECT_EQ(CriticMarkup::reject(*merged), local) << trace << " -> " << merged->toStdString();
+        QString accepted = CriticMarkup::accept(*merged);
+        if (marking == Marking::comment || marking == Marking::remark) {
+            EXPECT_EQ(accepted, local) << trace << " -> " << merged->toStdString();
+            continue;
+        }
+        if (marking == Marking::replacement) {
+            EXPECT_EQ(accepted.count(QStringLiteral("sea tins")), 1) << trace << " -> " << merged->toStdString();
+            accepted.remove(QStringLiteral("sea tins"));
+        }
+        EXPECT_EQ(accepted, withoutKeptPassage(base, local, start, end)) << trace << " -> " << merged->toStdString();
     }
 }

@@ -9,8 +9,10 @@
 // The character merge of a document's two edited copies that knows its
 // review markup: what this side typed at the edge of a passage the other
 // side wrapped in a comment, a deletion or a replacement stays outside the
-// marks, so accepting or rejecting their change never takes the typed words
-// with it.
+// marks, and what it wrote inside a passage the other side suggested
+// deleting or replacing is taken out of that suggestion (which is cut
+// around it), so accepting their change keeps the words and rejecting it
+// gives this side's text.
 namespace velto::MarkupMerge {
 
 std::optional<QString> merge(const QString &base, const QString &local, const QString &remote);

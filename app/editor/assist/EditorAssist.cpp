@@ -16,7 +16,9 @@
 #include "app/editor/lint/StyleCheckOverlay.h"
 #include "app/editor/paste/EditorPaste.h"
 #include "app/editor/paste/PandocPaste.h"
+#include "app/editor/review/PassageRewrite.h"
 #include "app/editor/review/TrackedDocument.h"
+#include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/tables/MarkdownTables.h"
 #include "app/editor/tables/SourceLines.h"
@@ -38,6 +40,8 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -448,11 +452,6 @@ bool EditorAssist::writeReviewMarkup(TextRange range, const QString &markup)
     return true;
 }
 
-void EditorAssist::writeSuggestion(TextRange range, const QString &oldText, const QString &replacement)
-{
-    writeReviewMarkup(range, ReviewRequests::suggestionMarkup(oldText, replacement, authorName()));
-}
-
 std::function<std::optional<QString>(const QString &quote, QWidget *window)> &EditorAssist::replacementSheet()
 {
     static std::function<std::optional<QString>(const QString &, QWidget *)> sheet;
@@ -465,6 +464,14 @@ std::function<std::optional<QString>(const QString &quote, QWidget *window)> &Ed
     return sheet;
 }
 
+QList<TrackedText::Run> EditorAssist::passageRuns(TextRange passage) const
+{
+    QList<TrackedMarks::Mark> marks = TrackedDocument::marks(m_view.document(), passage.location, passage.end());
+    for (TrackedMarks::Mark &mark : marks)
+        mark.range.location -= passage.location;
+    return TrackedMarks::runs(m_view.editorText().mid(passage.location, passage.length), marks);
+}
+
 void EditorAssist::addSuggestion()
 {
     const TextRange selection = m_view.selectedRange();
@@ -472,12 +479,29 @@ void EditorAssist::addSuggestion()
         QApplication::beep();
         return;
     }
-    const QString oldText = m_view.editorText().mid(selection.location, selection.length);
+    // The sheet shows the passage as the writer reads it, without the
+    // white space at its edges, which it cannot show either: a proposal
+    // replaces what is shown and leaves that space where it was (a
+    // proposal to delete takes the whole selection).
+    const QString shown = TrackedText::accepted(passageRuns(selection));
+    const ReviewRequests::Edges edges = ReviewRequests::whiteSpaceEdges(shown);
+    const QString quote = shown.mid(edges.leading, shown.size() - edges.leading - edges.trailing);
+    const QString buffer = m_view.editorText();
     QPointer<CitationTextView> view(&m_view);
-    const auto replacement = askReplacement(oldText);
+    const auto replacement = askReplacement(quote);
     if (!replacement || !view)
         return;
-    writeSuggestion(selection, oldText, *replacement);
+    // Written only over the very passage that was shown.
+    if (m_view.editorText() != buffer || TrackedText::accepted(passageRuns(selection)) != shown) {
+        QApplication::beep();
+        return;
+    }
+    const QString proposed =
+        replacement->isEmpty() ? QString() : shown.left(edges.leading) + *replacement + shown.right(edges.trailing);
+    if (proposed == shown)
+        return;
+    const QString changes = ReviewRequests::suggestionMarkup(shown, proposed, authorName());
+    writeReviewMarkup(selection, PassageRewrite::markup(passageRuns(selection), changes, authorName()));
 }
 
 void EditorAssist::requestRewrite()
@@ -492,7 +516,10 @@ void EditorAssist::requestRewrite()
             return;
         passage = TextRange(0, m_view.editorText().size());
     }
-    const QString original = m_view.editorText().mid(passage.location, passage.length);
+    // The assistant reads the passage as the writer does (its pending
+    // deletions left out); the buffer's own text of it finds it again.
+    const QString original = TrackedText::accepted(passageRuns(passage));
+    const QString sentBuffer = m_view.editorText().mid(passage.location, passage.length);
     const std::optional<QUuid> document = currentDocument ? currentDocument() : std::nullopt;
     // The passage is followed through the edits made while the assistant
     // works, so the rewrite lands where the passage now is, and only there.
@@ -512,12 +539,14 @@ void EditorAssist::requestRewrite()
                                                                                         changeInLength);
                                    });
     QPointer<EditorAssist> self(this);
-    const auto located = [self, followed, original, document]() -> std::optional<TextRange> {
+    const auto located = [self, followed, original, sentBuffer, document]() -> std::optional<TextRange> {
         if (!self)
             return std::nullopt;
         const bool sameDocument = !self->currentDocument || self->currentDocument() == document;
-        const auto range = sameDocument ? ReviewRequests::rewriteTarget(self->m_view.editorText(), followed->range, original)
-                                        : std::nullopt;
+        auto range = sameDocument ? ReviewRequests::rewriteTarget(self->m_view.editorText(), followed->range, sentBuffer)
+                                  : std::nullopt;
+        if (range && TrackedText::accepted(self->passageRuns(*range)) != original)
+            range.reset();
         if (!range)
             QApplication::beep();
         return range;
@@ -541,10 +570,17 @@ void EditorAssist::requestRewrite()
         const auto range = located();
         if (!range)
             return false;
-        const bool wordLevel = EditorPreferences::defaultStore().get(Prefs::trackChangeWordLevel);
-        const QString markup = CriticMarkup::attributeChanges(AISentenceDiff::diff(original, rewritten, wordLevel),
-                                                              self->authorName());
-        return self->writeReviewMarkup(*range, markup);
+        // Laid over the passage as it stands: rejecting every new change
+        // gives it back with the earlier ones still pending. Over earlier
+        // changes the words are compared one by one, so the words of a
+        // pending insertion the rewrite keeps are not written twice.
+        const QList<TrackedText::Run> runs = self->passageRuns(*range);
+        const bool earlierChanges = std::any_of(runs.cbegin(), runs.cend(), [](const TrackedText::Run &run) {
+            return run.kind != TrackedText::RunKind::Plain;
+        });
+        const bool wordLevel = earlierChanges || EditorPreferences::defaultStore().get(Prefs::trackChangeWordLevel);
+        const QString changes = AISentenceDiff::diff(original, rewritten, wordLevel);
+        return self->writeReviewMarkup(*range, PassageRewrite::markup(runs, changes, self->authorName()));
     };
     session.onCancel = [self] {
         if (self)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeltoCore/foundation/TextRange.h"
+#include "VeltoCore/text/review/TrackedText.h"
 
 #include <QObject>
 #include <QPointer>
@@ -110,7 +111,8 @@ private:
     // Puts review markup in place of the range, as tracked changes where the
     // editor tracks them; false (and a beep) when the edit was refused.
     bool writeReviewMarkup(TextRange range, const QString &markup);
-    void writeSuggestion(TextRange range, const QString &oldText, const QString &replacement);
+    // The buffer's runs of a passage: its text with its tracked changes.
+    QList<TrackedText::Run> passageRuns(TextRange passage) const;
 
     CitationTextView &m_view;
     EditorPaste *m_paste = nullptr;

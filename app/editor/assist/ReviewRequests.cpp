@@ -47,6 +47,16 @@ std::optional<CommentTarget> commentTarget(const QString &text, TextRange select
     return target;
 }
 
+Edges whiteSpaceEdges(QStringView passage)
+{
+    Edges edges;
+    while (edges.leading < passage.size() && passage.at(edges.leading).isSpace())
+        ++edges.leading;
+    while (edges.trailing < passage.size() - edges.leading && passage.at(passage.size() - 1 - edges.trailing).isSpace())
+        ++edges.trailing;
+    return edges;
+}
+
 QString suggestionMarkup(const QString &oldText, const QString &replacement, const QString &author)
 {
     if (oldText == replacement)

@@ -20,6 +20,15 @@ struct CommentTarget {
 // it would cut. Nothing when the passage cannot carry a comment.
 std::optional<CommentTarget> commentTarget(const QString &text, TextRange selection);
 
+// How much white space a passage has at its start and at its end (all of
+// it counts as leading in a passage of white space only).
+struct Edges {
+    qsizetype leading = 0;
+    qsizetype trailing = 0;
+    friend bool operator==(const Edges &, const Edges &) = default;
+};
+Edges whiteSpaceEdges(QStringView passage);
+
 // The replacement written as review markup against the old text, each
 // change attributed to the author.
 QString suggestionMarkup(const QString &oldText, const QString &replacement, const QString &author);

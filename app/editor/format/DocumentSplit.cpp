@@ -1,5 +1,7 @@
 #include "app/editor/format/DocumentSplit.h"
 
+#include "VeltoCore/text/review/CriticMarkup.h"
+
 #include <algorithm>
 
 namespace velto::DocumentSplit {
@@ -23,6 +25,96 @@ QString cleanedTitle(const QString &raw)
     while (end > start && (title.at(end - 1) == u' ' || title.at(end - 1) == u'\t'))
         --end;
     return title.mid(start, end - start);
+}
+
+// A place to cut the text at, and what closes the highlights it goes
+// through before it and opens them again after it.
+struct CutPlace {
+    qsizetype at = 0;
+    QString closing;
+    QString opening;
+};
+
+constexpr qsizetype markLength = 3; // "{==", "==}"
+
+bool holdsNothingShown(QStringView text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// Past the comments that start at `at` (a highlight's remarks follow it).
+qsizetype pastRemarks(const QList<CriticMarkup::Span> &spans, qsizetype at)
+{
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const CriticMarkup::Span &span : spans) {
+            if (span.kind == CriticMarkup::Kind::comment && span.nsRange.location == at && span.nsRange.length > 0) {
+                at = span.nsRange.end();
+                moved = true;
+            }
+        }
+    }
+    return at;
+}
+
+// Where to cut near `at` so that no comment and no mark is cut through,
+// and a highlight is cut only where both sides keep some of its passage.
+CutPlace placeOutsideMarks(const QString &text, qsizetype at)
+{
+    if (!CriticMarkup::hasMarkup(text))
+        return {at};
+    const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
+    using CriticMarkup::Kind;
+    for (int round = 0; round < 64; ++round) {
+        bool moved = false;
+        const CriticMarkup::Span *innermost = nullptr;
+        int depth = 0;
+        for (const CriticMarkup::Span &span : spans) {
+            const TextRange range = span.nsRange;
+            if (span.kind == Kind::highlight && range.end() == at) {
+                const qsizetype past = pastRemarks(spans, at);
+                moved = past != at;
+                at = past;
+            } else if (range.location < at && at < range.end()) {
+                if (span.kind == Kind::comment) {
+                    at = pastRemarks(spans, range.location);
+                    moved = true;
+                } else if (span.kind != Kind::highlight) {
+                    continue;
+                } else if (at < range.location + markLength) {
+                    at = range.location;
+                    moved = true;
+                } else if (at > range.end() - markLength) {
+                    at = pastRemarks(spans, range.end());
+                    moved = true;
+                } else {
+                    innermost = &span;
+                    ++depth;
+                    continue;
+                }
+            }
+            if (moved)
+                break;
+        }
+        if (moved)
+            continue;
+        if (!innermost)
+            return {at};
+        // Nothing of the passage on one side: the cut leaves it whole.
+        const TextRange range = innermost->nsRange;
+        const qsizetype contentStart = range.location + markLength;
+        const qsizetype contentEnd = range.end() - markLength;
+        if (holdsNothingShown(QStringView(text).mid(contentStart, at - contentStart))) {
+            at = range.location;
+            continue;
+        }
+        if (holdsNothingShown(QStringView(text).mid(at, contentEnd - at))) {
+            at = pastRemarks(spans, range.end());
+            continue;
+        }
+        return {at, QStringLiteral("==}").repeated(depth), QStringLiteral("{==").repeated(depth)};
+    }
+    return {at};
 }
 
 } // namespace
@@ -50,7 +142,10 @@ std::optional<Cut> cut(const QString &text, TextRange selection, bool withTitle)
         tailStart = std::min(length, lineEnd + 1);
         title = cleanedTitle(text.mid(lineStart, lineEnd - lineStart));
     }
-    tailStart = std::max(tailStart, headEnd);
+    const CutPlace headPlace = placeOutsideMarks(text, headEnd);
+    const CutPlace tailPlace = tailStart == headEnd ? headPlace : placeOutsideMarks(text, tailStart);
+    headEnd = headPlace.at;
+    tailStart = std::max(tailPlace.at, headEnd);
     QString head = text.left(headEnd);
     QString tail = text.mid(tailStart);
     if (tail.trimmed().isEmpty() && title.isEmpty())
@@ -61,7 +156,7 @@ std::optional<Cut> cut(const QString &text, TextRange selection, bool withTitle)
     while (lead < tail.size() && isLineBreak(tail.at(lead)))
         ++lead;
     tail.remove(0, lead);
-    return Cut{head, tail, title};
+    return Cut{head, tail, title, headPlace.closing, tailStart == tailPlace.at ? tailPlace.opening : QString()};
 }
 
 QString withLineEnding(const QString &editorText, const QString &terminator)

@@ -11,16 +11,24 @@
 namespace velto::DocumentSplit {
 
 struct Cut {
-    QString head;  // what the document keeps, trailing blanks removed
+    QString head;  // what the document keeps of its text, trailing blanks removed
     QString tail;  // the new document's text, leading line breaks removed
     QString title; // empty for a split without a title
+    // A highlight the cut goes through is closed at the end of the head
+    // and opened again before the tail, so both read whole.
+    QString headClosing;
+    QString tailOpening;
     friend bool operator==(const Cut &, const Cut &) = default;
 };
 
 // Without a title the cut is at the selection's start. With a title, a
 // selection leaves the document as the title; an empty selection takes
 // the caret's line as the title (a heading's "#" markers dropped). Nothing
-// when there is nothing to split off.
+// when there is nothing to split off. Review constructs left as markup in
+// the text (highlights, comments) are never cut through: a cut inside a
+// comment, or a mark, moves past it, and one inside a highlight's passage
+// closes and reopens the highlight (or, where one side would keep none of
+// the passage, moves out of it).
 std::optional<Cut> cut(const QString &text, TextRange selection, bool withTitle);
 
 // An editor text (paragraphs joined by "\n") with the document's own line

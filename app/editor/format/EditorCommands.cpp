@@ -408,11 +408,12 @@ bool EditorCommands::splitCurrentDocument(bool withTitle)
     for (TrackedMarks::Mark &mark : tailMarks)
         mark.range.location -= tailStart;
     // The new document takes this document's line endings.
-    const QString suffix = DocumentSplit::withLineEnding(TrackedMarks::markedUp(cut->tail, tailMarks),
+    const QString suffix = DocumentSplit::withLineEnding(cut->tailOpening + TrackedMarks::markedUp(cut->tail, tailMarks),
                                                          m_editor.bridge().defaultTerminator());
     // A refused cut posts nothing: the tail would exist twice.
     const TextRange removed = TextRange::fromBounds(cut->head.size(), buffer.size());
-    if (removed.length > 0 && !view.replaceText(removed, QString(), CitationTextView::EditKind::rewrite)) {
+    if ((removed.length > 0 || !cut->headClosing.isEmpty())
+        && !view.replaceText(removed, cut->headClosing, CitationTextView::EditKind::rewrite)) {
         QApplication::beep();
         return false;
     }

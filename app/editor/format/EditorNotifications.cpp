@@ -8,6 +8,7 @@
 #include "app/editor/format/EditorPrinting.h"
 #include "app/editor/review/PassageReveal.h"
 #include "app/editor/review/TrackedEditing.h"
+#include "app/editor/review/TrackedMarks.h"
 #include "app/editor/rules/EditorPreferences.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/core/NotificationBus.h"
@@ -195,8 +196,17 @@ void EditorNotifications::insertText(const QVariant &object)
         return;
     const std::optional<QUuid> target = parsedId(map.value(QStringLiteral("docID")).toString());
     const bool meant = target ? target == m_editor.coordinator().currentDocID : isFocused();
-    if (meant && m_commands.isEditable())
-        m_editor.tracked().insertText(text);
+    if (!meant || !m_commands.isEditable())
+        return;
+    // A suggestion (an assistant's reply inserted as one) goes in as the
+    // tracked change it writes, over as many paragraphs as it holds, just
+    // as the document shows it once it is opened again.
+    if (TrackedMarks::holdsChanges(text)) {
+        const TextRange selection = m_editor.textView()->selectedRange();
+        m_editor.tracked().insertReviewMarkup(text, TextRange(selection.end(), 0));
+        return;
+    }
+    m_editor.tracked().insertText(text);
 }
 
 bool EditorNotifications::takesCitation(const QString &target) const

@@ -4,22 +4,36 @@
 
 namespace velto::ShownText {
 
-Text of(const QString &buffer, const QList<TrackedMarks::Mark> &marks, std::optional<TextRange> range)
+Text of(const QString &buffer, const QList<TrackedMarks::Mark> &marks, std::optional<TextRange> range,
+        const QList<TextRange> &hidden)
 {
     const qint64 from = range ? std::clamp<qint64>(range->location, 0, buffer.size()) : 0;
     const qint64 to = range ? std::clamp<qint64>(range->location + range->length, from, buffer.size()) : buffer.size();
+    // What is left out: the deletions and the hidden stretches, in order.
+    QList<TextRange> gaps;
+    gaps.reserve(marks.size() + hidden.size());
+    for (const TrackedMarks::Mark &mark : marks) {
+        if (mark.deletion)
+            gaps.append(mark.range);
+    }
+    if (!hidden.isEmpty()) {
+        gaps.append(hidden);
+        std::sort(gaps.begin(), gaps.end(),
+                  [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    }
     Text shown;
     shown.text.reserve(to - from);
     qint64 at = from;
-    for (const TrackedMarks::Mark &mark : marks) {
-        if (!mark.deletion)
-            continue;
-        const qint64 start = std::max<qint64>(mark.range.location, at);
-        const qint64 end = std::min<qint64>(mark.range.location + mark.range.length, to);
+    for (const TextRange &gap : std::as_const(gaps)) {
+        const qint64 start = std::max<qint64>(gap.location, at);
+        const qint64 end = std::min<qint64>(gap.location + gap.length, to);
         if (start >= end)
             continue;
         shown.text += QStringView(buffer).mid(at, start - at);
-        shown.removed.append(TextRange(start, end - start));
+        if (!shown.removed.isEmpty() && shown.removed.last().end() == start)
+            shown.removed.last().length += end - start;
+        else
+            shown.removed.append(TextRange(start, end - start));
         at = end;
     }
     shown.text += QStringView(buffer).mid(at, to - at);

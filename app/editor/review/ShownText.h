@@ -21,8 +21,11 @@ struct Text {
 };
 
 // The text of `range` of the buffer (all of it by default) without the
-// deletions among `marks`; `removed` in buffer offsets.
-Text of(const QString &buffer, const QList<TrackedMarks::Mark> &marks, std::optional<TextRange> range = std::nullopt);
+// deletions among `marks`, nor the stretches of `hidden` (sorted; the
+// review markup the editor hides: comments, highlight marks); `removed`
+// in buffer offsets.
+Text of(const QString &buffer, const QList<TrackedMarks::Mark> &marks, std::optional<TextRange> range = std::nullopt,
+        const QList<TextRange> &hidden = {});
 
 // The buffer range of a range of the shown text (of the whole buffer): a
 // deletion inside it is inside the result, one just before or after stays

@@ -1,6 +1,7 @@
 #include "app/editor/review/TrackedDocument.h"
 
 #include "VeltoCore/foundation/ScanProbe.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/layout/StyleFormats.h"
 
 #include <QTextBlock>
@@ -114,6 +115,14 @@ ShownText::Text shownText(const QTextDocument *document, const QString &bufferTe
         return ShownText::of(bufferText, {}, range);
     const QList<Mark> found = range ? marks(document, range->location, range->location + range->length) : marks(document);
     return ShownText::of(bufferText, found, range);
+}
+
+ShownText::Text searchedText(const QTextDocument *document, const QString &bufferText)
+{
+    const QList<TextRange> hidden = bufferText.contains(QLatin1String("{==")) || bufferText.contains(QLatin1String("{>>"))
+                                        ? CriticMarkup::protectedRanges(bufferText)
+                                        : QList<TextRange>();
+    return ShownText::of(bufferText, mayHoldMarks(document) ? marks(document) : QList<Mark>(), std::nullopt, hidden);
 }
 
 QString markedUpText(const QTextDocument *document, const QString &bufferText)

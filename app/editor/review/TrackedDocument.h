@@ -28,6 +28,10 @@ QString markedUpText(const QTextDocument *document, const QString &bufferText);
 // suggestions: without what is marked deleted (ShownText).
 ShownText::Text shownText(const QTextDocument *document, const QString &bufferText,
                           std::optional<TextRange> range = std::nullopt);
+// The text Find searches: the shown text without the review markup the
+// editor hides either (comments, the marks of highlights), so a phrase
+// reads whole across a comment's passage.
+ShownText::Text searchedText(const QTextDocument *document, const QString &bufferText);
 
 // Sets the mark of a range (none, an insertion or a deletion by an author),
 // keeping every other property of its characters. Call inside an edit block

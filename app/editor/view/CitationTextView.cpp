@@ -772,7 +772,7 @@ void CitationTextView::applySearchHighlight(const std::optional<QString> &term, 
     // finds it, and shown where it is in the buffer.
     QList<TextRange> matches;
     if (trimmed && !m_text.isEmpty()) {
-        const ShownText::Text shown = TrackedDocument::shownText(document(), m_text);
+        const ShownText::Text shown = TrackedDocument::searchedText(document(), m_text);
         matches = Unicode::findAllInsensitive(shown.text, *trimmed, 5000);
         for (TextRange &match : matches)
             match = ShownText::bufferRange(shown, match);

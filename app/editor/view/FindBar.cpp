@@ -148,7 +148,7 @@ void FindBar::refresh(bool moveSelection)
     // Searched as the text reads with its suggestions (a word struck out is
     // passed over), each match then selected in the buffer: "key was
     // beneath" is found over "key was {~~under~>beneath~~}".
-    m_shown = TrackedDocument::shownText(m_view->document(), m_view->editorText());
+    m_shown = TrackedDocument::searchedText(m_view->document(), m_view->editorText());
     m_shownMatches = FindMatches::find(m_shown.text, m_find->text(), m_findOptions, FindMatches::matchLimit, &m_error);
     m_matches.clear();
     m_matches.reserve(m_shownMatches.size());
@@ -159,6 +159,12 @@ void FindBar::refresh(bool moveSelection)
     if (moveSelection && !m_matches.isEmpty()) {
         // Incremental: the match at or after where the selection starts.
         select(*FindMatches::nextIndex(m_matches, m_view->textCursor().selectionStart(), false));
+    } else if (moveSelection && m_selectedMatch && m_view->selectedRange() == *m_selectedMatch) {
+        // The term no longer matches: what an earlier term found is no
+        // longer selected, so nothing typed next replaces it.
+        m_view->setSelectedRange(TextRange(m_selectedMatch->location, 0));
+        m_selectedMatch.reset();
+        m_overlay->setCurrent(std::nullopt);
     } else {
         const TextRange selection = m_view->selectedRange();
         for (qsizetype i = 0; i < m_matches.size(); ++i)
@@ -175,6 +181,7 @@ void FindBar::select(qsizetype index)
     m_current = index;
     const TextRange match = m_matches.at(index);
     m_view->setSelectedRange(match);
+    m_selectedMatch = match;
     m_view->ensureCursorVisible();
     m_overlay->setCurrent(match);
     updateStatus();
@@ -213,7 +220,7 @@ void FindBar::replaceCurrent()
 
 int FindBar::replaceAll()
 {
-    m_shown = TrackedDocument::shownText(m_view->document(), m_view->editorText());
+    m_shown = TrackedDocument::searchedText(m_view->document(), m_view->editorText());
     QList<FindMatches::Replacement> replacements =
         FindMatches::replaceAll(m_shown.text, m_find->text(), m_replace->text(), m_findOptions);
     for (FindMatches::Replacement &replacement : replacements)

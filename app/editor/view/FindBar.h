@@ -63,6 +63,8 @@ private:
     ShownText::Text m_shown;
     QList<TextRange> m_shownMatches;
     std::optional<qsizetype> m_current;
+    // What the find bar itself selected last, while it is still selected.
+    std::optional<TextRange> m_selectedMatch;
     QString m_error;
 };
 

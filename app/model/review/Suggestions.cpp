@@ -183,6 +183,14 @@ QList<Suggestion> merged(const QList<Suggestion> &file, const QList<Suggestion> 
     return result;
 }
 
+std::optional<qsizetype> passageIn(const QString &text, const Suggestion &suggestion)
+{
+    if (suggestion.location < 0 || suggestion.quote.isEmpty())
+        return std::nullopt;
+    const qsizetype at = text.indexOf(suggestion.quote);
+    return at >= 0 ? std::optional<qsizetype>(at) : std::nullopt;
+}
+
 } // namespace SuggestionFile
 
 ProjectSuggestions::ProjectSuggestions(ProjectModel &model, QObject *parent) : QObject(parent), m_model(model) {}
@@ -296,6 +304,31 @@ bool ProjectSuggestions::addFromRequest(const QVariant &object, const QUuid &doc
     m_suggestions.append(s);
     saveSuggestions();
     return true;
+}
+
+std::optional<QString> ProjectSuggestions::resolve(const QUuid &id, bool accept)
+{
+    const auto record = std::find_if(m_suggestions.begin(), m_suggestions.end(),
+                                     [&id](const Suggestion &s) { return s.id == id; });
+    if (record == m_suggestions.end() || !record->isOpen())
+        return QStringLiteral("This suggestion was already accepted, rejected or withdrawn.");
+    const Suggestion chosen = *record;
+    if (accept) {
+        QString text = m_model.documentText(chosen.documentID);
+        const std::optional<qsizetype> at = SuggestionFile::passageIn(text, chosen);
+        if (!at)
+            return QStringLiteral("The passage this suggestion is about is no longer in the text, so it can only be "
+                                  "rejected.");
+        text.replace(*at, chosen.quote.size(), chosen.replacement);
+        m_model.setDocumentText(text, chosen.documentID);
+    }
+    // (Found again: what the text's change set off may have read the list anew.)
+    for (Suggestion &s : m_suggestions) {
+        if (s.id == chosen.id)
+            s.state = accept ? Suggestion::State::accepted : Suggestion::State::rejected;
+    }
+    saveSuggestions();
+    return std::nullopt;
 }
 
 } // namespace velto

@@ -62,6 +62,11 @@ QByteArray encode(QList<Suggestion> records);
 // lies more than 30 days before `now`.
 QList<Suggestion> merged(const QList<Suggestion> &file, const QList<Suggestion> &memory, const QDateTime &now);
 
+// Where the suggestion's passage stands in the text: its first place,
+// found unit for unit; nothing for an empty passage, a negative location
+// or a passage no longer there.
+std::optional<qsizetype> passageIn(const QString &text, const Suggestion &suggestion);
+
 } // namespace SuggestionFile
 
 // The suggestions of a project window: loaded when the project opens,
@@ -89,6 +94,13 @@ public:
     // and nothing added, when it is malformed or its range is not inside
     // the text.
     bool addFromRequest(const QVariant &object, const QUuid &documentID);
+
+    // Accepts an open suggestion (its passage, where it first stands in the
+    // document's text now, becomes its proposal) or rejects it (the text
+    // stays), marks it so and saves. Nothing, or the sentence that says why
+    // nothing was done: an unknown or resolved record, or a passage that
+    // is no longer in the text (it can still be rejected).
+    std::optional<QString> resolve(const QUuid &id, bool accept);
 
 signals:
     void suggestionsChanged();

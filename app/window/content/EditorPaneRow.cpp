@@ -11,6 +11,8 @@
 #include "app/model/core/NotificationBus.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ProjectReview.h"
+#include "app/model/review/Suggestions.h"
 #include "app/panels/download/DownloadOverlay.h"
 #include "app/panels/split/ResizableSplitView.h"
 #include "app/reading/research/ResearchFileViewer.h"
@@ -90,6 +92,11 @@ EditorPaneRow::EditorPaneRow(ProjectModel &model, Preferences &prefs, EditingLoc
     NotificationBus &bus = NotificationBus::instance();
     connect(&bus, &NotificationBus::addComment, this, &EditorPaneRow::addCommentRequested);
     connect(&bus, &NotificationBus::splitDocument, this, &EditorPaneRow::splitRequested);
+    // The passages of suggested edits kept beside the text are tinted where
+    // they stand now: an accepted or rejected one no longer, the others
+    // after the text it changed.
+    connect(&ProjectReview::of(m_model).suggestions(), &ProjectSuggestions::suggestionsChanged, this,
+            &EditorPaneRow::applySettings);
     updatePanes();
 }
 

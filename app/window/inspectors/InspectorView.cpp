@@ -15,6 +15,7 @@
 #include "app/panels/details/DocumentDetailsEdits.h"
 #include "app/panels/details/LabelSwatch.h"
 #include "app/review/ReviewDiffView.h"
+#include "app/review/SuggestedEditsSection.h"
 #include "app/review/SuggestionsSection.h"
 #include "app/window/content/RightPanelColumn.h"
 #include "app/window/inspectors/CommentsSection.h"
@@ -347,6 +348,8 @@ QWidget *InspectorView::buildReviewPage()
     connect(m_reviewSuggested, &QPushButton::clicked, this,
             [this] { ProjectReview::of(m_model).windowState().setReviewingChanges(true); });
     suggestions->body()->addWidget(m_reviewSuggested);
+    // Each of them accepted or rejected here.
+    suggestions->body()->addWidget(new SuggestedEditsSection(m_model, m_itemID, suggestions));
     column->addWidget(suggestions);
 
     auto *titleTimer = new QTimer(this);

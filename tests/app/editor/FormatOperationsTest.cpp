@@ -1,3 +1,4 @@
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/format/DocumentSplit.h"
 #include "app/editor/format/FormatOperations.h"
 #include "app/editor/review/PassageReveal.h"
@@ -141,4 +142,50 @@ TEST(FormatOperations, DocumentSplitCutsAtTheCaretOrTakesATitle)
 
     EXPECT_EQ(DocumentSplit::titleFromSelection(QStringLiteral(" one\ntwo\r\n")), QStringLiteral("one two"));
     EXPECT_TRUE(DocumentSplit::titleFromSelection(QStringLiteral(" \n\t ")).isEmpty());
+}
+
+// A split inside a comment's passage closes the highlight in the first
+// part and opens it again in the second; one inside the comment or its
+// marks goes past them, and one that would leave either part none of the
+// passage goes around the whole comment: both documents read whole.
+TEST(FormatOperations, DocumentSplitNeverCutsThroughAComment)
+{
+    const QString text = QStringLiteral("Nobody met her. {==still it stung a little==}{>>Why?<<}, the way.");
+    const auto at = [&](const char *before) { return TextRange(text.indexOf(QString::fromUtf8(before)) + qstrlen(before), 0); };
+    const QString head = QStringLiteral("Nobody met her.");
+    const QString whole = QStringLiteral("Nobody met her. {==still it stung a little==}{>>Why?<<}");
+    struct Case {
+        const char *name;
+        TextRange selection;
+        DocumentSplit::Cut expected;
+    } cases[] = {
+        {"inside the passage", at("still it "),
+         {QStringLiteral("Nobody met her. {==still it"), QStringLiteral("stung a little==}{>>Why?<<}, the way."), QString(),
+          QStringLiteral("==}"), QStringLiteral("{==")}},
+        {"inside a word of it", at("still it st"),
+         {QStringLiteral("Nobody met her. {==still it st"), QStringLiteral("ung a little==}{>>Why?<<}, the way."),
+          QString(), QStringLiteral("==}"), QStringLiteral("{==")}},
+        {"inside the comment", at("{>>Wh"), {whole, QStringLiteral(", the way."), QString()}},
+        {"inside the opening mark", at("her. {="), {head, QStringLiteral("{==still it stung a little==}{>>Why?<<}, the way."), QString()}},
+        {"at the passage's start", at("her. {=="), {head, QStringLiteral("{==still it stung a little==}{>>Why?<<}, the way."), QString()}},
+        {"at its end", at("a little"), {whole, QStringLiteral(", the way."), QString()}},
+        {"between the passage and its comment", at("a little==}"), {whole, QStringLiteral(", the way."), QString()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<DocumentSplit::Cut> cut = DocumentSplit::cut(text, c.selection, false);
+        ASSERT_TRUE(cut);
+        EXPECT_EQ(*cut, c.expected) << cut->head.toStdString() << " | " << cut->tail.toStdString();
+        // Each part holds only whole constructs.
+        EXPECT_TRUE(CriticMarkup::isSelfContained(cut->head + cut->headClosing));
+        EXPECT_TRUE(CriticMarkup::isSelfContained(cut->tailOpening + cut->tail));
+    }
+
+    // Nested highlights close and open level by level; a title taken from
+    // the caret's line is cut the same way at both of its ends.
+    const QString nested = QStringLiteral("{==one {==two three==} four==}{>>Note<<}");
+    const std::optional<DocumentSplit::Cut> inner = DocumentSplit::cut(nested, TextRange(nested.indexOf(u't') + 3, 0), false);
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->head + inner->headClosing, QStringLiteral("{==one {==two==}==}"));
+    EXPECT_EQ(inner->tailOpening + inner->tail, QStringLiteral("{=={== three==} four==}{>>Note<<}"));
 }

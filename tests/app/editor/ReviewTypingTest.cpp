@@ -11,11 +11,13 @@
 #include "app/model/core/Preferences.h"
 #include "support/EditorTestSupport.h"
 #include "support/MessageCapture.h"
+#include "app/model/assist/RewriteSession.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -580,4 +582,120 @@ TEST_F(ReviewTypingTest, CopyAndFindReadATrackedReplacementAsItsNewWord)
     editor->runFindCommand(MarkdownEditor::FindCommand::useSelection);
     EXPECT_EQ(find.term(), view->shownSelection());
     EXPECT_FALSE(find.term().contains(QStringLiteral("stand")));
+}
+
+// Find over pending changes and comments selects exactly what the writer
+// sees found, and a term that stops matching leaves nothing selected that
+// the next key would replace.
+TEST_F(ReviewTypingTest, FindSelectsWhatTheWriterSeesAroundPendingChangesAndComments)
+{
+    open(QStringLiteral("Still {==it stung==}{>>@Bo: Why?<<} a little, the way {~~smaller~>tinier~~}{>>@Bo<<} "
+                        "{--stings--}{>>@Bo<<} numbs."),
+         false);
+    const QString buffer = view->editorText();
+    const auto span = [&](const QString &first, const QString &last) {
+        return TextRange::fromBounds(buffer.indexOf(first), buffer.indexOf(last) + last.size());
+    };
+    FindBar &find = *editor->findBar();
+    editor->showFindBar(false);
+    struct Case {
+        QString term;
+        std::optional<TextRange> selected; // nothing: not found, nothing selected
+    };
+    const Case cases[] = {
+        {QStringLiteral("Still it stung a"), span(QStringLiteral("Still"), QStringLiteral(" a"))},
+        {QStringLiteral("it stung"), span(QStringLiteral("it stung"), QStringLiteral("stung"))},
+        {QStringLiteral("stung a little"), span(QStringLiteral("stung"), QStringLiteral("little"))},
+        {QStringLiteral("s"), TextRange(0, 1)},
+        {QStringLiteral("smaller"), std::nullopt}, // struck: not what the text reads
+        {QStringLiteral("way tinier"), span(QStringLiteral("way"), QStringLiteral("tinier"))},
+        {QStringLiteral("tinier  numbs"), span(QStringLiteral("tinier"), QStringLiteral("numbs"))},
+        {QStringLiteral("it stung a little,"), span(QStringLiteral("it stung"), QStringLiteral("little,"))},
+        {QStringLiteral("stings"), std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.term.toStdString());
+        caret(0);
+        find.setTerm(QString());
+        find.setTerm(c.term);
+        if (c.selected) {
+            EXPECT_EQ(view->selectedRange(), *c.selected);
+        } else {
+            EXPECT_TRUE(find.matches().isEmpty());
+            EXPECT_EQ(view->selectedRange().length, 0);
+        }
+    }
+    // Typed on letter by letter: "St" found, then "Stin", only in the
+    // struck "stings": nothing stays selected.
+    caret(0);
+    find.setTerm(QStringLiteral("st"));
+    EXPECT_EQ(view->selectedRange(), TextRange(0, 2));
+    find.setTerm(QStringLiteral("stin"));
+    EXPECT_TRUE(find.matches().isEmpty());
+    EXPECT_EQ(view->selectedRange(), TextRange(0, 0));
+}
+
+// Suggest Edit shows the passage without the white space at its edges (it
+// could not be seen there) and keeps that space out of the suggestion.
+TEST_F(ReviewTypingTest, ASuggestedEditKeepsTheSpaceAtTheSelectionsEdges)
+{
+    const QString original = QStringLiteral("For the length of a single night she slept.");
+    open(original, false);
+    QStringList quotes;
+    editor->assist()->askReplacement = [&](const QString &quote) {
+        quotes << quote;
+        return std::optional<QString>(quotes.size() == 1 ? QStringLiteral("span of one") : QString());
+    };
+    view->setSelectedRange(TextRange(original.indexOf(QStringLiteral("length")), 19)); // "length of a single "
+    editor->assist()->addSuggestion();
+    EXPECT_EQ(quotes.value(0), QStringLiteral("length of a single"));
+    EXPECT_EQ(CriticMarkup::accept(text()), QStringLiteral("For the span of one night she slept."));
+    EXPECT_EQ(CriticMarkup::reject(text()), original);
+    // An empty proposal suggests deleting the selection as selected.
+    view->setSelectedRange(TextRange(view->editorText().indexOf(QStringLiteral("she ")), 4));
+    editor->assist()->addSuggestion();
+    EXPECT_EQ(CriticMarkup::accept(text()), QStringLiteral("For the span of one night slept."));
+    EXPECT_EQ(CriticMarkup::reject(text()), original);
+}
+
+// A rewrite reads the passage as the writer reads it, earlier changes
+// resolved as shown, and lays its suggestions over the passage as it
+// stands: rejecting the rewrite's changes gives the passage back with the
+// earlier changes still pending, and no word is made of two.
+TEST_F(ReviewTypingTest, ARewriteOverPendingChangesKeepsThemPending)
+{
+    const QString before = QStringLiteral("She had expected that, {~~and still~>yet~~}{>>@Bo<<} it stung{-- a little--}{>>@Bo<<}, "
+                                          "the way cold water stings.");
+    open(before, false);
+    QSignalSpy rewrites(&NotificationBus::instance(), &NotificationBus::rewriteRequested);
+    view->setSelectedRange(TextRange(0, view->editorText().size()));
+    editor->assist()->requestRewrite();
+    ASSERT_EQ(rewrites.size(), 1);
+    const auto session = rewrites.first().first().value<RewriteSession>();
+    EXPECT_EQ(session.original, QStringLiteral("She had expected that, yet it stung, the way cold water stings."));
+    ASSERT_TRUE(session.onSuggest(QStringLiteral("She had expected that; yet it stung, as cold water stings.")));
+    const QString after = text();
+    EXPECT_EQ(CriticMarkup::accept(after), QStringLiteral("She had expected that; yet it stung, as cold water stings."))
+        << after.toStdString();
+    // The rewrite's changes are the writer's; the earlier ones Bo's.
+    EXPECT_EQ(CriticMarkup::resolve(after, TrackedEditing::author(), false), before) << after.toStdString();
+    EXPECT_FALSE(after.contains(QStringLiteral("stillyet")));
+}
+
+// A reply inserted as a suggestion is a tracked insertion however many
+// paragraphs it holds: marks in the buffer, never its braces, as the text
+// reads when it is opened again.
+TEST_F(ReviewTypingTest, ASuggestionOfSeveralParagraphsInsertedByRequestIsATrackedInsertion)
+{
+    open(QStringLiteral("Before. After."), false);
+    caret(7);
+    const QString suggestion = QStringLiteral("{++ One line.\n\nAnother paragraph.++}");
+    NotificationBus::instance().post(NotificationBus::Name::InsertText,
+                                     QVariantMap{{QStringLiteral("text"), suggestion},
+                                                 {QStringLiteral("docID"), id.toString(QUuid::WithoutBraces)}});
+    EXPECT_EQ(view->editorText(), QStringLiteral("Before. One line.\n\nAnother paragraph. After."));
+    EXPECT_EQ(CriticMarkup::accept(text()), QStringLiteral("Before. One line.\n\nAnother paragraph. After."));
+    EXPECT_FALSE(CriticMarkup::reject(text()).contains(QStringLiteral("One")));
+    EXPECT_FALSE(CriticMarkup::reject(text()).contains(QStringLiteral("Another")));
+    EXPECT_TRUE(editor->commands().hasChanges());
 }

@@ -10,6 +10,7 @@
 #include "app/review/NewSuggestionSheet.h"
 #include "app/review/ReviewBar.h"
 #include "app/review/ReviewDiffView.h"
+#include "app/review/SuggestedEditsSection.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -130,6 +131,54 @@ TEST_F(SuggestedEditsTest, SuggestIsOnOnlyForAChangeOrAReason)
     EXPECT_TRUE(cancelled);
     for (const bool dark : {false, true})
         picture(sheet, QStringLiteral("new-suggestion"), dark);
+}
+
+// The records kept beside the text are listed where the review sends the
+// writer, each accepted into the text or rejected, and kept so in the file.
+TEST_F(SuggestedEditsTest, EachSuggestedEditIsAcceptedIntoTheTextOrRejected)
+{
+    ProjectSuggestions &suggestions = review().suggestions();
+    const Suggestion green = suggest(QStringLiteral("red door"), QStringLiteral("green gate"), 4);
+    const Suggestion wall = suggest(QStringLiteral("the red wall"), QString(), 14);
+    const Suggestion gone = suggest(QStringLiteral("yellow roof"), QStringLiteral("roof"), 32);
+    Suggestion resolved = suggest(QStringLiteral("blue"), QStringLiteral("grey"), 36);
+    resolved.state = Suggestion::State::rejected;
+    suggestions.setSuggestions({green, wall, gone, resolved});
+    suggestions.saveSuggestions();
+    SuggestedEditsSection section(*model, chapter.id);
+    QStringList told;
+    section.tell = [&](const QString &sentence) { told << sentence; };
+    EXPECT_EQ(section.shownSuggestions(), (QList<QUuid>{green.id, wall.id, gone.id}));
+    // A passage no longer in the text can only be rejected.
+    ASSERT_TRUE(section.acceptButton(2) && section.rejectButton(2));
+    EXPECT_TRUE(section.acceptButton(0)->isEnabled());
+    EXPECT_FALSE(section.acceptButton(2)->isEnabled());
+    for (const bool dark : {false, true})
+        picture(section, QStringLiteral("suggested-edits"), dark);
+
+    section.acceptButton(0)->click();
+    EXPECT_EQ(textOf(chapter), QStringLiteral("The green gate, the red wall, the blue roof."));
+    EXPECT_EQ(section.shownSuggestions(), (QList<QUuid>{wall.id, gone.id}));
+    section.rejectButton(0)->click();
+    EXPECT_EQ(textOf(chapter), QStringLiteral("The green gate, the red wall, the blue roof."));
+    section.resolve(gone.id, true);
+    EXPECT_EQ(told.size(), 1);
+    section.rejectButton(0)->click();
+    EXPECT_TRUE(section.shownSuggestions().isEmpty());
+    EXPECT_TRUE(told.size() == 1) << told.join(u'|').toStdString();
+
+    const auto states = [](const QList<Suggestion> &records) {
+        QMap<QUuid, Suggestion::State> byID;
+        for (const Suggestion &s : records)
+            byID.insert(s.id, s.state);
+        return byID;
+    };
+    const QMap<QUuid, Suggestion::State> expected{{green.id, Suggestion::State::accepted},
+                                                  {wall.id, Suggestion::State::rejected},
+                                                  {gone.id, Suggestion::State::rejected},
+                                                  {resolved.id, Suggestion::State::rejected}};
+    EXPECT_EQ(states(suggestions.suggestions()), expected);
+    EXPECT_EQ(states(SuggestionFile::decode(readFile(QStringLiteral(".velto-suggestions.json")))->records), expected);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // same project as an assistant does, and the writer dragging text and cards
 // about: the writer's words change only where the writer changes them.
 // Typing at the edge of a passage the assistant marks stays outside its
-// marks.
+// marks, and typing inside it stays out of the suggestion.
 
 #include "tests/app/shell/support/EndToEndFixture.h"
+
+#include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -237,6 +239,49 @@ TEST_F(WordsStayEndToEndTest, TypingBesideAPassageTheAssistantMarksStaysOutsideT
     const QString saved = text(firstChapterID());
     EXPECT_TRUE(saved.contains(deletion)) << saved.toStdString();
     EXPECT_TRUE(saved.contains(QStringLiteral("Which letter?<<}."))) << saved.toStdString();
+}
+
+// The writer types inside a passage while the assistant suggests deleting
+// it: what was typed stays out of the suggestion, so accepting it keeps the
+// typed word and rejecting it gives the writer's text.
+TEST_F(WordsStayEndToEndTest, TypingInsideAPassageTheAssistantDeletesStaysOutOfTheSuggestion)
+{
+    openTheSample();
+    AssistantPeer assistant(session, project);
+    ASSERT_TRUE(assistant.started());
+    // After "she had not": the paragraph's nineteenth word ends there.
+    ASSERT_TRUE(session.clickAt(*window, place::editor));
+    ASSERT_TRUE(press(QStringList{QStringLiteral("ctrl+Home"), QStringLiteral("Down"), QStringLiteral("Down")}
+                      + repeated(QStringLiteral("ctrl+Right"), 19) + QStringList{QStringLiteral("Left")}));
+    // The writer is typing while the assistant writes the file.
+    QProcess typing;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), session.display());
+    typing.setProcessEnvironment(environment);
+    typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("120"),
+                                              QStringLiteral("--"), QStringLiteral(" ever")});
+    ASSERT_TRUE(typing.waitForStarted(10000));
+    const QString suggested = assistant.call(
+        QStringLiteral("suggest_edit"),
+        {{QStringLiteral("document"), QStringLiteral("Arrival")},
+         {QStringLiteral("find"), QStringLiteral("packets she had not meant to bring")},
+         {QStringLiteral("replace"), QString()}});
+    ASSERT_TRUE(typing.waitForFinished(30000));
+    ASSERT_TRUE(suggested.contains(QStringLiteral("\"isError\":false"))) << suggested.toStdString();
+    const auto settled = [&] {
+        const QString saved = text(firstChapterID());
+        return saved.contains(QStringLiteral("{--")) && saved.contains(QStringLiteral("ever"))
+               && CriticMarkup::reject(saved).contains(QStringLiteral("packets she had not ever meant to bring."));
+    };
+    EXPECT_TRUE(waitUntil(settled, assistantPatience)) << "Arrival reads:\n" << text(firstChapterID()).toStdString();
+
+    EXPECT_EQ(session.terminateProgram(), 0);
+    const QString saved = text(firstChapterID());
+    EXPECT_TRUE(CriticMarkup::reject(saved).contains(QStringLiteral("a box of seed packets she had not ever meant to bring.")))
+        << saved.toStdString();
+    const QString accepted = CriticMarkup::accept(saved);
+    EXPECT_TRUE(accepted.contains(QRegularExpression(QStringLiteral("a box of seed\\s+ever\\s*\\.")))) << saved.toStdString();
+    EXPECT_FALSE(accepted.contains(QStringLiteral("packets"))) << saved.toStdString();
 }
 
 // The writer drags all of a chapter's text from one project window onto
