@@ -62,7 +62,7 @@ qsizetype pastRemarks(const QList<CriticMarkup::Span> &spans, qsizetype at)
 CutPlace placeOutsideMarks(const QString &text, qsizetype at)
 {
     if (!CriticMarkup::hasMarkup(text))
-        return {at};
+        return {at, {}, {}};
     const QList<CriticMarkup::Span> spans = CriticMarkup::spans(text);
     using CriticMarkup::Kind;
     for (int round = 0; round < 64; ++round) {
@@ -99,7 +99,7 @@ CutPlace placeOutsideMarks(const QString &text, qsizetype at)
         if (moved)
             continue;
         if (!innermost)
-            return {at};
+            return {at, {}, {}};
         // Nothing of the passage on one side: the cut leaves it whole.
         const TextRange range = innermost->nsRange;
         const qsizetype contentStart = range.location + markLength;
@@ -114,7 +114,7 @@ CutPlace placeOutsideMarks(const QString &text, qsizetype at)
         }
         return {at, QStringLiteral("==}").repeated(depth), QStringLiteral("{==").repeated(depth)};
     }
-    return {at};
+    return {at, {}, {}};
 }
 
 } // namespace

@@ -129,11 +129,11 @@ TEST(FormatOperations, DocumentSplitCutsAtTheCaretOrTakesATitle)
         bool withTitle;
         std::optional<DocumentSplit::Cut> expected;
     } cases[] = {
-        {"one  \n\n\ntwo", TextRange(8, 0), false, DocumentSplit::Cut{"one", "two", ""}},
-        {"one two", TextRange(4, 3), false, DocumentSplit::Cut{"one", "two", ""}}, // the selection stays
-        {"Intro\n\n## Part Two\n\nBody", TextRange(9, 0), true, DocumentSplit::Cut{"Intro", "Body", "Part Two"}},
-        {"abc Title\n\ndef", TextRange(4, 5), true, DocumentSplit::Cut{"abc", "def", "Title"}},
-        {"a\n# End", TextRange(7, 0), true, DocumentSplit::Cut{"a", "", "End"}}, // caret past the end
+        {"one  \n\n\ntwo", TextRange(8, 0), false, DocumentSplit::Cut{"one", "two", "", {}, {}}},
+        {"one two", TextRange(4, 3), false, DocumentSplit::Cut{"one", "two", "", {}, {}}}, // the selection stays
+        {"Intro\n\n## Part Two\n\nBody", TextRange(9, 0), true, DocumentSplit::Cut{"Intro", "Body", "Part Two", {}, {}}},
+        {"abc Title\n\ndef", TextRange(4, 5), true, DocumentSplit::Cut{"abc", "def", "Title", {}, {}}},
+        {"a\n# End", TextRange(7, 0), true, DocumentSplit::Cut{"a", "", "End", {}, {}}}, // caret past the end
         {"all of it", TextRange(9, 0), false, std::nullopt},                     // nothing after the caret
         {"text\n\n  \n", TextRange(4, 0), false, std::nullopt},
     };
@@ -165,11 +165,11 @@ TEST(FormatOperations, DocumentSplitNeverCutsThroughAComment)
         {"inside a word of it", at("still it st"),
          {QStringLiteral("Nobody met her. {==still it st"), QStringLiteral("ung a little==}{>>Why?<<}, the way."),
           QString(), QStringLiteral("==}"), QStringLiteral("{==")}},
-        {"inside the comment", at("{>>Wh"), {whole, QStringLiteral(", the way."), QString()}},
-        {"inside the opening mark", at("her. {="), {head, QStringLiteral("{==still it stung a little==}{>>Why?<<}, the way."), QString()}},
-        {"at the passage's start", at("her. {=="), {head, QStringLiteral("{==still it stung a little==}{>>Why?<<}, the way."), QString()}},
-        {"at its end", at("a little"), {whole, QStringLiteral(", the way."), QString()}},
-        {"between the passage and its comment", at("a little==}"), {whole, QStringLiteral(", the way."), QString()}},
+        {"inside the comment", at("{>>Wh"), {whole, QStringLiteral(", the way."), QString(), {}, {}}},
+        {"inside the opening mark", at("her. {="), {head, QStringLiteral("{==still it stung a little==}{>>Why?<<}, the way."), QString(), {}, {}}},
+        {"at the passage's start", at("her. {=="), {head, QStringLiteral("{==still it stung a little==}{>>Why?<<}, the way."), QString(), {}, {}}},
+        {"at its end", at("a little"), {whole, QStringLiteral(", the way."), QString(), {}, {}}},
+        {"between the passage and its comment", at("a little==}"), {whole, QStringLiteral(", the way."), QString(), {}, {}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
