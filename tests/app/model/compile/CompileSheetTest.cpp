@@ -286,6 +286,52 @@ TEST_F(CompileSheetTest, TheEngineNoticeAndTheCompileButton)
     EXPECT_FALSE(sheet.canCompile());
 }
 
+TEST_F(CompileSheetTest, ARendererWhoseToolIsMissingCompilesNothing)
+{
+    CompileSheet &sheet = show();
+    ToolAvailability tools = sheet.tools();
+    for (const char *renderer : {"quarto", "typst"}) {
+        prefs.setString(QLatin1String(K::renderer), QString::fromLatin1(renderer));
+        EXPECT_EQ(sheet.missingRendererTool(), QString::fromLatin1(renderer) == u"quarto" ? u"Quarto"_qs : u"Typst"_qs);
+        EXPECT_FALSE(sheet.canCompile()) << renderer << ": never pandoc in its place";
+    }
+    tools.typst = QStringLiteral("/usr/bin/typst");
+    sheet.setTools(tools, ToolContext{});
+    EXPECT_FALSE(sheet.missingRendererTool());
+    EXPECT_TRUE(sheet.canCompile());
+    prefs.setString(QLatin1String(K::renderer), QStringLiteral("quarto"));
+    EXPECT_FALSE(sheet.canCompile());
+    prefs.setString(QLatin1String(K::renderer), QStringLiteral("pandoc"));
+    EXPECT_FALSE(sheet.missingRendererTool());
+    EXPECT_TRUE(sheet.canCompile());
+}
+
+TEST_F(CompileSheetTest, AFormatOfTheCompileMenuWritesOneFileWhateverTheLastCardChose)
+{
+    // The Journal submission card compiled last: its bundle (and a split
+    // export before it) are in the stored settings.
+    prefs.setBool(QLatin1String(K::submissionBundle), true);
+    prefs.setBool(QLatin1String(K::splitFiles), true);
+    QuietHost host;
+    CompileRequests::of(*model).quickCompile(CompileFormat::pdf, QStringLiteral("pandoc"));
+    CompileSheet &sheet = show(false);
+    sheet.setHost(&host);
+    std::optional<CompileRequest> started;
+    sheet.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        started = request;
+        return quietTask(m, request, h, parent);
+    });
+    sheet.appeared();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->format, CompileFormat::pdf);
+    EXPECT_FALSE(started->submissionBundle);
+    EXPECT_FALSE(started->splitFiles);
+    sheet.stopCompile();
+    host.release();
+    // The window's own Compile still does what its card says.
+    EXPECT_TRUE(sheet.request().submissionBundle);
+}
+
 TEST_F(CompileSheetTest, OneCompileAtATimeAndTheChecksBefore)
 {
     QuietHost host;
