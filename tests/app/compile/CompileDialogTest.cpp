@@ -37,6 +37,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -232,6 +234,25 @@ TEST_F(CompileDialogTest, TheCompileMenusFormatsWriteOneFileWhateverTheLastCardC
         EXPECT_FALSE(request.splitFiles);
     }
     EXPECT_TRUE(prefs.boolValue(QLatin1String(K::submissionBundle))) << "the card's choice stays the card's";
+}
+
+TEST_F(CompileDialogTest, AReportOutlivesTheWindowTheCompileCloses)
+{
+    QWidget projectWindow;
+    projectWindow.show();
+    auto sheet = std::make_unique<CompileSheet>(*model, true, std::nullopt, nullptr, CompileSheet::ToolProbe::none);
+    sheet->setTools(toolsWith(true, {QStringLiteral("xelatex")}), ToolContext{});
+    auto *window = new CompileDialog(*model, std::move(sheet), {}, &projectWindow);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QPointer<CompileDialog> closing(window);
+    window->report(u"The file was written, but 1 citation was not found."_qs);
+    window->dismiss();
+    ASSERT_TRUE(waitFor([&] { return closing.isNull(); }));
+    auto *report = projectWindow.findChild<QMessageBox *>(u"compileReport"_qs);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(report->text(), u"The file was written, but 1 citation was not found."_qs);
 }
 
 TEST_F(CompileDialogTest, OutputOptionsShowWhatApplies)
