@@ -587,10 +587,15 @@ void CompileTask::noteMissingCitations(const RouteResult &result)
             m_missingCitations.append(key);
 }
 
-void CompileTask::reportMissingCitations()
+void CompileTask::reportMissingCitations(const QString &summary)
 {
-    if (!m_missingCitations.isEmpty())
-        m_host.report(CompileDiagnostics::missingCitationsText(m_missingCitations));
+    if (m_missingCitations.isEmpty()) {
+        if (!summary.isEmpty())
+            m_host.report(summary);
+        return;
+    }
+    const QString warning = CompileDiagnostics::missingCitationsText(m_missingCitations);
+    m_host.report(summary.isEmpty() ? warning : summary + QStringLiteral("\n\n") + warning);
 }
 
 void CompileTask::writeReviewDocument(const QString &output, std::function<void(std::optional<QString>)> done)

@@ -116,8 +116,9 @@ private:
     // output, the bundle folder, the split export's master file).
     void recordExport(const QString &path);
     void noteMissingCitations(const CompileRoutes::RouteResult &result);
-    // Tells the writer of the citations not found, if any.
-    void reportMissingCitations();
+    // Tells the writer of the citations not found, if any, after the
+    // run's own summary (a bundle's), in one report.
+    void reportMissingCitations(const QString &summary = QString());
 
     // Off the main thread, back on it unless the task is gone.
     void offMainThread(std::function<CompileRoutes::RouteResult()> work,

@@ -181,9 +181,8 @@ void CompileTask::finishBundle()
         facts.citationStyleLabel = csl ? QFileInfo(*csl).fileName() : QStringLiteral("pandoc default (Chicago)");
         PrivateScratch::replaceFile(QDir(state.bundleFolder).filePath(QStringLiteral("README.md")),
                                     SubmissionBundle::readmeText(m_setup, facts).toUtf8());
-        m_host.report(SubmissionBundle::reportText(int(state.written.size()), extras.copied, extras.bibliography,
-                                                   extras.missing));
-        reportMissingCitations();
+        reportMissingCitations(SubmissionBundle::reportText(int(state.written.size()), extras.copied,
+                                                            extras.bibliography, extras.missing));
         CompileSnapshots::snapshotCompiledDocuments(model, QStringLiteral("submission bundle"),
                                                     CompileDecisions::selectedItemIDs(m_setup));
         recordExport(state.bundleFolder);
