@@ -1056,7 +1056,9 @@ void CompileSheet::compileAnyway()
 {
     clearProblems();
     m_ignoredAudit = true;
-    startCompile(false);
+    // The compile the checks stopped, as it was asked for: Export Again
+    // still writes the last export's place without asking.
+    startCompile(m_lastStartWasReexport);
 }
 
 // ---- Compiling ----------------------------------------------------------------------------------
@@ -1065,6 +1067,7 @@ void CompileSheet::startCompile(bool reexport)
 {
     if (m_task || !m_host || !m_model)
         return;
+    m_lastStartWasReexport = reexport;
     m_compileStart = QDateTime::currentDateTime();
     const CompileRequest compileRequest = request();
     CompileTask *task = m_taskFactory ? m_taskFactory(*m_model, compileRequest, *m_host, this)

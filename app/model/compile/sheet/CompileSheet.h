@@ -311,6 +311,7 @@ private:
     QList<CompileProfile> m_projectPresets;
     QList<AuditFinding> m_pendingProblems;
     bool m_ignoredAudit = false;
+    bool m_lastStartWasReexport = false;
     bool m_rendererRequired = false;
     bool m_oneFile = false; // a format of the Compile menu: no bundle, no split
     Audit m_audit;

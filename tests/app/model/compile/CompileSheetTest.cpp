@@ -2,6 +2,7 @@
 
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileRequests.h"
+#include "app/model/compile/run/ExportLog.h"
 #include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/compile/sheet/ProjectPresets.h"
@@ -304,6 +305,46 @@ TEST_F(CompileSheetTest, ARendererWhoseToolIsMissingCompilesNothing)
     prefs.setString(QLatin1String(K::renderer), QStringLiteral("pandoc"));
     EXPECT_FALSE(sheet.missingRendererTool());
     EXPECT_TRUE(sheet.canCompile());
+}
+
+TEST_F(CompileSheetTest, CompileAnywayAfterTheChecksStoppedExportAgainStillAsksNothing)
+{
+    // Checks that find a problem once, and a host that counts its panels.
+    class CheckingHost final : public CompileHost {
+    public:
+        std::optional<QString> chooseSaveFile(const QString &, const std::optional<QString> &) override
+        {
+            ++panels;
+            return {};
+        }
+        std::optional<QString> chooseFolder(const QString &, const QString &, const std::optional<QString> &) override
+        {
+            ++panels;
+            return {};
+        }
+        void reveal(const QStringList &) override {}
+        void runChecks(std::function<void(bool)> done) override { done(++checks == 1); }
+        int panels = 0;
+        int checks = 0;
+    } host;
+    CompileRequest made = CompileRequest::fromSettings(prefs);
+    made.format = CompileFormat::html;
+    ExportLogEntry entry{QDateTime::currentDateTime(), QStringLiteral("HTML"), temp.filePath(u"Book.html"_qs),
+                         {}, {}, {}, {}};
+    entry.request = made.toJson();
+    ExportLogEntry::store(prefs, projectFolder, entry);
+    CompileRequests::of(*model).exportAgain();
+    CompileSheet &sheet = show(false);
+    sheet.setHost(&host);
+    sheet.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        return quietTask(m, request, h, parent);
+    });
+    sheet.appeared();
+    ASSERT_TRUE(waitUntil([&] { return !sheet.hasTask(); }, 20000));
+    EXPECT_EQ(host.checks, 1);
+    sheet.compileAnyway();
+    ASSERT_TRUE(waitUntil([&] { return !sheet.hasTask(); }, 20000));
+    EXPECT_EQ(host.panels, 0) << "Export Again writes the last export's place without asking";
 }
 
 TEST_F(CompileSheetTest, AFormatOfTheCompileMenuWritesOneFileWhateverTheLastCardChose)
