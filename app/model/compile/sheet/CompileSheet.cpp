@@ -1057,8 +1057,14 @@ void CompileSheet::compileAnyway()
     clearProblems();
     m_ignoredAudit = true;
     // The compile the checks stopped, as it was asked for: Export Again
-    // still writes the last export's place without asking.
-    startCompile(m_lastStartWasReexport);
+    // still writes the last export's place without asking, a Compile menu
+    // item still one file through the tool it names.
+    const LastStart asked = m_lastStart;
+    m_rendererRequired = asked.rendererRequired;
+    m_oneFile = asked.oneFile;
+    startCompile(asked.reexport);
+    m_rendererRequired = false;
+    m_oneFile = false;
 }
 
 // ---- Compiling ----------------------------------------------------------------------------------
@@ -1067,7 +1073,7 @@ void CompileSheet::startCompile(bool reexport)
 {
     if (m_task || !m_host || !m_model)
         return;
-    m_lastStartWasReexport = reexport;
+    m_lastStart = {reexport, m_oneFile, m_rendererRequired};
     m_compileStart = QDateTime::currentDateTime();
     const CompileRequest compileRequest = request();
     CompileTask *task = m_taskFactory ? m_taskFactory(*m_model, compileRequest, *m_host, this)

@@ -311,7 +311,12 @@ private:
     QList<CompileProfile> m_projectPresets;
     QList<AuditFinding> m_pendingProblems;
     bool m_ignoredAudit = false;
-    bool m_lastStartWasReexport = false;
+    // How the last compile was asked for, for Compile Anyway to repeat.
+    struct LastStart {
+        bool reexport = false;
+        bool oneFile = false;
+        bool rendererRequired = false;
+    } m_lastStart;
     bool m_rendererRequired = false;
     bool m_oneFile = false; // a format of the Compile menu: no bundle, no split
     Audit m_audit;

@@ -345,6 +345,34 @@ TEST_F(CompileSheetTest, CompileAnywayAfterTheChecksStoppedExportAgainStillAsksN
     sheet.compileAnyway();
     ASSERT_TRUE(waitUntil([&] { return !sheet.hasTask(); }, 20000));
     EXPECT_EQ(host.panels, 0) << "Export Again writes the last export's place without asking";
+
+    // A Compile menu format after a bundle card, stopped by the checks:
+    // Compile Anyway still writes that one file.
+    prefs.setBool(QLatin1String(K::submissionBundle), true);
+    host.checks = 0;
+    std::optional<CompileRequest> started;
+    sheet.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        started = request;
+        return quietTask(m, request, h, parent);
+    });
+    model->sheets().dismiss(ProjectSheet::Compile);
+    CompileRequests::of(*model).quickCompile(CompileFormat::pdf, QStringLiteral("pandoc"));
+    CompileSheet &again = show(false);
+    again.setHost(&host);
+    again.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        started = request;
+        return quietTask(m, request, h, parent);
+    });
+    again.appeared();
+    ASSERT_TRUE(started) << "the menu's compile started";
+    ASSERT_TRUE(waitUntil([&] { return !again.hasTask(); }, 20000));
+    EXPECT_EQ(host.checks, 1);
+    started.reset();
+    again.compileAnyway();
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(started->submissionBundle);
+    EXPECT_EQ(started->format, CompileFormat::pdf);
+    ASSERT_TRUE(waitUntil([&] { return !again.hasTask(); }, 20000));
 }
 
 TEST_F(CompileSheetTest, AFormatOfTheCompileMenuWritesOneFileWhateverTheLastCardChose)
