@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -214,6 +215,13 @@ TEST_F(AssistantModesPaneTest, TheChatKeepsItsNewestRowAndItsCancelInView)
     QScrollBar *bar = chat->findChild<QScrollArea *>(u"chatMessages"_qs)->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }))
         << bar->value() << " of " << bar->maximum();
+
+    // Every line of a reply shows: each paragraph is as tall as its wrapped
+    // lines.
+    for (const QLabel *label : chat->messageList()->findChildren<QLabel *>()) {
+        if (label->wordWrap() && label->isVisible() && label->text().contains(u"mill turned"_qs))
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->width();
+    }
 
     // A turn that runs: its progress line and Cancel at the bottom, in view,
     // however the rows lay themselves out meanwhile.
