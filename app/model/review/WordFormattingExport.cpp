@@ -47,9 +47,9 @@ qsizetype closingRun(QStringView text, qsizetype from, QChar c, qsizetype length
     return -1;
 }
 
-class Reader {
+class EmphasisReader {
 public:
-    explicit Reader(QList<Piece> &out) : m_out(out) {}
+    explicit EmphasisReader(QList<Piece> &out) : m_out(out) {}
 
     bool read(QStringView text, const Look &look, int depth)
     {
@@ -149,7 +149,7 @@ private:
     QList<Piece> &m_out;
 };
 
-QString properties(const Look &look)
+QString runPropertiesXml(const Look &look)
 {
     QString xml;
     // In the order WordprocessingML lists a run's properties.
@@ -169,7 +169,7 @@ QString properties(const Look &look)
     return xml;
 }
 
-QString textElements(const QString &text)
+QString runTextXml(const QString &text)
 {
     QStringList pieces;
     for (const QString &line : text.split(u'\n'))
@@ -183,7 +183,7 @@ QString textElements(const QString &text)
 std::optional<QList<Piece>> pieces(QStringView markdown)
 {
     QList<Piece> out;
-    Reader reader(out);
+    EmphasisReader reader(out);
     if (!reader.read(markdown, Look{}, 0))
         return std::nullopt;
     return out;
@@ -235,9 +235,9 @@ QString formattingChangeMarkup(const QList<Stretch> &stretches, const QString &a
     const QString when = WordMarkup::wordDate(date);
     QString xml;
     for (const Stretch &stretch : stretches) {
-        xml += QStringLiteral("<w:r><w:rPr>") + properties(stretch.after)
+        xml += QStringLiteral("<w:r><w:rPr>") + runPropertiesXml(stretch.after)
             + QStringLiteral("<w:rPrChange w:id=\"%1\" w:author=\"%2\" w:date=\"%3\"><w:rPr>").arg(n).arg(name, when)
-            + properties(stretch.before) + QStringLiteral("</w:rPr></w:rPrChange></w:rPr>") + textElements(stretch.text)
+            + runPropertiesXml(stretch.before) + QStringLiteral("</w:rPr></w:rPrChange></w:rPr>") + runTextXml(stretch.text)
             + QStringLiteral("</w:r>");
         ++n;
     }

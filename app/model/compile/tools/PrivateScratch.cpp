@@ -29,7 +29,7 @@ bool isPrivateFolder(const QString &path)
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 0077) == 0;
 }
 
-int openFolder(const QString &path)
+int openScratchFolder(const QString &path)
 {
     return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
@@ -38,7 +38,7 @@ int openFolder(const QString &path)
 // the tools it starts) until the process ends, which lets the lock go.
 void holdLock(const QString &path)
 {
-    const int descriptor = openFolder(path);
+    const int descriptor = openScratchFolder(path);
     if (descriptor < 0)
         return;
     // A clean-up that holds the lock of this new, still empty folder lets
@@ -51,7 +51,7 @@ void holdLock(const QString &path)
 
 bool whileUnheld(const QString &path, const std::function<void(int)> &use)
 {
-    const int descriptor = openFolder(path);
+    const int descriptor = openScratchFolder(path);
     if (descriptor < 0)
         return false;
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
