@@ -5,6 +5,7 @@
 #include "app/panels/PanelStyle.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 
@@ -28,8 +29,10 @@ void AssistantProviderMenu::refresh()
 {
     const AIProvider provider = AIProviders::current(m_preferences);
     const bool local = AIProviders::staysOnThisComputer(provider);
-    const QColor color =
-        PanelStyle::color(palette(), local ? PanelStyle::Tone::secondary : PanelStyle::Tone::orange);
+    // The tone comes from the palette around the label: its own palette
+    // holds the colour of the provider before (the orange of a remote one).
+    const QPalette around = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    const QColor color = PanelStyle::color(around, local ? PanelStyle::Tone::secondary : PanelStyle::Tone::orange);
     setText(AIProviders::title(provider));
     setIcon(PanelStyle::symbol(local ? QStringLiteral("lock") : QStringLiteral("arrow.up.right.circle"), color, 14));
     setFont(PanelStyle::font(QWidget::font(), PanelStyle::TextStyle::caption));

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -196,6 +195,13 @@ ChatPanel::ChatPanel(ProjectModel &model, AssistantService &service, QWidget *pa
     listColumn->addStretch(1);
     m_scroll->setWidget(m_list);
     column->addWidget(m_scroll, 1);
+    // The newest row stays in view while the rows lay themselves out.
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (const std::optional<int> to = m_follow.rangeChanged(maximum))
+            bar->setValue(*to);
+    });
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_follow.moved(value, bar->maximum()); });
     column->addWidget(new Divider(this));
 
     // The composer.
@@ -283,6 +289,8 @@ void ChatPanel::refresh()
     m_whole->setVisible(s.usesProjectContext());
     m_contextLine->setText(s.contextLine());
     m_notice->setVisible(!s.isTwoWay());
+    if (s.isWorking() && !m_progress->isVisibleTo(m_list))
+        followNewest(); // the progress line and Cancel come last
     m_progress->setVisible(s.isWorking());
     m_status->setText(s.status().value_or(QString()));
     m_status->setVisible(s.status().has_value());
@@ -318,13 +326,15 @@ void ChatPanel::syncMessages()
     for (qsizetype i = m_shown.size(); i < ids.size(); ++i)
         m_rows->addWidget(makeRow(int(i)));
     m_shown = ids;
-    if (!ids.isEmpty()) {
-        QPointer<QScrollArea> scroll(m_scroll);
-        QTimer::singleShot(0, this, [scroll] {
-            if (scroll)
-                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        });
-    }
+    if (!ids.isEmpty())
+        followNewest();
+}
+
+void ChatPanel::followNewest()
+{
+    m_follow.follow();
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 void ChatPanel::fillToolsMenu()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/assist/NewestRowFollow.h"
+
 #include <QHash>
 #include <QUuid>
 #include <QWidget>
@@ -48,6 +50,7 @@ protected:
 private:
     void refresh();
     void syncMessages();
+    void followNewest();
     QWidget *makeRow(int index);
     void fillToolsMenu();
     void openServersView();
@@ -71,6 +74,7 @@ private:
     QToolButton *m_tools;
     AssistantService &m_service;
     QList<QUuid> m_shown;
+    NewestRowFollow m_follow;
     bool m_appeared = false;
     bool m_built = false; // palette changes come while the constructor sets the frame
 };

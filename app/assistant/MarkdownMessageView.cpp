@@ -35,7 +35,12 @@ QLabel *textLabel(const QString &richText, const QFont &font, QWidget *parent)
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     label->setOpenExternalLinks(true);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // As wide as the reply, as tall as its wrapped lines: a policy without
+    // the height for width (as a plain setSizePolicy leaves it) gives the
+    // label one line and hides the rest.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     return label;
 }
 

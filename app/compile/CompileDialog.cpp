@@ -472,7 +472,11 @@ void CompileDialog::formatChanged(CompileFormat format)
 
 void CompileDialog::report(const QString &text)
 {
-    auto *alert = new QMessageBox(QMessageBox::Information, tr("Compile"), text, QMessageBox::Ok, this);
+    // A compile reports as it ends, and its end closes this window: the
+    // report stands over the project window, which stays.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    auto *alert = new QMessageBox(QMessageBox::Information, tr("Compile"), text, QMessageBox::Ok, owner);
+    alert->setObjectName(QStringLiteral("compileReport"));
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->open();
 }

@@ -41,6 +41,7 @@ CompileRequest CompileRunner::menuRequest(ProjectModel &model, CompileFormat for
     // The menu compiles at once: the manuscript checks belong to the
     // compile window, which lists what they find.
     request.checkBeforeCompiling = false;
+    request.keepToOneFile();
     return request;
 }
 

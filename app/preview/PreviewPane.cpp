@@ -104,6 +104,14 @@ PreviewPane::PreviewPane(ProjectModel &model, Preferences &prefs, std::function<
     auto *webPage = new QWidget(m_content);
     auto *webColumn = tightColumn(webPage);
     m_web = new PreviewWebView(webPage);
+    // Said once, above the page, rather than in every page.
+    m_plainText = new ToneLabel(PanelStyle::Tone::orange, PanelStyle::TextStyle::caption, webPage);
+    m_plainText->setObjectName(QStringLiteral("previewPlainTextNotice"));
+    m_plainText->setWordWrap(true);
+    m_plainText->setContentsMargins(10, 6, 10, 6);
+    m_plainText->setText(m_web->usesWebEngine() ? QString() : PreviewWebEngine::unavailableNotice());
+    m_plainText->setVisible(!m_web->usesWebEngine());
+    webColumn->addWidget(m_plainText);
     webColumn->addWidget(m_web);
     m_content->addWidget(webPage);
     column->addWidget(m_content, 1);
@@ -145,6 +153,7 @@ PreviewPane::PreviewPane(ProjectModel &model, Preferences &prefs, std::function<
 PreviewPane::~PreviewPane() = default;
 
 QLabel *PreviewPane::titleLabel() const { return m_title; }
+QLabel *PreviewPane::plainTextNotice() const { return m_plainText; }
 QLabel *PreviewPane::formatLabel() const { return m_format; }
 
 void PreviewPane::setDocument(const std::optional<QUuid> &docID)

@@ -47,6 +47,9 @@ public:
     SymbolButton *printButton() const { return m_print; }
     SymbolButton *closeButton() const { return m_close; }
     QWidget *emptyNotice() const { return m_empty; }
+    // The line above the page that says why it is plain text (hidden while
+    // the web engine shows it).
+    QLabel *plainTextNotice() const;
 
     // Exports the PDF of what is previewed (the header's export button).
     // `chooseTarget` replaces the save panel (tests).
@@ -76,6 +79,7 @@ private:
     PreviewWebView *m_web;
     InlinePdfView *m_inlinePdf = nullptr;
     QWidget *m_empty;
+    ToneLabel *m_plainText = nullptr;
 };
 
 } // namespace velto

@@ -67,7 +67,7 @@ QString BottomBar::installHint(bool pandocMissing)
               "choose a Typst card once Typst is installed");
 }
 
-QWidget *BottomBar::notice(const QString &text, bool pandoc)
+QWidget *BottomBar::notice(const QString &text, const QString &hint, QLabel **labelOut)
 {
     auto *holder = new QWidget(this);
     auto *layout = new QHBoxLayout(holder);
@@ -77,12 +77,14 @@ QWidget *BottomBar::notice(const QString &text, bool pandoc)
     auto *label = new ToneLabel(PanelStyle::Tone::orange, PanelStyle::TextStyle::caption, holder);
     label->setText(text);
     layout->addWidget(label);
+    if (labelOut)
+        *labelOut = label;
     auto *setUp = new QPushButton(tr("Set Up External Tools…"), holder);
     setUp->setAutoDefault(false);
     setUp->setFont(PanelStyle::font(font(), PanelStyle::TextStyle::caption));
     connect(setUp, &QPushButton::clicked, this, &BottomBar::toolSetupRequested);
     layout->addWidget(setUp);
-    holder->setToolTip(installHint(pandoc));
+    holder->setToolTip(hint);
     return holder;
 }
 
@@ -101,10 +103,13 @@ BottomBar::BottomBar(CompileSheet &sheet, QWidget *parent) : QWidget(parent), m_
     m_profiles->setMenu(new QMenu(m_profiles));
     connect(m_profiles->menu(), &QMenu::aboutToShow, this, &BottomBar::fillProfilesMenu);
     layout->addWidget(m_profiles);
-    m_engineNotice = notice(tr("No PDF engine (LaTeX or Typst) found"), false);
+    m_engineNotice = notice(tr("No PDF engine (LaTeX or Typst) found"), installHint(false));
     layout->addWidget(m_engineNotice);
-    m_pandocNotice = notice(tr("pandoc not found"), true);
+    m_pandocNotice = notice(tr("pandoc not found"), installHint(true));
     layout->addWidget(m_pandocNotice);
+    m_rendererNotice = notice(QString(), tr("Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer."),
+                              &m_rendererText);
+    layout->addWidget(m_rendererNotice);
     layout->addStretch();
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setAutoDefault(false);
@@ -135,6 +140,10 @@ void BottomBar::refresh()
 {
     m_pandocNotice->setVisible(m_sheet.pandocMissing());
     m_engineNotice->setVisible(m_sheet.pdfEngineMissing());
+    const std::optional<QString> renderer = m_sheet.missingRendererTool();
+    m_rendererNotice->setVisible(renderer.has_value());
+    if (renderer)
+        m_rendererText->setText(tr("%1 not installed: nothing compiles").arg(*renderer));
     const bool compiling = m_sheet.isCompiling();
     m_cancel->setText(compiling ? tr("Stop") : tr("Cancel"));
     QString label = tr("Compile");

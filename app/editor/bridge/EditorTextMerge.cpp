@@ -151,6 +151,12 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText)
     // The editor's own pipeline neither publishes these edits back nor
     // records them as typing.
     const bool wasRewriting = std::exchange(c.trackEditInProgress, true);
+    // The writer's caret stays where the writer left it: text the stored
+    // change inserts right at it (a comment's opening mark an import put
+    // before the words just typed) comes after it, so the next keys land
+    // where the writer was typing, never inside that markup.
+    QTextCursor caret = view.textCursor();
+    caret.setKeepPositionOnInsert(true);
     QTextCursor marksCursor(document);
     marksCursor.beginEditBlock(); // text and marks: one undo step
     replaceHunks(document, hunks, 0, wanted.text);
@@ -160,6 +166,9 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText)
             TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
     }
     marksCursor.endEditBlock();
+    caret.setKeepPositionOnInsert(false);
+    if (caret.position() != view.textCursor().position() || caret.anchor() != view.textCursor().anchor())
+        view.setTextCursor(caret);
     editor.bridge().load(target);
     c.lastPublishedText = storedText;
     c.fullPass();

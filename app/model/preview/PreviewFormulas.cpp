@@ -30,30 +30,43 @@ std::optional<QString> delimited(const QString &inner, bool display)
     return inner.mid(2, inner.size() - 4);
 }
 
+// The opening of a formula's span: pandoc wraps its HTML lines, so the
+// attribute may stand on the next line ("<span\nclass=\"math inline\">").
+const Regex &formulaOpening()
+{
+    static const Regex opening(QStringLiteral(R"re(<span\s+class="math (inline|display)">)re"));
+    return opening;
+}
+
 } // namespace
 
 QList<Formula> find(const QString &html)
 {
     QList<Formula> found;
-    static const QString marker = QStringLiteral("<span class=\"math ");
-    for (qsizetype at = html.indexOf(marker); at >= 0; at = html.indexOf(marker, at + 1)) {
-        const bool display = QStringView(html).mid(at).startsWith(displayOpen);
-        if (!display && !QStringView(html).mid(at).startsWith(inlineOpen))
+    if (!html.contains(QLatin1String("class=\"math ")))
+        return found;
+    qsizetype after = 0; // the end of the last formula taken
+    for (const RegexMatch &match : formulaOpening().allMatches(html)) {
+        if (match.start() < after)
             continue;
-        const qsizetype start = at + (display ? displayOpen.size() : inlineOpen.size());
+        const bool display = match.captured(1) == u"display";
+        const qsizetype start = match.end();
         const qsizetype end = html.indexOf(spanClose, start);
         if (end < 0)
             break;
         const std::optional<QString> tex = delimited(html.mid(start, end - start), display);
         if (!tex || tex->trimmed().isEmpty())
             continue;
-        found.append({TextRange(at, end + spanClose.size() - at), unescaped(*tex), display});
-        at = end;
+        found.append({TextRange(match.start(), end + spanClose.size() - match.start()), unescaped(*tex), display});
+        after = end + spanClose.size();
     }
     return found;
 }
 
-bool hasFormulas(const QString &html) { return html.contains(QLatin1String("<span class=\"math ")); }
+bool hasFormulas(const QString &html)
+{
+    return html.contains(QLatin1String("class=\"math ")) && formulaOpening().firstMatch(html).has_value();
+}
 
 QString key(bool display, const QString &tex) { return (display ? QStringLiteral("D|") : QStringLiteral("I|")) + tex; }
 

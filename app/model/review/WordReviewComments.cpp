@@ -18,8 +18,26 @@ struct RawComment {
     QString text;
 };
 
-// The moves a reply's root walk may make.
-constexpr int rootWalkLimit = 16;
+// Parent links that lead back to their own comment (a comment that answers
+// itself, or two that answer each other) would leave a thread without a
+// root, and every comment of it would vanish: the first comment of each
+// loop, in the order the links were met, answers nobody and roots the
+// thread instead.
+void breakLoops(QHash<QString, QString> &parents, const QList<QString> &children)
+{
+    for (const QString &child : children) {
+        QSet<QString> seen{child};
+        for (auto up = parents.constFind(child); up != parents.cend(); up = parents.constFind(*up)) {
+            if (*up == child) {
+                parents.remove(child);
+                break;
+            }
+            if (seen.contains(*up))
+                break; // a loop above this comment, broken at its own first comment
+            seen.insert(*up);
+        }
+    }
+}
 
 // Durable id → UTC date from the extensible part, then paragraph id → date.
 QHash<QString, QDateTime> reliableDates(const QString &ids, const QString &extensible)
@@ -119,14 +137,15 @@ Threads readComments(const std::optional<QString> &comments, const std::optional
         if (raw.date)
             threads.dates.insert(raw.id, *raw.date);
 
+    breakLoops(parents, children);
     for (const QString &child : std::as_const(children)) {
-        QString root = parents.value(child);
-        for (int moves = 0; moves < rootWalkLimit; ++moves) {
-            const auto up = parents.constFind(root);
-            if (up == parents.cend())
-                break;
+        const auto link = parents.constFind(child);
+        if (link == parents.cend())
+            continue; // it closed a loop: a thread of its own
+        // Loops are gone, so the walk ends at the comment that answers none.
+        QString root = *link;
+        for (auto up = parents.constFind(root); up != parents.cend(); up = parents.constFind(root))
             root = *up;
-        }
         threads.replyIDs.insert(child);
         const auto comment = byID.constFind(child);
         if (comment != byID.cend() && !comment->text.isEmpty())

@@ -1,8 +1,8 @@
 #include "app/model/review/WordReviewImport.h"
 
 #include "VeltoCore/foundation/PathGuard.h"
-#include "VeltoCore/history/CharacterMerge.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "VeltoCore/text/review/MarkupMerge.h"
 #include "app/model/compile/run/SplitExport.h"
 #include "app/model/compile/tools/PandocRuns.h"
 #include "app/model/compile/tools/ToolRunner.h"
@@ -365,10 +365,12 @@ void WordReviewImport::writeNext()
         const QString current = present ? model.documentText(target.id) : QString();
         std::optional<QString> written;
         if (present && base != work.documents.cend()) {
-            // What the writer typed since the worker read the text stays:
-            // the import's edits are merged with it.
+            // What the writer typed since the worker read the text stays,
+            // key for key where it was typed: the import's edits are merged
+            // with it, and words typed at the edge of a passage the import
+            // marks stay outside its marks.
             written = current == base->text ? std::optional<QString>(target.text)
-                                            : CharacterMerge::merge(base->text, current, target.text);
+                                            : MarkupMerge::merge(base->text, current, target.text);
         }
         if (!written) {
             // The writer changed the very places the import meant to change,

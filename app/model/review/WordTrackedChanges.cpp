@@ -1,11 +1,14 @@
 #include "app/model/review/WordTrackedChanges.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/model/review/WordFormattingExport.h"
 #include "app/model/review/WordMarkup.h"
 
 #include <QCryptographicHash>
 #include <QHash>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace velto::WordTrackedChanges {
 
@@ -40,6 +43,14 @@ QString render(Render &r, const QList<Node> &nodes, qint64 from, qint64 to)
             r.counter += 2;
             break;
         case Kind::substitution:
+            if (const auto looks = WordFormattingExport::formattingOnly(span.oldText(), span.newText())) {
+                // The same words in another look: a formatting change, never
+                // the new side's asterisks as text.
+                int next = r.counter;
+                out += WordFormattingExport::formattingChangeMarkup(*looks, author, r.date, next);
+                r.counter += std::max(2, next - r.counter + (next - r.counter) % 2);
+                break;
+            }
             out += WordMarkup::trackedChange(span.oldText(), span.newText(), author, r.date, r.counter);
             r.counter += 2;
             break;

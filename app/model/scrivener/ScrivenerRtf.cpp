@@ -5,6 +5,8 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
+
 #include <atomic>
 #include <utility>
 
@@ -86,6 +88,65 @@ QString restore(const QString &converted, const QList<QString> &originals)
     return text;
 }
 
+QByteArray withoutUnderline(const QByteArray &rtf)
+{
+    if (!rtf.contains("\\ul"))
+        return rtf;
+    QByteArray out;
+    out.reserve(rtf.size());
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // Whether the last thing kept is a control word ended by the backslash
+    // that follows it: taking that next word out must leave a space to end
+    // it ("\\b\\ul bold" is "\\b bold", not "\\bbold").
+    bool wordOpen = false;
+    qsizetype i = 0;
+    while (i < rtf.size()) {
+        if (rtf[i] != '\\' || i + 1 >= rtf.size() || !isLetter(rtf[i + 1])) {
+            // Text, or a control symbol ("\\", "\{", "\'e9") taken whole so
+            // its second character is never read as the start of a word.
+            const qsizetype length = rtf[i] == '\\' && i + 1 < rtf.size() ? 2 : 1;
+            out.append(rtf.constData() + i, length);
+            i += length;
+            wordOpen = false;
+            continue;
+        }
+        // A control word: letters, an optional signed number, and one space
+        // that only ends it.
+        const qsizetype start = i;
+        qsizetype end = i + 1;
+        while (end < rtf.size() && isLetter(rtf[end]))
+            ++end;
+        const QByteArrayView word(rtf.constData() + start + 1, end - start - 1);
+        const qsizetype numberStart = end;
+        if (end < rtf.size() && rtf[end] == '-')
+            ++end;
+        while (end < rtf.size() && isDigit(rtf[end]))
+            ++end;
+        const QByteArrayView number(rtf.constData() + numberStart, end - numberStart);
+        const bool spaced = end < rtf.size() && rtf[end] == ' ';
+        if (spaced)
+            ++end;
+        if (word == "bin") {
+            // Binary data follows: copied as it is, never read as words.
+            const qsizetype length = std::max<qsizetype>(0, number.toByteArray().toLongLong());
+            end = std::min(rtf.size(), end + length);
+        }
+        // Every underline style ("\\ul", "\\uldb", "\\ulwave", "\\ulnone",
+        // its colour "\\ulc"): no underline in Markdown, so the text is kept
+        // plain rather than turned into emphasis.
+        if (!word.startsWith("ul")) {
+            out.append(rtf.constData() + start, end - start);
+            wordOpen = !spaced && word != "bin";
+        } else if (wordOpen) {
+            out.append(' ');
+            wordOpen = false;
+        }
+        i = end;
+    }
+    return out;
+}
+
 namespace {
 
 // Pandoc over RTF bytes, sandboxed: a text cannot make it read files or
@@ -100,7 +161,7 @@ std::optional<QString> runPandoc(const QString &pandocPath, const QByteArray &rt
                          plain ? QStringLiteral("plain") : QStringLiteral("gfm-raw_html"),
                          QStringLiteral("--wrap=none"), QStringLiteral("--sandbox")};
     request.environment = QProcessEnvironment::systemEnvironment();
-    request.input = rtf;
+    request.input = withoutUnderline(rtf);
     if (!process.start(request).isEmpty())
         return std::nullopt;
     constexpr int slice = 100;

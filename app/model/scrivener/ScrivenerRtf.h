@@ -50,6 +50,11 @@ bool batchable(const QByteArray &rtf);
 std::optional<QList<QString>> convertTogether(const QString &pandocPath, const QList<QByteArray> &texts, bool plain,
                                               const std::function<bool()> &cancelled = {});
 
+// The text with every underline control word taken out: Markdown has no
+// underline, and pandoc would write the text as emphasis instead. Control
+// symbols, escaped characters and binary data stay as they are.
+QByteArray withoutUnderline(const QByteArray &rtf);
+
 // The protection itself, for tests: the notations replaced by tokens, and
 // the tokens put back into the converted text.
 struct Protected {

@@ -1,11 +1,13 @@
 #include "app/model/settings/TemporaryStorage.h"
 
+#include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/health/ProjectDiskUsage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <cstring>
 #include <dirent.h>
@@ -13,13 +15,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace velto {
 
 namespace {
-
-const QString scratchPrefix = QStringLiteral("velto-tools-");
 
 qint64 saturatingAdd(qint64 a, qint64 b)
 {
@@ -48,7 +50,7 @@ QStringList scratchFolders(const QString &temporary)
         ::close(root);
         return folders;
     }
-    const QByteArray prefix = QFile::encodeName(scratchPrefix);
+    const QByteArray prefix = QFile::encodeName(PrivateScratch::folderPrefix.toString());
     while (const dirent *entry = ::readdir(listing)) {
         if (::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0)
             continue;
@@ -65,6 +67,53 @@ QStringList scratchFolders(const QString &temporary)
 bool isStale(const struct stat &info, const QDateTime &now)
 {
     return now.toSecsSinceEpoch() - qint64(info.st_mtim.tv_sec) >= TemporaryStorage::staleAfterSeconds;
+}
+
+// The program's own files directly in one open scratch folder: regular
+// files (not links) under the names it gives them.
+void forEachTemporaryFile(int folder, const std::function<void(const char *name, const struct stat &info)> &visit)
+{
+    const int listed = ::dup(folder);
+    if (listed < 0)
+        return;
+    DIR *listing = ::fdopendir(listed);
+    if (!listing) {
+        ::close(listed);
+        return;
+    }
+    while (const dirent *entry = ::readdir(listing)) {
+        if (!TemporaryStorage::isTemporaryFileName(QFile::decodeName(entry->d_name)))
+            continue;
+        struct stat info {};
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            visit(entry->d_name, info);
+    }
+    ::closedir(listing);
+}
+
+// "<prefix><UUID>.<extension>" with an extension of ASCII letters and
+// digits (one of `extensions` when given).
+bool hasUuidForm(QStringView name, QLatin1StringView prefix, const QStringList &extensions = {})
+{
+    if (!name.startsWith(prefix))
+        return false;
+    const QStringView rest = name.mid(prefix.size());
+    const qsizetype dot = rest.lastIndexOf(u'.');
+    if (dot <= 0 || dot + 1 >= rest.size())
+        return false;
+    const QStringView extension = rest.mid(dot + 1);
+    const bool plain = std::all_of(extension.begin(), extension.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    });
+    if (!plain || (!extensions.isEmpty() && !extensions.contains(extension.toString())))
+        return false;
+    // The whole stem is the UUID (the parser would also read one that
+    // only begins the text).
+    const QStringView stem = rest.first(dot);
+    const QUuid uuid = QUuid::fromString(stem);
+    return !uuid.isNull()
+        && (stem.compare(uuid.toString(QUuid::WithoutBraces), Qt::CaseInsensitive) == 0
+            || stem.compare(uuid.toString(QUuid::WithBraces), Qt::CaseInsensitive) == 0);
 }
 
 } // namespace
@@ -86,20 +135,40 @@ namespace TemporaryStorage {
 
 qint64 allocatedBytes(const QString &folder) { return ProjectDiskUsage::allocatedBytes(folder); }
 
+bool isTemporaryFileName(const QString &name)
+{
+    // Compile outputs on their way to the writer's folder, and the PDF
+    // previews.
+    return hasUuidForm(name, QLatin1StringView("velto-export-"))
+        || hasUuidForm(name, QLatin1StringView("velto-qpdf-"), {QStringLiteral("pdf")})
+        || hasUuidForm(name, QLatin1StringView("velto-pdf-preview-"), {QStringLiteral("pdf")});
+}
+
 StorageUsage usage(const StorageLocations &locations, const QDateTime &now)
 {
     StorageUsage usage;
     usage.applicationSupportBytes = allocatedBytes(locations.applicationSupport);
     usage.cacheBytes = allocatedBytes(locations.cache);
     for (const QString &folder : scratchFolders(locations.temporary)) {
-        ProjectDiskUsage::forEachRegularFile(folder, [&](const QByteArray &, const struct stat &info) {
-            usage.temporaryBytes = saturatingAdd(usage.temporaryBytes, allocated(info));
-            ++usage.temporaryFileCount;
-            if (isStale(info, now)) {
-                usage.staleTemporaryBytes = saturatingAdd(usage.staleTemporaryBytes, allocated(info));
-                ++usage.staleTemporaryFileCount;
-            }
-        });
+        const auto count = [&](bool removable) {
+            return [&usage, &now, removable](const char *, const struct stat &info) {
+                usage.temporaryBytes = saturatingAdd(usage.temporaryBytes, allocated(info));
+                ++usage.temporaryFileCount;
+                if (removable && isStale(info, now)) {
+                    usage.staleTemporaryBytes = saturatingAdd(usage.staleTemporaryBytes, allocated(info));
+                    ++usage.staleTemporaryFileCount;
+                }
+            };
+        };
+        // Only what the clean-up may remove counts as stale: never the
+        // files of a copy of the program that is running.
+        if (PrivateScratch::whileUnheld(folder, [&](int descriptor) { forEachTemporaryFile(descriptor, count(true)); }))
+            continue;
+        const int descriptor = openFolder(folder);
+        if (descriptor >= 0) {
+            forEachTemporaryFile(descriptor, count(false));
+            ::close(descriptor);
+        }
     }
     return usage;
 }
@@ -108,16 +177,16 @@ CleanupResult cleanUpStale(const StorageLocations &locations, const QDateTime &n
 {
     CleanupResult result;
     for (const QString &folder : scratchFolders(locations.temporary)) {
-        const QByteArray root = QFile::encodeName(folder) + '/';
-        ProjectDiskUsage::forEachRegularFile(folder, [&](const QByteArray &relative, const struct stat &info) {
-            // Still the same old regular file (not a link put in its place).
-            struct stat current {};
-            const QByteArray path = root + relative;
-            if (!isStale(info, now) || ::lstat(path.constData(), &current) != 0 || !S_ISREG(current.st_mode)
-                || current.st_ino != info.st_ino || ::unlink(path.constData()) != 0)
-                return;
-            result.removedBytes = saturatingAdd(result.removedBytes, allocated(info));
-            ++result.removedFileCount;
+        PrivateScratch::whileUnheld(folder, [&](int descriptor) {
+            forEachTemporaryFile(descriptor, [&](const char *name, const struct stat &info) {
+                // Still the same old regular file (not a link put in its place).
+                struct stat current {};
+                if (!isStale(info, now) || ::fstatat(descriptor, name, &current, AT_SYMLINK_NOFOLLOW) != 0
+                    || !S_ISREG(current.st_mode) || current.st_ino != info.st_ino || ::unlinkat(descriptor, name, 0) != 0)
+                    return;
+                result.removedBytes = saturatingAdd(result.removedBytes, allocated(info));
+                ++result.removedFileCount;
+            });
         });
     }
     return result;

@@ -118,6 +118,15 @@ void setAvailableForTesting(std::optional<bool> forced)
     availableOverride() = forced;
 }
 
+QString unavailableNotice()
+{
+    if (available())
+        return QString();
+    return QStringLiteral("The preview shows plain text: its web engine does not start as root unless "
+                          "QTWEBENGINE_DISABLE_SANDBOX=1 is set, which turns the engine's sandbox off. Run "
+                          "Velto Writer as your own user for the full preview.");
+}
+
 QWebEngineProfile &profile()
 {
     static QWebEngineProfile *shared = [] {

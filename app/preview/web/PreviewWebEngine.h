@@ -27,6 +27,9 @@ void registerScheme();
 bool available();
 // For tests: force the answer (none: decide as above).
 void setAvailableForTesting(std::optional<bool> available);
+// Why the preview shows plain text when the engine may not start, in the
+// writer's words; empty while it may.
+QString unavailableNotice();
 
 QWebEngineProfile &profile();
 // Drops every memory and disk cache entry of the preview profile.

@@ -9,10 +9,14 @@
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/ProjectTemplates.h"
 #include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/CommandTable.h"
+#include "app/shell/menus/MenuAccelerators.h"
 
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QSet>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -249,6 +253,69 @@ void appendSelectedDocument(CommandController &commands, ProjectModel &model, QL
     list.append(reveal);
 }
 
+// The commands the rows above offer already.
+QSet<CommandId> offeredAbove(bool sprintRunning, const QList<PaletteCommand> &selectedRows)
+{
+    QSet<CommandId> ids{researchFolderRow.id, welcomeRow.id, sprintStartRow.id, C::SplitEditor, C::ThirdPane,
+                        C::Preferences};
+    // The rows that come and go with the moment are the command's row only
+    // while they are there.
+    if (sprintRunning)
+        ids.insert(sprintEndRow.id);
+    if (!selectedRows.isEmpty())
+        ids.insert(C::OpenInQuickReference);
+    if (selectedRows.size() > 1)
+        ids.insert(C::OpenInDefaultApp);
+    for (const CommandRow &row : documentRows)
+        ids.insert(row.id);
+    for (const CommandRow &row : navigationRows)
+        ids.insert(row.id);
+    for (const CommandRow &row : markupRows)
+        ids.insert(row.id);
+    for (const CommandRow &row : windowRows)
+        ids.insert(row.id);
+    for (const CommandRow &row : reviewRows)
+        ids.insert(row.id);
+    return ids;
+}
+
+// Every other command of the menu bar, titled by its place in the menus
+// ("File ▸ Import ▸ Word Review…"): whatever a menu offers, the palette
+// reaches too. Items the window hides are left out, like the menu does.
+void appendMenuCommands(CommandController &commands, const QSet<CommandId> &offered, QList<PaletteCommand> &list)
+{
+    QStringList path;
+    for (const MenuEntry &entry : CommandTable::entries()) {
+        switch (entry.kind) {
+        case EntryKind::Menu:
+            path = {QString::fromUtf8(entry.title)};
+            break;
+        case EntryKind::Submenu: {
+            const QMenu *submenu = commands.submenu(entry.id);
+            path.append(submenu ? MenuAccelerators::plainTitle(submenu->title()) : QString::fromUtf8(entry.title));
+            break;
+        }
+        case EntryKind::End:
+            if (!path.isEmpty())
+                path.removeLast();
+            break;
+        case EntryKind::Item:
+        case EntryKind::Check: {
+            const QAction *action = entry.id == noCommand ? nullptr : commands.action(entry.id);
+            if (!action || !action->isVisible() || offered.contains(entry.id))
+                break;
+            list.append(commandRow(commands, (path + QStringList{MenuAccelerators::plainTitle(action->text())})
+                                                 .join(QStringLiteral(" \u25B8 ")),
+                                   "command", entry.id));
+            break;
+        }
+        case EntryKind::Separator:
+        case EntryKind::Note:
+            break;
+        }
+    }
+}
+
 } // namespace
 
 QList<PaletteCommand> paletteCommands(CommandController &commands, ProjectModel &model)
@@ -278,7 +345,10 @@ QList<PaletteCommand> paletteCommands(CommandController &commands, ProjectModel 
     appendTemplates(model, list);
     appendRows(commands, list, reviewRows);
     appendCitations(model, list);
-    appendSelectedDocument(commands, model, list);
+    QList<PaletteCommand> selected;
+    appendSelectedDocument(commands, model, selected);
+    appendMenuCommands(commands, offeredAbove(SprintController::shared().isRunning(), selected), list);
+    list += selected;
     return list;
 }
 

@@ -12,8 +12,9 @@ class ProjectModel;
 // a palette row does exactly what its menu item does, shown with the key
 // the window binds to it and dimmed while it cannot act), the three markup
 // modes, the eight settings panes, one row per document ("Open: …"), per
-// template ("Insert Template: …") and per citation key ("Cite @…"), and
-// last the rows of the selected document. Built once each time the palette
+// template ("Insert Template: …") and per citation key ("Cite @…"), every
+// other command of the menu bar under its place in the menus ("File ▸
+// Import ▸ Word Review…"), and last the rows of the selected document. Built once each time the palette
 // opens, from the state of that moment.
 QList<PaletteCommand> paletteCommands(CommandController &commands, ProjectModel &model);
 

@@ -24,8 +24,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -193,6 +196,68 @@ TEST_F(AssistantModesPaneTest, ASynopsisOnScreenGoesIntoTheBinderItem)
     panel->synopsisButton()->click();
     EXPECT_EQ(model->itemWithID(one.id)->synopsis, u"A mill."_qs);
     EXPECT_EQ(panel->state().status(), u"Set as this document's synopsis."_qs);
+}
+
+TEST_F(AssistantModesPaneTest, TheChatKeepsItsNewestRowAndItsCancelInView)
+{
+    bench->prefs.set(Prefs::assistantPaneMode, u"chat"_qs);
+    bench->prefs.set(Prefs::chatUsesProjectContext, false);
+    const QString paragraph = u"The mill turned all night and the river ran high past the sluice. "_qs.repeated(6);
+    for (int i = 0; i < 6; ++i) {
+        ChatConversation::of(*model).append(AIChatMessage::make(AIChatMessage::Role::user, u"Question %1?"_qs.arg(i)));
+        ChatConversation::of(*model).append(AIChatMessage::make(AIChatMessage::Role::assistant, paragraph));
+    }
+    AssistantPane pane(*model, *bench->service);
+    pane.resize(380, 600);
+    pane.show();
+    ChatPanel *chat = pane.chatPanel();
+    ASSERT_NE(chat, nullptr);
+    QScrollBar *bar = chat->findChild<QScrollArea *>(u"chatMessages"_qs)->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); }))
+        << bar->value() << " of " << bar->maximum();
+
+    // Every line of a reply shows: each paragraph is as tall as its wrapped
+    // lines.
+    for (const QLabel *label : chat->messageList()->findChildren<QLabel *>()) {
+        if (label->wordWrap() && label->isVisible() && label->text().contains(u"mill turned"_qs))
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->width();
+    }
+
+    // A turn that runs: its progress line and Cancel at the bottom, in view,
+    // however the rows lay themselves out meanwhile.
+    answer(u"Slow."_qs, 3000);
+    QTest::keyClicks(chat->composer(), u"Again?"_qs);
+    chat->sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return chat->cancelButton()->isVisible(); }));
+    spin(200);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QWidget *viewport = chat->findChild<QScrollArea *>(u"chatMessages"_qs)->viewport();
+    const QRect cancel(chat->cancelButton()->mapTo(viewport, QPoint()), chat->cancelButton()->size());
+    EXPECT_TRUE(viewport->rect().contains(cancel)) << cancel.y() << " in " << viewport->height();
+
+    // A writer who scrolls up to read is left there while the rows lay
+    // themselves out again; a new row brings the list back to the end.
+    chat->cancelButton()->click();
+    bar->setValue(0);
+    pane.resize(340, 600);
+    spin(200);
+    EXPECT_EQ(bar->value(), 0);
+    ChatConversation::of(*model).append(AIChatMessage::make(AIChatMessage::Role::assistant, paragraph));
+    ASSERT_TRUE(waitUntil([&] { return bar->value() > 0 && bar->value() == bar->maximum(); }));
+}
+
+TEST_F(AssistantModesPaneTest, TheProviderLabelTakesTheToneOfTheProviderShownNow)
+{
+    QWidget frame;
+    AssistantProviderMenu menu(bench->prefs, &frame);
+    const QColor orange = PanelStyle::orange(frame.palette());
+    const QColor secondary = PanelStyle::secondary(frame.palette());
+    EXPECT_EQ(menu.palette().color(QPalette::ButtonText), orange) << "OpenAI leaves this computer";
+    AIProviders::makeCurrent(bench->prefs, AIProvider::local);
+    EXPECT_EQ(menu.text(), u"Local model"_qs);
+    EXPECT_EQ(menu.palette().color(QPalette::ButtonText), secondary) << "not the warning colour of the one before";
+    AIProviders::makeCurrent(bench->prefs, AIProvider::gemini);
+    EXPECT_EQ(menu.palette().color(QPalette::ButtonText), orange);
 }
 
 // Pictures of the chat and of two jobs' panels, light and dark, for

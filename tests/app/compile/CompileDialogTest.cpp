@@ -3,6 +3,7 @@
 // in the light and the dark palette.
 
 #include "app/compile/CompileDialog.h"
+#include "app/compile/CompileRunner.h"
 #include "app/compile/cards/CardPreviewPane.h"
 #include "app/compile/cards/CardRow.h"
 #include "app/compile/cards/ExportCardButton.h"
@@ -36,6 +37,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -199,6 +202,57 @@ TEST_F(CompileDialogTest, ToolNoticesAndTheCompileButton)
     EXPECT_FALSE(bar->pandocNotice()->isVisible());
     EXPECT_FALSE(bar->engineNotice()->isVisible());
     EXPECT_FALSE(buttons.at(0)->isUnavailable());
+}
+
+TEST_F(CompileDialogTest, ACardWhoseToolIsMissingSaysSoAndCompilesNothing)
+{
+    CompileDialog &window = open();
+    BottomBar *bar = window.bottomBar();
+    EXPECT_FALSE(bar->rendererNotice()->isVisible());
+    QTest::mouseClick(window.cardRow()->buttons().at(6), Qt::LeftButton);
+    ASSERT_EQ(window.sheet().exportCardRaw(), QStringLiteral("quartoPDF"));
+    EXPECT_TRUE(bar->rendererNotice()->isVisible());
+    EXPECT_FALSE(bar->compileButton()->isEnabled()) << "never pandoc and xelatex in Quarto's place";
+    QStringList texts;
+    for (const QLabel *label : bar->rendererNotice()->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(u"Quarto not installed: nothing compiles"_qs)) << texts.join(u'|').toStdString();
+    QTest::mouseClick(window.cardRow()->buttons().at(0), Qt::LeftButton);
+    EXPECT_FALSE(bar->rendererNotice()->isVisible());
+    EXPECT_TRUE(bar->compileButton()->isEnabled());
+}
+
+TEST_F(CompileDialogTest, TheCompileMenusFormatsWriteOneFileWhateverTheLastCardChose)
+{
+    prefs.setBool(QLatin1String(K::submissionBundle), true);
+    prefs.setBool(QLatin1String(K::splitFiles), true);
+    for (const auto &[format, renderer] : {std::pair{CompileFormat::pdf, std::optional<QString>(u"pandoc"_qs)},
+                                           std::pair{CompileFormat::latex, std::optional<QString>()}}) {
+        const CompileRequest request = CompileRunner::menuRequest(*model, format, renderer);
+        EXPECT_EQ(request.format, format);
+        EXPECT_FALSE(request.submissionBundle);
+        EXPECT_FALSE(request.splitFiles);
+    }
+    EXPECT_TRUE(prefs.boolValue(QLatin1String(K::submissionBundle))) << "the card's choice stays the card's";
+}
+
+TEST_F(CompileDialogTest, AReportOutlivesTheWindowTheCompileCloses)
+{
+    QWidget projectWindow;
+    projectWindow.show();
+    auto sheet = std::make_unique<CompileSheet>(*model, true, std::nullopt, nullptr, CompileSheet::ToolProbe::none);
+    sheet->setTools(toolsWith(true, {QStringLiteral("xelatex")}), ToolContext{});
+    auto *window = new CompileDialog(*model, std::move(sheet), {}, &projectWindow);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QPointer<CompileDialog> closing(window);
+    window->report(u"The file was written, but 1 citation was not found."_qs);
+    window->dismiss();
+    ASSERT_TRUE(waitFor([&] { return closing.isNull(); }));
+    auto *report = projectWindow.findChild<QMessageBox *>(u"compileReport"_qs);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(report->text(), u"The file was written, but 1 citation was not found."_qs);
 }
 
 TEST_F(CompileDialogTest, OutputOptionsShowWhatApplies)

@@ -86,3 +86,51 @@ TEST(ProjectBindingTest, NothingTheWriterDidNotTypeChangesOnDisk)
     EXPECT_EQ(readBytes(path), bytes + QByteArray("Outside.\r\nMore\r\n"));
     ProjectModel::waitForBackgroundWrites();
 }
+
+// A comment an import puts on the very words after the caret: the writer's
+// next keys go where the caret was, before the comment's mark, not into
+// the passage it highlights.
+TEST(ProjectBindingTest, AnOutsideInsertionAtTheCaretLeavesTheCaretBeforeIt)
+{
+    QTemporaryDir temp;
+    const QString project = temp.filePath(QStringLiteral("Book.velto"));
+    QDir().mkpath(project + QStringLiteral("/Draft"));
+    {
+        QFile file(project + QStringLiteral("/Draft/chapter.md"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Sentence number 0 of the chapter.\n\nSentence number 1 of it.\n");
+    }
+    Preferences prefs{QString()};
+    ProjectModel model;
+    model.setPreferences(&prefs);
+    model.setCachesFolder(temp.filePath(QStringLiteral("caches")));
+    auto documents = std::make_shared<FileDocuments>();
+    model.setDocuments(documents);
+    const BinderItem chapter = documentItem(QStringLiteral("Chapter"), QStringLiteral("chapter.md"));
+    model.adoptProject(project, {chapter});
+    EditorInputs inputs;
+    inputs.docID = chapter.id;
+    inputs.text = projectDocumentBinding(model, chapter.id);
+    auto editor = std::make_unique<MarkdownEditor>(inputs);
+    editor->show();
+    CitationTextView *view = editor->textView();
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(0);
+    view->setTextCursor(cursor);
+    QTest::keyClicks(view, QStringLiteral("Early "));
+    ASSERT_EQ(documents->text(chapter.id)->left(12), QStringLiteral("Early Senten"));
+
+    // The import's comment lands on "Sentence number 0", right at the caret.
+    const QString imported = QStringLiteral("Early {==Sentence number 0==}{>>Ann (2024-03-05 14:30): Which?<<} of the "
+                                            "chapter.\n\nSentence number 1 of it.\n");
+    model.setDocumentText(imported, chapter.id);
+    editor->syncText();
+    QTest::keyClicks(view, QStringLiteral("on"));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(*documents->text(chapter.id),
+              QStringLiteral("Early on\n{==Sentence number 0==}{>>Ann (2024-03-05 14:30): Which?<<} of the "
+                             "chapter.\n\nSentence number 1 of it.\n"));
+    editor.reset();
+    test::drainEvents();
+    ProjectModel::waitForBackgroundWrites();
+}

@@ -9,12 +9,15 @@
 #include "app/preview/PreviewControlBar.h"
 #include "app/preview/PreviewPane.h"
 #include "app/preview/PreviewWindow.h"
+#include "app/preview/web/PreviewWebEngine.h"
+#include "app/preview/web/PreviewWebView.h"
 
 #include "tests/app/model/compile/support/CompileTestSupport.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QToolButton>
 
 using namespace velto;
@@ -222,6 +225,43 @@ TEST_F(PreviewPaneTest, FormulasOfTheTextAndOfCitedTitlesAreTypesetInThePreviewA
     ASSERT_TRUE(waitFor([&] { return help.webView()->inputs().html.contains(u"<svg"_qs); }, 30000));
     EXPECT_TRUE(help.webView()->inputs().html.contains(u"<code>$\\frac{a+b}{c^2}$</code>"_qs))
         << "the formula shown as code stays as typed";
+}
+
+TEST_F(PreviewPaneTest, APlainTextPreviewSaysWhyOnceAboveThePage)
+{
+    PreviewWebEngine::setAvailableForTesting(false);
+    PreviewPane &plain = make();
+    PreviewWebEngine::setAvailableForTesting(std::nullopt);
+    ASSERT_FALSE(plain.webView()->usesWebEngine());
+    plain.setDocument(chapter.id);
+    ASSERT_TRUE(waitFor([&] { return plain.state().publishedRenders() == 1; }));
+    EXPECT_TRUE(plain.plainTextNotice()->isVisible());
+    EXPECT_TRUE(plain.plainTextNotice()->text().contains(u"QTWEBENGINE_DISABLE_SANDBOX=1"_qs));
+    // Once, above the page: not in the page itself.
+    EXPECT_FALSE(plain.webView()->textBrowser()->toPlainText().contains(u"QTWEBENGINE"_qs));
+    EXPECT_TRUE(plain.webView()->textBrowser()->toPlainText().contains(u"The ferry left the quay."_qs));
+
+    PreviewWebEngine::setAvailableForTesting(true);
+    PreviewPane &full = make();
+    PreviewWebEngine::setAvailableForTesting(std::nullopt);
+    EXPECT_FALSE(full.plainTextNotice()->isVisible());
+}
+
+TEST_F(PreviewPaneTest, SeveralInlineFormulasOnALineAndAcrossParagraphsAreAllTypeset)
+{
+    if (!MathWorker::mathJaxLaunch() || !PandocService::pandocPath(ToolContext::current(ToolSettings())))
+        GTEST_SKIP() << "Node.js with MathJax, or pandoc, is not installed";
+    model->setDocumentText(u"Trio $r^2$ and $s_1$ and $t+u$ here.\n\nThen $\\frac{a+b}{c^2}$ and $q_{n+1}$, "
+                           "and again $r^2$.\n\n$$x^2$$\n"_qs,
+                           chapter.id);
+    PreviewPane &shown = make();
+    shown.state().setRunner({}); // pandoc itself
+    shown.setDocument(chapter.id);
+    ASSERT_TRUE(waitFor([&] { return shown.state().publishedRenders() == 1; }, 60000));
+    const QString page = shown.state().html();
+    EXPECT_EQ(page.count(u"<span class=\"math inline\"><svg"_qs), 6) << page.toStdString();
+    EXPECT_EQ(page.count(u"<span class=\"math display\"><svg"_qs), 1);
+    EXPECT_FALSE(page.contains(u"\\("_qs)) << "no formula left as TeX";
 }
 
 } // namespace

@@ -1,16 +1,23 @@
 // The program's own storage: its data folder, its cache and the scratch
 // folders of its runs, measured as find(1) measures them, and the clean-up
-// that removes only stale scratch files.
+// that removes only the program's own stale files, never from the folder of
+// a copy that is running.
 
 #include "SettingsTestSupport.h"
 
+#include "app/model/compile/tools/PrivateScratch.h"
 #include "app/model/settings/TemporaryStorage.h"
 #include "app/settings/StoragePane.h"
 
 #include <QProcess>
 #include <QPushButton>
 
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace velto;
@@ -37,6 +44,13 @@ qint64 findBytes(const QString &folder)
     return blocks * 512;
 }
 
+// A file name as the program gives its temporary files.
+QString uuidName(const char *prefix, const char *extension)
+{
+    return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u'.'
+        + QString::fromLatin1(extension);
+}
+
 } // namespace
 
 TEST(TemporaryStorage, ItMeasuresOnlyItsOwnFilesAndRemovesOnlyStaleScratchFiles)
@@ -48,18 +62,35 @@ TEST(TemporaryStorage, ItMeasuresOnlyItsOwnFilesAndRemovesOnlyStaleScratchFiles)
     writeFile(locations.cache + u"/DocumentSummaries/x.json"_qs, QByteArray(5000, 's'));
     const QString fresh = locations.temporary + u"/velto-tools-AAAA"_qs;
     const QString old = locations.temporary + u"/velto-tools-BBBB"_qs;
-    writeFile(fresh + u"/velto-export-1.html"_qs, QByteArray(3000, 'h'));
-    writeFile(old + u"/velto-export-2.pdf"_qs, QByteArray(20000, 'p'));
-    writeFile(old + u"/velto-defaults/1-compile.yaml"_qs, "toc: true\n");
+    const QString freshExport = fresh + u'/' + uuidName("velto-export-", "html");
+    const QString oldExport = old + u'/' + uuidName("velto-export-", "pdf");
+    const QString oldPreview = old + u'/' + uuidName("velto-qpdf-", "pdf");
+    writeFile(freshExport, QByteArray(3000, 'h'));
+    writeFile(oldExport, QByteArray(20000, 'p'));
+    writeFile(oldPreview, QByteArray(6000, 'q'));
+    // The writer's own file, names that only look like the program's, a
+    // subfolder: none of them is the program's to remove, however old.
+    const QStringList notOurs{old + u"/notes2.txt"_qs,
+                              old + u"/velto-export-2.pdf"_qs,
+                              old + u'/' + uuidName("velto-export-", "tar.gz"),
+                              old + u'/' + uuidName("velto-qpdf-", "png"),
+                              old + u'/' + uuidName("velto-export-", "p-f"),
+                              old + u"/velto-defaults/1-compile.yaml"_qs,
+                              old + u"/sub/"_qs + uuidName("velto-export-", "pdf")};
+    for (const QString &path : notOurs) {
+        writeFile(path, QByteArray(1000, 'n'));
+        age(path, 40);
+    }
     writeFile(locations.temporary + u"/other-program/file"_qs, QByteArray(7000, 'o'));
     writeFile(locations.temporary + u"/velto-tools-file"_qs, "not a folder");
-    // A link out of a scratch folder is neither followed nor removed.
-    writeFile(bench.temp.filePath(u"elsewhere/keep.txt"_qs), QByteArray(4000, 'k'));
-    QFile::link(bench.temp.filePath(u"elsewhere"_qs), old + u"/link"_qs);
-    age(old + u"/velto-export-2.pdf"_qs, 31);
-    age(old + u"/velto-defaults/1-compile.yaml"_qs, 45);
-    age(fresh + u"/velto-export-1.html"_qs, 29);
-    age(bench.temp.filePath(u"elsewhere/keep.txt"_qs), 90);
+    // A link out of a scratch folder is neither followed nor removed, even
+    // under one of the program's names.
+    writeFile(bench.temp.filePath(u"elsewhere/keep.pdf"_qs), QByteArray(4000, 'k'));
+    QFile::link(bench.temp.filePath(u"elsewhere/keep.pdf"_qs), old + u'/' + uuidName("velto-export-", "pdf"));
+    age(oldExport, 31);
+    age(oldPreview, 40);
+    age(freshExport, 29);
+    age(bench.temp.filePath(u"elsewhere/keep.pdf"_qs), 90);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const StorageUsage usage = TemporaryStorage::usage(locations, now);
@@ -67,18 +98,59 @@ TEST(TemporaryStorage, ItMeasuresOnlyItsOwnFilesAndRemovesOnlyStaleScratchFiles)
     EXPECT_EQ(usage.cacheBytes, findBytes(locations.cache));
     EXPECT_GT(usage.applicationSupportBytes, 9000);
     EXPECT_EQ(usage.temporaryFileCount, 3);
-    EXPECT_EQ(usage.temporaryBytes, findBytes(fresh) + findBytes(old));
     EXPECT_EQ(usage.staleTemporaryFileCount, 2);
 
     const CleanupResult removed = TemporaryStorage::cleanUpStale(locations, now);
     EXPECT_EQ(removed.removedFileCount, 2);
     EXPECT_EQ(removed.removedBytes, usage.staleTemporaryBytes);
-    EXPECT_TRUE(QFileInfo::exists(fresh + u"/velto-export-1.html"_qs));
-    EXPECT_TRUE(QFileInfo::exists(bench.temp.filePath(u"elsewhere/keep.txt"_qs)));
+    EXPECT_FALSE(QFileInfo::exists(oldExport));
+    EXPECT_FALSE(QFileInfo::exists(oldPreview));
+    EXPECT_TRUE(QFileInfo::exists(freshExport));
+    for (const QString &path : notOurs)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(bench.temp.filePath(u"elsewhere/keep.pdf"_qs)));
     EXPECT_TRUE(QFileInfo::exists(locations.temporary + u"/other-program/file"_qs));
     EXPECT_EQ(TemporaryStorage::cleanUpStale(locations, now), CleanupResult{});
     EXPECT_EQ(TemporaryStorage::usage(locations, now).staleTemporaryFileCount, 0);
     EXPECT_EQ(TemporaryStorage::usage(StorageLocations{}, now), StorageUsage{}) << "missing folders count as empty";
+}
+
+TEST(TemporaryStorage, TheFolderOfARunningCopyIsNeverCleanedUp)
+{
+    SettingsBench bench;
+    const StorageLocations locations = bench.environment().storage;
+    const QString held = locations.temporary + u"/velto-tools-HELD"_qs;
+    const QString left = locations.temporary + u"/velto-tools-LEFT"_qs;
+    const QString heldExport = held + u'/' + uuidName("velto-export-", "docx");
+    const QString leftExport = left + u'/' + uuidName("velto-export-", "docx");
+    for (const QString &path : {heldExport, leftExport}) {
+        writeFile(path, QByteArray(2000, 'd'));
+        age(path, 60);
+    }
+    // Another running copy keeps its folder locked as long as it runs.
+    const int descriptor = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::flock(descriptor, LOCK_EX | LOCK_NB), 0);
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const StorageUsage usage = TemporaryStorage::usage(locations, now);
+    EXPECT_EQ(usage.temporaryFileCount, 2);
+    EXPECT_EQ(usage.staleTemporaryFileCount, 1) << "what the clean-up may remove";
+    EXPECT_EQ(TemporaryStorage::cleanUpStale(locations, now).removedFileCount, 1);
+    EXPECT_TRUE(QFileInfo::exists(heldExport));
+    EXPECT_FALSE(QFileInfo::exists(leftExport));
+
+    // Once that copy has ended (a crash lets its lock go too), its stale
+    // files go.
+    ::close(descriptor);
+    EXPECT_EQ(TemporaryStorage::cleanUpStale(locations, now).removedFileCount, 1);
+    EXPECT_FALSE(QFileInfo::exists(heldExport));
+
+    // This process holds its own folder from the moment it makes it.
+    const QString own = PrivateScratch::folder();
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_FALSE(PrivateScratch::whileUnheld(own, [](int) {}));
+    EXPECT_TRUE(PrivateScratch::whileUnheld(left, [](int) {}));
 }
 
 TEST(StoragePaneTest, ItMeasuresOnShowingAndReportsWhatACleanUpRemoved)
@@ -87,8 +159,9 @@ TEST(StoragePaneTest, ItMeasuresOnShowingAndReportsWhatACleanUpRemoved)
     const SettingsEnvironment environment = bench.environment();
     const QString scratch = environment.storage.temporary + u"/velto-tools-CCCC"_qs;
     for (int i = 0; i < 3; ++i) {
-        writeFile(scratch + u"/old-%1.tex"_qs.arg(i), QByteArray(5000, 'x'));
-        age(scratch + u"/old-%1.tex"_qs.arg(i), 40);
+        const QString path = scratch + u'/' + uuidName("velto-export-", "tex");
+        writeFile(path, QByteArray(5000, 'x'));
+        age(path, 40);
     }
     StoragePane pane(environment);
     EXPECT_FALSE(pane.removeButton()->isEnabled()) << "nothing measured yet";

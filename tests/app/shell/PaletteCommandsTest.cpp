@@ -7,11 +7,17 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/targets/SprintController.h"
 #include "app/shell/menus/CommandController.h"
+#include "app/shell/menus/CommandTable.h"
+#include "app/shell/menus/MenuAccelerators.h"
 #include "app/shell/menus/PaletteCommands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
+
+#include <algorithm>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace velto::testing {
@@ -65,7 +71,7 @@ TEST(PaletteCommandsTest, AnEmptyWindowListsTheFiftyFourFixedRowsInOrder)
         u"Take Snapshot with Name\u2026"_qs,
     };
     ASSERT_EQ(expected.size(), 54);
-    EXPECT_EQ(titlesOf(commands), expected);
+    EXPECT_EQ(titlesOf(commands).mid(0, 54), expected);
 
     // Rows run the window's own commands and show the keys it binds.
     const qsizetype back = titlesOf(commands).indexOf(u"Back"_qs);
@@ -128,6 +134,58 @@ TEST(PaletteCommandsTest, RowsFollowTheProjectTheSelectionAndTheSprint)
     // Menu titles come without the "&&" a menu needs for "&".
     for (const QString &title : std::as_const(titles))
         EXPECT_FALSE(title.contains(u"&&"_qs)) << title.toStdString();
+}
+
+TEST(PaletteCommandsTest, EveryCommandOfTheMenusIsInThePalette)
+{
+    ensureGuiApplication();
+    QTemporaryDir temp;
+    Preferences prefs{QString()};
+    ProjectModel model;
+    model.setPreferences(&prefs);
+    model.adoptProject(temp.filePath(u"Book.velto"_qs), {});
+    QMainWindow window;
+    auto *controller = new CommandController(window, &model, prefs, {});
+    // Every command of the menus does nothing but say it ran.
+    QSet<int> ran;
+    for (const MenuEntry &entry : CommandTable::entries()) {
+        if ((entry.kind == EntryKind::Item || entry.kind == EntryKind::Check) && entry.id != noCommand)
+            controller->registerHandler(entry.id, [&ran, id = entry.id] { ran.insert(int(id)); });
+    }
+    const QList<PaletteCommand> commands = paletteCommands(*controller, model);
+    const QStringList titles = titlesOf(commands);
+
+    // The writer finds File > Import > Word Review… by its words, and the
+    // row runs the menu's own command.
+    const PaletteRows::Sections found = PaletteRows::sections(titles, u"Word Review"_qs, {});
+    ASSERT_GT(found.count(), 0);
+    EXPECT_EQ(titles.at(found.at(0)), u"File \u25B8 Import \u25B8 Word Review\u2026"_qs);
+    EXPECT_TRUE(commands.at(found.at(0)).enabled);
+    commands.at(found.at(0)).run();
+    EXPECT_TRUE(ran.contains(int(C::ImportReviewFromWord)));
+
+    // Every item the menus show is run by a row (the fixed rows under their
+    // own titles, the others under their place in the menus), and no
+    // command has two rows but the settings panes.
+    ran.clear();
+    for (const PaletteCommand &command : commands)
+        if (command.enabled)
+            command.run();
+    int items = 0;
+    for (const MenuEntry &entry : CommandTable::entries()) {
+        if (entry.kind != EntryKind::Item && entry.kind != EntryKind::Check)
+            continue;
+        const QAction *action = controller->action(entry.id);
+        if (!action || !action->isVisible() || !action->isEnabled())
+            continue;
+        ++items;
+        EXPECT_TRUE(ran.contains(int(entry.id))) << MenuAccelerators::plainTitle(action->text()).toStdString();
+    }
+    EXPECT_GT(items, 150);
+    EXPECT_EQ(std::count_if(titles.cbegin(), titles.cend(),
+                            [](const QString &row) { return row.endsWith(u"Show Binder"_qs); }),
+              1)
+        << "offered above as \u201CShow Binder\u201D";
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/DocComments.h"
+#include "app/model/review/ProjectComments.h"
+#include "app/model/review/ProjectReview.h"
 
 #include "VeltoCore/foundation/Regex.h"
 #include "VeltoCore/foundation/Unicode.h"
@@ -61,8 +64,15 @@ void collectEligibleItems(const BinderItem &item, int depth, Sources &sources, P
     if (eligible) {
         if (depth == 1 && !item.title.isEmpty())
             sources.chapters.append(item.title);
-        if (!item.isFolder)
-            sources.documents.append({model.documents().text(item.id), model.fileURL(item)});
+        if (!item.isFolder) {
+            Sources::Document document{model.documents().text(item.id), model.fileURL(item), item.id};
+            for (const SidecarComment &comment : ProjectReview::of(model).comments().sidecarComments()) {
+                if (comment.documentID != item.id || comment.resolved)
+                    continue;
+                ++(comment.quote.isEmpty() ? document.sideCommentsWithoutPassage : document.sideComments);
+            }
+            sources.documents.append(document);
+        }
     }
     for (const BinderItem &child : item.children)
         collectEligibleItems(child, depth + 1, sources, model);
@@ -210,23 +220,27 @@ Facts gather(const Sources &sources, const QString &titlePageHTML)
                 facts.headings.append(match.captured(1));
             }
         }
+        facts.comments += document.sideComments;
+        facts.commentsWithoutPassage += document.sideCommentsWithoutPassage;
         if (!CriticMarkup::hasMarkup(text))
             continue;
+        // Comments as the export writes them: one per comment (not its
+        // highlighted passage too), resolved ones and author tags left out.
+        for (const DocComment &comment : DocComments::inlineComments(text, document.id)) {
+            if (comment.resolved)
+                continue;
+            ++facts.comments;
+            if (!facts.firstComment) {
+                const QString candidate = previewTrimmed(comment.body);
+                if (!candidate.isEmpty())
+                    facts.firstComment = previewFirstCharacters(candidate, 90);
+            }
+        }
         for (const CriticMarkup::Span &span : CriticMarkup::spans(text)) {
             switch (span.kind) {
             case CriticMarkup::Kind::highlight:
-            case CriticMarkup::Kind::comment: {
-                if (CriticMarkup::isAttribution(span))
-                    break; // an author tag names the change before it
-                ++facts.comments;
-                if (!facts.firstComment) {
-                    const QString candidate =
-                        previewTrimmed(span.newView().isEmpty() ? span.oldText() : span.newText());
-                    if (!candidate.isEmpty())
-                        facts.firstComment = previewFirstCharacters(candidate, 90);
-                }
+            case CriticMarkup::Kind::comment:
                 break;
-            }
             case CriticMarkup::Kind::addition:
             case CriticMarkup::Kind::deletion:
             case CriticMarkup::Kind::substitution:
@@ -295,6 +309,12 @@ QString counted(int count, const QString &noun)
     return QString::number(count) + u' ' + noun + (count == 1 ? QString() : QStringLiteral("s"));
 }
 
+int exportedComments(const ExportCardSpec &card, const Facts &facts)
+{
+    // A word processor's file holds its comments on their passages only.
+    return isWordProcessorFormat(card.profile.format) ? facts.comments : facts.comments + facts.commentsWithoutPassage;
+}
+
 QString pageSheet(const Facts &facts, int lines)
 {
     QString html = QStringLiteral("<div class=\"sheet page\">") + facts.titlePage;
@@ -324,8 +344,8 @@ QString pagesMock(const ExportCardSpec &card, const Facts &facts)
             ? previewBadge(QStringLiteral("tracked changes shown"), "warn")
             : previewBadge(counted(facts.changes, QStringLiteral("change")) + QStringLiteral(" accepted"), "ok");
     }
-    if (facts.comments > 0 && profile.comments == QLatin1String("none"))
-        badges += previewBadge(counted(facts.comments, QStringLiteral("comment")) + QStringLiteral(" left out"));
+    if (exportedComments(card, facts) > 0 && profile.comments == QLatin1String("none"))
+        badges += previewBadge(counted(exportedComments(card, facts), QStringLiteral("comment")) + QStringLiteral(" left out"));
     if (profile.numberSections)
         badges += previewBadge(QStringLiteral("numbered sections"));
     if (facts.csl)
@@ -349,7 +369,8 @@ QString reviewMock(const ExportCardSpec &card, const Facts &facts)
         : previewBadge(QStringLiteral("changes accepted"), "ok");
     badges += profile.comments == QLatin1String("none")
         ? previewBadge(QStringLiteral("comments left out"))
-        : previewBadge(counted(facts.comments, QStringLiteral("comment")) + QStringLiteral(" as bubbles"), "warn");
+        : previewBadge(counted(exportedComments(card, facts), QStringLiteral("comment")) + QStringLiteral(" as bubbles"),
+                       "warn");
 
     QString text = QStringLiteral("<b>")
         + (facts.headings.isEmpty() ? QStringLiteral("Introduction") : escape(facts.headings.first()))
@@ -520,11 +541,10 @@ QString summaryLine(const ExportCardSpec &card, const Facts &facts)
                          ? counted(facts.changes, QStringLiteral("tracked change")) + QStringLiteral(" shown")
                          : counted(facts.changes, QStringLiteral("change")) + QStringLiteral(" accepted"));
     }
-    if (facts.comments > 0) {
+    if (const int comments = exportedComments(card, facts); comments > 0) {
         parts.append(profile.comments == QLatin1String("none")
                          ? QStringLiteral("comments left out")
-                         : counted(facts.comments, QStringLiteral("comment")) + u' '
-                             + commentPlacement(profile.comments));
+                         : counted(comments, QStringLiteral("comment")) + u' ' + commentPlacement(profile.comments));
     }
     if (profile.submissionBundle)
         parts.append(QString::number(facts.figures.size()) + QStringLiteral(" figures + .bib in a folder"));

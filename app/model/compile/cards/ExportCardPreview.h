@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <optional>
 
 namespace velto {
@@ -35,7 +36,10 @@ struct Facts {
     QStringList chapters;
     QStringList headings; // at most 6
     int words = 0;
+    // The open comments an export writes: every one in a word processor's
+    // file; elsewhere also those whose passage is gone, set aside at the end.
     int comments = 0;
+    int commentsWithoutPassage = 0;
     int changes = 0;
     QList<Figure> figures;
     QStringList bibs;
@@ -53,6 +57,10 @@ struct Sources {
     struct Document {
         std::optional<QString> text;
         QString path;
+        QUuid id;
+        // Open comments kept beside the text, with a passage and without.
+        int sideComments = 0;
+        int sideCommentsWithoutPassage = 0;
     };
     QList<Document> documents;
     QStringList chapters;
@@ -76,6 +84,8 @@ MockKind mockKind(const ExportCardSpec &card);
 QString escape(const QString &text);
 // Counts as "1 comment", "3 comments", "0 changes".
 QString counted(int count, const QString &noun);
+// The comments the card's export writes.
+int exportedComments(const ExportCardSpec &card, const Facts &facts);
 
 QString pageSheet(const Facts &facts, int lines);
 QString changeMarkup(const QString &oldText, const QString &newText);

@@ -54,6 +54,36 @@ std::optional<QString> crossReferenceHint(const QString &output)
         + QStringLiteral("choose Quarto in the Export sheet for that.");
 }
 
+QStringList missingCitationKeys(const QString &output)
+{
+    static const Regex warning(QStringLiteral(R"(Citeproc: citation (\S+) not found)"));
+    static const Regex label(QStringLiteral(R"(^(?:fig|tbl|eq|sec|lst)[-:])"));
+    QStringList keys;
+    for (const RegexMatch &match : warning.allMatches(output)) {
+        const QString key = match.captured(1);
+        if (!keys.contains(key) && !label.firstMatch(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
+QString missingCitationsText(const QStringList &keys)
+{
+    QStringList cited;
+    for (const QString &key : keys.mid(0, 8))
+        cited.append(u'@' + key);
+    QString list = cited.join(QStringLiteral(", "));
+    if (keys.size() > 8)
+        list += QStringLiteral(" and %1 more").arg(keys.size() - 8);
+    const bool one = keys.size() == 1;
+    return QStringLiteral("The file was written, but ") + (one ? QStringLiteral("1 citation was") : QStringLiteral("%1 citations were").arg(keys.size()))
+        + QStringLiteral(" not found in the bibliography: ") + list + QStringLiteral(". ")
+        + (one ? QStringLiteral("It stands") : QStringLiteral("They stand"))
+        + QStringLiteral(" in the output as the key with a question mark. Check the key against the project's "
+                         "bibliography, and that the compile reads it (a Defaults file that sets its own "
+                         "\u201Cbibliography\u201D replaces the project's).");
+}
+
 QStringList latexErrorExcerpts(const QString &output)
 {
     static const Regex contextLine(QStringLiteral(R"(^l\.\d+\s)"));

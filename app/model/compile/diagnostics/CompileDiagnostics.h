@@ -29,6 +29,12 @@ struct Location {
 // output. Main thread (it reads, and opens, the project's documents).
 QString describeFailure(const QString &message, ProjectModel &model);
 std::optional<QString> crossReferenceHint(const QString &output);
+// The citation keys citeproc reported as not found, in output order, each
+// once; cross-reference labels (which crossReferenceHint explains) left out.
+QStringList missingCitationKeys(const QString &output);
+// The warning a compile that wrote its file ends with when citations were
+// not found: they stand in the output as their keys.
+QString missingCitationsText(const QStringList &keys);
 std::optional<Location> locate(const QString &message, ProjectModel &model);
 // The source excerpts of the LaTeX error contexts, in output order.
 QStringList latexErrorExcerpts(const QString &output);

@@ -89,6 +89,14 @@ struct CompileRequest {
     // Writes the stored settings back (what an export repeated exactly
     // leaves in the window).
     void storeSettings(Preferences &preferences) const;
+    // A compile of one format (the Compile menu's items) writes one file of
+    // it: a submission bundle or one file per section, stored by the card
+    // of an earlier compile, is not carried into it.
+    void keepToOneFile()
+    {
+        submissionBundle = false;
+        splitFiles = false;
+    }
 
     // Every field under its own name, the format by its title; a missing
     // or mistyped field reads as its default (a record of an older version).

@@ -1,5 +1,6 @@
 #include "app/model/compile/run/CompileRoutes.h"
 
+#include "app/model/compile/diagnostics/CompileDiagnostics.h"
 #include "app/model/compile/run/OutputPlacement.h"
 #include "app/model/compile/tools/PandocCapabilities.h"
 #include "app/model/compile/tools/PandocInput.h"
@@ -110,7 +111,9 @@ RouteResult runPandocRoute(const PandocJob &job, const ToolContext &context, Loc
             return RouteResult::failure(OutputPlacement::postProcessFailure(post.result));
     }
     removeQuietly(job.temporaryOutput);
-    return RouteResult::success();
+    RouteResult result = RouteResult::success();
+    result.missingCitations = CompileDiagnostics::missingCitationKeys(outcome.result.standardError);
+    return result;
 }
 
 RouteResult writeSourceOutput(const QString &markdown, const QString &output)

@@ -30,14 +30,16 @@ struct RouteResult {
     QString message;
     bool located = false;
     QString toolName;
+    // After a success: the citation keys pandoc warned it did not find.
+    QStringList missingCitations;
 
     static RouteResult success() { return {}; }
-    static RouteResult failure(QString message) { return {Status::failed, std::move(message), false, {}}; }
+    static RouteResult failure(QString message) { return {Status::failed, std::move(message), false, {}, {}}; }
     static RouteResult toolFailure(QString message, QString tool)
     {
-        return {Status::failed, std::move(message), true, std::move(tool)};
+        return {Status::failed, std::move(message), true, std::move(tool), {}};
     }
-    static RouteResult cancelled() { return {Status::cancelled, {}, false, {}}; }
+    static RouteResult cancelled() { return {Status::cancelled, {}, false, {}, {}}; }
     bool succeeded() const { return status == Status::succeeded; }
 };
 

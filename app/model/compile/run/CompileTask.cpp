@@ -246,10 +246,29 @@ void CompileTask::chooseDestination()
     const bool split = request.splitFiles
         && (format == CompileFormat::latex || format == CompileFormat::markdown || format == CompileFormat::quartoSource);
 
+    // Export Again writes what the last export wrote, where it wrote it: a
+    // bundle or a split export again as one, anything else as that file.
+    std::optional<ExportLogEntry> earlier;
+    if (m_reexport) {
+        earlier = ExportLogEntry::load(preferences, model.projectURL());
+        const std::optional<CompileRequest> made =
+            earlier && earlier->request ? std::optional<CompileRequest>(CompileRequest::fromJson(*earlier->request))
+                                        : std::nullopt;
+        const bool madeSplit = made && made->splitFiles
+            && (format == CompileFormat::latex || format == CompileFormat::markdown || format == CompileFormat::quartoSource);
+        const bool sameKind = made ? made->submissionBundle == request.submissionBundle && madeSplit == split
+                                   : !request.submissionBundle && !split;
+        if (!earlier || earlier->format != CompileFormats::title(format) || earlier->path.isEmpty() || !sameKind) {
+            setErrorText(noEarlierExportText(format));
+            end(Outcome::declined);
+            return;
+        }
+    }
     if (request.submissionBundle) {
-        const auto folder = m_host.chooseFolder(QStringLiteral("Create Bundle Here"),
-                                                QStringLiteral("Choose where to put the submission folder."),
-                                                std::nullopt);
+        const auto folder = earlier ? std::optional<QString>(QFileInfo(earlier->path).absolutePath())
+                                    : m_host.chooseFolder(QStringLiteral("Create Bundle Here"),
+                                                          QStringLiteral("Choose where to put the submission folder."),
+                                                          std::nullopt);
         if (!folder) {
             end(Outcome::declined);
             return;
@@ -258,14 +277,12 @@ void CompileTask::chooseDestination()
         buildSubmissionBundle(*folder);
         return;
     }
-    if (m_reexport) {
-        const std::optional<ExportLogEntry> entry = ExportLogEntry::load(preferences, model.projectURL());
-        if (split || !entry || entry->format != CompileFormats::title(format) || entry->path.isEmpty()) {
-            setErrorText(noEarlierExportText(format));
-            end(Outcome::declined);
-            return;
-        }
-        m_output = entry->path;
+    if (earlier && split) {
+        exportSplitFiles(QFileInfo(earlier->path).absolutePath());
+        return;
+    }
+    if (earlier) {
+        m_output = earlier->path;
     } else if (format == CompileFormat::latex || format == CompileFormat::typst || CompileFormats::isSourceFormat(format)) {
         const QString message = split ? QStringLiteral("Choose a folder for the master document and its section files.")
                                       : QStringLiteral("Choose a folder for “") + name
@@ -444,6 +461,7 @@ void CompileTask::routeFinished(const RouteResult &result)
         fail(result);
         return;
     }
+    noteMissingCitations(result);
     // Figures beside a text export.
     const CompileFormat format = m_setup.request.format;
     if (format == CompileFormat::latex || format == CompileFormat::typst || CompileFormats::isSourceFormat(format)) {
@@ -543,15 +561,41 @@ void CompileTask::finishSuccess()
     ProjectModel &model = *m_model;
     const QString title = CompileFormats::title(m_setup.request.format);
     CompileSnapshots::snapshotCompiledDocuments(model, title, CompileDecisions::selectedItemIDs(m_setup));
+    recordExport(m_output);
+    if (!m_reexport)
+        m_host.reveal(m_revealed);
+    reportMissingCitations();
+    m_host.dismiss();
+    end(Outcome::succeeded);
+}
+
+void CompileTask::recordExport(const QString &path)
+{
+    ProjectModel &model = *m_model;
     // The export log (with the fingerprints that clear the changed marks).
     // With what it was made of, so Export Again repeats exactly this.
     const QString card = model.preferences().stringValue(QStringLiteral("exportCard"));
-    ProjectReview::of(model).exportBadges().recordExport(title, m_output, m_setup.request.toJson(),
+    ProjectReview::of(model).exportBadges().recordExport(CompileFormats::title(m_setup.request.format), path,
+                                                         m_setup.request.toJson(),
                                                          card.isEmpty() ? std::nullopt : std::optional<QString>(card));
-    if (!m_reexport)
-        m_host.reveal(m_revealed);
-    m_host.dismiss();
-    end(Outcome::succeeded);
+}
+
+void CompileTask::noteMissingCitations(const RouteResult &result)
+{
+    for (const QString &key : result.missingCitations)
+        if (!m_missingCitations.contains(key))
+            m_missingCitations.append(key);
+}
+
+void CompileTask::reportMissingCitations(const QString &summary)
+{
+    if (m_missingCitations.isEmpty()) {
+        if (!summary.isEmpty())
+            m_host.report(summary);
+        return;
+    }
+    const QString warning = CompileDiagnostics::missingCitationsText(m_missingCitations);
+    m_host.report(summary.isEmpty() ? warning : summary + QStringLiteral("\n\n") + warning);
 }
 
 void CompileTask::writeReviewDocument(const QString &output, std::function<void(std::optional<QString>)> done)

@@ -112,6 +112,13 @@ private:
     void completeAfterWordComments();
     void completeAfterReview(const std::optional<QString> &review);
     void finishSuccess();
+    // The export log's entry for what this compile wrote at `path` (the
+    // output, the bundle folder, the split export's master file).
+    void recordExport(const QString &path);
+    void noteMissingCitations(const CompileRoutes::RouteResult &result);
+    // Tells the writer of the citations not found, if any, after the
+    // run's own summary (a bundle's), in one report.
+    void reportMissingCitations(const QString &summary = QString());
 
     // Off the main thread, back on it unless the task is gone.
     void offMainThread(std::function<CompileRoutes::RouteResult()> work,
@@ -163,6 +170,9 @@ private:
     QString m_output;
     QStringList m_revealed;
     QList<WordMarkup::CommentEntry> m_wordComments;
+    // Citation keys the converter did not find, over every run of this
+    // compile: a compile that wrote its file with them ends with the warning.
+    QStringList m_missingCitations;
 };
 
 } // namespace velto

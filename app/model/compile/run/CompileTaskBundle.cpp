@@ -109,6 +109,7 @@ void CompileTask::exportNextDeliverable()
             self->failBundle(result);
             return;
         }
+        self->noteMissingCitations(result);
         state.written.append(QFileInfo(output).fileName());
         ++state.nextDeliverable;
         self->exportNextDeliverable();
@@ -180,11 +181,13 @@ void CompileTask::finishBundle()
         facts.citationStyleLabel = csl ? QFileInfo(*csl).fileName() : QStringLiteral("pandoc default (Chicago)");
         PrivateScratch::replaceFile(QDir(state.bundleFolder).filePath(QStringLiteral("README.md")),
                                     SubmissionBundle::readmeText(m_setup, facts).toUtf8());
-        m_host.report(SubmissionBundle::reportText(int(state.written.size()), extras.copied, extras.bibliography,
-                                                   extras.missing));
+        reportMissingCitations(SubmissionBundle::reportText(int(state.written.size()), extras.copied,
+                                                            extras.bibliography, extras.missing));
         CompileSnapshots::snapshotCompiledDocuments(model, QStringLiteral("submission bundle"),
                                                     CompileDecisions::selectedItemIDs(m_setup));
-        m_host.reveal({state.bundleFolder});
+        recordExport(state.bundleFolder);
+        if (!m_reexport)
+            m_host.reveal({state.bundleFolder});
         m_host.dismiss();
         end(Outcome::succeeded);
     };

@@ -209,7 +209,9 @@ void CompileTask::finishSplit(bool fixUpMedia)
     m_host.report(SplitExport::reportText(format, int(m_state->relativePaths.size())));
     CompileSnapshots::snapshotCompiledDocuments(model, CompileFormats::title(format) + QStringLiteral(", split"),
                                                 CompileDecisions::selectedItemIDs(m_setup));
-    m_host.reveal({m_output});
+    recordExport(m_output);
+    if (!m_reexport)
+        m_host.reveal({m_output});
     m_host.dismiss();
     end(Outcome::succeeded);
 }

@@ -50,14 +50,21 @@ QStringList bibliographyArguments(const CompileSetup &setup)
     return arguments;
 }
 
-QStringList citationArguments(const CompileSetup &setup, const QSet<QString> &defaultsKeys)
+QStringList citationArguments(const CompileSetup &setup, const QSet<QString> &defaultsKeys, bool defaultsRunCiteproc)
 {
     QStringList arguments = bibliographyArguments(setup);
-    if (defaultsKeys.contains(QStringLiteral("csl"))) {
-        const qsizetype at = arguments.indexOf(QStringLiteral("--csl"));
-        if (at >= 0)
+    const auto drop = [&arguments](const QString &option) {
+        for (qsizetype at = arguments.indexOf(option); at >= 0; at = arguments.indexOf(option))
             arguments.remove(at, qMin<qsizetype>(2, arguments.size() - at));
-    }
+    };
+    if (defaultsKeys.contains(QStringLiteral("csl")))
+        drop(QStringLiteral("--csl"));
+    if (defaultsKeys.contains(QStringLiteral("bibliography")))
+        drop(QStringLiteral("--bibliography"));
+    // A Defaults file that places citeproc in its filter order runs it
+    // there; it still needs the project's references to resolve against.
+    if (defaultsRunCiteproc)
+        arguments.removeAll(QStringLiteral("--citeproc"));
     return arguments;
 }
 
@@ -73,8 +80,9 @@ DefaultsFacts defaultsFacts(const CompileSetup &setup, bool forRun)
         if (const auto bytes = BoundedRead::bytes(*file->readablePath)) {
             if (const auto text = PandocService::strictUtf8(*bytes)) {
                 facts.keys = PandocService::metadataKeys(*text);
-                facts.mentionsCrossref = text->contains(QLatin1String("pandoc-crossref"));
-                facts.mentionsCiteproc = text->contains(QLatin1String("citeproc"));
+                const PandocService::DefaultsFilters filters = PandocService::defaultsFilters(*text);
+                facts.mentionsCrossref = filters.crossref;
+                facts.mentionsCiteproc = filters.citeproc;
             }
         }
     }
@@ -115,8 +123,7 @@ std::variant<QStringList, PandocError> pandocArguments(const CompileSetup &setup
     if (request.defaultsDecide && defaults.inEffect) {
         if (!keys.contains(QStringLiteral("to")) && !keys.contains(QStringLiteral("writer")))
             arguments += writerArguments(format);
-        if (!defaults.mentionsCiteproc)
-            arguments += citationArguments(setup, keys);
+        arguments += citationArguments(setup, keys, defaults.mentionsCiteproc);
         arguments += CompileDecisions::extraArguments(setup);
         return arguments;
     }
@@ -152,8 +159,7 @@ std::variant<QStringList, PandocError> pandocArguments(const CompileSetup &setup
             }
         }
     }
-    if (!defaults.mentionsCiteproc)
-        arguments += citationArguments(setup, keys);
+    arguments += citationArguments(setup, keys, defaults.mentionsCiteproc);
 
     switch (format) {
     case CompileFormat::pdf:

@@ -22,10 +22,12 @@ namespace PandocCompileArguments {
 // The bibliography and citation-style arguments: "--citeproc", the merged
 // BibTeX file, the CSL JSON files, "--csl" and the style.
 QStringList bibliographyArguments(const CompileSetup &setup);
-// The same without the "--csl" pair when the defaults file sets "csl".
-QStringList citationArguments(const CompileSetup &setup, const QSet<QString> &defaultsKeys);
-// The keys of the defaults file in effect, and whether it mentions
-// pandoc-crossref and citeproc anywhere.
+// The same without the "--csl" and "--bibliography" pairs the defaults file
+// sets itself, and without "--citeproc" when it runs citeproc in its own
+// filter order.
+QStringList citationArguments(const CompileSetup &setup, const QSet<QString> &defaultsKeys, bool defaultsRunCiteproc);
+// The keys of the defaults file in effect, and whether it runs
+// pandoc-crossref and citeproc (in its filter list).
 struct DefaultsFacts {
     bool inEffect = false;
     QString argument;

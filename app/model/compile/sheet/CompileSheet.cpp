@@ -210,10 +210,13 @@ void CompileSheet::appeared()
         if (quickRenderer)
             preferences().setString(QLatin1String(K::renderer), *quickRenderer);
         setFormat(*quick);
-        // The menu item names its tool: without it nothing is compiled.
+        // The menu item names its tool: without it nothing is compiled; and
+        // its format: one file of it, never the bundle of an earlier card.
         m_rendererRequired = quickRenderer && *quickRenderer != u"pandoc";
+        m_oneFile = true;
         startCompile(false);
         m_rendererRequired = false;
+        m_oneFile = false;
     }
 }
 
@@ -392,6 +395,8 @@ CompileRequest CompileSheet::request() const
     request.scopeRaw = m_scope;
     request.ignoredAuditThisSession = m_ignoredAudit;
     request.rendererRequired = m_rendererRequired;
+    if (m_oneFile)
+        request.keepToOneFile();
     return request;
 }
 
@@ -1051,7 +1056,15 @@ void CompileSheet::compileAnyway()
 {
     clearProblems();
     m_ignoredAudit = true;
-    startCompile(false);
+    // The compile the checks stopped, as it was asked for: Export Again
+    // still writes the last export's place without asking, a Compile menu
+    // item still one file through the tool it names.
+    const LastStart asked = m_lastStart;
+    m_rendererRequired = asked.rendererRequired;
+    m_oneFile = asked.oneFile;
+    startCompile(asked.reexport);
+    m_rendererRequired = false;
+    m_oneFile = false;
 }
 
 // ---- Compiling ----------------------------------------------------------------------------------
@@ -1060,6 +1073,7 @@ void CompileSheet::startCompile(bool reexport)
 {
     if (m_task || !m_host || !m_model)
         return;
+    m_lastStart = {reexport, m_oneFile, m_rendererRequired};
     m_compileStart = QDateTime::currentDateTime();
     const CompileRequest compileRequest = request();
     CompileTask *task = m_taskFactory ? m_taskFactory(*m_model, compileRequest, *m_host, this)
@@ -1098,12 +1112,24 @@ void CompileSheet::stopCompile()
 
 bool CompileSheet::canCompile() const
 {
-    if (m_compiling || !m_tools.known || !m_tools.pandoc)
+    if (m_compiling || !m_tools.known || !m_tools.pandoc || missingRendererTool())
         return false;
     return !(m_scope == QLatin1String("selection") && compilableSelectionCount() == 0);
 }
 
 bool CompileSheet::pandocMissing() const { return m_tools.known && !m_tools.pandoc; }
+
+std::optional<QString> CompileSheet::missingRendererTool() const
+{
+    if (!m_tools.known)
+        return std::nullopt;
+    const QString renderer = settings().rendererRaw;
+    if (renderer == QLatin1String("quarto") && !m_tools.quarto)
+        return QStringLiteral("Quarto");
+    if (renderer == QLatin1String("typst") && !m_tools.typst)
+        return QStringLiteral("Typst");
+    return std::nullopt;
+}
 
 bool CompileSheet::pdfEngineMissing() const
 {

@@ -242,6 +242,9 @@ public:
     // The bottom bar's notices.
     bool pandocMissing() const;
     bool pdfEngineMissing() const;
+    // The tool of the chosen renderer when it is not installed ("Quarto",
+    // "Typst"): nothing compiles then, rather than pandoc in its place.
+    std::optional<QString> missingRendererTool() const;
 
 signals:
     // Any state the window shows changed.
@@ -308,7 +311,14 @@ private:
     QList<CompileProfile> m_projectPresets;
     QList<AuditFinding> m_pendingProblems;
     bool m_ignoredAudit = false;
+    // How the last compile was asked for, for Compile Anyway to repeat.
+    struct LastStart {
+        bool reexport = false;
+        bool oneFile = false;
+        bool rendererRequired = false;
+    } m_lastStart;
     bool m_rendererRequired = false;
+    bool m_oneFile = false; // a format of the Compile menu: no bundle, no split
     Audit m_audit;
     mutable std::optional<ApprovedToolSettings> m_approved;
     ToolAvailability m_tools;

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/BoundedRead.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "app/model/projectsettings/PandocFilterList.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -250,13 +251,26 @@ QSet<QString> metadataKeys(const QString &metadata)
     return keys;
 }
 
+DefaultsFilters defaultsFilters(const QString &text)
+{
+    // What the file runs, not every mention: the compile window's own
+    // Defaults file says "citeproc counts as a filter" in a comment.
+    DefaultsFilters filters;
+    for (const PandocFilterList::Filter &filter : PandocFilterList::parse(text)) {
+        filters.crossref = filters.crossref || filter.kind == PandocFilterList::Filter::Kind::crossref;
+        filters.citeproc = filters.citeproc || filter.kind == PandocFilterList::Filter::Kind::citeproc;
+    }
+    static const Regex citeprocOption(QStringLiteral(R"(^citeproc:[ \t]*true[ \t]*(#.*)?$)"), Regex::AnchorsMatchLines);
+    filters.citeproc = filters.citeproc || citeprocOption.firstMatch(text).has_value();
+    return filters;
+}
+
 DefaultsFilters defaultsFileMentionsFilters(const QString &path)
 {
     const std::optional<QByteArray> bytes = BoundedRead::bytes(path);
     if (!bytes)
         return {};
-    const QString text = QString::fromUtf8(*bytes);
-    return {text.contains(QLatin1String("pandoc-crossref")), text.contains(QLatin1String("citeproc"))};
+    return defaultsFilters(QString::fromUtf8(*bytes));
 }
 
 bool frontMatterHasKey(const QString &key, const QString &markdown)

@@ -42,8 +42,10 @@ struct DefaultsFilters {
     bool citeproc = false;
     friend bool operator==(const DefaultsFilters &, const DefaultsFilters &) = default;
 };
-// Whether a pandoc defaults file names pandoc-crossref and citeproc
-// anywhere; neither when it cannot be read.
+// Whether a pandoc defaults text runs pandoc-crossref and citeproc: in its
+// "filters:" list (citeproc also by "citeproc: true"), not in a comment.
+DefaultsFilters defaultsFilters(const QString &text);
+// The same of a defaults file; neither when it cannot be read.
 DefaultsFilters defaultsFileMentionsFilters(const QString &path);
 
 // Whether the leading front matter of the Markdown sets `key`.

@@ -88,11 +88,17 @@ RenderArguments renderArguments(const RenderSetup &setup, const ToolContext &con
         }
         arguments.filters += {QStringLiteral("--lua-filter"), filter};
     }
-    if (!mentioned.citeproc && !setup.bibliographies.isEmpty()) {
-        arguments.filters.append(QStringLiteral("--citeproc"));
-        for (const QString &bibliography : setup.bibliographies)
-            arguments.filters += {QStringLiteral("--bibliography"), bibliography};
-        if (!setup.citationStyle.isEmpty())
+    if (!setup.bibliographies.isEmpty()) {
+        // A Defaults file that runs citeproc in its own filter order still
+        // needs the project's references.
+        const QSet<QString> keys = metadataKeys(defaultsText);
+        if (!mentioned.citeproc)
+            arguments.filters.append(QStringLiteral("--citeproc"));
+        if (!keys.contains(QStringLiteral("bibliography"))) {
+            for (const QString &bibliography : setup.bibliographies)
+                arguments.filters += {QStringLiteral("--bibliography"), bibliography};
+        }
+        if (!setup.citationStyle.isEmpty() && !keys.contains(QStringLiteral("csl")))
             arguments.filters += {QStringLiteral("--csl"), setup.citationStyle};
     }
     return arguments;

@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +29,39 @@ bool isPrivateFolder(const QString &path)
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 0077) == 0;
 }
 
+int openScratchFolder(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Held for the life of the process: the descriptor stays open (and out of
+// the tools it starts) until the process ends, which lets the lock go.
+void holdLock(const QString &path)
+{
+    const int descriptor = openScratchFolder(path);
+    if (descriptor < 0)
+        return;
+    // A clean-up that holds the lock of this new, still empty folder lets
+    // it go as soon as it has listed it.
+    while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
+
+bool whileUnheld(const QString &path, const std::function<void(int)> &use)
+{
+    const int descriptor = openScratchFolder(path);
+    if (descriptor < 0)
+        return false;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    use(descriptor);
+    ::close(descriptor); // lets the lock go
+    return true;
+}
 
 QString folder()
 {
@@ -34,10 +69,12 @@ QString folder()
     static QTemporaryDir *directory = nullptr;
     QMutexLocker locker(&lock);
     if (!directory) {
-        directory = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velto-tools-XXXXXX"));
-        if (directory->isValid())
+        directory = new QTemporaryDir(QDir::tempPath() + u'/' + folderPrefix + QStringLiteral("XXXXXX"));
+        if (directory->isValid()) {
             QFile::setPermissions(directory->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                           | QFileDevice::ExeOwner);
+            holdLock(directory->path());
+        }
         // Removed with its contents when the process ends.
         static struct Remover {
             ~Remover()

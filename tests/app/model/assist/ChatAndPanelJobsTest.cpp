@@ -13,6 +13,7 @@
 #include "app/model/assist/AssistantPanelState.h"
 #include "app/model/assist/ChatPanelState.h"
 #include "app/model/assist/ChatPrompt.h"
+#include "app/model/assist/NewestRowFollow.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -30,6 +31,21 @@ QList<AIChatMessage> numbered(int count)
         messages.append(AIChatMessage::make(i % 2 ? AIChatMessage::Role::user : AIChatMessage::Role::assistant,
                                             QString::number(i)));
     return messages;
+}
+
+TEST(NewestRowFollow, TheListFollowsItsEndUntilTheWriterScrollsUpAndAgainAtTheEnd)
+{
+    NewestRowFollow follow;
+    EXPECT_EQ(follow.rangeChanged(300), 300) << "from the start";
+    follow.moved(300, 300);
+    EXPECT_EQ(follow.rangeChanged(520), 520) << "a row laid itself out";
+    follow.moved(120, 520); // the writer scrolls up to read
+    EXPECT_EQ(follow.rangeChanged(600), std::nullopt);
+    follow.follow(); // a new row, a turn begins
+    EXPECT_EQ(follow.rangeChanged(640), 640);
+    follow.moved(100, 640);
+    follow.moved(640, 640); // back at the end: followed again
+    EXPECT_TRUE(follow.following());
 }
 
 TEST(ChatHistory, KeysEncodingAndTranscript)

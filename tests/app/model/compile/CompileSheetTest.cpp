@@ -2,6 +2,7 @@
 
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileRequests.h"
+#include "app/model/compile/run/ExportLog.h"
 #include "app/model/compile/run/CompileTask.h"
 #include "app/model/compile/sheet/CompileSheet.h"
 #include "app/model/compile/sheet/ProjectPresets.h"
@@ -284,6 +285,120 @@ TEST_F(CompileSheetTest, TheEngineNoticeAndTheCompileButton)
     EXPECT_TRUE(sheet.pandocMissing());
     EXPECT_FALSE(sheet.pdfEngineMissing());
     EXPECT_FALSE(sheet.canCompile());
+}
+
+TEST_F(CompileSheetTest, ARendererWhoseToolIsMissingCompilesNothing)
+{
+    CompileSheet &sheet = show();
+    ToolAvailability tools = sheet.tools();
+    for (const char *renderer : {"quarto", "typst"}) {
+        prefs.setString(QLatin1String(K::renderer), QString::fromLatin1(renderer));
+        EXPECT_EQ(sheet.missingRendererTool(), QString::fromLatin1(renderer) == u"quarto" ? u"Quarto"_qs : u"Typst"_qs);
+        EXPECT_FALSE(sheet.canCompile()) << renderer << ": never pandoc in its place";
+    }
+    tools.typst = QStringLiteral("/usr/bin/typst");
+    sheet.setTools(tools, ToolContext{});
+    EXPECT_FALSE(sheet.missingRendererTool());
+    EXPECT_TRUE(sheet.canCompile());
+    prefs.setString(QLatin1String(K::renderer), QStringLiteral("quarto"));
+    EXPECT_FALSE(sheet.canCompile());
+    prefs.setString(QLatin1String(K::renderer), QStringLiteral("pandoc"));
+    EXPECT_FALSE(sheet.missingRendererTool());
+    EXPECT_TRUE(sheet.canCompile());
+}
+
+TEST_F(CompileSheetTest, CompileAnywayAfterTheChecksStoppedExportAgainStillAsksNothing)
+{
+    // Checks that find a problem once, and a host that counts its panels.
+    class CheckingHost final : public CompileHost {
+    public:
+        std::optional<QString> chooseSaveFile(const QString &, const std::optional<QString> &) override
+        {
+            ++panels;
+            return {};
+        }
+        std::optional<QString> chooseFolder(const QString &, const QString &, const std::optional<QString> &) override
+        {
+            ++panels;
+            return {};
+        }
+        void reveal(const QStringList &) override {}
+        void runChecks(std::function<void(bool)> done) override { done(++checks == 1); }
+        int panels = 0;
+        int checks = 0;
+    } host;
+    CompileRequest made = CompileRequest::fromSettings(prefs);
+    made.format = CompileFormat::html;
+    ExportLogEntry entry{QDateTime::currentDateTime(), QStringLiteral("HTML"), temp.filePath(u"Book.html"_qs),
+                         {}, {}, {}, {}};
+    entry.request = made.toJson();
+    ExportLogEntry::store(prefs, projectFolder, entry);
+    CompileRequests::of(*model).exportAgain();
+    CompileSheet &sheet = show(false);
+    sheet.setHost(&host);
+    sheet.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        return quietTask(m, request, h, parent);
+    });
+    sheet.appeared();
+    ASSERT_TRUE(waitUntil([&] { return !sheet.hasTask(); }, 20000));
+    EXPECT_EQ(host.checks, 1);
+    sheet.compileAnyway();
+    ASSERT_TRUE(waitUntil([&] { return !sheet.hasTask(); }, 20000));
+    EXPECT_EQ(host.panels, 0) << "Export Again writes the last export's place without asking";
+
+    // A Compile menu format after a bundle card, stopped by the checks:
+    // Compile Anyway still writes that one file.
+    prefs.setBool(QLatin1String(K::submissionBundle), true);
+    host.checks = 0;
+    std::optional<CompileRequest> started;
+    sheet.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        started = request;
+        return quietTask(m, request, h, parent);
+    });
+    model->sheets().dismiss(ProjectSheet::Compile);
+    CompileRequests::of(*model).quickCompile(CompileFormat::pdf, QStringLiteral("pandoc"));
+    CompileSheet &again = show(false);
+    again.setHost(&host);
+    again.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        started = request;
+        return quietTask(m, request, h, parent);
+    });
+    again.appeared();
+    ASSERT_TRUE(started) << "the menu's compile started";
+    ASSERT_TRUE(waitUntil([&] { return !again.hasTask(); }, 20000));
+    EXPECT_EQ(host.checks, 1);
+    started.reset();
+    again.compileAnyway();
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(started->submissionBundle);
+    EXPECT_EQ(started->format, CompileFormat::pdf);
+    ASSERT_TRUE(waitUntil([&] { return !again.hasTask(); }, 20000));
+}
+
+TEST_F(CompileSheetTest, AFormatOfTheCompileMenuWritesOneFileWhateverTheLastCardChose)
+{
+    // The Journal submission card compiled last: its bundle (and a split
+    // export before it) are in the stored settings.
+    prefs.setBool(QLatin1String(K::submissionBundle), true);
+    prefs.setBool(QLatin1String(K::splitFiles), true);
+    QuietHost host;
+    CompileRequests::of(*model).quickCompile(CompileFormat::pdf, QStringLiteral("pandoc"));
+    CompileSheet &sheet = show(false);
+    sheet.setHost(&host);
+    std::optional<CompileRequest> started;
+    sheet.setTaskFactory([&](ProjectModel &m, const CompileRequest &request, CompileHost &h, QObject *parent) {
+        started = request;
+        return quietTask(m, request, h, parent);
+    });
+    sheet.appeared();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->format, CompileFormat::pdf);
+    EXPECT_FALSE(started->submissionBundle);
+    EXPECT_FALSE(started->splitFiles);
+    sheet.stopCompile();
+    host.release();
+    // The window's own Compile still does what its card says.
+    EXPECT_TRUE(sheet.request().submissionBundle);
 }
 
 TEST_F(CompileSheetTest, OneCompileAtATimeAndTheChecksBefore)

@@ -5,7 +5,9 @@
 
 #include "tests/app/model/compile/support/CompileRunSupport.h"
 
+#include "app/model/compile/cards/ExportCardPreview.h"
 #include "app/model/compile/run/CardCommandText.h"
+#include "app/model/compile/sheet/FilterOrder.h"
 #include "app/model/compile/run/DocxComments.h"
 #include "app/model/compile/run/SubmissionBundle.h"
 #include "app/model/compile/run/CompileInput.h"
@@ -15,9 +17,11 @@
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolRunLog.h"
 #include "app/model/compile/trust/ProjectToolSettings.h"
+#include "app/model/compile/trust/ProjectToolTrust.h"
 #include "app/references/zip/MiniZip.h"
 
 #include "VeltoCore/model/ProjectManifest.h"
+#include "VeltoCore/text/comments/InlineComments.h"
 
 #include <QImage>
 #include <QProcess>
@@ -356,6 +360,69 @@ TEST_F(CompileTaskTest, WordCommentsGoIntoTheDocumentPackage)
     EXPECT_TRUE(DocxComments::addComments({}, notAPackage).ok());
 }
 
+TEST_F(CompileTaskTest, TheCardCountsTheCommentsTheWordFileHolds)
+{
+    // Three comments on highlighted passages, one resolved, an author tag,
+    // beside the chapter's own plain comment.
+    const QString chapter = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
+    const QDateTime date(QDate(2024, 3, 5), QTime(9, 40));
+    writeBytes(chapter, readBytes(chapter)
+                            + ("\n\nShe {==climbed==}{>>Ann (2024-03-05 09:00): Which stairs?<<} the {==tower==}{>>Bo "
+                               "(2024-03-05 09:10): Which one?<<} at {==dusk==}{>>Cy (2024-03-05 09:20): Time?<<}, {==slowly==}"
+                               + InlineComments::commentMarkup(u"Di"_qs, date, u"Settled."_qs, true)
+                               + " {~~and~>then~~}{>>@Ed<<} rested.\n")
+                                  .toUtf8());
+    openProject();
+    CompileRequest made = request(CompileFormat::docx);
+    made.commentsRaw = QStringLiteral("inline");
+    made.trackedChangeRaw = QStringLiteral("show");
+    host.saveFile = QDir(exports).filePath(u"Review.docx"_qs);
+    ASSERT_EQ(run(made)->outcome(), CompileTask::Outcome::succeeded);
+    const int written = int(member(*host.saveFile, u"word/comments.xml"_qs).count("<w:comment "));
+    EXPECT_EQ(written, 4);
+    EXPECT_EQ(int(member(*host.saveFile, u"word/document.xml"_qs).count("<w:commentReference ")), written);
+
+    const ExportCardPreview::Facts facts =
+        ExportCardPreview::gather(ExportCardPreview::collect(*model, std::nullopt, {}), QString());
+    const ExportCardSpec card = ExportCards::spec(ExportCard::wordForReviewers, QStringLiteral("xelatex"));
+    EXPECT_EQ(ExportCardPreview::exportedComments(card, facts), written);
+    EXPECT_TRUE(ExportCardPreview::summaryLine(card, facts).contains(u"4 comments in the document"_qs))
+        << ExportCardPreview::summaryLine(card, facts).toStdString();
+}
+
+// The filter order the compile window saves (compile.yaml, citeproc in its
+// list) still reads the project's bibliography; a citation that is nowhere
+// in it ends the compile with a warning, not a plain success.
+TEST_F(CompileTaskTest, ASavedFilterOrderKeepsTheCitationsAndAMissingOneIsSaid)
+{
+    const std::optional<FilterOrder::Draft> draft =
+        FilterOrder::open(projectFolder, QString(), PandocService::pandocCrossrefPath(tools).has_value(), {});
+    ASSERT_TRUE(draft && draft->isNew);
+    ASSERT_EQ(FilterOrder::save(*draft), FilterOrder::SaveOutcome::saved);
+    ProjectManifest manifest = model->currentManifest();
+    manifest.compileDefaults = u"compile.yaml"_qs;
+    writeBytes(projectFolder + QStringLiteral("/velto.json"), manifest.encode().value());
+    openProject();
+    ProjectToolTrust(prefs).recordWriterEdit(projectFolder, ProjectToolSettings::fromManifest(model->currentManifest()));
+
+    host.saveFile = QDir(exports).filePath(u"Cited.html"_qs);
+    auto task = run(request(CompileFormat::html));
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    QString html = QString::fromUtf8(readBytes(*host.saveFile));
+    EXPECT_FALSE(html.contains(u"marlow2019?"_qs)) << "the citation resolved";
+    EXPECT_TRUE(html.contains(u"Weather Along Northern Coasts"_qs)) << "the reference list";
+    EXPECT_TRUE(host.reports.isEmpty()) << host.reports.join(u'\n').toStdString();
+
+    const QString chapter = projectFolder + QStringLiteral("/Draft/02-the-lighthouse.md");
+    writeBytes(chapter, readBytes(chapter) + "\nAs nobody wrote [@nobody2001].\n");
+    openProject();
+    task = run(request(CompileFormat::html));
+    ASSERT_EQ(task->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*task).toStdString();
+    ASSERT_EQ(host.reports.size(), 1);
+    EXPECT_TRUE(host.reports.first().contains(u"1 citation was not found in the bibliography: @nobody2001."_qs))
+        << host.reports.first().toStdString();
+}
+
 TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme)
 {
     addCoastFigure(QStringLiteral("{#fig:coast}"));
@@ -380,6 +447,18 @@ TEST_F(CompileTaskTest, ASubmissionBundleHoldsEachDeliverableTheExtrasAndAReadme
     // The window's format followed each deliverable and came back.
     EXPECT_EQ(host.formats, (QList<CompileFormat>{CompileFormat::html, CompileFormat::docx, CompileFormat::markdown,
                                                   CompileFormat::html}));
+    EXPECT_EQ(host.revealed, QStringList{bundle});
+
+    // Export Again makes this bundle again, in the same place, asking
+    // nothing (not the export before it).
+    const QString readmePath = QDir(bundle).filePath(u"README.md"_qs);
+    writeBytes(readmePath, "stale");
+    const int panels = host.folderPanels + host.savePanels;
+    const auto again = run(made, true);
+    ASSERT_EQ(again->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*again).toStdString();
+    EXPECT_EQ(host.folderPanels + host.savePanels, panels);
+    EXPECT_TRUE(readBytes(readmePath).startsWith("# The Dark Light"));
+    EXPECT_EQ(ExportLogEntry::load(prefs, projectFolder)->path, bundle);
     EXPECT_EQ(host.revealed, QStringList{bundle});
 
     // The source compiles in the bundle folder from what the bundle carries.
@@ -423,6 +502,18 @@ TEST_F(CompileTaskTest, ASplitLaTeXExportWritesNumberedSectionsAndAMasterThatInp
     EXPECT_TRUE(lighthouse.contains(u"main-media/map.png"_qs)) << lighthouse.toStdString();
     EXPECT_TRUE(QFileInfo::exists(QDir(exports).filePath(u"main-media/map.png"_qs)));
     EXPECT_TRUE(QFileInfo::exists(QDir(exports).filePath(u"main-media/main.bib"_qs)));
+
+    // Export Again writes the split export again, to the same folder.
+    writeBytes(QDir(exports).filePath(u"main.tex"_qs), "stale");
+    const int panels = host.folderPanels;
+    const auto again = run(made, true);
+    ASSERT_EQ(again->outcome(), CompileTask::Outcome::succeeded) << outcomeText(*again).toStdString();
+    EXPECT_EQ(host.folderPanels, panels);
+    EXPECT_TRUE(readBytes(QDir(exports).filePath(u"main.tex"_qs)).contains("\\end{document}"));
+    // A single-file export of the format is not this one.
+    CompileRequest single = made;
+    single.splitFiles = false;
+    EXPECT_EQ(run(single, true)->outcome(), CompileTask::Outcome::declined);
 
     // It compiles with the card's engine, run in the folder as a writer would.
     if (!PandocService::availablePDFEngines(tools).contains(made.pdfEngine))

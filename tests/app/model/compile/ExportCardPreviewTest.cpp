@@ -47,11 +47,12 @@ TEST_F(ExportCardPreviewTest, FactsComeFromTheEligibleDocumentsInBinderOrder)
     EXPECT_EQ(facts.chapters, (QStringList{QStringLiteral("Part <One> & Two"), QStringLiteral("Loose")}));
     EXPECT_EQ(facts.headings, (QStringList{QStringLiteral("Intro"), QStringLiteral("Methods"), QStringLiteral("A"),
                                            QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
-    // Two comments (the white-space one counts but gives no text), the
-    // highlight; the author tag counts nothing.
-    EXPECT_EQ(facts.comments, 3);
+    // Two comments, as the export writes them (the white-space one counts
+    // but gives no text; a highlighted passage is part of its comment); the
+    // author tag counts nothing.
+    EXPECT_EQ(facts.comments, 2);
     EXPECT_EQ(facts.changes, 2);
-    EXPECT_EQ(facts.firstComment, QStringLiteral("marked"));
+    EXPECT_EQ(facts.firstComment, QStringLiteral("Check this wording please, it reads oddly to me"));
     ASSERT_TRUE(facts.firstChange);
     EXPECT_EQ(facts.firstChange->oldText, QStringLiteral("gone"));
     EXPECT_EQ(facts.firstChange->newText, QString());

@@ -89,13 +89,18 @@ TEST_F(PandocCompileArgumentsTest, SwitchesDivisionsAndExtraArgumentsTakeTheirPl
 
 TEST_F(PandocCompileArgumentsTest, ADefaultsFileTakesOverWhatItSets)
 {
-    cardDefaults("toc: true\ncsl: my.csl\n# runs citeproc itself\n");
+    cardDefaults("toc: true\ncsl: my.csl\nfilters: [citeproc]\n");
     setup.request.includeTOC = true;
     const QStringList list = arguments(CompileFormat::pdf);
     EXPECT_TRUE(list.contains(u"--defaults"_qs));
     EXPECT_EQ(list.at(list.indexOf(u"--defaults"_qs) + 1), defaultsPath());
     EXPECT_FALSE(list.contains(u"--toc"_qs));
-    EXPECT_FALSE(list.contains(u"--citeproc"_qs));
+    EXPECT_FALSE(list.contains(u"--citeproc"_qs)) << "it runs citeproc in its own filter order";
+    // Only the list counts: a comment that names citeproc runs nothing.
+    cardDefaults("# citeproc counts as a filter\nfilters:\n  - pandoc-crossref\n");
+    EXPECT_TRUE(arguments(CompileFormat::pdf).contains(u"--citeproc"_qs));
+    cardDefaults("citeproc: true\n");
+    EXPECT_FALSE(arguments(CompileFormat::pdf).contains(u"--citeproc"_qs));
 
     cardDefaults("{\"to\": \"epub3\", \"toc\": true}");
     setup.request.defaultsDecide = true;

@@ -121,9 +121,16 @@ TEST_F(PandocRunsTest, HtmlRenderBuildsArgumentsForPandoc217AndForANewerPandoc)
     ASSERT_TRUE(outcome.isFinished());
     const QStringList newer = arguments();
     EXPECT_TRUE(newer.contains(QStringLiteral("--math-method=mathjax")));
-    // A defaults file that names citeproc takes over the citations.
+    // A defaults file that runs citeproc in its filter order places it
+    // there; the project's references still reach it.
     EXPECT_FALSE(newer.contains(QStringLiteral("--citeproc")));
-    EXPECT_FALSE(newer.contains(QStringLiteral("--bibliography")));
+    EXPECT_TRUE(newer.contains(QStringLiteral("--bibliography")));
+    // One that names its own bibliography and style keeps them.
+    writeBytes(defaults, "filters: [citeproc]\nbibliography: own.bib\ncsl: own.csl\n");
+    outcome = PandocService::renderHTML(QStringLiteral("# Hi"), setup, QString(), context, run);
+    ASSERT_TRUE(outcome.isFinished());
+    EXPECT_FALSE(arguments().contains(QStringLiteral("--bibliography")));
+    EXPECT_FALSE(arguments().contains(QStringLiteral("--csl")));
 }
 
 TEST_F(PandocRunsTest, PdfPreviewFontMetadataAndFailures)

@@ -33,6 +33,29 @@ TEST(PreviewFormulasTest, PandocsFormulaSpansAreFoundAndTheirPicturesPutInPlace)
     EXPECT_FALSE(page.contains(QStringLiteral("\\frac")));
 }
 
+TEST(PreviewFormulasTest, SpansThatPandocWrapsOntoTheNextLineAreFoundToo)
+{
+    // pandoc breaks its HTML lines at spaces, inside a span's tag too.
+    const QString html = QStringLiteral("<p>Trio <span class=\"math inline\">\\(r^2\\)</span> and <span\n"
+                                        "class=\"math inline\">\\(s_1\\)</span> and <span\n"
+                                        "class=\"math inline\">\\(t+u\\)</span>.</p>\n<p><span\r\n"
+                                        "class=\"math display\">\\[x\\]</span></p>");
+    EXPECT_TRUE(F::hasFormulas(u"<p>x <span\nclass=\"math inline\">\\(s\\)</span></p>"_qs));
+    const QList<F::Formula> found = F::find(html);
+    ASSERT_EQ(found.size(), 4);
+    QStringList tex;
+    for (const F::Formula &formula : found)
+        tex.append(formula.tex);
+    EXPECT_EQ(tex, (QStringList{u"r^2"_qs, u"s_1"_qs, u"t+u"_qs, u"x"_qs}));
+    EXPECT_TRUE(found[3].display);
+    QHash<QString, QString> pictures;
+    for (const F::Formula &formula : found)
+        pictures.insert(F::key(formula.display, formula.tex), QStringLiteral("<svg/>"));
+    const QString page = F::withPictures(html, found, pictures);
+    EXPECT_EQ(page.count(u"<svg/>"_qs), 4);
+    EXPECT_FALSE(page.contains(u"\\("_qs)) << page.toStdString();
+}
+
 TEST(PreviewFormulasTest, HelpTextFormulasAreMarkedOutsideCodeOnly)
 {
     EXPECT_EQ(HelpPage::inlineHTML(QStringLiteral("Type `$x^2$` for $x^2$, costs $5 and $6.")),

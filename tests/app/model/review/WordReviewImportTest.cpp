@@ -223,6 +223,93 @@ TEST_F(WordReviewImportTest, TypingDuringTheImportStaysAndUndoTakesOnlyTheImport
     EXPECT_TRUE(textOf(two).contains(u"Which year?"_qs));
 }
 
+// A long review (a comment at the start of every paragraph) while the
+// writer types at the start of one of them: the keys stay exactly as
+// typed, before the passage the import marks, with nothing added.
+TEST_F(WordReviewImportTest, KeysTypedDuringALongImportStayExactlyAsTyped)
+{
+    constexpr int count = 200;
+    QString plain = u"# Long\n\n"_qs;
+    QString body;
+    QString comments;
+    for (int i = 0; i < count; ++i) {
+        const QString head = u"Sentence number %1"_qs.arg(i);
+        const QString rest = u" of the long chapter, with some more words to read here."_qs;
+        plain += head + rest + u"\n\n"_qs;
+        body += u"<w:p><w:commentRangeStart w:id=\"%1\"/><w:r><w:t xml:space=\"preserve\">%2</w:t></w:r>"
+                "<w:commentRangeEnd w:id=\"%1\"/><w:r><w:commentReference w:id=\"%1\"/></w:r><w:r>"
+                "<w:t xml:space=\"preserve\">%3</w:t></w:r></w:p>"_qs.arg(i).arg(head, rest);
+        comments += u"<w:comment w:id=\"%1\" w:author=\"Ann\" w:date=\"2024-03-05T14:30:00Z\"><w:p "
+                    "w14:paraId=\"%2\"><w:r><w:t>Check this (%1).</w:t></w:r></w:p></w:comment>"_qs
+                        .arg(i)
+                        .arg(0x100000 + i, 8, 16, QLatin1Char('0'));
+    }
+    const QString path = temp.filePath(u"long.docx"_qs);
+    ASSERT_TRUE(writeWordPackage({body, comments, QString()}, path));
+    model->setDocumentText(plain, one.id);
+    model->setDocumentText(CriticMarkup::originalText(chapterTwo), two.id);
+
+    WordReviewImport import(*model, path, nullptr);
+    import.start();
+    for (const int paragraph : {0, 4, count - 1}) {
+        QString typed = model->documentText(one.id);
+        typed.insert(typed.indexOf(u"Sentence number %1 of"_qs.arg(paragraph)), u"Early "_qs);
+        model->setDocumentText(typed, one.id);
+    }
+    const QString typed = model->documentText(one.id);
+    waitUntil([&] { return import.stage() == WordReviewImport::Stage::finished; }, 90000);
+    EXPECT_TRUE(import.message().startsWith(u"Imported %1 comments"_qs.arg(count))) << import.message().toStdString();
+    const QString merged = textOf(one);
+    EXPECT_EQ(CriticMarkup::originalText(merged), typed) << "nothing added, nothing lost";
+    for (const int paragraph : {0, 4, count - 1})
+        EXPECT_TRUE(merged.contains(u"\n\nEarly {==Sentence number %1==}{>>Ann ("_qs.arg(paragraph)))
+            << paragraph << merged.mid(0, 400).toStdString();
+    model->setErrorPresented(false);
+}
+
+// Seven comments whose reply links loop (2 and 3 answer each other) or name
+// the comment itself (4): every one is placed, as a comment or a reply, and
+// the alert counts them all.
+TEST_F(WordReviewImportTest, CommentsWhoseRepliesLoopAreAllPlacedAndCounted)
+{
+    const QStringList passages{u"The lighthouse keeper"_qs, u"climbed the stairs"_qs, u"every night"_qs,
+                               u"and lit the lamp"_qs, u"She wrote careful"_qs, u"letters to her sister"_qs,
+                               u"never sent"_qs};
+    QString body = u"<w:p>"_qs;
+    QString comments;
+    QString extended;
+    for (int i = 0; i < passages.size(); ++i) {
+        body += u"<w:commentRangeStart w:id=\"%1\"/><w:r><w:t xml:space=\"preserve\">%2</w:t></w:r>"
+                "<w:commentRangeEnd w:id=\"%1\"/><w:r><w:commentReference w:id=\"%1\"/></w:r>"
+                "<w:r><w:t xml:space=\"preserve\"> </w:t></w:r>"_qs.arg(i).arg(passages.at(i));
+        comments += u"<w:comment w:id=\"%1\" w:author=\"Ann\" w:date=\"2024-03-05T14:3%1:00Z\"><w:p "
+                    "w14:paraId=\"C%1\"><w:r><w:t>Note %1.</w:t></w:r></w:p></w:comment>"_qs.arg(i);
+    }
+    body += u"</w:p>"_qs;
+    for (const auto &[child, parent] : {std::pair{1, 0}, std::pair{2, 3}, std::pair{3, 2}, std::pair{4, 4}})
+        extended += u"<w15:commentEx w15:paraId=\"C%1\" w15:paraIdParent=\"C%2\" w15:done=\"0\"/>"_qs.arg(child).arg(parent);
+    const QString path = temp.filePath(u"loop.docx"_qs);
+    ASSERT_TRUE(writeWordPackage({body, comments, extended}, path));
+    model->setDocumentText(u"The lighthouse keeper climbed the stairs every night and lit the lamp. She wrote careful "
+                           "letters to her sister never sent.\n"_qs,
+                           one.id);
+    model->setDocumentText(CriticMarkup::originalText(chapterTwo), two.id);
+
+    const QString message = runImport(path);
+    EXPECT_TRUE(message.startsWith(u"Imported 5 comments, 2 replies, and 0 suggested edits."_qs)) << message.toStdString();
+    EXPECT_FALSE(summaryDocument()) << "nothing left over";
+    const QList<InlineComment> placed = InlineComments::parse(textOf(one));
+    QStringList bodies;
+    int replies = 0;
+    for (const InlineComment &comment : placed) {
+        bodies.append(comment.body);
+        replies += int(comment.replies.size());
+    }
+    EXPECT_EQ(bodies, (QStringList{u"Note 0."_qs, u"Note 2."_qs, u"Note 4."_qs, u"Note 5."_qs, u"Note 6."_qs}))
+        << textOf(one).toStdString();
+    EXPECT_EQ(replies, 2);
+}
+
 TEST_F(WordReviewImportTest, CancelLeavesEverythingAsItWas)
 {
     const QString docx = exportWord();
@@ -275,6 +362,23 @@ TEST_F(WordReviewImportTest, FormattingOnlyChangesComeBackAndEveryPartWrittenIsS
     process.start(python, {u"-c"_qs, QString::fromLatin1(check), rewritten, compiled});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+}
+
+TEST_F(WordReviewImportTest, AFormattingChangeGoesToWordAsOneAndComesBackTheSame)
+{
+    const QString plain = u"She wrote letters on Thursday, never sent.\n"_qs;
+    model->setDocumentText(u"She wrote letters on {~~Thursday~>**Thursday**~~}{>>@Ed<<}, never sent.\n"_qs, one.id);
+    model->setDocumentText(CriticMarkup::originalText(chapterTwo), two.id);
+    const QString docx = exportWord();
+    const QString xml = *WordReviewPackage::part(MiniZip::readEntries(docx).value(), u"word/document.xml"_qs);
+    // A reviewer who accepts it gets bold words, not asterisks.
+    EXPECT_FALSE(xml.contains(u"**"_qs)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<w:rPrChange"_qs));
+
+    model->setDocumentText(plain, one.id);
+    const QString message = runImport(docx);
+    EXPECT_TRUE(message.startsWith(u"Imported 0 comments and 1 suggested edit."_qs)) << message.toStdString();
+    EXPECT_EQ(textOf(one), u"She wrote letters on {~~Thursday~>**Thursday**~~}{>>@Ed<<}, never sent.\n"_qs);
 }
 
 } // namespace

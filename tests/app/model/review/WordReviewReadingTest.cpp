@@ -107,11 +107,13 @@ QStringList replyTexts(const QList<Reply> &replies)
     return out;
 }
 
-TEST(WordReviewCommentsTest, RepliesGoUnderTheThreadRootEvenWhenTheLinksLoop)
+TEST(WordReviewCommentsTest, RepliesGoUnderTheThreadRootAndALoopIsBrokenAtItsFirstComment)
 {
     // 0 ← 1 ← 2: a reply to a reply belongs to the thread of 0. 3 has no
-    // paragraph id and takes no part. 5 and 6 name each other: the walk ends
-    // after 16 moves, back where it started. 7 answers 0 with no text.
+    // paragraph id and takes no part. 5 and 6 name each other: the loop is
+    // broken at 5, whose link came first, so 5 roots a thread that 6
+    // answers. 8 names itself and is a thread of its own. 7 answers 0 with
+    // no text.
     const QString comments = QStringLiteral("<w:comments>")
         + commentXml(0, "A0", "Ann", "2024-03-05T09:00:00Z", {u"Root"_qs})
         + commentXml(1, "A1", "Bo", "2024-03-05T11:00:00Z", {u"First"_qs, u"answer"_qs})
@@ -120,26 +122,40 @@ TEST(WordReviewCommentsTest, RepliesGoUnderTheThreadRootEvenWhenTheLinksLoop)
         + commentXml(5, "B5", "Ed", "2024-03-05T10:00:00Z", {u"Five"_qs})
         + commentXml(6, "B6", "Flo", "2024-03-05T10:00:00Z", {u"Six"_qs})
         + commentXml(7, "A7", "Gus", "", {QString()})
+        + commentXml(8, "B8", "Hal", "", {u"Eight"_qs})
         + QStringLiteral("</w:comments>");
-    const QString extended = parentLinks({{"A1", "A0"}, {"A2", "A1"}, {"B5", "B6"}, {"B6", "B5"}, {"A7", "A0"}, {"ZZ", "A0"}});
+    const QString extended = parentLinks(
+        {{"A1", "A0"}, {"A2", "A1"}, {"B5", "B6"}, {"B6", "B5"}, {"A7", "A0"}, {"ZZ", "A0"}, {"B8", "B8"}});
     const Threads threads = readComments(comments, extended, std::nullopt, std::nullopt);
 
-    EXPECT_EQ(threads.replyIDs, (QSet<QString>{u"1"_qs, u"2"_qs, u"5"_qs, u"6"_qs, u"7"_qs}));
+    EXPECT_EQ(threads.replyIDs, (QSet<QString>{u"1"_qs, u"2"_qs, u"6"_qs, u"7"_qs}));
     // Undated replies first, then by date; paragraphs joined by a line break.
     EXPECT_EQ(replyTexts(threads.replies.value(u"0"_qs)), (QStringList{u"Undated"_qs, u"First\nanswer"_qs}));
     EXPECT_EQ(threads.replies.value(u"0"_qs).first().author, u"Cy & Di"_qs);
-    // The loop: 5's walk starts at 6 and ends, after 16 moves, at 6 again.
-    EXPECT_EQ(replyTexts(threads.replies.value(u"6"_qs)), QStringList{u"Five"_qs});
     EXPECT_EQ(replyTexts(threads.replies.value(u"5"_qs)), QStringList{u"Six"_qs});
+    EXPECT_FALSE(threads.replies.contains(u"6"_qs));
+    EXPECT_FALSE(threads.replies.contains(u"8"_qs));
     EXPECT_EQ(threads.dates.value(u"0"_qs), readLocal(9, 0));
     EXPECT_FALSE(threads.dates.contains(u"3"_qs));
     EXPECT_TRUE(readComments(std::nullopt, extended, std::nullopt, std::nullopt).replyIDs.isEmpty());
 }
 
-TEST(WordReviewCommentsTest, AChainLongerThanTheWalkStopsSixteenAboveTheParent)
+TEST(WordReviewCommentsTest, ALoopAboveAReplyIsBrokenWhereverTheWalkMeetsIt)
+{
+    // 9 answers 5, and 5 and 6 answer each other, the link of 6 met first:
+    // 6 roots the thread, and both 5 and 9 are its replies.
+    const QString comments = QStringLiteral("<w:comments>") + commentXml(5, "B5", "Ed", "", {u"Five"_qs})
+        + commentXml(6, "B6", "Flo", "", {u"Six"_qs}) + commentXml(9, "B9", "Ivy", "", {u"Nine"_qs})
+        + QStringLiteral("</w:comments>");
+    const Threads threads =
+        readComments(comments, parentLinks({{"B9", "B5"}, {"B6", "B5"}, {"B5", "B6"}}), std::nullopt, std::nullopt);
+    EXPECT_EQ(threads.replyIDs, (QSet<QString>{u"5"_qs, u"9"_qs}));
+    EXPECT_EQ(replyTexts(threads.replies.value(u"6"_qs)), (QStringList{u"Nine"_qs, u"Five"_qs}));
+}
+
+TEST(WordReviewCommentsTest, AReplyDeepInALongChainStillReachesTheRoot)
 {
     QString comments = QStringLiteral("<w:comments>");
-    QList<std::pair<QByteArray, QByteArray>> chain;
     for (int i = 0; i <= 20; ++i)
         comments += commentXml(i, QByteArray("C" + QByteArray::number(i)).constData(), "Ann", "", {QStringLiteral("c%1").arg(i)});
     comments += QStringLiteral("</w:comments>");
@@ -148,10 +164,11 @@ TEST(WordReviewCommentsTest, AChainLongerThanTheWalkStopsSixteenAboveTheParent)
         extended += QStringLiteral("<w15:commentEx w15:paraId=\"C%1\" w15:paraIdParent=\"C%2\"/>").arg(i).arg(i - 1);
     extended += QStringLiteral("</w15:commentsEx>");
     const Threads threads = readComments(comments, extended, std::nullopt, std::nullopt);
-    // 20 answers 19: 16 moves up from 19 reach 3, which is not the root 0.
-    EXPECT_TRUE(replyTexts(threads.replies.value(u"3"_qs)).contains(u"c20"_qs));
-    EXPECT_TRUE(replyTexts(threads.replies.value(u"0"_qs)).contains(u"c17"_qs));
-    EXPECT_FALSE(replyTexts(threads.replies.value(u"0"_qs)).contains(u"c18"_qs));
+    // Twenty answers, each to the one before: all of them in the thread of
+    // 0, none under a comment that is itself a reply.
+    EXPECT_EQ(threads.replies.size(), 1);
+    EXPECT_EQ(threads.replies.value(u"0"_qs).size(), 20);
+    EXPECT_TRUE(replyTexts(threads.replies.value(u"0"_qs)).contains(u"c20"_qs));
 }
 
 TEST(WordReviewCommentsTest, TheUtcDateOfTheExtensiblePartWins)

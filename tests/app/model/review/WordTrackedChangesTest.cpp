@@ -1,5 +1,6 @@
 #include "ReviewTestSupport.h"
 
+#include "app/model/review/WordFormattingExport.h"
 #include "app/model/review/WordMarkup.h"
 #include "app/model/review/WordTrackedChanges.h"
 
@@ -66,6 +67,63 @@ TEST(WordTrackedChangesTest, MarkupIsEscapedAndNumbered)
     EXPECT_TRUE(xml.endsWith(QStringLiteral("{=openxml}")));
     EXPECT_TRUE(WordMarkup::trackedChange(QString(), QStringLiteral("x"), QString(), date, 1)
                     .contains(QStringLiteral("w:author=\"Velto\"")));
+}
+
+TEST(WordTrackedChangesTest, TheSameWordsInAnotherLookAreAFormattingChange)
+{
+    using WordFormattingExport::Look;
+    using WordFormattingExport::Stretch;
+    const Look plain;
+    Look bold;
+    bold.bold = true;
+    Look italic;
+    italic.italic = true;
+    Look both = bold;
+    both.italic = true;
+    Look underline;
+    underline.underline = true;
+    Look raised;
+    raised.vertical = 1;
+    Look lowered;
+    lowered.vertical = -1;
+    struct Case {
+        const char *oldText;
+        const char *newText;
+        std::optional<QList<Stretch>> expected;
+    } cases[] = {
+        {"Thursday", "**Thursday**", QList<Stretch>{{u"Thursday"_qs, plain, bold}}},
+        {"__Thursday__", "Thursday", QList<Stretch>{{u"Thursday"_qs, bold, plain}}},
+        {"**a** b", "a *b*", QList<Stretch>{{u"a"_qs, bold, plain}, {u" "_qs, plain, plain}, {u"b"_qs, plain, italic}}},
+        {"x y", "***x y***", QList<Stretch>{{u"x y"_qs, plain, both}}},
+        {"**a *b* c**", "**a b c**", QList<Stretch>{{u"a "_qs, bold, bold}, {u"b"_qs, both, bold}, {u" c"_qs, bold, bold}}},
+        {"word", "[word]{.underline}", QList<Stretch>{{u"word"_qs, plain, underline}}},
+        {"H~2~O", "H^2^O", QList<Stretch>{{u"H"_qs, plain, plain}, {u"2"_qs, lowered, raised}, {u"O"_qs, plain, plain}}},
+        // Other words, the same look, or more than emphasis: no formatting change.
+        {"Thursday", "**Friday**", std::nullopt},
+        {"**Thursday**", "**Thursday**", std::nullopt},
+        {"`code`", "**`code`**", std::nullopt},
+        {"a [link](x)", "*a [link](x)*", std::nullopt},
+        {"snake_case", "**snake_case**", std::nullopt},
+        {"2 * 3", "**2 * 3**", std::nullopt},
+        {"\\*a", "**\\*a**", std::nullopt},
+        {"@doe2020", "*@doe2020*", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WordFormattingExport::formattingOnly(QString::fromUtf8(c.oldText), QString::fromUtf8(c.newText)),
+                  c.expected)
+            << c.oldText << " -> " << c.newText;
+
+    // In the export: the run in its new look carrying the old one, and no
+    // asterisks anywhere.
+    const QUuid doc = QUuid::createUuid();
+    const int n = firstRevisionNumber(doc);
+    const QString text = exportTextWithSuggestions(u"On {~~Thursday~>**Thursday**~~}{>>@Ed<<} and {++x++}."_qs, doc,
+                                                   u"Me"_qs, date);
+    EXPECT_FALSE(text.contains(u"**"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<w:r><w:rPr><w:b/><w:rPrChange w:id=\"%1\" w:author=\"Ed\" w:date=\"").arg(n)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"<w:rPr></w:rPr></w:rPrChange></w:rPr><w:t xml:space=\"preserve\">Thursday</w:t></w:r>"_qs));
+    EXPECT_TRUE(text.contains(ins(u"x"_qs, u"Me"_qs, n + 3))) << "the next change keeps the numbering";
 }
 
 QString run(const QString &program, const QStringList &arguments, const QByteArray &input = {})

@@ -138,6 +138,29 @@ TEST(ScrivenerRtfConversion, NotationsComeBackVerbatimThroughPandoc)
     EXPECT_FALSE(ScrivenerRtf::convert(pandoc, {QByteArray(ScrivenerRtf::maximumInputBytes + 1, 'x'), false}));
 }
 
+TEST(ScrivenerRtfConversion, UnderlineIsDroppedAndItsTextKeptPlain)
+{
+    // Every underline style goes; a literal backslash before "ul", a
+    // character escape and binary data are not control words.
+    EXPECT_EQ(ScrivenerRtf::withoutUnderline("{\\rtf1 a {\\ul b}\\uldb0 c\\ulnone d\\\\ulcer \\'e9\\bin3 \\ul\\ul\\b\\ul\\ulc2 x}"),
+              QByteArray("{\\rtf1 a {b}cd\\\\ulcer \\'e9\\bin3 \\ul\\b x}"));
+
+    const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+    if (pandoc.isEmpty())
+        GTEST_SKIP() << "pandoc is not installed";
+    const QByteArray rtf = "{\\rtf1\\ansi Plain {\\ul under} and \\ul on\\ulnone  off, \\ulwave wavy\\ul0  then "
+                           "{\\i italic} and {\\b\\ul both}.\\par}";
+    const std::optional<QString> markdown = ScrivenerRtf::convert(pandoc, {rtf, false});
+    ASSERT_TRUE(markdown);
+    EXPECT_EQ(markdown->trimmed(), QStringLiteral("Plain under and on off, wavy then *italic* and **both**."));
+    // Many to a run, the same.
+    const QList<std::optional<QString>> together = ScrivenerRtf::convertAll(pandoc, {{rtf, false}, {rtf, true}}, 1, {});
+    ASSERT_EQ(together.size(), 2);
+    EXPECT_EQ(together[0], markdown);
+    ASSERT_TRUE(together[1]);
+    EXPECT_EQ(together[1]->trimmed(), QStringLiteral("Plain under and on off, wavy then italic and both."));
+}
+
 TEST(ScrivenerRtfConversion, TextsConvertedManyToARunComeOutAsEachAlone)
 {
     const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
