@@ -219,8 +219,9 @@ TEST_F(AssistantModesPaneTest, TheChatKeepsItsNewestRowAndItsCancelInView)
     // Every line of a reply shows: each paragraph is as tall as its wrapped
     // lines.
     for (const QLabel *label : chat->messageList()->findChildren<QLabel *>()) {
-        if (label->wordWrap() && label->isVisible() && label->text().contains(u"mill turned"_qs))
+        if (label->wordWrap() && label->isVisible() && label->text().contains(u"mill turned"_qs)) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->width();
+        }
     }
 
     // A turn that runs: its progress line and Cancel at the bottom, in view,
