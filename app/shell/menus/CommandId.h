@@ -171,6 +171,7 @@ enum class CommandId {
     MoveToCloud,
     SyncNow,
     RescanResources,
+    FilesDeletedOnCloud,
     SnapshotsMenu,
     TakeSnapshot,
     TakeSnapshotWithName,

@@ -186,6 +186,9 @@ bool isEnabled(CommandId id, const CommandState &s)
     case C::SyncNow:
     case C::RescanResources:
         return s.hasModel() && s.isLinked;
+    // Also once syncing stopped: what was kept stays beside the project.
+    case C::FilesDeletedOnCloud:
+        return s.hasModel() && s.isLinkedWorkingCopy;
     case C::ShowAuthorship:
         return s.hasModel() && s.liveSessionOpen;
     case C::RunStaleScripts:

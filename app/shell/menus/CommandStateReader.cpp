@@ -7,6 +7,7 @@
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/readaloud/ReadAloudController.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/window/state/MenuPreferences.h"
 
 #include <QDir>
@@ -93,6 +94,7 @@ CommandState readCommandState(ProjectModel *model, const Preferences &prefs, con
     state.isScriptFigure = !model->projectURL().isEmpty() &&
                            QFileInfo::exists(QDir(model->projectURL()).filePath(FigureProvenances::fileName));
     state.isLinked = model->serverSync() != nullptr;
+    state.isLinkedWorkingCopy = state.isLinked || !model->syncHost().linkedContainer().isEmpty();
     if (state.isLinked) {
         const LiveCoEditing &live = LiveCoEditing::of(*model);
         state.liveSessionOpen = live.liveDoc() != nullptr;

@@ -236,6 +236,7 @@ const std::vector<MenuEntry> table = {
     {Item, C::MoveToCloud, "Move to Velto Cloud…", ""},
     {Item, C::SyncNow, "Sync Now", "Ctrl+Alt+Y"},
     {Item, C::RescanResources, "Re-scan Resources for Sync", ""},
+    {Item, C::FilesDeletedOnCloud, "Files Deleted on Velto Cloud…", ""},
     separator(),
     {Submenu, C::SnapshotsMenu, "Snapshots", ""},
     {Item, C::TakeSnapshot, "Take Snapshot", "Alt+S"},
