@@ -38,9 +38,11 @@ enum class ProjectSheet {
     VersionBrowser,
     // What this computer kept of files deleted on the cloud service.
     CloudTrash,
+    // The manuscript compiled by the cloud service.
+    CloudCompile,
 };
 
-inline constexpr int projectSheetCount = int(ProjectSheet::CloudTrash) + 1;
+inline constexpr int projectSheetCount = int(ProjectSheet::CloudCompile) + 1;
 
 inline size_t qHash(ProjectSheet sheet, size_t seed = 0) { return ::qHash(int(sheet), seed); }
 

@@ -1256,6 +1256,13 @@ QList<ProjectSyncHost::NotOnServer> ProjectSyncHost::resourcesNotOnServer()
     return found;
 }
 
+std::optional<QString> ProjectSyncHost::serverFailureText() const
+{
+    if (!m_serverSync || m_serverSync->phase().kind != ServerSyncPhase::Kind::failed)
+        return std::nullopt;
+    return m_serverSync->phase().message;
+}
+
 std::optional<QString> ProjectSyncHost::notOnServerText(const QUuid &item)
 {
     for (const NotOnServer &entry : resourcesNotOnServer())

@@ -211,6 +211,8 @@ public:
     };
     QList<NotOnServer> resourcesNotOnServer();
     std::optional<QString> notOnServerText(const QUuid &item);
+    // Why the server is not in step with this window, while it says so.
+    std::optional<QString> serverFailureText() const;
     static QString missingEverywhereText(const QString &name);
 
     // Reads the comments the server keeps into the window's comments.

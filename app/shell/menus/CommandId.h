@@ -172,6 +172,7 @@ enum class CommandId {
     SyncNow,
     RescanResources,
     FilesDeletedOnCloud,
+    CompileOnCloud,
     SnapshotsMenu,
     TakeSnapshot,
     TakeSnapshotWithName,

@@ -30,6 +30,7 @@ struct CommandState {
     bool canMoveToCloud = true;  // not linked and not moving already
     bool isLinked = false;
     bool isLinkedWorkingCopy = false;
+    bool cloudSignedIn = false;
     // A live co-editing session is open for the document in the editor.
     bool liveSessionOpen = false;
     bool showAuthorship = false;

@@ -1,6 +1,7 @@
 #include "app/shell/menus/CommandStateReader.h"
 
 #include "app/model/analysis/FigureProvenance.h"
+#include "app/model/cloud/CloudAccountState.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
@@ -95,6 +96,7 @@ CommandState readCommandState(ProjectModel *model, const Preferences &prefs, con
                            QFileInfo::exists(QDir(model->projectURL()).filePath(FigureProvenances::fileName));
     state.isLinked = model->serverSync() != nullptr;
     state.isLinkedWorkingCopy = state.isLinked || !model->syncHost().linkedContainer().isEmpty();
+    state.cloudSignedIn = CloudAccountState::isSignedIn();
     if (state.isLinked) {
         const LiveCoEditing &live = LiveCoEditing::of(*model);
         state.liveSessionOpen = live.liveDoc() != nullptr;

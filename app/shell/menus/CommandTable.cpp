@@ -380,6 +380,7 @@ const std::vector<MenuEntry> table = {
     {Item, C::CompileProject, "Compile Project…", "Ctrl+Shift+E"},
     {Item, C::ExportSelectedDocument, "Export Selected Document…", "Ctrl+Alt+Shift+E"},
     {Item, C::ExportAgain, "Export Again", "Alt+Shift+E"},
+    {Item, C::CompileOnCloud, "Compile on Velto Cloud…", ""},
     separator(),
     {Item, C::CompilePDFPandoc, "PDF (pandoc)", "Ctrl+Alt+1"},
     {Item, C::CompilePDFQuarto, "PDF (Quarto)", "Ctrl+Alt+2"},

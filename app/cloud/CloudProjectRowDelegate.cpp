@@ -1,0 +1,69 @@
+#include "app/cloud/CloudProjectRowDelegate.h"
+
+#include "app/panels/PanelStyle.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPainter>
+
+namespace velto {
+
+namespace {
+
+constexpr int iconSize = 16;
+constexpr int padding = 6;
+
+} // namespace
+
+void CloudProjectRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    QStyleOptionViewItem base = option;
+    initStyleOption(&base, index);
+    // The frame and the selection as the style draws them, without text.
+    base.text.clear();
+    base.icon = QIcon();
+    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &base, painter, option.widget);
+
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette &palette = option.palette;
+    const QColor primary = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor secondary = selected ? primary : PanelStyle::secondary(palette);
+    const QFont titleFont = PanelStyle::font(option.font, PanelStyle::TextStyle::callout);
+    const QFont statusFont = PanelStyle::font(option.font, PanelStyle::TextStyle::caption);
+    const QRect area = option.rect.adjusted(padding, padding / 2, -padding, -padding / 2);
+
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    const QRect iconRect(area.left(), area.top() + 2, iconSize, iconSize);
+    if (!icon.isNull())
+        icon.paint(painter, iconRect, Qt::AlignCenter, option.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled);
+
+    const int textLeft = iconRect.right() + padding;
+    const int width = area.right() - textLeft;
+    painter->save();
+    painter->setFont(titleFont);
+    painter->setPen(primary);
+    const QFontMetrics titleMetrics(titleFont);
+    const QString title = titleMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideMiddle, width);
+    painter->drawText(QRect(textLeft, area.top(), width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+    const QString status = index.data(statusRole).toString();
+    if (!status.isEmpty()) {
+        painter->setFont(statusFont);
+        painter->setPen(secondary);
+        const QFontMetrics statusMetrics(statusFont);
+        painter->drawText(QRect(textLeft, area.top() + titleMetrics.height() + 1, width, statusMetrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, statusMetrics.elidedText(status, Qt::ElideRight, width));
+    }
+    painter->restore();
+}
+
+QSize CloudProjectRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    const QFontMetrics title(PanelStyle::font(option.font, PanelStyle::TextStyle::callout));
+    const QFontMetrics status(PanelStyle::font(option.font, PanelStyle::TextStyle::caption));
+    return {200, title.height() + status.height() + 1 + padding};
+}
+
+} // namespace velto
