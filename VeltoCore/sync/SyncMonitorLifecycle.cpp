@@ -99,6 +99,10 @@ Task<void> ServerSyncMonitor::handleControlEvent(ControlEvent event)
         break;
     case ControlEvent::Kind::disconnected:
         m_controlConnected = false;
+        // A channel the server closed may mean the project went: the next
+        // sweep comes soon and finds out.
+        if (!m_wasDisconnected && m_sweepTask && !m_sweepTask->isCancelled())
+            startSweepLoop();
         m_wasDisconnected = true;
         publishPulse();
         break;

@@ -25,7 +25,9 @@ MissingFileNote::MissingFileNote(ProjectModel &model, const QUuid &item, QWidget
     if (const std::optional<QString> reason = model.syncHost().notOnServerText(item)) {
         m_text->setText(*reason);
         m_text->setWordWrap(true);
-        m_text->setMaximumWidth(420);
+        // A centred label does not grow to its wrapped height by itself.
+        m_text->setFixedWidth(400);
+        m_text->setMinimumHeight(m_text->heightForWidth(400));
     }
     auto *locate = new QPushButton(tr("Locate File…"), this);
     locate->setObjectName(QStringLiteral("locateFile"));

@@ -226,7 +226,7 @@ void ProjectHealthSheet::updateRows()
         const int kept = int(CloudTrash::list(container).size());
         const HealthTexts::Status cloud = HealthTexts::cloudFiles(serverFailure, missing, kept);
         m_cloud->setSymbol(missing.isEmpty() && !serverFailure ? QStringLiteral("checkmark.icloud")
-                                                               : QStringLiteral("exclamationmark.icloud"),
+                                                               : QStringLiteral("icloud.slash"),
                            panelTone(cloud.tone));
         m_cloud->setDetail(cloud.text);
         m_cloud->setButton(kept > 0 && hasSheet(ProjectSheet::CloudTrash) ? tr("Show…") : QString(), [this] {

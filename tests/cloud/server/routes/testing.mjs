@@ -124,7 +124,10 @@ export function register(router, state) {
   router.testRoute('POST', '/__test/project', ({ json, send }) => {
     const project = state.projects[json?.id];
     if (!project) return send(404, { error: 'No such project.' });
-    if (json.remove) delete state.projects[project.id];
+    if (json.remove) {
+      delete state.projects[project.id];
+      state.notify(project.id, { type: 'deleted' });
+    }
     contentOf(project);
     for (const key of ['title', 'attached', 'keyBox', 'rev', 'created', 'password', 'epoch', 'encrypted'])
       if (key in json) project[key] = json[key];
