@@ -13,6 +13,7 @@ namespace {
 
 constexpr int iconSize = 16;
 constexpr int padding = 6;
+constexpr int statusLines = 2;
 
 } // namespace
 
@@ -50,11 +51,22 @@ void CloudProjectRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->drawText(QRect(textLeft, area.top(), width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
     const QString status = index.data(statusRole).toString();
     if (!status.isEmpty()) {
+        // Two lines: a narrow column still shows where the project stands
+        // and, for a repeated title, the date that tells it apart.
         painter->setFont(statusFont);
         painter->setPen(secondary);
         const QFontMetrics statusMetrics(statusFont);
-        painter->drawText(QRect(textLeft, area.top() + titleMetrics.height() + 1, width, statusMetrics.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, statusMetrics.elidedText(status, Qt::ElideRight, width));
+        const QRect lines(textLeft, area.top() + titleMetrics.height() + 1, width, statusLines * statusMetrics.height());
+        QString shown = status;
+        if (statusMetrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, status).height() > lines.height()) {
+            // Cut at a word so the second line ends with "…".
+            while (!shown.isEmpty()
+                   && statusMetrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, shown + u'\u2026').height()
+                          > lines.height())
+                shown.chop(1);
+            shown = shown.trimmed() + u'\u2026';
+        }
+        painter->drawText(lines, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
     }
     painter->restore();
 }
@@ -63,7 +75,7 @@ QSize CloudProjectRowDelegate::sizeHint(const QStyleOptionViewItem &option, cons
 {
     const QFontMetrics title(PanelStyle::font(option.font, PanelStyle::TextStyle::callout));
     const QFontMetrics status(PanelStyle::font(option.font, PanelStyle::TextStyle::caption));
-    return {200, title.height() + status.height() + 1 + padding};
+    return {200, title.height() + statusLines * status.height() + 1 + padding};
 }
 
 } // namespace velto

@@ -2,6 +2,7 @@
 
 #include "app/model/cloud/CloudCompile.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/panels/PanelStyle.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -148,9 +150,13 @@ void CloudCompileDialog::takeResult()
     const std::optional<CompileOutput> &output = m_compile->output();
     if (!output)
         return;
-    const QString folder = m_model && !m_model->projectURL().isEmpty()
-                               ? QFileInfo(m_model->projectURL()).absolutePath()
-                               : QDir::homePath();
+    // Beside the project, unless it is a shared project's working copy,
+    // which lives among the program's own files: then the documents folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    if (m_model && !m_model->projectURL().isEmpty() && m_model->syncHost().linkedContainer().isEmpty())
+        folder = QFileInfo(m_model->projectURL()).absolutePath();
     const QString chosen = m_choose ? m_choose(QDir(folder).filePath(output->suggestedName)) : QString();
     if (chosen.isEmpty()) {
         m_status->setText(tr("Compiled; not saved."));
