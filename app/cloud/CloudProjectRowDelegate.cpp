@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace velto {
 
@@ -14,6 +15,28 @@ namespace {
 constexpr int iconSize = 16;
 constexpr int padding = 6;
 constexpr int statusLines = 2;
+
+// The text broken at words into at most `most` lines of `width`, the last
+// cut short with "…" when more would follow.
+QStringList wrappedLines(const QString &text, const QFont &font, int width, int most)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == most - 1) {
+            lines << QFontMetrics(font).elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
 
 } // namespace
 
@@ -56,17 +79,11 @@ void CloudProjectRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         painter->setFont(statusFont);
         painter->setPen(secondary);
         const QFontMetrics statusMetrics(statusFont);
-        const QRect lines(textLeft, area.top() + titleMetrics.height() + 1, width, statusLines * statusMetrics.height());
-        QString shown = status;
-        if (statusMetrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, status).height() > lines.height()) {
-            // Cut at a word so the second line ends with "…".
-            while (!shown.isEmpty()
-                   && statusMetrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, shown + u'\u2026').height()
-                          > lines.height())
-                shown.chop(1);
-            shown = shown.trimmed() + u'\u2026';
+        int top = area.top() + titleMetrics.height() + 1;
+        for (const QString &line : wrappedLines(status, statusFont, width, statusLines)) {
+            painter->drawText(QRect(textLeft, top, width, statusMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+            top += statusMetrics.lineSpacing();
         }
-        painter->drawText(lines, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
     }
     painter->restore();
 }
@@ -75,7 +92,7 @@ QSize CloudProjectRowDelegate::sizeHint(const QStyleOptionViewItem &option, cons
 {
     const QFontMetrics title(PanelStyle::font(option.font, PanelStyle::TextStyle::callout));
     const QFontMetrics status(PanelStyle::font(option.font, PanelStyle::TextStyle::caption));
-    return {200, title.height() + statusLines * status.height() + 1 + padding};
+    return {200, title.height() + statusLines * status.lineSpacing() + 1 + padding};
 }
 
 } // namespace velto

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QStandardItemModel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -522,6 +523,9 @@ void CloudProjectsSection::changeEvent(QEvent *event)
         applyTones(this);
         m_refresh->setIcon(PanelStyle::symbol(QStringLiteral("arrow.clockwise"), PanelStyle::secondary(palette())));
         rebuildRows();
+        // The captions' own palettes change after their parent's: their
+        // tones are set again once the change has reached them.
+        QTimer::singleShot(0, this, [this] { applyTones(this); });
     }
 }
 
