@@ -145,6 +145,11 @@ set(VELTO_UNITY_SKIP
   # The cloud clients' records share names with the application's own
   # (HttpRequest, CompileOptions) in inline namespaces.
   app/model/live/LiveCoEditing.cpp
+  app/model/cloud/CloudCompile.cpp
+  app/model/cloud/CloudManuscript.cpp
+  app/compile/CloudCompileDialog.cpp
+  tests/app/cloud/CloudCompileTest.cpp
+  tests/app/model/sync/ServerCompileTest.cpp
   tests/app/model/live/LiveSessionTest.cpp
   tests/app/shell/LiveCoEditingEndToEndTest.cpp
 )

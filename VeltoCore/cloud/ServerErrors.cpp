@@ -52,8 +52,16 @@ QString ServerResourceTooLarge::errorDescription() const
 {
     const qsizetype slash = relative.lastIndexOf(u'/');
     const QString name = slash < 0 ? relative : relative.mid(slash + 1);
-    const QString size = fileSizeText(bytes);
-    const QString limit = fileSizeText(encrypted ? maxSealedResourceBytes : maxUploadBytes);
+    const qint64 limitBytes = encrypted ? maxSealedResourceBytes : maxUploadBytes;
+    QString size = fileSizeText(bytes);
+    QString limit = fileSizeText(limitBytes);
+    // A file just over the limit rounds to the limit's own figure: both are
+    // then given to the byte, so the sentence does not contradict itself.
+    if (size == limit) {
+        const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+        size = grouped.toString(bytes) + QStringLiteral(" bytes");
+        limit = grouped.toString(limitBytes) + QStringLiteral(" bytes");
+    }
     if (encrypted)
         return QStringLiteral("“%1” (%2) is too large to sync in an encrypted project (the limit is %3 per file). "
                               "It stays on this computer.")

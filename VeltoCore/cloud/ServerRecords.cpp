@@ -72,7 +72,7 @@ std::optional<ServerProjectState> ServerProjectState::fromJson(const QJsonObject
                 return std::nullopt;
             StrictJson::Reader entry(value.toObject());
             ServerFileState file{entry.requiredString(key("path")), entry.requiredInteger(key("bytes")),
-                                 entry.requiredInteger(key("mtime"))};
+                                 entry.requiredInteger(key("mtime")), entry.optionalString(key("hash"))};
             if (!entry.ok())
                 return std::nullopt;
             list.append(std::move(file));

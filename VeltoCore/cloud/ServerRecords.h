@@ -52,6 +52,9 @@ struct ServerFileState {
     QString path;
     qint64 bytes = 0;
     qint64 mtime = 0;
+    // The SHA-256 (lower-case hex) of the bytes the server stores, when it
+    // names it ("hash"); without it a copy is told apart by its stamp only.
+    std::optional<QString> hash;
     friend bool operator==(const ServerFileState &, const ServerFileState &) = default;
 };
 

@@ -96,6 +96,15 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         h->resourceDidChange(relative, bytes, deleted);
         return true;
     };
+    hooks.heldResourceHash = [weak](const QString &relative) -> std::optional<QString> {
+        const std::shared_ptr<ServerSyncCoordinator> self = weak.lock();
+        if (!self)
+            return std::nullopt;
+        const auto held = self->m_lastResourceHash.constFind(relative);
+        if (held == self->m_lastResourceHash.cend() || held->isEmpty())
+            return std::nullopt;
+        return *held;
+    };
     hooks.movingAway = [weak](const QString &relative) {
         const std::shared_ptr<ServerSyncCoordinator> self = weak.lock();
         if (!self || !self->m_outbox)
@@ -122,6 +131,14 @@ SyncHooks ServerSyncCoordinator::makeHooks()
         if (std::shared_ptr<ServerSyncCoordinator> self = weak.lock())
             self->handleLinkDead(reason);
     };
+    hooks.sweepSucceeded = [weak] {
+        if (std::shared_ptr<ServerSyncCoordinator> self = weak.lock())
+            self->handleServerReached();
+    };
+    hooks.projectGone = [weak] {
+        if (std::shared_ptr<ServerSyncCoordinator> self = weak.lock())
+            self->handleProjectGone();
+    };
     return hooks;
 }
 
@@ -142,6 +159,14 @@ Task<void> ServerSyncCoordinator::startTask(std::shared_ptr<ServerSyncCoordinato
     const SyncCancel cancel = self->m_startRetry;
     for (int attempt = 0;; attempt = std::min(attempt, 5) + 1) {
         Outcome started = co_await self->m_monitor->start(self->m_userName, self->m_userColor);
+        if (self->m_generation != generation)
+            co_return;
+        if (!started && ServerSyncMonitor::isMissingOnServer(started.failure())
+            && co_await self->m_monitor->projectIsGone()) {
+            if (self->m_generation == generation)
+                self->handleProjectGone();
+            co_return;
+        }
         if (self->m_generation != generation)
             co_return;
         if (started)
@@ -238,6 +263,43 @@ void ServerSyncCoordinator::handleLinkDead(const QString &reason)
                                      + QStringLiteral(". Reopen the project to reconnect.")));
 }
 
+void ServerSyncCoordinator::handleServerReached()
+{
+    // A sweep went through: the server takes requests again. The status
+    // follows it at once, and a push waiting out its pause goes now.
+    if (m_phase.kind != ServerSyncPhase::Kind::failed || m_phase.isTerminal())
+        return;
+    if (m_pushPause)
+        m_pushPause->cancel();
+    else if (!m_outbox)
+        setPhase(ServerSyncPhase::synced(QDateTime::currentDateTimeUtc()));
+}
+
+void ServerSyncCoordinator::handleProjectGone()
+{
+    m_startRetry.cancel();
+    if (m_pushTail)
+        m_pushTail->cancel();
+    m_pushTail.reset();
+    m_pushWorkerID.reset();
+    m_monitor->stopForRefusals();
+    setPhase(ServerSyncPhase::failed(ServerSyncPhase::projectGone));
+}
+
+void ServerSyncCoordinator::handleWritesRefused(const ServerFailure &failure)
+{
+    // Nothing queued is dropped: the outbox stays on disk, and what the
+    // server holds still comes in.
+    m_writesRefused = true;
+    setPhase(ServerSyncPhase::writesRefused(failure.server ? failure.server->message : failure.description()));
+}
+
+bool ServerSyncCoordinator::refusesWrites(const ServerFailure &failure)
+{
+    return failure.kind == ServerFailure::Kind::server && failure.server && failure.server->status == 403
+           && !failure.server->needsPassword;
+}
+
 void ServerSyncCoordinator::handlePasscodeRejected()
 {
     setPhase(ServerSyncPhase::failed(ServerSyncPhase::passcodeChanged));
@@ -250,7 +312,7 @@ void ServerSyncCoordinator::handlePasscodeRejected()
 
 void ServerSyncCoordinator::startPushWorker()
 {
-    if (m_stopped || m_pushTail || !m_outbox)
+    if (m_stopped || m_pushTail || !m_outbox || m_writesRefused || m_phase.message == ServerSyncPhase::projectGone)
         return;
     const QUuid workerID = QUuid::createUuid();
     m_pushWorkerID = workerID;

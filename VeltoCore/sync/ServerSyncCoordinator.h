@@ -129,6 +129,11 @@ private:
     void reportFailure(const ServerFailure &failure);
     void applyPulse(const SyncPulse &pulse);
     void handleLinkDead(const QString &reason);
+    void handleServerReached();
+    void handleProjectGone();
+    void handleWritesRefused(const ServerFailure &failure);
+    // A write the server will never take through this link.
+    static bool refusesWrites(const ServerFailure &failure);
     void handlePasscodeRejected();
     void startPushWorker();
     void saveOutbox();
@@ -160,6 +165,9 @@ private:
     QHash<QUuid, ResourceCompletion> m_pendingResourceCompletions;
     std::function<void()> m_pendingManifestAfterMoves;
     std::optional<SyncCancel> m_pushTail;
+    // The push worker's pause after a failed pass, while it lasts.
+    std::optional<SyncCancel> m_pushPause;
+    bool m_writesRefused = false;
     // The pause before starting live sync again after a start that failed.
     SyncCancel m_startRetry;
     std::optional<QUuid> m_pushWorkerID;

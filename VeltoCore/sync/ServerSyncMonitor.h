@@ -79,6 +79,12 @@ public:
 
     // Resources.
     Task<bool> pullResource(QString relative);
+    // A file a notice named: fetched only when the server's copy is neither
+    // the one recorded nor one whose bytes this side holds.
+    Task<bool> pullAnnouncedResource(QString relative);
+    // The same for a file of the project state, its stamp recorded when
+    // taken (the key held).
+    Task<bool> pullResourceLocked(ServerFileState file);
     Task<Outcome> uploadResource(QByteArray bytes, QString relative);
     Task<Outcome> uploadResourceFile(QString file, QString relative);
     // Checks the server's state again before anything is removed here.
@@ -118,6 +124,9 @@ public:
     qint64 manifestRev() const { return m_state->manifestRev(); }
     std::optional<QString> baseText(const QString &relative) const { return m_state->baseText(relative); }
     const ServerSyncState &state() const { return *m_state; }
+    // The files the server listed when it was last asked (a sweep), with
+    // this side's uploads and deletions since; none before the first list.
+    const std::optional<QSet<QString>> &serverFiles() const { return m_serverFiles; }
 
     // The manifest.
     Task<Outcome> pullManifest();
@@ -138,6 +147,11 @@ public:
     void startSweepLoop();
     // Books a failed sweep; true when live sync must end.
     Task<bool> handleSweepError(ServerFailure failure);
+    // Asks the server for the project's metadata: true when it has no such
+    // project (deleted there), not for any other answer.
+    Task<bool> projectIsGone();
+    // Ends live sync for good (the project is gone).
+    void stopForRefusals();
     // The pause before the next sweep.
     double nextSweepDelay() const;
     static double failureDelay(qint64 failures);
@@ -170,10 +184,10 @@ private:
     bool handOverManifest(const QByteArray &manifest, qint64 rev);
     // The sweep's resource part: downloads and deletions by file stamp.
     Task<bool> sweepFiles(ServerProjectState server);
+    Task<bool> downloadResourceLocked(QString relative);
     void beginPull();
     void endPullSoon();
     void endPull();
-    void stopForRefusals();
     static Task<void> sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, SyncCancel cancel);
     static Task<void> handleControlEventWeakly(std::weak_ptr<ServerSyncMonitor> weak, ControlEvent event);
 
@@ -188,10 +202,13 @@ private:
     qint64 m_stops = 0;
     qint64 m_idleSweeps = 0;
     bool m_controlConnected = false;
+    // The control channel went down since it was last up.
+    bool m_wasDisconnected = false;
     qint64 m_sweepFailures = 0;
     qint64 m_authFailures = 0;
     qint64 m_pullsInFlight = 0;
     std::optional<QString> m_lastErrorMessage;
+    std::optional<QSet<QString>> m_serverFiles;
     std::optional<SyncPulse> m_lastPulse;
     QSet<QString> m_activeOperations;
     QHash<QString, std::deque<std::coroutine_handle<>>> m_operationWaiters;

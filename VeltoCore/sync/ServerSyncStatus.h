@@ -30,10 +30,26 @@ struct ServerSyncPhase {
     static inline const QString stoppedPrefix = QStringLiteral("Sync stopped \u2014 ");
     static inline const QString passcodeChanged =
         QStringLiteral("Passcode changed \u2014 enter the new one to reconnect.");
+    static inline const QString projectGone =
+        QStringLiteral("Sync stopped \u2014 this project is no longer on Velto Cloud: it was deleted there. Your "
+                       "words are kept on this computer only.");
+    // The server takes no changes through this link (a view link): what is
+    // pulled still arrives, nothing is sent.
+    static inline const QString refusedPrefix = QStringLiteral("Changes not sent \u2014 ");
+    static ServerSyncPhase writesRefused(QString reason)
+    {
+        reason = reason.trimmed();
+        while (reason.endsWith(u'.'))
+            reason.chop(1);
+        return failed(refusedPrefix + QStringLiteral("Velto Cloud refused them: ") + reason
+                      + QStringLiteral(". They are kept on this computer only."));
+    }
     bool isTerminal() const
     {
-        return kind == Kind::failed && (message.startsWith(stoppedPrefix) || message == passcodeChanged);
+        return kind == Kind::failed
+               && (message.startsWith(stoppedPrefix) || message.startsWith(refusedPrefix) || message == passcodeChanged);
     }
+    bool refusesWrites() const { return kind == Kind::failed && message.startsWith(refusedPrefix); }
 };
 
 // A collaborator present on the project.

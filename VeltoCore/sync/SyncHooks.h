@@ -50,6 +50,9 @@ struct SyncHooks {
     // A resource arrived (bytes) or was deleted on the server (optional).
     std::function<bool(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted)>
         resourceChanged;
+    // The SHA-256 of the bytes this side last sent or took in for the
+    // resource (optional): a server copy with that hash is not fetched.
+    std::function<std::optional<QString>(const QString &relative)> heldResourceHash;
     // A move of the document or resource away from this path is queued and
     // not delivered yet (optional): the server's copy there is the one
     // being moved, and pulling it would bring the old name back.
@@ -61,6 +64,10 @@ struct SyncHooks {
     std::function<void()> passcodeRejected;            // optional
     std::function<void(const SyncPulse &)> pulse;      // optional
     std::function<void(const QString &message)> linkDead; // optional
+    // The server no longer has the project at all (optional).
+    std::function<void()> projectGone;
+    // A sweep of the loop went through (optional).
+    std::function<void()> sweepSucceeded;
 };
 
 } // namespace velto

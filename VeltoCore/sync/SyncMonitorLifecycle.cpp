@@ -79,7 +79,7 @@ Task<void> ServerSyncMonitor::handleControlEvent(ControlEvent event)
         if (event.deleted)
             (void)co_await applyRemoteFileDeletion(event.relative);
         else
-            (void)co_await pullResource(event.relative);
+            (void)co_await pullAnnouncedResource(event.relative);
         break;
     case ControlEvent::Kind::commentsChanged:
         if (m_hooks.commentsChanged)
@@ -88,9 +88,22 @@ Task<void> ServerSyncMonitor::handleControlEvent(ControlEvent event)
     case ControlEvent::Kind::connected:
         m_controlConnected = true;
         publishPulse();
+        // Back after an outage: the next sweep comes at the quick pace, not
+        // after the pause that its failures had set.
+        if (m_wasDisconnected) {
+            m_wasDisconnected = false;
+            m_sweepFailures = 0;
+            if (m_sweepTask && !m_sweepTask->isCancelled())
+                startSweepLoop();
+        }
         break;
     case ControlEvent::Kind::disconnected:
         m_controlConnected = false;
+        // A channel the server closed may mean the project went: the next
+        // sweep comes soon and finds out.
+        if (!m_wasDisconnected && m_sweepTask && !m_sweepTask->isCancelled())
+            startSweepLoop();
+        m_wasDisconnected = true;
         publishPulse();
         break;
     }

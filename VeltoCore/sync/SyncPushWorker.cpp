@@ -42,8 +42,25 @@ Task<void> ServerSyncCoordinator::runPushWorker(std::weak_ptr<ServerSyncCoordina
             activity = self->m_activity;
             activity.uploading = std::max<qint64>(0, activity.uploading - 1);
             self->setActivity(activity);
+            // A refusal is not tried again and again under "Syncing…": the
+            // writer is told what happened and where the words are.
+            if (refusesWrites(*failure)) {
+                self->handleWritesRefused(*failure);
+                break;
+            }
+            if (ServerSyncMonitor::isMissingOnServer(*failure) && co_await self->m_monitor->projectIsGone()) {
+                if (!cancel.isCancelled() && self->m_generation == startGeneration)
+                    self->handleProjectGone();
+                break;
+            }
             self->reportFailure(*failure);
-            (void)co_await SyncTasks::sleepFor(pushPause(attempt), cancel);
+            // The pause ends early when a sweep reaches the server again.
+            SyncCancel pause;
+            const int chained = cancel.onCancel([pause]() mutable { pause.cancel(); });
+            self->m_pushPause = pause;
+            (void)co_await SyncTasks::sleepFor(pushPause(attempt), pause);
+            self->m_pushPause.reset();
+            cancel.remove(chained);
             if (cancel.isCancelled())
                 break;
             attempt = std::min(attempt, 5) + 1;

@@ -4,6 +4,8 @@
 
 #include "VeltoCore/cloud/ServerHash.h"
 
+#include <algorithm>
+
 namespace velto {
 
 Task<bool> ServerSyncMonitor::pullResource(QString relative)
@@ -12,12 +14,63 @@ Task<bool> ServerSyncMonitor::pullResource(QString relative)
         co_return false;
     const QString key = resourceKey(relative);
     co_await acquire(key);
+    const bool taken = co_await downloadResourceLocked(relative);
+    release(key);
+    co_return taken;
+}
+
+Task<bool> ServerSyncMonitor::downloadResourceLocked(QString relative)
+{
     beginPull();
     ServerOutcome<QByteArray> downloaded = co_await SyncTasks::send(m_api->downloadResource(relative));
     bool taken = false;
     if (downloaded)
         taken = m_hooks.resourceChanged ? m_hooks.resourceChanged(relative, downloaded.value(), false) : true;
     endPullSoon();
+    co_return taken;
+}
+
+Task<bool> ServerSyncMonitor::pullResourceLocked(ServerFileState file)
+{
+    // Read under the key: a pull of the same file that ran while this one
+    // waited has recorded what it took.
+    const QString stamp = ServerSyncState::fileStamp(file.bytes, file.mtime);
+    if (m_state->fileStamp(file.path) == stamp)
+        co_return false;
+    // The bytes this side sent or took in last: the server holds nothing
+    // new (this side's own upload coming back, or the same bytes sent again).
+    if (file.hash && m_hooks.heldResourceHash && m_hooks.heldResourceHash(file.path) == file.hash) {
+        m_state->setFileStamp(stamp, file.path);
+        co_return false;
+    }
+    const bool taken = co_await downloadResourceLocked(file.path);
+    // The stamp was read before the download: a newer copy that came in
+    // meanwhile only makes the next sweep look again.
+    if (taken)
+        m_state->setFileStamp(stamp, file.path);
+    co_return taken;
+}
+
+Task<bool> ServerSyncMonitor::pullAnnouncedResource(QString relative)
+{
+    if (!isSafePath(relative) || (m_hooks.movingAway && m_hooks.movingAway(relative)))
+        co_return false;
+    const QString key = resourceKey(relative);
+    co_await acquire(key);
+    // The notice names only the path; the project state says which copy the
+    // server holds, so a copy this side has is not fetched, and one fetched
+    // here is not fetched again by the next sweep.
+    ServerOutcome<ServerProjectState> state = co_await SyncTasks::send(m_api->state());
+    bool taken = false;
+    if (state && state->files) {
+        const auto entry = std::find_if(state->files->cbegin(), state->files->cend(),
+                                        [&relative](const ServerFileState &file) { return file.path == relative; });
+        // Not listed: gone again, and its deletion notice follows.
+        if (entry != state->files->cend())
+            taken = co_await pullResourceLocked(*entry);
+    } else {
+        taken = co_await downloadResourceLocked(relative);
+    }
     release(key);
     co_return taken;
 }
@@ -36,6 +89,8 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::uploadResourceFile(QString f
     const QString key = resourceKey(relative);
     co_await acquire(key);
     ServerOutcome<ServerNothing> uploaded = co_await SyncTasks::send(m_api->uploadResourceFile(file, relative));
+    if (uploaded && m_serverFiles)
+        m_serverFiles->insert(relative);
     release(key);
     co_return uploaded;
 }
@@ -75,6 +130,8 @@ Task<bool> ServerSyncMonitor::applyRemoteFileDeletion(QString relative)
         const bool taken = m_hooks.resourceChanged ? m_hooks.resourceChanged(relative, std::nullopt, true) : true;
         if (taken)
             m_state->forgetFile(relative);
+        if (m_serverFiles)
+            m_serverFiles->remove(relative);
         release(key);
         co_return taken;
     }

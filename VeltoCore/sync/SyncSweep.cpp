@@ -86,10 +86,14 @@ Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server)
     if (!server.files)
         co_return changed;
     QList<ServerFileState> files;
+    QSet<QString> listed;
     for (const ServerFileState &file : *server.files) {
-        if (isSafePath(file.path))
+        if (isSafePath(file.path)) {
             files.append(file);
+            listed.insert(file.path);
+        }
     }
+    m_serverFiles = std::move(listed);
 
     if (m_state->files().isEmpty()) {
         // The first look takes the server's files as already here.
@@ -108,14 +112,16 @@ Task<bool> ServerSyncMonitor::sweepFiles(ServerProjectState server)
     for (const ServerFileState &file : files)
         onServer.insert(file.path);
     for (const ServerFileState &file : files) {
-        const QString stamp = ServerSyncState::fileStamp(file.bytes, file.mtime);
-        if (m_state->fileStamp(file.path) == stamp)
+        if (m_state->fileStamp(file.path) == ServerSyncState::fileStamp(file.bytes, file.mtime))
             continue;
-        const bool pulled = co_await pullResource(file.path);
-        if (pulled) {
-            m_state->setFileStamp(stamp, file.path);
+        if (m_hooks.movingAway && m_hooks.movingAway(file.path))
+            continue;
+        const QString key = resourceKey(file.path);
+        co_await acquire(key);
+        const bool pulled = co_await pullResourceLocked(file);
+        release(key);
+        if (pulled)
             changed = true;
-        }
     }
 
     // A list without a single file cannot be told from a server that lost
@@ -188,6 +194,8 @@ Task<void> ServerSyncMonitor::sweepLoop(std::weak_ptr<ServerSyncMonitor> weak, S
                 monitor->m_lastErrorMessage.reset();
                 monitor->publishPulse();
             }
+            if (monitor->m_hooks.sweepSucceeded)
+                monitor->m_hooks.sweepSucceeded();
             continue;
         }
         const bool end = co_await monitor->handleSweepError(swept.failure());
@@ -209,6 +217,14 @@ Task<bool> ServerSyncMonitor::handleSweepError(ServerFailure failure)
         co_return false;
     }
     ++m_authFailures;
+    // The project itself is gone when its metadata is missing too: the
+    // writer hears of it now, not three sweeps (minutes) later.
+    if (failure.server->status == 404 && !failure.server->needsPassword && co_await projectIsGone()) {
+        stopForRefusals();
+        if (m_hooks.projectGone)
+            m_hooks.projectGone();
+        co_return true;
+    }
     if (m_authFailures < refusalsToStop)
         co_return false;
     stopForRefusals();
@@ -219,6 +235,12 @@ Task<bool> ServerSyncMonitor::handleSweepError(ServerFailure failure)
         m_hooks.linkDead(failure.server->message);
     }
     co_return true;
+}
+
+Task<bool> ServerSyncMonitor::projectIsGone()
+{
+    ServerOutcome<ServerMeta> meta = co_await SyncTasks::send(m_api->meta());
+    co_return !meta && isMissingOnServer(meta.failure());
 }
 
 void ServerSyncMonitor::stopForRefusals()

@@ -1,5 +1,6 @@
 #include "app/cloud/CloudProjectsSection.h"
 
+#include "app/cloud/CloudProjectRowDelegate.h"
 #include "app/cloud/CloudViewParts.h"
 #include "app/model/cloud/CloudAccountRules.h"
 #include "app/model/cloud/CloudServices.h"
@@ -11,9 +12,14 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QStandardItemModel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -102,16 +108,61 @@ CloudProjectsSection::CloudProjectsSection(CloudServices &services, CloudProject
                                    "Cloud, or open a share link."),
                     TextStyle::caption, Tone::secondary, m_account);
     accountLayout->addWidget(m_empty);
-    m_open = new QToolButton(m_account);
-    m_open->setObjectName(QStringLiteral("openCloudProject"));
-    m_open->setText(QStringLiteral("Open a Cloud Project"));
-    m_open->setIcon(PanelStyle::symbol(QStringLiteral("square.and.arrow.down"), palette().color(QPalette::ButtonText)));
-    m_open->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_open->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(m_open);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillProjectsMenu(*menu); });
-    m_open->setMenu(menu);
-    accountLayout->addWidget(m_open);
+    m_openHeading = semibold(label(QStringLiteral("Open a Cloud Project"), TextStyle::caption, Tone::secondary, m_account));
+    accountLayout->addWidget(m_openHeading);
+    m_rows = new QStandardItemModel(this);
+    m_projects = new QListView(m_account);
+    m_projects->setObjectName(QStringLiteral("cloudProjectsList"));
+    m_projects->setModel(m_rows);
+    m_projects->setItemDelegate(new CloudProjectRowDelegate(m_projects));
+    m_projects->setUniformItemSizes(true);
+    m_projects->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_projects->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_projects->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_projects->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_projects, &QListView::activated, this, [this](const QModelIndex &index) {
+        if (const std::optional<CloudProjectSummary> project = projectAt(index))
+            runPrimary(*project);
+    });
+    connect(m_projects, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const std::optional<CloudProjectSummary> project = projectAt(m_projects->indexAt(at));
+        const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
+        if (!project || !attached || m_list->busyID())
+            return;
+        QMenu menu;
+        fillProjectMenu(menu, *project, CloudProjectRows::duplicateTitles(*attached));
+        menu.exec(m_projects->viewport()->mapToGlobal(at));
+    });
+    connect(m_projects->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CloudProjectsSection::updateRowActions);
+    accountLayout->addWidget(m_projects);
+    m_rowActions = new QWidget(m_account);
+    auto *rowActions = rowLayout();
+    m_rowActions->setLayout(rowActions);
+    m_primary = smallButton(QString(), m_rowActions);
+    m_primary->setObjectName(QStringLiteral("openCloudProject"));
+    connect(m_primary, &QPushButton::clicked, this, [this] {
+        if (const std::optional<CloudProjectSummary> project = selectedProject())
+            runPrimary(*project);
+    });
+    rowActions->addWidget(m_primary);
+    m_more = new QToolButton(m_rowActions);
+    m_more->setObjectName(QStringLiteral("cloudProjectActions"));
+    m_more->setText(QStringLiteral("More"));
+    m_more->setToolTip(QStringLiteral("Everything that can be done with the selected project"));
+    m_more->setPopupMode(QToolButton::InstantPopup);
+    auto *more = new QMenu(m_more);
+    connect(more, &QMenu::aboutToShow, this, [this, more] {
+        more->clear();
+        const std::optional<CloudProjectSummary> project = selectedProject();
+        const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
+        if (project && attached)
+            fillProjectMenu(*more, *project, CloudProjectRows::duplicateTitles(*attached));
+    });
+    m_more->setMenu(more);
+    rowActions->addWidget(m_more);
+    rowActions->addStretch();
+    accountLayout->addWidget(m_rowActions);
     m_cached = label(QStringLiteral("Shown from the last time this computer was online."), TextStyle::caption2,
                      Tone::tertiary, m_account);
     accountLayout->addWidget(m_cached);
@@ -281,10 +332,111 @@ void CloudProjectsSection::update()
     m_listError->setVisible(!attached && store.projectsError().has_value());
     m_listError->setText(store.projectsError().value_or(QString()));
     m_empty->setVisible(attached ? attached->isEmpty() : (!store.projectsError() && !store.projectsLoading()));
-    m_open->setVisible(listed);
-    m_open->setEnabled(!m_list->busyID());
+    m_openHeading->setVisible(listed);
+    m_projects->setVisible(listed);
+    m_rowActions->setVisible(listed);
+    // While a server action runs, nothing else is started from the list.
+    m_projects->setEnabled(!m_list->busyID());
     m_cached->setVisible(listed && !store.projectsUpdatedAt());
+    rebuildRows();
     rebuildRemoved();
+}
+
+void CloudProjectsSection::rebuildRows()
+{
+    const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
+    const QList<CloudProjectSummary> projects = attached.value_or(QList<CloudProjectSummary>{});
+    const QSet<QString> duplicates = CloudProjectRows::duplicateTitles(projects);
+    // The rows are made again only when what they show changed.
+    QStringList key;
+    QList<std::pair<QString, QString>> shown;
+    for (const CloudProjectSummary &project : projects) {
+        const std::optional<CloudProjectsList::Presence> presence = m_list->presence(project.id);
+        const QString status = CloudProjectRows::statusLine(project, presence, duplicates);
+        const QString icon = CloudProjectRows::iconName(project, presence);
+        key << project.id << project.displayTitle() << status << icon;
+        shown.append({status, icon});
+    }
+    key << palette().color(QPalette::WindowText).name();
+    const QString joined = key.join(QChar(0x1F));
+    if (joined == m_rowsKey)
+        return;
+    m_rowsKey = joined;
+    const std::optional<CloudProjectSummary> selected = selectedProject();
+    const QColor tint = palette().color(QPalette::WindowText);
+    QHash<QString, QIcon> icons;
+    m_rows->clear();
+    int keep = projects.isEmpty() ? -1 : 0;
+    for (qsizetype i = 0; i < projects.size(); ++i) {
+        const CloudProjectSummary &project = projects[i];
+        auto icon = icons.constFind(shown[i].second);
+        if (icon == icons.cend())
+            icon = icons.insert(shown[i].second, PanelStyle::symbol(shown[i].second, tint));
+        auto *row = new QStandardItem(*icon, project.displayTitle());
+        row->setData(shown[i].first, CloudProjectRowDelegate::statusRole);
+        row->setData(project.id, CloudProjectRowDelegate::projectRole);
+        row->setToolTip(shown[i].first.isEmpty() ? project.displayTitle()
+                                                 : project.displayTitle() + u'\n' + shown[i].first);
+        m_rows->appendRow(row);
+        if (selected && selected->id == project.id)
+            keep = int(i);
+    }
+    // Up to six rows show at once; more scroll.
+    const int rowHeight = m_projects->sizeHintForRow(0) > 0 ? m_projects->sizeHintForRow(0) : 36;
+    const int visible = std::clamp(int(projects.size()), 1, 6);
+    m_projects->setFixedHeight(rowHeight * visible + 2 * m_projects->frameWidth());
+    if (keep >= 0)
+        m_projects->setCurrentIndex(m_rows->index(keep, 0));
+    updateRowActions();
+}
+
+std::optional<CloudProjectSummary> CloudProjectsSection::projectAt(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return std::nullopt;
+    const QString id = index.data(CloudProjectRowDelegate::projectRole).toString();
+    const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
+    if (!attached)
+        return std::nullopt;
+    for (const CloudProjectSummary &project : *attached)
+        if (project.id == id)
+            return project;
+    return std::nullopt;
+}
+
+std::optional<CloudProjectSummary> CloudProjectsSection::selectedProject() const
+{
+    return projectAt(m_projects->currentIndex());
+}
+
+void CloudProjectsSection::runPrimary(const CloudProjectSummary &project)
+{
+    if (m_list->busyID())
+        return;
+    const QList<Action> actions = CloudProjectRows::actions(project, m_list->presence(project.id));
+    if (actions.isEmpty())
+        return;
+    const Action first = actions.first();
+    if (first == Action::open || first == Action::downloadAndOpen || first == Action::unlockWithPassphrase)
+        m_list->run(project, first);
+}
+
+void CloudProjectsSection::updateRowActions()
+{
+    const std::optional<CloudProjectSummary> project = selectedProject();
+    const bool busy = m_list->busyID().has_value();
+    std::optional<Action> first;
+    if (project) {
+        const QList<Action> actions = CloudProjectRows::actions(*project, m_list->presence(project->id));
+        if (!actions.isEmpty() && (actions.first() == Action::open || actions.first() == Action::downloadAndOpen
+                                   || actions.first() == Action::unlockWithPassphrase))
+            first = actions.first();
+    }
+    m_primary->setVisible(first.has_value());
+    if (first)
+        m_primary->setText(CloudProjectRows::actionTitle(*first));
+    m_primary->setEnabled(first && !busy);
+    m_more->setEnabled(project.has_value() && !busy);
 }
 
 void CloudProjectsSection::rebuildRemoved()
@@ -323,29 +475,6 @@ void CloudProjectsSection::rebuildRemoved()
             menu.exec(row->mapToGlobal(at));
         });
         m_removedRows->addWidget(row);
-    }
-}
-
-void CloudProjectsSection::fillProjectsMenu(QMenu &menu)
-{
-    // The submenus of the last opening belong to the menu, not to its actions.
-    qDeleteAll(menu.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
-    menu.clear();
-    const std::optional<QList<CloudProjectSummary>> attached = m_services.store().attachedProjects();
-    if (!attached)
-        return;
-    const QSet<QString> duplicates = CloudProjectRows::duplicateTitles(*attached);
-    const QColor tint = palette().color(QPalette::WindowText);
-    QHash<QString, QIcon> icons;
-    for (const CloudProjectSummary &project : *attached) {
-        const std::optional<CloudProjectsList::Presence> presence = m_list->presence(project.id);
-        const QString name = CloudProjectRows::iconName(project, presence);
-        auto icon = icons.constFind(name);
-        if (icon == icons.cend())
-            icon = icons.insert(name, PanelStyle::symbol(name, tint));
-        QMenu *sub = menu.addMenu(*icon, project.displayTitle());
-        // A long list opens at once: each submenu is filled when it opens.
-        connect(sub, &QMenu::aboutToShow, this, [this, sub, project, duplicates] { fillProjectMenu(*sub, project, duplicates); });
     }
 }
 
@@ -393,6 +522,10 @@ void CloudProjectsSection::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange) {
         applyTones(this);
         m_refresh->setIcon(PanelStyle::symbol(QStringLiteral("arrow.clockwise"), PanelStyle::secondary(palette())));
+        rebuildRows();
+        // The captions' own palettes change after their parent's: their
+        // tones are set again once the change has reached them.
+        QTimer::singleShot(0, this, [this] { applyTones(this); });
     }
 }
 

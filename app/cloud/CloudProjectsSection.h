@@ -10,7 +10,10 @@
 
 class QLabel;
 class QLineEdit;
+class QListView;
 class QMenu;
+class QModelIndex;
+class QStandardItemModel;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -30,11 +33,18 @@ public:
                          std::function<void()> openAccountWindow, QWidget *parent = nullptr);
 
     CloudProjectsList &list() { return *m_list; }
-    QToolButton *projectsMenuButton() const { return m_open; }
+    // The attached projects, one row each: the symbol, the title and where
+    // it stands on this computer. Double-click (or Return) does the row's
+    // first action; its menu (the button beside the first action, or a
+    // right-click) holds them all.
+    QListView *projectsList() const { return m_projects; }
+    QPushButton *primaryActionButton() const { return m_primary; }
+    QToolButton *actionsButton() const { return m_more; }
     QLabel *offlineNotice() const { return m_offline; }
-    // The menu as it is built when it opens (tests read it).
-    void fillProjectsMenu(QMenu &menu);
-    void fillProjectMenu(QMenu &sub, const CloudProjectSummary &project, const QSet<QString> &duplicates);
+    // A row's menu: its status line, then its actions (tests read it).
+    void fillProjectMenu(QMenu &menu, const CloudProjectSummary &project, const QSet<QString> &duplicates);
+    // The project of the selected row.
+    std::optional<CloudProjectSummary> selectedProject() const;
 
 signals:
     // The working copies on this computer changed (the host hides them
@@ -47,7 +57,11 @@ protected:
 
 private:
     void update();
+    void rebuildRows();
     void rebuildRemoved();
+    void updateRowActions();
+    std::optional<CloudProjectSummary> projectAt(const QModelIndex &index) const;
+    void runPrimary(const CloudProjectSummary &project);
     QWidget *buildInlineSignIn();
 
     CloudServices &m_services;
@@ -79,7 +93,13 @@ private:
     QLabel *m_offline;
     QLabel *m_listError;
     QLabel *m_empty;
-    QToolButton *m_open;
+    QLabel *m_openHeading;
+    QListView *m_projects;
+    QStandardItemModel *m_rows;
+    QWidget *m_rowActions;
+    QPushButton *m_primary;
+    QToolButton *m_more;
+    QString m_rowsKey;
     QLabel *m_cached;
     QPushButton *m_removedToggle;
     QWidget *m_removed;

@@ -44,6 +44,8 @@
 #include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
 #include "app/window/SnapshotNamerAlert.h"
+#include "app/compile/CloudCompileDialog.h"
+#include "app/window/health/CloudTrashSheet.h"
 #include "app/window/health/ProjectHealthSheet.h"
 #include "app/window/importing/ImportProgressDialog.h"
 #include "app/window/importing/MarkdownImportSheet.h"
@@ -221,6 +223,12 @@ StandardWindowParts::StandardWindowParts(VeltoApplication &application)
             context.reviewConflicts = commandHandOver(*commands, CommandId::RecoverSyncedEdits);
         }
         return new ProjectHealthSheet(model, context, window);
+    });
+    application.sheets().add(ProjectSheet::CloudTrash, [](ProjectModel &model, QWidget *window) -> QDialog * {
+        return new CloudTrashSheet(model, window);
+    });
+    application.sheets().add(ProjectSheet::CloudCompile, [](ProjectModel &model, QWidget *window) -> QDialog * {
+        return new CloudCompileDialog(model, window);
     });
     // The outside tools setup, from the Compile menu, the compile window and
     // the project health report.

@@ -49,4 +49,11 @@ TEST(ServerHashTest, TooLargeSentenceNamesTheFileAndTheLimitThatApplies)
     EXPECT_EQ(ServerResourceTooLarge({"big.mov", 600'000'000, true}).errorDescription(),
               "“big.mov” (600 MB) is too large to sync in an encrypted project (the limit is 536.9 MB per file). It "
               "stays on this computer.");
+    // Just over the limit: the two figures are told apart.
+    EXPECT_EQ(ServerResourceTooLarge({"big.mov", 100'000'001, false}).errorDescription(),
+              "“big.mov” (100,000,001 bytes) is larger than Velto Cloud accepts in one file (100,000,000 bytes). It "
+              "stays on this computer.");
+    EXPECT_EQ(ServerResourceTooLarge({"big.mov", 536'900'000, true}).errorDescription(),
+              "“big.mov” (536,900,000 bytes) is too large to sync in an encrypted project (the limit is 536,870,912 "
+              "bytes per file). It stays on this computer.");
 }

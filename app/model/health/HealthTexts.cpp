@@ -85,6 +85,24 @@ Status syncPhase(const SyncPhase &phase, const QDateTime &now)
     return {QStringLiteral("Synced ") + relativeTime(*phase.since, now), Tone::good};
 }
 
+Status cloudFiles(const std::optional<QString> &serverFailure, const QStringList &notOnServer, int kept)
+{
+    if (serverFailure)
+        return {*serverFailure, Tone::attention};
+    QStringList parts;
+    if (!notOnServer.isEmpty()) {
+        parts << (notOnServer.size() == 1 ? QStringLiteral("1 file is not on Velto Cloud: ")
+                                          : QStringLiteral("%1 files are not on Velto Cloud: ").arg(notOnServer.size()))
+                     + notOnServer.first();
+    }
+    if (kept > 0)
+        parts << (kept == 1 ? QStringLiteral("1 file deleted on Velto Cloud is kept beside the project")
+                            : QStringLiteral("%1 files deleted on Velto Cloud are kept beside the project").arg(kept));
+    if (parts.isEmpty())
+        return {QStringLiteral("Every file of the binder is on Velto Cloud"), Tone::good};
+    return {parts.join(separator), notOnServer.isEmpty() ? Tone::neutral : Tone::attention};
+}
+
 QString syncPhaseSymbol(const SyncPhase &phase)
 {
     return phase.symbolName();

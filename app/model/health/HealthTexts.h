@@ -38,6 +38,10 @@ QString relativeTime(const QDateTime &date, const QDateTime &now);
 QString byteCount(qint64 bytes);
 
 Status syncPhase(const SyncPhase &phase, const QDateTime &now);
+// The detail of "Velto Cloud" for a shared project: the server's own
+// failure when it has one, else the files that are not on the server
+// (each sentence says why), else the files kept from deletions there.
+Status cloudFiles(const std::optional<QString> &serverFailure, const QStringList &notOnServer, int kept);
 QString syncPhaseSymbol(const SyncPhase &phase);
 
 QString checkSummary(const std::optional<AuditCounts> &audit);

@@ -168,6 +168,17 @@ void ProjectModel::documentChangedExternally(const QUuid &id)
     DocumentTextEvents::report(*this, id);
     if (m_services.externalChange)
         m_services.externalChange(id);
+    // What another program wrote into the file is the writer's text now:
+    // it goes to the collaborators as a typed change would, not only with
+    // the next keystroke in this document.
+    if (m_applyingRemoteEdit)
+        return;
+    if (m_services.sendLiveEdit) {
+        if (const std::optional<QString> text = documents().text(id))
+            m_services.sendLiveEdit(*text, id);
+    }
+    if (m_services.scheduleServerPush)
+        m_services.scheduleServerPush(id);
 }
 
 void ProjectModel::documentCloudConflictPreserved(const QUuid &id)

@@ -36,9 +36,13 @@ enum class ProjectSheet {
     // review's (ReviewWindowState).
     Snapshots,
     VersionBrowser,
+    // What this computer kept of files deleted on the cloud service.
+    CloudTrash,
+    // The manuscript compiled by the cloud service.
+    CloudCompile,
 };
 
-inline constexpr int projectSheetCount = int(ProjectSheet::VersionBrowser) + 1;
+inline constexpr int projectSheetCount = int(ProjectSheet::CloudCompile) + 1;
 
 inline size_t qHash(ProjectSheet sheet, size_t seed = 0) { return ::qHash(int(sheet), seed); }
 

@@ -27,7 +27,9 @@ struct SidecarComment {
 // The one record through which every comment, inline or side-file, is
 // listed, sorted, acted on and exported. Offsets count UTF-16 units.
 struct DocComment {
-    enum class Source { inlineMarkup, sidecar };
+    // A shared project's comments kept by the cloud service (posted on the
+    // web) are listed like side-file ones: resolved, reopened and deleted.
+    enum class Source { inlineMarkup, sidecar, server };
     struct Reply {
         QString author;
         QString createdText;

@@ -84,7 +84,55 @@ QList<DocComment> ProjectComments::documentComments(const QUuid &documentID) con
     for (const SidecarComment &comment : m_sidecar)
         if (comment.documentID == documentID)
             result.append(DocComments::fromSidecar(comment));
+    for (const SidecarComment &comment : m_server) {
+        if (comment.documentID != documentID)
+            continue;
+        DocComment doc = DocComments::fromSidecar(comment);
+        doc.source = DocComment::Source::server;
+        result.append(doc);
+    }
     return result;
+}
+
+void ProjectComments::setServerComments(const QList<ServerComment> &comments)
+{
+    QList<SidecarComment> listed;
+    QHash<QUuid, QString> ids;
+    for (const ServerComment &comment : comments) {
+        const QUuid document = QUuid::fromString(comment.documentID);
+        if (document.isNull())
+            continue;
+        // The server's identifiers are its own texts; one that is no UUID
+        // stands for one made from it, the same every time.
+        QUuid id = QUuid::fromString(comment.id);
+        if (id.isNull())
+            id = QUuid::createUuidV5(document, comment.id);
+        SidecarComment entry;
+        entry.id = id;
+        entry.documentID = document;
+        entry.quote = comment.quote;
+        entry.location = comment.location;
+        entry.body = comment.body;
+        entry.author = comment.author;
+        const QDateTime created = QDateTime::fromString(comment.created, Qt::ISODateWithMs);
+        const bool zoned = comment.created.endsWith(u'Z') || comment.created.contains(u'+')
+                           || comment.created.lastIndexOf(u'-') > 10;
+        entry.created = created.isValid() && zoned ? created.toUTC() : DocComments::distantPast();
+        entry.resolved = comment.resolved;
+        listed.append(entry);
+        ids.insert(id, comment.id);
+    }
+    if (listed == m_server && ids == m_serverIDs)
+        return;
+    m_server = std::move(listed);
+    m_serverIDs = std::move(ids);
+    emit sidecarCommentsChanged();
+}
+
+std::optional<QString> ProjectComments::serverID(const QUuid &id) const
+{
+    const auto found = m_serverIDs.constFind(id);
+    return found == m_serverIDs.cend() ? std::nullopt : std::optional<QString>(*found);
 }
 
 QList<DocComment> ProjectComments::commentList(const QUuid &documentID, bool includeResolved) const
@@ -100,9 +148,10 @@ QList<DocComment> ProjectComments::commentList(const QUuid &documentID, bool inc
 int ProjectComments::openCommentCount() const
 {
     int count = 0;
-    for (const SidecarComment &comment : m_sidecar)
-        if (!comment.resolved)
-            ++count;
+    for (const QList<SidecarComment> *list : {&m_sidecar, &m_server})
+        for (const SidecarComment &comment : *list)
+            if (!comment.resolved)
+                ++count;
     for (const BinderItem &item : ReviewDocuments::documents(m_model)) {
         const QString text = textOf(item.id);
         if (!text.contains(QLatin1StringView("{>>")))
@@ -204,6 +253,19 @@ void ProjectComments::performCommentAction(const CommentActionRequest::Action &a
 
 void ProjectComments::toggleSidecarCommentResolved(const DocComment &comment, bool resolved)
 {
+    if (comment.source == DocComment::Source::server) {
+        const std::optional<QString> id = serverID(comment.id);
+        if (!id || !m_serverActions.setResolved)
+            return;
+        // Shown at once; the server's list, read again after it answers,
+        // has the last word.
+        for (SidecarComment &entry : m_server)
+            if (entry.id == comment.id)
+                entry.resolved = resolved;
+        emit sidecarCommentsChanged();
+        m_serverActions.setResolved(*id, resolved);
+        return;
+    }
     for (SidecarComment &entry : m_sidecar) {
         if (entry.id == comment.id) {
             entry.resolved = resolved;
@@ -217,6 +279,15 @@ void ProjectComments::toggleSidecarCommentResolved(const DocComment &comment, bo
 
 void ProjectComments::deleteSidecarComment(const DocComment &comment, const std::function<bool()> &confirmPermanent)
 {
+    if (comment.source == DocComment::Source::server) {
+        const std::optional<QString> id = serverID(comment.id);
+        if (!id || !m_serverActions.remove || (confirmPermanent && !confirmPermanent()))
+            return;
+        m_server.removeIf([&](const SidecarComment &c) { return c.id == comment.id; });
+        emit sidecarCommentsChanged();
+        m_serverActions.remove(*id);
+        return;
+    }
     const bool inSideFile =
         std::any_of(m_sidecar.cbegin(), m_sidecar.cend(), [&](const SidecarComment &c) { return c.id == comment.id; });
     if (inSideFile) {

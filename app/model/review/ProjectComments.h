@@ -2,6 +2,7 @@
 
 #include "app/model/review/CommentActions.h"
 #include "app/model/review/DocComments.h"
+#include "VeltoCore/cloud/ServerRecords.h"
 #include "VeltoCore/text/comments/InlineComments.h"
 
 #include <QHash>
@@ -35,6 +36,19 @@ public:
     // Writes the list (atomically) or deletes the file when it is empty;
     // failures leave the list as it is, to be written with the next change.
     void saveSidecarComments();
+
+    // ---- Comments the cloud service keeps (a shared project) --------------
+    // Taken as the server lists them; a comment whose document is not a
+    // binder identifier is left out. Their actions go to the server.
+    struct ServerActions {
+        std::function<void(const QString &serverID, bool resolved)> setResolved;
+        std::function<void(const QString &serverID)> remove;
+    };
+    void setServerComments(const QList<ServerComment> &comments);
+    void setServerActions(ServerActions actions) { m_serverActions = std::move(actions); }
+    const QList<SidecarComment> &serverComments() const { return m_server; }
+    // The server's identifier of a listed comment.
+    std::optional<QString> serverID(const QUuid &id) const;
 
     // ---- Lists --------------------------------------------------------------
     QList<DocComment> documentComments(const QUuid &documentID) const;
@@ -82,6 +96,9 @@ private:
     QString textOf(const QUuid &documentID) const;
     ProjectModel &m_model;
     QList<SidecarComment> m_sidecar;
+    QList<SidecarComment> m_server;
+    QHash<QUuid, QString> m_serverIDs;
+    ServerActions m_serverActions;
 };
 
 } // namespace velto

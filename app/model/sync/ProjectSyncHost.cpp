@@ -7,9 +7,12 @@
 #include "app/model/board/ProjectBoards.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ProjectComments.h"
+#include "app/model/review/ProjectReview.h"
 #include "app/model/review/ReviewDocuments.h"
 #include "app/model/storage/FolderLayout.h"
 #include "app/model/storage/StorageRuntime.h"
+#include "app/model/sync/CloudTrash.h"
 #include "app/model/sync/ResourceBaseline.h"
 #include "app/model/sync/ServerPaths.h"
 #include "app/model/sync/SyncSnapshotServer.h"
@@ -354,6 +357,15 @@ bool ProjectSyncHost::isLinkedWorkingCopy() const
     return QFileInfo::exists(QDir(container).filePath(QString::fromLatin1(ServerLinkSidecar::fileName)));
 }
 
+QString ProjectSyncHost::linkedContainer() const
+{
+    if (!m_serverContainer.isEmpty())
+        return m_serverContainer;
+    if (!isLinkedWorkingCopy())
+        return QString();
+    return QFileInfo(QDir::cleanPath(QFileInfo(projectFolder()).absoluteFilePath())).absolutePath();
+}
+
 void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &container,
                                   const std::optional<QString> &passcode)
 {
@@ -366,6 +378,7 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
         m_serverSync->stop();
     m_serverSync = ServerSyncCoordinator::create(link, passcode, container, *this, name,
                                                  ServerPaths::collaboratorColor(name), options);
+    m_toldStopped = false;
     m_serverContainer = container;
     loadResourceBaseline(container);
     initializeResourceBaseline();
@@ -384,6 +397,7 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     if (m_heldManifest)
         handOverManifest(*m_heldManifest);
     m_serverSync->start();
+    connectServerComments();
     pullMissingResources();
     if (m_model.services().updateLiveDocumentSession)
         m_model.services().updateLiveDocumentSession();
@@ -413,6 +427,9 @@ void ProjectSyncHost::stopServerSync()
         ProjectBoardSession::of(m_model).boards().setServer(nullptr);
     }
     m_serverContainer.clear();
+    ProjectComments &comments = ProjectReview::of(m_model).comments();
+    comments.setServerActions({});
+    comments.setServerComments({});
     setPresence({});
     setShareURL(std::nullopt);
     m_serverPassword.reset();
@@ -733,8 +750,10 @@ void ProjectSyncHost::handOverManifest(const QByteArray &bytes)
     m_heldDeletions.clear();
     m_pendingResourceMoves.clear();
     m_serverSync->queueManifest(bytes, moved, resources, deletions);
-    if (!resources.isEmpty())
-        pushChangedResources(false);
+    // Whatever put a file into the binder (an import, a pasted picture, a
+    // capture, a file put back, a move) saved the manifest after it: the
+    // files that differ from what the server was last sent go up with it.
+    pushChangedResources(false);
 }
 
 void ProjectSyncHost::noteResourceMoved(const QString &fromName, const QString &toName)
@@ -1038,9 +1057,48 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         }
     }
     (void)AtomicFile::write(path, adopted);
+    // The documents the binder loses with the server's manifest were
+    // deleted for good elsewhere: this computer's copies are kept aside.
+    QHash<QUuid, BinderItem> before;
+    preOrder(m_model.root().children, [&](const BinderItem &item) {
+        if (!item.isFolder && !item.isResource && item.fileName)
+            before.insert(item.id, item);
+    });
+    QHash<QUuid, QString> files;
+    for (const BinderItem &item : std::as_const(before))
+        files.insert(item.id, m_model.fileURL(item));
     if (m_hooks.applyManifestFromServer)
         m_hooks.applyManifestFromServer(adopted);
+    keepDeletedDocuments(before, files);
     noteRemoteSyncActivity();
+}
+
+void ProjectSyncHost::keepDeletedDocuments(const QHash<QUuid, BinderItem> &before, const QHash<QUuid, QString> &files)
+{
+    if (m_serverContainer.isEmpty() || projectFolder().isEmpty())
+        return;
+    QSet<QString> stillUsed;
+    QSet<QUuid> remaining;
+    preOrder(m_model.root().children, [&](const BinderItem &item) {
+        remaining.insert(item.id);
+        if (item.fileName)
+            stillUsed.insert(QDir::cleanPath(m_model.fileURL(item)));
+    });
+    QStringList kept;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QString file = files.value(it.key());
+        if (remaining.contains(it.key()) || file.isEmpty() || stillUsed.contains(QDir::cleanPath(file))
+            || !QFileInfo(file).isFile())
+            continue;
+        m_model.documents().close(it.key());
+        const QString relative = QDir(projectFolder()).relativeFilePath(file);
+        if (CloudTrash::keep(m_serverContainer, file, relative, it->title, false))
+            kept.append(it->title);
+    }
+    if (kept.isEmpty())
+        return;
+    kept.sort(Qt::CaseInsensitive);
+    presentError(CloudTrash::documentsKeptText(kept, CloudTrash::folder(m_serverContainer)));
 }
 
 std::optional<QByteArray> ProjectSyncHost::manifestMergeBase(const std::optional<QByteArray> &agreed) const
@@ -1065,6 +1123,47 @@ void ProjectSyncHost::commentsDidChange()
 {
     if (m_hooks.reloadSidecarComments)
         m_hooks.reloadSidecarComments();
+    fetchServerComments();
+}
+
+// ---- Comments the server keeps -------------------------------------------------
+
+void ProjectSyncHost::fetchServerComments()
+{
+    if (!m_serverSync)
+        return;
+    QPointer<ProjectSyncHost> self(this);
+    const std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
+    m_serverSync->api()->comments().then(this, [self, asked](ServerOutcome<QList<ServerComment>> listed) {
+        // A failed read keeps the list shown; the next notice reads again.
+        if (!self || !self->m_serverSync || self->m_serverSync != asked.lock() || !listed)
+            return;
+        ProjectReview::of(self->m_model).comments().setServerComments(listed.value());
+    });
+}
+
+void ProjectSyncHost::connectServerComments()
+{
+    QPointer<ProjectSyncHost> self(this);
+    const auto answered = [self](const ServerOutcome<ServerNothing> &outcome) {
+        if (!self)
+            return;
+        if (!outcome)
+            self->presentError(QStringLiteral("Velto Cloud did not take the change to the comment: ")
+                               + outcome.failure().description());
+        self->fetchServerComments();
+    };
+    ProjectComments::ServerActions actions;
+    actions.setResolved = [self, answered](const QString &id, bool resolved) {
+        if (self && self->m_serverSync)
+            self->m_serverSync->api()->patchComment(id, std::nullopt, resolved, std::nullopt).then(self, answered);
+    };
+    actions.remove = [self, answered](const QString &id) {
+        if (self && self->m_serverSync)
+            self->m_serverSync->api()->removeComment(id).then(self, answered);
+    };
+    ProjectReview::of(m_model).comments().setServerActions(std::move(actions));
+    fetchServerComments();
 }
 
 void ProjectSyncHost::resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted)
@@ -1092,15 +1191,17 @@ void ProjectSyncHost::resourceDidChange(const QString &relative, const std::opti
             const QFileInfo info(path.value());
             bool trashed = false;
             if (info.isFile() && info.size() >= SyncTrash::archiveThreshold && !m_serverContainer.isEmpty()) {
-                const Result<QString> moved = SyncTrash::moveToTrash(path.value(), m_serverContainer);
+                const std::optional<BinderItem> item = itemForServerPath(relative);
+                const QString title = item ? item->title : info.fileName();
+                const Result<QString> moved =
+                    CloudTrash::keep(m_serverContainer, path.value(), diskRelative, title, true);
                 if (moved) {
                     trashed = true;
                     qCInfo(syncStoreLog, "Sync deletion archived: %s (%lld bytes) \u2192 %s",
                            qUtf8Printable(info.fileName()), qint64(info.size()),
                            qUtf8Printable(QFileInfo(moved.value()).fileName()));
-                    presentError(QStringLiteral("A ") + fileSizeText(info.size())
-                                 + QStringLiteral(" file deleted on the server was moved to this project\u2019s local "
-                                                  "trash instead of being erased."));
+                    presentError(CloudTrash::resourceKeptText(info.fileName(), info.size(),
+                                                              CloudTrash::folder(m_serverContainer)));
                 }
             }
             if (!trashed)
@@ -1119,6 +1220,57 @@ void ProjectSyncHost::resourceDidChange(const QString &relative, const std::opti
     m_model.editTicker().bump();
 }
 
+QString ProjectSyncHost::missingEverywhereText(const QString &name)
+{
+    return Unicode::quotedName(name)
+           + QStringLiteral(" is in the binder but not on Velto Cloud: the writer who added it could not send it "
+                            "(a file too large for Velto Cloud stays on their computer), or has not sent it yet.");
+}
+
+QList<ProjectSyncHost::NotOnServer> ProjectSyncHost::resourcesNotOnServer()
+{
+    QList<NotOnServer> found;
+    if (!m_serverSync)
+        return found;
+    const std::optional<QSet<QString>> &listed = m_serverSync->monitor().serverFiles();
+    if (!listed)
+        return found;
+    const bool encrypted = m_serverSync->api()->e2eeKey().has_value();
+    const QString draft = m_model.draftFolderName();
+    preOrder(m_model.root().children, [&](const BinderItem &item) {
+        if (!item.isResource)
+            return;
+        const std::optional<QString> path = ServerPaths::of(item, draft);
+        if (!path || listed->contains(*path))
+            return;
+        const QFileInfo info(m_model.fileURL(item));
+        if (!info.isFile()) {
+            found.append({item.id, item.title, missingEverywhereText(info.fileName())});
+            return;
+        }
+        const qint64 overhead = encrypted ? E2EE::sealedBlobOverhead : 0;
+        if (info.size() + overhead > ServerAPI::maxUploadBytes)
+            found.append({item.id, item.title,
+                          ServerResourceTooLarge{*path, info.size(), false}.errorDescription()});
+    });
+    return found;
+}
+
+std::optional<QString> ProjectSyncHost::serverFailureText() const
+{
+    if (!m_serverSync || m_serverSync->phase().kind != ServerSyncPhase::Kind::failed)
+        return std::nullopt;
+    return m_serverSync->phase().message;
+}
+
+std::optional<QString> ProjectSyncHost::notOnServerText(const QUuid &item)
+{
+    for (const NotOnServer &entry : resourcesNotOnServer())
+        if (entry.item == item)
+            return entry.sentence;
+    return std::nullopt;
+}
+
 void ProjectSyncHost::rosterDidChange(const QList<RosterUser> &users)
 {
     setPresence(users);
@@ -1134,6 +1286,19 @@ void ProjectSyncHost::syncPhaseDidChange(const ServerSyncPhase &phase)
     if (m_hooks.setServerPhase)
         m_hooks.setServerPhase(phase);
     emit serverPhaseChanged(phase);
+    // Once per coordinator: the status keeps saying it afterwards. A
+    // changed passcode asks for the new one instead.
+    if (phase.isTerminal() && phase.message != ServerSyncPhase::passcodeChanged && !m_toldStopped) {
+        m_toldStopped = true;
+        presentError(stoppedAlertText(phase, projectFolder()));
+    }
+}
+
+QString ProjectSyncHost::stoppedAlertText(const ServerSyncPhase &phase, const QString &projectFolder)
+{
+    if (projectFolder.isEmpty())
+        return phase.message;
+    return phase.message + QStringLiteral(" The project is in \u201C%1\u201D.").arg(QDir::toNativeSeparators(projectFolder));
 }
 
 void ProjectSyncHost::syncActivityDidChange(const ServerSyncActivity &activity)

@@ -112,6 +112,9 @@ public:
     const std::shared_ptr<ServerSyncCoordinator> &serverSync() const { return m_serverSync; }
     std::optional<ServerProjectLink> serverLink() const;
     const QString &serverContainer() const { return m_serverContainer; }
+    // The folder that holds the working copy and its link, also while the
+    // window does not sync; empty for a project that is not linked.
+    QString linkedContainer() const;
     const std::optional<QString> &serverPassword() const { return m_serverPassword; }
     const std::optional<QUrl> &serverShareURL() const { return m_serverShareURL; }
     const QList<RosterUser> &serverPresence() const { return m_serverPresence; }
@@ -187,6 +190,33 @@ public:
     void resourceDidChange(const QString &relative, const std::optional<QByteArray> &bytes, bool deleted) override;
     void rosterDidChange(const QList<RosterUser> &users) override;
     void syncPhaseDidChange(const ServerSyncPhase &phase) override;
+    // The alert of a sync that stopped for good: what happened (the status
+    // says it too) and the folder that holds the words.
+    static QString stoppedAlertText(const ServerSyncPhase &phase, const QString &projectFolder);
+    // Moves the files of documents that left the binder with a server
+    // manifest (deleted for good elsewhere) into the trash beside the
+    // project, and tells the writer. `before`: the documents and their files
+    // as the binder had them.
+    void keepDeletedDocuments(const QHash<QUuid, BinderItem> &before, const QHash<QUuid, QString> &files);
+
+    // Binder resources the server did not list when last asked, each with
+    // the sentence that says why: one here too large to send, or one whose
+    // file is neither here nor on the server (its writer could not send
+    // it). Files that merely wait to be sent are not among them.
+    struct NotOnServer {
+        QUuid item;
+        QString title;
+        QString sentence;
+        friend bool operator==(const NotOnServer &, const NotOnServer &) = default;
+    };
+    QList<NotOnServer> resourcesNotOnServer();
+    std::optional<QString> notOnServerText(const QUuid &item);
+    // Why the server is not in step with this window, while it says so.
+    std::optional<QString> serverFailureText() const;
+    static QString missingEverywhereText(const QString &name);
+
+    // Reads the comments the server keeps into the window's comments.
+    void fetchServerComments();
     void syncActivityDidChange(const ServerSyncActivity &activity) override;
     void reloadLink() override;
     bool liveSessionHolds(const QString &relative) override;
@@ -237,6 +267,7 @@ private:
     void reenterStep(const ServerProjectLink &link, const QString &passcode);
     void loadResourceBaseline(const QString &container);
     bool isLinkedWorkingCopy() const;
+    void connectServerComments();
     // Hands a manifest, the document moves and deletions held or given and
     // the pending resource moves to the engine.
     void handOverManifest(const QByteArray &bytes);
@@ -270,6 +301,8 @@ private:
     quint64 m_startToken = 0;
     quint64 m_nextToken = 0;
     bool m_joining = false;
+    // The writer was told that this coordinator stopped syncing for good.
+    bool m_toldStopped = false;
     std::shared_ptr<CloudCancellation> m_joinCancel;
     std::optional<QDateTime> m_lastRemoteSyncActivity;
     QHash<QUuid, QTimer *> m_pushTimers;

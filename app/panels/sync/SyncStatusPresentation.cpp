@@ -43,7 +43,8 @@ SyncStatusPresentation SyncStatusPresentation::of(const SyncPhase &phase, const 
     if (linked && serverPhase.isTerminal()) {
         SyncStatusPresentation presentation;
         presentation.symbol = QStringLiteral("exclamationmark.triangle");
-        presentation.label = QStringLiteral("Sync Stopped");
+        presentation.label = serverPhase.refusesWrites() ? QStringLiteral("Changes Not Sent")
+                                                         : QStringLiteral("Sync Stopped");
         presentation.toolTip = serverPhase.message;
         return presentation;
     }

@@ -1,6 +1,7 @@
 #include "app/reading/research/MissingFileNote.h"
 
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/panels/PanelStyle.h"
 #include "app/reading/research/ResearchRelink.h"
 
@@ -19,6 +20,15 @@ MissingFileNote::MissingFileNote(ProjectModel &model, const QUuid &item, QWidget
     setObjectName(QStringLiteral("missingFileNote"));
     m_choose = [this](const QString &title) { return QFileDialog::getOpenFileName(this, title); };
     m_text->setAlignment(Qt::AlignCenter);
+    // In a shared project, why the file is not here when the server has
+    // none either.
+    if (const std::optional<QString> reason = model.syncHost().notOnServerText(item)) {
+        m_text->setText(*reason);
+        m_text->setWordWrap(true);
+        // A centred label does not grow to its wrapped height by itself.
+        m_text->setFixedWidth(400);
+        m_text->setMinimumHeight(m_text->heightForWidth(400));
+    }
     auto *locate = new QPushButton(tr("Locate File…"), this);
     locate->setObjectName(QStringLiteral("locateFile"));
     locate->setAutoDefault(false);

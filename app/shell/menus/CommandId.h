@@ -171,6 +171,8 @@ enum class CommandId {
     MoveToCloud,
     SyncNow,
     RescanResources,
+    FilesDeletedOnCloud,
+    CompileOnCloud,
     SnapshotsMenu,
     TakeSnapshot,
     TakeSnapshotWithName,

@@ -186,6 +186,13 @@ bool isEnabled(CommandId id, const CommandState &s)
     case C::SyncNow:
     case C::RescanResources:
         return s.hasModel() && s.isLinked;
+    // Also once syncing stopped: what was kept stays beside the project.
+    case C::FilesDeletedOnCloud:
+        return s.hasModel() && s.isLinkedWorkingCopy;
+    // A shared project compiles through its own route, another through
+    // the signed-in account.
+    case C::CompileOnCloud:
+        return !s.hasNoProject() && (s.isLinked || s.cloudSignedIn);
     case C::ShowAuthorship:
         return s.hasModel() && s.liveSessionOpen;
     case C::RunStaleScripts:

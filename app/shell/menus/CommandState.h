@@ -29,6 +29,8 @@ struct CommandState {
     bool hasSearchQuery = false; // trimmed of spaces and tabs
     bool canMoveToCloud = true;  // not linked and not moving already
     bool isLinked = false;
+    bool isLinkedWorkingCopy = false;
+    bool cloudSignedIn = false;
     // A live co-editing session is open for the document in the editor.
     bool liveSessionOpen = false;
     bool showAuthorship = false;

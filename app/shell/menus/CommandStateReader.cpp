@@ -1,12 +1,14 @@
 #include "app/shell/menus/CommandStateReader.h"
 
 #include "app/model/analysis/FigureProvenance.h"
+#include "app/model/cloud/CloudAccountState.h"
 #include "app/model/commands/DocumentCommands.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/live/LiveCoEditing.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/readaloud/ReadAloudController.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/window/state/MenuPreferences.h"
 
 #include <QDir>
@@ -93,6 +95,8 @@ CommandState readCommandState(ProjectModel *model, const Preferences &prefs, con
     state.isScriptFigure = !model->projectURL().isEmpty() &&
                            QFileInfo::exists(QDir(model->projectURL()).filePath(FigureProvenances::fileName));
     state.isLinked = model->serverSync() != nullptr;
+    state.isLinkedWorkingCopy = state.isLinked || !model->syncHost().linkedContainer().isEmpty();
+    state.cloudSignedIn = CloudAccountState::isSignedIn();
     if (state.isLinked) {
         const LiveCoEditing &live = LiveCoEditing::of(*model);
         state.liveSessionOpen = live.liveDoc() != nullptr;

@@ -200,6 +200,8 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
     QPointer<ProjectModel> weak(&model);
     registerSheet(commands, C::NewProject, model, context.sheets, ProjectSheet::TemplatePicker);
     registerSheet(commands, C::ImportWebPage, model, context.sheets, ProjectSheet::WebCapture);
+    registerSheet(commands, C::FilesDeletedOnCloud, model, context.sheets, ProjectSheet::CloudTrash);
+    registerSheet(commands, C::CompileOnCloud, model, context.sheets, ProjectSheet::CloudCompile);
     registerImportCommands(commands, model, context.window);
     if (context.sheets && context.sheets->has(ProjectSheet::MarkdownImport)) {
         // "Markdown File…": a Markdown file chosen here is cut into documents

@@ -9,6 +9,8 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/project/ProjectStorage.h"
 #include "app/model/project/ProjectWindowServices.h"
+#include "app/model/sync/CloudTrash.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/sync/SyncStatusStore.h"
 #include "app/navigation/audit/ProjectAudit.h"
 #include "app/panels/PanelWidgets.h"
@@ -91,9 +93,11 @@ ProjectHealthSheet::ProjectHealthSheet(ProjectModel &model, ProjectHealthContext
 
     QWidget *protection = section(tr("Protection"), QStringLiteral("shield"), list);
     m_sync = new StatusRow(tr("Sync"), protection);
+    m_cloud = new StatusRow(tr("Velto Cloud"), protection);
+    m_cloud->setObjectName(QStringLiteral("healthCloudFiles"));
     m_backups = new StatusRow(tr("Automatic backups"), protection);
     m_conflicts = new StatusRow(tr("Recovered conflict copies"), protection);
-    for (StatusRow *row : {m_sync, m_backups, m_conflicts})
+    for (StatusRow *row : {m_sync, m_cloud, m_backups, m_conflicts})
         protection->layout()->addWidget(row);
 
     QWidget *manuscript = section(tr("Manuscript"), QStringLiteral("doc.text"), list);
@@ -209,6 +213,27 @@ void ProjectHealthSheet::updateRows()
     m_sync->setDetail(sync.text);
     m_sync->setButton(m_context.syncNow ? tr("Sync Now") : QString(), m_context.syncNow);
 
+    // A shared project: what the server has of the binder's files, and
+    // what was kept of files deleted there.
+    ProjectSyncHost &host = model.syncHost();
+    const QString container = host.linkedContainer();
+    m_cloud->setVisible(!container.isEmpty());
+    if (!container.isEmpty()) {
+        const std::optional<QString> serverFailure = host.serverFailureText();
+        QStringList missing;
+        for (const ProjectSyncHost::NotOnServer &entry : host.resourcesNotOnServer())
+            missing << entry.sentence;
+        const int kept = int(CloudTrash::list(container).size());
+        const HealthTexts::Status cloud = HealthTexts::cloudFiles(serverFailure, missing, kept);
+        m_cloud->setSymbol(missing.isEmpty() && !serverFailure ? QStringLiteral("checkmark.icloud")
+                                                               : QStringLiteral("icloud.slash"),
+                           panelTone(cloud.tone));
+        m_cloud->setDetail(cloud.text);
+        m_cloud->setButton(kept > 0 && hasSheet(ProjectSheet::CloudTrash) ? tr("Show…") : QString(), [this] {
+            closeThen([](ProjectModel &m) { m.sheets().present(ProjectSheet::CloudTrash); });
+        });
+    }
+
     const QStringList backups = folder.isEmpty()
         ? QStringList{}
         : ProjectBackup::listProjectBackups(folder, m_context.backupsFolder.isEmpty()
@@ -294,7 +319,8 @@ void ProjectHealthSheet::updateRows()
     m_engines->setDetail(HealthTexts::pdfEngineSummary(engines));
     m_engines->setButton(engines.isEmpty() && hasSheet(ProjectSheet::ToolSetup) ? tr("Set Up") : QString(), toolSetup);
 
-    const bool attention = HealthTexts::needsAttention(conflicts, report, audit);
+    const bool attention = HealthTexts::needsAttention(conflicts, report, audit)
+                           || (m_cloud->isVisibleTo(this) && m_cloud->tone() == Tone::orange);
     m_headerSymbol->setSymbol(attention ? QStringLiteral("exclamationmark.shield.fill")
                                         : QStringLiteral("checkmark.shield.fill"));
     m_headerSymbol->setTone(goodOr(!attention));

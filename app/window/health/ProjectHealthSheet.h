@@ -79,6 +79,7 @@ private:
     QLabel *m_subtitle = nullptr;
     StatusRow *m_sync = nullptr;
     StatusRow *m_backups = nullptr;
+    StatusRow *m_cloud = nullptr;
     StatusRow *m_conflicts = nullptr;
     StatusRow *m_check = nullptr;
     StatusRow *m_snapshots = nullptr;

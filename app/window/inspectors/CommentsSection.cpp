@@ -397,7 +397,14 @@ CommentCard::CommentCard(CommentsSection &section, const DocComment &comment, bo
         meta->addWidget(gone);
         metaParts.append(gone->text());
     }
-    if (!comment.isInline()) {
+    if (comment.source == DocComment::Source::server) {
+        auto *cloud = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, this);
+        cloud->setText(QStringLiteral("Velto Cloud"));
+        cloud->setToolTip(QStringLiteral("Posted on Velto Cloud \u2014 resolving, reopening or deleting it changes it "
+                                         "there for everyone."));
+        meta->addWidget(cloud);
+        metaParts.append(cloud->text());
+    } else if (!comment.isInline()) {
         auto *legacy = new ToneLabel(PanelStyle::Tone::tertiary, PanelStyle::TextStyle::caption2, this);
         legacy->setText(QStringLiteral("legacy"));
         legacy->setToolTip(QStringLiteral("From the old comments sidecar \u2014 listed read-only. New comments live "

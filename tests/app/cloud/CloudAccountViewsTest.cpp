@@ -1,12 +1,15 @@
 // The account panel and the welcome window's cloud column driven as a
 // writer drives them, on the offscreen platform, against the test server.
 #include "app/cloud/CloudAccountPanel.h"
+#include "app/cloud/CloudProjectRowDelegate.h"
 #include "app/cloud/CloudProjectsSection.h"
 
 #include "CloudViewsFixture.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -81,7 +84,7 @@ TEST_F(CloudAccountViewsTest, TheCloudColumnListsTheAccountsProjectsAndTheRemove
     section.resize(260, 400);
     section.show();
     EXPECT_TRUE(child<QLineEdit>(section, "inlineSignInEmail")->isVisible());
-    EXPECT_FALSE(section.projectsMenuButton()->isVisible());
+    EXPECT_FALSE(section.projectsList()->isVisible());
 
     signIn(services->store());
     const QString owner = services->store().account()->id;
@@ -96,19 +99,26 @@ TEST_F(CloudAccountViewsTest, TheCloudColumnListsTheAccountsProjectsAndTheRemove
     ASSERT_TRUE(waitUntil([&] { return section.list().presence(QStringLiteral("pa")).has_value(); }));
     EXPECT_FALSE(child<QLineEdit>(section, "inlineSignInEmail")->isVisible());
     EXPECT_EQ(child<QLabel>(section, "cloudAccountEmail")->text(), u"writer@example.com");
-    ASSERT_TRUE(section.projectsMenuButton()->isVisible());
+    ASSERT_TRUE(section.projectsList()->isVisible());
 
-    QMenu menu;
-    section.fillProjectsMenu(menu);
+    // One row per attached project, each saying where it stands.
+    const QAbstractItemModel *rows = section.projectsList()->model();
     QStringList titles;
-    for (QAction *action : menu.actions())
-        titles << action->text();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        titles << rows->index(row, 0).data().toString();
     EXPECT_EQ(titles, (QStringList{"Novel", "Novel"}));
-    QMenu *first = menu.actions().first()->menu();
-    ASSERT_NE(first, nullptr);
-    emit first->aboutToShow();
+    const QString status = rows->index(0, 0).data(CloudProjectRowDelegate::statusRole).toString();
+    EXPECT_TRUE(status.startsWith(u"Not on this computer \u2014 click to download \u00B7 Created ")) << qPrintable(status);
+    EXPECT_FALSE(rows->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+
+    // The selected row's first action is a button; its menu holds them all.
+    section.projectsList()->setCurrentIndex(rows->index(0, 0));
+    EXPECT_TRUE(section.primaryActionButton()->isVisible());
+    EXPECT_EQ(section.primaryActionButton()->text(), u"Download and Open");
+    QMenu menu;
+    section.fillProjectMenu(menu, *section.selectedProject(), {QStringLiteral("Novel")});
     QStringList items;
-    for (QAction *action : first->actions())
+    for (QAction *action : menu.actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(items.mid(2), (QStringList{"Download and Open", "-", "Remove from My Cloud List", "-",
                                          "Delete from Velto Cloud\u2026"}));
@@ -132,7 +142,7 @@ TEST_F(CloudAccountViewsTest, TheCloudColumnSaysItIsOfflineOnlyWhenTheServerCann
         return waitUntil([&] { return done; }, 60000);
     };
     ASSERT_TRUE(refresh());
-    ASSERT_TRUE(section.projectsMenuButton()->isVisible());
+    ASSERT_TRUE(section.projectsList()->isVisible());
     EXPECT_FALSE(store.isOffline());
     EXPECT_FALSE(section.offlineNotice()->isVisible());
 
@@ -147,7 +157,7 @@ TEST_F(CloudAccountViewsTest, TheCloudColumnSaysItIsOfflineOnlyWhenTheServerCann
     EXPECT_TRUE(store.isOffline());
     EXPECT_TRUE(section.offlineNotice()->isVisible());
     EXPECT_EQ(section.offlineNotice()->text(), u"Offline \u2014 showing what this computer last knew.");
-    EXPECT_TRUE(section.projectsMenuButton()->isVisible());
+    EXPECT_TRUE(section.projectsList()->isVisible());
     EXPECT_TRUE(store.isSignedIn());
 
     // The refresh button's own load keeps it offline until the server answers.

@@ -384,6 +384,17 @@ TEST(PanelRulesTest, TheSyncBarTellsWhenTheCloudCannotBeReached)
                                                     ServerSyncPhase::failed(ServerSyncPhase::passcodeChanged), locale);
     EXPECT_EQ(stopped.label, u"Sync Stopped"_qs);
     EXPECT_EQ(stopped.toolTip, ServerSyncPhase::passcodeChanged);
+    // Gone from the server, or refused through a view link: said as such,
+    // never "Synced" while the words stay here.
+    const auto gone = SyncStatusPresentation::of(SyncPhase::synced(), up,
+                                                 ServerSyncPhase::failed(ServerSyncPhase::projectGone), locale);
+    EXPECT_EQ(gone.label, u"Sync Stopped"_qs);
+    EXPECT_EQ(gone.toolTip, ServerSyncPhase::projectGone);
+    const auto viewOnly = SyncStatusPresentation::of(
+        SyncPhase::saving(), up, ServerSyncPhase::writesRefused(u"This link can only view the project."_qs), locale);
+    EXPECT_EQ(viewOnly.label, u"Changes Not Sent"_qs);
+    EXPECT_EQ(viewOnly.toolTip, u"Changes not sent \u2014 Velto Cloud refused them: This link can only view the "
+                                u"project. They are kept on this computer only."_qs);
     // Back in step, or never linked: as before.
     EXPECT_EQ(SyncStatusPresentation::of(SyncPhase::synced(), up, ServerSyncPhase::synced({}), locale).label,
               u"Synced"_qs);

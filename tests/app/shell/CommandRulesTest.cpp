@@ -155,7 +155,7 @@ const std::map<C, Needs> &needsTable()
         set({C::MoveToTrash}, Needs::ProjectNotTyping);
         set({C::AuthorEntry}, Needs::Selection);
         set({C::StyleCheckPaused, C::StyleCustomHint, C::SaveCurrentSearch, C::RunStaleScripts, C::RescanResources,
-             C::SyncNow, C::ShowAuthorship,
+             C::SyncNow, C::FilesDeletedOnCloud, C::CompileOnCloud, C::ShowAuthorship,
              C::ShowMyEdits, C::HighlightNouns, C::HighlightVerbs, C::HighlightAdjectives, C::HighlightAdverbs,
              C::HighlightConjunctions, C::StyleFillers, C::StyleCliches, C::StyleRedundancies, C::StyleEchoes,
              C::StyleCustom},
@@ -212,6 +212,10 @@ TEST(CommandRulesTest, FlagRulesFollowTheirFlag)
         {C::RunStaleScripts, [](CommandState &s) { s.isScriptFigure = true; }},
         {C::RescanResources, [](CommandState &s) { s.isLinked = true; }},
         {C::SyncNow, [](CommandState &s) { s.isLinked = true; }},
+        // What was kept stays reachable once syncing stopped.
+        {C::FilesDeletedOnCloud, [](CommandState &s) { s.isLinkedWorkingCopy = true; }},
+        {C::CompileOnCloud, [](CommandState &s) { s.isLinked = true; }},
+        {C::CompileOnCloud, [](CommandState &s) { s.cloudSignedIn = true; }},
         {C::ShowAuthorship, [](CommandState &s) { s.liveSessionOpen = true; }},
         {C::ShowMyEdits, [](CommandState &s) { s.isTrackingChanges = true; }},
         {C::HighlightVerbs, [](CommandState &s) { s.posHighlight = QStringLiteral("nouns"); }},

@@ -108,6 +108,17 @@ TEST(HealthTextsTest, StatusTexts)
     EXPECT_EQ(syncPhase(SyncPhase::saving(), now), (HealthTexts::Status{QStringLiteral("Saving changes"), Tone::attention}));
     EXPECT_EQ(syncPhaseSymbol(SyncPhase::saving()), QStringLiteral("ellipsis.circle"));
     EXPECT_TRUE(syncPhase(SyncPhase::synced(now.addSecs(-300)), now).text.startsWith(QStringLiteral("Synced ")));
+    // A shared project's files: never "all well" while one is missing there.
+    EXPECT_EQ(cloudFiles(std::nullopt, {}, 0),
+              (HealthTexts::Status{QStringLiteral("Every file of the binder is on Velto Cloud"), Tone::good}));
+    EXPECT_EQ(cloudFiles(std::nullopt, {QStringLiteral("“film.mov” (120 MB) is larger than …")}, 2),
+              (HealthTexts::Status{QStringLiteral("1 file is not on Velto Cloud: “film.mov” (120 MB) is larger than … · 2 files "
+                                     "deleted on Velto Cloud are kept beside the project"),
+                      Tone::attention}));
+    EXPECT_EQ(cloudFiles(std::nullopt, {}, 1),
+              (HealthTexts::Status{QStringLiteral("1 file deleted on Velto Cloud is kept beside the project"), Tone::neutral}));
+    EXPECT_EQ(cloudFiles(QStringLiteral("Sync stopped"), {QStringLiteral("x")}, 0),
+              (HealthTexts::Status{QStringLiteral("Sync stopped"), Tone::attention}));
 
     EXPECT_EQ(checkSummary(std::nullopt), QStringLiteral("Not checked in this session"));
     EXPECT_EQ(checkSummary(AuditCounts{0, 0}), QStringLiteral("No reference or citation problems found"));

@@ -8,6 +8,7 @@
 
 #include "VeltoCore/cloud/ServerKeychain.h"
 #include "VeltoCore/foundation/Dates.h"
+#include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/sync/SyncTrash.h"
@@ -343,7 +344,9 @@ TEST_F(ProjectSyncHostTest, AChangedResourceGoesUpOnceAndTheBaselineFollows)
     host.resourceDidChange(QString::fromLatin1(figurePath), std::nullopt, true);
     EXPECT_FALSE(QFile::exists(figure));
     EXPECT_EQ(SyncTrash::items(container).size(), 1);
-    EXPECT_TRUE(window.model->errorMessage().contains(QStringLiteral("local trash")));
+    EXPECT_TRUE(window.model->errorMessage().contains(Unicode::quotedName(QStringLiteral("fig.png"))))
+        << qPrintable(window.model->errorMessage());
+    EXPECT_TRUE(window.model->errorMessage().contains(QDir::toNativeSeparators(SyncTrash::folder(container))));
     EXPECT_FALSE(ResourceBaseline::read(container)->contains(QString::fromLatin1(figurePath)));
 }
 

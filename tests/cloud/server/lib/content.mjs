@@ -6,12 +6,26 @@
 //   - a document's hash is the SHA-256 (lower-case hex) of the stored text's
 //     UTF-8 bytes; in an encrypted project the stored text is the sealed one;
 //   - "files" of the state lists resources only, the board included, with
-//     an integer mtime that changes on every upload.
+//     an integer mtime that changes on every upload and the SHA-256 (hex)
+//     of the stored bytes as "hash".
 import { createHash, randomUUID } from 'node:crypto';
 
 import { mergeThree } from './merge.mjs';
 
 export const sha256 = (data) => createHash('sha256').update(data).digest('hex');
+
+// The digest of a stored resource's bytes, worked out once per upload: the
+// buffers are never changed in place, and hashing a large file on every
+// state request would make the state cost the project's size.
+const digests = new WeakMap();
+export function bytesDigest(data) {
+  let digest = digests.get(data);
+  if (digest === undefined) {
+    digest = sha256(data);
+    digests.set(data, digest);
+  }
+  return digest;
+}
 
 // The manifest a new project of the "blank" template holds, and its one
 // document, unless a test set another template.
@@ -99,7 +113,7 @@ export function stateOf(project, mode) {
     .map(([path, text]) => ({ path, hash: docEntry(text).hash, bytes: Buffer.byteLength(text, 'utf8') }));
   const files = Object.entries(project.resources)
     .sort(([a], [b]) => (a < b ? -1 : 1))
-    .map(([path, r]) => ({ path, bytes: r.data.length, mtime: r.mtime }));
+    .map(([path, r]) => ({ path, bytes: r.data.length, mtime: r.mtime, hash: bytesDigest(r.data) }));
   const state = { rev: project.rev, title: project.title, docs };
   if (mode.state !== 'omitFiles') state.files = mode.state === 'emptyFiles' ? [] : files;
   return state;

@@ -189,8 +189,12 @@ function readBody(req) {
   });
 }
 
+// A body that does not begin as JSON does (a resource's bytes) is not
+// decoded as text at all: a large upload would pay for it.
 function parseJson(buffer) {
   if (buffer.length === 0) return undefined;
+  const first = buffer.find((byte) => byte !== 0x20 && byte !== 0x09 && byte !== 0x0a && byte !== 0x0d);
+  if (first === undefined || !'{["-0123456789tfn'.includes(String.fromCharCode(first))) return undefined;
   try {
     return JSON.parse(buffer.toString('utf8'));
   } catch {

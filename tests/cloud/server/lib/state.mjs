@@ -1,22 +1,20 @@
 // What the test server knows: accounts, pending codes, sessions and
-// projects. In memory, or also written to state.json in a folder the test
-// gives (a new server started on that folder picks it up).
-import { randomBytes } from 'node:crypto';
-import { existsSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
+// projects. In memory, or also written to a folder the test gives (a new
+// server started on that folder picks it up): state.json, and beside it
+// the folder blobs/ with every resource's bytes and every long text, each
+// in a file named by its SHA-256 and written once. state.json refers to
+// them by name, so a change rewrites what it changed and a short record,
+// not every byte the server holds.
+import { createHash, randomBytes } from 'node:crypto';
+import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+
+import { bytesDigest } from './content.mjs';
 
 export const randomToken = (bytes = 16) => randomBytes(bytes).toString('hex');
 
-// Resource bytes survive a restart as base64.
-function replace(key, value) {
-  if (value && value.type === 'Buffer' && Array.isArray(value.data)) return { __base64: Buffer.from(value.data).toString('base64') };
-  return value;
-}
-
-function revive(key, value) {
-  if (value && typeof value === 'object' && typeof value.__base64 === 'string') return Buffer.from(value.__base64, 'base64');
-  return value;
-}
+// Texts at least this long are kept as blobs.
+const longText = 4096;
 
 export class State {
   constructor({ folder = null, devCodes = true, edition = null } = {}) {
@@ -33,7 +31,8 @@ export class State {
     this.modes = { merge: true, noBase: 'lww', state: 'normal' };
     this.templateDocs = null; // {path: text} of new projects, when a test set them
     this.listeners = [];
-    if (folder && existsSync(this.file())) Object.assign(this, JSON.parse(readFileSync(this.file(), 'utf8'), revive));
+    this.blobs = { written: new Set(), texts: new Map() }; // blob names on disk; text -> digest of the last save
+    if (folder && existsSync(this.file())) Object.assign(this, JSON.parse(readFileSync(this.file(), 'utf8'), this.reviver()));
   }
 
   // A change another client should hear of: {type: 'doc'|'file'|'manifest'|'comments', ...}.
@@ -52,9 +51,56 @@ export class State {
 
   save() {
     if (!this.folder) return;
-    const { folder, devCodes, edition, listeners, ...data } = this;
-    writeFileSync(this.file() + '.tmp', JSON.stringify(data, replace));
+    const { folder, devCodes, edition, listeners, blobs, ...data } = this;
+    const texts = new Map();
+    // A copy of the record with blob names in place of the large contents,
+    // made before JSON.stringify (which would have each Buffer spell out
+    // every byte as a number).
+    const stored = (value) => {
+      if (Buffer.isBuffer(value)) return { __blob: this.writeBlob(value, bytesDigest(value)), kind: 'bytes' };
+      if (typeof value === 'string' && value.length >= longText) {
+        const digest = blobs.texts.get(value) ?? createHash('sha256').update(value, 'utf8').digest('hex');
+        texts.set(value, digest);
+        return { __blob: this.writeBlob(value, digest), kind: 'text' };
+      }
+      if (Array.isArray(value)) return value.map(stored);
+      if (value && typeof value === 'object') return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, stored(v)]));
+      return value;
+    };
+    const text = JSON.stringify(stored(data));
+    blobs.texts = texts;
+    writeFileSync(this.file() + '.tmp', text);
     renameSync(this.file() + '.tmp', this.file());
+  }
+
+  blobFile(name) {
+    return join(this.folder, 'blobs', name);
+  }
+
+  // Writes the content under its digest unless it is there already.
+  writeBlob(content, digest) {
+    if (this.blobs.written.has(digest)) return digest;
+    const file = this.blobFile(digest);
+    if (!existsSync(file)) {
+      mkdirSync(join(this.folder, 'blobs'), { recursive: true });
+      writeFileSync(file + '.tmp', content);
+      renameSync(file + '.tmp', file);
+    }
+    this.blobs.written.add(digest);
+    return digest;
+  }
+
+  reviver() {
+    return (key, value) => {
+      if (value && typeof value === 'object' && typeof value.__blob === 'string') {
+        const bytes = readFileSync(this.blobFile(value.__blob));
+        this.blobs.written.add(value.__blob);
+        return value.kind === 'text' ? bytes.toString('utf8') : bytes;
+      }
+      // A state file of an earlier server kept resource bytes inline.
+      if (value && typeof value === 'object' && typeof value.__base64 === 'string') return Buffer.from(value.__base64, 'base64');
+      return value;
+    };
   }
 
   accountOfSession(token) {

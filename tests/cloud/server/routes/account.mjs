@@ -52,7 +52,10 @@ export function register(router, state) {
     if (!account) return;
     if (!account.reverified || ctx.json?.email !== account.email)
       return ctx.send(403, { error: 'Confirm with a fresh code first.' });
-    for (const project of state.projectsOf(account.id)) delete state.projects[project.id];
+    for (const project of state.projectsOf(account.id)) {
+      delete state.projects[project.id];
+      state.notify(project.id, { type: 'deleted' });
+    }
     for (const [token, id] of Object.entries(state.sessions)) if (id === account.id) delete state.sessions[token];
     delete state.accounts[account.id];
     state.save();

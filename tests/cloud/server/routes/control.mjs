@@ -5,7 +5,8 @@
 // writer's own client included (the client recognises its own echo), and
 // the roster ({"type": "roster", "users": [{name, color, role}]}) whenever
 // someone joins or leaves. A wrong key is refused with 403, a missing or
-// wrong passcode with 401.
+// wrong passcode with 401; the sockets of a project that is deleted are
+// closed (and it is refused with 404 afterwards).
 //
 // Test routes:
 //   POST /__test/notice {id, notice, binary?}  sends a raw notice (an object,
@@ -62,7 +63,15 @@ export function register(router, state, channels) {
     },
   });
 
-  state.onNotice((projectID, notice) => sendTo(projectID, JSON.stringify(notice)));
+  state.onNotice((projectID, notice) => {
+    // A deleted project's sockets are closed, as the service closes them;
+    // a client that comes back is refused with 404.
+    if (notice.type === 'deleted') {
+      for (const member of rooms.get(projectID) ?? []) member.ws.terminate();
+      return;
+    }
+    sendTo(projectID, JSON.stringify(notice));
+  });
 
   router.testRoute('POST', '/__test/notice', ({ json, send }) => {
     const payload = typeof json?.notice === 'string' ? json.notice : JSON.stringify(json?.notice ?? {});

@@ -25,6 +25,7 @@ export function register(router, state) {
     if (key !== project.tokens.owner.split('.')[0]) return ctx.send(403, { error: 'Only the owner can delete a project.' });
     delete state.projects[project.id];
     state.save();
+    state.notify(project.id, { type: 'deleted' });
     ctx.send(200, { ok: true });
   });
 }

@@ -1,7 +1,7 @@
 // The tests' own routes (loopback only, under /__test): inject failures and
 // delays, read the request log and the codes, and act as another writer
 // (seed accounts, sessions and projects, change them behind the client).
-import { contentOf, docEntry, nextMtime, sha256 } from '../lib/content.mjs';
+import { bytesDigest, contentOf, docEntry, nextMtime } from '../lib/content.mjs';
 
 export function register(router, state) {
   const projectOf = (json, send) => {
@@ -75,7 +75,7 @@ export function register(router, state) {
     if (!project) return;
     const docs = Object.fromEntries(Object.entries(project.docs).map(([p, t]) => [p, docEntry(t)]));
     const resources = Object.fromEntries(Object.entries(project.resources).map(([p, r]) => [p, {
-      bytes: r.data.length, sha256: sha256(r.data), mtime: r.mtime,
+      bytes: r.data.length, sha256: bytesDigest(r.data), mtime: r.mtime,
       base64: r.data.length <= 1024 * 1024 ? r.data.toString('base64') : '',
     }]));
     send(200, { id: project.id, title: project.title, rev: project.rev, manifest: project.manifest, docs, resources,
@@ -124,7 +124,10 @@ export function register(router, state) {
   router.testRoute('POST', '/__test/project', ({ json, send }) => {
     const project = state.projects[json?.id];
     if (!project) return send(404, { error: 'No such project.' });
-    if (json.remove) delete state.projects[project.id];
+    if (json.remove) {
+      delete state.projects[project.id];
+      state.notify(project.id, { type: 'deleted' });
+    }
     contentOf(project);
     for (const key of ['title', 'attached', 'keyBox', 'rev', 'created', 'password', 'epoch', 'encrypted'])
       if (key in json) project[key] = json[key];
@@ -132,7 +135,7 @@ export function register(router, state) {
     send(200, { ok: true });
   });
   router.testRoute('GET', '/__test/state', ({ send }) => {
-    const { folder, listeners, ...data } = state;
+    const { folder, listeners, blobs, ...data } = state;
     send(200, data);
   });
 }

@@ -43,6 +43,21 @@ struct SyncWindow {
     ProjectSyncHost &host() const { return model->syncHost(); }
 };
 
+// Runs one sweep of a window's engine to its end (bounded).
+inline bool sweepOnce(SyncWindow &window)
+{
+    struct Runner {
+        static Task<void> run(Task<ServerOutcome<bool>> inner, std::shared_ptr<bool> done)
+        {
+            (void)co_await std::move(inner);
+            *done = true;
+        }
+    };
+    auto done = std::make_shared<bool>(false);
+    Runner::run(window.model->serverSync()->monitor().sweep(), done).start();
+    return cloudtest::waitUntil([&done] { return *done; }, 20000);
+}
+
 class SyncedProjectFixture : public ::testing::Test {
 protected:
     void SetUp() override

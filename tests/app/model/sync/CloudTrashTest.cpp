@@ -1,0 +1,153 @@
+// What goes from the server is said, kept and brought back: a document
+// another writer deleted for good, a large file the server deleted, and a
+// file too large to send, which leaves the other writer a row with a reason.
+
+#include "tests/app/model/sync/support/SyncedProject.h"
+#include "tests/app/support/OpenedProjectSupport.h"
+
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/sync/SyncTrash.h"
+#include "app/model/binder/BinderOperations.h"
+#include "app/model/sync/CloudTrash.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velto::testing {
+namespace {
+
+using CloudTrashTest = SyncedProjectFixture;
+
+
+QString containerOf(const SyncWindow &window)
+{
+    return window.model->serverSync()->syncFolder();
+}
+
+TEST_F(CloudTrashTest, ADocumentDeletedForGoodElsewhereIsKeptToldAndPutBack)
+{
+    SyncWindow &first = openWindow();
+    first.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(first));
+    SyncWindow &second = openWindow(QStringLiteral("second"));
+    second.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(waitSyncing(second)) << qPrintable(second.model->errorMessage());
+    const BinderItem letters = second.model->itemWithID(lettersID).value();
+    const QString path = second.host().serverPath(letters).value();
+    const QString file = second.model->fileURL(letters);
+    const QByteArray text = fileBytes(file);
+    ASSERT_FALSE(text.isEmpty());
+    second.model->setErrorPresented(false);
+
+    // The first writer trashes the chapter and empties the Trash.
+    BinderOperations binder(*first.model, nullptr, nullptr);
+    binder.setSystemTrash([](const QString &path) { return QFile::remove(path); });
+    binder.deletePermanently(lettersID);
+    first.model->services().writeManifest();
+
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !second.model->itemWithID(lettersID); }, 30000));
+    EXPECT_FALSE(QFile::exists(file));
+    const QList<CloudTrash::Kept> kept = CloudTrash::list(containerOf(second));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].title, letters.title);
+    EXPECT_FALSE(kept[0].resource);
+    EXPECT_EQ(fileBytes(kept[0].file), text);
+    EXPECT_TRUE(second.model->isErrorPresented());
+    EXPECT_TRUE(second.model->errorMessage().contains(Unicode::quotedName(letters.title)))
+        << qPrintable(second.model->errorMessage());
+    EXPECT_TRUE(second.model->errorMessage().contains(QDir::toNativeSeparators(SyncTrash::folder(containerOf(second)))))
+        << qPrintable(second.model->errorMessage());
+
+    // Put back: in the binder and the folder again, and on the server.
+    const Result<QUuid> restored = CloudTrash::restore(*second.model, containerOf(second), kept[0]);
+    ASSERT_TRUE(restored) << qPrintable(restored.error());
+    const std::optional<BinderItem> back = second.model->itemWithID(restored.value());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->title, letters.title);
+    EXPECT_EQ(fileBytes(second.model->fileURL(*back)), text);
+    EXPECT_TRUE(CloudTrash::list(containerOf(second)).isEmpty());
+    const QString backPath = second.host().serverPath(*back).value();
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(backPath) == QString::fromUtf8(text); }, 30000))
+        << qPrintable(backPath);
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return first.model->itemWithID(restored.value()).has_value(); }, 30000));
+    Q_UNUSED(path);
+}
+
+TEST_F(CloudTrashTest, ALargeFileTheServerDeletedIsNamedWithItsFolderAndComesBack)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const QString figure = QString::fromLatin1(figurePath);
+    const QString file = QDir(workingCopy).filePath(figure);
+    QFile large(file);
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(SyncTrash::archiveThreshold + 10, 'x'));
+    large.close();
+    window.host().resourceDidChange(figure, std::nullopt, true);
+
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(window.model->errorMessage().startsWith(Unicode::quotedName(QStringLiteral("fig.png"))
+                                                        + QStringLiteral(" (5.2 MB) was deleted")))
+        << qPrintable(window.model->errorMessage());
+    const QList<CloudTrash::Kept> kept = CloudTrash::list(container);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].origin, figure);
+    EXPECT_EQ(kept[0].title, QStringLiteral("Figure"));
+    EXPECT_TRUE(kept[0].resource);
+
+    const Result<QUuid> restored = CloudTrash::restore(*window.model, container, kept[0]);
+    ASSERT_TRUE(restored) << qPrintable(restored.error());
+    const std::optional<BinderItem> back = window.model->itemWithID(restored.value());
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isResource);
+    EXPECT_EQ(back->fileName, figure);
+    EXPECT_EQ(QFileInfo(file).size(), SyncTrash::archiveThreshold + 10);
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return cloudtest::heldResource(*server, link.projectID, figure).value("bytes").toInt()
+               == SyncTrash::archiveThreshold + 10;
+    }, 30000));
+}
+
+TEST_F(CloudTrashTest, AFileTooLargeToSendIsExplainedOnBothSides)
+{
+    SyncWindow &first = openWindow();
+    first.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(first));
+    SyncWindow &second = openWindow(QStringLiteral("second"));
+    second.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(waitSyncing(second)) << qPrintable(second.model->errorMessage());
+
+    // A film of 120 MB (a sparse file) goes into Research.
+    const QString name = QStringLiteral("Research/film.mov");
+    QFile film(QDir(workingCopy).filePath(name));
+    ASSERT_TRUE(film.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(film.resize(120'000'000));
+    film.close();
+    BinderItem item = document(QStringLiteral("Film"), name);
+    item.id = QUuid::createUuid();
+    item.isResource = true;
+    BinderOperations binder(*first.model, nullptr, nullptr);
+    binder.insertItem(item, std::nullopt);
+    first.model->services().writeManifest();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return first.model->isErrorPresented(); }));
+    EXPECT_TRUE(first.model->errorMessage().contains(QStringLiteral("(120 MB) is larger than")))
+        << qPrintable(first.model->errorMessage());
+
+    ASSERT_TRUE(sweepOnce(first));
+    const QList<ProjectSyncHost::NotOnServer> here = first.host().resourcesNotOnServer();
+    ASSERT_EQ(here.size(), 1);
+    EXPECT_EQ(here[0].item, item.id);
+    EXPECT_TRUE(here[0].sentence.contains(QStringLiteral("stays on this computer"))) << qPrintable(here[0].sentence);
+
+    // The other writer gets the row, and the reason it has no file.
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return second.model->itemWithID(item.id).has_value(); }, 30000));
+    ASSERT_TRUE(sweepOnce(second));
+    EXPECT_EQ(second.host().notOnServerText(item.id), ProjectSyncHost::missingEverywhereText(QStringLiteral("film.mov")));
+    // A figure that is on the server is not among them.
+    EXPECT_EQ(second.host().resourcesNotOnServer().size(), 1);
+}
+
+} // namespace
+} // namespace velto::testing

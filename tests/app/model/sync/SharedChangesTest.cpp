@@ -1,0 +1,126 @@
+// What one writer changes reaches the other without a keystroke or a scan:
+// a document another program changed on disk, a research file imported
+// into the binder; and a resource travels once, to the side that lacks it.
+
+#include "tests/app/model/sync/support/SyncedProject.h"
+#include "tests/app/support/OpenedProjectSupport.h"
+
+#include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "app/model/research/ResearchImport.h"
+#include "app/model/storage/DocumentStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUrlQuery>
+
+namespace velto::testing {
+namespace {
+
+using SharedChangesTest = SyncedProjectFixture;
+
+const QUuid researchFolderID{"{5A7D3B90-0000-4000-8000-000000000001}"};
+
+
+// The downloads of one resource the server logged.
+int downloadsOf(cloudtest::CloudTestServer &server, const QString &projectID, const QString &path)
+{
+    int count = 0;
+    for (const QJsonValue &entry : cloudtest::requests(server, QStringLiteral("GET"),
+                                                       QStringLiteral("/api/p/%1/resource").arg(projectID))) {
+        const QUrlQuery query(entry.toObject().value("rawQuery").toString());
+        if (query.queryItemValue(QStringLiteral("path"), QUrl::FullyDecoded) == path)
+            ++count;
+    }
+    return count;
+}
+
+TEST_F(SharedChangesTest, AnOutsideChangeToAnOpenDocumentGoesUpWithoutAKeystroke)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const std::optional<BinderItem> arrival = window.model->itemWithID(arrivalID);
+    ASSERT_TRUE(arrival);
+    const QString path = window.host().serverPath(*arrival).value();
+    const QString file = window.model->fileURL(*arrival);
+    const QString opened = window.model->documents().openDocumentText(arrival->id, file);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == opened; }));
+
+    // A shell appends a line; the window takes it in as it stands.
+    QFile disk(file);
+    ASSERT_TRUE(disk.open(QIODevice::Append));
+    disk.write("Appended from a shell.\n");
+    disk.close();
+    const QString changed = opened + QStringLiteral("Appended from a shell.\n");
+    window.storage->documentStore().checkForExternalChanges();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->documents().text(arrival->id) == changed; }));
+
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == changed; })) << qPrintable(serverText(path));
+}
+
+TEST_F(SharedChangesTest, AnImportedResearchFileGoesUpWithTheBinderRow)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const QString outside = temp.filePath(QStringLiteral("Harbour chart.pdf"));
+    const QByteArray bytes("%PDF-1.4 a chart of the harbour");
+    QFile chart(outside);
+    ASSERT_TRUE(chart.open(QIODevice::WriteOnly));
+    chart.write(bytes);
+    chart.close();
+
+    ResearchImport::importResearchFiles(*window.model, {outside}, researchFolderID);
+    QString imported;
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        for (const auto &[item, depth] : window.model->root().flattened(0))
+            if (item.isResource && item.fileName && item.fileName->endsWith(QStringLiteral(".pdf")))
+                imported = *item.fileName;
+        return !imported.isEmpty();
+    }));
+
+    EXPECT_TRUE(cloudtest::waitUntil([&] {
+        return cloudtest::heldResource(*server, link.projectID, imported).value("bytes").toInt() == bytes.size();
+    })) << qPrintable(imported);
+}
+
+TEST_F(SharedChangesTest, AResourceIsFetchedOnceByTheOtherWriterAndNeverByItsUploader)
+{
+    SyncWindow &first = openWindow();
+    first.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(first));
+    SyncWindow &second = openWindow(QStringLiteral("second"));
+    second.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(waitSyncing(second)) << qPrintable(second.model->errorMessage());
+    const QString figure = QString::fromLatin1(figurePath);
+    const QString secondFigure = QDir(second.model->projectURL()).filePath(figure);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return QFile::exists(secondFigure); }));
+    server->clearLog();
+
+    const QByteArray changed(300'000, 'f');
+    QFile file(QDir(workingCopy).filePath(figure));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(changed);
+    file.close();
+    setModifiedDate(file.fileName(), QDateTime::currentDateTimeUtc().addSecs(-30));
+    ASSERT_EQ(first.host().pushChangedResources(false), 1);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return fileBytes(secondFigure) == changed; }));
+    // Both notices handled, and a full sweep on each side after them.
+    cloudtest::waitUntil([] { return false; }, 1000);
+    ASSERT_TRUE(sweepOnce(first));
+    ASSERT_TRUE(sweepOnce(second));
+    EXPECT_EQ(downloadsOf(*server, link.projectID, figure), 1);
+
+    // The same bytes stored again on the server (another client sending
+    // them unchanged): neither side fetches what it holds.
+    server->clearLog();
+    cloudtest::putResource(*server, link.projectID, figure, changed);
+    cloudtest::waitUntil([] { return false; }, 1500);
+    ASSERT_TRUE(sweepOnce(first));
+    ASSERT_TRUE(sweepOnce(second));
+    EXPECT_EQ(downloadsOf(*server, link.projectID, figure), 0);
+    EXPECT_EQ(fileBytes(secondFigure), changed);
+}
+
+} // namespace
+} // namespace velto::testing
