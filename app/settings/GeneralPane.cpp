@@ -113,6 +113,11 @@ GeneralPane::GeneralPane(const SettingsEnvironment &environment, QWidget *parent
     QCheckBox *reopen = PB::checkBox(m_prefs, Prefs::reopenLastProjectOnLaunch, tr("Reopen the last project"), form);
     reopen->setToolTip(tr("When Velto Writer starts, reopen the project you had open last"));
     form->addRow(tr("On launch:"), reopen);
+    QCheckBox *search =
+        PB::checkBox(m_prefs, Prefs::desktopSearchIndexing, tr("Index projects for desktop search"), form);
+    search->setToolTip(tr("Find the documents of the projects you open from the desktop's search (GNOME Shell's "
+                          "overview, KRunner)"));
+    form->addRow(tr("Desktop search:"), search);
     form->addRow(tr("Backups:"), backupsRow());
     form->finish();
 }

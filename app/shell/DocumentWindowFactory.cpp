@@ -1,4 +1,5 @@
 #include "app/shell/DocumentWindowFactory.h"
+#include "app/model/desktopsearch/DesktopSearchIndexer.h"
 
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/replace/ReplaceUndo.h"
@@ -103,6 +104,7 @@ void DocumentWindowFactory::wire(RootWindow &window)
                     return;
                 const QString folder = weakModel->projectURL();
                 if (!folder.isEmpty()) {
+                    DesktopSearchIndexer::shared().watch(*weakModel);
                     RecentProjects::rememberRecentProject(*prefs, folder);
                     if (manager)
                         manager->rememberOpenedProject(folder, *previous);

@@ -9,6 +9,8 @@
 #include "app/shell/templates/TemplateLink.h"
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
+#include "VeltoCore/desktopsearch/DesktopSearchItems.h"
+#include "app/model/desktopsearch/DesktopSearchIndexer.h"
 #include "VeltoCore/history/TemplateStore.h"
 
 #include <QFileInfo>
@@ -35,6 +37,10 @@ UrlOpening::UrlOpening(WindowManager &windows, Dialogs dialogs, QObject *parent)
 void UrlOpening::open(const QStringList &targets)
 {
     for (const QString &target : targets) {
+        if (target.startsWith(QString::fromUtf16(DesktopSearch::identifierPrefix))) {
+            openSearchResult(target);
+            continue;
+        }
         if (isLink(target)) {
             const QUrl url(target);
             if (TemplateLink::isTemplateLink(url)) {
@@ -56,6 +62,27 @@ void UrlOpening::open(const QStringList &targets)
         else
             m_windows.openProject(target);
     }
+}
+
+void UrlOpening::openSearchResult(const QString &identifier)
+{
+    const std::optional<DesktopSearch::ParsedIdentifier> parsed = DesktopSearch::parseIdentifier(identifier);
+    if (!parsed) {
+        qCWarning(shelllog::shell(), "Not a result of the desktop's search: %s",
+                  qUtf8Printable(shelllog::redacted(identifier)));
+        return;
+    }
+    if (!QFileInfo(parsed->projectFolder).isDir()) {
+        // The project went: its results go from the desktop's search too.
+        DesktopSearchIndexer::shared().removeProject(parsed->projectFolder);
+        if (m_dialogs.warn)
+            m_dialogs.warn(QStringLiteral("Couldn’t Open Project"),
+                           QStringLiteral("The project %1 is no longer where it was, so its documents were taken out "
+                                          "of the desktop’s search.")
+                               .arg(Unicode::quotedName(DesktopSearch::projectName(parsed->projectFolder))));
+        return;
+    }
+    m_windows.openProjectItem(parsed->projectFolder, parsed->item);
 }
 
 void UrlOpening::importTemplatePackage(const QString &path)

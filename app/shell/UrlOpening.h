@@ -45,6 +45,10 @@ public:
     void open(const QStringList &targets);
     void openTemplateLink(const QUrl &link);
     void importTemplatePackage(const QString &path);
+    // A result chosen in the desktop's search ("velto-project:" and the
+    // project's path, with "|" and a document's UUID): the project opens with
+    // the document selected.
+    void openSearchResult(const QString &identifier);
 
 signals:
     // A template download ended, however it ended.

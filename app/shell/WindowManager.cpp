@@ -257,8 +257,11 @@ void WindowManager::openProject(const QString &path)
     QList<QPointer<ProjectModel>> empties;
     for (ProjectModel *model : emptyModels())
         empties << model;
-    if (target.kind == Kind::ProjectDocument)
-        selectWhenOpen(target.path, target.document, 0);
+    if (target.kind == Kind::ProjectDocument) {
+        const QString document = target.document;
+        selectWhenOpen(target.path,
+                       [document](ProjectModel &model) { return ProjectDocumentFiles::itemForFile(model, document); }, 0);
+    }
 
     if (ProjectModel *open = modelForProject(target.path)) {
         if (QObject *window = windowOf(open))
@@ -274,7 +277,23 @@ void WindowManager::openProject(const QString &path)
     scheduleEmptyWindowCleanup(empties, target.path, emptyWindowCleanupTries);
 }
 
-void WindowManager::selectWhenOpen(const QString &project, const QString &document, int attempt)
+void WindowManager::openProjectItem(const QString &folder, const std::optional<QUuid> &item)
+{
+    openProject(folder);
+    if (!item)
+        return;
+    const QUuid wanted = *item;
+    selectWhenOpen(
+        folder,
+        [wanted](ProjectModel &model) -> std::optional<QUuid> {
+            if (model.itemWithID(wanted))
+                return wanted;
+            return std::nullopt;
+        },
+        0);
+}
+
+void WindowManager::selectWhenOpen(const QString &project, const ItemFinder &find, int attempt)
 {
     // The window may take a while to open and read its binder: tried after
     // 0.2, 0.8, 2.0, 4.0 and 7.5 seconds, then given up (the project stays open).
@@ -282,13 +301,13 @@ void WindowManager::selectWhenOpen(const QString &project, const QString &docume
     if (attempt >= int(std::size(delaysMs)))
         return;
     QPointer<WindowManager> self(this);
-    m_runtime.schedule(delaysMs[attempt], [self, project, document, attempt] {
+    m_runtime.schedule(delaysMs[attempt], [self, project, find, attempt] {
         if (!self)
             return;
         ProjectModel *model = self->modelForProject(project);
-        const std::optional<QUuid> item = model ? ProjectDocumentFiles::itemForFile(*model, document) : std::nullopt;
+        const std::optional<QUuid> item = model ? find(*model) : std::nullopt;
         if (!item) {
-            self->selectWhenOpen(project, document, attempt + 1);
+            self->selectWhenOpen(project, find, attempt + 1);
             return;
         }
         model->setEditorSelection({*item});

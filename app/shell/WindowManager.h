@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <functional>
 #include <optional>
 
@@ -87,6 +88,9 @@ public:
     // Shows a project folder (or its "velto.json") or a single file in a
     // window; anything else is refused with a sentence.
     void openProject(const QString &path);
+    // Shows a project folder with one of its items selected once the
+    // window has read its binder (a result of the desktop's search).
+    void openProjectItem(const QString &folder, const std::optional<QUuid> &item);
     // Shows a cloud project from its share link: the window already
     // syncing it (by any of its links) comes to the front; else an empty
     // window joins it (asks
@@ -115,8 +119,9 @@ private:
     QList<ProjectModel *> emptyModels() const;
     QObject *windowOf(const ProjectModel *model) const;
     void scheduleEmptyWindowCleanup(QList<QPointer<ProjectModel>> empties, const QString &path, int triesLeft);
-    // Selects the document file in the project's window once it is open.
-    void selectWhenOpen(const QString &project, const QString &document, int attempt);
+    // Selects the item `find` names in the project's window once it is open.
+    using ItemFinder = std::function<std::optional<QUuid>(ProjectModel &)>;
+    void selectWhenOpen(const QString &project, const ItemFinder &find, int attempt);
     void prune();
 
     Preferences &m_preferences;

@@ -30,6 +30,7 @@ const QList<std::pair<QString, QJsonValue>> &declaredDefaults()
         entry(Prefs::captureJournalTemplate),
         entry(Prefs::appIconMode),
         entry(Prefs::reopenLastProjectOnLaunch),
+        entry(Prefs::desktopSearchIndexing),
         entry(Prefs::editorFontSize),
         entry(Prefs::editorFontFamily),
         entry(Prefs::editorMonoFontFamily),

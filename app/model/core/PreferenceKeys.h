@@ -54,6 +54,7 @@ inline constexpr StringPreference captureInboxTemplate{"captureInboxTemplate", "
 inline constexpr StringPreference captureJournalTemplate{"captureJournalTemplate", "- **{{time}}** {{text}}"};
 inline constexpr StringPreference appIconMode{"appIconMode", "system"};
 inline constexpr BoolPreference reopenLastProjectOnLaunch{"reopenLastProjectOnLaunch", true};
+inline constexpr BoolPreference desktopSearchIndexing{"desktopSearchIndexing", true};
 
 // Editor: fonts and layout
 inline constexpr DoublePreference editorFontSize{"editorFontSize", 16.0};
