@@ -166,12 +166,17 @@ endfunction()
 
 # velto_area(<target> <folder> [DEPENDS libs...])
 function(velto_area target folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    "${folder}/*.cpp" "${folder}/*.h" "${folder}/*.qrc")
+  cmake_parse_arguments(ARG "" "" "DEPENDS;ALSO" ${ARGN})
+  # ALSO: folders kept elsewhere for what they are (the PDF parts under
+  # app/pdf) whose code builds with this area.
+  set(globs "")
+  foreach(part IN ITEMS ${folder} ${ARG_ALSO})
+    list(APPEND globs "${part}/*.cpp" "${part}/*.h" "${part}/*.qrc")
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
   list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
   if(sources)
-    file(GLOB_RECURSE all_files CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h" "${folder}/*.qrc")
+    file(GLOB_RECURSE all_files CONFIGURE_DEPENDS ${globs})
     add_library(${target} STATIC ${all_files})
     velto_unity_skip(${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")

@@ -1,6 +1,6 @@
 # The README's layout tables name every folder of the code: each first-level
 # folder of VeltoCore/ and app/, and each folder of app/model/, has a row
-# whose first cell names it (`app/aids`), and no row names a folder of those
+# whose first cell names it (`app/archive`), and no row names a folder of those
 # that is gone. Run as: cmake -DSOURCE_DIR=<source folder> -P ReadmeLayout.cmake
 cmake_minimum_required(VERSION 3.25)
 

@@ -10,7 +10,7 @@
 #include "app/panels/PanelStyle.h"
 #include "app/panels/PanelWidgets.h"
 #include "app/preview/PreviewControlBar.h"
-#include "app/preview/pdf/PdfViews.h"
+#include "app/pdf/views/PdfViews.h"
 #include "app/preview/web/PreviewWebEngine.h"
 #include "app/preview/web/PreviewWebView.h"
 

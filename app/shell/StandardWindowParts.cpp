@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QPointer>
 
-#include "app/aids/singlefile/SingleFileSidebar.h"
-#include "app/aids/templates/TemplatePickerDialog.h"
+#include "app/singlefile/SingleFileSidebar.h"
+#include "app/templatepicker/TemplatePickerDialog.h"
 #include "app/binder/BinderMenus.h"
 #include "app/binder/BinderSidebar.h"
 #include "app/compile/CompileDialog.h"

@@ -19,7 +19,7 @@
 #include "app/model/preview/PreviewPdf.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/preview/pdf/PdfText.h"
+#include "app/pdf/views/PdfText.h"
 
 #include "VeltoCore/foundation/Clock.h"
 

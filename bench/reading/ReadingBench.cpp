@@ -13,7 +13,7 @@
 // - one highlight saved into a 50 MB PDF (written beside it, synced and
 //   renamed over it by the worker).
 
-#include "app/reading/pdf/PdfReaderClient.h"
+#include "app/pdf/reader/PdfReaderClient.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -12,7 +12,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectReview.h"
 #include "app/model/review/WordReviewImport.h"
-#include "app/references/zip/ZipStreamWriter.h"
+#include "app/archive/ZipStreamWriter.h"
 #include "bench/support/BenchScratch.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 //   alone, which is all of a key the sidebars hear (each starts its pause
 //   timer; the recount runs on the thread pool after it).
 
-#include "app/aids/singlefile/SingleFileSidebar.h"
+#include "app/singlefile/SingleFileSidebar.h"
 #include "app/editor/MarkdownEditor.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"

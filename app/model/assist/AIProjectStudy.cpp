@@ -5,7 +5,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/assist/WordDocumentText.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/pdf/PdfPages.h"
+#include "app/pdf/pages/PdfPages.h"
 
 #include <QFileInfo>
 #include <QPointer>

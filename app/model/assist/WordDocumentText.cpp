@@ -1,7 +1,7 @@
 #include "app/model/assist/WordDocumentText.h"
 
 #include "VeltoCore/foundation/BoundedRead.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include <QXmlStreamReader>
 

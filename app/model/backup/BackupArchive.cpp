@@ -1,7 +1,7 @@
 #include "app/model/backup/BackupArchive.h"
 
 #include "app/model/backup/BackupFiles.h"
-#include "app/references/zip/ZipStreamWriter.h"
+#include "app/archive/ZipStreamWriter.h"
 
 #include "VeltoCore/foundation/Clock.h"
 

@@ -7,7 +7,7 @@
 #include "app/model/projects/SampleResearchFiles.h"
 #include "app/model/rename/FileMoves.h"
 #include "app/model/rename/ProjectRename.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pdf/PdfPages.h"
+#include "app/pdf/pages/PdfPages.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "app/model/review/WordReview.h"
 
 #include "VeltoCore/foundation/Result.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include <QByteArray>
 #include <QString>

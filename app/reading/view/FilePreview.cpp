@@ -3,7 +3,7 @@
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/history/TextDecoding.h"
 #include "app/panels/PanelStyle.h"
-#include "app/reading/pdf/PdfDocumentSession.h"
+#include "app/pdf/reader/PdfDocumentSession.h"
 #include "app/reading/preview/OfficePreviews.h"
 #include "app/reading/rules/QuoteText.h"
 #include "app/reading/view/PdfReadingView.h"

@@ -2,7 +2,7 @@
 
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
-#include "app/reading/pdf/PdfDocumentSession.h"
+#include "app/pdf/reader/PdfDocumentSession.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/reading/pdf/PdfReaderClient.h"
+#include "app/pdf/reader/PdfReaderClient.h"
 #include "app/reading/rules/PdfPageLayout.h"
 #include "app/reading/rules/PdfSelection.h"
 

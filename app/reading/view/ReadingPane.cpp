@@ -8,7 +8,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/panels/PanelStyle.h"
-#include "app/reading/pdf/PdfDocumentSession.h"
+#include "app/pdf/reader/PdfDocumentSession.h"
 #include "app/reading/rules/QuoteText.h"
 #include "app/reading/rules/ReadingPosition.h"
 #include "app/reading/rules/ReferenceMatch.h"

@@ -2,7 +2,7 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"

@@ -1,11 +1,11 @@
 // The program that reads one PDF for Velto Writer's reading pane. Requests
 // arrive on standard input and answers leave on standard output, as framed
-// messages (app/reading/pdf/PdfReaderProtocol.h). A PDF from outside may
+// messages (app/pdf/reader/PdfReaderProtocol.h). A PDF from outside may
 // make the PDF library spin for ever: the program that asked ends this one
 // when an answer takes too long, and when it quits.
 
 #include "PdfReaderEngine.h"
-#include "app/reading/pdf/PdfReaderProtocol.h"
+#include "app/pdf/reader/PdfReaderProtocol.h"
 
 #include <cerrno>
 #include <poll.h>

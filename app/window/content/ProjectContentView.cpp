@@ -30,7 +30,7 @@
 #include "app/window/content/FloatingReferences.h"
 #include "app/window/content/ToolbarFade.h"
 #include "app/window/content/WindowToolbar.h"
-#include "app/aids/singlefile/SingleFileSidebar.h"
+#include "app/singlefile/SingleFileSidebar.h"
 #include "app/window/composition/CompositionHost.h"
 #include "app/model/composition/CompositionState.h"
 #include "app/window/state/EditorPaneSet.h"

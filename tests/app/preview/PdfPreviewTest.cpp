@@ -1,10 +1,10 @@
 #include "support/PreviewTestSupport.h"
 
 #include "app/model/core/NotificationBus.h"
-#include "app/preview/pdf/PdfPagesView.h"
-#include "app/preview/pdf/PdfRenderState.h"
-#include "app/preview/pdf/PdfText.h"
-#include "app/preview/pdf/PdfViews.h"
+#include "app/pdf/views/PdfPagesView.h"
+#include "app/pdf/views/PdfRenderState.h"
+#include "app/pdf/views/PdfText.h"
+#include "app/pdf/views/PdfViews.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/reading/pdf/PdfDocumentSession.h"
+#include "app/pdf/reader/PdfDocumentSession.h"
 #include "app/reading/rules/PdfSelection.h"
 
 #include "tests/QStringPrinting.h"

@@ -10,7 +10,7 @@
 
 #include "app/model/bibliography/ProjectBibliography.h"
 #include "app/model/core/NotificationBus.h"
-#include "app/reading/pdf/PdfDocumentSession.h"
+#include "app/pdf/reader/PdfDocumentSession.h"
 #include "app/reading/research/MissingFileNote.h"
 #include "app/reading/research/ResearchFileViewer.h"
 #include "app/reading/view/PdfReadingView.h"

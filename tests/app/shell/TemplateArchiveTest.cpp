@@ -3,7 +3,7 @@
 
 #include "support/ShellTestSupport.h"
 
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 #include "app/shell/templates/TemplateArchive.h"
 
 #include <QtEndian>

@@ -1,7 +1,7 @@
 #include "app/model/compile/run/DocxComments.h"
 
 #include "app/model/review/ReviewDocuments.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include <QTextBoundaryFinder>
 

@@ -8,7 +8,7 @@
 #include "app/model/assist/AIContextSources.h"
 #include "app/model/assist/AIProjectStudy.h"
 #include "app/model/assist/WordDocumentText.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

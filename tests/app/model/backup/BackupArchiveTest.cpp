@@ -1,5 +1,5 @@
 #include "app/model/backup/BackupArchive.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include "VeltoCore/foundation/Clock.h"
 

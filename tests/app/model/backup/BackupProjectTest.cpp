@@ -1,7 +1,7 @@
 #include "app/model/backup/BackupCopies.h"
 #include "app/model/backup/ProjectBackup.h"
 #include "app/model/core/Preferences.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include "VeltoCore/foundation/Clock.h"
 #include "tests/QStringPrinting.h"

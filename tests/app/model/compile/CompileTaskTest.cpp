@@ -18,7 +18,7 @@
 #include "app/model/compile/tools/ToolRunLog.h"
 #include "app/model/compile/trust/ProjectToolSettings.h"
 #include "app/model/compile/trust/ProjectToolTrust.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include "VeltoCore/model/ProjectManifest.h"
 #include "VeltoCore/text/comments/InlineComments.h"

@@ -3,7 +3,7 @@
 
 #include "app/model/compile/run/DocxComments.h"
 #include "app/model/review/WordMarkup.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 #include "tests/QStringPrinting.h"
 
 #include <QTemporaryDir>

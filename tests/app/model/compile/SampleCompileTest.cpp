@@ -11,7 +11,7 @@
 #include "app/model/compile/tools/PandocRuns.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/ToolRunner.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include "VeltoCore/model/ProjectManifest.h"
 

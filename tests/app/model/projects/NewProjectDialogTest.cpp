@@ -1,6 +1,6 @@
 #include "VeltoCore/history/ProjectTemplate.h"
 #include "app/model/projects/NewProjectDialog.h"
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // Small Word packages for the review tests, written as a word processor
 // writes them: the document part around a body, and the comment parts given.
 
-#include "app/references/zip/MiniZip.h"
+#include "app/archive/MiniZip.h"
 
 #include <QList>
 #include <QString>
