@@ -1,5 +1,6 @@
 #include "app/navigation/graph/GraphPhysics.h"
 
+#include <QElapsedTimer>
 #include <QtMath>
 #include <cmath>
 #include <vector>
@@ -12,6 +13,17 @@ constexpr double goldenAngle = 2.399963229728653;
 constexpr int quickStepMilliseconds = 16;
 constexpr int slowStepMilliseconds = 33;
 constexpr int quickStepLimit = 400;
+// Steps a tick takes on the worker before the window sees the result: the
+// cooling's 1,400 or so steps then end within a few seconds (about 4 s
+// when the worker keeps up), and the window draws a few hundred frames, not
+// one per step for three quarters of a minute. A batch also ends once it
+// has taken this long, so a huge graph still shows its motion.
+constexpr int quickStepsPerTick = 6;
+constexpr int slowStepsPerTick = 12;
+constexpr qint64 batchMilliseconds = 80;
+// A published step whose nodes all moved less than this (in layout points)
+// since the picture last drawn is kept without drawing it again.
+constexpr double visibleMove = 0.25;
 
 } // namespace
 
@@ -48,11 +60,19 @@ void GraphPhysics::stepAside()
     m_movedMeanwhile.clear();
     const quint64 generation = m_generation;
     State state{m_positions, m_velocities, m_alpha};
-    m_worker.start([this, generation, state = std::move(state), forces = forces()]() mutable {
-        State next = step(std::move(state), forces);
+    const int batch = m_positions.size() <= quickStepLimit ? quickStepsPerTick : slowStepsPerTick;
+    m_worker.start([this, generation, state = std::move(state), forces = forces(), batch]() mutable {
+        QElapsedTimer spent;
+        spent.start();
+        int taken = 0;
+        State next = std::move(state);
+        do {
+            next = step(std::move(next), forces);
+            ++taken;
+        } while (taken < batch && next.alpha > stopAlpha && spent.elapsed() < batchMilliseconds);
         QMetaObject::invokeMethod(
             this,
-            [this, generation, next = std::move(next)]() mutable {
+            [this, generation, next = std::move(next), taken]() mutable {
                 m_stepping = false;
                 if (generation != m_generation || !m_running)
                     return;
@@ -62,10 +82,11 @@ void GraphPhysics::stepAside()
                         next.velocities[index] = QPointF();
                     }
                 }
-                take(next);
+                take(next, taken);
                 if (m_alpha <= stopAlpha) {
                     m_timer.stop();
                     m_running = false;
+                    publish(true);
                 }
             },
             Qt::QueuedConnection);
@@ -89,7 +110,7 @@ void GraphPhysics::setGraph(int count, const QList<Edge> &edges, const QSizeF &s
     ++m_generation;
     m_steps = 0;
     m_positions = placed;
-    emit positionsChanged();
+    publish(true);
     m_velocities = QList<QPointF>(count, QPointF());
     m_alpha = 1.0;
     start();
@@ -114,17 +135,37 @@ void GraphPhysics::stop()
 
 void GraphPhysics::tick()
 {
-    take(step(State{m_positions, m_velocities, m_alpha}, forces()));
+    take(step(State{m_positions, m_velocities, m_alpha}, forces()), 1);
+    publish(true);
 }
 
-void GraphPhysics::take(const State &state)
+void GraphPhysics::take(const State &state, int steps)
 {
-    ++m_steps;
+    m_steps += steps;
     m_alpha = state.alpha;
     if (state.positions.isEmpty() && m_positions.isEmpty())
         return;
     m_velocities = state.velocities;
     m_positions = state.positions;
+    publish(false);
+}
+
+void GraphPhysics::publish(bool always)
+{
+    if (!always && m_published.size() == m_positions.size()) {
+        bool moved = false;
+        for (qsizetype i = 0; i < m_positions.size() && !moved; ++i) {
+            const QPointF delta = m_positions.at(i) - m_published.at(i);
+            moved = std::abs(delta.x()) >= visibleMove || std::abs(delta.y()) >= visibleMove;
+        }
+        if (!moved)
+            return;
+    }
+    if (always && m_published == m_positions && m_publishedOnce)
+        return;
+    m_published = m_positions;
+    m_publishedOnce = true;
+    ++m_publishes;
     emit positionsChanged();
 }
 
@@ -215,7 +256,7 @@ void GraphPhysics::moveNode(int index, const QPointF &point)
     m_positions[index] = point;
     if (m_stepping)
         m_movedMeanwhile.append(index);
-    emit positionsChanged();
+    publish(true);
     m_velocities[index] = QPointF();
     m_alpha = std::max(m_alpha, reheatAlpha);
     start();

@@ -14,10 +14,11 @@ namespace velto {
 // The link graph's layout: nodes repel one another, every edge is a
 // spring, everything is drawn gently to the middle, and the motion cools
 // until the picture is still. Its loop steps on a worker (a step of
-// thousands of nodes is a pair loop of millions), one step at a time, and
-// publishes all positions once per step on the main thread; a dragged node
-// is pinned while the others keep reacting. Positions are in layout points
-// of a fixed area.
+// thousands of nodes is a pair loop of millions), a few steps a tick, and
+// hands the positions to the main thread after each batch, only when a node
+// moved visibly, so the picture settles within seconds and the window draws
+// little meanwhile; a dragged node is pinned while the others keep
+// reacting. Positions are in layout points of a fixed area.
 class GraphPhysics final : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +55,8 @@ public:
     void tick();
     // The steps taken since the graph was set.
     int steps() const { return m_steps; }
+    // How often the positions were handed to the window to draw.
+    int publishes() const { return m_publishes; }
     // Moves a dragged node by hand (it should be `pinned`).
     void moveNode(int index, const QPointF &point);
     // A force setting changed: the layout warms up again.
@@ -81,7 +84,11 @@ private:
     };
     static State step(State state, const Forces &forces);
     Forces forces() const;
-    void take(const State &state);
+    void take(const State &state, int steps);
+    // Announces the positions when a node moved visibly since they were
+    // last announced (or `always`, for a new graph, a hand's move and the
+    // loop's last step).
+    void publish(bool always);
     // The loop's step: on the worker, unless one is still on its way.
     void stepAside();
 
@@ -94,6 +101,9 @@ private:
     bool m_running = false;
     QTimer m_timer;
     int m_steps = 0;
+    QList<QPointF> m_published;
+    bool m_publishedOnce = false;
+    int m_publishes = 0;
     // The step on the worker, and what the graph was when it left: a newer
     // graph or a stop drops it, and nodes moved by hand meanwhile stay
     // where the hand put them.

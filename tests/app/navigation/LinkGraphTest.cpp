@@ -137,6 +137,34 @@ TEST(LinkGraphTest, TheLoopStepsOnAWorkerAsStepsTakenByHand)
     expectNear(looped.positions().at(2), 119, 200);
 }
 
+// The loop cools in batches of steps on the worker and hands the window
+// only the steps that moved a node visibly: a graph settles in a few hundred
+// drawings however many steps its cooling takes.
+TEST(LinkGraphTest, TheLoopCoolsInBatchesAndIsDrawnOnlyWhenANodeMoves)
+{
+    int argc = 1;
+    char name[] = "test";
+    char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    QList<GraphPhysics::Edge> edges;
+    for (int i = 0; i < 60; ++i)
+        edges.append({i, (i + 1) % 60});
+    GraphPhysics physics;
+    int drawn = 0;
+    QObject::connect(&physics, &GraphPhysics::positionsChanged, [&] { ++drawn; });
+    physics.setGraph(60, edges, QSizeF(1600, 1200));
+    QElapsedTimer waited;
+    waited.start();
+    while (physics.isRunning() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(physics.isRunning());
+    EXPECT_GT(physics.steps(), 100);
+    EXPECT_EQ(drawn, physics.publishes());
+    EXPECT_LE(physics.publishes(), physics.steps() / 6 + 2);
+
+}
+
 BinderItem item(const QString &title, bool folder = false, QList<BinderItem> children = {})
 {
     BinderItem made;
