@@ -382,7 +382,10 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     m_serverContainer = container;
     loadResourceBaseline(container);
     initializeResourceBaseline();
-    claimWorkingCopy(container);
+    // A working copy another program syncs is not claimed: the stopped
+    // phase tells the writer why this window does not sync it.
+    if (!m_serverSync->isLockedOut())
+        claimWorkingCopy(container);
     m_serverPassword = passcode;
     // The boards settle their copy against the server's.
     if (!m_boardServer)
