@@ -151,7 +151,14 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
                 co_return ServerNothing{};
             continue;
         }
-        const std::optional<QString> merged = documentMerge(base.value_or(QString()), *local, remote.text, relative);
+        // Without a base nothing tells whose lines are whose: a merge
+        // against the empty text would take either side's as an addition.
+        // Only when one side is empty is there nothing to tell apart;
+        // otherwise the local text is kept as a conflict copy.
+        const bool noCommonGround = !base && !local->isEmpty() && !remote.text.isEmpty();
+        const std::optional<QString> merged = noCommonGround ? std::nullopt
+                                                             : documentMerge(base.value_or(QString()), *local,
+                                                                             remote.text, relative);
         if (!merged) {
             m_hooks.archiveConflict(relative, *local);
             if (adoptRemoteText(remote.text, remote.hash, relative, local))
