@@ -97,6 +97,9 @@ public:
     ServerCall<Document> document(const QString &path) const;
     ServerCall<QList<AuthorRun>> authorship(const QString &path) const;
     ServerCall<SaveOutcome> save(const QString &text, const QString &path, const std::optional<Base> &base) const;
+    // A first save: stored only while no document exists at the path, else
+    // answered as a conflict with the server's text ("If-None-Match: *").
+    ServerCall<SaveOutcome> create(const QString &text, const QString &path) const;
     ServerCall<RenameOutcome> renameDocument(const QString &from, const QString &to) const;
 
     // Files, resources and the project.
@@ -156,6 +159,8 @@ private:
     template <typename T>
     ServerCall<T> call(ServerRequest::Plan plan, typename ServerCall<T>::Decode decode) const;
     ServerCall<ServerNothing> upload(ServerRequest::Plan plan, const QString &path, qint64 plainBytes) const;
+    ServerCall<SaveOutcome> sendSave(const QString &text, const QString &path, const std::optional<Base> &base,
+                                     bool onlyNew) const;
 
     ServerProjectLink m_link;
     QString m_clientID;

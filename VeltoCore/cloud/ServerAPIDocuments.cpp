@@ -99,6 +99,17 @@ ServerCall<QList<ServerAuthorRun>> ServerAPI::authorship(const QString &path) co
 ServerCall<ServerSaveOutcome> ServerAPI::save(const QString &text, const QString &path,
                                               const std::optional<Base> &base) const
 {
+    return sendSave(text, path, base, false);
+}
+
+ServerCall<ServerSaveOutcome> ServerAPI::create(const QString &text, const QString &path) const
+{
+    return sendSave(text, path, std::nullopt, true);
+}
+
+ServerCall<ServerSaveOutcome> ServerAPI::sendSave(const QString &text, const QString &path,
+                                                  const std::optional<Base> &base, bool onlyNew) const
+{
     QJsonObject payload;
     if (m_key) {
         // A fresh seal every time; never a base: the server cannot merge
@@ -116,6 +127,11 @@ ServerCall<ServerSaveOutcome> ServerAPI::save(const QString &text, const QString
     }
     ServerRequest::Plan plan = documentSpec("PUT", QStringLiteral("/doc"), path);
     plan.body = QJsonDocument(payload).toJson(QJsonDocument::Compact);
+    // A creation must not land on a document that exists by then (another
+    // writer's, or this client's own that arrived first): the server
+    // answers with its text instead, as for any refused save.
+    if (onlyNew)
+        plan.headers.append({QByteArray("If-None-Match"), QByteArray("*")});
     const std::optional<E2EE::Key> key = m_key;
     return call<ServerSaveOutcome>(std::move(plan), [key](const HttpAnswer &answer) -> ServerOutcome<ServerSaveOutcome> {
         if (answer.transportFailed)

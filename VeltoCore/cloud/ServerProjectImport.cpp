@@ -76,7 +76,7 @@ void storeSecrets(const Environment &environment, const ServerProjectLink &link,
 Imported openExisting(const QString &workingCopy, const ServerProjectLink &link,
                       const std::optional<QString> &password, const Environment &environment)
 {
-    Imported opened{workingCopy, QFileInfo(workingCopy).absolutePath(), link, true};
+    Imported opened{workingCopy, QFileInfo(workingCopy).absolutePath(), link, true, {}};
     if (const auto info = reconnectInfo(workingCopy, environment)) {
         if (password && environment.secrets)
             ServerKeychain::storePassword(*environment.secrets, *password, info->link);
@@ -134,6 +134,7 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
 
     // Documents: what the state lists, each asked for only once its place
     // in the package is known to be safe.
+    QList<DownloadedDocument> documents;
     if (auto state = api.state().wait(cancel)) {
         for (const ServerDocState &doc : state->docs) {
             if (cancel && cancel->isCancelled())
@@ -141,8 +142,10 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
             const auto target = destination(package, doc.path);
             if (!target)
                 continue;
-            if (auto document = api.document(doc.path).wait(cancel))
-                AtomicFile::writeText(*target, document->text);
+            if (auto document = api.document(doc.path).wait(cancel)) {
+                if (AtomicFile::writeText(*target, document->text))
+                    documents.append({doc.path, document->text, document->hash});
+            }
         }
     } else if (state.failure().kind == ServerFailure::Kind::cancelled) {
         return cancelled();
@@ -171,7 +174,7 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
 
     writeLinkSidecar(link, *folder);
     storeSecrets(environment, link, password);
-    return Imported{package, *folder, link, false};
+    return Imported{package, *folder, link, false, std::move(documents)};
 }
 
 } // namespace velto::ServerProjectImporter

@@ -108,6 +108,14 @@ struct Removal {
 ServerOutcome<ServerNothing> removeFromDevice(const QString &workingCopy, const Environment &environment,
                                               Removal removal = {});
 
+// A document as it was downloaded: the text written into the working
+// copy and the server's hash of it.
+struct DownloadedDocument {
+    QString path;
+    QString text;
+    QString hash;
+};
+
 // A downloaded project.
 struct Imported {
     QString workingCopy;
@@ -116,6 +124,9 @@ struct Imported {
     // True when the project already had a working copy here: it was
     // opened as it is, and nothing was downloaded over it.
     bool existing = false;
+    // The documents written, for the sync engine to take as what this
+    // working copy and the server share (its merge bases).
+    QList<DownloadedDocument> documents;
 };
 
 // Downloads the link's project into a new working copy: manifest,

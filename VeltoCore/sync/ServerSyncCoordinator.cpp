@@ -28,17 +28,28 @@ ServerSyncCoordinator::ServerSyncCoordinator(const ServerProjectLink &link, cons
 {
     m_manifestOutboxFile = OutboxFiles::recordFile(syncFolder);
     m_resourceOutboxDirectory = OutboxFiles::stagingFolder(syncFolder);
-    OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
-    m_outbox = std::move(restored.outbox);
-    m_outboxSetAside = restored.setAside;
     m_api = std::make_shared<ServerAPI>(link, passcode,
                                         options.clientID.isEmpty() ? ServerAPI::newClientID() : options.clientID,
                                         options.session ? options.session : ServerAPI::defaultSession());
+    m_connector = options.connector ? options.connector : std::make_shared<QtSyncSocketConnector>();
+    SyncFolderLock::Busy busy;
+    m_lock = SyncFolderLock::acquire(syncFolder, &busy);
+    if (!m_lock) {
+        // The outbox and its staged files are the other program's: not
+        // read, not swept. Stopped from the start, so that nothing is
+        // queued, sent or recorded.
+        m_lockedOut = true;
+        m_phase = ServerSyncPhase::failed(busy.message);
+        m_stopped = true;
+        return;
+    }
+    OutboxFiles::Restored restored = OutboxFiles::restore(syncFolder);
+    m_outbox = std::move(restored.outbox);
+    m_outboxSetAside = restored.setAside;
     QDir().mkpath(m_resourceOutboxDirectory);
     // Staged files of a record that could not be read are kept with it.
     if (!m_outboxSetAside)
         OutboxFiles::sweepOrphans(m_resourceOutboxDirectory, m_outbox);
-    m_connector = options.connector ? options.connector : std::make_shared<QtSyncSocketConnector>();
 }
 
 SyncHooks ServerSyncCoordinator::makeHooks()
@@ -144,6 +155,12 @@ SyncHooks ServerSyncCoordinator::makeHooks()
 
 void ServerSyncCoordinator::start()
 {
+    if (m_lockedOut) {
+        // Told once, as a start that stopped at once.
+        if (ServerSyncHost *host = m_host.get())
+            host->syncPhaseDidChange(m_phase);
+        return;
+    }
     if (m_stopped)
         return;
     setPhase(ServerSyncPhase::syncing());
@@ -202,6 +219,9 @@ void ServerSyncCoordinator::stop()
     m_monitor->stop();
     setPhase(ServerSyncPhase::idle());
     m_stopped = true;
+    // The folder belongs to whoever syncs it next; what this one still
+    // finishes writes no outbox and tells the host nothing.
+    m_lock.reset();
 }
 
 void ServerSyncCoordinator::setPhase(ServerSyncPhase phase)

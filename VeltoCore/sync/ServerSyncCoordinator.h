@@ -5,6 +5,7 @@
 #include "VeltoCore/sync/ManifestOutbox.h"
 #include "VeltoCore/sync/ServerSyncHost.h"
 #include "VeltoCore/sync/ServerSyncMonitor.h"
+#include "VeltoCore/sync/SyncFolderLock.h"
 #include "VeltoCore/sync/SyncSocket.h"
 #include "VeltoCore/sync/SyncTask.h"
 
@@ -37,6 +38,12 @@
 // writes the outbox record or removes a staged file again, and tells the
 // host nothing more: the folder belongs to the next coordinator, whose
 // newer queue must not be overwritten by an older copy.
+//
+// One program syncs a working copy at a time: the coordinator holds the
+// sync folder's lock (SyncFolderLock.h) from its creation until it stops.
+// One made while another program holds it is locked out: it reads and
+// writes nothing of the folder's bookkeeping, sends and takes in nothing,
+// and its phase says why from the start.
 //
 // Everything runs on the thread that made the coordinator (the program's
 // main thread), as do the host's requirements and the completions.
@@ -74,6 +81,8 @@ public:
     const ServerSyncActivity &activity() const { return m_activity; }
     qint64 generation() const { return m_generation; }
     bool isStopped() const { return m_stopped; }
+    // Another program syncs this working copy (see above).
+    bool isLockedOut() const { return m_lockedOut; }
     const QString &syncFolder() const { return m_syncFolder; }
 
     // Queue operations: each folds the change into the outbox, writes it
@@ -178,6 +187,8 @@ private:
     ServerSyncActivity m_activity;
     qint64 m_generation = 0;
     bool m_stopped = false;
+    bool m_lockedOut = false;
+    std::unique_ptr<SyncFolderLock> m_lock;
     bool m_didRequestPasscode = false;
 };
 

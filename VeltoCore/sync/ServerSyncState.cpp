@@ -103,13 +103,28 @@ void ServerSyncState::load()
             m_manifestRev = rev.toInteger();
             m_docs = *docs;
             m_files = stamps;
-            // Notes of pushes: a record that does not read is only lost
-            // help, never a reason to doubt the rest.
+            // The single note of a push an earlier version kept here.
             const QJsonObject pushed = object.value(QLatin1StringView("pushed")).toObject();
             for (auto it = pushed.begin(); it != pushed.end(); ++it) {
                 if (it->isString() && isContentHash(it->toString()))
-                    m_pushed.insert(it.key(), it->toString());
+                    m_pushed.insert(it.key(), {it->toString()});
             }
+        }
+    }
+    // Notes of pushes: a record that does not read is only lost help, never
+    // a reason to doubt the rest.
+    if (const std::optional<QByteArray> bytes = readWhole(syncFolderPath(m_directory, pushesFileName))) {
+        const QJsonObject pushes = QJsonDocument::fromJson(*bytes).object();
+        for (auto it = pushes.begin(); it != pushes.end(); ++it) {
+            QStringList hashes = m_pushed.value(it.key());
+            for (const QJsonValue &hash : it->toArray()) {
+                if (hash.isString() && isContentHash(hash.toString()) && !hashes.contains(hash.toString()))
+                    hashes.append(hash.toString());
+            }
+            while (hashes.size() > maxPushedHashes)
+                hashes.removeFirst();
+            if (!hashes.isEmpty())
+                m_pushed.insert(it.key(), hashes);
         }
     }
     m_manifestBase = readWhole(syncFolderPath(m_directory, manifestBaseFileName));
@@ -166,15 +181,6 @@ void ServerSyncState::writeFile() const
     out.endObject();
     out.key(QLatin1StringView("manifestRev"));
     out.integer(m_manifestRev);
-    if (!m_pushed.isEmpty()) {
-        out.key(QLatin1StringView("pushed"));
-        out.beginObject();
-        for (auto it = m_pushed.cbegin(); it != m_pushed.cend(); ++it) {
-            out.key(it.key());
-            out.string(it.value());
-        }
-        out.endObject();
-    }
     out.endObject();
     QByteArray bytes = out.take();
     bytes.append('\n');
@@ -184,6 +190,27 @@ void ServerSyncState::writeFile() const
     AtomicFile::Options options;
     options.durable = false;
     (void)AtomicFile::write(syncFolderPath(m_directory, stateFileName), bytes, options);
+}
+
+void ServerSyncState::writePushes() const
+{
+    JsonWriter::Stream out(JsonWriter::Style::Pretty, 64 + m_pushed.size() * 256);
+    out.beginObject();
+    for (auto it = m_pushed.cbegin(); it != m_pushed.cend(); ++it) {
+        out.key(it.key());
+        out.beginArray();
+        for (const QString &hash : it.value())
+            out.string(hash);
+        out.endArray();
+    }
+    out.endObject();
+    QByteArray bytes = out.take();
+    bytes.append('\n');
+    // Flushed to the disk before the push it notes is sent: a text the
+    // server holds must be known as this client's after any crash.
+    AtomicFile::Options options;
+    options.durable = true;
+    (void)AtomicFile::write(syncFolderPath(m_directory, pushesFileName), bytes, options);
 }
 
 bool ServerSyncState::isContentHash(const QString &hash)
@@ -258,9 +285,14 @@ std::optional<QString> ServerSyncState::baseText(const QString &relative) const
 std::optional<QString> ServerSyncState::pushedHash(const QString &relative) const
 {
     const auto it = m_pushed.constFind(relative);
-    if (it == m_pushed.cend())
+    if (it == m_pushed.cend() || it->isEmpty())
         return std::nullopt;
-    return *it;
+    return it->last();
+}
+
+bool ServerSyncState::isOwnPush(const QString &relative, const QString &hash) const
+{
+    return m_pushed.value(relative).contains(hash);
 }
 
 std::optional<QString> ServerSyncState::pushedText(const QString &relative) const
@@ -271,10 +303,28 @@ std::optional<QString> ServerSyncState::pushedText(const QString &relative) cons
 
 void ServerSyncState::notePush(const QString &text, const QString &hash, const QString &relative)
 {
-    if (m_pushed.value(relative) == hash || !writeBase(text, hash))
+    if (pushedHash(relative) == hash || !writeBase(text, hash))
         return;
-    m_pushed.insert(relative, hash);
-    writeFile();
+    if (addPush(hash, relative))
+        writePushes();
+}
+
+void ServerSyncState::notePushedHash(const QString &hash, const QString &relative)
+{
+    if (!isOwnPush(relative, hash) && addPush(hash, relative))
+        writePushes();
+}
+
+bool ServerSyncState::addPush(const QString &hash, const QString &relative)
+{
+    if (!isContentHash(hash))
+        return false;
+    QStringList &hashes = m_pushed[relative];
+    hashes.removeAll(hash);
+    hashes.append(hash);
+    while (hashes.size() > maxPushedHashes)
+        hashes.removeFirst();
+    return true;
 }
 
 std::optional<QString> ServerSyncState::fileStamp(const QString &relative) const
@@ -289,7 +339,6 @@ void ServerSyncState::recordBase(const QString &text, const QString &hash, const
 {
     if (!writeBase(text, hash))
         return;
-    m_pushed.remove(relative);
     const auto old = m_docs.constFind(relative);
     const bool existed = old != m_docs.cend();
     const QString oldHash = existed ? old->baseHash : QString();
@@ -307,7 +356,8 @@ void ServerSyncState::recordBase(const QString &text, const QString &hash, const
 void ServerSyncState::forgetDocument(const QString &relative)
 {
     m_docs.remove(relative);
-    m_pushed.remove(relative);
+    if (m_pushed.remove(relative) > 0)
+        writePushes();
     save();
 }
 
@@ -316,8 +366,8 @@ void ServerSyncState::renameDocument(const QString &from, const QString &to)
     if (from == to || !m_docs.contains(from))
         return;
     m_docs.insert(to, m_docs.take(from));
-    m_pushed.remove(from);
-    m_pushed.remove(to);
+    if (m_pushed.remove(from) + m_pushed.remove(to) > 0)
+        writePushes();
     save();
 }
 
@@ -354,8 +404,11 @@ void ServerSyncState::pruneBases(const QStringList &keep)
     QSet<QString> kept(keep.cbegin(), keep.cend());
     for (const DocState &state : std::as_const(m_docs))
         kept.insert(state.baseHash);
-    for (const QString &hash : std::as_const(m_pushed))
-        kept.insert(hash);
+    // The last push's text; the older ones are known by their hashes.
+    for (const QStringList &hashes : std::as_const(m_pushed)) {
+        if (!hashes.isEmpty())
+            kept.insert(hashes.last());
+    }
     const QDir bases(QDir(m_directory).filePath(QLatin1StringView(basesFolderName)));
     const QStringList names = bases.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {

@@ -25,11 +25,14 @@
 // hash of the form the service uses (64 lower-case hexadecimal digits) is
 // ever taken: anything else could name a path outside the folder.
 //
-// Before a document's text is sent, it is noted as pushed ("pushed" in
-// "sync-state.json", the text among the base files): when the program ends
-// after the server stored the text but before its answer was recorded, the
-// next pull recognises the server's copy as its own and takes it as the
-// base, instead of meeting the newer local text as a conflict.
+// Before a document's text is sent, its hash is noted as pushed, in
+// "pushes.json", flushed to the disk before the request leaves (the last
+// text among the base files as well). Each document keeps the hashes of its
+// last maxPushedHashes pushes, answered or not: when the program ends after
+// the server stored a text but before its answer was recorded, or an older
+// push lands late, the server's copy is recognised as this client's own
+// text (never another writer's change to merge or adopt) and the newer
+// local text is sent on it.
 namespace velto {
 
 class ServerSyncState {
@@ -45,6 +48,8 @@ public:
     static constexpr auto stateFileName = "sync-state.json";
     static constexpr auto manifestBaseFileName = "manifest-base.json";
     static constexpr auto basesFolderName = "bases";
+    static constexpr auto pushesFileName = "pushes.json";
+    static constexpr int maxPushedHashes = 32;
 
     // Loads the state of a sync folder (creating its "bases" folder).
     explicit ServerSyncState(QString directory);
@@ -69,9 +74,11 @@ public:
     std::optional<QString> baseText(const QString &relative) const;
     std::optional<QString> fileStamp(const QString &relative) const;
     QStringList trackedFiles() const { return m_files.keys(); }
-    // The hash and text of a push not yet answered.
+    // The hash and text of the document's last push.
     std::optional<QString> pushedHash(const QString &relative) const;
     std::optional<QString> pushedText(const QString &relative) const;
+    // Whether the hash is one of the document's noted pushes.
+    bool isOwnPush(const QString &relative, const QString &hash) const;
 
     // The text becomes the document's base. Nothing changes when the hash
     // is not a content hash or the base file cannot be written.
@@ -80,6 +87,9 @@ public:
     // Notes the text about to be sent (nothing when the hash is not a
     // content hash or its file cannot be written).
     void notePush(const QString &text, const QString &hash, const QString &relative);
+    // Notes a hash the server gave for a push of this client's (in an
+    // encrypted project the only hash known of it).
+    void notePushedHash(const QString &hash, const QString &relative);
     void renameDocument(const QString &from, const QString &to);
     void recordManifestBase(const QByteArray &manifest, qint64 rev);
     void setFileStamp(const QString &stamp, const QString &relative);
@@ -121,12 +131,14 @@ private:
     bool writeBase(const QString &text, const QString &hash) const;
     void load();
     void writeFile() const;
+    void writePushes() const;
+    bool addPush(const QString &hash, const QString &relative);
 
     QString m_directory;
     qint64 m_manifestRev = -1;
     QMap<QString, DocState> m_docs;
     QMap<QString, QString> m_files;
-    QMap<QString, QString> m_pushed;
+    QMap<QString, QStringList> m_pushed; // oldest first
     std::optional<QByteArray> m_manifestBase;
     mutable int m_batches = 0;
     mutable bool m_unsaved = false;

@@ -122,12 +122,13 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
         const ServerDocument remote = fetched.value();
         if (leaveToLiveSession(remote.text, remote.hash, relative))
             co_return ServerNothing{};
-        // The server holds a text this client sent but never heard back
-        // about (the program ended in between): that text is the base.
-        if (m_state->pushedHash(relative) == remote.hash) {
-            if (const std::optional<QString> pushed = m_state->pushedText(relative))
-                m_state->recordBase(*pushed, remote.hash, relative);
-        }
+        // The server holds a text of this client's own: one it sent but
+        // never heard back about (the program ended in between), or an
+        // older push that arrived late. It is no other writer's change, to
+        // be adopted or merged as one: it becomes the base, and the local
+        // text, newer than every push, is sent on it.
+        if (m_state->baseHash(relative) != remote.hash && m_state->isOwnPush(relative, remote.hash))
+            m_state->recordBase(remote.text, remote.hash, relative);
         const std::optional<QString> knownHash = m_state->baseHash(relative);
         const std::optional<QString> base = m_state->baseText(relative);
         const std::optional<QString> local = m_hooks.localText(relative);
@@ -150,7 +151,14 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pullDocumentLocked(QString r
                 co_return ServerNothing{};
             continue;
         }
-        const std::optional<QString> merged = documentMerge(base.value_or(QString()), *local, remote.text, relative);
+        // Without a base nothing tells whose lines are whose: a merge
+        // against the empty text would take either side's as an addition.
+        // Only when one side is empty is there nothing to tell apart;
+        // otherwise the local text is kept as a conflict copy.
+        const bool noCommonGround = !base && !local->isEmpty() && !remote.text.isEmpty();
+        const std::optional<QString> merged = noCommonGround ? std::nullopt
+                                                             : documentMerge(base.value_or(QString()), *local,
+                                                                             remote.text, relative);
         if (!merged) {
             m_hooks.archiveConflict(relative, *local);
             if (adoptRemoteText(remote.text, remote.hash, relative, local))
@@ -185,6 +193,14 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::pushDocumentLocked(QString t
     const std::optional<ServerAPI::Base> base = storedBase(relative);
     if (base && base->text == text && ServerHash::hex(text) == base->hash)
         co_return ServerNothing{};
+    // Without a base the text would land blindly on whatever the server
+    // holds by the time it arrives (another writer's text, or this
+    // client's own newer one): it is sent as a creation, which the server
+    // refuses once the document exists, and the refusal is merged.
+    if (!base) {
+        Outcome created = co_await createDocumentLocked(text, relative);
+        co_return created;
+    }
     notePush(text, relative);
     ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, base));
     if (!saved)
@@ -209,9 +225,8 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocument(QString text,
 
 Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::createDocumentLocked(QString text, QString relative)
 {
-    const std::optional<ServerAPI::Base> noBase;
     notePush(text, relative);
-    ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->save(text, relative, noBase));
+    ServerOutcome<ServerSaveOutcome> saved = co_await SyncTasks::send(m_api->create(text, relative));
     if (!saved)
         co_return saved.failure();
     const std::optional<QString> noSentBase;
@@ -233,6 +248,10 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::handleSaveOutcome(ServerSave
         co_return merged;
     }
     m_state->recordBase(pushed, outcome.hash, relative);
+    // In an encrypted project the server's hash is the only one known of
+    // the push: noted, so that the text is known as this client's should it
+    // come back later.
+    m_state->notePushedHash(outcome.hash, relative);
     // The owner may have changed the document while the request ran.
     const std::optional<QString> local = m_hooks.localText(relative);
     if (local && *local != pushed) {
@@ -246,7 +265,13 @@ Task<ServerSyncMonitor::Outcome> ServerSyncMonitor::mergeServerVersion(QString s
                                                                        QString pushed, QString relative,
                                                                        std::optional<QString> refusedBase)
 {
-    const QString mergeBase = refusedBase.value_or(pushed);
+    // A server text that is one of this client's own pushes (a creation
+    // whose first attempt arrived after all, or an older push that landed
+    // late) holds nothing of another writer's: it is the base, so the
+    // owner's newer text is sent on it whole, never merged against a
+    // rollback.
+    const QString mergeBase =
+        m_state->isOwnPush(relative, serverHash) ? serverText : refusedBase.value_or(pushed);
     // The server's text becomes the base only together with what the owner
     // takes in (or what is sent on it): an owner that took nothing keeps
     // the old base, so the next push is merged against it rather than

@@ -147,6 +147,11 @@ void ServerSyncCoordinator::enqueueDocumentWrite(const QString &text, const QStr
 void ServerSyncCoordinator::queueResourceWrite(const QByteArray &bytes, const QString &relative,
                                                ResourceCompletion completion)
 {
+    if (m_lockedOut) {
+        if (completion)
+            completion(ServerFailure::cancelled());
+        return;
+    }
     const QUuid id = QUuid::createUuid();
     if (!QDir().mkpath(m_resourceOutboxDirectory)) {
         if (completion)

@@ -14,16 +14,22 @@ namespace velto {
 
 void ServerSyncCoordinator::noteDocumentRenamed(const QString &from, const QString &to)
 {
+    if (m_lockedOut)
+        return;
     runDetached(shared_from_this(), m_monitor->renameDocumentState(from, to)).start();
 }
 
 void ServerSyncCoordinator::forgetDocument(const QString &relative)
 {
+    if (m_lockedOut)
+        return;
     runDetached(shared_from_this(), m_monitor->forgetDocument(relative)).start();
 }
 
 void ServerSyncCoordinator::pullResource(const QString &relative)
 {
+    if (m_lockedOut)
+        return;
     const std::shared_ptr<ServerSyncMonitor> monitor = m_monitor;
     // The outcome is dropped: the next request for the resource tries again.
     struct Pull {
@@ -48,6 +54,11 @@ void ServerSyncCoordinator::forgetResourceHash(const QString &relative)
 void ServerSyncCoordinator::queueResourceFile(const QString &file, const QString &relative,
                                               ResourceCompletion completion)
 {
+    if (m_lockedOut) {
+        if (completion)
+            completion(ServerFailure::cancelled());
+        return;
+    }
     const QUuid token = QUuid::createUuid();
     m_latestFilePush.insert(relative, token);
     const QString staged = OutboxFiles::stagedFile(m_resourceOutboxDirectory, token);

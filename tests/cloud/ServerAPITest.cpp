@@ -227,6 +227,31 @@ TEST_F(ServerAPITest, DocumentSavesAreCleanMergedOrConflicts)
     EXPECT_TRUE(waitFor(api.document("Draft/none.md")).failure().isServer(404));
 }
 
+TEST_F(ServerAPITest, ACreationIsStoredOnlyWhileTheDocumentDoesNotExist)
+{
+    const ServerAPI api = client();
+    const QString path = "Draft/new.md";
+    const auto created = waitFor(api.create("first\n", path));
+    ASSERT_TRUE(created) << qPrintable(created.failure().description());
+    EXPECT_EQ(created->kind, ServerSaveOutcome::Kind::clean);
+    EXPECT_EQ(requests(server, "PUT", "/api/p/P1/doc").last().toObject()["headers"].toObject()["if-none-match"], "*");
+    EXPECT_EQ(bodyOf(requests(server, "PUT", "/api/p/P1/doc").last()).keys(), QStringList{"text"});
+
+    // Once the document exists, a creation (even of the same text, even a
+    // late copy of the first) changes nothing and gets the current text.
+    putDocument(server, "P1", path, "first\nnewer\n");
+    for (const QString &text : {QString("first\n"), QString("first\nnewer\n"), QString("other\n")}) {
+        const auto refused = waitFor(api.create(text, path));
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->kind, ServerSaveOutcome::Kind::conflict) << qPrintable(text);
+        EXPECT_EQ(refused->text, "first\nnewer\n");
+        EXPECT_EQ(refused->hash, ServerHash::hex("first\nnewer\n"));
+    }
+    EXPECT_EQ(waitFor(api.document(path))->text, "first\nnewer\n");
+    // A save without a base stays what it was.
+    EXPECT_EQ(waitFor(api.save("plain\n", path, std::nullopt))->kind, ServerSaveOutcome::Kind::clean);
+}
+
 TEST_F(ServerAPITest, RenamesAndAuthorship)
 {
     const ServerAPI api = client();

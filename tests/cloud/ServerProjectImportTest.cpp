@@ -1,4 +1,5 @@
 #include "VeltoCore/cloud/SecretStore.h"
+#include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
 #include "VeltoCore/live/E2EE.h"
 
@@ -103,6 +104,12 @@ TEST_F(ServerProjectImportTest, DownloadsDocumentsResourcesAndTheBoardIntoALinke
     EXPECT_EQ(fileBytes(package.filePath("Board Assets/pic.png")), "PIC");
     EXPECT_EQ(fileBytes(package.filePath("Shots/x.png")), "X");
     EXPECT_TRUE(QFileInfo::exists(package.filePath(".velto-board.json")));
+    // What was written, with the server's hashes, for the sync engine's bases.
+    ASSERT_EQ(imported->documents.size(), 2);
+    EXPECT_EQ(imported->documents[0].path, "Draft/ch1.md");
+    EXPECT_EQ(imported->documents[0].text, "Chapter one.\n");
+    EXPECT_EQ(imported->documents[0].hash, ServerHash::hex("Chapter one.\n"));
+    EXPECT_EQ(imported->documents[1].path, "Notes/deep/er/n.md");
 
     // Unsafe names are never asked for, and nothing lands outside the package.
     EXPECT_EQ(requestedPaths("/api/p/P1/doc"), (QStringList{"Draft/ch1.md", "Notes/deep/er/n.md"}));

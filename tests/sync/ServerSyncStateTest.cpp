@@ -189,3 +189,35 @@ TEST(ServerSyncStateTest, ABatchWritesTheStateRarelyButNotesPushesAtOnceAndLeave
     EXPECT_EQ(state->writes(), before + 1);
     EXPECT_EQ(onDisk().fileStamp("img.png"), QString("1-2"));
 }
+
+TEST(ServerSyncStateTest, EveryRecentPushIsKnownAfterARestartAnswerOrNot)
+{
+    QTemporaryDir dir;
+    {
+        ServerSyncState state(dir.path());
+        for (int i = 0; i < 3; ++i) {
+            const QString text = QString("push %1").arg(i);
+            state.notePush(text, ServerHash::hex(text), "Draft/a.md");
+        }
+        // An answered push stays known: a late copy of it may still land.
+        state.recordBase("push 2", ServerHash::hex("push 2"), "Draft/a.md");
+        state.notePushedHash(ServerHash::hex("sealed"), "Draft/b.md");
+        state.notePush("x", "not a hash", "Draft/b.md");
+    }
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(ServerSyncState::pushesFileName)));
+    ServerSyncState read(dir.path());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(read.isOwnPush("Draft/a.md", ServerHash::hex(QString("push %1").arg(i)))) << i;
+    EXPECT_EQ(read.pushedText("Draft/a.md"), QString("push 2"));
+    EXPECT_TRUE(read.isOwnPush("Draft/b.md", ServerHash::hex("sealed")));
+    EXPECT_FALSE(read.isOwnPush("Draft/a.md", ServerHash::hex("never sent")));
+    EXPECT_FALSE(read.isOwnPush("Draft/b.md", ServerHash::hex("push 0")));
+
+    // Only the latest ones are kept; a forgotten document keeps none.
+    for (int i = 0; i < ServerSyncState::maxPushedHashes + 5; ++i)
+        read.notePushedHash(ServerHash::hex(QString("more %1").arg(i)), "Draft/a.md");
+    EXPECT_FALSE(read.isOwnPush("Draft/a.md", ServerHash::hex("more 0")));
+    EXPECT_TRUE(read.isOwnPush("Draft/a.md", ServerHash::hex(QString("more %1").arg(ServerSyncState::maxPushedHashes + 4))));
+    read.forgetDocument("Draft/b.md");
+    EXPECT_FALSE(ServerSyncState(dir.path()).isOwnPush("Draft/b.md", ServerHash::hex("sealed")));
+}

@@ -236,7 +236,8 @@ TEST(SyncSafetyTest, PathsFromTheServerThatLeaveTheProjectAreNeverRequestedOrWri
     QStringList files = filesUnder(bed.folder(""));
     files.removeIf([](const QString &f) { return f.startsWith("a/bases/") || f.startsWith("a/resource-outbox/"); });
     EXPECT_EQ(files, (QStringList{"a/Project/Draft/hashed.md", "a/Project/Draft/ok.md", "a/Project/Images/fine.png",
-                                  "a/Project/velto.json", "a/manifest-base.json", "a/sync-state.json"}));
+                                  "a/Project/velto.json", "a/manifest-base.json", "a/sync-state.json",
+                                  "a/sync.lock"}));
     EXPECT_FALSE(QFileInfo::exists("/tmp/" + outsideName));
     EXPECT_TRUE(client.host->resourceDeletions.isEmpty());
 }

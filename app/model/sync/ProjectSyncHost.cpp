@@ -29,6 +29,7 @@
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/model/BoardSidecar.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/sync/SyncDownloadBases.h"
 #include "VeltoCore/sync/SyncManifestMerge.h"
 #include "VeltoCore/sync/SyncTrash.h"
 
@@ -382,7 +383,10 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     m_serverContainer = container;
     loadResourceBaseline(container);
     initializeResourceBaseline();
-    claimWorkingCopy(container);
+    // A working copy another program syncs is not claimed: the stopped
+    // phase tells the writer why this window does not sync it.
+    if (!m_serverSync->isLockedOut())
+        claimWorkingCopy(container);
     m_serverPassword = passcode;
     // The boards settle their copy against the server's.
     if (!m_boardServer)
@@ -524,6 +528,8 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
     StorageRuntime::system().runInBackground(
         [outcome, link, passcode, environment, store, cancel] {
             outcome->emplace(ServerProjectImporter::importProject(link, passcode, environment));
+            if (const ServerOutcome<ServerProjectImporter::Imported> &imported = **outcome; imported)
+                SyncDownloadBases::record(imported->container, imported->documents);
         },
         [self, outcome, link, passcode, token, cancel] {
             if (!self)

@@ -11,6 +11,7 @@
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/sync/SyncFolderLock.h"
 #include "VeltoCore/sync/SyncTrash.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/binder/ItemFileRename.h"
@@ -471,6 +472,26 @@ TEST_F(ProjectSyncHostTest, ADocumentAndAResearchFileMovedInOneWindowMoveInTheOt
     }
     EXPECT_FALSE(first.model->isErrorPresented()) << qPrintable(first.model->errorMessage());
     EXPECT_FALSE(second.model->isErrorPresented()) << qPrintable(second.model->errorMessage());
+}
+
+TEST_F(ProjectSyncHostTest, ASecondWindowOnAWorkingCopyAnotherSyncsOpensItWithoutSyncingAndSaysWhy)
+{
+    SyncWindow &first = openWindow();
+    first.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(first));
+    SyncWindow &second = openWindow();
+    second.storage->openProject(workingCopy);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return second.model->serverSync() != nullptr; }));
+    const ServerSyncCoordinator &locked = *second.model->serverSync();
+    EXPECT_TRUE(locked.isLockedOut());
+    EXPECT_EQ(locked.phase().kind, ServerSyncPhase::Kind::failed);
+    EXPECT_EQ(locked.phase().message, SyncFolderLock::busyMessage(::getpid()));
+    ASSERT_TRUE(second.model->isErrorPresented());
+    EXPECT_TRUE(second.model->errorMessage().startsWith(SyncFolderLock::busyMessage(::getpid())))
+        << qPrintable(second.model->errorMessage());
+    // The first window syncs on, untold.
+    EXPECT_FALSE(first.model->isErrorPresented()) << qPrintable(first.model->errorMessage());
+    EXPECT_FALSE(first.model->serverSync()->isLockedOut());
 }
 
 } // namespace

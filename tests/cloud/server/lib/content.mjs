@@ -85,8 +85,11 @@ export function access(ctx, state, { write = false } = {}) {
 // PUT /doc: a first save, a save on the current hash, and a save without a
 // base are stored as sent (a save without a base may be refused with 409
 // instead, to exercise the client's conflict path); a stale base is merged
-// line by line, or refused with 409 when both sides changed one stretch.
-export function saveDocument(project, path, body, mode) {
+// line by line, or refused with 409 when both sides changed one stretch. A
+// creation ("If-None-Match: *") is stored only while no document exists at
+// the path; otherwise it is refused with 409 and the current text, however
+// late it arrives.
+export function saveDocument(project, path, body, mode, onlyNew = false) {
   const current = project.docs[path];
   const { text, base, baseHash } = body;
   const store = (value) => {
@@ -95,6 +98,7 @@ export function saveDocument(project, path, body, mode) {
   };
   if (current === undefined) return { status: 200, body: { hash: store(text).hash } };
   const currentHash = docEntry(current).hash;
+  if (onlyNew) return { status: 409, body: { current, hash: currentHash } };
   if (typeof baseHash !== 'string') {
     if (mode.noBase === 'conflict' && current !== text) return { status: 409, body: { current, hash: currentHash } };
     return { status: 200, body: { hash: store(text).hash } };

@@ -5,11 +5,13 @@
 //
 //   velto-sync-test-client --folder DIR --base URL --project ID --key KEY
 //                          --run NAME --edits N --seed S [--document PATH]
+//                          [--documents-only] [--hold] [--time-scale X]
 //
 //   "ack doc <id>"    a line "<id>" was appended to the document and queued
 //   "ack item <id>"   a binder item "<id>" was added to the manifest and queued
 //   "synced"          everything queued has reached the server (after the
-//                     edits; the program then ends)
+//                     edits; the program then ends, unless --hold keeps
+//                     it running, and syncing, until it is killed)
 //
 // The test kills it (SIGKILL) at random moments and starts it again on the
 // same folder: whatever it acknowledged must reach the server once.
@@ -17,6 +19,7 @@
 
 #include "VeltoCore/cloud/ServerProjectLink.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/sync/SyncTask.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -68,6 +71,10 @@ int main(int argc, char **argv)
     const QString run = argument(arguments, QStringLiteral("--run"), QStringLiteral("r"));
     const int edits = argument(arguments, QStringLiteral("--edits"), QStringLiteral("0")).toInt();
     const QString document = argument(arguments, QStringLiteral("--document"), QStringLiteral("Draft/Chapter.md"));
+    const bool documentsOnly = arguments.contains(QStringLiteral("--documents-only"));
+    const bool hold = arguments.contains(QStringLiteral("--hold"));
+    // The engine's pauses (retries, sweeps) shortened, as the tests do.
+    SyncTasks::setTimeScale(argument(arguments, QStringLiteral("--time-scale"), QStringLiteral("1")).toDouble());
     QRandomGenerator random(argument(arguments, QStringLiteral("--seed"), QStringLiteral("1")).toUInt());
     const auto split = ServerProjectLink::splitBase(QUrl(argument(arguments, QStringLiteral("--base"))));
     const ServerProjectLink link(split.origin, argument(arguments, QStringLiteral("--project")),
@@ -84,7 +91,7 @@ int main(int argc, char **argv)
     editTimer.setSingleShot(true);
     QObject::connect(&editTimer, &QTimer::timeout, [&] {
         const QString id = QStringLiteral("%1-%2").arg(run).arg(made);
-        if (random.bounded(3) == 0) {
+        if (!documentsOnly && random.bounded(3) == 0) {
             host.editManifest(withItem(host.manifest(), id));
             say(QStringLiteral("ack item ") + id);
         } else {
@@ -112,6 +119,10 @@ int main(int argc, char **argv)
         if (!synced)
             return;
         say(QStringLiteral("synced"));
+        if (hold) {
+            watch.stop();
+            return;
+        }
         coordinator->stop();
         QTimer::singleShot(100, &app, &QCoreApplication::quit);
         watch.stop();

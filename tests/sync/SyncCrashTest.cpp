@@ -1,0 +1,127 @@
+// A client program killed (SIGKILL) while a request of its own is still on
+// its way, or after the server took a text whose answer never came back: on
+// restart, the engine must know the server's copy for its own, so that
+// nothing the writer wrote is rolled back or moved into a conflict copy.
+#include "tests/QStringPrinting.h"
+#include "ClientProcess.h"
+#include "FaultTally.h"
+#include "SyncTestBed.h"
+
+#include "VeltoCore/cloud/ServerHash.h"
+#include "VeltoCore/sync/ServerSyncState.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::synctest;
+
+namespace {
+
+const QString chapter = QStringLiteral("Draft/Chapter.md");
+
+ClientProcess::Setup setupFor(SyncTestBed &bed, const QString &run, int edits)
+{
+    ClientProcess::Setup setup;
+    setup.folder = bed.folder(QStringLiteral("client"));
+    setup.base = bed.server().baseURL().toString();
+    setup.project = bed.project().id;
+    setup.key = bed.project().owner;
+    setup.run = run;
+    setup.edits = edits;
+    return setup;
+}
+
+// The last run: it syncs what is left and takes in what the server holds.
+void settle(SyncTestBed &bed)
+{
+    ClientProcess last(setupFor(bed, QStringLiteral("final"), 0));
+    ASSERT_TRUE(last.started());
+    ASSERT_TRUE(last.waitSynced()) << qPrintable(last.errors());
+}
+
+Tally counted(SyncTestBed &bed, const QStringList &made, const char *name)
+{
+    HeadlessHost reader(bed.folder(QStringLiteral("client")));
+    const Tally result = tally(made, bed.serverText(chapter), {}, conflictTexts(reader),
+                               int(reader.conflictFiles().size()));
+    result.report(name);
+    EXPECT_EQ(reader.localText(chapter), bed.serverText(chapter));
+    return result;
+}
+
+} // namespace
+
+TEST(SyncCrashTest, AFirstSaveThatArrivesLateNeverOverwritesTheNewerText)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    bed.putManifest(manifestWith({}));
+    // The new document's first save is held four seconds on its way; the
+    // program is killed meanwhile, started again, and writes on.
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"path", chapter}, {"delayMs", 4000}});
+    QStringList made;
+    QElapsedTimer held;
+    {
+        ClientProcess first(setupFor(bed, QStringLiteral("run-0"), 1));
+        ASSERT_TRUE(first.started());
+        ASSERT_TRUE(first.waitAcknowledged(1)) << qPrintable(first.errors());
+        ASSERT_TRUE(cloudtest::waitUntil([&bed] { return bed.requestCount("PUT", "/doc") >= 1; }, 20000));
+        held.start();
+        first.kill();
+        made += first.acknowledged();
+    }
+    {
+        ClientProcess second(setupFor(bed, QStringLiteral("run-1"), 6));
+        ASSERT_TRUE(second.started());
+        ASSERT_TRUE(second.waitSynced()) << qPrintable(second.errors());
+        made += second.acknowledged();
+    }
+    // Only once the held save has been handled.
+    cloudtest::waitUntil([] { return false; }, int(std::max<qint64>(0, 4500 - held.elapsed())));
+    settle(bed);
+
+    const Tally result = counted(bed, made, "a late first save");
+    EXPECT_EQ(result.made, 7);
+    EXPECT_EQ(result.lost, 0);
+    EXPECT_EQ(result.twice, 0);
+    EXPECT_EQ(result.onServer, result.made);
+    EXPECT_EQ(result.conflictCopies, 0);
+}
+
+TEST(SyncCrashTest, APushTheServerTookWithoutAnAnswerIsKnownAsOwnAfterACrash)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    bed.putDocument(chapter, "# Chapter\nThe night\n");
+    SyncTestBed::Client &client = bed.addClient("a");
+    ASSERT_TRUE(finish(client.coordinator->monitor().pullDocument(chapter))->ok());
+
+    // The writer goes on typing in one line. The first push lands, but its
+    // answer is cut; the next one, with the newer text, never arrives.
+    // (Twice each: the network layer sends a cut request once more.)
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"drop", "after"}, {"count", 2}});
+    client.host->adoptRemoteText("# Chapter\nThe night fell\n", chapter);
+    EXPECT_FALSE(finish(client.coordinator->monitor().pushDocument("# Chapter\nThe night fell\n", chapter))->ok());
+    ASSERT_EQ(bed.serverText(chapter), "# Chapter\nThe night fell\n");
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"drop", "before"}, {"count", 2}});
+    client.host->adoptRemoteText("# Chapter\nThe night fell fast\n", chapter);
+    EXPECT_FALSE(
+        finish(client.coordinator->monitor().pushDocument("# Chapter\nThe night fell fast\n", chapter))->ok());
+
+    // The program ends there; another starts on the same sync folder, from
+    // what is on the disk, and pulls.
+    client.coordinator->stop();
+    ASSERT_TRUE(waitQuiet());
+    ServerSyncState fromDisk(client.host->syncFolder());
+    EXPECT_TRUE(fromDisk.isOwnPush(chapter, ServerHash::hex("# Chapter\nThe night fell\n")));
+    EXPECT_TRUE(fromDisk.isOwnPush(chapter, ServerHash::hex("# Chapter\nThe night fell fast\n")));
+    bed.renewCoordinator(client);
+    ASSERT_TRUE(finish(client.coordinator->monitor().pullDocument(chapter))->ok());
+
+    EXPECT_EQ(bed.serverText(chapter), "# Chapter\nThe night fell fast\n");
+    EXPECT_EQ(client.host->localText(chapter), QString("# Chapter\nThe night fell fast\n"));
+    EXPECT_EQ(client.host->conflictCopies, 0);
+    EXPECT_TRUE(client.host->conflictFiles().isEmpty());
+}
