@@ -809,6 +809,8 @@ void BinderTextDocument::mergeWithLocal(const QByteArray &bytes, const QByteArra
         m_lastKnownDiskHash = digest;
         recordSeenHash(digest);
         markChanged();
+        // The unsaved typing is journalled again over the file as it is now.
+        flushJournal();
         scheduleAutosave();
         if (onExternalChange)
             onExternalChange(this);
@@ -818,6 +820,7 @@ void BinderTextDocument::mergeWithLocal(const QByteArray &bytes, const QByteArra
     preserveDiskCopy(path);
     m_lastKnownDiskHash = digest;
     recordSeenHash(digest);
+    flushJournal();
     scheduleAutosave();
     if (onConflictArchived)
         onConflictArchived(this, incoming);

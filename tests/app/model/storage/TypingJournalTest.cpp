@@ -151,6 +151,28 @@ TEST_F(TypingJournalTest, TypingOverAFileChangedSinceIsKeptBesideItNeverLaidOver
     EXPECT_FALSE(hasJournal(path));
 }
 
+TEST_F(TypingJournalTest, TypingMergedWithAnotherProgramsChangeComesBackWithIt)
+{
+    const QString path = draft("a.md");
+    ASSERT_TRUE(writeFile(path, "a\nb\nc\n"));
+    {
+        DocumentStore store(journalled());
+        store.setProjectFolder(project);
+        BinderTextDocument *doc = store.openDocument(id, path);
+        doc->editText("a\nB\nc\n");
+        runtime.advance(BinderTextDocument::journalFlushMs);
+        // Another program writes the file; the crash comes before the save.
+        ASSERT_TRUE(writeFile(path, "a\nb\nC\n"));
+        doc->checkForOutsideChange();
+        runtime.runDue();
+        ASSERT_EQ(doc->text(), "a\nB\nC\n");
+    }
+    DocumentStore store(journalled());
+    store.setProjectFolder(project);
+    EXPECT_EQ(store.openDocument(id, path)->text(), "a\nB\nC\n");
+    EXPECT_TRUE(recorder.recovered.isEmpty());
+}
+
 TEST_F(TypingJournalTest, ADeletedItemsTypingIsNotBroughtBack)
 {
     const QString path = draft("a.md");
