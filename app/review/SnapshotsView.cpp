@@ -1,5 +1,7 @@
 #include "app/review/SnapshotsView.h"
 
+#include "VeltoCore/foundation/CountText.h"
+
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/snapshots/DocumentSnapshots.h"
@@ -238,8 +240,7 @@ QString SnapshotsView::rowTitle(const QString &label)
 
 QString SnapshotsView::rowSubtitle(const QDateTime &date, qint64 words)
 {
-    return ReviewSheetParts::rowDate(date) + QStringLiteral(" \u00B7 ") + QString::number(words) +
-           QStringLiteral(" words");
+    return ReviewSheetParts::rowDate(date) + QStringLiteral(" \u00B7 ") + CountText::of(words, u"word");
 }
 
 QString SnapshotsView::nameOf(const Snapshot &snapshot) const
@@ -318,7 +319,7 @@ void SnapshotsView::fillList()
             const SnapshotServer::Entry &entry = m_cloud.at(i);
             const std::optional<QDateTime> date = DocumentSnapshots::serverDate(entry.date);
             const QString when = (date ? ReviewSheetParts::rowDate(*date) : entry.date) + QStringLiteral(" \u00B7 ") +
-                                 QString::number(entry.wordCount) + QStringLiteral(" words");
+                                 CountText::of(entry.wordCount, u"word");
             auto *row = new QListWidgetItem(PanelStyle::symbol(QStringLiteral("icloud"), tint, 14), QString(), m_list);
             SheetRowDelegate::setRow(*row, rowTitle(entry.label), when);
             row->setData(snapshotRowKindRole, cloudRow);

@@ -287,10 +287,10 @@ void DocumentViews::documentChanged(const QUuid &id)
         return;
     // Those waiting take the stored text with the rest.
     m_schedule.takeDocument(id);
-    takeStoredText(id);
+    takeStoredText(id, m_model ? DocumentTextEvents::of(*m_model).reportedOrigin() : DocumentTextEvents::Origin::writer);
 }
 
-void DocumentViews::takeStoredText(const QUuid &id)
+void DocumentViews::takeStoredText(const QUuid &id, DocumentTextEvents::Origin origin)
 {
     if (!m_model)
         return;
@@ -299,7 +299,7 @@ void DocumentViews::takeStoredText(const QUuid &id)
         return;
     const QString stored = m_model->documentText(id);
     for (MarkdownEditor *editor : editors)
-        EditorTextMerge::takeStoredText(*editor, stored);
+        EditorTextMerge::takeStoredText(*editor, stored, origin);
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editor/bridge/FollowSchedule.h"
+#include "app/model/project/DocumentTextEvents.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -58,7 +59,7 @@ protected:
 private:
     explicit DocumentViews(ProjectModel &model);
     void documentChanged(const QUuid &id);
-    void takeStoredText(const QUuid &id);
+    void takeStoredText(const QUuid &id, DocumentTextEvents::Origin origin = DocumentTextEvents::Origin::writer);
     // A waiting editor's own edit: merged with what it had yet to show.
     void publishFromBehind(const QUuid &id, const QString &text, const QString &base);
     MarkdownEditor *editorAt(FollowSchedule::Key key) const;

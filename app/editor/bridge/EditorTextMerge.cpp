@@ -111,7 +111,7 @@ std::optional<TextRange> differingMarks(const QList<TrackedMarks::Mark> &a, cons
 
 } // namespace
 
-bool takeStoredText(MarkdownEditor &editor, const QString &storedText)
+bool takeStoredText(MarkdownEditor &editor, const QString &storedText, DocumentTextEvents::Origin origin)
 {
     EditorCoordinator &c = editor.coordinator();
     CitationTextView &view = *editor.textView();
@@ -157,6 +157,12 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText)
     // where the writer was typing, never inside that markup.
     QTextCursor caret = view.textCursor();
     caret.setKeepPositionOnInsert(true);
+    // Another's change stays out of the writer's undo history; the steps
+    // before it could only be undone through it, so they go with it.
+    const bool outside = origin == DocumentTextEvents::Origin::outside;
+    const bool undoEnabled = document->isUndoRedoEnabled();
+    if (outside)
+        document->setUndoRedoEnabled(false);
     QTextCursor marksCursor(document);
     marksCursor.beginEditBlock(); // text and marks: one undo step
     replaceHunks(document, hunks, 0, wanted.text);
@@ -166,6 +172,8 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText)
             TrackedDocument::setMark(document, mark.range, TrackedDocument::Stamp{mark.deletion, mark.author});
     }
     marksCursor.endEditBlock();
+    if (outside)
+        document->setUndoRedoEnabled(undoEnabled);
     caret.setKeepPositionOnInsert(false);
     if (caret.position() != view.textCursor().position() || caret.anchor() != view.textCursor().anchor())
         view.setTextCursor(caret);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/project/DocumentTextEvents.h"
+
 #include <QString>
 
 namespace velto {
@@ -17,8 +19,13 @@ namespace EditorTextMerge {
 // after a change made elsewhere: a command, an outside program, another
 // editor. Anything typed that the editor has not published yet is merged
 // with it and published. Nothing happens while an input method composes;
-// answers whether the editor's text changed.
-bool takeStoredText(MarkdownEditor &editor, const QString &storedText);
+// answers whether the editor's text changed. A change from outside the
+// writer's hand (another program, a collaborator, an import) is no step of
+// the writer's undo history: Undo never takes it back, and it never takes
+// the writer's earlier steps back through it, so their history starts again
+// after it.
+bool takeStoredText(MarkdownEditor &editor, const QString &storedText,
+                    DocumentTextEvents::Origin origin = DocumentTextEvents::Origin::writer);
 
 // Shows the edits made in `source`, another editor of the same document,
 // since this one held `publishedBefore`, as if typed here: each place where

@@ -1,4 +1,5 @@
 #include "app/model/assist/RewriteSheetState.h"
+#include "VeltoCore/foundation/CountText.h"
 
 #include "app/model/assist/AssistantService.h"
 #include "app/model/core/Preferences.h"
@@ -107,7 +108,7 @@ int RewriteSheetState::wordCount(const QString &text)
 
 QString RewriteSheetState::sendsLine() const
 {
-    return QString::number(wordCount(m_session.original)) + QStringLiteral(" words \u00b7 sends the selected text");
+    return CountText::of(wordCount(m_session.original), u"word") + QStringLiteral(" \u00b7 sends the selected text");
 }
 
 QString RewriteSheetState::systemText() const

@@ -45,7 +45,10 @@ QString relativeTime(const QDateTime &date, const QDateTime &now)
     const qint64 seconds = now.secsTo(date);
     const auto [offset, unit] = relativeUnit(seconds);
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(QLocale().name().toLatin1().constData());
+    // The program speaks English where the locale names no language ("C",
+    // "POSIX"): ICU's root rules know no singular and say "1 minutes ago".
+    const QString name = QLocale().language() == QLocale::C ? QStringLiteral("en") : QLocale().name();
+    const icu::Locale locale(name.toLatin1().constData());
     icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE,
                                              status);
     icu::UnicodeString text;

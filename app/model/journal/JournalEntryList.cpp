@@ -1,4 +1,5 @@
 #include "app/model/journal/JournalEntryList.h"
+#include "VeltoCore/foundation/CountText.h"
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/journal/JournalCalendar.h"
@@ -65,7 +66,7 @@ QString JournalEntryList::monthKey(int year, int month)
 QString JournalEntryList::tileTooltip(const QString &fullDate, const QString &synopsis, int words)
 {
     QStringList lines;
-    for (const QString &line : {fullDate, synopsis.trimmed(), QString::number(words) + QStringLiteral(" words")}) {
+    for (const QString &line : {fullDate, synopsis.trimmed(), CountText::of(words, u"word")}) {
         if (!line.isEmpty())
             lines.append(line);
     }

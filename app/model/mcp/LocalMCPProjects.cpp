@@ -8,6 +8,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/mcp/MCPScopes.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/project/DocumentTextEvents.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -135,6 +136,8 @@ std::optional<QString> applyLiveEdit(ProjectModel &model, const QUuid &id, const
     const std::optional<BinderItem> item = model.itemWithID(id);
     if (!item || !isInsideProject(model.fileURL(*item), model.projectURL()))
         return changedSentence();
+    // The assistant's change is not the writer's to undo.
+    const DocumentTextEvents::OutsideEdit outside(model);
     const QString current = model.documentText(id);
     if (current == expected) {
         model.setDocumentText(newText, id);

@@ -2,9 +2,22 @@
 
 #include "app/model/project/ProjectModel.h"
 
+#include <utility>
+
 namespace velto {
 
 DocumentTextEvents::DocumentTextEvents(ProjectModel &model) : QObject(&model) {}
+
+DocumentTextEvents::OutsideEdit::OutsideEdit(ProjectModel &model) : m_events(&DocumentTextEvents::of(model))
+{
+    ++m_events->m_outsideDepth;
+}
+
+DocumentTextEvents::OutsideEdit::~OutsideEdit()
+{
+    if (m_events)
+        --m_events->m_outsideDepth;
+}
 
 DocumentTextEvents &DocumentTextEvents::of(ProjectModel &model)
 {
@@ -13,10 +26,17 @@ DocumentTextEvents &DocumentTextEvents::of(ProjectModel &model)
     return *new DocumentTextEvents(model);
 }
 
-void DocumentTextEvents::report(ProjectModel &model, const QUuid &id)
+void DocumentTextEvents::report(ProjectModel &model, const QUuid &id, Origin origin)
 {
-    if (auto *events = model.findChild<DocumentTextEvents *>(QString(), Qt::FindDirectChildrenOnly))
-        emit events->textChanged(id);
+    auto *events = model.findChild<DocumentTextEvents *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!events)
+        return;
+    // A collaborator's edit being applied is never the writer's.
+    if (events->m_outsideDepth > 0 || model.applyingRemoteEdit())
+        origin = Origin::outside;
+    const Origin outer = std::exchange(events->m_reporting, origin);
+    emit events->textChanged(id);
+    events->m_reporting = outer;
 }
 
 } // namespace velto

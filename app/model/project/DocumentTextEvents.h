@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 
 namespace velto {
@@ -15,15 +16,40 @@ class ProjectModel;
 class DocumentTextEvents final : public QObject {
     Q_OBJECT
 public:
+    // Whose hand a change is from: the writer's (typing, the writer's own
+    // commands) or another's (another program writing the file, the in-app
+    // endpoint, a collaborator, an import). The writer's Undo takes back
+    // only the writer's own changes.
+    enum class Origin { writer, outside };
+
+    // While it lives, every change of the model's documents comes from
+    // outside the writer's hand (an assistant's tool, an import).
+    class OutsideEdit {
+    public:
+        explicit OutsideEdit(ProjectModel &model);
+        ~OutsideEdit();
+        OutsideEdit(const OutsideEdit &) = delete;
+        OutsideEdit &operator=(const OutsideEdit &) = delete;
+
+    private:
+        QPointer<DocumentTextEvents> m_events;
+    };
+
     static DocumentTextEvents &of(ProjectModel &model);
     // The model's report of a change.
-    static void report(ProjectModel &model, const QUuid &id);
+    static void report(ProjectModel &model, const QUuid &id, Origin origin = Origin::writer);
+
+    // The origin of the change being told (while textChanged is delivered).
+    Origin reportedOrigin() const { return m_reporting; }
 
 signals:
     void textChanged(const QUuid &id);
 
 private:
     explicit DocumentTextEvents(ProjectModel &model);
+
+    int m_outsideDepth = 0;
+    Origin m_reporting = Origin::writer;
 };
 
 } // namespace velto

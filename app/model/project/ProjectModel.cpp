@@ -165,7 +165,7 @@ void ProjectModel::documentChangedExternally(const QUuid &id)
     m_editTicker->bump();
     // The views take the change in first, so nothing reacting to the
     // notices below meets an editor that still shows the old text.
-    DocumentTextEvents::report(*this, id);
+    DocumentTextEvents::report(*this, id, DocumentTextEvents::Origin::outside);
     if (m_services.externalChange)
         m_services.externalChange(id);
     // What another program wrote into the file is the writer's text now:

@@ -2,8 +2,10 @@
 
 #include "app/model/search/SearchCorpus.h"
 #include "app/model/search/SearchQuery.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QStringMatcher>
+#include <algorithm>
 #include <QTextBoundaryFinder>
 
 namespace velto::SearchHits {
@@ -93,6 +95,22 @@ QString snippet(const QString &text, qsizetype matchStart, qsizetype matchEnd)
     return QStringLiteral("…") + excerpt + QStringLiteral("…");
 }
 
+QString readingSnippet(const QString &text, qsizetype matchStart, qsizetype matchEnd)
+{
+    if (!CriticMarkup::hasMarkup(text))
+        return snippet(text, matchStart, matchEnd);
+    // The excerpt is read as the text reads with every change accepted:
+    // no mark, no comment, no deleted word. A match inside what that view
+    // leaves out is shown where it stood.
+    const CriticMarkup::Projection shown = CriticMarkup::projection(text, true);
+    const auto shownAt = [&shown](qsizetype raw) {
+        const auto it = std::lower_bound(shown.offsets.cbegin(), shown.offsets.cend(), qint64(raw));
+        return qsizetype(std::min<std::ptrdiff_t>(it - shown.offsets.cbegin(), shown.text.size()));
+    };
+    const qsizetype start = shownAt(matchStart);
+    return snippet(shown.text, start, std::max(start, shownAt(matchEnd)));
+}
+
 QList<SearchHit> compute(const QString &rawQuery, const SearchCorpus &corpus, const std::atomic_bool *cancelled)
 {
     QList<SearchHit> hits;
@@ -141,7 +159,7 @@ QList<SearchHit> compute(const QString &rawQuery, const SearchCorpus &corpus, co
         const QString &text = corpus.text(item.id);
         const qsizetype at = text.isEmpty() ? -1 : matcher.indexIn(text);
         if (at >= 0)
-            hits.append({item.id, item.title, snippet(text, at, at + query.size())});
+            hits.append({item.id, item.title, readingSnippet(text, at, at + query.size())});
         else if (item.title.contains(query, Qt::CaseInsensitive))
             hits.append({item.id, item.title, QString()});
     }

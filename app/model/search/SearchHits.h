@@ -39,6 +39,10 @@ QList<SearchHit> compute(const QString &query, const SearchCorpus &corpus,
 // The excerpt around a match: 40 characters before it to 60 after it,
 // clamped to the text, line breaks made spaces, framed by "…".
 QString snippet(const QString &text, qsizetype matchStart, qsizetype matchEnd);
+// The same excerpt as the writer reads the text: review markup (marks,
+// comments, deleted text) left out, every change accepted. Positions are
+// those of the raw text.
+QString readingSnippet(const QString &text, qsizetype matchStart, qsizetype matchEnd);
 
 } // namespace SearchHits
 } // namespace velto

@@ -45,12 +45,17 @@ BinderTextDocument::BinderTextDocument(Environment environment, QObject *parent)
         m_env.cloud = &CloudDriveProbe::local();
     if (!m_env.hooks)
         m_env.hooks = &DocumentHooks::standard();
+    if (m_env.typingJournalFolder.isEmpty())
+        m_env.typingJournalFolder = TypingJournal::defaultFolder();
+    m_journal = TypingJournal(m_env.typingJournalFolder);
 }
 
 BinderTextDocument::~BinderTextDocument()
 {
     if (m_autosaveDebounce)
         m_env.runtime->cancel(m_autosaveDebounce);
+    if (m_journalFlush)
+        m_env.runtime->cancel(m_journalFlush);
 }
 
 BinderTextDocument *BinderTextDocument::makeByReading(const QString &path, Environment environment)
@@ -103,7 +108,15 @@ bool BinderTextDocument::retryRefusedRead()
 
 void BinderTextDocument::setFilePath(const QString &path)
 {
+    if (path == m_filePath)
+        return;
     m_filePath = path;
+    // The journal follows the file to its new name.
+    if (m_journal.isOpen()) {
+        m_journal.discard();
+        if (m_changed)
+            flushJournal();
+    }
 }
 
 QString BinderTextDocument::fileNameExtensionForSaving() const
@@ -186,6 +199,7 @@ Status BinderTextDocument::revertToFile()
     m_changed = false;
     m_dirtySince.reset();
     refreshModificationDate();
+    dropTypingJournal();
     return Status::success();
 }
 
@@ -226,9 +240,76 @@ void BinderTextDocument::editText(const QString &newText)
     }
     m_text = newText;
     markChanged();
+    scheduleJournalFlush();
     if (onEdited)
         onEdited(this);
     scheduleAutosave();
+}
+
+void BinderTextDocument::scheduleJournalFlush()
+{
+    // The first keystroke after a flush sets the time; later ones ride along.
+    if (m_journalFlush)
+        return;
+    QPointer<BinderTextDocument> self(this);
+    m_journalFlush = m_env.runtime->schedule(journalFlushMs, [self]() {
+        if (!self)
+            return;
+        self->m_journalFlush = 0;
+        self->flushJournal();
+    });
+}
+
+void BinderTextDocument::flushJournal()
+{
+    if (!m_changed || m_filePath.isEmpty() || m_refusal || isConfinementBlocked())
+        return;
+    if (!m_journal.record(m_filePath, m_lastKnownDiskHash.value_or(QByteArray()), m_text))
+        qCWarning(storagelog::store(), "The typing of %s could not be journalled",
+                  qUtf8Printable(lastPathComponent()));
+}
+
+bool BinderTextDocument::recoverTypingJournal()
+{
+    if (m_filePath.isEmpty() || m_refusal || m_isAwaitingDownload || isConfinementBlocked())
+        return false;
+    const std::optional<TypingJournal::Contents> journal =
+        TypingJournal::read(m_env.typingJournalFolder, m_filePath);
+    if (!journal) {
+        TypingJournal::remove(m_env.typingJournalFolder, m_filePath);
+        return false;
+    }
+    const QByteArray onDisk = m_lastKnownDiskHash.value_or(QByteArray());
+    if (journal->baseDigest != onDisk) {
+        // The file changed after the typing was journalled (another program
+        // wrote it meanwhile): the typing is kept beside it, never laid over
+        // a text it was not typed on.
+        if (journal->text != m_text)
+            (void)keepTextCopy(journal->text);
+        TypingJournal::remove(m_env.typingJournalFolder, m_filePath);
+        return false;
+    }
+    if (journal->text == m_text) {
+        TypingJournal::remove(m_env.typingJournalFolder, m_filePath);
+        return false;
+    }
+    qCInfo(storagelog::store(), "Recovered %lld characters of unsaved typing in %s",
+           static_cast<long long>(journal->text.size()), qUtf8Printable(lastPathComponent()));
+    m_text = journal->text;
+    markChanged();
+    // The journal stays until the recovered text is written.
+    m_journal.record(m_filePath, onDisk, m_text);
+    scheduleAutosave();
+    return true;
+}
+
+void BinderTextDocument::dropTypingJournal()
+{
+    if (m_journalFlush) {
+        m_env.runtime->cancel(m_journalFlush);
+        m_journalFlush = 0;
+    }
+    m_journal.discard();
 }
 
 // Saving ----------------------------------------------------------------
@@ -492,6 +573,8 @@ Status BinderTextDocument::writeSafely()
     m_lastKnownDiskHash = savedDigest;
     m_changed = false;
     refreshModificationDate();
+    // What was typed is in the file now.
+    dropTypingJournal();
 
     if (projectFolder)
         m_env.hooks->recordVersion(savedBytes, QFileInfo(m_filePath).fileName(), *projectFolder);
@@ -726,6 +809,8 @@ void BinderTextDocument::mergeWithLocal(const QByteArray &bytes, const QByteArra
         m_lastKnownDiskHash = digest;
         recordSeenHash(digest);
         markChanged();
+        // The unsaved typing is journalled again over the file as it is now.
+        flushJournal();
         scheduleAutosave();
         if (onExternalChange)
             onExternalChange(this);
@@ -735,6 +820,7 @@ void BinderTextDocument::mergeWithLocal(const QByteArray &bytes, const QByteArra
     preserveDiskCopy(path);
     m_lastKnownDiskHash = digest;
     recordSeenHash(digest);
+    flushJournal();
     scheduleAutosave();
     if (onConflictArchived)
         onConflictArchived(this, incoming);

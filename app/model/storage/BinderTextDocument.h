@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/Result.h"
 #include "VeltoCore/history/ReassertGate.h"
 #include "app/model/storage/DocumentHooks.h"
+#include "app/model/storage/TypingJournal.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -53,11 +54,16 @@ public:
         // When set, the document refuses to read or write a path that does
         // not resolve inside this folder.
         QString confinementRoot;
+        // Where the journals of typing not yet saved are kept; empty for
+        // TypingJournal::defaultFolder().
+        QString typingJournalFolder;
     };
 
     static constexpr int maxSeenHashes = 30;
     static constexpr qint64 debounceMs = 1000;
     static constexpr qint64 unsavedCeilingMs = 4000;
+    // How soon after a keystroke the typing journal has it on disk.
+    static constexpr qint64 journalFlushMs = 500;
     static constexpr qint64 selfHealSpacingMs = 5000;
     static constexpr double outsideDateWindowSeconds = 1.0;
     static constexpr int shrinkGuardCharacters = 200;
@@ -162,6 +168,15 @@ public:
     // when it could be kept nowhere.
     bool rescueUnsavedText(const QString &reason);
 
+    // Typing a crash left unsaved: when the file still holds what the
+    // journal of this document was written over, the journal's text becomes
+    // the document's (unsaved, so it is written at the next autosave); a
+    // journal over another version of the file is kept as a recovery copy.
+    // True when the text changed.
+    bool recoverTypingJournal();
+    // Forgets the journal of unsaved typing (the text is given up).
+    void dropTypingJournal();
+
     // Outside changes.
     void checkForOutsideChange();
     // A change notice of the file (watcher): like checkForOutsideChange, but
@@ -177,6 +192,8 @@ public:
 
 private:
     void markChanged() { m_changed = true; }
+    void scheduleJournalFlush();
+    void flushJournal();
     Status checkAutosavingSafety();
     Status writeSafely();
     void finishWrite(const QString &written, const QByteArray &digest);
@@ -227,6 +244,8 @@ private:
     std::optional<QDateTime> m_keptSince;
     QString m_lastFailureReason;
     std::optional<QByteArray> m_reportedDigest;
+    TypingJournal m_journal;
+    quint64 m_journalFlush = 0;
 };
 
 } // namespace velto

@@ -140,6 +140,8 @@ BinderTextDocument *DocumentStore::openDocument(const QUuid &id, const QString &
                                       && m_env.cloud->isUbiquitous(QFileInfo(path).absolutePath())));
         document->setAwaitingDownload(awaiting);
     }
+    // Typing a crash left unsaved comes back before anyone reads the text.
+    (void)document->recoverTypingJournal();
     registerDocument(id, document);
     return document;
 }
@@ -336,6 +338,8 @@ void DocumentStore::close(const QUuid &id)
         stillUsed = stillUsed || other->filePath() == doc->filePath();
     if (!stillUsed)
         unwatch(doc->filePath());
+    // Its item is gone: nothing typed in it is brought back later.
+    doc->dropTypingJournal();
     closeDocument(doc);
 }
 

@@ -1,4 +1,5 @@
 #include "app/model/targets/WritingTargets.h"
+#include "VeltoCore/foundation/CountText.h"
 
 #include "app/model/core/PreferenceDefaults.h"
 #include "app/model/core/Preferences.h"
@@ -54,7 +55,7 @@ QString liveHelpText(ProjectModel &model)
     const std::optional<QUuid> selected = model.primarySelectionID();
     const qint64 words = selected ? model.wordCount(*selected).value_or(0) : 0;
     if (words >= 1)
-        parts << targetsText("%1 words · %2 min read").arg(words).arg(readingMinutes(words));
+        parts << targetsText("%1 · %2 min read").arg(CountText::of(words, u"word")).arg(readingMinutes(words));
     if (const std::optional<Progress> progress = liveProgress(model)) {
         parts << targetsText("%1/%2 toward %3")
                      .arg(progress->done)

@@ -240,7 +240,14 @@ void ProjectWatchers::handleBatch(const QList<FolderEvent> &events)
         if (name.endsWith(QLatin1String(".bib"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
             bibliographySeen = true;
-        if (const auto item = itemForFilePath(event.path, table)) {
+        const auto item = itemForFilePath(event.path, table);
+        // A file that arrived under Research from outside (copied or moved
+        // in by a file manager) and that no entry names yet is listed.
+        if (!item && !researchMayHaveMoved && event.path.startsWith(researchPrefix)
+            && !event.has(FolderEvent::IsDirectory) && (event.kinds & contentKinds) != 0
+            && QFileInfo(event.path).isFile() && !resourceItemForPath(event.path))
+            researchMayHaveMoved = true;
+        if (item) {
             model.dropCachedDocumentValues(item->id, false);
             if (item->isResource && m_hooks.queueServerResourcePush)
                 m_hooks.queueServerResourcePush(item->id);

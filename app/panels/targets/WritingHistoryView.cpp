@@ -1,4 +1,5 @@
 #include "app/panels/targets/WritingHistoryView.h"
+#include "VeltoCore/foundation/CountText.h"
 
 #include "VeltoCore/foundation/Clock.h"
 #include "app/model/targets/WritingTargets.h"
@@ -72,9 +73,9 @@ QString WritingHistoryChart::toolTipAt(const QPoint &point) const
         const QRectF bar = barRect(i);
         if (point.x() >= bar.left() && point.x() <= bar.right()) {
             const QLocale locale;
-            return tr("%1: %2 words")
-                .arg(locale.toString(m_series.at(i).first.toLocalTime().date(), QLocale::ShortFormat))
-                .arg(m_series.at(i).second);
+            return tr("%1: %2")
+                .arg(locale.toString(m_series.at(i).first.toLocalTime().date(), QLocale::ShortFormat),
+                     CountText::of(m_series.at(i).second, u"word"));
         }
     }
     return QString();

@@ -372,5 +372,13 @@ TEST_F(RecoverViewTest, ACopyGoesToTheDocumentItNamesNeverToASameNamedOne)
         picture(view, QStringLiteral("recover"), dark);
 }
 
+TEST(SnapshotRowsTest, ASnapshotOfOneWordSaysWord)
+{
+    const QDateTime date(QDate(2024, 5, 6), QTime(12, 0));
+    EXPECT_TRUE(SnapshotsView::rowSubtitle(date, 1).endsWith(QStringLiteral("\u00B7 1 word")));
+    EXPECT_TRUE(SnapshotsView::rowSubtitle(date, 0).endsWith(QStringLiteral("\u00B7 0 words")));
+    EXPECT_TRUE(SnapshotsView::rowSubtitle(date, 7).endsWith(QStringLiteral("\u00B7 7 words")));
+}
+
 } // namespace
 } // namespace velto::testing

@@ -15,6 +15,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/bridge/DocumentViews.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/mcp/LocalMCPProjects.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/storage/DocumentStore.h"
 #include "app/model/storage/StorageRuntime.h"
@@ -295,6 +296,61 @@ TEST_F(OutsideWritesTest, ARemarkAddedWhileTheWriterTypesReachesTheTextAndTyping
     EXPECT_TRUE(saved.contains(QStringLiteral("Which one?")));
     EXPECT_TRUE(saved.endsWith(QStringLiteral("text. The lamp was cold.\n")));
     EXPECT_FALSE(QDir(projectFolder + QStringLiteral("/.velto-conflicts")).exists());
+}
+
+// The writer's Undo takes back the writer's typing and stops there: a
+// comment another program wrote into the file, one the in-app endpoint
+// added and a collaborator's words all stay.
+TEST_F(OutsideWritesTest, UndoTakesBackTheWritersTypingNeverAnotherHandsChange)
+{
+    ProjectContentView &content = makeView();
+    model->selectItem(one.id);
+    MarkdownEditor *main = content.panes().editor();
+    CitationTextView &view = text(main);
+    typeAt(main, 19, QStringLiteral(" The lamp"));
+
+    struct Outside {
+        const char *who;
+        std::function<void()> apply;
+        QString leaves;
+    };
+    const QList<Outside> outsides{
+        {"velto-mcp writing the file",
+         [&] {
+             addCommentOnDisk(QStringLiteral("chapter"), QStringLiteral("Which one?"));
+             noticeOutsideChange();
+         },
+         QStringLiteral("Which one?<<}")},
+        {"the in-app endpoint",
+         [&] {
+             const QString current = model->documentText(one.id);
+             QString commented = current;
+             commented.replace(QStringLiteral("First"), QStringLiteral("{==First==}{>>Endpoint<<}"));
+             EXPECT_EQ(LocalMCPProjects::applyLiveEdit(*model, one.id, current, commented), std::nullopt);
+         },
+         QStringLiteral("{==First==}{>>Endpoint<<}")},
+        {"a collaborator",
+         [&] {
+             model->setApplyingRemoteEdit(true);
+             model->setDocumentText(QStringLiteral("Hello. ") + model->documentText(one.id), one.id);
+             model->setApplyingRemoteEdit(false);
+         },
+         QStringLiteral("Hello. ")},
+    };
+    for (const Outside &outside : outsides) {
+        outside.apply();
+        const QString before = model->documentText(one.id);
+        ASSERT_TRUE(before.contains(outside.leaves)) << outside.who << ": " << before.toStdString();
+        ASSERT_TRUE(text(main).editorText() == before) << outside.who;
+        // The writer types on at the end of the paragraph, then undoes
+        // as often as Undo goes.
+        typeAt(main, before.size() - 1, QStringLiteral(" and more"));
+        EXPECT_TRUE(model->documentText(one.id).endsWith(QStringLiteral(" and more\n")));
+        for (int press = 0; press < 20; ++press)
+            QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(model->documentText(one.id), before) << outside.who;
+        EXPECT_EQ(view.editorText(), before) << outside.who;
+    }
 }
 
 TEST_F(OutsideWritesTest, RemarksWrittenJustBeforeASaveAreMergedNotOverwritten)

@@ -170,5 +170,20 @@ TEST(HealthTextsTest, RelativeTimesUseNamedForms)
     EXPECT_EQ(HealthTexts::relativeTime(now.addSecs(-2 * 3600), now), QStringLiteral("2 hours ago"));
 }
 
+// A comment card made a minute ago reads "1 minute ago" where the locale
+// names no language, as on a machine without LANG.
+TEST(HealthTextsTest, OneOfAUnitIsSingularWithoutALanguage)
+{
+    const QLocale before;
+    const QDateTime now(QDate(2024, 5, 6), QTime(12, 0), QTimeZone::utc());
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(HealthTexts::relativeTime(now.addSecs(-60), now), QStringLiteral("1 minute ago"));
+        EXPECT_EQ(HealthTexts::relativeTime(now.addSecs(-3600), now), QStringLiteral("1 hour ago"));
+        EXPECT_EQ(HealthTexts::relativeTime(now.addSecs(-3 * 60), now), QStringLiteral("3 minutes ago"));
+    }
+    QLocale::setDefault(before);
+}
+
 } // namespace
 } // namespace velto::testing

@@ -114,3 +114,25 @@ TEST(SearchHitsTest, TagSearchesListTheTaggedDocumentsInBinderOrder)
     EXPECT_EQ(corpus.titles(u"status:final fig"_qs), QStringList{u"Red final"_qs});
     EXPECT_EQ(corpus.snippetOf(u"status:final fig"_qs, u"Red final"_qs), QString());
 }
+
+TEST(SearchHitsTest, SnippetsReadAsTheTextReadsWithoutReviewMarkup)
+{
+    struct Case {
+        QString text;
+        QString query;
+        QString snippet;
+    };
+    const QList<Case> cases{
+        {u"The lamp {++was ++}lit {--too late--}at dawn."_qs, u"lit"_qs, u"…The lamp was lit at dawn.…"_qs},
+        {u"She {~~walked~>ran~~} to the {==harbour==}{>>@Ann: which one?<<} at dawn."_qs, u"harbour"_qs,
+         u"…She ran to the harbour at dawn.…"_qs},
+        // A match inside a comment is shown where the comment stood.
+        {u"Gulls{>>@Ann: gulls or terns?<<} cried."_qs, u"terns"_qs, u"…Gulls cried.…"_qs},
+        {u"No markup here at all."_qs, u"markup"_qs, u"…No markup here at all.…"_qs},
+    };
+    for (const Case &c : cases) {
+        const qsizetype at = c.text.indexOf(c.query, 0, Qt::CaseInsensitive);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(SearchHits::readingSnippet(c.text, at, at + c.query.size()), c.snippet) << c.text.toStdString();
+    }
+}

@@ -223,3 +223,18 @@ TEST_F(ProjectWatchersTest, TheEchoOfTheWindowsOwnSaveChangesNothing)
     EXPECT_EQ(model->editTicker().tick(), tick + 1);
     model->setDocuments(documents);
 }
+
+TEST_F(ProjectWatchersTest, AFileCopiedIntoResearchFromOutsideIsListedWithoutARelaunch)
+{
+    watchers->start();
+    ASSERT_NE(watchers->folderWatcher(), nullptr);
+    // A change to a file an entry names lists nothing new.
+    writeFile(QStringLiteral("Research/Papers/paper.pdf"), "%PDF-1.7");
+    spin(300);
+    EXPECT_EQ(reconciles, 0);
+    // A file manager copies a new file in, no entry names it.
+    writeFile(QStringLiteral("Research/Papers/notes.txt"), "Copied in.");
+    ASSERT_TRUE(waitUntil([&] { return reconciles > 0; }, 20000));
+    spin(300);
+    EXPECT_EQ(reconciles, 1);
+}

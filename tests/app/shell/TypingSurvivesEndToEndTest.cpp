@@ -1,0 +1,152 @@
+// The real program under a private X server: what the writer types is on
+// disk within about a second however steadily they type, so a crash (a kill
+// mid-burst) loses only the last moment; and the writer's Undo takes back
+// the writer's own typing, never a comment an assistant added meanwhile.
+
+#include "tests/app/shell/support/EndToEndFixture.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace velto::testing {
+namespace {
+
+// Where the writer clicks, in the coordinates of the window as it first opens.
+const QPoint editorPlace(700, 440);
+
+class TypingSurvivesEndToEndTest : public EndToEndFixture {
+protected:
+    QString text() const { return QString::fromUtf8(ProjectFiles::document(project, firstChapterID())); }
+
+    // One key at a time into whatever has the keyboard, as steady typing.
+    bool key(QChar character) const
+    {
+        return session
+            .run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                             QStringLiteral("--"), QString(character)})
+            .has_value();
+    }
+};
+
+TEST_F(TypingSurvivesEndToEndTest, AKillMidBurstLosesOnlyTheLastMomentOfSteadyTyping)
+{
+    const std::optional<QString> window = openSample();
+    ASSERT_TRUE(window) << "no window named Sample was mapped";
+    ASSERT_TRUE(session.clickAt(*window, editorPlace));
+    ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+End")));
+    ASSERT_TRUE(session.waitForQuiet());
+    const QString before = text();
+    ASSERT_FALSE(before.isEmpty());
+
+    // Keys without a pause (each about 30 ms after the last), and the
+    // program killed three seconds in: before the autosave that waits for
+    // a pause or four seconds of typing.
+    const QString burst = QStringLiteral(
+        "The keeper climbed the stair at dusk and lit the lamp while gulls wheeled over the black water below the "
+        "rocks of the point");
+    constexpr qint64 killAtMs = 3000;
+    constexpr qint64 allowedLossMs = 1500;
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> sentAt;
+    for (const QChar character : burst) {
+        if (clock.elapsed() >= killAtMs)
+            break;
+        ASSERT_TRUE(key(character));
+        sentAt.append(clock.elapsed());
+        QThread::msleep(20);
+    }
+    session.program().kill();
+    ASSERT_TRUE(session.program().waitForFinished(10000));
+    const qint64 killedAt = clock.elapsed();
+    const qsizetype sent = sentAt.size();
+    const qsizetype sentLongBefore =
+        std::count_if(sentAt.cbegin(), sentAt.cend(), [&](qint64 at) { return at <= killedAt - allowedLossMs; });
+    ASSERT_GT(sentLongBefore, 10) << "the keys came too slowly to tell";
+
+    // The next opening of the project brings back what was typed.
+    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Sample$")));
+    const auto survived = [&]() -> qsizetype {
+        const QString now = text();
+        if (!now.startsWith(before))
+            return -1;
+        const QString typed = now.mid(before.size());
+        return burst.startsWith(typed) ? typed.size() : -1;
+    };
+    EXPECT_TRUE(waitUntil([&] { return survived() >= sentLongBefore; }, 30000))
+        << survived() << " of " << sent << " characters typed survived (" << sentLongBefore
+        << " were typed over " << allowedLossMs << " ms before the kill); the document reads:\n"
+        << text().toStdString();
+    std::cout << "Survived the kill: " << survived() << " of " << sent << " characters typed" << std::endl;
+    EXPECT_EQ(session.terminateProgram(), 0);
+    EXPECT_LE(survived(), sent);
+}
+
+// velto-mcp, as an assistant's client runs it: one request line in, one
+// answer line out.
+QString callTool(const DesktopSession &session, const QString &project, const QString &tool,
+                 const QJsonObject &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = session.environment();
+    environment.insert(QStringLiteral("VELTO_MCP_AUTHOR"), QStringLiteral("Claude"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELTO_MCP_BINARY), {project});
+    if (!process.waitForStarted(10000))
+        return QStringLiteral("(not started)");
+    const QJsonObject request{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                              {QStringLiteral("id"), 1},
+                              {QStringLiteral("method"), QStringLiteral("tools/call")},
+                              {QStringLiteral("params"),
+                               QJsonObject{{QStringLiteral("name"), tool}, {QStringLiteral("arguments"), arguments}}}};
+    process.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    QDeadlineTimer deadline(30000);
+    while (!process.canReadLine() && !deadline.hasExpired())
+        process.waitForReadyRead(100);
+    const QString answer = QString::fromUtf8(process.readLine());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished(5000);
+    return answer;
+}
+
+TEST_F(TypingSurvivesEndToEndTest, UndoTakesBackTheWritersTypingNotTheAssistantsComment)
+{
+    // The program says when it takes in a change another program wrote.
+    QProcessEnvironment logging;
+    logging.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.velto.writer.presenter.info=true"));
+    ASSERT_TRUE(session.startProgram(QStringLiteral(VELTO_BINARY), {project}, logging));
+    const std::optional<QString> window = session.waitForWindow(QStringLiteral("^Sample$"));
+    ASSERT_TRUE(window) << "no window named Sample was mapped";
+    ASSERT_TRUE(session.clickAt(*window, editorPlace));
+    ASSERT_TRUE(session.waitForQuiet());
+
+    const QString commented =
+        callTool(session, project, QStringLiteral("add_comment"),
+                 {{QStringLiteral("document"), QStringLiteral("Arrival")},
+                  {QStringLiteral("quote"), QStringLiteral("letter said it would be")},
+                  {QStringLiteral("comment"), QStringLiteral("Which letter?")}});
+    ASSERT_TRUE(commented.contains(QStringLiteral("\"isError\":false"))) << commented.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return session.programOutput().contains(QStringLiteral("Silent reload of")); }, 30000))
+        << "the window never took the comment in";
+    ASSERT_TRUE(session.waitForQuiet());
+
+    ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+End")));
+    ASSERT_TRUE(session.typeInto(*window, QStringLiteral("Zebra crossing")));
+    ASSERT_TRUE(ProjectFiles::waitForText(project, firstChapterID(), QStringLiteral("Zebra crossing")));
+    ASSERT_TRUE(session.pressKeys(*window, QStringList(6, QStringLiteral("ctrl+z"))));
+    EXPECT_TRUE(waitUntil([&] { return !text().contains(QStringLiteral("Zebra")); }, 20000))
+        << "Undo left the typing; Arrival reads:\n" << text().toStdString();
+    EXPECT_EQ(session.terminateProgram(), 0);
+    const QString saved = text();
+    EXPECT_FALSE(saved.contains(QStringLiteral("Zebra"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("{==letter said it would be==}"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("Which letter?<<}"))) << saved.toStdString();
+}
+
+} // namespace
+} // namespace velto::testing
