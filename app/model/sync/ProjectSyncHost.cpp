@@ -567,11 +567,12 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(imported->workingCopy))
                 return; // the opening was refused and told why
             self->finishStart(link, imported->container, passcode);
-            // The key lives in this run's memory only: said now, not
+            // The key lives in this run's memory only: said now (in the
+            // window's notice, which asks nothing and takes no keys), not
             // found out after a restart as sync that is silently off.
             if (self && self->secretsForThisRunOnly())
-                self->m_model.presentInformation(QStringLiteral("Shared Project Synced for This Session"),
-                                                 CloudAccountRules::sharedProjectThisRunOnlyNotice());
+                self->m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(),
+                                         QStringLiteral("exclamationmark.circle"));
         });
 }
 

@@ -65,9 +65,9 @@ TEST_F(ShareJoinTest, WithoutAKeyringTheJoinSaysSyncLastsThisSessionAndTheCopyIs
     window.host().setEnvironment(environment);
     window.model->openServerLink(link.shareURL());
     ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
-    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->isErrorPresented(); }, 5000));
-    EXPECT_TRUE(window.model->alertIsInformation());
-    EXPECT_EQ(window.model->errorMessage(), CloudAccountRules::sharedProjectThisRunOnlyNotice());
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->transientNotice().has_value(); }, 5000));
+    EXPECT_EQ(window.model->transientNotice()->text, CloudAccountRules::sharedProjectThisRunOnlyNotice());
+    EXPECT_FALSE(window.model->isErrorPresented()) << "nothing modal stands in the writer's way";
 
     // The working copy is the writer's alone, folders and files.
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
