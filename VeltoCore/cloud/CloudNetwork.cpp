@@ -60,6 +60,11 @@ QString plainHttpRefusal()
                           "an https address.");
 }
 
+QString answerTooLargeSentence()
+{
+    return QStringLiteral("The server sent more than this request can take, so its answer was dropped.");
+}
+
 } // namespace CloudTransport
 
 namespace {
@@ -73,8 +78,10 @@ public:
     bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
 };
 
-QString transportSentence(QNetworkReply::NetworkError error, bool timedOut, bool cancelled)
+QString transportSentence(QNetworkReply::NetworkError error, bool timedOut, bool cancelled, bool tooLarge = false)
 {
+    if (tooLarge)
+        return CloudTransport::answerTooLargeSentence();
     if (cancelled)
         return QStringLiteral("The request was cancelled.");
     if (timedOut)
@@ -92,6 +99,8 @@ QString transportSentence(QNetworkReply::NetworkError error, bool timedOut, bool
     default: return QStringLiteral("The connection to the server failed.");
     }
 }
+
+constexpr qint64 readBufferBytes = 1024 * 1024;
 
 bool isTransportError(QNetworkReply::NetworkError error)
 {
@@ -329,6 +338,35 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
                                     : manager->sendCustomRequest(r, request.method);
         }
         inFlight.insert(reply);
+        // Without a read buffer bound the transfer thread reads on at full
+        // speed and queues everything it got for this thread, however soon
+        // the answer is given up: bounded, it reads only as this side takes.
+        reply->setReadBufferSize(readBufferBytes);
+        // The body is taken as it arrives, so nothing piles up in the
+        // reply's own buffer, and an answer longer than the request allows
+        // (announced or streamed) is cut off at once.
+        const qint64 limit = request.maxBodyBytes > 0 ? request.maxBodyBytes : options.maxBodyBytes;
+        auto body = std::make_shared<QByteArray>();
+        auto refuseTooLarge = [reply, body] {
+            reply->setProperty("veltoTooLarge", true);
+            *body = QByteArray();
+            reply->abort();
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuseTooLarge] {
+            bool known = false;
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && announced > limit)
+                refuseTooLarge();
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, body, refuseTooLarge] {
+            if (reply->property("veltoTooLarge").toBool())
+                return;
+            if (body->size() + reply->bytesAvailable() > limit) {
+                refuseTooLarge();
+                return;
+            }
+            body->append(reply->readAll());
+        });
         auto *overall = new QTimer(reply);
         overall->setSingleShot(true);
         QObject::connect(overall, &QTimer::timeout, reply, [reply] {
@@ -336,20 +374,26 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
             reply->abort();
         });
         overall->start(request.requestTimeoutMs > 0 ? request.requestTimeoutMs : options.requestTimeoutMs);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, guard, work] {
+        QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, guard, work, limit, body] {
             self->inFlight.remove(reply);
             reply->deleteLater();
             HttpAnswer answer;
             const QNetworkReply::NetworkError error = reply->error();
             const bool timedOut = reply->property("veltoTimedOut").toBool();
             const bool cancelled = reply->property("veltoCancelled").toBool();
+            bool tooLarge = reply->property("veltoTooLarge").toBool();
+            if (!tooLarge && body->size() + reply->bytesAvailable() > limit)
+                tooLarge = true;
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            if (timedOut || cancelled || isTransportError(error)) {
+            if (tooLarge || timedOut || cancelled || isTransportError(error)) {
+                *body = QByteArray();
                 answer.transportFailed = true;
-                answer.transportError = transportSentence(error, timedOut, cancelled);
+                answer.transportError = transportSentence(error, timedOut, cancelled, tooLarge);
             } else if (status.isValid()) {
                 answer.status = status.toInt();
-                answer.body = reply->readAll();
+                body->append(reply->readAll());
+                answer.body = std::move(*body);
+                *body = QByteArray();
                 for (const auto &[name, value] : reply->rawHeaderPairs()) {
                     // Qt folds repeated Set-Cookie headers into one value
                     // joined by line feeds (other headers by ", ").

@@ -26,6 +26,9 @@ namespace velto {
 struct CloudNetworkOptions {
     int idleTimeoutMs = 30000;    // the longest wait for more data
     int requestTimeoutMs = 60000; // the longest a request may take in all
+    // The largest answer body kept; a longer one is cut off while it
+    // arrives and the request fails.
+    qint64 maxBodyBytes = 16 * 1024 * 1024;
     // Certificate authorities trusted beside the system's own.
     QList<QSslCertificate> trustedCertificates;
 };
@@ -47,6 +50,8 @@ struct HttpRequest {
     // Replace the session's timeouts for this request when above 0.
     int idleTimeoutMs = 0;
     int requestTimeoutMs = 0;
+    // Replaces the session's largest answer body when above 0.
+    qint64 maxBodyBytes = 0;
 };
 } // namespace cloud
 
@@ -61,6 +66,11 @@ struct HttpAnswer {
     // Every value of one header, names compared without letter case.
     QList<QByteArray> headerValues(QByteArrayView name) const;
 };
+
+namespace CloudTransport {
+// The sentence of an answer cut off for being longer than its request allows.
+QString answerTooLargeSentence();
+} // namespace CloudTransport
 
 class CloudNetworkSession {
 public:

@@ -110,6 +110,8 @@ CloudNetworkOptions probeOptions()
     CloudNetworkOptions options;
     options.idleTimeoutMs = 15000;
     options.requestTimeoutMs = 60000;
+    // A health reply is a few lines of JSON.
+    options.maxBodyBytes = 1024 * 1024;
     return options;
 }
 

@@ -20,6 +20,7 @@ std::shared_ptr<CloudNetworkSession> ServerAPI::defaultSession()
         CloudNetworkOptions options;
         options.idleTimeoutMs = ServerRequest::defaultTimeoutMs;
         options.requestTimeoutMs = ServerRequest::transferCapMs;
+        options.maxBodyBytes = ServerRequest::smallAnswerBytes;
         session = new std::shared_ptr<CloudNetworkSession>(std::make_shared<CloudNetworkSession>(options));
     });
     return *session;

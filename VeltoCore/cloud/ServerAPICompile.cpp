@@ -11,6 +11,9 @@ ServerCall<CompileOutput> ServerAPI::compile(const QString &markdown, const Comp
     plan.suffix = QStringLiteral("/compile");
     plan.body = options.body(markdown);
     plan.timeoutMs = compileTimeoutMs;
+    // The compiled file, up to the per-file limit.
+    plan.maxAnswerBytes = maxUploadBytes;
+    plan.transferLimitMs = ServerRequest::transferCapMs;
     const CompileFormat format = options.format;
     const QString stem = options.fileStem();
     return call<CompileOutput>(std::move(plan), [format, stem](const HttpAnswer &answer) {

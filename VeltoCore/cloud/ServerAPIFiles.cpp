@@ -22,6 +22,10 @@ ServerRequest::Plan resourceSpec(const QByteArray &method, const QString &path)
     plan.method = method;
     plan.suffix = QStringLiteral("/resource");
     plan.query = {{QStringLiteral("path"), path}};
+    // A resource is a file up to the per-file limit (sealed or not), and
+    // may take long to move.
+    plan.maxAnswerBytes = ServerAPI::maxUploadBytes + E2EE::sealedBlobOverhead;
+    plan.transferLimitMs = ServerRequest::transferCapMs;
     return plan;
 }
 
@@ -140,6 +144,9 @@ ServerCall<QByteArray> ServerAPI::downloadProjectZip() const
     ServerRequest::Plan plan;
     plan.method = "GET";
     plan.suffix = QStringLiteral("/download");
+    // The whole project in one archive.
+    plan.maxAnswerBytes = ServerAPI::maxSealedResourceBytes;
+    plan.transferLimitMs = ServerRequest::transferCapMs;
     return call<QByteArray>(std::move(plan), [](const HttpAnswer &answer) -> ServerOutcome<QByteArray> {
         if (auto failure = ServerRequest::failureOf(answer))
             return *failure;

@@ -94,6 +94,8 @@ ServerPackageCompiler::Prepare ServerPackageCompiler::request(const QByteArray &
             made.headers.append(QPair<QByteArray, QByteArray>("Cookie", *cookie));
         made.idleTimeoutMs = timeoutMs;
         made.requestTimeoutMs = std::max(timeoutMs, ServerRequest::transferCapMs);
+        // At most a compiled file up to the per-file limit.
+        made.maxBodyBytes = ServerAPI::maxUploadBytes;
         return made;
     };
 }

@@ -28,18 +28,37 @@ std::optional<QString> destination(const QString &package, const QString &path)
     const Result<QString> prepared = PathGuard::prepareWrite(package, relative);
     if (!prepared)
         return std::nullopt;
+    // The folders on the way, checked to lie inside, are the writer's alone.
+    QString folder = QDir(package).absolutePath();
+    const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += u'/' + parts[i];
+        const QFileInfo info(folder);
+        if (info.isDir() && !info.isSymLink())
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     return *prepared;
 }
 
-// Asks for one resource and writes it; a failed request or write skips it.
-void fetchResource(const ServerAPI &api, const QString &package, const QString &path, CloudCancellation *cancel)
+AtomicFile::Options privateFile()
+{
+    AtomicFile::Options options;
+    options.newFileMode = privateFileMode;
+    return options;
+}
+
+// Asks for one resource and writes it. False when it should be there and
+// did not arrive whole or could not be written; one the server does not
+// hold (404) is no loss.
+bool fetchResource(const ServerAPI &api, const QString &package, const QString &path, CloudCancellation *cancel)
 {
     const auto target = destination(package, path);
     if (!target)
-        return;
+        return true;
     auto bytes = api.downloadResource(path).wait(cancel);
-    if (bytes)
-        AtomicFile::write(*target, *bytes);
+    if (!bytes)
+        return bytes.failure().isServer(404);
+    return bool(AtomicFile::write(*target, *bytes, privateFile()));
 }
 
 // The board's pictures: a name without a folder lies in "Board Assets".
@@ -90,6 +109,12 @@ Imported openExisting(const QString &workingCopy, const ServerProjectLink &link,
 
 } // namespace
 
+QString incompleteSentence()
+{
+    return QStringLiteral("The project did not arrive whole from the server, so it was not kept. Open it again to "
+                          "download it anew.");
+}
+
 ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::optional<QString> &password,
                                       const Environment &environment)
 {
@@ -108,19 +133,24 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
     const Result<QString> folder = container(link, environment);
     if (!folder)
         return ServerFailure::file(folder.error());
-    if (!QDir().mkpath(*folder))
+    if (!makePrivateFolder(*folder))
         return ServerFailure::file(QStringLiteral("The folder for the project could not be made."));
 
     auto manifest = api.manifest().wait(cancel);
     if (!manifest)
         return manifest.failure();
+    // Bytes that are no manifest are one cut short on the way (or a server
+    // gone wrong): nothing is made of them.
     const Result<ProjectManifest> decoded = ProjectManifest::decode(manifest->bytes);
-    const std::optional<QString> title = decoded ? std::optional<QString>(decoded->title) : std::nullopt;
+    if (!decoded)
+        return ServerFailure::malformed(incompleteSentence());
+    const std::optional<QString> title = decoded->title;
     const QString package = QDir(*folder).filePath(packageName(title) + QStringLiteral(".velto"));
     const bool newPackage = !QFileInfo::exists(package);
-    if (!QDir().mkpath(package))
+    if (!makePrivateFolder(package))
         return ServerFailure::file(QStringLiteral("The project's folder could not be made."));
-    const Status written = AtomicFile::write(QDir(package).filePath(QStringLiteral("velto.json")), manifest->bytes);
+    const Status written =
+        AtomicFile::write(QDir(package).filePath(QStringLiteral("velto.json")), manifest->bytes, privateFile());
     if (!written)
         return ServerFailure::file(written.error());
 
@@ -130,6 +160,16 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
         if (newPackage)
             QDir(package).removeRecursively();
         return ServerFailure::cancelled();
+    };
+
+    // A download is finished only when every part arrived whole: one that
+    // missed any is not linked, so the next opening downloads it anew
+    // rather than opening a broken copy as if it were done.
+    bool whole = true;
+    const auto incomplete = [&package, newPackage] {
+        if (newPackage)
+            QDir(package).removeRecursively();
+        return ServerFailure::transport(incompleteSentence());
     };
 
     // Documents: what the state lists, each asked for only once its place
@@ -142,32 +182,40 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
             const auto target = destination(package, doc.path);
             if (!target)
                 continue;
-            if (auto document = api.document(doc.path).wait(cancel)) {
-                if (AtomicFile::writeText(*target, document->text))
-                    documents.append({doc.path, document->text, document->hash});
-            }
+            auto document = api.document(doc.path).wait(cancel);
+            if (!document || !AtomicFile::writeText(*target, document->text, privateFile()))
+                whole = false;
+            else
+                documents.append({doc.path, document->text, document->hash});
         }
     } else if (state.failure().kind == ServerFailure::Kind::cancelled) {
         return cancelled();
+    } else {
+        whole = false;
     }
+    if (!whole)
+        return cancel && cancel->isCancelled() ? cancelled() : incomplete();
 
-    if (decoded) {
-        for (const QString &path : resourcePaths(decoded->items)) {
-            if (cancel && cancel->isCancelled())
-                return cancelled();
-            fetchResource(api, package, path, cancel);
-        }
+    for (const QString &path : resourcePaths(decoded->items)) {
+        if (cancel && cancel->isCancelled())
+            return cancelled();
+        if (!fetchResource(api, package, path, cancel))
+            return cancel && cancel->isCancelled() ? cancelled() : incomplete();
     }
 
     if (auto board = api.downloadResource(BoardSidecar::serverPath()).wait(cancel)) {
-        AtomicFile::write(QDir(package).filePath(BoardSidecar::fileName()), *board);
+        if (!AtomicFile::write(QDir(package).filePath(BoardSidecar::fileName()), *board, privateFile()))
+            return incomplete();
         if (const auto boards = BoardSidecar::decode(*board)) {
             for (const QString &path : boardAssetPaths(*boards)) {
                 if (cancel && cancel->isCancelled())
                     return cancelled();
-                fetchResource(api, package, path, cancel);
+                if (!fetchResource(api, package, path, cancel))
+                    return cancel && cancel->isCancelled() ? cancelled() : incomplete();
             }
         }
+    } else if (!board.failure().isServer(404)) {
+        return cancel && cancel->isCancelled() ? cancelled() : incomplete();
     }
     if (cancel && cancel->isCancelled())
         return cancelled();

@@ -82,6 +82,12 @@ CloudProjectPresence presence(const CloudProjectSummary &project, const QUrl &ac
 ServerProjectLink adoptKey(const QString &encKey, const CloudProjectSummary &project, const QUrl &accountURL,
                            const Environment &environment);
 
+// Makes the folder and every missing one above it, each open to the writer
+// alone (0700); false when it could not be made.
+bool makePrivateFolder(const QString &path);
+// The mode of every file a working copy is given: the writer's alone.
+inline constexpr int privateFileMode = 0600;
+
 // Writes ".velto-server-link.json" into the folder (failures are not
 // reported: the working copy then stays unlinked).
 void writeLinkSidecar(const ServerProjectLink &link, const QString &folder);
@@ -133,9 +139,16 @@ struct Imported {
 // documents, the binder's resources, the board and its pictures, then the
 // link file and the keyring entries. Only paths that are safe and lead
 // nowhere outside the package through a link are requested and written;
-// a file that fails is skipped. A project that already has a working copy
+// see below for a file that fails. A project that already has a working copy
 // here is never downloaded over: that working copy is returned, linked.
+//
+// The download counts only when every part arrived whole: a manifest that
+// is no manifest, a failed state, document or board request, or a file the
+// server lists but does not deliver fails the import with
+// incompleteSentence(), links nothing, and removes a package it made, so
+// the next opening downloads it anew.
 ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::optional<QString> &password,
                                       const Environment &environment);
+QString incompleteSentence();
 
 } // namespace velto::ServerProjectImporter

@@ -100,7 +100,9 @@ ServerOutcome<HttpRequest> build(const Identity &identity, const Plan &plan)
     }
     request.uploadFile = plan.uploadFile;
     request.idleTimeoutMs = plan.timeoutMs > 0 ? plan.timeoutMs : defaultTimeoutMs;
-    request.requestTimeoutMs = std::max(transferCapMs, request.idleTimeoutMs);
+    request.requestTimeoutMs = std::max(plan.transferLimitMs > 0 ? plan.transferLimitMs : smallTransferMs,
+                                        request.idleTimeoutMs);
+    request.maxBodyBytes = plan.maxAnswerBytes > 0 ? plan.maxAnswerBytes : smallAnswerBytes;
     return request;
 }
 

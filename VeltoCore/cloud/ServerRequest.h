@@ -39,12 +39,21 @@ struct Plan {
     QString uploadFile; // a body streamed from this file instead
     QByteArray contentType = "application/json";
     int timeoutMs = 0; // 0: the default of 60 s
+    // What the answer may carry: its largest body (0: a manifest's or a
+    // document's, smallAnswerBytes) and how long the whole exchange may take
+    // however it keeps moving (0: smallTransferMs).
+    qint64 maxAnswerBytes = 0;
+    int transferLimitMs = 0;
 };
 
 inline constexpr int defaultTimeoutMs = 60'000;
 inline constexpr int longTimeoutMs = 600'000;
-// However long a transfer keeps moving, it ends after this.
+// However long a transfer of a file keeps moving, it ends after this.
 inline constexpr int transferCapMs = 30 * 60'000;
+// A manifest, a document, a listing: the most such an answer may hold, and
+// the longest it may take.
+inline constexpr qint64 smallAnswerBytes = 64LL * 1024 * 1024;
+inline constexpr int smallTransferMs = 3 * 60'000;
 
 // The request, or why it cannot be made (an identifier that is no single
 // path segment, a base path that does not begin with "/", a key, client

@@ -68,7 +68,7 @@ QString rootOf(const Environment &environment)
 Result<QString> container(const ServerProjectLink &link, const Environment &environment)
 {
     const QString root = rootOf(environment);
-    if (root.isEmpty() || !QDir().mkpath(root))
+    if (root.isEmpty() || !makePrivateFolder(root))
         return Failure{QStringLiteral("The folder for cloud projects could not be made.")};
     if (!CloudProjectID::isSafe(link.projectID))
         return Failure{QStringLiteral("The project's identifier can't name a folder.")};
@@ -190,10 +190,24 @@ ServerProjectLink adoptKey(const QString &encKey, const CloudProjectSummary &pro
     return link;
 }
 
+bool makePrivateFolder(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(clean).isDir())
+        return true;
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !makePrivateFolder(parent))
+        return false;
+    return QDir().mkdir(clean, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        || QFileInfo(clean).isDir();
+}
+
 void writeLinkSidecar(const ServerProjectLink &link, const QString &folder)
 {
+    AtomicFile::Options options;
+    options.newFileMode = privateFileMode;
     AtomicFile::write(QDir(folder).filePath(QLatin1StringView(ServerLinkSidecar::fileName)),
-                      ServerLinkSidecar::encode(link));
+                      ServerLinkSidecar::encode(link), options);
 }
 
 void bind(const QString &workingCopy, const ServerProjectLink &link, const Environment &environment)

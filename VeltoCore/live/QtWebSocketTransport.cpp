@@ -4,8 +4,17 @@
 
 namespace velto {
 
+QString QtWebSocketTransport::floodSentence()
+{
+    return QStringLiteral("The live connection was closed because the server sent more than it may.");
+}
+
 QtWebSocketTransport::QtWebSocketTransport(const QUrl &url, const WebSocketHeaders &headers)
 {
+    // QWebSocket closes the connection itself on a frame or message past
+    // these, which then ends as a lost one.
+    m_socket.setMaxAllowedIncomingFrameSize(quint64(maxMessageBytes));
+    m_socket.setMaxAllowedIncomingMessageSize(quint64(maxMessageBytes));
     connect(&m_socket, &QWebSocket::connected, this, &QtWebSocketTransport::connected);
     connect(&m_socket, &QWebSocket::disconnected, this, [this] {
         ended(m_socket.error() == QAbstractSocket::UnknownSocketError
@@ -19,14 +28,12 @@ QtWebSocketTransport::QtWebSocketTransport(const QUrl &url, const WebSocketHeade
     connect(&m_socket, &QWebSocket::textMessageReceived, this, [this](const QString &text) {
         if (m_closed)
             return;
-        m_incoming.push_back(WebSocketFrame::makeText(text));
-        deliver();
+        take(WebSocketFrame::makeText(text), qint64(text.size()) * 2);
     });
     connect(&m_socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray &data) {
         if (m_closed)
             return;
-        m_incoming.push_back(WebSocketFrame::makeData(data));
-        deliver();
+        take(WebSocketFrame::makeData(data), data.size());
     });
     m_handshakeTimer.setSingleShot(true);
     m_handshakeTimer.setInterval(handshakeTimeoutMs);
@@ -111,6 +118,25 @@ void QtWebSocketTransport::receive(std::function<void(Result<WebSocketFrame>)> d
     deliver();
 }
 
+void QtWebSocketTransport::take(WebSocketFrame frame, qint64 bytes)
+{
+    // A peer that sends faster than the room reads is dropped rather than
+    // let the unread messages grow without end.
+    if (qsizetype(m_incoming.size()) >= maxQueuedFrames || m_queuedBytes + bytes > maxQueuedBytes) {
+        m_socket.disconnect(this);
+        m_socket.abort();
+        m_incoming.clear();
+        m_incomingBytes.clear();
+        m_queuedBytes = 0;
+        ended(floodSentence());
+        return;
+    }
+    m_queuedBytes += bytes;
+    m_incoming.push_back(std::move(frame));
+    m_incomingBytes.push_back(bytes);
+    deliver();
+}
+
 void QtWebSocketTransport::deliver()
 {
     if (!m_receiver)
@@ -118,6 +144,8 @@ void QtWebSocketTransport::deliver()
     if (!m_incoming.empty()) {
         WebSocketFrame frame = std::move(m_incoming.front());
         m_incoming.pop_front();
+        m_queuedBytes -= m_incomingBytes.front();
+        m_incomingBytes.pop_front();
         later([receiver = std::exchange(m_receiver, {}), frame = std::move(frame)] { receiver(frame); });
     } else if (m_closed) {
         later([receiver = std::exchange(m_receiver, {}), failure = m_failure] { receiver(Failure{failure}); });
@@ -131,6 +159,8 @@ void QtWebSocketTransport::close()
     m_closed = true;
     m_failure = QStringLiteral("The live connection was closed.");
     m_incoming.clear();
+    m_incomingBytes.clear();
+    m_queuedBytes = 0;
     if (m_open)
         m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
     else

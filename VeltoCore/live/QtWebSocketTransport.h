@@ -19,6 +19,12 @@ class QtWebSocketTransport final : public QObject, public WebSocketTransport {
     Q_OBJECT
 public:
     static constexpr int handshakeTimeoutMs = 60000;
+    // What a room may send: the largest message (a whole document's state
+    // fits), and how much may wait unread before the peer is dropped.
+    static constexpr qint64 maxMessageBytes = 64LL * 1024 * 1024;
+    static constexpr qsizetype maxQueuedFrames = 8192;
+    static constexpr qint64 maxQueuedBytes = 128LL * 1024 * 1024;
+    static QString floodSentence();
 
     QtWebSocketTransport(const QUrl &url, const WebSocketHeaders &headers);
     ~QtWebSocketTransport() override;
@@ -36,6 +42,7 @@ private:
     void ended(const QString &reason);
     void write(Outgoing outgoing);
     void deliver();
+    void take(WebSocketFrame frame, qint64 bytes);
     // Runs a callback from the event loop, never inside the caller's call.
     void later(std::function<void()> call);
 
@@ -46,6 +53,8 @@ private:
     QString m_failure;
     std::deque<Outgoing> m_waiting;
     std::deque<WebSocketFrame> m_incoming;
+    std::deque<qint64> m_incomingBytes; // beside m_incoming
+    qint64 m_queuedBytes = 0;
     std::function<void(Result<WebSocketFrame>)> m_receiver;
 };
 

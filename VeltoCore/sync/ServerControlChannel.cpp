@@ -39,6 +39,23 @@ std::optional<QUrl> ServerControlChannel::connectURL() const
     return ServerRequest::socketURL(m_link, QStringLiteral("control"), query);
 }
 
+QByteArray ServerControlChannel::coalesceKey(const SyncSocketFrame &frame)
+{
+    const std::optional<ControlEvent> event = ControlEvent::decode(frame);
+    if (!event)
+        return {};
+    switch (event->kind) {
+    case ControlEvent::Kind::roster: return QByteArrayLiteral("roster");
+    case ControlEvent::Kind::manifestChanged: return QByteArrayLiteral("manifest");
+    case ControlEvent::Kind::commentsChanged: return QByteArrayLiteral("comments");
+    case ControlEvent::Kind::documentChanged: return "doc:" + event->relative.toUtf8();
+    case ControlEvent::Kind::fileChanged: return "file:" + event->relative.toUtf8();
+    case ControlEvent::Kind::connected:
+    case ControlEvent::Kind::disconnected: break;
+    }
+    return {};
+}
+
 double ServerControlChannel::nextRetryDelay(double delay, bool everConnected)
 {
     return std::min(2 * delay, everConnected ? retryCapSeconds : neverConnectedCapSeconds);
@@ -86,6 +103,10 @@ Task<void> ServerControlChannel::run(std::shared_ptr<ServerControlChannel> self,
                 co_return;
             }
             self->m_transport = socket;
+            // While the owner works on one notice (a manifest pull), the ones
+            // behind it that say the same collapse into one, so a flood costs
+            // one more pull, not one per notice.
+            socket->setCoalescing(&ServerControlChannel::coalesceKey);
             self->m_retryDelay = firstRetrySeconds;
             self->m_everConnected = true;
             const ControlEvent connected = ControlEvent::connected();

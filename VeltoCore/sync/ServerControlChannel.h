@@ -5,6 +5,7 @@
 #include "VeltoCore/sync/SyncSocket.h"
 #include "VeltoCore/sync/SyncTask.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -49,6 +50,10 @@ public:
     // "client", then "p" when a passcode is set (an empty one too); the
     // end-to-end key is never sent. None when the link names no channel.
     std::optional<QUrl> connectURL() const;
+    // Notices waiting to be read that say the same thing (a changed manifest,
+    // the same document, the roster) share this key, and the later one
+    // stands for both; empty for one that must be kept.
+    static QByteArray coalesceKey(const SyncSocketFrame &frame);
     // The pause after `delay`: doubled, at most the cap.
     static double nextRetryDelay(double delay, bool everConnected);
 

@@ -13,6 +13,9 @@ SyncSocket::Taken SyncSocket::takeReady()
     if (!m_frames.empty()) {
         Taken taken{true, std::move(m_frames.front())};
         m_frames.pop_front();
+        if (!m_keys.empty())
+            m_keys.pop_front();
+        m_queuedBytes -= taken.frame->bytes.size();
         return taken;
     }
     if (m_failed)
@@ -24,7 +27,30 @@ void SyncSocket::deliver(SyncSocketFrame frame)
 {
     if (m_failed)
         return;
+    QByteArray key = m_coalesce ? m_coalesce(frame) : QByteArray();
+    if (!key.isEmpty()) {
+        // Few keys are ever waiting (a reader takes them as they come), so
+        // a look along the line costs little.
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            if (m_keys[i] == key) {
+                m_queuedBytes += frame.bytes.size() - m_frames[i].bytes.size();
+                m_frames[i] = std::move(frame);
+                return;
+            }
+        }
+    }
+    if (qsizetype(m_frames.size()) >= maxQueuedFrames || m_queuedBytes + frame.bytes.size() > maxQueuedBytes) {
+        m_frames.clear();
+        m_keys.clear();
+        m_queuedBytes = 0;
+        dropPeer();
+        fail();
+        return;
+    }
+    m_queuedBytes += frame.bytes.size();
     m_frames.push_back(std::move(frame));
+    if (m_coalesce)
+        m_keys.push_back(std::move(key));
     if (m_reader)
         SyncTasks::resumeSoon(std::exchange(m_reader, {}));
 }
@@ -45,6 +71,10 @@ public:
     QtSyncSocket() : m_socket(std::make_unique<QWebSocket>())
     {
         QWebSocket *socket = m_socket.get();
+        // QWebSocket closes the connection itself on a frame or message
+        // past these (and the socket then fails as any lost one).
+        socket->setMaxAllowedIncomingFrameSize(quint64(maxMessageBytes));
+        socket->setMaxAllowedIncomingMessageSize(quint64(maxMessageBytes));
         QObject::connect(socket, &QWebSocket::connected, socket, [this] { settle(true); });
         QObject::connect(socket, &QWebSocket::disconnected, socket, [this] {
             settle(false);
@@ -110,6 +140,9 @@ public:
     };
 
     OpenAwaiter open(QNetworkRequest request, SyncCancel cancel) { return OpenAwaiter(*this, std::move(request), std::move(cancel)); }
+
+protected:
+    void dropPeer() override { m_socket->abort(); }
 
 private:
     // The handshake ended, one way or the other.

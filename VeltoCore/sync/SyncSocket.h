@@ -9,6 +9,7 @@
 
 #include <coroutine>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,7 +27,22 @@ struct SyncSocketFrame {
 
 class SyncSocket {
 public:
+    // What a peer may send: the largest message (and frame), and how much
+    // may wait unread. A peer past them is dropped, as a failed socket.
+    static constexpr qint64 maxMessageBytes = 1024 * 1024;
+    static constexpr qsizetype maxQueuedFrames = 4096;
+    static constexpr qsizetype maxQueuedBytes = 8 * 1024 * 1024;
+
     virtual ~SyncSocket() = default;
+
+    // Frames waiting to be read that say the same (the same non-empty key)
+    // are kept once: a later one takes the earlier one's place in line.
+    using CoalesceKey = std::function<QByteArray(const SyncSocketFrame &)>;
+    void setCoalescing(CoalesceKey key)
+    {
+        m_coalesce = std::move(key);
+        m_keys.assign(m_coalesce ? m_frames.size() : 0, QByteArray());
+    }
 
     class ReceiveAwaiter;
     // The next frame; none once the socket failed or was closed.
@@ -44,9 +60,14 @@ protected:
     Taken takeReady();
     void deliver(SyncSocketFrame frame);
     void fail();
+    // Ends the connection at once, unasked (a peer past the limits).
+    virtual void dropPeer() {}
 
 private:
     std::deque<SyncSocketFrame> m_frames;
+    std::deque<QByteArray> m_keys; // beside m_frames, when coalescing
+    qsizetype m_queuedBytes = 0;
+    CoalesceKey m_coalesce;
     bool m_failed = false;
     std::coroutine_handle<> m_reader;
 };

@@ -159,16 +159,57 @@ TEST_F(ServerProjectImportTest, FailuresAlongTheWay)
     const QString container = *Importer::container(ownerLink(server, project), environment);
     EXPECT_TRUE(QDir(container).isEmpty());
 
-    // Bytes that are no manifest, a failing state and a failing board.
-    putManifest(server, "P1", "not a manifest");
-    answerJson(server, "GET /api/p/:id/state", 500, QJsonObject{});
+    // A manifest cut short on the way, a failing state, document, resource
+    // or board: the download does not count, nothing is linked or left, and
+    // the next opening, once the server is mended, downloads it whole.
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md"), item("a.png", true)}));
+    putDocument(server, "P1", "Draft/ch1.md", "Text.");
+    putResource(server, "P1", "a.png", "PNG");
     putResource(server, "P1", "_velto/board.veltoboard", "[]");
-    answerJson(server, "GET /api/p/:id/resource", 500, QJsonObject{});
+    const QJsonObject faults[] = {
+        {{"route", "GET /api/p/:id/manifest"}, {"status", 200}, {"text", R"({"title":"Novel","items":[{"id":)"}},
+        {{"route", "GET /api/p/:id/state"}, {"status", 500}, {"json", QJsonObject{}}},
+        {{"route", "GET /api/p/:id/doc"}, {"status", 503}, {"json", QJsonObject{}}},
+        {{"route", "GET /api/p/:id/resource"}, {"status", 500}, {"json", QJsonObject{}}, {"path", "a.png"}},
+        {{"route", "GET /api/p/:id/resource"}, {"status", 500}, {"json", QJsonObject{}}, {"path", "_velto/board.veltoboard"}},
+    };
+    for (const QJsonObject &fault : faults) {
+        SCOPED_TRACE(QJsonDocument(fault).toJson(QJsonDocument::Compact).toStdString());
+        server.fail(fault);
+        const auto broken = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+        ASSERT_FALSE(broken);
+        EXPECT_EQ(broken.failure().description(), Importer::incompleteSentence());
+        EXPECT_FALSE(Importer::existingWorkingCopy(ownerLink(server, project), environment));
+        EXPECT_TRUE(QDir(container).isEmpty());
+    }
     const auto imported = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
     ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
-    EXPECT_EQ(QFileInfo(imported->workingCopy).fileName(), "Shared Project.velto");
-    EXPECT_FALSE(QFileInfo::exists(QDir(imported->workingCopy).filePath(".velto-board.json")));
-    EXPECT_TRUE(Importer::reconnectInfo(imported->workingCopy, environment)) << "linked all the same";
+    EXPECT_FALSE(imported->existing);
+    EXPECT_EQ(fileBytes(QDir(imported->workingCopy).filePath("Draft/ch1.md")), "Text.");
+    EXPECT_EQ(fileBytes(QDir(imported->workingCopy).filePath("a.png")), "PNG");
+    EXPECT_TRUE(Importer::reconnectInfo(imported->workingCopy, environment));
+}
+
+TEST_F(ServerProjectImportTest, AnUnfinishedEarlierDownloadIsDownloadedAnewOnceTheServerIsMended)
+{
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md")}));
+    putDocument(server, "P1", "Draft/ch1.md", "Text.");
+    const auto done = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(done);
+    // As an import stopped before its end left it: the package, no link file.
+    QFile::remove(QDir(done->container).filePath(".velto-server-link.json"));
+    QFile::remove(QDir(done->workingCopy).filePath("Draft/ch1.md"));
+    server.fail({{"route", "GET /api/p/:id/doc"}, {"status", 500}, {"json", QJsonObject{}}});
+    const auto broken = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_FALSE(broken);
+    EXPECT_FALSE(Importer::reconnectInfo(done->workingCopy, environment)) << "still unfinished";
+    server.clearLog();
+    const auto again = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(again) << qPrintable(again.failure().description());
+    EXPECT_FALSE(again->existing);
+    EXPECT_EQ(requests(server, "GET", "/api/p/P1/manifest").size(), 1);
+    EXPECT_EQ(fileBytes(QDir(again->workingCopy).filePath("Draft/ch1.md")), "Text.");
+    EXPECT_TRUE(Importer::reconnectInfo(again->workingCopy, environment));
 }
 
 TEST_F(ServerProjectImportTest, EncryptedProjectsArriveOpened)

@@ -178,6 +178,46 @@ TEST_F(LiveRooms, TransportCarriesFramesHeadersAndANormalClose)
     EXPECT_FALSE(events.first()[u"headers"].toObject().contains(u"cookie"));
 }
 
+TEST_F(LiveRooms, APeerThatFloodsOrSendsTooLongAMessageIsDropped)
+{
+    QtWebSocketConnector connector;
+    const struct {
+        QString command;
+        bool floodSentence;
+    } cases[] = {
+        {u"send flood %1"_qs.arg(QtWebSocketTransport::maxQueuedFrames + 100), true},
+        {u"send big %1"_qs.arg(QtWebSocketTransport::maxMessageBytes + 1), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command.left(10).toStdString());
+        auto transport = connector.connect(url(u"/ws/test"_qs));
+        transport->send(WebSocketFrame::makeText(c.command), [](Status) {});
+        // Nothing is read until the peer has outrun the bound: then the
+        // read ends in the failure, and the frames taken are let go.
+        if (c.floodSentence) {
+            waitFor([] { return false; }, 3000);
+        }
+        int taken = 0;
+        std::optional<QString> failure;
+        std::function<void()> next = [&] {
+            transport->receive([&](Result<WebSocketFrame> frame) {
+                if (frame.ok()) {
+                    ++taken;
+                    next();
+                } else {
+                    failure = frame.error();
+                }
+            });
+        };
+        next();
+        ASSERT_TRUE(waitFor([&] { return failure.has_value(); }, 30000));
+        EXPECT_EQ(taken, 0);
+        if (c.floodSentence) {
+            EXPECT_EQ(*failure, QtWebSocketTransport::floodSentence());
+        }
+    }
+}
+
 TEST_F(LiveRooms, AnUnreachableServerFailsTheFirstSend)
 {
     QTcpServer closed;

@@ -193,3 +193,109 @@ TEST(ControlChannelTest, TheAccountCookieTravelsOnlyToItsOwnServer)
     }
     EXPECT_EQ(cookies, (QList<QString>{"velto_session=tok123", ""}));
 }
+
+namespace {
+
+// An owner whose manifest pull takes a while: the first one lasts until the
+// server has handed its whole flood to the connection.
+struct SlowOwner {
+    int manifests = 0;
+    QList<ControlEvent::Kind> others;
+    std::function<bool()> flushed;
+
+    static Task<void> handle(std::shared_ptr<SlowOwner> owner, ControlEvent event)
+    {
+        if (event.kind != ControlEvent::Kind::manifestChanged) {
+            owner->others.append(event.kind);
+            co_return;
+        }
+        ++owner->manifests;
+        for (int i = 0; i < 600 && !owner->flushed(); ++i)
+            (void)co_await SyncTasks::sleepFor(0.05);
+        (void)co_await SyncTasks::sleepFor(0.3);
+    }
+    int count(ControlEvent::Kind kind) const { return int(others.count(kind)); }
+};
+
+std::shared_ptr<ServerControlChannel> slowChannel(const ServerProjectLink &link, const std::shared_ptr<SlowOwner> &owner)
+{
+    return ServerControlChannel::create(link, std::nullopt, "client-1", "Ada", "#3B82F6",
+                                        std::make_shared<QtSyncSocketConnector>(),
+                                        [owner](ControlEvent event) { return SlowOwner::handle(owner, std::move(event)); });
+}
+
+} // namespace
+
+TEST(ControlChannelTest, AFloodOfNoticesCostsOneMorePullAndAPeerPastTheLimitsIsDropped)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    auto owner = std::make_shared<SlowOwner>();
+    cloudtest::CloudTestServer &server = bed.server();
+    owner->flushed = [&server] {
+        return server.get("/__test/control?id=p1").toObject().value("buffered").toDouble(-1) == 0;
+    };
+    auto channel = slowChannel(bed.link(), owner);
+    channel->start();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return owner->count(ControlEvent::Kind::connected) == 1; }, 15000));
+
+    // A million notices while the first pull runs: they collapse into one.
+    server.post("/__test/flood", QJsonObject{{"id", "p1"}, {"count", 1000000}});
+    server.post("/__test/notice", QJsonObject{{"id", "p1"}, {"notice", QJsonObject{{"type", "comments"}}}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return owner->count(ControlEvent::Kind::commentsChanged) == 1; }, 60000));
+    EXPECT_GE(owner->manifests, 1);
+    EXPECT_LE(owner->manifests, 3);
+    EXPECT_EQ(owner->count(ControlEvent::Kind::disconnected), 0);
+
+    // A message past the largest: the peer is dropped, and tried anew.
+    const TimeScale fast(0.05);
+    server.post("/__test/flood", QJsonObject{{"id", "p1"}, {"bytes", double(SyncSocket::maxMessageBytes + 1024)}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return owner->count(ControlEvent::Kind::disconnected) >= 1; }, 30000));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return owner->count(ControlEvent::Kind::connected) >= 2; }, 30000));
+    channel->close();
+}
+
+namespace {
+
+class QueueOnlySocket final : public SyncSocket {
+public:
+    using SyncSocket::deliver;
+    ReceiveAwaiter receive() override { return ReceiveAwaiter(*this); }
+    void close() override { fail(); }
+    bool dropped = false;
+
+protected:
+    void dropPeer() override { dropped = true; }
+};
+
+} // namespace
+
+TEST(ControlChannelTest, UnreadNoticesPastTheBoundDropThePeerUnlessTheyCollapse)
+{
+    QueueOnlySocket distinct;
+    for (qsizetype i = 0; i < SyncSocket::maxQueuedFrames; ++i)
+        distinct.deliver(SyncSocketFrame{true, QByteArray(R"({"type":"doc","rel":"D/)") + QByteArray::number(i) + ".md\"}"});
+    EXPECT_FALSE(distinct.dropped);
+    distinct.deliver(textFrame(R"({"type":"comments"})"));
+    EXPECT_TRUE(distinct.dropped);
+
+    QueueOnlySocket same;
+    same.setCoalescing(&ServerControlChannel::coalesceKey);
+    for (int i = 0; i < 100000; ++i)
+        same.deliver(SyncSocketFrame{true, R"({"type":"manifest","rev":)" + QByteArray::number(i) + "}"});
+    EXPECT_FALSE(same.dropped);
+
+    QueueOnlySocket heavy;
+    heavy.deliver(SyncSocketFrame{false, QByteArray(SyncSocket::maxQueuedBytes + 1, 'x')});
+    EXPECT_TRUE(heavy.dropped);
+}
+
+TEST(ControlChannelTest, WaitingNoticesThatSayTheSameAreKeptOnce)
+{
+    const auto key = [](const char *json) { return ServerControlChannel::coalesceKey(textFrame(json)); };
+    EXPECT_EQ(key(R"({"type":"manifest","rev":1})"), key(R"({"type":"manifest","rev":9})"));
+    EXPECT_EQ(key(R"({"type":"doc","rel":"a.md"})"), key(R"({"type":"doc","rel":"a.md"})"));
+    EXPECT_NE(key(R"({"type":"doc","rel":"a.md"})"), key(R"({"type":"doc","rel":"b.md"})"));
+    EXPECT_NE(key(R"({"type":"doc","rel":"a.md"})"), key(R"({"type":"file","rel":"a.md"})"));
+    EXPECT_TRUE(key("not json").isEmpty());
+}

@@ -101,4 +101,11 @@ QString thisRunOnlyNotice()
                           "\u2014 you'll sign in again after Velto Writer quits.");
 }
 
+QString sharedProjectThisRunOnlyNotice()
+{
+    return QStringLiteral("No keyring is running on this computer, so this project's key is kept for this session "
+                          "only \u2014 after Velto Writer quits, the project stops syncing until you open its share "
+                          "link again.");
+}
+
 } // namespace velto::CloudAccountRules

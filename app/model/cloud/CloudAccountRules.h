@@ -46,5 +46,7 @@ QString shownEmail(const std::optional<QString> &accountEmail, const std::option
 
 // Without a keyring the session is kept only until the program quits.
 QString thisRunOnlyNotice();
+// The same when a share link was joined: the project's key lasts this run.
+QString sharedProjectThisRunOnlyNotice();
 
 } // namespace velto::CloudAccountRules

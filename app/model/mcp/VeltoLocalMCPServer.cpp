@@ -61,7 +61,7 @@ VeltoLocalMCPServer::VeltoLocalMCPServer(Dependencies dependencies, QObject *par
     : QObject(parent), m_dependencies(std::move(dependencies)), m_workers(std::make_unique<QThreadPool>()),
       m_closing(std::make_shared<std::atomic<bool>>(false))
 {
-    // A few requests at once; more wait their turn (16 connections at most).
+    // A few requests at once; more wait their turn.
     m_workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 4));
 }
 
@@ -137,9 +137,6 @@ void VeltoLocalMCPServer::listen(const QByteArray &token)
     m_token = token;
     m_port = listener->serverPort();
     m_ready = true;
-    // Qt takes one connection ahead of those served; the others stay in the
-    // system's listen queue.
-    listener->setMaxPendingConnections(1);
     connect(listener, &QTcpServer::newConnection, this, &VeltoLocalMCPServer::acceptConnections);
     connect(listener, &QTcpServer::acceptError, this, [this, listener](QAbstractSocket::SocketError) {
         if (listener == m_listener)
@@ -163,6 +160,7 @@ void VeltoLocalMCPServer::stop()
         m_listener->deleteLater();
         m_listener = nullptr;
     }
+    m_waiting.clear();
     const QList<QTcpSocket *> sockets = m_connections.keys();
     for (QTcpSocket *socket : sockets)
         drop(socket);
@@ -203,13 +201,41 @@ QStringList VeltoLocalMCPServer::openProjectFolders() const
     return folders;
 }
 
+int VeltoLocalMCPServer::arrivingCount() const
+{
+    return int(std::count_if(m_connections.cbegin(), m_connections.cend(), [](const Connection &c) { return !c.authenticated; }));
+}
+
+int VeltoLocalMCPServer::servedCount() const
+{
+    return int(std::count_if(m_connections.cbegin(), m_connections.cend(), [](const Connection &c) { return c.served; }));
+}
+
+void VeltoLocalMCPServer::makeRoomForArrival()
+{
+    if (arrivingCount() < std::max(1, m_dependencies.limits.maxArriving))
+        return;
+    // The connection that has been sending longest gives way: a real client
+    // sends its request at once, so a held-open one is the likeliest idler.
+    QTcpSocket *oldest = nullptr;
+    quint64 order = 0;
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
+        if (!it->authenticated && (!oldest || it->order < order)) {
+            oldest = it.key();
+            order = it->order;
+        }
+    }
+    if (oldest)
+        drop(oldest);
+}
+
 void VeltoLocalMCPServer::acceptConnections()
 {
-    // At most maxConnections are open; a client beyond them waits in the
-    // listen queue (bounded by the system) until one closes, rather than
-    // being turned away in a burst.
-    while (m_listener && m_listener->hasPendingConnections() &&
-           int(m_connections.size()) < m_dependencies.limits.maxConnections) {
+    // Every connection comes in at once: those still sending their request
+    // have places of their own, bounded and each with a short deadline, so
+    // clients that never finish cannot keep a real one waiting, and they
+    // never take the places of requests that carried the token.
+    while (m_listener && m_listener->hasPendingConnections()) {
         QTcpSocket *socket = m_listener->nextPendingConnection();
         if (!socket)
             break;
@@ -218,14 +244,22 @@ void VeltoLocalMCPServer::acceptConnections()
             socket->deleteLater();
             continue;
         }
+        makeRoomForArrival();
         // Qt reads no more than this ahead of us: a connection's memory
         // stays bounded by the request limits.
         socket->setReadBufferSize(LocalMCPHttp::readChunkBytes);
-        m_connections.insert(socket, Connection{socket, {}, false});
+        m_connections.insert(socket, Connection{socket, {}, false, false, false, ++m_accepted});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { receive(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
         connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
             drop(socket);
+        });
+        // A request that has not arrived whole by its deadline is cut off.
+        const int deadline = std::min(m_dependencies.limits.requestDeadlineMs, m_dependencies.limits.connectionLifetimeMs);
+        QTimer::singleShot(deadline, socket, [this, socket] {
+            const auto found = m_connections.constFind(socket);
+            if (found != m_connections.cend() && !found->authenticated)
+                drop(socket);
         });
         // Complete or not, answered or not: gone after its lifetime.
         QTimer::singleShot(m_dependencies.limits.connectionLifetimeMs, socket, [this, socket] { drop(socket); });
@@ -236,14 +270,17 @@ void VeltoLocalMCPServer::acceptConnections()
 
 void VeltoLocalMCPServer::drop(QTcpSocket *socket)
 {
-    if (!m_connections.remove(socket))
+    const auto found = m_connections.constFind(socket);
+    if (found == m_connections.cend())
         return;
+    const bool served = found->served;
+    m_connections.erase(found);
     disconnect(socket, nullptr, this, nullptr);
     socket->abort();
     socket->deleteLater();
-    // A slot is free: the next waiting client comes in.
-    if (m_listener && m_listener->hasPendingConnections())
-        QMetaObject::invokeMethod(this, &VeltoLocalMCPServer::acceptConnections, Qt::QueuedConnection);
+    // A place is free: the next request waiting for one is served.
+    if (served && !m_waiting.isEmpty())
+        QMetaObject::invokeMethod(this, &VeltoLocalMCPServer::serveWaiting, Qt::QueuedConnection);
 }
 
 void VeltoLocalMCPServer::receive(QTcpSocket *socket)
@@ -307,6 +344,26 @@ std::optional<QJsonObject> VeltoLocalMCPServer::dispatchNow(const QJsonObject &r
 
 void VeltoLocalMCPServer::dispatch(QTcpSocket *socket, const QJsonObject &request, const QByteArray &rawId)
 {
+    m_connections[socket].authenticated = true;
+    if (servedCount() >= m_dependencies.limits.maxConnections) {
+        m_waiting.append(Waiting{socket, request, rawId});
+        return;
+    }
+    serve(socket, request, rawId);
+}
+
+void VeltoLocalMCPServer::serveWaiting()
+{
+    while (!m_waiting.isEmpty() && servedCount() < m_dependencies.limits.maxConnections) {
+        const Waiting next = m_waiting.takeFirst();
+        if (next.socket && m_connections.contains(next.socket.data()))
+            serve(next.socket.data(), next.request, next.rawId);
+    }
+}
+
+void VeltoLocalMCPServer::serve(QTcpSocket *socket, const QJsonObject &request, const QByteArray &rawId)
+{
+    m_connections[socket].served = true;
     // The plan is taken here, on the main thread: the scopes, the edit
     // setting and the open projects as they are now.
     LocalMCPProjects::RequestPlan plan = planRequest();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -46,7 +47,14 @@ public:
 
     struct Limits {
         int connectionLifetimeMs = 30000; // every connection closes this long after it was accepted
+        // Requests with the token being answered at once; more wait their turn.
         int maxConnections = 16;
+        // A connection whose whole request has not arrived this long after
+        // it was accepted is closed.
+        int requestDeadlineMs = 5000;
+        // Connections still sending their request, apart from those above:
+        // when all are taken the one waiting longest gives way to a new one.
+        int maxArriving = 128;
         int mainThreadWaitMs = 10000;     // how long a worker waits to put an edit into an open document
     };
 
@@ -106,6 +114,14 @@ private:
         QPointer<QTcpSocket> socket;
         QByteArray buffer;
         bool decided = false;
+        bool authenticated = false; // its whole request arrived with the token
+        bool served = false;        // and holds one of the places
+        quint64 order = 0;   // when it was accepted, among the others
+    };
+    struct Waiting {
+        QPointer<QTcpSocket> socket;
+        QJsonObject request;
+        QByteArray rawId;
     };
 
     void listen(const QByteArray &token);
@@ -116,6 +132,11 @@ private:
     void receive(QTcpSocket *socket);
     void reply(QTcpSocket *socket, int status, const QByteArray &body = {});
     void dispatch(QTcpSocket *socket, const QJsonObject &request, const QByteArray &rawId);
+    void serve(QTcpSocket *socket, const QJsonObject &request, const QByteArray &rawId);
+    void serveWaiting();
+    int arrivingCount() const;
+    int servedCount() const;
+    void makeRoomForArrival();
     bool runOnMain(const std::function<void()> &work);
     LocalMCPProjects::RequestPlan planRequest();
     QList<ProjectModel *> openModels() const;
@@ -123,6 +144,8 @@ private:
     Dependencies m_dependencies;
     QTcpServer *m_listener = nullptr;
     QHash<QTcpSocket *, Connection> m_connections;
+    QList<Waiting> m_waiting;
+    quint64 m_accepted = 0;
     QByteArray m_token;
     quint16 m_port = 0;
     bool m_serving = false;

@@ -1,5 +1,6 @@
 #include "app/model/sync/ProjectSyncHost.h"
 
+#include "app/model/cloud/CloudAccountRules.h"
 #include "app/model/cloud/CloudServices.h"
 
 #include "app/model/board/BoardServer.h"
@@ -180,6 +181,15 @@ std::shared_ptr<SecretStore> ProjectSyncHost::secrets() const
         return cloud->secretsHandle();
     static const std::shared_ptr<SecretStore> keyring = std::make_shared<KeyringSecretStore>();
     return keyring;
+}
+
+bool ProjectSyncHost::secretsForThisRunOnly() const
+{
+    if (m_environment.secrets)
+        return m_environment.secretsKeptForThisRunOnly;
+    if (CloudServices *cloud = CloudServices::started())
+        return cloud->secretsKeptForThisRunOnly();
+    return !CloudServices::keyringAvailable();
 }
 
 QString ProjectSyncHost::projectFolder() const
@@ -563,6 +573,12 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(imported->workingCopy))
                 return; // the opening was refused and told why
             self->finishStart(link, imported->container, passcode);
+            // The key lives in this run's memory only: said now (in the
+            // window's notice, which asks nothing and takes no keys), not
+            // found out after a restart as sync that is silently off.
+            if (self && self->secretsForThisRunOnly())
+                self->m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(),
+                                         QStringLiteral("exclamationmark.circle"));
         });
 }
 

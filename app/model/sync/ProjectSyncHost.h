@@ -57,6 +57,7 @@ public:
     // What the host works with; tests give their own.
     struct Environment {
         std::shared_ptr<SecretStore> secrets;         // empty: the desktop keyring
+        bool secretsKeptForThisRunOnly = false;       // with `secrets` given
         QString workingCopiesRoot;                    // empty: the user's data folder's
         std::shared_ptr<CloudNetworkSession> session; // empty: the shared project session
         std::shared_ptr<SyncSocketConnector> connector; // empty: QtWebSockets
@@ -280,6 +281,8 @@ private:
     void setShareURL(const std::optional<QUrl> &url);
     void presentError(const QString &message);
     std::shared_ptr<SecretStore> secrets() const;
+    // The secrets end with this run: no keyring answers.
+    bool secretsForThisRunOnly() const;
 
     ProjectModel &m_model;
     Environment m_environment;

@@ -45,6 +45,9 @@ server.on('upgrade', (request, socket, head) => {
       if (text === 'send text') ws.send('hello')
       else if (text === 'send empty') ws.send(Buffer.alloc(0), { binary: true })
       else if (text === 'close') ws.close(4001, 'bye')
+      // A peer gone wrong: many small messages at once, or one too long.
+      else if (text.startsWith('send flood ')) for (let i = Number(text.slice(11)); i > 0; i--) ws.send('x')
+      else if (text.startsWith('send big ')) ws.send(Buffer.alloc(Number(text.slice(9)), 0x78), { binary: true })
     })
     ws.on('close', (code, reason) => testEvents.push({ event: 'close', code, reason: reason.toString() }))
   })

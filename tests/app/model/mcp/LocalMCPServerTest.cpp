@@ -14,6 +14,8 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include <vector>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -78,7 +80,7 @@ protected:
     }
 
     std::unique_ptr<VeltoLocalMCPServer> makeServer(std::shared_ptr<SecretStore> store, int lifetimeMs = 30000,
-                                                    int maxConnections = 16)
+                                                    int maxConnections = 16, int maxArriving = 128)
     {
         secrets = std::make_unique<AssistantSecrets>(std::move(store));
         VeltoLocalMCPServer::Dependencies dependencies;
@@ -87,12 +89,13 @@ protected:
         dependencies.openProjects = [this] { return openModels; };
         dependencies.limits.connectionLifetimeMs = lifetimeMs;
         dependencies.limits.maxConnections = maxConnections;
+        dependencies.limits.maxArriving = maxArriving;
         return std::make_unique<VeltoLocalMCPServer>(dependencies);
     }
 
-    VeltoLocalMCPServer &startServer(int lifetimeMs = 30000, int maxConnections = 16)
+    VeltoLocalMCPServer &startServer(int lifetimeMs = 30000, int maxConnections = 16, int maxArriving = 128)
     {
-        server = makeServer(keyring, lifetimeMs, maxConnections);
+        server = makeServer(keyring, lifetimeMs, maxConnections, maxArriving);
         server->start();
         EXPECT_TRUE(waitUntil([&] { return server->ready() || server->error(); }));
         return *server;
@@ -249,7 +252,7 @@ TEST_F(LocalMCPServerTest, RequestsOverSocketsAnswerNotificationsAndRefusals)
     EXPECT_EQ(awaitReply(*socket).status, 200);
 }
 
-TEST_F(LocalMCPServerTest, IncompleteRequestsAreCutOffAndConnectionsBeyondTheBoundWait)
+TEST_F(LocalMCPServerTest, IncompleteRequestsAreCutOffAndDoNotTakeThePlacesOfCompleteOnes)
 {
     startServer(/*lifetimeMs*/ 2000, /*maxConnections*/ 2);
     auto first = open();
@@ -257,18 +260,57 @@ TEST_F(LocalMCPServerTest, IncompleteRequestsAreCutOffAndConnectionsBeyondTheBou
     first->write(httpRequest(call(1, QStringLiteral("ping"))).chopped(5));
     ASSERT_TRUE(waitUntil([&] { return server->connectionCount() == 2; }));
 
-    // The third waits for a free slot instead of being served at once.
+    // Two connections that never finish hold no place of a request that
+    // carries the token: the third is answered at once.
     auto third = open();
     third->write(httpRequest(call(2, QStringLiteral("ping"))));
-    waitUntil([] { return false; }, 200);
-    EXPECT_EQ(third->bytesAvailable(), 0);
-    EXPECT_EQ(server->connectionCount(), 2);
+    EXPECT_EQ(awaitReply(*third, 1500).status, 200);
 
-    // The unfinished request is closed without a reply after the lifetime;
-    // then the waiting client is answered.
+    // The unfinished request is closed without a reply by its deadline.
     const Reply cut = awaitReply(*first, 8000);
     EXPECT_TRUE(cut.closedWithoutReply);
-    EXPECT_EQ(awaitReply(*third, 8000).status, 200);
+    EXPECT_TRUE(awaitReply(*second, 8000).closedWithoutReply);
+}
+
+TEST_F(LocalMCPServerTest, SixtyFourIdleOrSlowConnectionsLeaveRealClientsAnsweredAndAreClosedSoon)
+{
+    startServer();
+    std::vector<std::unique_ptr<QTcpSocket>> idlers;
+    for (int i = 0; i < 64; ++i) {
+        idlers.push_back(open());
+        // Half send their first header lines and then nothing, half nothing at all.
+        if (i % 2 == 0) {
+            idlers.back()->write("POST /mcp HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(server->port()) +
+                                 "\r\n");
+            idlers.back()->flush();
+        }
+    }
+    ASSERT_TRUE(waitUntil([&] { return server->connectionCount() == 64; }));
+    for (int i = 0; i < 3; ++i) {
+        auto client = open();
+        client->write(httpRequest(call(10 + i, QStringLiteral("ping"))));
+        // Well before any idler's deadline.
+        EXPECT_EQ(awaitReply(*client, 2500).status, 200) << "request " << i;
+    }
+    // Every idler is gone by its deadline (5 s), none answered.
+    for (auto &idler : idlers)
+        EXPECT_TRUE(awaitReply(*idler, 10000).closedWithoutReply);
+    EXPECT_TRUE(waitUntil([&] { return server->connectionCount() == 0; }));
+}
+
+TEST_F(LocalMCPServerTest, WhenEveryPlaceForArrivalsIsTakenTheLongestWaitingGivesWay)
+{
+    startServer(/*lifetimeMs*/ 30000, /*maxConnections*/ 16, /*maxArriving*/ 4);
+    std::vector<std::unique_ptr<QTcpSocket>> idlers;
+    for (int i = 0; i < 4; ++i) {
+        idlers.push_back(open());
+        ASSERT_TRUE(waitUntil([&] { return server->connectionCount() == i + 1; }));
+    }
+    auto client = open();
+    client->write(httpRequest(call(1, QStringLiteral("ping"))));
+    EXPECT_EQ(awaitReply(*client, 2500).status, 200);
+    EXPECT_TRUE(awaitReply(*idlers.front(), 2500).closedWithoutReply);
+    EXPECT_EQ(idlers.back()->state(), QAbstractSocket::ConnectedState);
 }
 
 TEST_F(LocalMCPServerTest, OpenProjectIsServedFromMemoryAndTakesCommentsAsEdits)

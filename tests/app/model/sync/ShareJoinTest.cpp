@@ -3,7 +3,10 @@
 
 #include "tests/app/model/sync/support/SyncedProject.h"
 
+#include "app/model/cloud/CloudAccountRules.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -49,6 +52,41 @@ TEST_F(ShareJoinTest, CancellingTheDownloadOpensNothingAndTellsNothing)
     ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
     EXPECT_FALSE(window.host().isJoining());
     EXPECT_TRUE(QFileInfo::exists(QDir(window.model->projectURL()).filePath(QStringLiteral("velto.json"))));
+}
+
+TEST_F(ShareJoinTest, WithoutAKeyringTheJoinSaysSyncLastsThisSessionAndTheCopyIsPrivate)
+{
+    SyncWindow &window = openWindow(QStringLiteral("second"));
+    ProjectSyncHost::Environment environment;
+    environment.secrets = secrets;
+    environment.secretsKeptForThisRunOnly = true;
+    environment.workingCopiesRoot = root(QStringLiteral("second"));
+    environment.pushDelayMs = 300;
+    window.host().setEnvironment(environment);
+    window.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->transientNotice().has_value(); }, 5000));
+    EXPECT_EQ(window.model->transientNotice()->text, CloudAccountRules::sharedProjectThisRunOnlyNotice());
+    EXPECT_FALSE(window.model->isErrorPresented()) << "nothing modal stands in the writer's way";
+
+    // The working copy is the writer's alone, folders and files.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QDir package(window.model->projectURL());
+    const QString container = QFileInfo(package.absolutePath()).absolutePath();
+    QStringList checked{container, package.absolutePath(), QDir(container).filePath(".velto-server-link.json")};
+    // What the download wrote: the documents and the manifest, and their
+    // folders (the project's own bookkeeping, written later, is not its).
+    for (QDirIterator it(package.absolutePath(), {"*.md", "velto.json"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString file = it.next();
+        checked << file << QFileInfo(file).absolutePath();
+    }
+    EXPECT_GT(checked.size(), 4);
+    for (const QString &path : checked) {
+        ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+        EXPECT_EQ(QFileInfo(path).permissions() & others, QFileDevice::Permissions()) << qPrintable(path);
+    }
 }
 
 } // namespace velto::testing

@@ -19,6 +19,7 @@ export class Router {
     this.log = [];
     this.failures = new Map(); // "METHOD /pattern" -> [injection, ...]
     this.latencyMs = 0;
+    this.streams = []; // the endless answers given: {route, bytes, closed}
   }
 
   // `pattern` is a route such as "/api/account/projects/:id/restore".
@@ -122,6 +123,7 @@ export class Router {
         if (failure.delayMs) await sleep(failure.delayMs);
         // The request never reaches the route, and no answer comes.
         if (failure.drop === 'before') return req.socket.destroy();
+        if (failure.stream) return streamAnswer(req, res, failure, this.streams);
         if (failure.status !== undefined) return answerInjected(res, failure);
       }
       // The route does its work, but its answer is lost on the way.
@@ -140,6 +142,43 @@ export class Router {
     }
     return sendText(res, 404, '<html><body><h1>Not Found</h1></body></html>', 'text/html');
   }
+}
+
+// An answer that never ends, as a broken or hostile server gives it:
+// "forever" writes as fast as the client reads, "trickle" one byte every
+// 100 ms (never idle long enough for an idle timeout). With `announce` the
+// header claims that many bytes first. It stops when the client goes, or
+// after 2 GiB so a client that never stops reading cannot hold the test.
+function streamAnswer(req, res, failure, streams) {
+  const record = { route: failure.route, bytes: 0, closed: false };
+  streams.push(record);
+  const headers = { 'Content-Type': 'application/json', ...(failure.headers ?? {}) };
+  if (failure.announce) headers['Content-Length'] = String(failure.announce);
+  res.writeHead(failure.status ?? 200, headers);
+  const chunk = Buffer.alloc(64 * 1024, 0x20);
+  chunk[0] = 0x5b; // "["
+  const cap = 2 * 1024 * 1024 * 1024;
+  let timer = null;
+  res.on('close', () => {
+    record.closed = true;
+    if (timer) clearInterval(timer);
+  });
+  if (failure.stream === 'trickle') {
+    timer = setInterval(() => {
+      if (record.closed) return;
+      res.write(' ');
+      record.bytes += 1;
+    }, 100);
+    return;
+  }
+  const pump = () => {
+    while (!record.closed && record.bytes < cap) {
+      record.bytes += chunk.length;
+      if (!res.write(chunk)) return res.once('drain', pump);
+    }
+    if (!record.closed) res.end();
+  };
+  pump();
 }
 
 function appliesTo(failure, url) {

@@ -11,9 +11,12 @@
 // Test routes:
 //   POST /__test/notice {id, notice, binary?}  sends a raw notice (an object,
 //        or a text sent as it is) to the project's sockets
+//   POST /__test/flood {id, count, docs?, bytes?} sends `count` notices at once
+//        (manifest notices with a growing rev, or with `docs` a notice for
+//        each of `count` documents), or one text message of `bytes` bytes
 //   POST /__test/drop-ws {id?}                 closes the control sockets (all, or one project's)
 //   POST /__test/refuse-upgrade {count, status?} the next upgrades fail
-//   GET  /__test/control?id=                   {sockets, users, connections}
+//   GET  /__test/control?id=                   {sockets, users, connections, buffered}
 import { contentOf } from '../lib/content.mjs';
 
 export function register(router, state, channels) {
@@ -78,6 +81,20 @@ export function register(router, state, channels) {
     sendTo(json?.id, payload, json?.binary === true);
     send(200, { ok: true });
   });
+  router.testRoute('POST', '/__test/flood', ({ json, send }) => {
+    const members = [...(rooms.get(json?.id) ?? [])].filter((m) => m.ws.readyState === 1);
+    if (json?.bytes) {
+      const big = '"'.padEnd(Number(json.bytes), 'x');
+      for (const member of members) member.ws.send(big);
+    } else {
+      const count = Number(json?.count ?? 1);
+      const notice = json?.docs ? (i) => `{"type":"doc","rel":"D/${i}.md"}` : (i) => `{"type":"manifest","rev":${i}}`;
+      for (const member of members) {
+        for (let i = 1; i <= count; i++) member.ws.send(notice(i));
+      }
+    }
+    send(200, { ok: true, sockets: members.length });
+  });
   router.testRoute('POST', '/__test/drop-ws', ({ json, send }) => {
     for (const [id, room] of rooms) {
       if (json?.id && json.id !== id) continue;
@@ -91,6 +108,7 @@ export function register(router, state, channels) {
   });
   router.testRoute('GET', '/__test/control', ({ url, send }) => {
     const room = rooms.get(url.searchParams.get('id')) ?? new Set();
-    send(200, { sockets: room.size, users: [...room].map((m) => m.user), connections });
+    const buffered = [...room].reduce((sum, m) => sum + m.ws.bufferedAmount, 0);
+    send(200, { sockets: room.size, users: [...room].map((m) => m.user), connections, buffered });
   });
 }

@@ -90,6 +90,7 @@ export function register(router, state) {
     router.latencyMs = Number(json?.ms ?? 0);
     send(200, { ok: true });
   });
+  router.testRoute('GET', '/__test/streams', ({ send }) => send(200, { streams: router.streams }));
   router.testRoute('POST', '/__test/reset', ({ send }) => {
     router.reset();
     state.modes = { merge: true, noBase: 'lww', state: 'normal' };

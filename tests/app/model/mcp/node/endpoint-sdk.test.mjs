@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import path from 'node:path';
 import readline from 'node:readline';
 import { Client } from '@modelcontextprotocol/sdk/client/index.js';
@@ -167,6 +168,48 @@ test('SDK client over HTTP: read-only unless edits are allowed; bad token, forei
     assert.equal(answered.status, 200);
     assert.deepEqual(JSON.parse(answered.body), { jsonrpc: '2.0', id: 1, result: {} });
   } finally {
+    assert.equal(await host.stop(), 0);
+    cleanup();
+  }
+});
+
+test('SDK client over HTTP: answered at once beside 64 idle or half-sent connections', async () => {
+  const { root, project, cleanup } = makeProject();
+  const host = startHost(['--open', project, root]);
+  const idlers = [];
+  try {
+    const { port, token } = await host.ready;
+    // Half send their first header lines and then nothing, half nothing at all.
+    await Promise.all(Array.from({ length: 64 }, (_, i) => new Promise((resolve, reject) => {
+      const socket = net.connect(port, '127.0.0.1', () => {
+        if (i % 2 === 0) socket.write(`POST /mcp HTTP/1.1\r\nHost: 127.0.0.1:${port}\r\n`);
+        resolve();
+      });
+      socket.on('error', () => {});
+      socket.once('error', reject);
+      idlers.push(socket);
+    })));
+    const started = performance.now();
+    const client = await connect(port, token);
+    const { tools } = await client.listTools();
+    assert.equal(tools.length, 6);
+    const listed = await client.callTool({ name: 'list_projects', arguments: {} });
+    assert.notEqual(listed.isError, true);
+    const elapsed = performance.now() - started;
+    console.log(`connect, list tools and one tool call beside 64 idle connections: ${elapsed.toFixed(0)} ms`);
+    // Well below the idle connections' deadline (5 s), let alone the 30 s
+    // they once held every place for.
+    assert.ok(elapsed < 4500, `took ${elapsed} ms`);
+    await client.close();
+    // The idle ones are closed by their deadline.
+    await Promise.all(idlers.map((socket) => new Promise((resolve) => {
+      if (socket.destroyed || socket.readyState === 'closed') return resolve();
+      const timer = setTimeout(resolve, 15000);
+      socket.once('close', () => { clearTimeout(timer); resolve(); });
+    })));
+    assert.ok(idlers.every((socket) => socket.destroyed || socket.readyState === 'closed'));
+  } finally {
+    for (const socket of idlers) socket.destroy();
     assert.equal(await host.stop(), 0);
     cleanup();
   }
