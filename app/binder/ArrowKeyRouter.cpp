@@ -275,10 +275,13 @@ bool ArrowKeyRouter::eventFilter(QObject *watched, QEvent *event)
     if (!widget || mouse->button() != Qt::LeftButton)
         return false;
     // A press travels up the parent chain as one event: its first
-    // receiver, the widget under the pointer, decides.
-    if (mouse == m_lastEvent && mouse->timestamp() == m_lastEventTime)
+    // receiver, the widget under the pointer, decides. A click's press and
+    // release may share their time and the place they are made at, so the
+    // kind tells them apart.
+    if (mouse == m_lastEvent && type == m_lastEventType && mouse->timestamp() == m_lastEventTime)
         return false;
     m_lastEvent = mouse;
+    m_lastEventType = type;
     m_lastEventTime = mouse->timestamp();
     if (type == QEvent::MouseButtonPress)
         mousePressed(widget, mouse->position().toPoint());
@@ -289,6 +292,9 @@ bool ArrowKeyRouter::eventFilter(QObject *watched, QEvent *event)
 
 void ArrowKeyRouter::mousePressed(QWidget *widget, const QPoint &position)
 {
+    // A new click decides afresh: a pane clicked before (whose release
+    // went astray) never takes the keyboard from where this one lands.
+    m_pendingFocus.reset();
     QWidget *window = widget->window();
     if (inChrome(widget) || m_targets.isEmpty())
         return;
@@ -324,6 +330,10 @@ void ArrowKeyRouter::focusAfterClick(const QUuid &token, QWidget *window)
 {
     const Target *target = find(token);
     if (!target || !onScreen(target->anchor) || target->anchor->window() != window)
+        return;
+    // Only while that click is still the window's last.
+    const auto last = m_lastClicked.constFind(window);
+    if (last == m_lastClicked.cend() || last->token != token)
         return;
     const QWidget *focus = QApplication::focusWidget();
     const bool inside = focus && (focus == target->anchor || target->anchor->isAncestorOf(focus));

@@ -132,6 +132,7 @@ private:
     std::optional<PendingFocus> m_pendingFocus;
     bool m_installed = false;
     const void *m_lastEvent = nullptr;
+    int m_lastEventType = 0;
     quint64 m_lastEventTime = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QEvent>
 #include <QTabBar>
@@ -87,6 +88,12 @@ SettingsWindow::SettingsWindow(const SettingsEnvironment &environment, QWidget *
             SettingsPanes::store(*m_environment.preferences, m_panes.at(index));
         fitHeight();
     });
+    // The window closes from the keyboard as a dialog does.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *close = new QShortcut(keys, this);
+        close->setContext(Qt::WindowShortcut);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
     tintTabIcons();
     fitWidth();
     m_environment.preferences->observe(Prefs::settingsPane.key(), this, [this] { showStoredPane(); });

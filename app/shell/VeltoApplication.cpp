@@ -1,5 +1,7 @@
 #include "app/shell/VeltoApplication.h"
 
+#include "app/panels/alerts/AlertKeyGuard.h"
+
 #include "app/model/assist/AssistantService.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/core/Preferences.h"
@@ -128,11 +130,13 @@ UrlOpening::Dialogs VeltoApplication::standardDialogs()
     dialogs.warn = [parentWindow](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parentWindow());
         box.setTextFormat(Qt::PlainText);
+        AlertKeyGuard::install(box);
         box.exec();
     };
     dialogs.inform = [parentWindow](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parentWindow());
         box.setTextFormat(Qt::PlainText);
+        AlertKeyGuard::install(box);
         box.exec();
     };
     dialogs.chooseTemplateDestination = [parentWindow](const QString &proposed) -> std::optional<QString> {

@@ -3,6 +3,7 @@
 #include "app/editor/MarkdownEditor.h"
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/panels/KeyboardOwner.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ namespace velto {
 FocusedEditor::FocusedEditor(QWidget &window, ProjectModel &model, QObject *parent)
     : QObject(parent), m_window(&window), m_model(&model)
 {
+    KeyboardOwner::follow();
     connect(qApp, &QApplication::focusChanged, this, &FocusedEditor::follow);
 }
 
@@ -23,7 +25,9 @@ MarkdownEditor *FocusedEditor::in(const QWidget *within)
 {
     if (!within)
         return nullptr;
-    const QWidget *focus = within->window()->focusWidget();
+    // While the menu bar holds the keyboard, its commands are for the
+    // widget that had it before.
+    const QWidget *focus = KeyboardOwner::of(within->window());
     // Only the text itself counts: the find bar's field or a header's title
     // belongs to an editor but takes no format.
     for (QWidget *widget = focus ? focus->parentWidget() : nullptr; widget; widget = widget->parentWidget()) {

@@ -16,7 +16,8 @@ class ProjectModel;
 // binder's commands stand aside while the writer types.
 //
 // The window's own focus is read, not the application's: a menu that opens
-// over the window, or a floating window beside it, leaves it as it was.
+// over the window, or a floating window beside it, leaves it as it was, and
+// while the menu bar holds the keyboard the widget that had it before counts.
 class FocusedEditor final : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "app/window/RootWindowSheets.h"
 
 #include "app/model/project/ProjectModel.h"
+#include "app/panels/alerts/AlertKeyGuard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,33 @@ namespace {
 Q_LOGGING_CATEGORY(windowLog, "app.velto.writer.window")
 // A window system that never reports the window on screen: present anyway.
 constexpr int windowOnScreenWaitMs = 2000;
+
+QMessageBox::Icon alertIcon(ProjectModel::AlertKind kind)
+{
+    switch (kind) {
+    case ProjectModel::AlertKind::information:
+        return QMessageBox::Information;
+    case ProjectModel::AlertKind::warning:
+        return QMessageBox::Warning;
+    case ProjectModel::AlertKind::error:
+        break;
+    }
+    return QMessageBox::Critical;
+}
+
+QString alertTitle(ProjectModel::AlertKind kind, const QString &title)
+{
+    switch (kind) {
+    case ProjectModel::AlertKind::information:
+        return title.isEmpty() ? QStringLiteral("Velto Writer") : title;
+    case ProjectModel::AlertKind::warning:
+        return title.isEmpty() ? QStringLiteral("Warning") : title;
+    case ProjectModel::AlertKind::error:
+        break;
+    }
+    return QStringLiteral("Error");
+}
+
 } // namespace
 
 RootWindowSheets::RootWindowSheets(ProjectModel &model, const SheetRegistry *registry, QWidget *window)
@@ -120,8 +148,7 @@ void RootWindowSheets::presentNext()
             m_model.sheets().dismiss(sheet);
             presentNext();
         });
-        dialog->open();
-        dialog->raise();
+        AlertKeyGuard::present(*dialog);
         return;
     }
 }
@@ -133,11 +160,12 @@ void RootWindowSheets::errorChanged()
             errorAlert()->done(QMessageBox::Ok);
         return;
     }
-    // An outcome that went well is told as information; a failure (also
-    // one added to an outcome still shown) as an error.
-    const bool information = m_model.alertIsInformation();
-    const QMessageBox::Icon icon = information ? QMessageBox::Information : QMessageBox::Warning;
-    const QString title = information && !m_model.alertTitle().isEmpty() ? m_model.alertTitle() : QStringLiteral("Error");
+    // An outcome that went well is told as information, something to know
+    // as a warning, a failure (also one added to either still shown) as an
+    // error; only a failure is titled so.
+    const ProjectModel::AlertKind kind = m_model.alertKind();
+    const QMessageBox::Icon icon = alertIcon(kind);
+    const QString title = alertTitle(kind, m_model.alertTitle());
     if (m_errorAlert) {
         errorAlert()->setIcon(icon);
         errorAlert()->setWindowTitle(title);
@@ -156,33 +184,10 @@ void RootWindowSheets::errorChanged()
         m_errorAlert = nullptr;
         m_model.setErrorPresented(false);
     });
-    if (isTypingInWindow()) {
-        // An alert that came while the writer types (a save that failed, a
-        // change from elsewhere) must not take the next keystroke: a space
-        // or a Return would dismiss it unread, and the character would be
-        // lost. It stands beside the text until the writer clicks it.
-        QPointer<QWidget> typing = QApplication::focusWidget();
-        alert->setWindowModality(Qt::NonModal);
-        alert->setAttribute(Qt::WA_ShowWithoutActivating);
-        alert->show();
-        // Some window systems activate every new window all the same: the
-        // keyboard goes back to the text.
-        if (typing) {
-            typing->activateWindow();
-            typing->setFocus(Qt::OtherFocusReason);
-        }
-        return;
-    }
-    alert->setWindowModality(Qt::WindowModal);
-    alert->open();
-    alert->raise();
-    alert->activateWindow();
-}
-
-bool RootWindowSheets::isTypingInWindow() const
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && m_window && m_window->isAncestorOf(focus) && focus->testAttribute(Qt::WA_InputMethodEnabled);
+    // The alert takes the keyboard while it is shown, so no key reaches the
+    // text behind it; a Return or space typed as it appears does not
+    // answer it unread.
+    AlertKeyGuard::present(*alert);
 }
 
 } // namespace velto

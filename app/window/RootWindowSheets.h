@@ -34,9 +34,10 @@ private:
 // Shows a window's sheets from its model: a sheet asked for appears as a
 // window-modal dialog, one at a time in the fixed order of the sheets;
 // closing it withdraws the request, and withdrawing the request closes it.
-// The model's error message appears as the "Error" alert over whatever is
-// shown: window-modal, except while the keyboard is in a text field of the
-// window, where it stands aside without taking the keyboard. Both wait for
+// The model's message appears as an alert over whatever is shown. Sheets
+// and alerts are window-modal and take the keyboard while shown (for a
+// moment the keys that answer an alert wait, so a Return typed as it
+// appears does not dismiss it unread). Both wait for
 // a window that is being shown to reach the screen (a project's alerts come
 // while it opens): shown before it, a window manager may put the window
 // over them, and the writer would face a window that takes no input.
@@ -57,8 +58,6 @@ private:
     void sheetChanged(ProjectSheet sheet, bool presented);
     void presentNext();
     void errorChanged();
-    // The keyboard is in a field of this window that takes typing.
-    bool isTypingInWindow() const;
     // True while the window is being shown but is not on the screen yet:
     // presenting is then put off until it is (or a little while has
     // passed, for a window system that never says so).

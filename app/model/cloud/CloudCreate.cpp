@@ -30,7 +30,7 @@ void CloudCreate::createCloudProject(const ProjectTemplate &projectTemplate)
         return;
     const std::optional<CloudPublishing::Access> access = CloudPublishing::access(m_services.store());
     if (!access) {
-        m_model->presentError(CloudPublishing::accessRefusal());
+        m_model->presentWarning(QStringLiteral("Not Signed In"), CloudPublishing::accessRefusal());
         return;
     }
     CloudProjectOptionsRequest request;

@@ -30,7 +30,7 @@ void CloudMove::moveToCloud()
     }
     const std::optional<CloudPublishing::Access> access = CloudPublishing::access(m_services.store());
     if (!access) {
-        m_model->presentError(CloudPublishing::accessRefusal());
+        m_model->presentWarning(QStringLiteral("Not Signed In"), CloudPublishing::accessRefusal());
         return;
     }
     const QString name = QFileInfo(folder).completeBaseName();

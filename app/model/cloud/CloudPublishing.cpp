@@ -135,7 +135,7 @@ void concludePublication(const ServerOutcome<ServerProjectPublisher::Published> 
     if (open)
         open(outcome->workingCopy);
     if (!outcome->skippedResources.isEmpty() && model)
-        model->presentError(skippedResourcesText(outcome->skippedResources));
+        model->presentWarning(QStringLiteral("Files Kept on This Computer"), skippedResourcesText(outcome->skippedResources));
     if (withAccount)
         store.refreshProjects();
 }

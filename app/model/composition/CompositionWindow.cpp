@@ -6,6 +6,7 @@
 #include "app/model/core/ScreenFit.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -117,7 +118,9 @@ void CompositionWindow::fitWindowToColumn()
     if (fitted == frame && !maximized)
         return;
     m_host.setFrame(fitted);
-    m_narrowed = fitted;
+    // The frame the window took: no narrower than its minimum allows.
+    const QRect taken = m_host.frame();
+    m_narrowed = taken.isValid() ? taken : fitted;
 }
 
 void CompositionWindow::restoreWindowFrame()
@@ -129,8 +132,11 @@ void CompositionWindow::restoreWindowFrame()
     const QRect saved = *m_state.frameBeforeComposition();
     const QRect narrowed = *std::exchange(m_narrowed, std::nullopt);
     m_state.setFrameBeforeComposition(std::nullopt);
-    // A window the writer resized in the room keeps its size.
-    if (std::abs(m_host.frame().width() - narrowed.width()) >= 2)
+    // A window the writer resized in the room keeps its size. One that only
+    // grew to the window's usual minimum as the room went was not resized.
+    const int width = m_host.frame().width();
+    const bool heldByMinimum = width > narrowed.width() && width <= std::max(narrowed.width(), m_host.minimumWidth()) + 1;
+    if (std::abs(width - narrowed.width()) >= 2 && !heldByMinimum)
         return;
     m_host.setFrame(onScreen(saved));
     if (m_wasMaximized)

@@ -32,6 +32,9 @@ public:
     virtual QMargins decorations() const { return {}; }
     virtual bool isMaximized() const { return false; }
     virtual void setMaximized(bool) {}
+    // The narrowest the window may be now (the room's own minimum while it
+    // shows, the window's usual one once it is gone).
+    virtual int minimumWidth() const { return 0; }
 };
 
 // How the room takes its window: to full screen (the default), or

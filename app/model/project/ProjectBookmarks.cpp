@@ -196,26 +196,35 @@ void ProjectModel::openBookmark(const ProjectBookmark &bookmark)
 
 void ProjectModel::presentError(const QString &message)
 {
-    m_alertIsInformation = false;
-    m_alertTitle.clear();
-    if (m_isErrorPresented && !m_errorMessage.isEmpty() && !m_errorMessage.contains(message))
-        m_errorMessage += QStringLiteral("\n\n") + message;
-    else if (!m_isErrorPresented || !m_errorMessage.contains(message))
-        m_errorMessage = message;
-    publish("errorMessage");
-    m_isErrorPresented = true;
-    publish("isErrorPresented");
+    presentAlert(AlertKind::error, QString(), message);
 }
 
 void ProjectModel::presentInformation(const QString &title, const QString &message)
 {
-    if (m_isErrorPresented && !m_errorMessage.isEmpty()) {
+    presentAlert(AlertKind::information, title, message);
+}
+
+void ProjectModel::presentWarning(const QString &title, const QString &message)
+{
+    presentAlert(AlertKind::warning, title, message);
+}
+
+void ProjectModel::presentAlert(AlertKind kind, const QString &title, const QString &message)
+{
+    const bool shown = m_isErrorPresented && !m_errorMessage.isEmpty();
+    if (!shown) {
+        m_errorMessage = message;
+        m_alertKind = kind;
+        m_alertTitle = title;
+    } else {
+        // Added to the alert on screen, so neither hides the other; a
+        // failure stays a failure.
         if (!m_errorMessage.contains(message))
             m_errorMessage += QStringLiteral("\n\n") + message;
-    } else {
-        m_errorMessage = message;
-        m_alertIsInformation = true;
-        m_alertTitle = title;
+        if (int(kind) > int(m_alertKind)) {
+            m_alertKind = kind;
+            m_alertTitle = title;
+        }
     }
     publish("errorMessage");
     m_isErrorPresented = true;

@@ -275,7 +275,7 @@ void ProjectModel::applyVersionAsTrackedChanges(const QString &versionText, cons
     const QString current = CriticMarkup::resolve(documentText(id), std::nullopt, true);
     const QString version = CriticMarkup::resolve(versionText, std::nullopt, true);
     if (current == version) {
-        presentError(QStringLiteral("That version is identical to the current text."));
+        presentInformation(QStringLiteral("Nothing to Restore"), QStringLiteral("That version is identical to the current text."));
         return;
     }
     // The snapshot service shows its own notice.

@@ -224,6 +224,10 @@ public:
     // same alert, as information under `title`. Added to an alert already
     // shown, it keeps that alert's kind, so a failure stays a failure.
     void presentInformation(const QString &title, const QString &message);
+    // Shows something the writer must know that is no failure (words kept
+    // aside, a file left out) as a warning under `title`. Added to an alert
+    // already shown, the graver kind of the two stays.
+    void presentWarning(const QString &title, const QString &message);
 
     // ---- Window layout ---------------------------------------------------
     QString groupViewMode() const { return m_groupViewMode; }
@@ -321,9 +325,11 @@ public:
     void showNotice(const QString &text, const QString &systemImage);
     QString errorMessage() const { return m_errorMessage; }
     bool isErrorPresented() const { return m_isErrorPresented; }
-    // Whether the alert tells an outcome rather than a failure, and its
-    // title then.
-    bool alertIsInformation() const { return m_alertIsInformation; }
+    // What the alert tells: an outcome, a warning or a failure (in that
+    // order of gravity), and its title for the first two.
+    enum class AlertKind { information, warning, error };
+    AlertKind alertKind() const { return m_alertKind; }
+    bool alertIsInformation() const { return m_alertKind == AlertKind::information; }
     QString alertTitle() const { return m_alertTitle; }
     void setErrorPresented(bool value);
 
@@ -609,11 +615,12 @@ private:
     QStringList m_ignoredNames;
 
     // Notices and errors.
+    void presentAlert(AlertKind kind, const QString &title, const QString &message);
     std::optional<TransientNotice> m_transientNotice;
     QTimer *m_noticeDismissTimer = nullptr;
     QString m_errorMessage;
     bool m_isErrorPresented = false;
-    bool m_alertIsInformation = false;
+    AlertKind m_alertKind = AlertKind::error;
     QString m_alertTitle;
 
     // Review and tracking.

@@ -1120,7 +1120,8 @@ void ProjectSyncHost::keepDeletedDocuments(const QHash<QUuid, BinderItem> &befor
     if (kept.isEmpty())
         return;
     kept.sort(Qt::CaseInsensitive);
-    presentError(CloudTrash::documentsKeptText(kept, CloudTrash::folder(m_serverContainer)));
+    m_model.presentWarning(QStringLiteral("Deleted on Velto Cloud"),
+                           CloudTrash::documentsKeptText(kept, CloudTrash::folder(m_serverContainer)));
 }
 
 std::optional<QByteArray> ProjectSyncHost::manifestMergeBase(const std::optional<QByteArray> &agreed) const
@@ -1222,8 +1223,9 @@ void ProjectSyncHost::resourceDidChange(const QString &relative, const std::opti
                     qCInfo(syncStoreLog, "Sync deletion archived: %s (%lld bytes) \u2192 %s",
                            qUtf8Printable(info.fileName()), qint64(info.size()),
                            qUtf8Printable(QFileInfo(moved.value()).fileName()));
-                    presentError(CloudTrash::resourceKeptText(info.fileName(), info.size(),
-                                                              CloudTrash::folder(m_serverContainer)));
+                    m_model.presentWarning(QStringLiteral("Deleted on Velto Cloud"),
+                                           CloudTrash::resourceKeptText(info.fileName(), info.size(),
+                                                                        CloudTrash::folder(m_serverContainer)));
                 }
             }
             if (!trashed)

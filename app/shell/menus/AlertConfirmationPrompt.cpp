@@ -1,5 +1,7 @@
 #include "app/shell/menus/AlertConfirmationPrompt.h"
 
+#include "app/panels/alerts/AlertKeyGuard.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,6 +14,7 @@ bool AlertConfirmationPrompt::confirm(const ConfirmationAlert &alert)
     QPushButton *yes = box.addButton(alert.confirmButton, QMessageBox::DestructiveRole);
     QPushButton *no = box.addButton(alert.cancelButton, QMessageBox::RejectRole);
     box.setDefaultButton(no);
+    AlertKeyGuard::install(box);
     box.exec();
     return box.clickedButton() == yes;
 }

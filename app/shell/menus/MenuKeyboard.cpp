@@ -2,12 +2,16 @@
 
 #include "app/shell/menus/MenuAccelerators.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -25,7 +29,60 @@ bool isTextField(const QWidget &widget)
         || widget.testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// The text of a control that can carry a mnemonic: a button's, or a
+// label's that hands its letter to a field.
+QString mnemonicText(const QWidget &widget)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(&widget); label && label->buddy()
+        && label->textFormat() != Qt::RichText)
+        return label->text();
+    return {};
+}
+
+void setMnemonicText(QWidget &widget, const QString &text)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(&widget))
+        button->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(&widget))
+        label->setText(text);
+}
+
 } // namespace
+
+void MenuKeyboard::keepMenuBarLetters(QWidget &control)
+{
+    const QString text = mnemonicText(control);
+    const QChar mark = MenuAccelerators::marked(text);
+    if (mark.isNull())
+        return;
+    auto *window = qobject_cast<QMainWindow *>(control.window());
+    QMenuBar *bar = window ? window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!bar || bar->isAncestorOf(&control))
+        return;
+    QSet<QChar> taken;
+    for (const QAction *menu : bar->actions())
+        taken.insert(MenuAccelerators::marked(menu->text()));
+    if (!taken.contains(mark))
+        return;
+    // Another letter of its title, none the window's other controls use;
+    // without one the control keeps no letter (Tab and the pointer still
+    // reach it).
+    for (const QWidget *other : window->findChildren<QWidget *>()) {
+        if (other != &control && !bar->isAncestorOf(other))
+            taken.insert(MenuAccelerators::marked(mnemonicText(*other)));
+    }
+    const QString title = MenuAccelerators::plainTitle(text);
+    QChar letter;
+    for (const QChar candidate : MenuAccelerators::candidates(title)) {
+        if (!taken.contains(candidate)) {
+            letter = candidate;
+            break;
+        }
+    }
+    setMnemonicText(control, MenuAccelerators::withMark(title, letter));
+}
 
 MenuKeyboard::MenuKeyboard(QObject *parent) : QObject(parent) {}
 
@@ -82,6 +139,10 @@ bool MenuKeyboard::eventFilter(QObject *watched, QEvent *event)
         // the mark.
         if (auto *menu = qobject_cast<QMenu *>(watched))
             assignAccelerators(menu->actions());
+        // A panel's control whose letter is a menu's would take Alt with
+        // that letter from the menu bar.
+        else if (qobject_cast<QAbstractButton *>(watched) || qobject_cast<QLabel *>(watched))
+            keepMenuBarLetters(*static_cast<QWidget *>(watched));
         return false;
     case QEvent::KeyPress:
         if (watched->isWidgetType()

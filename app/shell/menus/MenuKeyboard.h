@@ -18,7 +18,11 @@ namespace velto {
 //   anywhere, now or later, can be used by keyboard;
 // - Alt with a character never types into a text field (the editor, the
 //   inspector's fields, a sheet's fields): such a key is a menu's or a
-//   command's, and where none takes it, it does nothing.
+//   command's, and where none takes it, it does nothing;
+// - a control of a window's panels (a check box, a button, a field's label)
+//   never keeps a mnemonic letter of one of the window's menus: as it shows
+//   it gets another letter of its title, or none, so Alt with a menu's
+//   letter always opens that menu.
 // Installed once on the application.
 class MenuKeyboard final : public QObject {
     Q_OBJECT
@@ -38,6 +42,9 @@ public:
     // Whether a key press, delivered to `receiver`, would put an
     // Alt-modified character into a text field.
     static bool isAltTyping(const QWidget &receiver, const QKeyEvent &press);
+
+    // Moves `control`'s mnemonic off a letter of its window's menu bar.
+    static void keepMenuBarLetters(QWidget &control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -22,6 +22,7 @@
 #include "app/model/readaloud/ReadAloudController.h"
 #include "app/model/targets/SprintController.h"
 #include "app/model/templates/LuaFilters.h"
+#include "app/panels/KeyboardOwner.h"
 #include "app/shell/FilePanels.h"
 #include "app/shell/KeyedWindows.h"
 #include "app/shell/WindowManager.h"
@@ -74,11 +75,12 @@ const QString authorSnippet = QStringLiteral("  - name: Given Family\n"
 
 // Sends a standard editing action to the focused widget, which decides
 // what it means there (a text field, the editor, the binder's rename field).
-void registerFocusAction(CommandController &commands, CommandId id, const char *slot)
+void registerFocusAction(CommandController &commands, CommandId id, const char *slot, QWidget *window)
 {
     const QByteArray signature = QByteArray(slot) + "()";
-    const auto target = [signature]() -> QObject * {
-        QWidget *focus = QApplication::focusWidget();
+    const auto target = [signature, weakWindow = QPointer<QWidget>(window)]() -> QObject * {
+        // The menu bar holds the keyboard while the writer picks from it.
+        QWidget *focus = weakWindow ? KeyboardOwner::of(weakWindow) : QApplication::focusWidget();
         if (focus && focus->metaObject()->indexOfMethod(signature.constData()) >= 0)
             return focus;
         return nullptr;
@@ -102,7 +104,7 @@ void registerUndo(CommandController &commands, CommandId id, QMainWindow *window
     QPointer<QMainWindow> weakWindow(window);
     QPointer<QUndoStack> weakStack(stack);
     const auto textTarget = [weakWindow, slot]() -> QWidget * {
-        QWidget *focus = weakWindow ? weakWindow->focusWidget() : QApplication::focusWidget();
+        QWidget *focus = weakWindow ? KeyboardOwner::of(weakWindow) : QApplication::focusWidget();
         const QByteArray signature = QByteArray(slot) + "()";
         return focus && focus->metaObject()->indexOfMethod(signature.constData()) >= 0 ? focus : nullptr;
     };
@@ -319,10 +321,10 @@ void registerEditCommands(CommandController &commands, ProjectModel &model, cons
     QUndoStack *stack = context.binder ? context.binder->undoStack() : nullptr;
     registerUndo(commands, C::Undo, context.window, stack);
     registerUndo(commands, C::Redo, context.window, stack);
-    registerFocusAction(commands, C::Cut, "cut");
-    registerFocusAction(commands, C::Copy, "copy");
-    registerFocusAction(commands, C::Paste, "paste");
-    registerFocusAction(commands, C::SelectAll, "selectAll");
+    registerFocusAction(commands, C::Cut, "cut", context.window);
+    registerFocusAction(commands, C::Copy, "copy", context.window);
+    registerFocusAction(commands, C::Paste, "paste", context.window);
+    registerFocusAction(commands, C::SelectAll, "selectAll", context.window);
     registerSheet(commands, C::ReplaceInProject, model, context.sheets, ProjectSheet::FindReplace);
     commands.registerHandler(C::SaveCurrentSearch, [weak] {
         if (weak)

@@ -177,6 +177,11 @@ void CompositionHost::setFrame(const QRect &frame)
         m_window->setGeometry(frame);
 }
 
+int CompositionHost::minimumWidth() const
+{
+    return m_window ? m_window->minimumWidth() : 0;
+}
+
 bool CompositionHost::isFullScreen() const
 {
     return m_window && m_window->isFullScreen();

@@ -54,6 +54,7 @@ private:
     QMargins decorations() const override;
     bool isMaximized() const override;
     void setMaximized(bool on) override;
+    int minimumWidth() const override;
 
     QWidget &m_content;
     QPointer<ProjectModel> m_model;

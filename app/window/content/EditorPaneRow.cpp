@@ -33,6 +33,7 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -414,6 +415,12 @@ void EditorPaneRow::relayout()
         else if (kind == EditorPaneKind::preview)
             panes.append(m_preview);
     }
+    // Moving a pane hides it for a moment, and a hidden widget hands the
+    // keyboard on to the next one in the window (the binder, which would
+    // take the next letters as a search): the pane typed in keeps it.
+    QPointer<QWidget> typing = window()->focusWidget();
+    if (typing && !isAncestorOf(typing))
+        typing = nullptr;
     // The panes move into the new split; only the split itself is new.
     if (m_split) {
         for (QWidget *pane : panes)
@@ -429,8 +436,13 @@ void EditorPaneRow::relayout()
     connect(m_split, &ResizableSplitView::weightsChanged, this,
             [this, key](const QList<double> &changed) { storeWeights(key, changed); });
     layout()->addWidget(m_split);
+    // Shown now, not on the layout's next turn: the keyboard can go back
+    // only to a widget on screen.
+    m_split->show();
     for (QWidget *pane : panes)
         pane->show();
+    if (typing && typing->isVisible() && window()->focusWidget() != typing)
+        typing->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorPaneRow::storeWeights(const QString &key, const QList<double> &weights)

@@ -38,6 +38,8 @@
 #include "app/window/state/WindowGeometry.h"
 #include "app/window/state/WindowSettings.h"
 
+#include <QPointer>
+#include <QScopeGuard>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -693,6 +695,19 @@ void ProjectContentView::toggleBibliography()
 
 void ProjectContentView::toggleSplitEditor()
 {
+    // Building or removing a pane moves the editors, and a widget moved
+    // hands the keyboard on to the next one in the window (the binder,
+    // which took the next letters as a search): the pane typed in keeps
+    // it, or the main editor when that pane is gone.
+    QPointer<QWidget> typing = window()->focusWidget();
+    const bool wasTyping = typing && m_panes->isAncestorOf(typing);
+    const auto keepKeyboard = qScopeGuard([this, typing, wasTyping] {
+        if (!wasTyping)
+            return;
+        QWidget *target = typing && typing->isVisible() ? typing.data() : m_panes->editor()->textView();
+        if (target && target->isVisible() && window()->focusWidget() != target)
+            target->setFocus(Qt::OtherFocusReason);
+    });
     if (m_model.splitDocID()) {
         closeSplitEditor();
         return;

@@ -48,6 +48,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -531,4 +532,21 @@ TEST_F(SettingsWindowTest, Screenshots)
         }
     }
     QApplication::setPalette(light);
+}
+
+// Escape and Ctrl+W did nothing in Preferences: it closes with either, as
+// a dialog does.
+TEST_F(SettingsWindowTest, EscapeAndCtrlWCloseTheWindow)
+{
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        QPointer<SettingsWindow> window = new SettingsWindow(bench.environment());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->windowHandle(), keys.key(), keys.keyboardModifiers());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!window || !window->isVisible()) << keys.toCombined();
+        delete window.data();
+    }
 }

@@ -8,6 +8,7 @@
 #include "app/window/RenameProjectAlert.h"
 #include "app/window/RootWindow.h"
 #include "app/window/RootWindowSheets.h"
+#include "app/panels/alerts/AlertKeyGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QThread>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velto::testing {
@@ -213,7 +215,7 @@ TEST_F(RootWindowTest, TheModelsErrorIsAWindowModalAlert)
     EXPECT_EQ(alert->text(), QStringLiteral("The <b>file</b> couldn’t be saved."));
     EXPECT_EQ(alert->textFormat(), Qt::PlainText);
     EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(alert->icon(), QMessageBox::Warning);
+    EXPECT_EQ(alert->icon(), QMessageBox::Critical);
     alert->button(QMessageBox::Ok)->click();
     EXPECT_FALSE(window->model().isErrorPresented());
     EXPECT_EQ(window->sheets().errorAlert(), nullptr);
@@ -227,9 +229,54 @@ TEST_F(RootWindowTest, TheModelsErrorIsAWindowModalAlert)
     EXPECT_EQ(alert->icon(), QMessageBox::Information);
     window->model().presentError(QStringLiteral("“One” could not be saved."));
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Error"));
-    EXPECT_EQ(alert->icon(), QMessageBox::Warning);
+    EXPECT_EQ(alert->icon(), QMessageBox::Critical);
     EXPECT_EQ(alert->text(), QStringLiteral("Imported 2 comments.\n\n“One” could not be saved."));
     alert->button(QMessageBox::Ok)->click();
+}
+
+// Information and warnings were shown as alerts titled "Error". Each kind
+// has its icon and title, and the graver kind of two told together stays.
+TEST_F(RootWindowTest, AnAlertHasTheKindAndTitleOfWhatItTells)
+{
+    auto window = makeWindow(project);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ProjectModel &model = window->model();
+    struct Case {
+        std::function<void()> present;
+        QString title;
+        QMessageBox::Icon icon;
+    };
+    const QList<Case> cases = {
+        {[&] { model.presentInformation(QStringLiteral("Nothing to Restore"), QStringLiteral("Identical.")); },
+         QStringLiteral("Nothing to Restore"), QMessageBox::Information},
+        {[&] { model.presentInformation(QString(), QStringLiteral("Done.")); }, QStringLiteral("Velto Writer"),
+         QMessageBox::Information},
+        {[&] { model.presentWarning(QStringLiteral("Deleted on Velto Cloud"), QStringLiteral("Kept aside.")); },
+         QStringLiteral("Deleted on Velto Cloud"), QMessageBox::Warning},
+        {[&] { model.presentWarning(QString(), QStringLiteral("Mind this.")); }, QStringLiteral("Warning"),
+         QMessageBox::Warning},
+        {[&] { model.presentError(QStringLiteral("It failed.")); }, QStringLiteral("Error"), QMessageBox::Critical},
+        {[&] {
+             model.presentWarning(QStringLiteral("Deleted on Velto Cloud"), QStringLiteral("Kept aside."));
+             model.presentInformation(QStringLiteral("Imported"), QStringLiteral("Done."));
+         },
+         QStringLiteral("Deleted on Velto Cloud"), QMessageBox::Warning},
+        {[&] {
+             model.presentInformation(QStringLiteral("Imported"), QStringLiteral("Done."));
+             model.presentWarning(QStringLiteral("Deleted on Velto Cloud"), QStringLiteral("Kept aside."));
+         },
+         QStringLiteral("Deleted on Velto Cloud"), QMessageBox::Warning},
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        cases[i].present();
+        QMessageBox *alert = window->sheets().errorAlert();
+        ASSERT_NE(alert, nullptr) << i;
+        EXPECT_EQ(alert->windowTitle(), cases[i].title) << i;
+        EXPECT_EQ(alert->icon(), cases[i].icon) << i;
+        alert->button(QMessageBox::Ok)->click();
+        ASSERT_FALSE(model.isErrorPresented()) << i;
+    }
 }
 
 // The alert of a project that cannot be opened comes while its window is
@@ -268,7 +315,12 @@ public:
     QWidget *createWelcomeContent(ProjectModel &, QWidget *parent) override { return new QLabel(parent); }
 };
 
-TEST_F(RootWindowTest, AnAlertThatComesWhileTheWriterTypesDoesNotTakeTheNextKeystroke)
+// An alert that came while the writer typed used to stand aside, and the
+// Return meant to dismiss it split the paragraph behind it. It takes the
+// keyboard: no key reaches the text while it shows, and the keys that
+// answer it wait a moment, so one typed as it appears does not dismiss it
+// unread.
+TEST_F(RootWindowTest, AnAlertThatComesWhileTheWriterTypesTakesTheKeyboardAndIsNotAnsweredUnread)
 {
     TextFieldFactory fields;
     RootWindow window(project, &fields, &sheets);
@@ -282,20 +334,47 @@ TEST_F(RootWindowTest, AnAlertThatComesWhileTheWriterTypesDoesNotTakeTheNextKeys
     ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }));
     QTest::keyClicks(field, QStringLiteral("typ"));
 
-    window.model().presentError(QStringLiteral("“One” could not be saved."));
+    window.model().presentError(QStringLiteral("\u201COne\u201D could not be saved."));
     QMessageBox *alert = window.sheets().errorAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->windowModality(), Qt::NonModal);
-    // The next keys still reach the text, and the alert stays to be read.
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field && window.isActiveWindow(); }));
+    EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == alert; }));
+    ASSERT_TRUE(alert->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == alert);
+    // Keys typed on through the window system: none reaches the text, and
+    // the alert stays to be read.
     for (const Qt::Key key : {Qt::Key_E, Qt::Key_Space, Qt::Key_Return})
-        QTest::keyClick(QApplication::focusWidget(), key);
-    EXPECT_EQ(field->text(), QStringLiteral("type "));
+        QTest::keyClick(QGuiApplication::focusWindow(), key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->text(), QStringLiteral("typ"));
     EXPECT_EQ(window.sheets().errorAlert(), alert);
     EXPECT_TRUE(alert->isVisible());
     EXPECT_TRUE(window.model().isErrorPresented());
-    alert->button(QMessageBox::Ok)->click();
-    EXPECT_FALSE(window.model().isErrorPresented());
+    // Once it has been on screen a moment, Return answers it.
+    QTest::qWait(AlertKeyGuard::guardMs + 100);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return !window.model().isErrorPresented(); }));
+    EXPECT_EQ(field->text(), QStringLiteral("typ"));
+}
+
+TEST(AlertKeyGuardTest, OnlyTheKeysThatAnswerAnAlertWaitAndOnlyForAMoment)
+{
+    struct Case {
+        int key;
+        qint64 sinceShownMs;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, 0, true},
+        {Qt::Key_Enter, 300, true},
+        {Qt::Key_Space, AlertKeyGuard::guardMs - 1, true},
+        {Qt::Key_Escape, 10, true},
+        {Qt::Key_Return, AlertKeyGuard::guardMs, false},
+        {Qt::Key_Space, 5000, false},
+        {Qt::Key_A, 0, false},
+        {Qt::Key_Tab, 0, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AlertKeyGuard::ignores(c.key, c.sinceShownMs), c.ignored) << c.key << " at " << c.sinceShownMs;
 }
 
 // The rename alert opens on the current name; a bad name is refused in the

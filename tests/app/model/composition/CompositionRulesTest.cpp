@@ -7,6 +7,7 @@
 #include "app/model/project/WritingStatsStore.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
@@ -136,8 +137,11 @@ public:
     void setFrame(const QRect &frame) override
     {
         currentFrame = frame;
+        // As a real window, never narrower than its minimum.
+        currentFrame.setWidth(std::max(frame.width(), minimum));
         ++frameSets;
     }
+    int minimumWidth() const override { return minimum; }
     bool isFullScreen() const override { return fullScreen; }
     void setFullScreen(bool on) override
     {
@@ -164,6 +168,7 @@ public:
     QRect area;
     QMargins margins;
     bool maximized = false;
+    int minimum = 0;
     int frameSets = 0;
     int toggles = 0;
     QList<std::function<void()>> posted;
@@ -200,6 +205,36 @@ TEST(CompositionWindowTest, AResizedWindowKeepsItsSizeOnLeaving)
     room.host.currentFrame = QRect(0, 0, 1000, 700); // the writer resized it
     room.window.leave();
     EXPECT_EQ(room.host.currentFrame, QRect(0, 0, 1000, 700));
+}
+
+// Leaving the windowed room left the window at its usual minimum width,
+// which the room had lowered meanwhile, and that squeezed frame was kept as
+// if the writer had chosen it.
+TEST(CompositionWindowTest, AWindowHeldAtItsMinimumComesBackToItsOldSize)
+{
+    {
+        // The room narrows the window only as far as its minimum lets it.
+        Room room;
+        room.host.minimum = 902;
+        room.state.enterComposition(true);
+        room.window.prepare();
+        room.host.runPosted();
+        EXPECT_EQ(room.host.currentFrame.width(), 902);
+        room.window.leave();
+        EXPECT_EQ(room.host.currentFrame, QRect(100, 50, 1600, 900));
+    }
+    {
+        // As the room goes, the window's usual minimum widens it first.
+        Room room;
+        room.state.enterComposition(true);
+        room.window.prepare();
+        room.host.runPosted();
+        ASSERT_EQ(room.host.currentFrame.width(), 780);
+        room.host.minimum = 902;
+        room.host.currentFrame.setWidth(902);
+        room.window.leave();
+        EXPECT_EQ(room.host.currentFrame, QRect(100, 50, 1600, 900));
+    }
 }
 
 TEST(CompositionWindowTest, FullScreenEntryAndTheWritersOwnFullScreen)

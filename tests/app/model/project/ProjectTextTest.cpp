@@ -307,6 +307,8 @@ TEST_F(ProjectTextTest, ReviewingAVersionMarksTheChangesByAuthor)
     model->setDocumentText(QStringLiteral("On disk"), doc.id);
     model->reviewVersionAsChanges(doc.id, same.fileName());
     EXPECT_EQ(model->errorMessage(), QStringLiteral("That version is identical to the current text."));
+    // Nothing went wrong: the outcome is told as information, not as an error.
+    EXPECT_EQ(model->alertKind(), ProjectModel::AlertKind::information);
     EXPECT_EQ(snapshots, 0);
 
     model->applyVersionAsTrackedChanges(QStringLiteral("Off disk"), doc.id, QStringLiteral("Before reviewing restore"));
