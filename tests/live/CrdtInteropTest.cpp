@@ -127,6 +127,45 @@ TEST_F(Interop, SplittingASurrogatePairFollowsYjs)
     EXPECT_EQ(lone.text().toString(), u"\uFFFD");
 }
 
+// An update with integers lib0 cannot read is refused, so a yjs peer still
+// reads our whole state and our answer to its state vector afterwards.
+TEST_F(Interop, YjsReadsOurStateAfterAnOutOfRangeUpdateIsRefused)
+{
+    crdt::Doc ours(21);
+    ASSERT_TRUE(ours.text().insert(0, u"kept"));
+    auto hostile = [](std::uint64_t client, std::uint64_t clock) {
+        Lib0::Writer out;
+        out.writeVarUint(1);
+        out.writeVarUint(1);
+        out.writeVarUint(client);
+        out.writeVarUint(clock);
+        out.writeUint8(4);
+        out.writeVarUint(1);
+        out.writeVarString(u"content");
+        out.writeVarString(u"bad");
+        out.writeVarUint(0);
+        return out.take();
+    };
+    EXPECT_FALSE(ours.applyUpdate(hostile(3, ~std::uint64_t(0))).ok());
+    EXPECT_FALSE(ours.applyUpdate(hostile(~std::uint64_t(0), 0)).ok());
+
+    call({{u"op"_qs, u"new"_qs}, {u"id"_qs, u"whole"_qs}, {u"clientID"_qs, 22}});
+    const QJsonObject whole = call(
+        {{u"op"_qs, u"apply"_qs}, {u"id"_qs, u"whole"_qs}, {u"update"_qs, hex(*ours.encodeStateAsUpdate())}});
+    EXPECT_TRUE(whole[u"applied"].toBool()) << qPrintable(whole[u"error"].toString());
+    EXPECT_EQ(call({{u"op"_qs, u"text"_qs}, {u"id"_qs, u"whole"_qs}})[u"text"].toString(), u"kept");
+
+    call({{u"op"_qs, u"new"_qs}, {u"id"_qs, u"step"_qs}, {u"clientID"_qs, 23}});
+    call({{u"op"_qs, u"insert"_qs}, {u"id"_qs, u"step"_qs}, {u"index"_qs, 0}, {u"text"_qs, u"theirs "_qs}});
+    const QByteArray theirVector = bytes(call({{u"op"_qs, u"sv"_qs}, {u"id"_qs, u"step"_qs}})[u"sv"]);
+    const auto step2 = ours.encodeStateAsUpdate(theirVector);
+    ASSERT_TRUE(step2);
+    const QJsonObject answer
+        = call({{u"op"_qs, u"apply"_qs}, {u"id"_qs, u"step"_qs}, {u"update"_qs, hex(*step2)}});
+    EXPECT_TRUE(answer[u"applied"].toBool()) << qPrintable(answer[u"error"].toString());
+    EXPECT_TRUE(call({{u"op"_qs, u"text"_qs}, {u"id"_qs, u"step"_qs}})[u"text"].toString().contains(u"kept"));
+}
+
 TEST_F(Interop, Lib0PrimitivesMatchByteForByte)
 {
     std::mt19937_64 random(7);
