@@ -48,6 +48,7 @@ public:
 protected:
     void doStart(std::function<void(Status)> done) override;
     void doApplyLocalText(const QString &text) override;
+    void doApplyLocalEdit(const LocalTextEdit &edit, const QString &text) override;
     void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) override;
     void doStop(std::function<void()> done) override;
     QString sharedText() override { return currentText(); }
@@ -61,6 +62,10 @@ private:
     // The room's whole state arrived while a carried document waited.
     void joinRoom(const QByteArray &roomState);
     void answerSyncStep1(const QByteArray &stateVector);
+    // A new document, or one carried on: its text reports its edits.
+    void observe();
+    void report();
+    void applyLocal(const LocalTextEdit &edit);
 
     std::unique_ptr<crdt::Doc> m_document;
     // A carried document waits for the room's whole state; what the room

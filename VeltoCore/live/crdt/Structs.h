@@ -156,6 +156,8 @@ public:
         Clock offset = 0;
     };
     Hit locate(std::uint64_t index);
+    // The visible positions before `item` (which is in the index).
+    std::uint64_t positionOf(const Item *item) const;
 
     // The live formatting marks before `item` (which is in the index), the
     // nearest first, until `visit` returns false.
