@@ -20,9 +20,7 @@ YDocSession::YDocSession(QString relative, std::unique_ptr<WebSocketTransport> t
 {
     m_document->text(); // the shared text every client names "content"
     if (!resumeState.isEmpty() && m_document->applyUpdate(resumeState).ok() && !m_document->hasPending()) {
-        m_joining = true;
-        // What it holds reaches the room by the exchange, not as updates.
-        m_lastSentStateVector = m_document->stateVector();
+        m_joining = true; // what it holds reaches the room by the exchange, not as updates
     } else if (!resumeState.isEmpty()) {
         m_document = std::make_unique<crdt::Doc>();
         m_document->text();
@@ -183,7 +181,6 @@ void YDocSession::joinRoom(const QByteArray &roomState)
         noteRemoteEdits(std::nullopt); // another document: no edits of the last text
         m_document->applyUpdate(roomState);
     }
-    m_lastSentStateVector = m_document->stateVector();
     for (const QByteArray &update : std::as_const(m_heldUpdates))
         m_document->applyUpdate(update);
     m_heldUpdates.clear();
@@ -207,6 +204,12 @@ void YDocSession::report()
 
 void YDocSession::observe()
 {
+    // Each local transaction goes out as its own update, as a Yjs client
+    // sends it: never what arrived from the others meanwhile.
+    m_document->setUpdateObserver([this](const QByteArray &update) {
+        if (m_inLocalChange)
+            m_localUpdates.append(update);
+    });
     m_document->text().setEditObserver([this](const crdt::TextEdits &edits, bool local) {
         if (!local)
             noteRemoteEdits(edits);
@@ -228,7 +231,9 @@ void YDocSession::doApplyLocalEdit(const LocalTextEdit &edit, const QString &)
 
 void YDocSession::applyLocal(const LocalTextEdit &edit)
 {
+    m_inLocalChange = true;
     edit.applyTo(*m_document, m_userName);
+    m_inLocalChange = false;
     flushLocalUpdate();
 }
 
@@ -239,11 +244,8 @@ void YDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QS
 
 void YDocSession::flushLocalUpdate()
 {
-    auto update = m_document->encodeStateAsUpdate(m_lastSentStateVector);
-    if (!update || update->isEmpty())
-        return;
-    m_lastSentStateVector = m_document->stateVector();
-    sendIgnoringFailure(YWireMessage::update(*update));
+    for (const QByteArray &update : std::exchange(m_localUpdates, {}))
+        sendIgnoringFailure(YWireMessage::update(update));
 }
 
 void YDocSession::doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color)

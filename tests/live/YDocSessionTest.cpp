@@ -1,5 +1,6 @@
 #include "VeltoCore/live/YDocSession.h"
 #include "VeltoCore/live/crdt/Doc.h"
+#include "VeltoCore/live/crdt/UpdateFormat.h"
 #include "support/FakeTransport.h"
 #include "tests/QStringPrinting.h"
 
@@ -292,6 +293,32 @@ TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
     settle();
     EXPECT_EQ(plain.texts.size(), reports + 1);
     EXPECT_EQ(plain.session->currentText(), u"zero one two three!");
+}
+
+// A local change goes out as its own transaction's update, as a Yjs client
+// sends it: what arrived from another writer meanwhile is not sent back.
+TEST(YDocSession, ALocalChangeSendsOnlyItsOwnTransaction)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    crdt::Doc other(70);
+    other.text().insert(0, u"Another writer's paragraph, long enough to notice.", crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}});
+    plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate()));
+    ASSERT_EQ(plain.texts.size(), 1u);
+    const std::size_t before = plain.line->sent.size();
+    plain.session->applyLocalText(plain.texts.back() + u"!"_qs);
+    settle();
+    ASSERT_EQ(plain.line->sent.size(), before + 1);
+    const YWireMessage update = messageOf(plain.line->sent.back());
+    ASSERT_EQ(update.kind, YWireMessage::Kind::update);
+    const auto decoded = crdt::decodeUpdate(update.payload);
+    ASSERT_TRUE(decoded.ok());
+    ASSERT_EQ(decoded->clients.size(), 1u); // this writer's structs alone
+    EXPECT_NE(decoded->clients.front().first, 70u);
+    EXPECT_FALSE(update.payload.contains("Another"));
+    ASSERT_TRUE(other.applyUpdate(update.payload).ok());
+    EXPECT_FALSE(other.hasPending());
+    EXPECT_EQ(other.text().toString(), plain.texts.back() + u"!"_qs);
 }
 
 // Each report is numbered and carries the others' edits since the last
