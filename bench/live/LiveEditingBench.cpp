@@ -21,10 +21,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -44,19 +46,16 @@ double threadMs()
 // Lets the event loop run for `ms` (timers, deferred passes).
 void run(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Main-thread CPU per key of `key` called `count` times, `paceMs` apart,
-// with what the event loop does meanwhile, less its idle rate.
-double perKey(int count, int paceMs, const std::function<void(int)> &key)
+// with what the event loop does meanwhile, less its idle rate (the caret's
+// blinking, timers) measured before.
+double perKey(int count, int paceMs, double idlePerMs, const std::function<void(int)> &key)
 {
-    const double idleStart = threadMs();
-    run(paceMs * 10);
-    const double idlePerMs = (threadMs() - idleStart) / double(paceMs * 10);
     const double start = threadMs();
     QElapsedTimer wall;
     wall.start();
@@ -87,7 +86,14 @@ int main(int argc, char **argv)
         QFile file(project + QStringLiteral("/Draft/chapter.md"));
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        file.write(benchDocument(units).toUtf8());
+        // A writer's chapter without tracked changes: an editor showing
+        // those holds them as marks, not as text, and takes the whole text.
+        QString text = benchDocument(units);
+        for (const char *mark : {"{++", "++}", "{--", "--}", "{~~", "~~}", "~>"})
+            text.remove(QLatin1String(mark));
+        while (text.size() < units)
+            text += QStringLiteral("More words of the chapter.\n");
+        file.write(text.left(units).toUtf8());
     }
     Preferences prefs{QString()};
     ProjectModel model;
@@ -97,7 +103,6 @@ int main(int argc, char **argv)
     const BinderItem chapter(QUuid::createUuid(), QStringLiteral("Chapter"), false, QStringLiteral("chapter.md"), true,
                              false, false, {}, {}, {}, {}, {}, false, 0, false, false, {}, {}, true, false, {});
     model.adoptProject(project, {chapter});
-    DocumentViews::of(model);
 
     EditorInputs inputs;
     inputs.docID = chapter.id;
@@ -106,7 +111,11 @@ int main(int argc, char **argv)
     editor.resize(900, 700);
     editor.show();
     CitationTextView *view = editor.textView();
+    DocumentViews::of(model).attach(editor);
+    run(3000);
+    const double idleStart = threadMs();
     run(2000);
+    const double idlePerMs = (threadMs() - idleStart) / 2000.0;
     // The writer's caret in the middle; the collaborator types a little
     // above it, at the start of a paragraph.
     const qsizetype middle = model.documentText(chapter.id).size() / 2;
@@ -120,7 +129,7 @@ int main(int argc, char **argv)
     // A collaborator's key as the edits it is: what the live session's
     // owner does with a report (the texts compared once, the edit shown).
     qsizetype remoteAt = spot;
-    const double asEdit = perKey(keys, paceMs, [&](int i) {
+    const double asEdit = perKey(keys, paceMs, idlePerMs, [&](int i) {
         const QString before = model.documentText(chapter.id);
         QString after = before;
         const QString key = letters.mid(i % letters.size(), 1);
@@ -135,7 +144,7 @@ int main(int argc, char **argv)
         ++remoteAt;
     });
     // The same as a whole new text, as before.
-    const double asText = perKey(keys, paceMs, [&](int i) {
+    const double asText = perKey(keys, paceMs, idlePerMs, [&](int i) {
         QString after = model.documentText(chapter.id);
         after.insert(remoteAt, letters.mid(i % letters.size(), 1));
         model.setApplyingRemoteEdit(true);
@@ -144,7 +153,7 @@ int main(int argc, char **argv)
         ++remoteAt;
     });
     // A key the writer types.
-    const double local = perKey(keys, paceMs, [&](int i) {
+    const double local = perKey(keys, paceMs, idlePerMs, [&](int i) {
         QTest::keyClick(view, letters.at(i % letters.size()).toLatin1());
     });
 
