@@ -9,6 +9,7 @@
 #include <openssl/rand.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace velto::E2EE {
@@ -239,7 +240,60 @@ Result<QByteArray> deflate(const QByteArray &bytes)
 
 Result<QByteArray> inflate(const QByteArray &bytes, qsizetype limit)
 {
-    return runZlib(bytes, false, limit);
+    // Inflated in fixed chunks, counting, and kept only while it is small:
+    // a growing buffer would double past the limit before the limit is
+    // seen, so a bomb costs at most one chunk and the small head. A large
+    // text within the limit is inflated a second time into a buffer of its
+    // exact size.
+    constexpr qsizetype keptWhileBelow = 4 * 1024 * 1024;
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK)
+        return badBlob();
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    QByteArray head;
+    QByteArray buffer(chunkSize, Qt::Uninitialized);
+    qsizetype total = 0;
+    int status = Z_OK;
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+        stream.avail_out = uInt(buffer.size());
+        status = ::inflate(&stream, Z_NO_FLUSH);
+        const qsizetype produced = buffer.size() - qsizetype(stream.avail_out);
+        total += produced;
+        if (total > limit) {
+            status = Z_MEM_ERROR;
+            break;
+        }
+        if (total <= std::min(limit, keptWhileBelow))
+            head.append(buffer.constData(), produced);
+        else if (!head.isEmpty())
+            head = QByteArray();
+        if (status == Z_STREAM_END)
+            break;
+        // No progress with room left in the output: the input ran out early.
+        if (status != Z_OK || (produced == 0 && stream.avail_in == 0))
+            break;
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        return badBlob();
+    if (head.size() == total)
+        return head;
+
+    if (inflateInit2(&stream, -15) != Z_OK)
+        return badBlob();
+    QByteArray output(total, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(output.data());
+    stream.avail_out = uInt(output.size());
+    status = ::inflate(&stream, Z_FINISH);
+    const bool whole = status == Z_STREAM_END && stream.avail_out == 0;
+    inflateEnd(&stream);
+    if (!whole)
+        return badBlob();
+    return output;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace velto {
 
@@ -35,21 +36,68 @@ void LiveDocSession::applyLocalText(const QString &text)
     });
 }
 
-void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text)
+namespace {
+
+// Whether `edit` turns `before` into `after`, without cutting a surrogate
+// pair at either end.
+bool turnsInto(const LocalTextEdit &edit, const QString &before, const QString &after)
 {
-    onThread([this, basedOn, text] {
+    const qsizetype at = qsizetype(edit.position);
+    const qsizetype removed = qsizetype(edit.removed);
+    if (edit.position > std::uint64_t(before.size()) || edit.removed > std::uint64_t(before.size()) - edit.position
+        || before.size() - removed + edit.inserted.size() != after.size())
+        return false;
+    const qsizetype tail = before.size() - at - removed;
+    if ((at > 0 && before[at - 1].isHighSurrogate()) || (tail > 0 && before[at + removed].isLowSurrogate()))
+        return false;
+    return QStringView(after).mid(at, edit.inserted.size()) == edit.inserted
+           && QStringView(before).left(at) == QStringView(after).left(at)
+           && QStringView(before).right(tail) == QStringView(after).right(tail);
+}
+
+} // namespace
+
+void LiveDocSession::applyLocalEdit(const QString &basedOn, const QString &text, std::optional<LocalTextEdit> exact)
+{
+    onThread([this, basedOn, text, exact = std::move(exact)] {
         const QString current = sharedText();
         if (current == basedOn) {
-            doApplyLocalText(text);
+            if (exact && turnsInto(*exact, basedOn, text))
+                doApplyLocalEdit(*exact, text);
+            else
+                doApplyLocalText(text);
             ++m_localChangesApplied;
             return;
         }
         // Others changed the text since the owner last saw it: applying
-        // the whole text would undo their change.
+        // the whole text would undo their change. The owner cannot follow
+        // this by edits: the next report gives the whole text.
         doApplyLocalText(LocalTextEdit::rebase(basedOn, text, current));
         ++m_localChangesApplied;
+        m_editsSinceReport.reset();
         deliverSharedText();
     });
+}
+
+void LiveDocSession::doApplyLocalEdit(const LocalTextEdit &, const QString &text)
+{
+    doApplyLocalText(text);
+}
+
+void LiveDocSession::noteRemoteEdits(const crdt::TextEdits &edits)
+{
+    if (!m_editsSinceReport)
+        return;
+    if (!edits)
+        m_editsSinceReport.reset();
+    else
+        m_editsSinceReport->insert(m_editsSinceReport->end(), edits->begin(), edits->end());
+}
+
+void LiveDocSession::beginReport()
+{
+    ++m_reportNumber;
+    m_reportedEdits = std::exchange(m_editsSinceReport, std::vector<crdt::TextEdit>{});
 }
 
 void LiveDocSession::publishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color)

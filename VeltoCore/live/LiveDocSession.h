@@ -41,74 +41,6 @@ namespace velto {
 using RemoteTextHandler = std::function<void(const QString &text)>;
 using AwarenessHandler = std::function<void(const QList<AwarenessEntry> &others)>;
 
-class LiveDocSession : public QObject {
-    Q_OBJECT
-public:
-    // The document's path in the project; fixed at creation, readable
-    // from any thread.
-    const QString &relative() const { return m_relative; }
-
-    // Brings the session online; `done` gets the transport's error if the
-    // first messages cannot be sent (or, encrypted, the first received).
-    void start(std::function<void(Status)> done = {});
-    // Makes the shared text equal to `text` and sends the change.
-    void applyLocalText(const QString &text);
-    // Makes the change that turns `basedOn` into `text` and sends it.
-    // `basedOn` is what the owner last knew the shared text to be (the last
-    // text delivered to it, or the last it handed over). When other writers'
-    // changes arrived in between, the change is moved past theirs instead
-    // of undoing them, and the text that results is delivered through the
-    // remote-text handler, so the owner sees both.
-    void applyLocalEdit(const QString &basedOn, const QString &text);
-    // How many of applyLocalText and applyLocalEdit have been applied. Read
-    // in the remote-text handler (on the session's thread), it tells how
-    // many of the owner's changes the delivered text holds.
-    std::uint64_t localChangesApplied() const { return m_localChangesApplied.load(); }
-    // True once the session's text carries on from the document state it
-    // was opened with (the room held that document's history). Read in the
-    // remote-text handler, like localChangesApplied.
-    bool resumed() const { return m_resumed.load(); }
-    // The whole document as an update, to open a later session with, once
-    // every operation called before has run (a closed session still takes
-    // changes into its document). `done` is called on the session's thread.
-    void readDocumentState(std::function<void(QByteArray state)> done);
-    // Publishes this writer's presence with a cursor (positions as the owner
-    // counts them, sent as they are).
-    void publishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color);
-    // Ends the session for good; `done` once the connection is closed.
-    void stop(std::function<void()> done = {});
-    // Called when the connection ends while the session was not stopped.
-    void setOnClosed(std::function<void()> handler);
-
-protected:
-    explicit LiveDocSession(QString relative) : m_relative(std::move(relative)) {}
-
-    // The same operations, on the session's thread.
-    virtual void doStart(std::function<void(Status)> done) = 0;
-    virtual void doApplyLocalText(const QString &text) = 0;
-    virtual void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) = 0;
-    virtual void doStop(std::function<void()> done) = 0;
-    // The shared text now, and its delivery to the remote-text handler.
-    virtual QString sharedText() = 0;
-    virtual void deliverSharedText() = 0;
-    virtual QByteArray encodedState() = 0;
-    void markResumed() { m_resumed = true; }
-
-    std::function<void()> m_onClosed;
-
-private:
-    void onThread(std::function<void()> step);
-    const QString m_relative;
-    std::atomic<std::uint64_t> m_localChangesApplied{0};
-    std::atomic<bool> m_resumed{false};
-};
-
-// Whether two documents' state vectors share a writer's history: a room
-// rebuilt from a stored text has a history of its own (a new writer id
-// inserted the whole text), so a document carried over from before shares
-// none of it. Empty or unreadable vectors share nothing.
-bool sharesHistory(QByteArrayView stateVector, QByteArrayView otherStateVector);
-
 // The one edit that turns `current` into `wanted`: the longest common
 // prefix and suffix in UTF-16 code units, both widened so that neither
 // ends inside a surrogate pair (an edit that replaced half an emoji would
@@ -130,5 +62,94 @@ struct LocalTextEdit {
     // text carrying its author's name.
     void applyTo(crdt::Doc &document, const QString &author) const;
 };
+
+class LiveDocSession : public QObject {
+    Q_OBJECT
+public:
+    // The document's path in the project; fixed at creation, readable
+    // from any thread.
+    const QString &relative() const { return m_relative; }
+
+    // Brings the session online; `done` gets the transport's error if the
+    // first messages cannot be sent (or, encrypted, the first received).
+    void start(std::function<void(Status)> done = {});
+    // Makes the shared text equal to `text` and sends the change.
+    void applyLocalText(const QString &text);
+    // Makes the change that turns `basedOn` into `text` and sends it.
+    // `basedOn` is what the owner last knew the shared text to be (the last
+    // text delivered to it, or the last it handed over). When other writers'
+    // changes arrived in between, the change is moved past theirs instead
+    // of undoing them, and the text that results is delivered through the
+    // remote-text handler, so the owner sees both.
+    // `exact`, when given, is that very change as the writer made it: its
+    // place decides which neighbours the inserted text is tied to (two
+    // writers typing at one spot each follow their own letters), where a
+    // comparison of the texts could only guess among repeated characters.
+    // It is used only while it turns `basedOn` into `text`.
+    void applyLocalEdit(const QString &basedOn, const QString &text, std::optional<LocalTextEdit> exact = {});
+    // How many of applyLocalText and applyLocalEdit have been applied. Read
+    // in the remote-text handler (on the session's thread), it tells how
+    // many of the owner's changes the delivered text holds.
+    std::uint64_t localChangesApplied() const { return m_localChangesApplied.load(); }
+    // True once the session's text carries on from the document state it
+    // was opened with (the room held that document's history). Read in the
+    // remote-text handler, like localChangesApplied.
+    bool resumed() const { return m_resumed.load(); }
+    // Read in the remote-text handler too: the number of this report (one
+    // more than the last), and the edits that turned the text of the last
+    // report, with the owner's own changes since, into this one, in the
+    // text's UTF-16 positions; none when they are not known (the owner
+    // then takes the whole text).
+    std::uint64_t reportNumber() const { return m_reportNumber; }
+    const crdt::TextEdits &reportedEdits() const { return m_reportedEdits; }
+    // The whole document as an update, to open a later session with, once
+    // every operation called before has run (a closed session still takes
+    // changes into its document). `done` is called on the session's thread.
+    void readDocumentState(std::function<void(QByteArray state)> done);
+    // Publishes this writer's presence with a cursor (positions as the owner
+    // counts them, sent as they are).
+    void publishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color);
+    // Ends the session for good; `done` once the connection is closed.
+    void stop(std::function<void()> done = {});
+    // Called when the connection ends while the session was not stopped.
+    void setOnClosed(std::function<void()> handler);
+
+protected:
+    explicit LiveDocSession(QString relative) : m_relative(std::move(relative)) {}
+
+    // The same operations, on the session's thread.
+    virtual void doStart(std::function<void(Status)> done) = 0;
+    virtual void doApplyLocalText(const QString &text) = 0;
+    // The change made at its place; by default as a text.
+    virtual void doApplyLocalEdit(const LocalTextEdit &edit, const QString &text);
+    virtual void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) = 0;
+    virtual void doStop(std::function<void()> done) = 0;
+    // The shared text now, and its delivery to the remote-text handler.
+    virtual QString sharedText() = 0;
+    virtual void deliverSharedText() = 0;
+    virtual QByteArray encodedState() = 0;
+    void markResumed() { m_resumed = true; }
+    // Subclasses note every remote edit (none: not known) as it is made,
+    // and begin each report just before they call the handler.
+    void noteRemoteEdits(const crdt::TextEdits &edits);
+    void beginReport();
+
+    std::function<void()> m_onClosed;
+
+private:
+    void onThread(std::function<void()> step);
+    const QString m_relative;
+    std::atomic<std::uint64_t> m_localChangesApplied{0};
+    std::atomic<bool> m_resumed{false};
+    std::uint64_t m_reportNumber = 0;
+    crdt::TextEdits m_reportedEdits;
+    crdt::TextEdits m_editsSinceReport = std::vector<crdt::TextEdit>{};
+};
+
+// Whether two documents' state vectors share a writer's history: a room
+// rebuilt from a stored text has a history of its own (a new writer id
+// inserted the whole text), so a document carried over from before shares
+// none of it. Empty or unreadable vectors share nothing.
+bool sharesHistory(QByteArrayView stateVector, QByteArrayView otherStateVector);
 
 } // namespace velto

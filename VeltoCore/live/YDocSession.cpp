@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
+#include <utility>
+
 namespace velto {
 
 YDocSession::YDocSession(QString relative, std::unique_ptr<WebSocketTransport> transport, QString userName,
@@ -18,13 +20,12 @@ YDocSession::YDocSession(QString relative, std::unique_ptr<WebSocketTransport> t
 {
     m_document->text(); // the shared text every client names "content"
     if (!resumeState.isEmpty() && m_document->applyUpdate(resumeState).ok() && !m_document->hasPending()) {
-        m_joining = true;
-        // What it holds reaches the room by the exchange, not as updates.
-        m_lastSentStateVector = m_document->stateVector();
+        m_joining = true; // what it holds reaches the room by the exchange, not as updates
     } else if (!resumeState.isEmpty()) {
         m_document = std::make_unique<crdt::Doc>();
         m_document->text();
     }
+    observe();
     m_awareness.clientID = 1 + QRandomGenerator::system()->bounded(quint64(4294967294u));
     m_heartbeat.setInterval(heartbeatMs);
     connect(&m_heartbeat, &QTimer::timeout, this, [this] {
@@ -136,8 +137,8 @@ void YDocSession::handle(const WebSocketFrame &frame)
         // changes wait for what they build on) and no text to report.
         if (message.kind == YWireMessage::Kind::syncStep2)
             m_synced = true;
-        if (m_synced && m_onRemoteText)
-            m_onRemoteText(currentText());
+        if (m_synced)
+            report();
         break;
     case YWireMessage::Kind::awareness: {
         QList<AwarenessEntry> others;
@@ -176,10 +177,10 @@ void YDocSession::joinRoom(const QByteArray &roomState)
         // A room that started afresh: joining would put every word of the
         // text in twice. This session starts from the room's, as a new one.
         m_document = std::make_unique<crdt::Doc>();
-        m_document->text();
+        observe();
+        noteRemoteEdits(std::nullopt); // another document: no edits of the last text
         m_document->applyUpdate(roomState);
     }
-    m_lastSentStateVector = m_document->stateVector();
     for (const QByteArray &update : std::as_const(m_heldUpdates))
         m_document->applyUpdate(update);
     m_heldUpdates.clear();
@@ -189,8 +190,30 @@ void YDocSession::joinRoom(const QByteArray &roomState)
 
 void YDocSession::deliverSharedText()
 {
-    if (m_synced && m_onRemoteText)
-        m_onRemoteText(currentText());
+    if (m_synced)
+        report();
+}
+
+void YDocSession::report()
+{
+    if (!m_onRemoteText)
+        return;
+    beginReport();
+    m_onRemoteText(currentText());
+}
+
+void YDocSession::observe()
+{
+    // Each local transaction goes out as its own update, as a Yjs client
+    // sends it: never what arrived from the others meanwhile.
+    m_document->setUpdateObserver([this](const QByteArray &update) {
+        if (m_inLocalChange)
+            m_localUpdates.append(update);
+    });
+    m_document->text().setEditObserver([this](const crdt::TextEdits &edits, bool local) {
+        if (!local)
+            noteRemoteEdits(edits);
+    });
 }
 
 void YDocSession::doApplyLocalText(const QString &text)
@@ -198,23 +221,31 @@ void YDocSession::doApplyLocalText(const QString &text)
     const auto change = LocalTextEdit::between(currentText(), text);
     if (!change)
         return;
-    change->applyTo(*m_document, m_userName);
+    applyLocal(*change);
+}
+
+void YDocSession::doApplyLocalEdit(const LocalTextEdit &edit, const QString &)
+{
+    applyLocal(edit);
+}
+
+void YDocSession::applyLocal(const LocalTextEdit &edit)
+{
+    m_inLocalChange = true;
+    edit.applyTo(*m_document, m_userName);
+    m_inLocalChange = false;
     flushLocalUpdate();
 }
 
 void YDocSession::applyEdit(std::uint32_t index, std::uint32_t removed, const QString &inserted)
 {
-    LocalTextEdit{index, removed, inserted}.applyTo(*m_document, m_userName);
-    flushLocalUpdate();
+    applyLocal(LocalTextEdit{index, removed, inserted});
 }
 
 void YDocSession::flushLocalUpdate()
 {
-    auto update = m_document->encodeStateAsUpdate(m_lastSentStateVector);
-    if (!update || update->isEmpty())
-        return;
-    m_lastSentStateVector = m_document->stateVector();
-    sendIgnoringFailure(YWireMessage::update(*update));
+    for (const QByteArray &update : std::exchange(m_localUpdates, {}))
+        sendIgnoringFailure(YWireMessage::update(update));
 }
 
 void YDocSession::doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color)

@@ -14,8 +14,8 @@
 // binary frame per message.
 //
 // Start sends this client's state vector (sync step 1) and its presence.
-// Every local change sends what changed since the last send (the first,
-// the whole state); every remote update or sync step 2 is applied and the
+// Every local change sends the update of its own transaction, as a Yjs
+// client does; every remote update or sync step 2 is applied and the
 // whole text reported, from the server's sync step 2 on; a sync step 1
 // from the server is answered with what it lacks. Presence is sent again
 // every 15 seconds, and "null" on stop.
@@ -48,6 +48,7 @@ public:
 protected:
     void doStart(std::function<void(Status)> done) override;
     void doApplyLocalText(const QString &text) override;
+    void doApplyLocalEdit(const LocalTextEdit &edit, const QString &text) override;
     void doPublishCursor(std::int64_t anchor, std::int64_t head, const QString &name, const QString &color) override;
     void doStop(std::function<void()> done) override;
     QString sharedText() override { return currentText(); }
@@ -61,6 +62,10 @@ private:
     // The room's whole state arrived while a carried document waited.
     void joinRoom(const QByteArray &roomState);
     void answerSyncStep1(const QByteArray &stateVector);
+    // A new document, or one carried on: its text reports its edits.
+    void observe();
+    void report();
+    void applyLocal(const LocalTextEdit &edit);
 
     std::unique_ptr<crdt::Doc> m_document;
     // A carried document waits for the room's whole state; what the room
@@ -76,7 +81,9 @@ private:
     bool m_synced = false; // the server's sync step 2 arrived
     QTimer m_heartbeat;
     QString m_presence;
-    QByteArray m_lastSentStateVector;
+    // The updates of the local change being made, sent once it is made.
+    bool m_inLocalChange = false;
+    QList<QByteArray> m_localUpdates;
     RemoteTextHandler m_onRemoteText;
     AwarenessHandler m_onAwareness;
     QString m_userName;

@@ -74,3 +74,96 @@ TEST(CrdtDoc, LongEditingFollowsAPlainString)
     EXPECT_EQ(loaded.text().delta(), text.delta());
     EXPECT_EQ(*loaded.encodeStateAsUpdate(), *doc.encodeStateAsUpdate());
 }
+
+namespace {
+
+QString applied(QString text, const std::vector<crdt::TextEdit> &edits)
+{
+    for (const crdt::TextEdit &edit : edits) {
+        EXPECT_LE(edit.position + edit.removed, std::uint64_t(text.size()));
+        text.replace(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted);
+    }
+    return text;
+}
+
+} // namespace
+
+// What a text reports of each transaction turns its text before into its
+// text after, for local edits and for others' updates of any shape
+// (several writers' edits crossing, deletions of what another inserted,
+// replacements), and says where: an insertion next to a repeated letter
+// is placed where the document placed it.
+TEST(CrdtDoc, EditsOfEachTransactionTurnTheOldTextIntoTheNew)
+{
+    std::mt19937 random(7);
+    std::vector<std::unique_ptr<crdt::Doc>> docs;
+    std::vector<QString> seen(3);
+    std::vector<int> unknown(3, 0);
+    for (std::uint64_t i = 0; i < 3; ++i)
+        docs.push_back(std::make_unique<crdt::Doc>(100 + i));
+    for (std::size_t i = 0; i < 3; ++i) {
+        docs[i]->text().setEditObserver([&, i](const crdt::TextEdits &edits, bool) {
+            const QString now = docs[i]->text().toString();
+            if (!edits)
+                ++unknown[i];
+            else
+                EXPECT_EQ(applied(seen[i], *edits), now);
+            seen[i] = now;
+        });
+    }
+    const QString letters = QStringLiteral("aab00 😀x");
+    for (int round = 0; round < 300; ++round) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            crdt::Text text = docs[i]->text();
+            const int edits = 1 + int(random() % 3);
+            docs[i]->transact([&] {
+                for (int e = 0; e < edits; ++e) {
+                    const std::uint64_t size = text.length();
+                    const std::uint64_t at = size ? random() % (size + 1) : 0;
+                    if (size > 0 && random() % 3 == 0)
+                        text.remove(std::min(at, size - 1), 1 + random() % std::min<std::uint64_t>(3, size - std::min(at, size - 1)));
+                    else
+                        text.insert(at, QStringView(letters).mid(qsizetype(random() % 5), 1 + qsizetype(random() % 3)));
+                }
+            });
+        }
+        // Exchange in a shuffled order, now and then only part of it.
+        for (std::size_t from = 0; from < 3; ++from) {
+            for (std::size_t to = 0; to < 3; ++to) {
+                if (from != to && random() % 4 != 0) {
+                    ASSERT_TRUE(docs[to]->applyUpdate(*docs[from]->encodeStateAsUpdate(docs[to]->stateVector())).ok());
+                }
+            }
+        }
+    }
+    for (std::size_t from = 0; from < 3; ++from) {
+        for (std::size_t to = 0; to < 3; ++to) {
+            if (from != to) {
+                ASSERT_TRUE(docs[to]->applyUpdate(*docs[from]->encodeStateAsUpdate(docs[to]->stateVector())).ok());
+            }
+        }
+    }
+    EXPECT_EQ(docs[0]->text().toString(), docs[1]->text().toString());
+    EXPECT_EQ(docs[0]->text().toString(), docs[2]->text().toString());
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(seen[i], docs[i]->text().toString());
+    // Mostly known: only a surrogate pair cut by another's edit, or a large
+    // catch-up, is not.
+    EXPECT_LT(unknown[0] + unknown[1] + unknown[2], 300);
+
+    // At a repeated letter the edit is where the document put it: after the
+    // writer's own "0", before the other's.
+    crdt::Doc mine(1);
+    crdt::Doc theirs(2);
+    mine.text().insert(0, u"x0");
+    ASSERT_TRUE(theirs.applyUpdate(*mine.encodeStateAsUpdate()).ok());
+    theirs.text().insert(2, u"0");
+    std::vector<crdt::TextEdit> reported;
+    mine.text().setEditObserver([&](const crdt::TextEdits &edits, bool local) {
+        ASSERT_TRUE(edits);
+        EXPECT_FALSE(local);
+        reported = *edits;
+    });
+    ASSERT_TRUE(mine.applyUpdate(*theirs.encodeStateAsUpdate(mine.stateVector())).ok());
+    EXPECT_EQ(reported, (std::vector<crdt::TextEdit>{{2, 0, u"0"_qs}}));
+}

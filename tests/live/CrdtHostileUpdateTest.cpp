@@ -1,10 +1,12 @@
 #include "VeltoCore/live/Lib0.h"
 #include "VeltoCore/live/crdt/Doc.h"
+#include "VeltoCore/live/crdt/UpdateFormat.h"
 #include "tests/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 // Updates from a peer are outside input: truncated, oversized or hostile
 // ones are refused whole, never crash, never allocate what they claim, and
@@ -119,6 +121,71 @@ TEST(CrdtHostileUpdate, HugeCountsAndLengthsAreRefusedWithoutAllocating)
     wide.writeVarUint(0);
     wide.writeVarUint(huge); // one range over every clock
     expectRefused(*doc, wide.data(), "a deleted range past any clock");
+}
+
+// lib0 reads no integer above 2^53 - 1: a clock, clock plus length or
+// client id beyond it would leave a state no Yjs peer can read, so the
+// update is refused whole (and a 64-bit clock cannot wrap past the check).
+TEST(CrdtHostileUpdate, IntegersBeyondWhatLib0ReadsAreRefused)
+{
+    const std::uint64_t top = ~std::uint64_t(0);
+    const std::uint64_t beyond = std::uint64_t(1) << 53;
+    auto item = [](std::uint64_t client, std::uint64_t clock, std::optional<crdt::RawId> origin = {}) {
+        Lib0::Writer out;
+        out.writeVarUint(1);
+        out.writeVarUint(1);
+        out.writeVarUint(client);
+        out.writeVarUint(clock);
+        if (origin) {
+            out.writeUint8(4 | 0x80);
+            out.writeVarUint(origin->client);
+            out.writeVarUint(origin->clock);
+        } else {
+            rootItem(out, 4);
+        }
+        out.writeVarString(u"x");
+        out.writeVarUint(0);
+        return out.take();
+    };
+    auto deletion = [](std::uint64_t client, std::uint64_t clock, std::uint64_t length) {
+        Lib0::Writer out;
+        out.writeVarUint(0);
+        out.writeVarUint(1);
+        out.writeVarUint(client);
+        out.writeVarUint(1);
+        out.writeVarUint(clock);
+        out.writeVarUint(length);
+        return out.take();
+    };
+    const struct {
+        const char *what;
+        QByteArray update;
+    } cases[] = {
+        {"a first clock of 2^64 - 1", item(9, top)},
+        {"a first clock of 2^53", item(9, beyond)},
+        {"a client id of 2^64 - 1", item(top, 0)},
+        {"a client id of 2^53", item(beyond, 0)},
+        {"an origin of client 2^64 - 1", item(9, 5, crdt::RawId{top, 0})},
+        {"an origin at clock 2^64 - 1", item(9, 5, crdt::RawId{1, top})},
+        {"a deletion of client 2^64 - 1", deletion(top, 0, 1)},
+        {"a deletion at clock 2^64 - 1", deletion(1, top, 2)},
+        {"a deletion whose end wraps", deletion(1, 5, top - 2)},
+    };
+    for (const auto &c : cases) {
+        auto doc = seeded();
+        expectRefused(*doc, c.update, c.what);
+        EXPECT_FALSE(doc->hasPending()) << c.what;
+    }
+    // The largest id lib0 reads is a client like any other.
+    crdt::Doc doc(1);
+    ASSERT_TRUE(doc.applyUpdate(item(beyond - 1, 0)).ok());
+    EXPECT_EQ(doc.text().toString(), u"x");
+    // A state vector naming an id beyond it is no state vector.
+    Lib0::Writer vector;
+    vector.writeVarUint(1);
+    vector.writeVarUint(top);
+    vector.writeVarUint(0);
+    EXPECT_FALSE(doc.encodeStateAsUpdate(vector.data()));
 }
 
 TEST(CrdtHostileUpdate, UnknownContentKindsAndTypesAreRefused)

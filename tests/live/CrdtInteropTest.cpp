@@ -1,9 +1,11 @@
 #include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/live/KeyBox.h"
 #include "VeltoCore/live/Lib0.h"
+#include "VeltoCore/live/YDocSession.h"
 #include "VeltoCore/live/YWireMessage.h"
 #include "VeltoCore/live/crdt/Doc.h"
 #include "support/DeltaJson.h"
+#include "support/FakeTransport.h"
 #include "support/NodePeer.h"
 #include "tests/QStringPrinting.h"
 
@@ -12,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
 
 // Our encodings beside those of yjs, lib0, y-protocols and Node's crypto,
@@ -125,6 +129,45 @@ TEST_F(Interop, SplittingASurrogatePairFollowsYjs)
     crdt::Doc lone(13);
     ASSERT_TRUE(lone.text().insert(0, QString(QChar(0xD83D))));
     EXPECT_EQ(lone.text().toString(), u"\uFFFD");
+}
+
+// An update with integers lib0 cannot read is refused, so a yjs peer still
+// reads our whole state and our answer to its state vector afterwards.
+TEST_F(Interop, YjsReadsOurStateAfterAnOutOfRangeUpdateIsRefused)
+{
+    crdt::Doc ours(21);
+    ASSERT_TRUE(ours.text().insert(0, u"kept"));
+    auto hostile = [](std::uint64_t client, std::uint64_t clock) {
+        Lib0::Writer out;
+        out.writeVarUint(1);
+        out.writeVarUint(1);
+        out.writeVarUint(client);
+        out.writeVarUint(clock);
+        out.writeUint8(4);
+        out.writeVarUint(1);
+        out.writeVarString(u"content");
+        out.writeVarString(u"bad");
+        out.writeVarUint(0);
+        return out.take();
+    };
+    EXPECT_FALSE(ours.applyUpdate(hostile(3, ~std::uint64_t(0))).ok());
+    EXPECT_FALSE(ours.applyUpdate(hostile(~std::uint64_t(0), 0)).ok());
+
+    call({{u"op"_qs, u"new"_qs}, {u"id"_qs, u"whole"_qs}, {u"clientID"_qs, 22}});
+    const QJsonObject whole = call(
+        {{u"op"_qs, u"apply"_qs}, {u"id"_qs, u"whole"_qs}, {u"update"_qs, hex(*ours.encodeStateAsUpdate())}});
+    EXPECT_TRUE(whole[u"applied"].toBool()) << qPrintable(whole[u"error"].toString());
+    EXPECT_EQ(call({{u"op"_qs, u"text"_qs}, {u"id"_qs, u"whole"_qs}})[u"text"].toString(), u"kept");
+
+    call({{u"op"_qs, u"new"_qs}, {u"id"_qs, u"step"_qs}, {u"clientID"_qs, 23}});
+    call({{u"op"_qs, u"insert"_qs}, {u"id"_qs, u"step"_qs}, {u"index"_qs, 0}, {u"text"_qs, u"theirs "_qs}});
+    const QByteArray theirVector = bytes(call({{u"op"_qs, u"sv"_qs}, {u"id"_qs, u"step"_qs}})[u"sv"]);
+    const auto step2 = ours.encodeStateAsUpdate(theirVector);
+    ASSERT_TRUE(step2);
+    const QJsonObject answer
+        = call({{u"op"_qs, u"apply"_qs}, {u"id"_qs, u"step"_qs}, {u"update"_qs, hex(*step2)}});
+    EXPECT_TRUE(answer[u"applied"].toBool()) << qPrintable(answer[u"error"].toString());
+    EXPECT_TRUE(call({{u"op"_qs, u"text"_qs}, {u"id"_qs, u"step"_qs}})[u"text"].toString().contains(u"kept"));
 }
 
 TEST_F(Interop, Lib0PrimitivesMatchByteForByte)
@@ -252,4 +295,74 @@ TEST_F(Interop, SealedFormatsRoundTripWithNodeCrypto)
                                        {u"passphrase"_qs, u"Seven seas"_qs}, {u"projectID"_qs, u"proj-1"_qs},
                                        {u"label"_qs, QString::fromLatin1(E2EE::KeyBox::label)}});
     EXPECT_EQ(unlocked[u"fragment"].toString(), key.fragment);
+}
+
+// Our plain session's update frames beside a yjs client's, for the same
+// keys typed at the end while another writer types at the start (each key
+// one transaction with the writer's name as its author, as the editor
+// sends it): each frame carries that key alone, as yjs's does, never what
+// arrived from the other writer meanwhile.
+TEST_F(Interop, UpdateFramesAreAsSmallAsAYjsClients)
+{
+    auto line = std::make_shared<livetest::FakeLine>();
+    YDocSession session(u"Draft/a.md"_qs, std::make_unique<livetest::FakeTransport>(line), u"Ann"_qs, u"#8D8D8D"_qs,
+                        [](const QString &) {}, [](const QList<AwarenessEntry> &) {});
+    session.start();
+    livetest::settle();
+    call({{u"op"_qs, u"new"_qs}, {u"id"_qs, u"other"_qs}, {u"clientID"_qs, 41}});
+    call({{u"op"_qs, u"new"_qs}, {u"id"_qs, u"yjs"_qs}, {u"clientID"_qs, 4000000000.0}});
+    call({{u"op"_qs, u"insert"_qs}, {u"id"_qs, u"other"_qs}, {u"index"_qs, 0}, {u"text"_qs, u"Opening line.\n"_qs}});
+    const QByteArray opening = bytes(call({{u"op"_qs, u"state"_qs}, {u"id"_qs, u"other"_qs}})[u"update"]);
+    line->push(WebSocketFrame::makeData(YWireMessage::syncStep2(opening).encode()));
+    call({{u"op"_qs, u"apply"_qs}, {u"id"_qs, u"yjs"_qs}, {u"update"_qs, hex(opening)}});
+    livetest::settle();
+    call({{u"op"_qs, u"updates"_qs}, {u"id"_qs, u"other"_qs}});
+    call({{u"op"_qs, u"updates"_qs}, {u"id"_qs, u"yjs"_qs}});
+
+    const QString keys = u"the tide came in slowly"_qs;
+    const QJsonObject author{{u"author"_qs, u"Ann"_qs}};
+    std::vector<qsizetype> ours;
+    std::vector<qsizetype> theirs;
+    QString text = u"Opening line.\n"_qs;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        // The other writer's key reaches both first.
+        call({{u"op"_qs, u"insert"_qs}, {u"id"_qs, u"other"_qs}, {u"index"_qs, int(i)}, {u"text"_qs, u"X"_qs},
+              {u"attrs"_qs, QJsonObject{{u"author"_qs, u"Bo"_qs}}}});
+        const QJsonArray otherUpdates = call({{u"op"_qs, u"updates"_qs}, {u"id"_qs, u"other"_qs}})[u"updates"].toArray();
+        for (const QJsonValue &update : otherUpdates) {
+            line->push(WebSocketFrame::makeData(YWireMessage::update(bytes(update)).encode()));
+            call({{u"op"_qs, u"apply"_qs}, {u"id"_qs, u"yjs"_qs}, {u"update"_qs, update}});
+        }
+        livetest::settle();
+        call({{u"op"_qs, u"updates"_qs}, {u"id"_qs, u"yjs"_qs}});
+        text.insert(i, u'X');
+        const QString typed = text + keys.at(i);
+        const std::size_t sentBefore = line->sent.size();
+        session.applyLocalEdit(text, typed, LocalTextEdit{std::uint64_t(text.size()), 0, QString(keys.at(i))});
+        ASSERT_TRUE(livetest::waitFor([&] { return line->sent.size() > sentBefore; }));
+        livetest::settle();
+        ASSERT_EQ(line->sent.size(), sentBefore + 1);
+        const YWireMessage frame = std::get<YWireMessage>(YWireMessage::decode(line->sent.back().data));
+        ASSERT_EQ(frame.kind, YWireMessage::Kind::update);
+        ours.push_back(frame.payload.size());
+        call({{u"op"_qs, u"insert"_qs}, {u"id"_qs, u"yjs"_qs}, {u"index"_qs, int(text.size())},
+              {u"text"_qs, QString(keys.at(i))}, {u"attrs"_qs, author}});
+        const QJsonArray own = call({{u"op"_qs, u"updates"_qs}, {u"id"_qs, u"yjs"_qs}})[u"updates"].toArray();
+        ASSERT_EQ(own.size(), 1);
+        theirs.push_back(bytes(own.at(0)).size());
+        text = typed;
+    }
+    EXPECT_EQ(session.currentText(), text);
+    EXPECT_EQ(call({{u"op"_qs, u"text"_qs}, {u"id"_qs, u"yjs"_qs}})[u"text"].toString(), text);
+    auto median = [](std::vector<qsizetype> sizes) {
+        std::sort(sizes.begin(), sizes.end());
+        return sizes[sizes.size() / 2];
+    };
+    const qsizetype oursLargest = *std::max_element(ours.begin(), ours.end());
+    const qsizetype theirsLargest = *std::max_element(theirs.begin(), theirs.end());
+    std::printf("update payload bytes, median / largest: ours %lld / %lld, yjs %lld / %lld\n",
+                qlonglong(median(ours)), qlonglong(oursLargest), qlonglong(median(theirs)), qlonglong(theirsLargest));
+    // The same structs (both client ids take five bytes).
+    EXPECT_LE(median(ours), median(theirs) + 2);
+    EXPECT_LE(oursLargest, theirsLargest + 4);
 }

@@ -5,6 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sys/resource.h>
+#include <zlib.h>
+
 using namespace velto;
 
 TEST(E2EEKey, FragmentForms)
@@ -185,6 +188,66 @@ TEST(E2EESealedForms, InflatingStopsAtItsLimit)
     EXPECT_LT(deflated->size(), 100000);
     EXPECT_FALSE(E2EE::inflate(*deflated, 1024 * 1024).ok());
     EXPECT_EQ(E2EE::inflate(*deflated)->size(), huge.size());
+}
+
+namespace {
+
+// Raw DEFLATE of `mebibytes` MiB of zeros, about a thousandth of that: one
+// MiB compressed after a full flush is the same bytes every time, so the
+// bomb is that block repeated and a final empty block.
+QByteArray zeroBomb(int mebibytes)
+{
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray zeros(1024 * 1024, '\0');
+    auto run = [&](int flush, qsizetype inputSize) {
+        QByteArray out(64 * 1024, Qt::Uninitialized);
+        stream.next_in = reinterpret_cast<Bytef *>(zeros.data());
+        stream.avail_in = uInt(inputSize);
+        stream.next_out = reinterpret_cast<Bytef *>(out.data());
+        stream.avail_out = uInt(out.size());
+        ::deflate(&stream, flush);
+        out.truncate(out.size() - qsizetype(stream.avail_out));
+        return out;
+    };
+    const QByteArray block = run(Z_FULL_FLUSH, zeros.size());
+    const QByteArray last = run(Z_FINISH, 0);
+    deflateEnd(&stream);
+    return block.repeated(mebibytes) + last;
+}
+
+qint64 peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// A sealed text of about a megabyte that opens to a gibibyte is refused
+// without ever holding much more than a chunk of it: the cap bounds what a
+// refusal costs, not only what it returns.
+TEST(E2EESealedForms, ABombIsRefusedWithoutGrowingTowardsTheCap)
+{
+    const QByteArray bomb = zeroBomb(1024);
+    ASSERT_LT(bomb.size(), 2 * 1024 * 1024);
+    const auto key = E2EE::Key::generate();
+    const QString sealed = u"e2ee:v1:"_qs + E2EE::base64UrlEncode(*E2EE::seal(bomb, key));
+    const qint64 before = peakResidentKiB();
+    const auto opened = E2EE::openString(sealed, key);
+    const qint64 grown = peakResidentKiB() - before;
+    EXPECT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error(), E2EE::badBlobMessage());
+    EXPECT_LT(grown, 64 * 1024) << "KiB of peak memory while refusing"; // the cap is 256 MiB
+
+    // Within the cap the same stream opens whole, at its exact size.
+    const auto small = E2EE::inflate(zeroBomb(40));
+    ASSERT_TRUE(small.ok());
+    EXPECT_EQ(small->size(), 40 * 1024 * 1024);
+    EXPECT_EQ(small->count('\0'), small->size());
+    EXPECT_FALSE(E2EE::inflate(zeroBomb(40), 40 * 1024 * 1024 - 1).ok());
+    EXPECT_EQ(E2EE::inflate(zeroBomb(40), 40 * 1024 * 1024)->size(), 40 * 1024 * 1024);
 }
 
 TEST(E2EEKey, CombinedKeySplitsAtTheFirstDot)

@@ -1,5 +1,6 @@
 #include "VeltoCore/live/YDocSession.h"
 #include "VeltoCore/live/crdt/Doc.h"
+#include "VeltoCore/live/crdt/UpdateFormat.h"
 #include "support/FakeTransport.h"
 #include "tests/QStringPrinting.h"
 
@@ -23,6 +24,7 @@ YWireMessage messageOf(const WebSocketFrame &frame)
 struct PlainSession {
     std::shared_ptr<FakeLine> line = std::make_shared<FakeLine>();
     std::vector<QString> texts;
+    std::vector<std::pair<std::uint64_t, crdt::TextEdits>> reports;
     std::vector<QList<AwarenessEntry>> awareness;
     int closes = 0;
     std::unique_ptr<YDocSession> session;
@@ -31,7 +33,10 @@ struct PlainSession {
     {
         session = std::make_unique<YDocSession>(
             u"Draft/a.md"_qs, std::make_unique<FakeTransport>(line), u"Ann"_qs, color,
-            [this](const QString &text) { texts.push_back(text); },
+            [this](const QString &text) {
+                texts.push_back(text);
+                reports.emplace_back(session->reportNumber(), session->reportedEdits());
+            },
             [this](const QList<AwarenessEntry> &entries) { awareness.push_back(entries); });
         session->setOnClosed([this] { ++closes; });
     }
@@ -288,4 +293,62 @@ TEST(YDocSession, AnEditMadeOnAnOlderTextKeepsTheRemoteChangeAndIsReported)
     settle();
     EXPECT_EQ(plain.texts.size(), reports + 1);
     EXPECT_EQ(plain.session->currentText(), u"zero one two three!");
+}
+
+// A local change goes out as its own transaction's update, as a Yjs client
+// sends it: what arrived from another writer meanwhile is not sent back.
+TEST(YDocSession, ALocalChangeSendsOnlyItsOwnTransaction)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    crdt::Doc other(70);
+    other.text().insert(0, u"Another writer's paragraph, long enough to notice.", crdt::Attributes{{u"author"_qs, QJsonValue(u"Bo"_qs)}});
+    plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate()));
+    ASSERT_EQ(plain.texts.size(), 1u);
+    const std::size_t before = plain.line->sent.size();
+    plain.session->applyLocalText(plain.texts.back() + u"!"_qs);
+    settle();
+    ASSERT_EQ(plain.line->sent.size(), before + 1);
+    const YWireMessage update = messageOf(plain.line->sent.back());
+    ASSERT_EQ(update.kind, YWireMessage::Kind::update);
+    const auto decoded = crdt::decodeUpdate(update.payload);
+    ASSERT_TRUE(decoded.ok());
+    ASSERT_EQ(decoded->clients.size(), 1u); // this writer's structs alone
+    EXPECT_NE(decoded->clients.front().first, 70u);
+    EXPECT_FALSE(update.payload.contains("Another"));
+    ASSERT_TRUE(other.applyUpdate(update.payload).ok());
+    EXPECT_FALSE(other.hasPending());
+    EXPECT_EQ(other.text().toString(), plain.texts.back() + u"!"_qs);
+}
+
+// Each report is numbered and carries the others' edits since the last
+// one, in the text's positions: with the owner's own changes between, they
+// turn the last reported text into this one.
+TEST(YDocSession, ReportsCarryTheOthersEditsSinceTheLastReport)
+{
+    PlainSession plain;
+    ASSERT_TRUE(plain.start().ok());
+    crdt::Doc other(80);
+    other.text().insert(0, u"ab");
+    plain.pushMessage(YWireMessage::syncStep2(*other.encodeStateAsUpdate()));
+    ASSERT_EQ(plain.reports.size(), 1u);
+    const std::uint64_t first = plain.reports.back().first;
+    plain.session->applyLocalEdit(u"ab"_qs, u"aXb"_qs, LocalTextEdit{1, 0, u"X"_qs});
+    settle();
+    const QByteArray vector = other.stateVector();
+    other.transact([&] {
+        other.text().remove(0, 1);
+        other.text().insert(1, u"yz");
+    });
+    plain.pushMessage(YWireMessage::update(*other.encodeStateAsUpdate(vector)));
+    ASSERT_EQ(plain.reports.size(), 2u);
+    EXPECT_EQ(plain.reports.back().first, first + 1);
+    ASSERT_TRUE(plain.reports.back().second);
+    QString text = u"aXb"_qs;
+    for (const crdt::TextEdit &edit : *plain.reports.back().second)
+        text.replace(qsizetype(edit.position), qsizetype(edit.removed), edit.inserted);
+    EXPECT_EQ(text, plain.texts.back());
+    EXPECT_EQ(text, u"Xbyz"_qs);
+    // The exact edit put X after "a" where the text alone could not tell.
+    EXPECT_EQ(plain.session->currentText(), text);
 }

@@ -31,6 +31,12 @@ std::vector<DeltaOp> Text::delta() const
     return m_core->textDelta(m_type);
 }
 
+void Text::setEditObserver(std::function<void(const TextEdits &, bool)> observer)
+{
+    m_core->observedText = observer ? m_type : nullptr;
+    m_core->textObserver = std::move(observer);
+}
+
 Doc::Doc(std::optional<std::uint64_t> clientID)
     : m_core(std::make_unique<DocCore>(clientID ? *clientID : QRandomGenerator::system()->generate()))
 {

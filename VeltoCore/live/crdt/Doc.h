@@ -46,6 +46,21 @@ struct DeltaOp {
 
 class Doc;
 
+// One change of a text: `removed` code units at `position` replaced by
+// `inserted`. The edits of a transaction come in order, each position in
+// the text as the edits before it left it.
+struct TextEdit {
+    std::uint64_t position = 0;
+    std::uint64_t removed = 0;
+    QString inserted;
+    friend bool operator==(const TextEdit &, const TextEdit &) = default;
+};
+// A transaction's edits of a text; none when they cannot be told in the
+// text's code units (an embedded object changed, another client's edit
+// split a surrogate pair, or too much changed at once): the whole text is
+// then to be read again.
+using TextEdits = std::optional<std::vector<TextEdit>>;
+
 // A root text of a document, by name.
 class Text {
 public:
@@ -58,6 +73,9 @@ public:
     // False when the range passes the end.
     bool remove(std::uint64_t index, std::uint64_t length);
     std::vector<DeltaOp> delta() const;
+    // Called after each transaction that changed this text (one text per
+    // document is observed), with its edits and whether it was local.
+    void setEditObserver(std::function<void(const TextEdits &edits, bool local)> observer);
 
 private:
     friend class Doc;

@@ -48,6 +48,7 @@ struct Transaction {
     std::vector<Id> mergeStructs;   // split-off items to merge back
     std::vector<Type *> changed;
     bool local = true;
+    bool textRewritten = false; // a split put U+FFFD into text already there
 
     Clock before(ClientIndex client) const { return client < beforeState.size() ? beforeState[client] : 0; }
 };
@@ -116,6 +117,9 @@ public:
     void transact(const std::function<void()> &body, bool local = true);
     void cleanupTransaction(Transaction &transaction);
     void emitUpdate(const Transaction &transaction);
+    // The observed text's edits in the transaction, read before its
+    // cleanup merges items away.
+    TextEdits textEdits(const Transaction &transaction) const;
 
     // --- integration ---
     Status applyUpdate(QByteArrayView update);
@@ -166,6 +170,14 @@ public:
     PendingStructs pending;
     DeleteSet pendingDeletes;
     std::function<void(const QByteArray &)> updateObserver;
+    Type *observedText = nullptr;
+    std::function<void(const TextEdits &, bool)> textObserver;
+    // Edits of transactions whose cleanups are still running.
+    struct ObservedEdits {
+        TextEdits edits;
+        bool local = true;
+    };
+    std::vector<ObservedEdits> observedEdits;
     // Types garbage-collected during a transaction, freed once its cleanups end.
     std::vector<std::unique_ptr<Type>> deadTypes;
 };

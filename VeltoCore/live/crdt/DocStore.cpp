@@ -161,6 +161,8 @@ Item *DocCore::splitItem(Item *left, Clock diff)
         if (text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) {
             text[cut - 1] = 0xFFFD;
             text[cut] = 0xFFFD;
+            if (current)
+                current->textRewritten = true;
         }
         break;
     }

@@ -2,6 +2,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <utility>
+
 namespace velto::crdt {
 
 void DocCore::transact(const std::function<void()> &body, bool local)
@@ -20,6 +23,11 @@ void DocCore::transact(const std::function<void()> &body, bool local)
     current = started;
     body();
     current = nullptr;
+    if (textObserver) {
+        TextEdits edits = textEdits(*started);
+        if (!edits || !edits->empty())
+            observedEdits.push_back({std::move(edits), local});
+    }
     // Cleanups may open transactions of their own (formatting cleanups):
     // they run one after another, never nested.
     if (cleanups.front().get() != started)
@@ -29,6 +37,86 @@ void DocCore::transact(const std::function<void()> &body, bool local)
         cleanups.pop_front();
     }
     deadTypes.clear();
+    if (!observedEdits.empty()) {
+        const std::vector<ObservedEdits> observed = std::exchange(observedEdits, {});
+        for (const ObservedEdits &each : observed)
+            if (textObserver)
+                textObserver(each.edits, each.local);
+    }
+}
+
+TextEdits DocCore::textEdits(const Transaction &transaction) const
+{
+    // Beyond this many changed items the whole text is read again: each
+    // position costs a walk over the index's blocks.
+    constexpr std::size_t maximumItems = 512;
+    Type *type = observedText;
+    struct Change {
+        std::uint64_t at;
+        const Item *item;
+        bool inserted;
+    };
+    std::vector<Change> changes;
+    bool readable = !transaction.textRewritten;
+    auto inText = [&](const Item *item) {
+        return !item->isGC() && item->parent == type && !item->hasParentSub() && item->block
+               && isCountable(item->kind);
+    };
+    auto note = [&](const Item *item, bool inserted) {
+        if (item->kind != Kind::String || changes.size() >= maximumItems)
+            readable = false;
+        else
+            changes.push_back({type->index.positionOf(item), item, inserted});
+    };
+    // What was inserted: every client's clocks from where it stood before.
+    for (ClientIndex client = 0; client < clients.size() && readable; ++client) {
+        const Clock before = transaction.before(client);
+        const auto &structs = clients[client].structs;
+        if (before >= state(client))
+            continue;
+        for (std::size_t i = findIndex(structs, before); i < structs.size() && readable; ++i)
+            if (inText(structs[i]) && !structs[i]->deleted())
+                note(structs[i], true);
+    }
+    // What was deleted of what stood before (whole items: a deletion never
+    // takes part of one).
+    for (const auto &[clientID, ranges] : transaction.deleteSet.clients()) {
+        const std::optional<ClientIndex> client = findClient(clientID);
+        if (!client || !readable)
+            continue;
+        const Clock before = transaction.before(*client);
+        const auto &structs = clients[*client].structs;
+        for (const DeleteSet::Range &range : ranges) {
+            for (std::size_t i = findIndex(structs, Clock(range.clock));
+                 i < structs.size() && structs[i]->id.clock < range.clock + range.length && readable; ++i) {
+                const Item *item = structs[i];
+                if (item->id.clock >= before || !inText(item))
+                    continue;
+                if (item->id.clock < range.clock || item->id.clock + item->length > range.clock + range.length)
+                    readable = false;
+                else
+                    note(item, false);
+            }
+        }
+    }
+    if (!readable)
+        return std::nullopt;
+    // In document order, positions as the text stands now: applied from the
+    // front, everything before a change is already as it is now. At one
+    // position a deleted item lies before an inserted one.
+    std::sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) {
+        return a.at != b.at ? a.at < b.at : (!a.inserted && b.inserted);
+    });
+    std::vector<TextEdit> edits;
+    for (const Change &change : changes) {
+        if (edits.empty() || change.at != edits.back().position + std::uint64_t(edits.back().inserted.size()))
+            edits.push_back(TextEdit{change.at, 0, {}});
+        if (change.inserted)
+            edits.back().inserted += textOf(change.item);
+        else
+            edits.back().removed += change.item->length;
+    }
+    return edits;
 }
 
 void DocCore::cleanupTransaction(Transaction &transaction)

@@ -103,6 +103,17 @@ void ItemIndex::adjust(Item *item, std::int64_t visibleDelta, int formatDelta)
     m_visible = std::uint64_t(std::int64_t(m_visible) + visibleDelta);
 }
 
+std::uint64_t ItemIndex::positionOf(const Item *item) const
+{
+    const Block *block = item->block;
+    std::uint64_t before = 0;
+    for (std::uint32_t ordinal = 0; ordinal < block->ordinal; ++ordinal)
+        before += m_blocks[ordinal]->visible;
+    for (const Item *left = block->first; left != item; left = left->right)
+        before += left->visibleLength();
+    return before;
+}
+
 ItemIndex::Hit ItemIndex::locate(std::uint64_t index)
 {
     if (m_cachedOrdinal >= m_blocks.size())

@@ -29,6 +29,10 @@ using Clock = std::uint32_t;
 
 // Clocks and lengths beyond this are refused in updates.
 inline constexpr std::uint64_t maximumClock = 0xFFFFFFF0u;
+// Client ids beyond this are refused in updates and state vectors: lib0
+// reads no integer above 2^53 - 1, so a document holding one could never
+// be handed to a Yjs peer again.
+inline constexpr std::uint64_t maximumClientId = (std::uint64_t(1) << 53) - 1;
 
 struct Id {
     ClientIndex client = 0;
@@ -152,6 +156,8 @@ public:
         Clock offset = 0;
     };
     Hit locate(std::uint64_t index);
+    // The visible positions before `item` (which is in the index).
+    std::uint64_t positionOf(const Item *item) const;
 
     // The live formatting marks before `item` (which is in the index), the
     // nearest first, until `visit` returns false.

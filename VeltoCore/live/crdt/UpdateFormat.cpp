@@ -137,7 +137,7 @@ bool readContent(Lib0::Reader &reader, StructRef &ref)
 
 bool validId(const RawId &id)
 {
-    return id.clock < maximumClock;
+    return id.client <= maximumClientId && id.clock < maximumClock;
 }
 
 } // namespace
@@ -212,7 +212,8 @@ Result<DecodedUpdate> decodeUpdate(QByteArrayView update)
         const std::uint64_t structCount = reader.readVarUint();
         const std::uint64_t client = reader.readVarUint();
         std::uint64_t clock = reader.readVarUint();
-        if (reader.failed() || structCount > std::uint64_t(reader.remaining()))
+        if (reader.failed() || structCount > std::uint64_t(reader.remaining()) || client > maximumClientId
+            || clock > maximumClock)
             return malformedUpdate();
         std::vector<StructRef> refs;
         refs.reserve(std::size_t(structCount));
@@ -280,7 +281,7 @@ Result<DecodedUpdate> decodeUpdate(QByteArrayView update)
     for (std::uint64_t c = 0; c < dsClients; ++c) {
         const std::uint64_t client = reader.readVarUint();
         const std::uint64_t count = reader.readVarUint();
-        if (reader.failed() || count > std::uint64_t(reader.remaining()))
+        if (reader.failed() || count > std::uint64_t(reader.remaining()) || client > maximumClientId)
             return malformedUpdate();
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t clock = reader.readVarUint();
@@ -306,7 +307,7 @@ std::optional<std::vector<std::pair<std::uint64_t, std::uint64_t>>> decodeStateV
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t client = reader.readVarUint();
         const std::uint64_t clock = reader.readVarUint();
-        if (reader.failed())
+        if (reader.failed() || client > maximumClientId || clock > maximumClientId)
             return std::nullopt;
         entries.emplace_back(client, clock);
     }

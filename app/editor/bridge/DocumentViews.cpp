@@ -28,6 +28,25 @@ DocumentViews::DocumentViews(ProjectModel &model) : QObject(&model), m_model(&mo
     m_clock.start();
     m_catchUpTimer.setSingleShot(true);
     connect(&m_catchUpTimer, &QTimer::timeout, this, &DocumentViews::catchUpDue);
+    QPointer<DocumentViews> self(this);
+    model.services().applyRemoteTextEdits = [self](const QUuid &id, const QString &before, const QString &after,
+                                                   const QList<ChangedRange> &changes) {
+        return self && self->takeRemoteEdits(id, before, after, changes);
+    };
+}
+
+bool DocumentViews::takeRemoteEdits(const QUuid &id, const QString &before, const QString &after,
+                                    const QList<ChangedRange> &changes)
+{
+    // One editor that shows the text as it was takes the edits; it
+    // publishes, and the others follow it as they follow typing.
+    for (MarkdownEditor *editor : editorsOf(id)) {
+        if (m_schedule.isBehind(editor, id))
+            continue;
+        if (EditorTextMerge::takeRemoteEdits(*editor, before, after, changes))
+            return true;
+    }
+    return false;
 }
 
 void DocumentViews::attach(MarkdownEditor &editor)

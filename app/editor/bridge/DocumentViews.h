@@ -2,6 +2,7 @@
 
 #include "app/editor/bridge/FollowSchedule.h"
 #include "app/model/project/DocumentTextEvents.h"
+#include "app/model/project/ProjectTypes.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -40,6 +41,10 @@ public:
     void detach(MarkdownEditor &editor);
     // The editors showing the document.
     QList<MarkdownEditor *> editorsOf(const QUuid &id) const;
+    // A collaborator's edits, shown in an editor of the document that holds
+    // the text they were made on (ProjectServices::applyRemoteTextEdits).
+    bool takeRemoteEdits(const QUuid &id, const QString &before, const QString &after,
+                         const QList<ChangedRange> &changes);
     // Every editor followed, whatever it shows.
     QList<MarkdownEditor *> allEditors() const;
 

@@ -283,4 +283,60 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     return true;
 }
 
+bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QString &after,
+                     const QList<ChangedRange> &changes)
+{
+    CitationTextView &view = *editor.textView();
+    EditorCoordinator &c = editor.coordinator();
+    if (view.hasMarkedText() || c.showsPart() || !c.lastPublishedText || changes.isEmpty())
+        return false;
+    if (c.lastPublishedText->constData() != before.constData() && *c.lastPublishedText != before)
+        return false;
+    QTextDocument *document = view.document();
+    if (TrackedDocument::mayHoldMarks(document) || view.editorText() != before)
+        return false;
+    // What is inserted must stand in the buffer as it is, and bring no
+    // review markup the buffer would show as marks.
+    for (const ChangedRange &change : changes) {
+        if (change.location < 0 || change.location + change.newLength > after.size())
+            return false;
+        const QStringView inserted = QStringView(after).mid(change.location, change.newLength);
+        if (inserted.contains(u'{') || inserted.contains(u'}')
+            || BufferBridge::editorTextFor(inserted.toString()) != inserted)
+            return false;
+    }
+
+    CitationTextView::State &state = view.state();
+    const auto tagCommit = std::exchange(state.onTagCommitted, {});
+    const auto clearTarget = std::exchange(c.parent.onClearTargetChange, {});
+    const bool wasFollowing = std::exchange(c.followingEdit, true);
+    QTextCursor caret = view.textCursor();
+    caret.setKeepPositionOnInsert(true);
+    // A collaborator's keys are no step of the writer's undo history, as
+    // any change from outside the writer's hand (see takeStoredText).
+    const bool undoEnabled = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const ChangedRange &change : changes) {
+        const int at = int(std::min<qint64>(change.location, document->characterCount() - 1));
+        cursor.setPosition(at);
+        cursor.setPosition(int(std::min<qint64>(at + change.oldLength, document->characterCount() - 1)),
+                           QTextCursor::KeepAnchor);
+        if (change.newLength == 0)
+            cursor.removeSelectedText();
+        else
+            cursor.insertText(after.mid(change.location, change.newLength), QTextCharFormat());
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undoEnabled);
+    caret.setKeepPositionOnInsert(false);
+    if (caret.position() != view.textCursor().position() || caret.anchor() != view.textCursor().anchor())
+        view.setTextCursor(caret);
+    c.followingEdit = wasFollowing;
+    state.onTagCommitted = tagCommit;
+    c.parent.onClearTargetChange = clearTarget;
+    return true;
+}
+
 } // namespace velto::EditorTextMerge

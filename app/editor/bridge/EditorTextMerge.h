@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/model/project/DocumentTextEvents.h"
+#include "app/model/project/ProjectTypes.h"
 
+#include <QList>
 #include <QString>
 
 namespace velto {
@@ -35,6 +37,19 @@ bool takeStoredText(MarkdownEditor &editor, const QString &storedText,
 // `publishedBefore` (the document's text the edits were made on), or only
 // marks changed; the caller then takes the stored text instead.
 bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QString &publishedBefore);
+
+// Shows a collaborator's edits of `before` (one after the other, each in
+// the text the edits before it left; the inserted text is `after`'s at the
+// edit's place) as if typed here, outside the writer's undo history (as
+// takeStoredText takes a change from outside), and the editor publishes
+// the result itself. The writer's caret and selection stay before text
+// inserted right at them, so the writer's next key follows the writer's
+// own last letter. False, with nothing changed, unless the editor shows
+// `before` as it is, with nothing between its buffer and the text (no
+// tracked-change marks, no composition, no line endings or characters the
+// buffer holds otherwise) and the edits bring none of that in.
+bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QString &after,
+                     const QList<ChangedRange> &changes);
 
 } // namespace EditorTextMerge
 

@@ -67,9 +67,9 @@ LiveCoEditing::LiveCoEditing(ProjectModel &model) : QObject(&model), m_model(&mo
         if (self)
             self->shiftLiveCursors(location, removed, inserted);
     };
-    services.sendLiveEdit = [self](const QString &text, const QUuid &id) {
+    services.sendLiveEdit = [self](const QString &text, const QUuid &id, const std::optional<ChangedRange> &change) {
         if (self)
-            self->sendLiveEdit(text, id);
+            self->sendLiveEdit(text, id, change);
     };
     services.stopLiveDocumentSession = [self] {
         if (self)
@@ -275,11 +275,13 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
         LiveDocSession *session = slot->session.load();
         const std::uint64_t applied = session ? session->localChangesApplied() : 0;
         const bool resumed = session && session->resumed();
+        RemoteReport report{session ? session->reportNumber() : 0,
+                            session ? session->reportedEdits() : crdt::TextEdits{}};
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, text, path, generation, applied, resumed] {
+            [self, text, path, generation, applied, resumed, report = std::move(report)] {
                 if (self)
-                    self->applyRemoteLiveText(text, path, generation, applied, resumed);
+                    self->applyRemoteLiveText(text, path, generation, applied, resumed, report);
             },
             Qt::QueuedConnection);
     };
@@ -488,16 +490,16 @@ void LiveCoEditing::stopSession(KeptDocument kept)
 
 // ---- Texts both ways ----------------------------------------------------------
 
-void LiveCoEditing::feedText(const QString &text)
+void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> exact)
 {
     if (!m_liveDoc)
         return;
-    m_liveDoc->applyLocalEdit(m_known, text);
+    m_liveDoc->applyLocalEdit(m_known, text, std::move(exact));
     m_known = text;
     ++m_issued;
 }
 
-void LiveCoEditing::sendLiveEdit(const QString &text, const QUuid &id)
+void LiveCoEditing::sendLiveEdit(const QString &text, const QUuid &id, const std::optional<ChangedRange> &change)
 {
     if (!m_model || m_model->applyingRemoteEdit() || (!(m_liveDocReady && m_liveDoc) && !m_kept))
         return;
@@ -510,7 +512,11 @@ void LiveCoEditing::sendLiveEdit(const QString &text, const QUuid &id)
             followKeptDocument(text);
         return;
     }
-    feedText(text);
+    std::optional<LocalTextEdit> exact;
+    if (change && change->location >= 0 && change->location + change->newLength <= text.size())
+        exact = LocalTextEdit{std::uint64_t(change->location), std::uint64_t(change->oldLength),
+                              text.mid(change->location, change->newLength)};
+    feedText(text, std::move(exact));
     scheduleAuthorshipFetch();
     scheduleLiveRestWrite();
 }
@@ -523,7 +529,7 @@ void LiveCoEditing::writeRemote(const QString &text, const QUuid &id)
 }
 
 void LiveCoEditing::applyRemoteLiveText(const QString &text, const QString &path, quint64 generation,
-                                         std::uint64_t applied, bool resumed)
+                                         std::uint64_t applied, bool resumed, const RemoteReport &report)
 {
     if (!m_model || !m_liveDoc || m_liveDoc->relative() != path || generation != m_generation)
         return;
@@ -537,11 +543,54 @@ void LiveCoEditing::applyRemoteLiveText(const QString &text, const QString &path
     // them (with the other writer's change moved past them).
     if (applied < m_issued)
         return;
+    // The edits follow on from the last report taken here (this side's own
+    // changes since were all in the session before them): then they turn
+    // the text held here into this one.
+    const bool followsOn = report.number != 0 && report.number == m_lastReportNumber + 1;
+    m_lastReportNumber = report.number;
     if (!m_liveDocReady)
         reconcileFirstText(text, *item, resumed);
-    else
+    else if (!followsOn || !report.edits || !applyRemoteEdits(text, *report.edits, *item))
         applyRemote(text, *item);
     m_lastReported = std::pair(path, text);
+}
+
+bool LiveCoEditing::applyRemoteEdits(const QString &text, const std::vector<crdt::TextEdit> &edits,
+                                     const BinderItem &item)
+{
+    if (!m_model || !m_model->services().applyRemoteTextEdits)
+        return false;
+    if (edits.empty())
+        return text.size() == m_known.size() && text == m_known; // an update that changed nothing here
+    // The edits in the positions of the text they apply to, one after the
+    // other; the length of each step tells whether they fit.
+    QList<ChangedRange> changes;
+    changes.reserve(qsizetype(edits.size()));
+    qint64 length = m_known.size();
+    for (const crdt::TextEdit &edit : edits) {
+        if (edit.position + edit.removed > std::uint64_t(length))
+            return false;
+        changes.append({qint64(edit.position), qint64(edit.removed), edit.inserted.size()});
+        length += edit.inserted.size() - qint64(edit.removed);
+    }
+    if (length != text.size() || openText(item.id) != m_known)
+        return false;
+    const QString before = m_known;
+    m_model->setApplyingRemoteEdit(true);
+    const bool applied = m_model->services().applyRemoteTextEdits(item.id, before, text, changes);
+    m_model->setApplyingRemoteEdit(false);
+    if (!applied)
+        return false;
+    m_known = text;
+    // The editor publishes what it made of them: where that is not this
+    // very text, the whole text settles it.
+    if (openText(item.id) != text)
+        writeRemote(text, item.id);
+    if (m_hooks.noteRemoteActivity)
+        m_hooks.noteRemoteActivity();
+    scheduleAuthorshipFetch();
+    scheduleLiveRestWrite();
+    return true;
 }
 
 void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &item, bool resumed)

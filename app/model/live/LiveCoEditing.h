@@ -5,6 +5,7 @@
 #include "VeltoCore/live/LiveDocSession.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/live/LiveCursors.h"
+#include "app/model/project/ProjectTypes.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -111,7 +112,8 @@ public:
     // ---- The session -----------------------------------------------------
     void updateLiveDocumentSession();
     void stopLiveDocumentSession();
-    void sendLiveEdit(const QString &text, const QUuid &id);
+    // `change`, when known, is where the writer changed the text.
+    void sendLiveEdit(const QString &text, const QUuid &id, const std::optional<ChangedRange> &change = std::nullopt);
     // The open or pending session is the document's at that path.
     bool isLiveDocumentPath(const QString &path) const;
     LiveDocSession *liveDoc() const { return m_liveDoc.get(); }
@@ -153,12 +155,20 @@ private:
     void dropKeptDocument();
     void finishOpen(const QString &path, quint64 generation, std::shared_ptr<LiveDocSession> session);
     bool stillWanted(const QString &path);
+    // What a report brings besides its text: its number and its edits.
+    struct RemoteReport {
+        std::uint64_t number = 0;
+        crdt::TextEdits edits;
+    };
     void applyRemoteLiveText(const QString &text, const QString &path, quint64 generation, std::uint64_t applied,
-                             bool resumed);
+                             bool resumed, const RemoteReport &report);
+    // Shows a collaborator's change as the edits it is, in the editors of
+    // the document; false when they cannot be (the whole text then).
+    bool applyRemoteEdits(const QString &text, const std::vector<crdt::TextEdit> &edits, const BinderItem &item);
     void reconcileFirstText(const QString &remote, const BinderItem &item, bool resumed);
     void applyRemote(const QString &text, const BinderItem &item);
     void writeRemote(const QString &text, const QUuid &id);
-    void feedText(const QString &text);
+    void feedText(const QString &text, std::optional<LocalTextEdit> exact = std::nullopt);
     void liveDocumentClosed(const QString &path, quint64 generation);
     void followMovedDocument();
     void scheduleLiveRestWrite();
@@ -193,6 +203,7 @@ private:
     // close: what the next session's first text is reconciled against.
     std::optional<std::pair<QString, QString>> m_lastReported;
     std::uint64_t m_issued = 0; // local changes handed to the session
+    std::uint64_t m_lastReportNumber = 0; // of the last report taken
     // The document of a session whose connection broke, following the
     // writer's typing until a session carries on from it.
     struct KeptDocumentCopy;

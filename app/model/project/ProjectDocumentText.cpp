@@ -228,7 +228,7 @@ void ProjectModel::setDocumentText(const QString &text, const QUuid &id, const K
         }
     }
     if (m_services.sendLiveEdit)
-        m_services.sendLiveEdit(text, id);
+        m_services.sendLiveEdit(text, id, oldText ? std::optional(edit()) : std::nullopt);
     if (!m_applyingRemoteEdit && m_services.scheduleServerPush)
         m_services.scheduleServerPush(id);
 }

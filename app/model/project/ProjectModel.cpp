@@ -175,7 +175,7 @@ void ProjectModel::documentChangedExternally(const QUuid &id)
         return;
     if (m_services.sendLiveEdit) {
         if (const std::optional<QString> text = documents().text(id))
-            m_services.sendLiveEdit(*text, id);
+            m_services.sendLiveEdit(*text, id, std::nullopt);
     }
     if (m_services.scheduleServerPush)
         m_services.scheduleServerPush(id);

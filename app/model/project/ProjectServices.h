@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/project/ProjectTypes.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QPointF>
@@ -65,7 +67,16 @@ struct ProjectServices {
     std::function<bool(const QString &relativePath)> isLiveDocumentPath;
     std::function<bool()> hasLiveCursors;
     std::function<void(qint64 location, qint64 removed, qint64 inserted)> shiftLiveCursors;
-    std::function<void(const QString &text, const QUuid &item)> sendLiveEdit;
+    // `change`: where the text changed, when it is known.
+    std::function<void(const QString &text, const QUuid &item, const std::optional<ChangedRange> &change)> sendLiveEdit;
+    // Shows a collaborator's change of the document in its editors as the
+    // edits it is (positions in `before`, one after the other; the inserted
+    // text is that of `after` at each edit's place), the writer's caret and
+    // selection staying before text inserted right at them; the editors
+    // publish the result. False when no editor could take them so.
+    std::function<bool(const QUuid &item, const QString &before, const QString &after,
+                       const QList<ChangedRange> &changes)>
+        applyRemoteTextEdits;
     std::function<void(const QUuid &item)> scheduleServerPush;
     std::function<void(const QUuid &item, const QString &text)> documentWritten;
     std::function<void()> flushPendingServerPushes;

@@ -646,7 +646,7 @@ void ProjectSyncHost::pushDocumentToServer(const QUuid &id, const QString &writt
     if (item) {
         if (const std::optional<QString> path = serverPath(*item); path && isLivePath(*path)) {
             if (m_model.services().sendLiveEdit)
-                m_model.services().sendLiveEdit(m_model.documents().text(id).value_or(writtenText), id);
+                m_model.services().sendLiveEdit(m_model.documents().text(id).value_or(writtenText), id, std::nullopt);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/sync/SyncTask.h"
 #include "app/model/core/PreferenceKeys.h"
+#include "VeltoCore/foundation/TextDifference.h"
 #include "app/model/live/LiveCoEditing.h"
 
 #include <QJsonArray>
@@ -91,6 +92,50 @@ struct Writer {
     }
     bool ready() const { return live->liveDocReady(); }
 
+    // An editor of the chapter with a caret, as the window's is: it types
+    // at the caret, and takes a collaborator's edits with the caret staying
+    // before what is inserted right at it. A whole text that comes instead
+    // moves the caret as a text replaced around it would.
+    void showInEditor()
+    {
+        seen = text();
+        caret = seen.size();
+        model->services().applyRemoteTextEdits = [this](const QUuid &, const QString &before, const QString &after,
+                                                        const QList<ChangedRange> &changes) {
+            if (text() != before)
+                return false;
+            for (const ChangedRange &change : changes) {
+                if (caret > change.location)
+                    caret = caret <= change.location + change.oldLength ? change.location : caret - change.oldLength;
+                if (caret > change.location)
+                    caret += change.newLength;
+            }
+            ++editsTaken;
+            seen = after;
+            model->setDocumentText(after, chapter.id);
+            return true;
+        };
+    }
+    void typeAtCaret(const QString &key)
+    {
+        const QString before = text();
+        if (before != seen) {
+            const ChangedRange change = ProjectModel::changedRange(seen, before);
+            if (caret >= change.location + change.oldLength)
+                caret += change.newLength - change.oldLength;
+            else if (caret > change.location)
+                caret = change.location + change.newLength;
+        }
+        QString after = before;
+        after.insert(caret, key);
+        model->setDocumentText(after, chapter.id, KnownEnds{before, after, caret, before.size() - caret});
+        caret += key.size();
+        seen = text();
+    }
+    qsizetype caret = 0;
+    QString seen;
+    int editsTaken = 0;
+
     QTemporaryDir temp;
     QString folder;
     Preferences prefs{QString()};
@@ -169,6 +214,42 @@ TEST_F(LiveSessionTest, TwoWritersTypingAtOnceEndWithOneText)
     // The service keeps the live text as the document's text.
     EXPECT_TRUE(cloudtest::waitUntil([&] { return heldDocument(server, project.id, "Draft/chapter.md").value("text") == ann.text(); }));
     EXPECT_TRUE(ann.conflicts.isEmpty());
+}
+
+// Both carets at the end, both writers typing words at once, key for key:
+// each writer's next key follows that writer's own last letter, so every
+// word of both stays whole.
+TEST_F(LiveSessionTest, TwoWritersTypingAtOneSpotKeepTheirWordsWhole)
+{
+    const QString start = QStringLiteral("Both at the end: ");
+    const TestProject project = publish(QStringLiteral("P7"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    ann.showInEditor();
+    bo.showInEditor();
+
+    // Keys that repeat, as digits and doubled letters do, where a
+    // comparison of texts cannot tell whose a key was.
+    const QString annWords = QStringLiteral("mab000011 kaa00022 ");
+    const QString boWords = QStringLiteral("mkb000011 kbb00022 ");
+    for (qsizetype i = 0; i < annWords.size(); ++i) {
+        ann.typeAtCaret(annWords.mid(i, 1));
+        bo.typeAtCaret(boWords.mid(i, 1));
+        ASSERT_TRUE(cloudtest::waitUntil([&] {
+            return ann.text() == bo.text() && ann.text().size() == start.size() + 2 * (i + 1);
+        })) << qPrintable(ann.text() + " | " + bo.text());
+    }
+    EXPECT_TRUE(ann.text().contains(annWords)) << qPrintable(ann.text());
+    EXPECT_TRUE(ann.text().contains(boWords)) << qPrintable(ann.text());
+    EXPECT_TRUE(ann.text().startsWith(start));
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return roomText(project.id) == ann.text(); }));
+    // The collaborator's keys came as edits, not as whole texts.
+    EXPECT_GT(ann.editsTaken, int(annWords.size()) / 2);
+    EXPECT_GT(bo.editsTaken, int(boWords.size()) / 2);
 }
 
 TEST_F(LiveSessionTest, CursorsTravelAndStayWithTheLiveDocument)
