@@ -3,7 +3,7 @@
 #include "app/cloud/CloudAccountPane.h"
 #include "app/model/core/Preferences.h"
 #include "app/panels/PanelStyle.h"
-#include "app/panels/ScreenPlacement.h"
+#include "app/model/core/ScreenFit.h"
 #include "app/settings/AssistantSettingsPane.h"
 #include "app/settings/CompilePane.h"
 #include "app/settings/EditorPane.h"
@@ -12,6 +12,8 @@
 #include "app/settings/WritingPanes.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -26,6 +28,7 @@ namespace velto {
 namespace {
 
 constexpr int windowWidth = 640;
+constexpr int minimumWindowHeight = 320;
 
 QWidget *makePane(SettingsPane pane, const SettingsEnvironment &environment, QWidget *parent)
 {
@@ -155,12 +158,30 @@ void SettingsWindow::fitHeight()
     const int tabBar = m_tabs->tabBar() ? m_tabs->tabBar()->sizeHint().height() : 0;
     int wanted = content->sizeHint().height() + tabBar + 24;
     const QScreen *screen = this->screen();
-    if (screen)
-        wanted = std::min(wanted, int(screen->availableGeometry().height() * 0.88));
-    resize(width(), std::max(wanted, 320));
-    // Grown by a taller pane, the window moves up rather than off the
-    // screen's bottom.
-    ScreenPlacement::keepOnScreen(*this);
+    if (!screen) {
+        resize(width(), std::max(wanted, minimumWindowHeight));
+        return;
+    }
+    // At most most of the screen's available height, and with its title
+    // bar and borders never more than that height holds; grown by a taller
+    // pane, the window moves up rather than off the screen's bottom.
+    const QRect area = screen->availableGeometry();
+    wanted = std::min(wanted, int(area.height() * 0.88));
+    QMargins decorations = ScreenFit::assumedDecorations;
+    if (windowHandle())
+        decorations = ScreenFit::atLeastAssumed(windowHandle()->frameMargins());
+    const QRect target = ScreenFit::withHeight(geometry(), wanted, area, decorations, minimumWindowHeight);
+    if (isVisible() && !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setGeometry(target);
+    else
+        resize(target.size());
+}
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Placed by the window manager now: whole on its screen.
+    QTimer::singleShot(0, this, &SettingsWindow::fitHeight);
 }
 
 void SettingsWindow::openPane(Preferences &prefs, SettingsPane pane, const std::function<void()> &open)

@@ -140,10 +140,9 @@ QList<SharedProjectState::RoleLink> SharedProjectState::roleLinks() const
         const std::optional<QString> token = tokenOf(*m_tokens, role);
         if (!token || token->isEmpty())
             continue;
-        // The role's token, and the project key of an encrypted project.
-        const ServerProjectLink &link = m_api->link();
-        const QString keyText = link.encKey ? *token + u'.' + *link.encKey : *token;
-        rows.append({role, link.withKey(keyText).shareURL()});
+        // The role's token; the link keeps the project key of an encrypted
+        // project after it.
+        rows.append({role, m_api->link().withKey(*token).shareURL()});
     }
     return rows;
 }

@@ -51,4 +51,11 @@ QRect fitted(const QRect &frame, const QRect &area, const QMargins &decorations,
     return QRect(x, y, width, height);
 }
 
+QRect withHeight(const QRect &frame, int height, const QRect &area, const QMargins &decorations, int minimumHeight)
+{
+    QRect grown = frame;
+    grown.setHeight(std::max(height, minimumHeight));
+    return fitted(grown, area, decorations, QSize(0, minimumHeight));
+}
+
 } // namespace velto::ScreenFit

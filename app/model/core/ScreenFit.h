@@ -29,4 +29,11 @@ bool fits(const QSize &size, const QRect &area, const QMargins &decorations = as
 QRect fitted(const QRect &frame, const QRect &area, const QMargins &decorations = assumedDecorations,
              const QSize &minimum = {});
 
+// The frame of a window whose contents now want `height` (a pane of
+// another length): that tall, but no taller than the area holds with the
+// decorations and never below `minimumHeight`, and moved the least that
+// keeps it whole on the area. The width is the frame's.
+QRect withHeight(const QRect &frame, int height, const QRect &area, const QMargins &decorations = assumedDecorations,
+                 int minimumHeight = 0);
+
 } // namespace velto::ScreenFit

@@ -1,4 +1,6 @@
 #include "app/model/live/LiveCoEditing.h"
+#include "app/model/live/LiveTextCover.h"
+#include "app/model/cloud/CloudAuthor.h"
 
 #include "VeltoCore/cloud/CloudLiveDoc.h"
 #include "VeltoCore/cloud/ServerAPI.h"
@@ -8,7 +10,6 @@
 #include "app/model/core/PreferenceKeys.h"
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
-#include "app/model/review/ReviewDocuments.h"
 #include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/sync/ServerPaths.h"
 
@@ -88,6 +89,11 @@ LiveCoEditing::LiveCoEditing(ProjectModel &model) : QObject(&model), m_model(&mo
         if (owner)
             owner->syncHost().setServerEpoch(epoch);
     };
+    m_hooks.setServerRole = [owner](const QString &role) {
+        if (owner)
+            owner->syncHost().setServerRole(role);
+    };
+    m_hooks.viewOnly = [owner] { return owner && owner->syncHost().viewOnly(); };
     m_hooks.noteRemoteActivity = [owner] {
         if (owner)
             owner->syncHost().noteRemoteSyncActivity();
@@ -95,6 +101,10 @@ LiveCoEditing::LiveCoEditing(ProjectModel &model) : QObject(&model), m_model(&mo
     m_hooks.archiveConflict = [owner](const QString &text, const QString &relative) {
         if (owner)
             owner->syncHost().archiveServerConflict(text, relative);
+    };
+    m_hooks.presentError = [owner](const QString &message) {
+        if (owner)
+            owner->presentError(message);
     };
     m_hooks.collaboratorColor = &ServerPaths::collaboratorColor;
     // A document renamed or moved while it is live (the folder layout gives
@@ -119,6 +129,15 @@ LiveCoEditing::~LiveCoEditing()
 {
     if (m_liveDoc)
         m_liveDoc->stop();
+}
+
+QString LiveCoEditing::unsentEditsKeptText(const QString &title)
+{
+    return QCoreApplication::translate("LiveCoEditing",
+                                       "\u201C%1\u201D changed on the server while this computer held edits it had "
+                                       "not sent. The server's text was adopted; your version is kept in the "
+                                       "project's conflict copies.")
+        .arg(title);
 }
 
 bool LiveCoEditing::liveCoEditingEnabled() const
@@ -233,6 +252,8 @@ void LiveCoEditing::startLiveDocumentSession(const QString &path, const QUuid &i
             return;
         if (meta && self->m_hooks.setServerEpoch)
             self->m_hooks.setServerEpoch(meta.value().epoch.value_or(0));
+        if (meta && self->m_hooks.setServerRole)
+            self->m_hooks.setServerRole(meta.value().role);
         self->openSession(path, generation);
     });
 }
@@ -248,7 +269,7 @@ void LiveCoEditing::openSession(const QString &path, quint64 generation)
     }
     const ServerProjectLink link = sync->api()->link();
     const std::optional<QString> password = m_hooks.serverPassword ? m_hooks.serverPassword() : std::nullopt;
-    const QString name = ReviewDocuments::collaboratorName(m_model->preferences());
+    const QString name = CloudAuthor::name(m_model->preferences());
 
     LiveDocRequest request;
     request.link = CloudLiveDoc::linkOf(link);
@@ -452,7 +473,7 @@ void LiveCoEditing::stopSession(KeptDocument kept)
         const std::optional<BinderItem> item = m_model->itemWithID(m_liveItemID);
         if (sync && item && serverPath(*item) == m_pendingRelative) {
             const QString text = openText(item->id);
-            if (text != *m_baseline)
+            if (text != *m_baseline && !viewOnly())
                 sync->queueDocumentWrite(text, *m_pendingRelative);
         }
     }
@@ -492,7 +513,7 @@ void LiveCoEditing::stopSession(KeptDocument kept)
 
 void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> exact)
 {
-    if (!m_liveDoc)
+    if (!m_liveDoc || viewOnly())
         return;
     m_liveDoc->applyLocalEdit(m_known, text, std::move(exact));
     m_known = text;
@@ -501,7 +522,7 @@ void LiveCoEditing::feedText(const QString &text, std::optional<LocalTextEdit> e
 
 void LiveCoEditing::sendLiveEdit(const QString &text, const QUuid &id, const std::optional<ChangedRange> &change)
 {
-    if (!m_model || m_model->applyingRemoteEdit() || (!(m_liveDocReady && m_liveDoc) && !m_kept))
+    if (!m_model || m_model->applyingRemoteEdit() || (!(m_liveDocReady && m_liveDoc) && !m_kept) || viewOnly())
         return;
     const std::optional<BinderItem> item = m_model->itemWithID(id);
     const std::optional<QString> path = item ? serverPath(*item) : std::nullopt;
@@ -602,6 +623,13 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     scheduleAuthorshipFetch();
     const std::optional<QString> handedOver = std::exchange(m_handedOver, std::nullopt);
     m_kept.reset(); // the session holds all of it now
+    if (viewOnly()) {
+        // A view link writes nothing: the room's text is the document's.
+        m_baseline.reset();
+        m_baseText.reset();
+        applyRemote(remote, item);
+        return;
+    }
     if (resumed && handedOver) {
         // The room held the kept document's history: the session's text
         // has every change of it, joined with the others' by the document
@@ -635,8 +663,12 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
     std::optional<QString> base = std::exchange(m_baseText, std::nullopt);
     if (m_lastReported && m_lastReported->first == m_liveDoc->relative())
         base = m_lastReported->second;
+    // A local text the room already holds every letter of (this program
+    // ended before it heard the others' latest words, and its own had gone
+    // out) loses nothing to the room's text: nothing to keep aside.
+    const bool held = LiveTextCover::holdsEveryLetter(remote, local);
     if (local == remote || !base) {
-        if (!base && local != remote && hasVisibleCharacter(local) && m_hooks.archiveConflict)
+        if (!base && !held && hasVisibleCharacter(local) && m_hooks.archiveConflict)
             m_hooks.archiveConflict(local, m_liveDoc->relative());
         applyRemote(remote, item);
         return;
@@ -645,15 +677,20 @@ void LiveCoEditing::reconcileFirstText(const QString &remote, const BinderItem &
         applyRemote(remote, item);
         return;
     }
-    std::optional<QString> merged = DocumentMerge::merge(*base, local, remote, m_liveDoc->relative());
-    if (!merged && hasVisibleCharacter(local)) {
-        // Both changed one stretch while apart: both writers' words stay,
-        // this side's text is kept as a conflict copy besides.
-        if (m_hooks.archiveConflict)
-            m_hooks.archiveConflict(local, m_liveDoc->relative());
-        merged = LocalTextEdit::rebase(*base, local, remote);
-    }
+    const std::optional<QString> merged = DocumentMerge::merge(*base, local, remote, m_liveDoc->relative());
     if (!merged) {
+        // Both changed one stretch while apart. Joining the two texts by
+        // their changes from an old base would put into the room again
+        // what it already has (after a restart the base is the sync
+        // engine's, older than both): the room's text is adopted, and this
+        // side's, unless the room holds all of it, is kept and the writer
+        // told where.
+        if (!held && hasVisibleCharacter(local)) {
+            if (m_hooks.archiveConflict)
+                m_hooks.archiveConflict(local, m_liveDoc->relative());
+            if (m_hooks.presentError)
+                m_hooks.presentError(unsentEditsKeptText(item.title));
+        }
         applyRemote(remote, item);
         return;
     }
@@ -689,7 +726,7 @@ void LiveCoEditing::keepDocument(const QString &path, const QByteArray &state, c
     // received and not reported.
     const QString text = LocalTextEdit::rebase(known, local, held);
     if (const auto change = LocalTextEdit::between(held, text))
-        change->applyTo(copy->document, ReviewDocuments::collaboratorName(m_model->preferences()));
+        change->applyTo(copy->document, CloudAuthor::name(m_model->preferences()));
     copy->text = text;
     m_kept = std::move(copy);
     if (text != local)
@@ -700,7 +737,7 @@ void LiveCoEditing::keepDocument(const QString &path, const QByteArray &state, c
 void LiveCoEditing::followKeptDocument(const QString &text)
 {
     if (const auto change = LocalTextEdit::between(m_kept->text, text)) {
-        change->applyTo(m_kept->document, ReviewDocuments::collaboratorName(m_model->preferences()));
+        change->applyTo(m_kept->document, CloudAuthor::name(m_model->preferences()));
         m_kept->text = text;
     }
 }
@@ -713,7 +750,7 @@ void LiveCoEditing::dropKeptDocument()
     const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr;
     const std::optional<BinderItem> item = m_model->itemWithID(m_liveItemID);
     const std::optional<QString> path = item ? serverPath(*item) : std::nullopt;
-    if (sync && path)
+    if (sync && path && !viewOnly())
         sync->queueDocumentWrite(openText(item->id), *path);
 }
 
@@ -721,7 +758,7 @@ void LiveCoEditing::dropKeptDocument()
 
 void LiveCoEditing::scheduleLiveRestWrite()
 {
-    if (!m_liveDoc || !hasEncryptionKey())
+    if (!m_liveDoc || !hasEncryptionKey() || viewOnly())
         return;
     if (!m_restWrite) {
         m_restWrite = new QTimer(this);
@@ -737,7 +774,7 @@ void LiveCoEditing::scheduleLiveRestWrite()
 void LiveCoEditing::flushLiveRestWrite()
 {
     const auto sync = m_hooks.serverSync ? m_hooks.serverSync() : nullptr;
-    if (!sync || !m_liveDoc || !hasEncryptionKey())
+    if (!sync || !m_liveDoc || !hasEncryptionKey() || viewOnly())
         return;
     const std::optional<BinderItem> item = liveItem();
     if (!item)
@@ -806,7 +843,7 @@ void LiveCoEditing::publishLiveCursor(qint64 location, qint64 length, const QUui
     const std::optional<QString> path = item ? serverPath(*item) : std::nullopt;
     if (!path || !isLiveDocumentPath(*path))
         return;
-    const QString name = ReviewDocuments::collaboratorName(m_model->preferences());
+    const QString name = CloudAuthor::name(m_model->preferences());
     const QString color = m_hooks.collaboratorColor ? m_hooks.collaboratorColor(name) : QString();
     m_liveDoc->publishCursor(location, location + length, name, color);
 }

@@ -68,10 +68,16 @@ public:
         std::function<std::optional<QString>()> serverPassword;
         std::function<qint64()> serverEpoch;
         std::function<void(qint64 epoch)> setServerEpoch;
+        // The access the link grants, as the server says; a view link
+        // follows the room and writes nothing into it.
+        std::function<void(const QString &role)> setServerRole;
+        std::function<bool()> viewOnly;
         // A change came from the service (the status shows it a while).
         std::function<void()> noteRemoteActivity;
         // Keeps a losing text as a conflict copy, without a message.
         std::function<void(const QString &text, const QString &relative)> archiveConflict;
+        // Tells the writer (the window's alert).
+        std::function<void(const QString &message)> presentError;
         std::function<QString(const QString &name)> collaboratorColor;
     };
     struct Timing {
@@ -101,6 +107,9 @@ public:
                                       std::function<void(std::shared_ptr<LiveDocSession>)> done)>;
     void setOpener(Opener opener) { m_opener = std::move(opener); }
 
+    // What the writer is told when the room's first text could not be
+    // joined with edits this computer had not sent.
+    static QString unsentEditsKeptText(const QString &title);
     // The user default "VeltoLiveCoEditing" (true when missing or no Boolean).
     bool liveCoEditingEnabled() const;
     // The item's path on the server: its file name when it holds a "/",
@@ -179,6 +188,7 @@ private:
     std::optional<BinderItem> liveItem();
     QString openText(const QUuid &id);
     bool hasEncryptionKey() const;
+    bool viewOnly() const { return m_hooks.viewOnly && m_hooks.viewOnly(); }
     std::shared_ptr<CloudNetworkSession> network() const;
 
     QPointer<ProjectModel> m_model;

@@ -1,6 +1,7 @@
 #include "app/model/sync/ProjectSyncHost.h"
 
 #include "app/model/cloud/CloudAccountRules.h"
+#include "app/model/cloud/CloudAuthor.h"
 #include "app/model/cloud/CloudServices.h"
 
 #include "app/model/board/BoardServer.h"
@@ -10,7 +11,6 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ProjectComments.h"
 #include "app/model/review/ProjectReview.h"
-#include "app/model/review/ReviewDocuments.h"
 #include "app/model/storage/FolderLayout.h"
 #include "app/model/storage/StorageRuntime.h"
 #include "app/model/sync/CloudTrash.h"
@@ -244,6 +244,35 @@ void ProjectSyncHost::setServerEpoch(qint64 epoch)
     emit serverEpochChanged();
 }
 
+void ProjectSyncHost::setServerRole(const QString &role)
+{
+    if (role == m_serverRole)
+        return;
+    m_serverRole = role;
+    if (viewOnly()) {
+        // Nothing from here goes to the server: what waited to go stays.
+        for (QTimer *timer : std::as_const(m_pushTimers))
+            delete timer;
+        m_pushTimers.clear();
+        m_heldManifest.reset();
+        m_heldMoves.clear();
+        m_heldDeletions.clear();
+        m_pendingResourceMoves.clear();
+    }
+    emit serverRoleChanged();
+    emit m_model.published(QStringLiteral("serverRole"));
+}
+
+std::optional<QString> ProjectSyncHost::viewOnlyText() const
+{
+    if (!viewOnly())
+        return std::nullopt;
+    return QCoreApplication::translate("ProjectSyncHost",
+                                       "You opened this project with a View link: you see the others\u2019 changes "
+                                       "as they make them, and nothing you do here reaches Velto Cloud. Ask the "
+                                       "owner for an Edit link to write in it.");
+}
+
 void ProjectSyncHost::noteRemoteSyncActivity()
 {
     m_lastRemoteSyncActivity = m_model.now();
@@ -380,8 +409,8 @@ QString ProjectSyncHost::linkedContainer() const
 void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &container,
                                   const std::optional<QString> &passcode)
 {
-    const QString name = m_model.services().collaboratorName ? m_model.services().collaboratorName()
-                                                             : ReviewDocuments::collaboratorName(m_model.preferences());
+    // Collaborators know this writer by the cloud account unless a name is set.
+    const QString name = CloudAuthor::name(m_model.preferences());
     ServerSyncCoordinator::Options options;
     options.session = m_environment.session;
     options.connector = m_environment.connector;
@@ -411,11 +440,24 @@ void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &
     if (m_heldManifest)
         handOverManifest(*m_heldManifest);
     m_serverSync->start();
+    learnServerRole();
     connectServerComments();
     pullMissingResources();
     if (m_model.services().updateLiveDocumentSession)
         m_model.services().updateLiveDocumentSession();
     boards.syncBoardWithServer();
+}
+
+void ProjectSyncHost::learnServerRole()
+{
+    if (!m_serverSync)
+        return;
+    const std::shared_ptr<ServerSyncCoordinator> sync = m_serverSync;
+    QPointer<ProjectSyncHost> self(this);
+    sync->api()->meta().then(this, [self, sync](ServerOutcome<ServerMeta> meta) {
+        if (self && meta && self->m_serverSync == sync)
+            self->setServerRole(meta.value().role);
+    });
 }
 
 void ProjectSyncHost::stopServerSync()
@@ -448,6 +490,7 @@ void ProjectSyncHost::stopServerSync()
     setShareURL(std::nullopt);
     m_serverPassword.reset();
     setServerEpoch(0);
+    setServerRole(QString());
     if (wasSyncing) {
         emit serverSyncChanged();
         if (m_hooks.setSyncActivity)
@@ -640,7 +683,7 @@ void ProjectSyncHost::reenterStep(const ServerProjectLink &link, const QString &
 
 void ProjectSyncHost::pushDocumentToServer(const QUuid &id, const QString &writtenText)
 {
-    if (!m_serverSync)
+    if (!m_serverSync || viewOnly())
         return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     if (item) {
@@ -657,7 +700,7 @@ void ProjectSyncHost::pushDocumentToServer(const QUuid &id, const QString &writt
 
 void ProjectSyncHost::scheduleServerPush(const QUuid &id)
 {
-    if (!m_serverSync || m_model.applyingRemoteEdit())
+    if (!m_serverSync || m_model.applyingRemoteEdit() || viewOnly())
         return;
     if (const std::optional<BinderItem> item = m_model.itemWithID(id)) {
         if (const std::optional<QString> path = serverPath(*item); path && isLivePath(*path))
@@ -703,7 +746,7 @@ void ProjectSyncHost::flushPendingServerPushes()
 
 void ProjectSyncHost::uploadDocumentText(const QUuid &id)
 {
-    if (!m_serverSync)
+    if (!m_serverSync || viewOnly())
         return;
     const std::optional<BinderItem> item = m_model.itemWithID(id);
     const std::optional<QString> path = item ? serverPath(*item) : std::nullopt;
@@ -715,7 +758,7 @@ void ProjectSyncHost::uploadDocumentText(const QUuid &id)
 
 void ProjectSyncHost::queueServerPush(const BinderItem &item)
 {
-    if (!m_serverSync)
+    if (!m_serverSync || viewOnly())
         return;
     if (item.isResource) {
         queueServerResourcePush(item);
@@ -731,7 +774,7 @@ void ProjectSyncHost::queueServerPush(const BinderItem &item)
 
 void ProjectSyncHost::queueServerResourcePush(const BinderItem &item)
 {
-    if (!m_serverSync || !item.isResource)
+    if (!m_serverSync || !item.isResource || viewOnly())
         return;
     const std::optional<QString> path = serverPath(item);
     const QString file = m_model.fileURL(item);
@@ -744,6 +787,11 @@ bool ProjectSyncHost::queueManifest(const QByteArray &bytes, const QList<MovedDo
 {
     if (!m_serverSync && !isLinkedWorkingCopy())
         return false;
+    if (viewOnly()) {
+        // A rename or move here stays here: the server would refuse it.
+        m_model.takePendingServerDeletions();
+        return true;
+    }
     m_heldManifest = bytes;
     for (const MovedDocument &move : moves)
         m_heldMoves.insert(move.from, {move.id, move.from, move.to});
@@ -888,6 +936,8 @@ void ProjectSyncHost::recordResourceModificationDate(const QString &path, const 
 
 void ProjectSyncHost::queueResourceUpload(const QString &path, const QString &file, const QDateTime &date)
 {
+    if (viewOnly())
+        return;
     QPointer<ProjectSyncHost> self(this);
     std::weak_ptr<ServerSyncCoordinator> asked = m_serverSync;
     m_serverSync->queueResourceFile(file, path, [self, asked, path, file, date](const ServerSyncCoordinator::Outcome &outcome) {
@@ -1052,7 +1102,7 @@ void ProjectSyncHost::liveSessionChanged()
         // server, it goes up the ordinary way (merged there with whatever
         // the server holds by then).
         const std::optional<QString> text = localText(path);
-        if (text && text != m_serverSync->baseText(path))
+        if (text && text != m_serverSync->baseText(path) && !viewOnly())
             m_serverSync->queueDocumentWrite(*text, path);
     }
 }

@@ -120,6 +120,14 @@ public:
     const std::optional<QUrl> &serverShareURL() const { return m_serverShareURL; }
     const QList<RosterUser> &serverPresence() const { return m_serverPresence; }
     qint64 serverEpoch() const { return m_serverEpoch; }
+    // The access the link grants, as the server last said ("owner", "edit"
+    // or "view"; empty until it said). A view link reads and follows the
+    // project and changes nothing on the server.
+    const QString &serverRole() const { return m_serverRole; }
+    void setServerRole(const QString &role);
+    bool viewOnly() const { return m_serverRole == u"view"; }
+    // Why the window changes nothing, while it only views.
+    std::optional<QString> viewOnlyText() const;
     void setServerEpoch(qint64 epoch);
     // Document snapshots on the server, while the project syncs (null
     // otherwise).
@@ -254,6 +262,7 @@ signals:
     void serverShareURLChanged();
     void serverPresenceChanged();
     void serverEpochChanged();
+    void serverRoleChanged();
     // The coordinator's phase as last reported (the status bar's offline
     // and failure states).
     void serverPhaseChanged(const ServerSyncPhase &phase);
@@ -269,6 +278,8 @@ private:
     void loadResourceBaseline(const QString &container);
     bool isLinkedWorkingCopy() const;
     void connectServerComments();
+    // Asks the server which access the link grants.
+    void learnServerRole();
     // Hands a manifest, the document moves and deletions held or given and
     // the pending resource moves to the engine.
     void handOverManifest(const QByteArray &bytes);
@@ -296,6 +307,7 @@ private:
     std::optional<QUrl> m_serverShareURL;
     QList<RosterUser> m_serverPresence;
     qint64 m_serverEpoch = 0;
+    QString m_serverRole;
     bool m_suppressAutoReconnect = false;
     // Server paths of documents a live session held when last looked at.
     QSet<QString> m_liveHeldPaths;

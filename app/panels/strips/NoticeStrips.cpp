@@ -3,6 +3,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/locks/EditingLocks.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/panels/PanelWidgets.h"
 
 #include <QHBoxLayout>
@@ -105,8 +106,11 @@ void ReadOnlyNoticeStrip::refresh()
 {
     const std::optional<QString> reason =
         m_model && m_documentID ? m_model->documentRefusal(*m_documentID) : std::nullopt;
-    m_text->setText(reason ? tr("This document is open read-only, and its file is never written over. %1").arg(*reason) : QString());
-    setVisible(reason.has_value());
+    const std::optional<QString> viewOnly =
+        m_model && m_documentID && !reason ? m_model->syncHost().viewOnlyText() : std::nullopt;
+    m_text->setText(reason ? tr("This document is open read-only, and its file is never written over. %1").arg(*reason)
+                           : viewOnly.value_or(QString()));
+    setVisible(reason.has_value() || viewOnly.has_value());
     QWidget::update();
 }
 

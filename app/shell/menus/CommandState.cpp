@@ -180,7 +180,8 @@ bool isEnabled(CommandId id, const CommandState &s)
     case C::ResetTextSize:
         return !s.isFreeformActive();
     case C::MoveToCloud:
-        return !s.hasNoProject() && s.canMoveToCloud;
+        // A cloud working copy is on the cloud already.
+        return !s.hasNoProject() && s.canMoveToCloud && !s.isLinkedWorkingCopy;
     // Sync Now acts only on a project kept in step with the cloud service;
     // any other project is already saved as the writer types.
     case C::SyncNow:

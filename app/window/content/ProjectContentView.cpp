@@ -82,7 +82,8 @@ bool concernsEditors(const QString &name)
 {
     static const QSet<QString> names{QStringLiteral("isTrackingChanges"), QStringLiteral("activeRevisionPass"),
                                      QStringLiteral("searchQuery"), QStringLiteral("projectURL"),
-                                     QStringLiteral("root"), QStringLiteral("editorSpanStyles")};
+                                     QStringLiteral("root"), QStringLiteral("editorSpanStyles"),
+                                     QStringLiteral("serverRole")};
     return names.contains(name);
 }
 

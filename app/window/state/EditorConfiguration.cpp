@@ -11,6 +11,7 @@
 #include "app/model/project/NestedStores.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/spelling/SpellingLanguage.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/editor/bridge/LiveEditorInputs.h"
 #include "app/window/state/ReviewInputs.h"
 #include "app/window/state/WindowSettings.h"
@@ -126,7 +127,8 @@ EditorInputs build(const Preferences &prefs, ProjectModel &model, const BinderIt
     applySettings(prefs, inputs);
     inputs.docID = item.id;
     inputs.text = projectDocumentBinding(model, item.id);
-    inputs.readOnly = model.documentRefusal(item.id).has_value();
+    // A project opened with a View link is read here, never written.
+    inputs.readOnly = model.documentRefusal(item.id).has_value() || model.syncHost().viewOnly();
     inputs.isBib = item.isBib();
     inputs.isTypst = item.isTypst();
     inputs.isLua = item.isLua();

@@ -145,7 +145,14 @@ TEST_F(CloudFlowsTest, AnEncryptedProjectIsSharedByRoleAndUnlockedOnAnotherCompu
     EXPECT_EQ(links[2].role, SharedLinkRole::view);
     for (const SharedProjectState::RoleLink &link : links) {
         EXPECT_TRUE(link.url.fragment().endsWith(u'.' + *result.link.encKey)) << link.url.toString().toStdString();
-        EXPECT_TRUE(ServerProjectLink::parse(link.url).has_value());
+        // Read back, the link gives the role's token and the project key
+        // once, as the collaborator's program takes them.
+        const std::optional<ServerProjectLink> read = ServerProjectLink::parse(link.url);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->encKey, result.link.encKey) << link.url.toString().toStdString();
+        EXPECT_EQ(link.url.fragment().count(u'.'), 1) << link.url.toString().toStdString();
+        EXPECT_EQ(read->projectID, result.link.projectID);
+        EXPECT_EQ(read->shareURL(), link.url);
     }
     ASSERT_TRUE(shared.showsRecoveryControls());
     EXPECT_EQ(shared.setButtonTitle(), u"Set Recovery Passphrase\u2026");

@@ -235,6 +235,10 @@ TEST(CommandRulesTest, FlagRulesFollowTheirFlag)
     project.hasClearTarget = false;
     EXPECT_FALSE(CommandRules::isEnabled(C::ClearStyles, project));
     EXPECT_TRUE(CommandRules::isEnabled(C::Bold, project));
+    EXPECT_TRUE(CommandRules::isEnabled(C::MoveToCloud, project));
+    project.isLinkedWorkingCopy = true;
+    EXPECT_FALSE(CommandRules::isEnabled(C::MoveToCloud, project)) << "a cloud working copy is there already";
+    project.isLinkedWorkingCopy = false;
     project.canMoveToCloud = false;
     EXPECT_FALSE(CommandRules::isEnabled(C::MoveToCloud, project));
 

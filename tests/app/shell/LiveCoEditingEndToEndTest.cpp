@@ -13,6 +13,7 @@
 #include "tests/QStringPrinting.h"
 
 #include "VeltoCore/cloud/SecretStore.h"
+#include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/cloud/ServerProjectPublisher.h"
 #include "VeltoCore/live/E2EE.h"
 
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -137,10 +139,10 @@ protected:
     }
 
     // The writer opens the share link; the window of the working copy shows
-    // the first chapter.
-    bool join(Writer &writer, const ServerProjectLink &link)
+    // the first chapter. `extra`: more of the program's environment.
+    bool join(Writer &writer, const ServerProjectLink &link, const QProcessEnvironment &extra = QProcessEnvironment())
     {
-        QProcessEnvironment rules;
+        QProcessEnvironment rules = extra;
         if (qEnvironmentVariableIsSet("VELTO_E2E_STORE_LOG"))
             rules.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("app.velto.writer.store.debug=true"));
         if (!writer.session.startProgram(QStringLiteral(VELTO_BINARY), {link.shareURL().toString()}, rules))
@@ -300,6 +302,151 @@ TEST_F(LiveCoEditingEndToEndTest, TypingGoesOnWhileTheServerIsAwayForTwentySecon
         ASSERT_TRUE(server.restart());
     }));
     expectOneText(start, firstKeys, secondKeys, [&] { return storedText(*link); });
+}
+
+// A session bus with an unlocked Secret Service of a writer's own, which
+// outlives the writer's program: the project keys it keeps there are found
+// again when the program starts after a kill.
+struct Keyring {
+    QProcess bus;
+    QString address;
+
+    ~Keyring()
+    {
+        bus.terminate();
+        if (!bus.waitForFinished(3000))
+            bus.kill();
+        bus.waitForFinished(3000);
+    }
+    bool start(const DesktopSession &session)
+    {
+        const QString socket = QDir(session.home()).filePath(QStringLiteral("keyring-bus"));
+        address = QStringLiteral("unix:path=") + socket;
+        bus.setProcessEnvironment(session.environment());
+        bus.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=") + address});
+        if (!bus.waitForStarted(5000) || !cloudtest::waitUntil([&] { return QFileInfo::exists(socket); }, 10000))
+            return false;
+        QProcess keyring;
+        keyring.setProcessEnvironment(programEnvironment());
+        keyring.start(QStringLiteral("gnome-keyring-daemon"), {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+        if (!keyring.waitForStarted(5000))
+            return false;
+        keyring.write("velto-test");
+        keyring.closeWriteChannel();
+        return keyring.waitForFinished(15000) && keyring.exitCode() == 0;
+    }
+    // What the program needs to use it.
+    QProcessEnvironment programEnvironment() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        // The desktop libraries the keyring brings keep caches for the
+        // whole process; their leaks are not this program's.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:intercept_tls_get_addr=0"));
+        return environment;
+    }
+};
+
+// One writer's program is killed while both type (it at the chapter's
+// start, the other at its end), and started again 4 s later, with no
+// argument, while the other types on: it reopens the project
+// and its session meets the room, which holds everything the killed
+// program had sent. Every key is in the chapter once, in both copies and on
+// the server, and nothing was kept aside as a conflict.
+TEST_F(LiveCoEditingEndToEndTest, AProgramKilledAndStartedAgainAddsNothingTwice)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
+        GTEST_SKIP() << "needs dbus-daemon and gnome-keyring-daemon (scripts/install-deps installs them)";
+    Keyring keyring;
+    ASSERT_TRUE(keyring.start(first.session));
+    const std::optional<ServerProjectLink> link = publishSample(false);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(join(first, *link, keyring.programEnvironment()));
+    ASSERT_TRUE(join(second, *link));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return first.chapterPath() == second.chapterPath(); }, 30000));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return first.chapterText() == second.chapterText(); }, 30000));
+    const QString start = first.chapterText();
+    const QString firstKeys = keysOf(QStringLiteral("0123456789"), 150);
+    const QString secondKeys = keysOf(QStringLiteral("@#$%&+=<>~"), 150);
+    ASSERT_TRUE(typeTogether(firstKeys, secondKeys));
+    // Both copies and the server agree on what was typed.
+    QString agreed;
+    const bool met = cloudtest::waitUntil(
+        [&] {
+            agreed = first.chapterText();
+            return agreed.size() > start.size() && second.chapterText() == agreed && storedText(*link) == agreed;
+        },
+        30000);
+    ASSERT_TRUE(met) << "first: " << first.chapterText().size() << " second: " << second.chapterText().size()
+                     << " server: " << storedText(*link).size() << " start: " << start.size();
+    const QString conflicts = QFileInfo(first.chapterFile()).dir().filePath(QStringLiteral("../.velto-conflicts"));
+
+    // The first writer typed at the chapter's start, the second at its end.
+    first.session.program().kill();
+    ASSERT_TRUE(first.session.program().waitForFinished(10000));
+    QElapsedTimer sinceKill;
+    sinceKill.start();
+    // The second writer goes on at the chapter's end.
+    const QString moreKeys = keysOf(QStringLiteral("abcdefghij"), 60);
+    ASSERT_TRUE(second.session.typeInto(*second.window, moreKeys.left(30)));
+    cloudtest::waitUntil([] { return false; }, int(std::max<qint64>(0, 4000 - sinceKill.elapsed())));
+    ASSERT_TRUE(first.session.startProgram(QStringLiteral(VELTO_BINARY), {}, keyring.programEnvironment()));
+    ASSERT_TRUE(second.session.typeInto(*second.window, moreKeys.mid(30)));
+    first.window = first.session.waitForWindow(QStringLiteral("^The Dark Light"), 60000);
+    ASSERT_TRUE(first.window);
+
+    // Everything once: what both had agreed, and what the second typed on
+    // (where its caret was).
+    const qsizetype wanted = agreed.size() + moreKeys.size();
+    QString text;
+    const bool metAgain = cloudtest::waitUntil(
+        [&] {
+            text = first.chapterText();
+            return text.size() == wanted && second.chapterText() == text && storedText(*link) == text;
+        },
+        30000);
+    EXPECT_TRUE(metAgain) << "first: " << first.chapterText().size() << " second: " << second.chapterText().size()
+                          << " server: " << storedText(*link).size() << " wanted: " << wanted;
+    for (const QChar key : QSet<QChar>(moreKeys.cbegin(), moreKeys.cend()))
+        EXPECT_EQ(text.count(key), agreed.count(key) + moreKeys.count(key)) << "key " << qPrintable(QString(key));
+    EXPECT_TRUE(text.contains(moreKeys)) << qPrintable(text.right(90));
+    EXPECT_EQ(first.chapterText().count(start.left(40)), 1);
+    EXPECT_TRUE(QDir(conflicts).isEmpty()) << qPrintable(QDir(conflicts).entryList(QDir::Files).join(u' '));
+}
+
+// A third program opens the project's View link: it follows the chapter as
+// the other writer types, and what its writer types there reaches neither
+// the server nor the other writer's copy (its editor takes no keys).
+TEST_F(LiveCoEditingEndToEndTest, AViewLinkFollowsTheChapterAndChangesNothing)
+{
+    const std::optional<ServerProjectLink> link = publishSample(false);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(join(first, *link));
+    ServerAPI api(*link, std::nullopt, ServerAPI::newClientID(), ServerAPI::defaultSession());
+    const ServerOutcome<ServerMeta> meta = api.meta().wait();
+    ASSERT_TRUE(meta && meta.value().tokens && meta.value().tokens->view);
+    const ServerProjectLink viewLink = link->withKey(*meta.value().tokens->view);
+    ASSERT_TRUE(join(second, viewLink));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return first.chapterPath() == second.chapterPath(); }, 30000));
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return first.chapterText() == second.chapterText(); }, 30000));
+    const QString start = first.chapterText();
+
+    ASSERT_TRUE(second.session.pressKeys(*second.window, QStringLiteral("ctrl+End")));
+    ASSERT_TRUE(second.session.typeInto(*second.window, QStringLiteral("VIEWERWORDS")));
+    ASSERT_TRUE(first.session.pressKeys(*first.window, QStringLiteral("ctrl+End")));
+    ASSERT_TRUE(first.session.typeInto(*first.window, QStringLiteral("ownerwords")));
+    const QString wanted = start + QStringLiteral("ownerwords");
+    const bool met = cloudtest::waitUntil(
+        [&] { return first.chapterText() == wanted && second.chapterText() == wanted && storedText(*link) == wanted; },
+        30000);
+    EXPECT_TRUE(met) << qPrintable(first.chapterText().right(40) + u'|' + second.chapterText().right(40) + u'|'
+                                   + storedText(*link).right(40));
+    // Given time to arrive, the viewer's keys are nowhere.
+    cloudtest::waitUntil([] { return false; }, 2000);
+    for (const QString &text : {first.chapterText(), second.chapterText(), storedText(*link)})
+        EXPECT_FALSE(text.contains(QStringLiteral("VIEWER")));
 }
 
 } // namespace

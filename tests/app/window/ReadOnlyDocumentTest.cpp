@@ -9,6 +9,7 @@
 #include "app/editor/view/CitationTextView.h"
 #include "app/model/project/StoreDocuments.h"
 #include "app/model/storage/DocumentStore.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/panels/strips/NoticeStrips.h"
 #include "app/window/content/DocumentHeader.h"
 #include "app/window/content/EditorPaneRow.h"
@@ -106,6 +107,41 @@ TEST_F(ReadOnlyDocumentTest, AnUnreadableDocumentShowsWhyAndTakesNoTyping)
             EXPECT_EQ(readFile(QStringLiteral("Draft/locked.md")), QByteArray("The chapter.\n"));
         }
     }
+}
+
+// A project opened with a View link: every document opens read-only with
+// the sentence that says why, and becomes editable again when the server
+// grants more (another link).
+TEST_F(ReadOnlyDocumentTest, AViewLinkOpensEveryDocumentReadOnlyAndSaysWhy)
+{
+    EditorPaneRow row(*model, prefs);
+    row.resize(700, 500);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    model->setEditorSelection({readable.id});
+    row.showSelection();
+    CitationTextView *view = row.editor()->textView();
+    ReadOnlyNoticeStrip *strip = row.findChild<DocumentHeader *>()->readOnlyStrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(view->isReadOnly());
+
+    // The window's content view hands "serverRole" to its editors.
+    model->syncHost().setServerRole(QStringLiteral("view"));
+    row.applySettings();
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->text(), model->syncHost().viewOnlyText().value_or(QString()));
+    EXPECT_TRUE(strip->text().contains(QStringLiteral("View link")));
+    view->setFocus();
+    QTest::keyClicks(view, QStringLiteral("typed"));
+    EXPECT_EQ(view->editorText(), QStringLiteral("Readable text.\n"));
+    EXPECT_FALSE(store->isDirty(readable.id));
+
+    model->syncHost().setServerRole(QStringLiteral("edit"));
+    row.applySettings();
+    EXPECT_FALSE(view->isReadOnly());
+    EXPECT_FALSE(strip->isVisible());
+    row.dismantle();
 }
 
 } // namespace

@@ -66,7 +66,18 @@ export const createLiveRooms = ({
     return true
   }
 
-  const joinSealed = (socket, project, path) => {
+  // Writes a read-only connection sent and the room did not take.
+  let refusedWrites = 0
+
+  // A plain room's sync messages that change the document: sync step 2
+  // and updates (message type 0, then its sub type 1 or 2). Step 1 (asking
+  // for what one lacks) and awareness change nothing.
+  const changesDocument = (data) => {
+    const bytes = data instanceof ArrayBuffer ? new Uint8Array(data) : new Uint8Array(data.buffer ?? data, data.byteOffset ?? 0, data.byteLength ?? data.length)
+    return bytes.length >= 2 && bytes[0] === 0 && (bytes[1] === 1 || bytes[1] === 2)
+  }
+
+  const joinSealed = (socket, project, path, readOnly) => {
     const room = sealedRoom(project, path)
     room.clients.add(socket)
     socket.send(JSON.stringify({ t: 'log', items: room.log }))
@@ -75,6 +86,10 @@ export const createLiveRooms = ({
       let frame
       try { frame = JSON.parse(data.toString('utf8')) } catch { return }
       if (!frame || typeof frame.t !== 'string' || typeof frame.b !== 'string') return
+      if (readOnly && frame.t !== 'a') {
+        refusedWrites += 1
+        return
+      }
       if (frame.t === 's') room.log = [{ t: 's', b: frame.b }]
       else if (frame.t === 'u') room.log.push({ t: 'u', b: frame.b })
       else if (frame.t !== 'a') return
@@ -85,11 +100,23 @@ export const createLiveRooms = ({
     socket.on('close', () => room.clients.delete(socket))
   }
 
-  // Joins a connection that is already upgraded to a room.
-  const connect = (ws, request, kind, project, documentPath) => {
+  // Joins a connection that is already upgraded to a room. A read-only
+  // one (a view key) receives the document and the others' presence, and
+  // what it sends that would change the document is dropped.
+  const connect = (ws, request, kind, project, documentPath, { readOnly = false } = {}) => {
     ws.on('close', (code, reason) => closes.push({ kind, code, reason: reason.toString() }))
     const name = `${project}\n${documentPath}`
-    if (kind !== 'doc') return joinSealed(ws, project, documentPath)
+    if (kind !== 'doc') return joinSealed(ws, project, documentPath, readOnly)
+    if (readOnly) {
+      const emit = ws.emit.bind(ws)
+      ws.emit = (event, ...args) => {
+        if (event === 'message' && changesDocument(args[0])) {
+          refusedWrites += 1
+          return false
+        }
+        return emit(event, ...args)
+      }
+    }
     if (!plainDocs.has(name)) {
       const doc = getYDoc(name, true)
       const text = initialText ? initialText(project, documentPath) : null
@@ -126,6 +153,22 @@ export const createLiveRooms = ({
     upgrades,
     closes,
     // The text a plain room holds.
+    refusedWrites: () => refusedWrites,
+    // [{n, a}] runs over a plain room's text (lengths in UTF-16 code
+    // units), or null when there is no such room.
+    plainAuthorship: (project, path) => {
+      const doc = plainDocs.get(`${project}\n${path}`)
+      if (!doc) return null
+      const runs = []
+      for (const piece of doc.getText('content').toDelta()) {
+        if (typeof piece.insert !== 'string' || piece.insert.length === 0) continue
+        const author = typeof piece.attributes?.author === 'string' ? piece.attributes.author : null
+        const last = runs[runs.length - 1]
+        if (last && last.a === author) last.n += piece.insert.length
+        else runs.push({ n: piece.insert.length, a: author })
+      }
+      return runs
+    },
     plainText: (project, path) => plainDocs.get(`${project}\n${path}`)?.getText('content').toString() ?? null,
     // Its collaborative state, for a host to keep with the text.
     plainState: (project, path) => {

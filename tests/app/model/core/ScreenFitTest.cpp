@@ -36,5 +36,32 @@ TEST(ScreenFitTest, AFrameIsShrunkAndMovedTheLeastOntoTheScreen)
     EXPECT_EQ(ScreenFit::roomOn(laptop, bar), QSize(1362, 736));
 }
 
+// Preferences on a 1000 px screen: a pane that wants more height than the
+// screen holds, or grows the window near the bottom, leaves it whole on the
+// screen, title bar and borders included.
+TEST(ScreenFitTest, AWindowGrownToAPaneStaysWholeOnTheScreen)
+{
+    const QRect screen(0, 0, 1600, 1000);
+    const QMargins bar(4, 32, 4, 4);
+    struct Case {
+        const char *name;
+        QRect frame;
+        int height;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"grown near the bottom: moved up", QRect(10, 274, 891, 721), 880, QRect(10, 116, 891, 880)},
+        {"taller than the screen holds", QRect(10, 274, 891, 721), 1015, QRect(10, 32, 891, 964)},
+        {"shrunk: stays where it is", QRect(10, 116, 891, 880), 600, QRect(10, 116, 891, 600)},
+        {"never below the minimum", QRect(10, 116, 891, 880), 100, QRect(10, 116, 891, 320)},
+    };
+    for (const Case &c : cases) {
+        const QRect placed = ScreenFit::withHeight(c.frame, c.height, screen, bar, 320);
+        EXPECT_EQ(placed, c.placed) << c.name;
+        EXPECT_LE(placed.bottom() + 1 + bar.bottom(), screen.bottom() + 1) << c.name;
+        EXPECT_GE(placed.top() - bar.top(), screen.top()) << c.name;
+    }
+}
+
 } // namespace
 } // namespace velto

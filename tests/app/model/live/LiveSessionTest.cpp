@@ -6,11 +6,15 @@
 #include "tests/app/support/ProjectModelTestSupport.h"
 
 #include "VeltoCore/live/E2EE.h"
+#include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/sync/ServerSyncState.h"
 #include "VeltoCore/sync/SyncTask.h"
 #include "app/model/core/PreferenceKeys.h"
 #include "VeltoCore/foundation/TextDifference.h"
 #include "app/model/live/LiveCoEditing.h"
+#include "app/model/live/LiveColors.h"
+#include "app/model/sync/ProjectSyncHost.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,7 +53,10 @@ public:
 
 // One window: its project (one chapter), its model and its sync engine.
 struct Writer {
-    Writer(const ServerProjectLink &link, const QString &name, const QString &text)
+    // `base`: what the sync engine last agreed on with the server (kept in
+    // its state folder from an earlier run of the program).
+    Writer(const ServerProjectLink &link, const QString &name, const QString &text,
+           const std::optional<QString> &base = std::nullopt)
     {
         ensureApplication();
         folder = temp.filePath(QStringLiteral("Book.velto"));
@@ -63,12 +70,16 @@ struct Writer {
         notes = document(QStringLiteral("Notes"), QStringLiteral("notes.md"));
         writeBytes(folder + QStringLiteral("/Draft/notes.md"), "notes");
         model->adoptProject(folder, {chapter, notes});
+        if (base)
+            ServerSyncState::shared(temp.filePath(QStringLiteral("sync")))
+                ->recordBase(*base, ServerHash::hex(*base), QStringLiteral("Draft/chapter.md"));
         sync = ServerSyncCoordinator::create(link, std::nullopt, temp.filePath(QStringLiteral("sync")), host, name,
                                              QStringLiteral("#10B981"));
         live = &LiveCoEditing::of(*model);
         LiveCoEditing::Hooks hooks = live->hooks();
         hooks.serverSync = [this] { return sync; };
         hooks.archiveConflict = [this](const QString &text, const QString &) { conflicts.append(text); };
+        hooks.presentError = [this](const QString &message) { errors.append(message); };
         live->setHooks(hooks);
         LiveCoEditing::Timing timing;
         timing.reopenAfterCloseMs = 100;
@@ -146,6 +157,7 @@ struct Writer {
     std::shared_ptr<ServerSyncCoordinator> sync;
     LiveCoEditing *live = nullptr;
     QStringList conflicts;
+    QStringList errors;
 };
 
 class LiveSessionTest : public ::testing::Test {
@@ -451,4 +463,173 @@ TEST_F(LiveSessionTest, KeysTheServerLostInARestartReachItAgainOnce)
         bo.sync->stop();
         EXPECT_TRUE(cloudtest::waitUntil([] { return SyncTasks::running() == 0; }, 30000));
     }
+}
+
+// A program that ended without a word (killed) and starts again: its sync
+// engine's base is from before both writers typed, the room has gone on
+// with the other writer's words. The room's text is adopted, once: when
+// every letter of this side's is in the room, nothing else happens; when
+// this side held keys the room never got, its text is kept as a conflict
+// copy and the writer told.
+TEST_F(LiveSessionTest, AProgramStartedAgainAfterACrashAdoptsTheRoomOnce)
+{
+    const QString start = QStringLiteral("# Arrival\n\nThe first paragraph.\n\nThe second paragraph.\n");
+    struct Case {
+        const char *name;
+        QString lostKeys; // typed on the killed side, never sent
+        bool kept;
+    };
+    const QList<Case> cases = {{"every key sent", QString(), false}, {"keys never sent", QStringLiteral("LOST "), true}};
+    int round = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QStringLiteral("R%1").arg(++round);
+        const TestProject project = publish(id, start);
+        const ServerProjectLink link = ownerLink(server, project);
+        Writer ann(link, QStringLiteral("Ann"), start);
+        auto bo = std::make_unique<Writer>(link, QStringLiteral("Bo"), start);
+        ann.show(ann.chapter);
+        bo->show(bo->chapter);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo->ready(); }));
+        bo->type(0, QStringLiteral("Bo wrote this. "));
+        ann.type(ann.text().size(), QStringLiteral("Ann wrote this."));
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.text() == bo->text() && roomText(id) == ann.text(); }))
+            << qPrintable(ann.text() + " | " + bo->text());
+        const QString atCrash = QString(bo->text()).insert(0, c.lostKeys);
+        bo.reset();
+        ann.type(ann.text().size(), QStringLiteral(" And went on."));
+        const QString wanted = QStringLiteral("Bo wrote this. ") + start + QStringLiteral("Ann wrote this. And went on.");
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText(id) == wanted; })) << qPrintable(roomText(id));
+
+        Writer again(link, QStringLiteral("Bo"), atCrash, start);
+        again.show(again.chapter);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return again.ready() && again.text() == wanted; }))
+            << qPrintable(again.text());
+        // Nothing of it goes into the room twice.
+        cloudtest::waitUntil([] { return false; }, 300);
+        EXPECT_EQ(roomText(id), wanted);
+        EXPECT_EQ(ann.text(), wanted);
+        if (c.kept) {
+            EXPECT_EQ(again.conflicts, QStringList{atCrash});
+            EXPECT_EQ(again.errors, QStringList{LiveCoEditing::unsentEditsKeptText(QStringLiteral("Chapter"))});
+        } else {
+            EXPECT_TRUE(again.conflicts.isEmpty()) << qPrintable(again.conflicts.join(u'|'));
+            EXPECT_TRUE(again.errors.isEmpty());
+        }
+    }
+}
+
+// A View link: the program follows the room and writes nothing into it, and
+// the room takes nothing from a view key even from a program that tries
+// (one that does not know it only views).
+TEST_F(LiveSessionTest, AViewLinkFollowsTheRoomAndWritesNothing)
+{
+    for (const bool encrypted : {false, true}) {
+        SCOPED_TRACE(encrypted ? "encrypted" : "plain");
+        const E2EE::Key key = E2EE::Key::generate();
+        const QString id = encrypted ? QStringLiteral("V2") : QStringLiteral("V1");
+        const QString start = QStringLiteral("Read me.\n");
+        const TestProject project = publish(id, encrypted ? QString() : start, encrypted);
+        const ServerProjectLink link = encrypted ? ownerLink(server, project, key.fragment) : ownerLink(server, project);
+        const ServerProjectLink viewLink = link.withKey(project.view);
+        ASSERT_EQ(viewLink.encKey, link.encKey);
+        Writer ann(link, QStringLiteral("Ann"), start);
+        ann.show(ann.chapter);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready(); }));
+        Writer reader(viewLink, QStringLiteral("Reader"), start);
+        reader.show(reader.chapter);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return reader.ready(); }));
+        EXPECT_TRUE(reader.model->syncHost().viewOnly());
+        EXPECT_TRUE(reader.model->syncHost().viewOnlyText().has_value());
+        EXPECT_FALSE(ann.model->syncHost().viewOnly());
+
+        // What the reader's program holds of its own never goes out; the
+        // room's changes come in.
+        reader.type(0, QStringLiteral("Mine? "));
+        ann.type(ann.text().size(), QStringLiteral("More."));
+        const QString wanted = start + QStringLiteral("More.");
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return reader.text() == wanted; })) << qPrintable(reader.text());
+        EXPECT_EQ(ann.text(), wanted);
+        if (!encrypted) {
+            EXPECT_EQ(roomText(id), wanted);
+        }
+        EXPECT_TRUE(reader.conflicts.isEmpty());
+        EXPECT_FALSE(reader.sync->pendingOutbox().has_value());
+
+        // A program that writes anyway: the room drops it.
+        Writer stranger(viewLink, QStringLiteral("Stranger"), wanted);
+        LiveCoEditing::Hooks hooks = stranger.live->hooks();
+        hooks.viewOnly = [] { return false; };
+        hooks.setServerRole = [](const QString &) {};
+        stranger.live->setHooks(hooks);
+        stranger.show(stranger.chapter);
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return stranger.ready(); }));
+        const auto refused = [&] {
+            return server.get(QStringLiteral("/__test/live?id=%1&path=Draft%2Fchapter.md").arg(id))
+                .toObject()
+                .value("refusedWrites")
+                .toInt();
+        };
+        const int refusedBefore = refused();
+        stranger.type(0, QStringLiteral("Forced. "));
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return refused() > refusedBefore; }));
+        ann.type(ann.text().size(), QStringLiteral(" End."));
+        ASSERT_TRUE(cloudtest::waitUntil([&] { return reader.text() == wanted + QStringLiteral(" End."); }))
+            << qPrintable(reader.text());
+        EXPECT_EQ(ann.text(), wanted + QStringLiteral(" End."));
+        if (!encrypted) {
+            EXPECT_EQ(roomText(id), wanted + QStringLiteral(" End."));
+        }
+        ann.sync->stop();
+        reader.sync->stop();
+        stranger.sync->stop();
+        EXPECT_TRUE(cloudtest::waitUntil([] { return SyncTasks::running() == 0; }, 30000));
+    }
+}
+
+// Show Authorship Colours: the server tells who wrote each stretch of the
+// live text, as each writer's program attributed it, and the writer sees
+// each author's stretches in that author's colour.
+TEST_F(LiveSessionTest, AuthorshipColoursShowWhoWroteWhatOnTheServer)
+{
+    const QString start = QStringLiteral("Start.\n");
+    const TestProject project = publish(QStringLiteral("A1"), start);
+    const ServerProjectLink link = ownerLink(server, project);
+    Writer ann(link, QStringLiteral("Ann"), start);
+    Writer bo(link, QStringLiteral("Bo"), start);
+    ann.show(ann.chapter);
+    bo.show(bo.chapter);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.ready() && bo.ready(); }));
+    ann.type(0, QStringLiteral("Ann's words. "));
+    bo.type(bo.text().size(), QStringLiteral("Bo's words."));
+    const QString wanted = QStringLiteral("Ann's words. ") + start + QStringLiteral("Bo's words.");
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.text() == wanted && bo.text() == wanted; }));
+
+    ann.live->setShowAuthorship(true);
+    ann.live->scheduleAuthorshipFetch();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return ann.live->authorshipRuns().size() >= 3; }));
+    const QList<ServerAuthorRun> runs = ann.live->authorshipRuns();
+    qint64 at = 0;
+    QHash<QString, QString> written;
+    for (const ServerAuthorRun &run : runs) {
+        written[run.author.value_or(QStringLiteral("?"))] += wanted.mid(at, run.length);
+        at += run.length;
+    }
+    EXPECT_EQ(at, wanted.size());
+    EXPECT_EQ(written.value(QStringLiteral("Ann")), QStringLiteral("Ann's words. "));
+    EXPECT_EQ(written.value(QStringLiteral("Bo")), QStringLiteral("Bo's words."));
+    // Each author's stretches in the author's own colour, the two apart.
+    const QList<AuthorshipMark> marks = ann.live->authorshipMarks(ann.chapter.id);
+    const auto colourAt = [&](qint64 position) {
+        for (const AuthorshipMark &mark : marks) {
+            if (position >= mark.location && position < mark.location + mark.length)
+                return std::optional<QColor>(mark.color);
+        }
+        return std::optional<QColor>();
+    };
+    ASSERT_TRUE(colourAt(0));
+    ASSERT_TRUE(colourAt(wanted.size() - 1));
+    EXPECT_EQ(*colourAt(0), LiveColors::authorColor(QStringLiteral("Ann")));
+    EXPECT_EQ(*colourAt(wanted.size() - 1), LiveColors::authorColor(QStringLiteral("Bo")));
+    EXPECT_FALSE(colourAt(wanted.indexOf(start)).has_value()) << "the published text has no known author";
 }

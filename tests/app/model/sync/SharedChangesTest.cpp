@@ -6,6 +6,8 @@
 #include "tests/app/support/OpenedProjectSupport.h"
 
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "app/model/core/PreferenceKeys.h"
+#include "app/model/live/LiveCoEditing.h"
 #include "app/model/research/ResearchImport.h"
 #include "app/model/storage/DocumentStore.h"
 
@@ -55,6 +57,43 @@ TEST_F(SharedChangesTest, AnOutsideChangeToAnOpenDocumentGoesUpWithoutAKeystroke
     window.storage->documentStore().checkForExternalChanges();
     ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->documents().text(arrival->id) == changed; }));
 
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == changed; })) << qPrintable(serverText(path));
+}
+
+// The same for the document the editor shows while it is live: the change
+// goes into its room as a typed one would, and from there to the server.
+TEST_F(SharedChangesTest, AnOutsideChangeToAnOpenLiveDocumentGoesIntoItsRoom)
+{
+    SyncWindow &window = openWindow();
+    prefs.set(Prefs::liveCoEditing, true);
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const std::optional<BinderItem> arrival = window.model->itemWithID(arrivalID);
+    ASSERT_TRUE(arrival);
+    const QString path = window.host().serverPath(*arrival).value();
+    const QString file = window.model->fileURL(*arrival);
+    const QString opened = window.model->documents().openDocumentText(arrival->id, file);
+    window.model->setEditorSelection({arrivalID});
+    LiveCoEditing &live = LiveCoEditing::of(*window.model);
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return live.liveDocReady(); }));
+    const auto roomText = [&] {
+        return server->get(QStringLiteral("/__test/live?id=%1&path=%2")
+                               .arg(link.projectID, QString::fromLatin1(QUrl::toPercentEncoding(path))))
+            .toObject()
+            .value("text")
+            .toString();
+    };
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return roomText() == opened; })) << qPrintable(roomText());
+
+    QFile disk(file);
+    ASSERT_TRUE(disk.open(QIODevice::Append));
+    disk.write("Appended from a shell.\n");
+    disk.close();
+    const QString changed = opened + QStringLiteral("Appended from a shell.\n");
+    window.storage->documentStore().checkForExternalChanges();
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->documents().text(arrival->id) == changed; }));
+
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return roomText() == changed; })) << qPrintable(roomText());
     EXPECT_TRUE(cloudtest::waitUntil([&] { return serverText(path) == changed; })) << qPrintable(serverText(path));
 }
 

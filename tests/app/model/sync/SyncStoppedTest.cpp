@@ -6,6 +6,7 @@
 #include "tests/app/support/OpenedProjectSupport.h"
 
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/binder/BinderOperations.h"
 
 #include <QDir>
@@ -67,8 +68,19 @@ TEST_F(SyncStoppedTest, ChangesRefusedThroughAViewLinkAreNotRetriedAndAreTold)
     viewer.model->setErrorPresented(false);
     server->clearLog();
 
+    // Told by the server that it only views, the window sends no rename.
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return viewer.host().viewOnly(); }));
     BinderOperations binder(*viewer.model, nullptr, nullptr);
     binder.renameItem(arrivalID, QStringLiteral("Renamed by the viewer"));
+    cloudtest::waitUntil([] { return false; }, 1500);
+    EXPECT_EQ(requestCount(*server, QStringLiteral("PUT"), QStringLiteral("/api/p/%1/manifest").arg(link.projectID)), 0);
+    EXPECT_FALSE(viewer.model->serverSync()->pendingOutbox());
+    EXPECT_FALSE(viewer.model->isErrorPresented());
+
+    // A window that does not know it (the server has not said yet): the
+    // rename goes, is refused, and is told once.
+    viewer.host().setServerRole(QString());
+    binder.renameItem(arrivalID, QStringLiteral("Renamed again by the viewer"));
     ASSERT_TRUE(cloudtest::waitUntil([&] { return viewer.model->serverSync()->phase().refusesWrites(); }))
         << qPrintable(viewer.model->serverSync()->phase().message);
     EXPECT_TRUE(viewer.model->serverSync()->phase().message.contains(QStringLiteral("This link can only view")))

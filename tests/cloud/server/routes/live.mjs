@@ -5,7 +5,10 @@
 // room starts from the document the project stores and stores every change
 // back, as the service keeps a live document's text (no notice is sent: the
 // writers of the room have it already). A wrong key is refused with 403, a
-// missing or wrong passcode with 401, an unknown project with 404.
+// missing or wrong passcode with 401, an unknown project with 404. A view
+// key joins a room read-only, as the service's rooms take it: it receives
+// the document and the others' presence, and what it sends that would
+// change the document is dropped.
 //
 // The rooms outlive the server: a plain room's collaborative state is stored
 // beside its text (in one write, so the two agree), an encrypted room's
@@ -15,7 +18,8 @@
 //
 // Test routes:
 //   GET /__test/live?id=&path=   {text} of a plain room (null: no room),
-//                                {log} of an encrypted one
+//                                {log} of an encrypted one, and
+//                                {refusedWrites} of every room
 //   POST /__test/live/hold {hold} true: the rooms' changes stop reaching
 //                                the stored project (as a server's last
 //                                changes that never reached its disk, lost
@@ -83,21 +87,30 @@ export function register(router, state, channels) {
     onSealedLog: (id, path) => changed('edoc', id, path),
   });
 
+  const plain = (t) => (typeof t === 'string' ? t.split('.')[0] : null);
+  const isViewKey = (project, key) =>
+    key === plain(project.tokens.view) && key !== plain(project.tokens.owner) && key !== plain(project.tokens.edit);
   const accept = ({ url, projectID }) => {
     const project = state.projects[projectID];
     if (!project) return 404;
     contentOf(project);
-    const plain = (t) => (typeof t === 'string' ? t.split('.')[0] : null);
     const key = url.searchParams.get('k');
     const tokens = project.tokens;
     if (![tokens.owner, tokens.edit, tokens.view].map(plain).includes(key)) return 403;
     if (project.password !== null && url.searchParams.get('p') !== project.password) return 401;
     return null;
   };
+  // The authorship of a plain room's text: each stretch with the author its
+  // writer's program gave it, neighbours of one author joined (a sealed
+  // room's text is unreadable here).
+  state.liveAuthorship = (id, path) => rooms.plainAuthorship(id, path);
+
   for (const kind of ['doc', 'edoc']) {
     channels.add(kind, (ws, { req, url, projectID }) => {
       ws.on('error', () => {});
-      rooms.connect(ws, req, kind, projectID, url.searchParams.get('path') ?? '');
+      const project = state.projects[projectID];
+      const readOnly = Boolean(project) && isViewKey(project, url.searchParams.get('k'));
+      rooms.connect(ws, req, kind, projectID, url.searchParams.get('path') ?? '', { readOnly });
     }, { accept });
   }
 
@@ -114,7 +127,7 @@ export function register(router, state, channels) {
   router.testRoute('GET', '/__test/live', ({ url, send }) => {
     const id = url.searchParams.get('id') ?? '';
     const path = url.searchParams.get('path') ?? '';
-    send(200, { text: rooms.plainText(id, path), log: rooms.sealedLog(id, path) });
+    send(200, { text: rooms.plainText(id, path), log: rooms.sealedLog(id, path), refusedWrites: rooms.refusedWrites() });
   });
 
   return () => {

@@ -79,7 +79,11 @@ export function register(router, state) {
     const path = ctx.url.searchParams.get('path');
     const text = project.docs[path];
     if (text === undefined) return ctx.send(404, { error: 'No such document.' });
-    const runs = project.authorship[path] ?? (text.length > 0 ? [{ n: text.length, a: null }] : []);
+    // Runs a test set, else those of the document's live room (who wrote
+    // each stretch, as the writers' programs attributed it), else one run
+    // of no known author.
+    const runs = project.authorship[path] ?? state.liveAuthorship?.(project.id, path)
+      ?? (text.length > 0 ? [{ n: text.length, a: null }] : []);
     ctx.send(200, { runs });
   });
 
