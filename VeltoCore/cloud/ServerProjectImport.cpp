@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/model/BoardSidecar.h"
+#include "VeltoCore/model/ManifestLimits.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
 #include <QDir>
@@ -115,6 +116,9 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
     if (!manifest)
         return manifest.failure();
     const Result<ProjectManifest> decoded = ProjectManifest::decode(manifest->bytes);
+    // A binder too large to open is not downloaded at all.
+    if (!decoded && decoded.error() == ManifestLimits::tooManyItemsSentence())
+        return ServerFailure::malformed(QStringLiteral("The project was not downloaded. ") + decoded.error());
     const std::optional<QString> title = decoded ? std::optional<QString>(decoded->title) : std::nullopt;
     const QString package = QDir(*folder).filePath(packageName(title) + QStringLiteral(".velto"));
     const bool newPackage = !QFileInfo::exists(package);
