@@ -95,6 +95,11 @@ def open_in_window(velto, display, home, project, limit=180.0):
                 "XDG_CONFIG_HOME": os.path.join(home, "config"), "XDG_DATA_HOME": os.path.join(home, "data"),
                 "XDG_CACHE_HOME": os.path.join(home, "cache"), "XDG_RUNTIME_DIR": os.path.join(home, "runtime")})
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    # The first launch's question about a writing style is answered already.
+    preferences = os.path.join(env["XDG_CONFIG_HOME"], "Velto", "Writer")
+    os.makedirs(preferences, exist_ok=True)
+    with open(os.path.join(preferences, "preferences.json"), "w", encoding="utf-8") as f:
+        f.write('{\n    "writingPresetAsked": true\n}\n')
     probe = Probe(display)
     start = time.monotonic()
     process = subprocess.Popen([velto, project], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
