@@ -5,6 +5,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/model/BoardSidecar.h"
+#include "VeltoCore/model/ManifestLimits.h"
 #include "VeltoCore/model/ProjectManifest.h"
 
 #include <QDir>
@@ -142,6 +143,9 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
     // Bytes that are no manifest are one cut short on the way (or a server
     // gone wrong): nothing is made of them.
     const Result<ProjectManifest> decoded = ProjectManifest::decode(manifest->bytes);
+    // A binder too large to open is not downloaded at all.
+    if (!decoded && decoded.error() == ManifestLimits::tooManyItemsSentence())
+        return ServerFailure::malformed(QStringLiteral("The project was not downloaded. ") + decoded.error());
     if (!decoded)
         return ServerFailure::malformed(incompleteSentence());
     const std::optional<QString> title = decoded->title;

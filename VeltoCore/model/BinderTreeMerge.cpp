@@ -28,7 +28,7 @@ QList<QUuid> idsOf(const QList<BinderItem> &items)
 // Sibling lists keyed by parent, the top level under an absent parent.
 struct ChildLists {
     QList<QUuid> topLevel;
-    QHash<QUuid, QList<QUuid>> byParent;
+    IdTable<QList<QUuid>> byParent;
 
     const QList<QUuid> &of(const ParentID &parent) const
     {
@@ -48,7 +48,7 @@ QString idText(const QUuid &id)
 class TreeMerge {
 public:
     TreeMerge(const QList<BinderItem> &remote, BinderItem &root, const FieldRecordMap &baseRecords,
-              const QSet<QUuid> &tombstones, const FieldHistory &history, const PlacementMap &basePlacements)
+              const IdSet &tombstones, const FieldHistory &history, const PlacementMap &basePlacements)
         : m_remote(remote), m_root(root), m_baseRecords(baseRecords), m_tombstones(tombstones),
           m_history(history), m_basePlacements(basePlacements)
     {
@@ -68,15 +68,15 @@ private:
     const QList<BinderItem> &m_remote;
     BinderItem &m_root;
     const FieldRecordMap &m_baseRecords;
-    const QSet<QUuid> &m_tombstones;
+    const IdSet &m_tombstones;
     const FieldHistory &m_history;
     const PlacementMap &m_basePlacements;
     bool m_changed = false;
-    QSet<QUuid> m_localIDs;
+    IdSet m_localIDs;
     // Remote items by identifier: the later duplicate (index) and the first
     // one met in pre-order (child lists).
-    QHash<QUuid, const BinderItem *> m_remoteIndex;
-    QHash<QUuid, const BinderItem *> m_remoteFirst;
+    IdTable<const BinderItem *> m_remoteIndex;
+    IdTable<const BinderItem *> m_remoteFirst;
 
     // Step 1.
     void removeTombstoned()
@@ -103,15 +103,15 @@ private:
         });
         // Local items by identifier, the later duplicate winning; read only
         // until the updates below, which go through update().
-        QHash<QUuid, BinderItem> localIndex;
-        QHash<QUuid, const BinderItem *> localItems; // read before any change below
+        IdTable<BinderItem> localIndex;
+        IdTable<const BinderItem *> localItems; // read before any change below
         BinderItem::forEachInPreorder(m_root.children, [&](const BinderItem &item) {
             m_localIDs.insert(item.id);
             localItems.insert(item.id, &item);
         });
         QList<std::pair<QUuid, const BinderItem *>> replacements;
         for (auto it = m_remoteIndex.cbegin(); it != m_remoteIndex.cend(); ++it) {
-            const QUuid &id = it.key();
+            const QUuid &id = it.key().id;
             const BinderItem *localItem = localItems.value(id);
             // Equal fields on both sides can never take the remote record;
             // this spares encoding the records of unchanged items.
@@ -127,7 +127,7 @@ private:
         }
         if (replacements.isEmpty())
             return;
-        QSet<QUuid> wanted;
+        IdSet wanted;
         for (const auto &r : std::as_const(replacements))
             wanted.insert(r.first);
         BinderItem::forEachInPreorder(m_root.children, [&](const BinderItem &item) {
@@ -153,7 +153,7 @@ private:
 
     // While placements are decided the tree does not change, so local items
     // are looked up through this index (first in pre-order, as find() would).
-    QHash<QUuid, const BinderItem *> m_localFirst;
+    IdTable<const BinderItem *> m_localFirst;
     bool m_frozen = false;
 
     const BinderItem *localItem(const QUuid &id) const
@@ -265,13 +265,13 @@ private:
 
     void buildBaseChildren()
     {
-        QHash<QUuid, QList<std::pair<qint64, QUuid>>> grouped;
+        IdTable<QList<std::pair<qint64, QUuid>>> grouped;
         QList<std::pair<qint64, QUuid>> top;
         for (auto it = m_basePlacements.cbegin(); it != m_basePlacements.cend(); ++it) {
             if (it->parent)
-                grouped[*it->parent].append({it->index, it.key()});
+                grouped[*it->parent].append({it->index, it.key().id});
             else
-                top.append({it->index, it.key()});
+                top.append({it->index, it.key().id});
         }
         auto sorted = [](QList<std::pair<qint64, QUuid>> list) {
             std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
@@ -355,9 +355,9 @@ private:
         const QList<QUuid> rc = commonSiblings(parent, remoteIDs, m_localPlacements);
         if (lc == rc || lc.size() != rc.size())
             return false;
-        if (QSet<QUuid>(lc.begin(), lc.end()) != QSet<QUuid>(rc.begin(), rc.end()))
+        if (IdSet(lc.begin(), lc.end()) != IdSet(rc.begin(), rc.end()))
             return false;
-        const QSet<QUuid> inLc(lc.begin(), lc.end());
+        const IdSet inLc(lc.begin(), lc.end());
         QList<QUuid> bc;
         for (const QUuid &id : m_baseChildren.of(parent))
             if (inLc.contains(id))
@@ -376,7 +376,7 @@ private:
     qint64 remoteDepth(const QUuid &id) const
     {
         qint64 depth = 0;
-        QSet<QUuid> visited{id};
+        IdSet visited{id};
         auto it = m_remotePlacements.constFind(id);
         while (it != m_remotePlacements.constEnd() && it->parent) {
             ++depth;
@@ -425,7 +425,7 @@ private:
         m_frozen = true;
 
         QList<QUuid> moving;
-        QSet<QUuid> gathered;
+        IdSet gathered;
         BinderItem::forEachInPreorder(m_remote, [&](const BinderItem &remoteItem) {
             const QUuid &id = remoteItem.id;
             if (gathered.contains(id))
@@ -454,14 +454,14 @@ private:
             return;
 
         QList<QUuid> kept;
-        QHash<QUuid, BinderItem> removed;
+        IdTable<BinderItem> removed;
         for (const QUuid &id : std::as_const(moving)) {
             if (auto item = m_root.remove(id)) {
                 kept.append(id);
                 removed.insert(id, std::move(*item));
             }
         }
-        QHash<QUuid, qint64> depths;
+        IdTable<qint64> depths;
         for (const QUuid &id : std::as_const(kept))
             depths.insert(id, remoteDepth(id));
         std::stable_sort(kept.begin(), kept.end(), [&](const QUuid &a, const QUuid &b) {
@@ -500,7 +500,7 @@ private:
     // parent is reached by its path instead of a search of the whole tree.
     // Only used when identifiers are unique, where both find the same item.
     bool m_indexed = false;
-    QHash<QUuid, ParentID> m_parentOf;
+    IdTable<ParentID> m_parentOf;
 
     void indexSubtree(const BinderItem &item, const ParentID &parent)
     {
@@ -516,10 +516,10 @@ private:
         }
     }
 
-    void buildParentIndex(const QHash<QUuid, BinderItem> &removed)
+    void buildParentIndex(const IdTable<BinderItem> &removed)
     {
         qsizetype count = 0;
-        QSet<QUuid> seen;
+        IdSet seen;
         auto note = [&](const BinderItem &item) {
             ++count;
             seen.insert(item.id);
@@ -611,7 +611,11 @@ bool mergeFields(const QList<BinderItem> &remoteItems, BinderItem &root, const F
                  const QSet<QUuid> &tombstones, const FieldHistory &fieldHistory,
                  const PlacementMap &basePlacements)
 {
-    return TreeMerge(remoteItems, root, baseRecords, tombstones, fieldHistory, basePlacements).run();
+    IdSet seeded;
+    seeded.reserve(tombstones.size());
+    for (const QUuid &id : tombstones)
+        seeded.insert(id);
+    return TreeMerge(remoteItems, root, baseRecords, seeded, fieldHistory, basePlacements).run();
 }
 
 } // namespace velto::ManifestMerge

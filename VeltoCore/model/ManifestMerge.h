@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QByteArray>
@@ -24,11 +25,12 @@ struct StructureRef {
     friend bool operator==(const StructureRef &, const StructureRef &) = default;
 };
 
-using PlacementMap = QHash<QUuid, StructureRef>;
+// Keyed by a seeded hash: the identifiers come from manifests others wrote.
+using PlacementMap = IdTable<StructureRef>;
 // Item → its field record: the compact, key-sorted JSON of the item with its
 // children emptied. Equal records mean equal fields.
-using FieldRecordMap = QHash<QUuid, QByteArray>;
-using FieldHistory = QHash<QUuid, QSet<QByteArray>>;
+using FieldRecordMap = IdTable<QByteArray>;
+using FieldHistory = IdTable<QSet<QByteArray>>;
 
 // Merges the top-level keys: a key takes the local value only when the local
 // side changed it and the remote side did not; otherwise the remote entry

@@ -4,6 +4,7 @@
 #include "VeltoCore/foundation/JsonParse.h"
 #include "VeltoCore/foundation/JsonRead.h"
 #include "VeltoCore/foundation/Uuid.h"
+#include "VeltoCore/model/ManifestLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -386,6 +387,8 @@ bool Decoder::items(QList<BinderItem> &out)
     };
     std::vector<Open> open;
     bool inArray = true;
+    // Past the limit the general way refuses the manifest with its sentence.
+    qsizetype count = 0;
     for (;;) {
         if (inArray) {
             const Token token = m_reader.next();
@@ -395,7 +398,7 @@ bool Decoder::items(QList<BinderItem> &out)
                 inArray = false;
                 continue;
             }
-            if (token != Token::BeginObject)
+            if (token != Token::BeginObject || ++count > ManifestLimits::maxItems)
                 return false;
             open.emplace_back();
             inArray = false;

@@ -13,9 +13,10 @@
 //
 // It gives nothing for anything but a plain, valid manifest (text that is
 // not JSON, a value of the wrong type, a key given twice, a sealed
-// wrapper): ProjectManifest::decode then reads the file the general way,
-// which accepts or refuses it and words the refusal, so both ways take and
-// refuse exactly the same files with the same messages.
+// wrapper, more items than ManifestLimits allows): ProjectManifest::decode
+// then reads the file the general way, which accepts or refuses it and
+// words the refusal, so both ways take and refuse exactly the same files
+// with the same messages.
 namespace velto::ManifestReader {
 
 std::optional<ProjectManifest> read(QByteArrayView bytes);

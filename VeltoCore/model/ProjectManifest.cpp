@@ -6,6 +6,7 @@
 #include "VeltoCore/foundation/Uuid.h"
 #include "VeltoCore/foundation/JsonParse.h"
 #include "VeltoCore/live/E2EE.h"
+#include "VeltoCore/model/ManifestLimits.h"
 #include "VeltoCore/model/ManifestReader.h"
 
 #include <QHashFunctions>
@@ -185,6 +186,10 @@ Result<ProjectManifest> ProjectManifest::decode(const QByteArray &bytes)
     // takes needs no search for them.
     if (auto manifest = ManifestReader::read(bytes))
         return std::move(*manifest);
+    // The plain reader stops past the item limit; nor is such a binder
+    // built the general way.
+    if (ManifestLimits::exceedsItemLimit(bytes))
+        return Failure{ManifestLimits::tooManyItemsSentence()};
     if (E2EE::isSealedManifest(bytes))
         return Failure{sealedManifestMessage()};
     // Anything but a plain, valid manifest: the general way judges it and

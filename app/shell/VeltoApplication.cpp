@@ -229,10 +229,28 @@ void VeltoApplication::quit()
     // Closing keeps each window's frame; the projects stay remembered.
     for (RootWindow *window : m_windows->rootWindows())
         window->close();
-    if (m_environment.exitEventLoop)
+    m_flushedForQuit = true;
+    endEventLoops();
+}
+
+void VeltoApplication::terminate()
+{
+    if (!m_quitting)
+        quit();
+    else if (m_flushedForQuit)
+        endEventLoops();
+}
+
+void VeltoApplication::endEventLoops()
+{
+    if (m_environment.exitEventLoop) {
         m_environment.exitEventLoop();
-    else
-        QCoreApplication::quit();
+        return;
+    }
+    // Every loop ends, a dialog's nested one too: QCoreApplication::quit()
+    // only asks, and a window that cannot close then (a modal dialog open
+    // over it) keeps the program running with nothing left to save.
+    QCoreApplication::exit(0);
 }
 
 void VeltoApplication::commitData()

@@ -55,8 +55,12 @@ public:
     // A later launch handed over its request.
     void handleRequest(const LaunchRequest &request);
     // Quits: never refused, and every project is written first. Also what
-    // closing the last window and SIGTERM do.
+    // closing the last window does.
     void quit();
+    // A termination signal (SIGTERM, SIGINT, SIGHUP): quits as Quit does,
+    // whatever dialog is open. One that comes after an earlier request
+    // wrote everything ends the program's event loops again.
+    void terminate();
     // The desktop session asks for everything to be saved.
     void commitData();
     // While this answers true (quick capture in the tray), closing the last
@@ -79,6 +83,7 @@ public:
     Preferences &preferences() { return *m_preferences; }
 
 private:
+    void endEventLoops();
     void resetOpeningLayoutOnce();
     UrlOpening::Dialogs standardDialogs();
 
@@ -102,6 +107,8 @@ private:
     bool m_launched = false;
     std::function<bool()> m_staysWithoutWindows;
     bool m_quitting = false;
+    // Everything was written for quitting.
+    bool m_flushedForQuit = false;
 };
 
 } // namespace velto

@@ -72,7 +72,7 @@ int runApplication()
     QObject::connect(&instance, &velto::SingleInstance::requestReceived, &velto,
                      &velto::VeltoApplication::handleRequest);
     QObject::connect(&termination, &velto::TerminationSignals::terminationRequested, &velto,
-                     [&velto] { velto.quit(); });
+                     [&velto] { velto.terminate(); });
 
     // Alt held at launch: the previous run's projects stay closed.
     const bool altHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);

@@ -6,6 +6,7 @@
 #include "app/panels/toast/TransientNoticeView.h"
 #include "app/window/PasscodeAlert.h"
 #include "app/window/FocusedEditor.h"
+#include "app/window/OpeningProgress.h"
 #include "app/window/RootWindowSheets.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ RootWindow::RootWindow(std::optional<QString> fileURL, ContentViewFactory *conte
     m_sheets = new RootWindowSheets(*m_model, sheets, this);
     m_focusedEditor = new FocusedEditor(*this, *m_model, this);
     connect(m_model, &ProjectModel::published, this, &RootWindow::modelChanged);
+    followOpeningArrangement(m_storage->opener(), this);
     // A protected shared project asks for its passcode over this window.
     QPointer<RootWindow> self(this);
     m_model->syncHost().setPasscodePrompt([self](bool retry, PasscodeAlert::Done done) {

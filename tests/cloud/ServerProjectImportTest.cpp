@@ -2,6 +2,7 @@
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
 #include "VeltoCore/live/E2EE.h"
+#include "VeltoCore/model/ManifestLimits.h"
 
 #include "support/CloudTestServer.h"
 #include "support/ServerProjectFixture.h"
@@ -210,6 +211,25 @@ TEST_F(ServerProjectImportTest, AnUnfinishedEarlierDownloadIsDownloadedAnewOnceT
     EXPECT_EQ(requests(server, "GET", "/api/p/P1/manifest").size(), 1);
     EXPECT_EQ(fileBytes(QDir(again->workingCopy).filePath("Draft/ch1.md")), "Text.");
     EXPECT_TRUE(Importer::reconnectInfo(again->workingCopy, environment));
+}
+
+TEST_F(ServerProjectImportTest, ABinderOverTheItemLimitIsRefusedBeforeAnythingIsWritten)
+{
+    QByteArray manifest = "{\"title\":\"Huge\",\"items\":[";
+    for (qsizetype i = 0; i <= ManifestLimits::maxItems; ++i)
+        manifest += i == 0 ? "{}" : ",{}";
+    manifest += "]}";
+    putManifest(server, "P1", manifest);
+    putDocument(server, "P1", "Draft/ch1.md", "Text.");
+    server.clearLog();
+    const auto refused = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.failure().description(), "The project was not downloaded. Its binder lists more than 200,000 "
+                                                "items, more than a project can hold.");
+    EXPECT_TRUE(requests(server, "GET", "/api/p/P1/doc").isEmpty());
+    EXPECT_FALSE(Importer::existingWorkingCopy(ownerLink(server, project), environment));
+    const QString container = *Importer::container(ownerLink(server, project), environment);
+    EXPECT_TRUE(QDir(container).isEmpty());
 }
 
 TEST_F(ServerProjectImportTest, EncryptedProjectsArriveOpened)

@@ -46,18 +46,30 @@ std::optional<FileKey> fileKey(const QString &path)
 // for: a name in one of the project's own folders (or a bare legacy name
 // whose file is in Draft) that is a regular file reached through no link.
 // Nothing for every other item: its path is resolved and confined as before.
-// The file's place in the walk's files().
-std::optional<qsizetype> scannedFile(const BinderItem &item, const ProjectFolderScan &scan)
+// The file's place in the walk's files(), or `missing` when the walk knows
+// there is nothing at that name (a binder sent without its files).
+struct NamedFile {
+    std::optional<qsizetype> file;
+    bool missing = false;
+};
+NamedFile scannedFile(const BinderItem &item, const ProjectFolderScan &scan)
 {
     if (!item.fileName || item.fileName->isEmpty() || item.isResource || item.fileName->startsWith(u'/'))
-        return std::nullopt;
+        return {};
     const QString &name = *item.fileName;
     ProjectFolderScan::Entry entry;
-    const QString relative = ProjectFiles::hasLayoutPrefix(name) ? name : QStringLiteral("Draft/") + name;
-    if (scan.look(relative, &entry) != ProjectFolderScan::Seen::Present || entry.kind != ProjectFolderScan::Kind::File
-        || entry.file < 0)
-        return std::nullopt;
-    return entry.file;
+    const bool bare = !ProjectFiles::hasLayoutPrefix(name);
+    const QString relative = bare ? QStringLiteral("Draft/") + name : name;
+    switch (scan.look(relative, &entry)) {
+    case ProjectFolderScan::Seen::Absent:
+        // A bare name's file may lie in Content instead.
+        return {std::nullopt, !bare || scan.look(QStringLiteral("Content/") + name) == ProjectFolderScan::Seen::Absent};
+    case ProjectFolderScan::Seen::Unknown: return {};
+    case ProjectFolderScan::Seen::Present: break;
+    }
+    if (entry.kind != ProjectFolderScan::Kind::File || entry.file < 0)
+        return {};
+    return {entry.file, false};
 }
 
 // Whether a walked path is a regular file (not a link): as the walk saw it,
@@ -147,9 +159,15 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
     QSet<FileKey> referenced;
     bool anyReferenced = false;
     model.root().forEachDescendant([&](const BinderItem &item) {
-        if (const std::optional<qsizetype> file = scannedFile(item, *scan)) {
+        const NamedFile walked = scannedFile(item, *scan);
+        if (walked.file) {
             anyReferenced = true;
-            named[size_t(*file)] = true;
+            named[size_t(*walked.file)] = true;
+            return;
+        }
+        // No file by that name, nor a link: it can keep no other file in use.
+        if (walked.missing) {
+            anyReferenced = true;
             return;
         }
         const QString path = model.fileURL(item);

@@ -11,6 +11,7 @@
 #include "app/model/sync/ProjectSyncHost.h"
 #include "app/model/watch/ProjectWatchSession.h"
 #include "VeltoCore/foundation/Clock.h"
+#include "VeltoCore/foundation/SeededHash.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -20,6 +21,26 @@
 namespace velto {
 
 namespace {
+
+// The binder index's key for an identifier. Qt's qHash(QUuid) folds the
+// identifier's words together with XOR and XORs its seed in last, so
+// identifiers a manifest chose to fold alike share one bucket of a QHash
+// under every seed, and each lookup walks all of them. The index keeps
+// each identifier XORed, in all 128 bits, with a keyed hash of itself under
+// the process's secret: the folds spread, and two identifiers meet only if
+// they agree in all 128 bits after it.
+QUuid indexKey(const QUuid &id)
+{
+    const size_t high = qHash(IdKey(id), 0x51ED);
+    const size_t low = qHash(IdKey(id), 0xC0FFEE);
+    QUuid key = id;
+    key.data1 ^= uint(high);
+    key.data2 ^= ushort(high >> 32);
+    key.data3 ^= ushort(high >> 48);
+    for (int i = 0; i < 8; ++i)
+        key.data4[i] ^= uchar(low >> (8 * i));
+    return key;
+}
 
 BinderItem makeRoot()
 {
@@ -260,7 +281,7 @@ bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderIt
         QList<QUuid> chain{id};
         bool reached = true;
         for (QUuid at = id; reached && at != m_root.id;) {
-            const auto location = m_locateIndex->constFind(at);
+            const auto location = m_locateIndex->constFind(indexKey(at));
             reached = location != m_locateIndex->constEnd() && path.size() <= m_locateIndex->size();
             if (reached) {
                 path.prepend(location->index);
@@ -284,7 +305,7 @@ bool ProjectModel::mutateItem(const QUuid &id, const std::function<void(BinderIt
                 invalidateTreeIndex();
             } else {
                 for (const BinderItem *each : std::as_const(nodes))
-                    m_treeIndex->insert(each->id, *each);
+                    m_treeIndex->insert(indexKey(each->id), *each);
                 m_serverRelativePathIndex.reset();
                 ++m_structureVersion;
             }
@@ -326,13 +347,14 @@ QSet<QUuid> ProjectModel::existingItemIDs(const QSet<QUuid> &ids)
         rebuildTreeIndex();
     QSet<QUuid> existing;
     for (const QUuid &id : ids) {
-        if (m_treeIndex->contains(id))
+        if (m_treeIndex->contains(indexKey(id)))
             existing.insert(id);
     }
     return existing;
 }
 
 // ---- Binder index -----------------------------------------------------------
+
 
 void ProjectModel::invalidateTreeIndex()
 {
@@ -358,8 +380,8 @@ void ProjectModel::rebuildTreeIndex()
     while (!stack.isEmpty()) {
         const Frame frame = stack.takeLast();
         if (frame.index >= 0)
-            locate.insert(frame.node->id, ItemLocation{frame.parentID, frame.index});
-        tree.insert(frame.node->id, *frame.node);
+            locate.insert(indexKey(frame.node->id), ItemLocation{frame.parentID, frame.index});
+        tree.insert(indexKey(frame.node->id), *frame.node);
         const QList<BinderItem> &children = frame.node->children;
         for (qsizetype i = children.size() - 1; i >= 0; --i)
             stack.append(Frame{&children.at(i), frame.node->id, i});
@@ -372,8 +394,8 @@ std::optional<BinderItem> ProjectModel::itemWithID(const QUuid &id)
 {
     if (!m_treeIndex)
         rebuildTreeIndex();
-    const auto it = m_treeIndex->constFind(id);
-    if (it == m_treeIndex->constEnd())
+    const auto it = m_treeIndex->constFind(indexKey(id));
+    if (it == m_treeIndex->constEnd() || it->id != id)
         return std::nullopt;
     return *it;
 }
@@ -382,7 +404,7 @@ std::optional<ItemLocation> ProjectModel::locateItem(const QUuid &id)
 {
     if (!m_locateIndex)
         rebuildTreeIndex();
-    const auto it = m_locateIndex->constFind(id);
+    const auto it = m_locateIndex->constFind(indexKey(id));
     if (it == m_locateIndex->constEnd())
         return std::nullopt;
     return *it;

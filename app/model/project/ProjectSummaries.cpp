@@ -159,8 +159,6 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
     QSet<QUuid> live;
     QList<DocumentSummaryTarget> targets;
     const bool whole = m_wordCountWarmWhole;
-    // Every document's path is confined beneath the project folder, opened once.
-    const ProjectPaths::OpenFolderScope folder(projectURL);
     forEachItem(m_root.children, [&](const BinderItem &item) {
         if (item.isFolder || item.isResource)
             return;
@@ -176,7 +174,12 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
             (void)openTextWordCount(item.id);
             return;
         }
-        const QString path = fileURL(item);
+        // A name inside the project is confined on the worker, as it reads
+        // (a hundred thousand names took the window seconds); only an
+        // absolute one is resolved here. A relative path marks a name.
+        if (!item.fileName || item.fileName->isEmpty())
+            return;
+        const QString path = item.fileName->startsWith(u'/') ? fileURL(item) : *item.fileName;
         if (path.isEmpty())
             return;
         const auto cached = m_documentSummaryCache.constFind(item.id);
@@ -214,9 +217,20 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
     QPointer<ProjectModel> model(this);
     const auto cancelled = task->cancelled;
     QThreadPool::globalInstance()->start([model, cancelled, generation, projectURL, targets, start] {
+        // The documents' names are confined beneath the project folder,
+        // opened once for the pass.
+        const ProjectPaths::OpenFolderScope folder(projectURL);
         for (qsizetype from = start; from < targets.size() && !cancelled->load(); from += batchSize) {
             const QList<DocumentSummaryTarget> batch = targets.mid(from, batchSize);
-            const QList<DocumentSummaryResult> results = DocumentSummaryCache::summarizeBatch(batch);
+            QList<DocumentSummaryTarget> reading;
+            reading.reserve(batch.size());
+            for (DocumentSummaryTarget target : batch) {
+                if (!target.path.startsWith(u'/'))
+                    target.path = ProjectPaths::documentFile(projectURL, target.path, false);
+                if (!target.path.isEmpty())
+                    reading.append(std::move(target));
+            }
+            const QList<DocumentSummaryResult> results = DocumentSummaryCache::summarizeBatch(reading);
             QList<DocumentSummaryTarget> unread;
             for (const DocumentSummaryTarget &target : batch) {
                 if (std::none_of(results.cbegin(), results.cend(),
@@ -260,7 +274,11 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                         if (self.m_documents->isOpen(target.id) || self.m_wordCountCache.contains(target.id))
                             continue;
                         const std::optional<BinderItem> item = self.itemWithID(target.id);
-                        if (item && self.fileURL(*item) != target.path)
+                        // A target names its file by the item's name, or
+                        // (read again after a move) by its confined path.
+                        if (item
+                            && (target.path.startsWith(u'/') ? self.fileURL(*item) != target.path
+                                                             : item->fileName.value_or(QString()) != target.path))
                             continue;
                         self.m_wordCountCache.insert(target.id, 0);
                     }
@@ -280,6 +298,9 @@ void ProjectModel::runWarmBatches(quint64 generation, const QString &projectURL,
                             if (self.m_wordCountCache.contains(target.id) || self.m_documents->isOpen(target.id))
                                 continue;
                             const std::optional<BinderItem> item = self.itemWithID(target.id);
+                            if (item && !target.path.startsWith(u'/')
+                                && item->fileName.value_or(QString()) == target.path)
+                                continue; // not moved
                             const QString path = item ? self.fileURL(*item) : QString();
                             if (!path.isEmpty() && path != target.path)
                                 moved.append(DocumentSummaryTarget{target.id, path, std::nullopt});

@@ -439,6 +439,16 @@ void syncDocumentFileName(const BinderItem &item, const QString &folder, bool al
     else
         oldPath = "Draft/" + fileName;
 
+    // A missing file whose folder is missing too (a binder sent without its
+    // files) has nothing to place and no file to take at a new name (see
+    // below): its name stays, kept from every other document, without the
+    // naming work a hundred thousand of them would cost.
+    if (!fileExists && !pass.confinement->entryExists(ProjectFiles::joinedPath(context.projectFolder, folder))
+        && !(context.documents && context.documents->currentText(item.id))) {
+        pass.takenPaths.insert(oldPath);
+        return;
+    }
+
     const QString suffix = lowerSuffix(fileName);
     const QString extension = suffix.isEmpty() ? QStringLiteral("md") : suffix;
     const QString newPath = CanonicalNaming::resolvePath(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 
 #include <QHash>
@@ -95,7 +96,7 @@ struct LayoutPass {
     // (its view of the folders follows as if each had been made) and makes
     // them together, folder by folder (see finishMoves).
     std::vector<PlannedMove> plannedMoves;
-    QSet<QUuid> seenItemIDs;
+    IdSet seenItemIDs; // identifiers from the manifest: a seeded hash
     QSet<QString> takenPaths;
     QList<MovedPair> movedPairs;
     QList<MovedDocument> movedDocuments;

@@ -704,7 +704,7 @@ const ManifestMerge::FieldRecordMap &ManifestPersistence::manifestSyncBase()
 void ManifestPersistence::foldMergeBase(const BinderItem &root)
 {
     ManifestMerge::FieldRecordMap records;
-    QHash<QUuid, std::pair<BinderItem, QByteArray>> cache;
+    IdTable<std::pair<BinderItem, QByteArray>> cache;
     for (const auto &[item, depth] : root.flattened(0)) {
         Q_UNUSED(depth);
         const auto cached = m_recordCache.constFind(item.id);

@@ -186,13 +186,13 @@ private:
     };
     std::optional<KnownFile> m_knownFile;
     ManifestMerge::FieldRecordMap m_syncBase;
-    QHash<QUuid, QList<QByteArray>> m_fieldHistory;
+    IdTable<QList<QByteArray>> m_fieldHistory;
     ManifestMerge::PlacementMap m_structureBase;
     // The binder the merge base was last taken from, and each item's record
     // with the fields it was made from, so an unchanged item is not encoded
     // again on every write.
     std::optional<QList<BinderItem>> m_recordedChildren;
-    QHash<QUuid, std::pair<BinderItem, QByteArray>> m_recordCache;
+    IdTable<std::pair<BinderItem, QByteArray>> m_recordCache;
     // The binder recorded last, whose records are not made yet.
     std::optional<BinderItem> m_pendingBase;
     ReassertGate m_reassertGate{reassertIntervalSeconds};

@@ -3,6 +3,7 @@
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/BoundedRead.h"
 #include "VeltoCore/foundation/PathGuard.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "app/model/storage/ProjectFiles.h"
 
@@ -51,6 +52,16 @@ std::optional<QString> separateFile(const BinderItem &item, const QString &proje
     return own;
 }
 
+// Identifiers come from whoever wrote the manifest: a set keyed by Qt's
+// own hash of them could be made to collide on every item.
+IdSet reservedSet(const QList<QUuid> &reserved)
+{
+    IdSet seen;
+    for (const QUuid &id : reserved)
+        seen.insert(id);
+    return seen;
+}
+
 bool ownsAFile(const BinderItem &item)
 {
     return item.fileName && !item.fileName->isEmpty() && !item.isResource;
@@ -60,7 +71,7 @@ bool ownsAFile(const BinderItem &item)
 // a binder shared with another copy (the manifest as read) stays shared.
 bool needsRepair(const QList<BinderItem> &items, const QList<QUuid> &reserved)
 {
-    QSet<QUuid> seen(reserved.cbegin(), reserved.cend());
+    IdSet seen = reservedSet(reserved);
     QSet<QString> files;
     bool needed = false;
     BinderItem::forEachInPreorder(items, [&](const BinderItem &item) {
@@ -88,7 +99,7 @@ Outcome repair(QList<BinderItem> &items, const QString &projectFolder, const QLi
     Outcome outcome;
     if (!needsRepair(std::as_const(items), reserved))
         return outcome;
-    QSet<QUuid> seen(reserved.cbegin(), reserved.cend());
+    IdSet seen = reservedSet(reserved);
     QSet<QString> files;
     struct Frame {
         QList<BinderItem> *list;

@@ -68,24 +68,36 @@ bool wanted(const QString &folder, qint64 minimumBytes)
     return !QFileInfo::exists(QFileInfo(folder).absoluteDir().filePath(QString::fromLatin1(ServerLinkSidecar::fileName)));
 }
 
-Outcome arrange(const QString &folder)
+Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
 {
+    const auto stop = [cancelled] { return cancelled && cancelled->load(); };
     Outcome outcome;
     const QString path = manifestPathIn(folder);
     outcome.file = StorageFiles::readManifest(path);
-    if (!outcome.file.ok() || isSealedManifestCopy(outcome.file.bytes))
+    if (!outcome.file.ok() || isSealedManifestCopy(outcome.file.bytes) || stop())
         return outcome;
     std::optional<ProjectManifest> read = ManifestReader::read(outcome.file.bytes);
     if (!read) {
         Result<ProjectManifest> decoded = ProjectManifest::decode(outcome.file.bytes);
-        if (!decoded)
+        if (!decoded || stop())
             return outcome;
         read = decoded.value();
     }
+    if (stop())
+        return outcome;
     ProjectManifest manifest = *read;
     outcome.rootID = manifest.boardRootID.value_or(QUuid::createUuid());
     outcome.asRead = std::move(read);
+    // The repair copies shared files; it is the first step that writes.
+    if (stop()) {
+        outcome.asRead.reset();
+        return outcome;
+    }
     outcome.repaired = ManifestRepair::repair(manifest.items, folder, {outcome.rootID});
+    if (stop()) {
+        outcome.asRead.reset();
+        return outcome;
+    }
 
     BinderItem root = rootOf(manifest, outcome.rootID);
     QStringList luaFilters = manifest.luaFilters.value_or(QStringList{});

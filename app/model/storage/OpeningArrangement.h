@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <QtGlobal>
 
+#include <atomic>
 #include <optional>
 
 namespace velto {
@@ -55,8 +56,9 @@ struct Outcome {
 bool wanted(const QString &folder, qint64 minimumBytes = workerManifestBytes);
 
 // Reads and arranges the project in `folder`. Any thread; touches only
-// files of the project.
-Outcome arrange(const QString &folder);
+// files of the project. Once `cancelled` holds, it stops before its next
+// step, and before it moves any file (the outcome is then for no window).
+Outcome arrange(const QString &folder, const std::atomic_bool *cancelled = nullptr);
 
 // One arrangement of a folder at a time in this process: a second window
 // asked to open the same project meanwhile must not move its files too.

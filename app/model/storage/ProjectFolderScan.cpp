@@ -177,7 +177,7 @@ ProjectFolderScan::Seen ProjectFolderScan::lookAt(QStringView relative, Entry *e
     if (!m_lastFolder || m_lastFolderName != folder) {
         const auto walkedFolder = m_folders.constFind(folder.toString());
         if (walkedFolder == m_folders.cend())
-            return Seen::Unknown; // not walked, or not a plain path
+            return missingFolder(folder) ? Seen::Absent : Seen::Unknown; // not walked, or not a plain path
         m_lastFolder = &walkedFolder.value();
         m_lastFolderName = walkedFolder.key();
     }
@@ -188,6 +188,37 @@ ProjectFolderScan::Seen ProjectFolderScan::lookAt(QStringView relative, Entry *e
         return Seen::Present;
     }
     return isPlainRelative(relative) ? Seen::Absent : Seen::Unknown;
+}
+
+bool ProjectFolderScan::missingFolder(QStringView folder) const
+{
+    // A binder sent without its files names the same missing folder for
+    // each of its documents.
+    if (!m_lastMissingFolder.isEmpty() && m_lastMissingFolder == folder)
+        return true;
+    if (!isPlainRelative(folder))
+        return false;
+    // The nearest walked folder above it must hold no such folder (or a
+    // plain file in its place), and nothing on the way may have been
+    // changed by a pass since: a folder a pass made or moved is forgotten.
+    QStringView below = folder;
+    for (;;) {
+        if (m_forgotten.contains(below.toString()))
+            return false;
+        const qsizetype slash = below.lastIndexOf(u'/');
+        if (slash < 0)
+            return false; // no walked folder above it
+        const auto parent = m_folders.constFind(below.left(slash).toString());
+        if (parent == m_folders.cend()) {
+            below = below.left(slash);
+            continue;
+        }
+        const auto entry = parent->constFind(below.mid(slash + 1).toString());
+        if (entry != parent->cend() && entry->kind != Kind::File)
+            return false; // a link, or something the walk could not enter
+        m_lastMissingFolder = folder.toString();
+        return true;
+    }
 }
 
 ProjectFolderScan::Seen ProjectFolderScan::lookPath(const QString &path, Entry *entry) const
@@ -229,6 +260,7 @@ void ProjectFolderScan::movedPath(const QString &from, const QString &to)
         return;
     }
     sourceFolder->remove(source.mid(sourceSlash + 1));
+    m_lastMissingFolder.clear();
     entry.file = -1;
     if (entry.kind == Kind::File) {
         entry.file = m_files.size();
@@ -239,6 +271,7 @@ void ProjectFolderScan::movedPath(const QString &from, const QString &to)
 
 void ProjectFolderScan::forget(const QString &relative)
 {
+    m_lastMissingFolder.clear();
     m_forgotten.insert(relative);
 }
 

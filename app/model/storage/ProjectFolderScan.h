@@ -43,7 +43,8 @@ public:
 
     // What the walk saw at a path relative to the project folder: Present
     // with its entry, Absent when the path's folder was walked and holds no
-    // such name, Unknown for anything else (outside the walked folders,
+    // such name (or a walked folder above it holds no folder on its way),
+    // Unknown for anything else (outside the walked folders,
     // through a link, not a plain relative path, or forgotten).
     Seen look(const QString &relative, Entry *entry = nullptr) const;
     // The same for an absolute path below the project folder.
@@ -63,6 +64,9 @@ public:
 
 private:
     Seen lookAt(QStringView relative, Entry *entry) const;
+    // Whether a folder the walk did not read is known not to exist: a
+    // folder it read holds no such entry on the way to it.
+    bool missingFolder(QStringView folder) const;
     // The entries of a walked folder, or null.
     QHash<QString, Entry> *folderEntries(const QString &relative);
 
@@ -76,6 +80,7 @@ private:
     QHash<QString, QHash<QString, Entry>> m_folders;
     mutable const QHash<QString, Entry> *m_lastFolder = nullptr;
     mutable QString m_lastFolderName;
+    mutable QString m_lastMissingFolder;
     QStringList m_files;
     QSet<QString> m_forgotten;
 };

@@ -1,6 +1,7 @@
 #include "app/model/storage/ProjectOpener.h"
 
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/model/ManifestLimits.h"
 #include "VeltoCore/model/ManifestReader.h"
 #include "app/model/storage/CloudDriveProbe.h"
 #include "app/model/storage/DocumentStore.h"
@@ -44,6 +45,9 @@ QString ProjectOpener::refusal(const QString &name, const BoundedRead::FileConte
     const QString notOpened = Unicode::quotedName(name) + QStringLiteral(" could not be opened. ");
     if (const std::optional<QString> reason = StorageFiles::unreadableReason(manifest, QStringLiteral("velto.json")))
         return notOpened + *reason;
+    // Too large a binder is not a damaged one.
+    if (decodingError == ManifestLimits::tooManyItemsSentence())
+        return notOpened + decodingError;
     QString why = decodingError.trimmed();
     if (!why.isEmpty() && !why.endsWith(u'.'))
         why += u'.';
@@ -51,8 +55,34 @@ QString ProjectOpener::refusal(const QString &name, const BoundedRead::FileConte
            + (why.isEmpty() ? QString() : u' ' + why);
 }
 
+std::optional<QString> ProjectOpener::arrangingFolder() const
+{
+    return m_arrangingCancel ? std::optional<QString>(m_arrangingFolder) : std::nullopt;
+}
+
+void ProjectOpener::cancelArranging()
+{
+    if (!m_arrangingCancel)
+        return;
+    // Its result, when it comes, is for no opening.
+    ++m_openingRequest;
+    endArranging();
+}
+
+void ProjectOpener::endArranging()
+{
+    if (!m_arrangingCancel)
+        return;
+    m_arrangingCancel->store(true);
+    m_arrangingCancel.reset();
+    m_arrangingFolder.clear();
+    emit arrangingChanged();
+}
+
 void ProjectOpener::openProject(const QString &requestedFolder)
 {
+    // A later opening makes an arrangement under way moot.
+    endArranging();
     const quint64 request = ++m_openingRequest;
     const QString folder = QDir::cleanPath(m_host.resolveProjectFolder(requestedFolder));
     if (m_workerArrangementBytes < 0 || m_cloud != &CloudDriveProbe::local()
@@ -70,15 +100,22 @@ void ProjectOpener::openProject(const QString &requestedFolder)
     m_host.showNotice(QStringLiteral("Arranging the files of %1…").arg(Unicode::quotedName(QFileInfo(folder).fileName())),
                       QStringLiteral("folder"));
     auto outcome = std::make_shared<OpeningArrangement::Outcome>();
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    m_arrangingCancel = cancel;
+    m_arrangingFolder = folder;
+    emit arrangingChanged();
     QPointer<ProjectOpener> self(this);
-    m_persistence.runtime().runInBackground([folder, outcome] { *outcome = OpeningArrangement::arrange(folder); },
-                                            [self, request, requestedFolder, folder, outcome] {
-                                                // Held until the window took it, so that no other
-                                                // window lays it out on the main thread meanwhile.
-                                                if (self && self->m_openingRequest == request)
-                                                    self->open(requestedFolder, folder, std::move(*outcome));
-                                                OpeningArrangement::release(folder);
-                                            });
+    m_persistence.runtime().runInBackground(
+        [folder, outcome, cancel] { *outcome = OpeningArrangement::arrange(folder, cancel.get()); },
+        [self, request, requestedFolder, folder, outcome] {
+            // Held until the window took it, so that no other
+            // window lays it out on the main thread meanwhile.
+            if (self && self->m_openingRequest == request) {
+                self->endArranging();
+                self->open(requestedFolder, folder, std::move(*outcome));
+            }
+            OpeningArrangement::release(folder);
+        });
 }
 
 void ProjectOpener::open(const QString &requestedFolder, const QString &folder,

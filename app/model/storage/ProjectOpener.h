@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -64,6 +66,14 @@ public:
     // Manifests from this size are arranged on a worker; negative: never.
     void setWorkerArrangementBytes(qint64 bytes) { m_workerArrangementBytes = bytes; }
 
+    // While a project is read and arranged on the worker (the window shows
+    // it with a Cancel): the folder, or nothing.
+    std::optional<QString> arrangingFolder() const;
+    // The writer's Cancel: the worker stops before it moves any file (or
+    // its finished work is left on disk as it is, in order), and the window
+    // keeps what it shows.
+    void cancelArranging();
+
     // True when the folder tree holds a regular file other than ".DS_Store".
     static bool containsRegularFiles(const QString &folder);
 
@@ -72,7 +82,11 @@ public:
     static QString refusal(const QString &name, const BoundedRead::FileContent &manifest,
                            const QString &decodingError);
 
+signals:
+    void arrangingChanged();
+
 private:
+    void endArranging();
     void open(const QString &requestedFolder, const QString &folder, std::optional<OpeningArrangement::Outcome> arranged);
     void adopt(const QString &folder, const BoundedRead::FileContent &manifestFile, const ProjectManifest &asRead,
                ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired);
@@ -83,6 +97,9 @@ private:
     CloudDriveProbe *m_cloud;
     qint64 m_workerArrangementBytes = OpeningArrangement::workerManifestBytes;
     quint64 m_openingRequest = 0;
+    // The worker's arrangement under way, and its stop flag.
+    QString m_arrangingFolder;
+    std::shared_ptr<std::atomic_bool> m_arrangingCancel;
 };
 
 } // namespace velto

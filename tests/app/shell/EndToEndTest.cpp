@@ -1,8 +1,8 @@
 // The real program under a private X server with a window manager: it
 // opens the sample project in a window, a second launch hands over instead
 // of opening it twice, typed words reach the chapter's file, a desktop
-// logout (SIGTERM) writes everything before it ends, and the terminal stays
-// quiet unless a log category is switched on.
+// logout (SIGTERM) writes everything before it ends, a dialog open or not,
+// and the terminal stays quiet unless a log category is switched on.
 
 #include "tests/app/shell/support/EndToEndFixture.h"
 
@@ -45,6 +45,22 @@ TEST_F(EndToEndTest, TheSampleOpensInAWindowAndSigtermLosesNothing)
     // Opening, a second launch, typing with its autosaves and a logout
     // print nothing.
     EXPECT_EQ(session.programOutput(), QString());
+}
+
+// A logout while a dialog is open (its own event loop running over the
+// window's) still writes what was typed and ends the program.
+TEST_F(EndToEndTest, SigtermWhileADialogIsOpenSavesAndEnds)
+{
+    const std::optional<QString> window = openSample();
+    ASSERT_TRUE(window) << "no window named Sample was mapped";
+    const QString words = QStringLiteral(" Typed just before the dialog.");
+    ASSERT_TRUE(session.typeInto(*window, words));
+    ASSERT_TRUE(session.pressKeys(*window, QStringLiteral("ctrl+o")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Open Velto Project$"), 30000)) << "the Open dialog did not show";
+
+    EXPECT_EQ(session.terminateProgram(), 0) << "SIGTERM did not end the program";
+    EXPECT_TRUE(ProjectFiles::documents(project).value(firstChapterID()).contains(words.toUtf8()))
+        << "the typed words were not saved";
 }
 
 // The writer quits from the keyboard; launching again with no arguments

@@ -48,6 +48,28 @@ TEST_F(FolderLayoutTest, MoveToResearchRelinksBoardsLinksAndFilters)
     EXPECT_EQ(luaFilters, (QStringList{"Research/Field Notes (1).md", "filters/other.lua"}));
 }
 
+TEST_F(FolderLayoutTest, DocumentsSentWithoutTheirFilesKeepTheirNamesAndNoOneTakesThem)
+{
+    // A part whose folder never arrived, and a present document whose
+    // title would give it the name one of the missing documents has.
+    BinderItem missing = documentItem("Arrival", "Draft/Part/Chapter.md");
+    BinderItem other = documentItem("Elsewhere", "Draft/Part/Elsewhere.md");
+    for (const bool scanned : {false, true}) {
+        SCOPED_TRACE(scanned ? "with a walk" : "without a walk");
+        withScan = scanned;
+        const QString kept = scanned ? QStringLiteral("Draft/kept2.md") : QStringLiteral("Draft/kept.md");
+        const BinderItem present = documentItem("Chapter", kept);
+        put(kept, "here");
+        root.children = {folderItem("Manuscript", {folderItem("Part", {missing, other})}), present};
+        normalize();
+        EXPECT_EQ(fileNameOf(missing.id), QStringLiteral("Draft/Part/Chapter.md"));
+        EXPECT_EQ(fileNameOf(other.id), QStringLiteral("Draft/Part/Elsewhere.md"));
+        EXPECT_FALSE(QFileInfo::exists(at("Draft/Part")));
+        EXPECT_NE(fileNameOf(present.id), QStringLiteral("Draft/Part/Chapter.md"));
+        EXPECT_EQ(readFile(at(fileNameOf(present.id))), "here");
+    }
+}
+
 TEST_F(FolderLayoutTest, StandardFoldersGoWhenNothingLivesInThem)
 {
     put("Content/.DS_Store", "");

@@ -1,7 +1,7 @@
 // A large project someone sent is put in order on a worker before the
 // window takes it: the window's own thread moves no file, the outcome is
 // the one the usual opening gives, and a second window asking for the same
-// project meanwhile leaves its files alone.
+// project meanwhile leaves its files alone; Cancel stops it.
 
 #include "tests/app/support/ProjectModelTestSupport.h"
 
@@ -225,6 +225,39 @@ TEST_F(OpeningArrangementTest, ALaterOpeningWinsAndASecondWindowLeavesTheFilesAl
     second.storage->openProject(sent);
     second.runtime.runDue();
     EXPECT_EQ(second.model.projectURL(), sent);
+}
+
+TEST_F(OpeningArrangementTest, CancelKeepsTheWindowAsItWasAndMovesNoFile)
+{
+    const QString sent = projectNamed(QStringLiteral("Sent.velto"));
+    const QByteArray manifestBefore = bytesOf(sent + QStringLiteral("/velto.json"));
+    const QMap<QString, QByteArray> asSent = draftFiles(sent);
+
+    Window window(0);
+    ProjectOpener &opener = window.storage->opener();
+    int changes = 0;
+    QObject::connect(&opener, &ProjectOpener::arrangingChanged, [&] { ++changes; });
+    window.runtime.holdBackground(true);
+    window.storage->openProject(sent);
+    EXPECT_EQ(opener.arrangingFolder(), std::optional<QString>(QDir::cleanPath(sent)));
+    opener.cancelArranging();
+    EXPECT_FALSE(opener.arrangingFolder());
+    EXPECT_EQ(changes, 2);
+
+    // The worker, when it runs, stops before it moves anything, and its
+    // outcome opens nothing.
+    window.runtime.releaseBackground();
+    window.runtime.runDue();
+    EXPECT_TRUE(window.model.projectURL().isEmpty());
+    EXPECT_EQ(draftFiles(sent), asSent);
+    EXPECT_EQ(bytesOf(sent + QStringLiteral("/velto.json")), manifestBefore);
+    EXPECT_EQ(changes, 2);
+
+    // Asked again, it opens.
+    window.storage->openProject(sent);
+    window.runtime.runDue();
+    EXPECT_EQ(window.model.projectURL(), sent);
+    EXPECT_FALSE(opener.arrangingFolder());
 }
 
 } // namespace

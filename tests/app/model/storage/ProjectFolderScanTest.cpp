@@ -50,10 +50,16 @@ TEST_F(ProjectFolderScanTest, TellsWhatIsThereWhatIsNotAndWhatItCannotKnow)
         {"Draft/Away", Seen::Present, Kind::Link},
         {"Draft/Part/Gone.md", Seen::Absent},
         {"Content/Scene.md", Seen::Absent},
+        // In folders that a walked folder does not hold (a binder sent
+        // without its files), or below a file.
+        {"Draft/Nowhere/Scene.md", Seen::Absent},
+        {"Draft/Nowhere/Deeper/Scene.md", Seen::Absent},
+        {"Draft/Top.md/Scene.md", Seen::Absent},
         // Below a link, in a folder not walked, or spelled another way: the
         // file system must be asked.
         {"Draft/Away/secret.md", Seen::Unknown},
-        {"Draft/Nowhere/Scene.md", Seen::Unknown},
+        {"Draft/Away/Deeper/secret.md", Seen::Unknown},
+        {"Research/Nowhere/Source.md", Seen::Unknown},
         {"Research/Source.md", Seen::Unknown},
         {"Linked/secret.md", Seen::Unknown},
         {"Draft/./Top.md", Seen::Unknown},
@@ -89,6 +95,12 @@ TEST_F(ProjectFolderScanTest, TellsWhatIsThereWhatIsNotAndWhatItCannotKnow)
     EXPECT_EQ(scan.look("Draft/Top.md"), Seen::Unknown);
     EXPECT_EQ(scan.look("Draft/Part/New.md"), Seen::Unknown);
     EXPECT_EQ(scan.look("Draft/Part/Scene.md"), Seen::Present);
+    // A folder a pass made or moved, and everything below it, too.
+    EXPECT_EQ(scan.look("Draft/Nowhere/Scene.md"), Seen::Absent);
+    scan.forget("Draft/Nowhere");
+    EXPECT_EQ(scan.look("Draft/Nowhere/Scene.md"), Seen::Unknown);
+    EXPECT_EQ(scan.look("Draft/Nowhere/Deeper/Scene.md"), Seen::Unknown);
+    EXPECT_EQ(scan.look("Draft/Elsewhere/Scene.md"), Seen::Absent);
 }
 
 TEST_F(ProjectFolderScanTest, DeeplyNestedFoldersAreWalkedWhole)

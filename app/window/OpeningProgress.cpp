@@ -1,0 +1,46 @@
+#include "app/window/OpeningProgress.h"
+
+#include "VeltoCore/foundation/Unicode.h"
+#include "app/model/storage/ProjectOpener.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QProgressDialog>
+
+#include <memory>
+
+namespace velto {
+
+void followOpeningArrangement(ProjectOpener &opener, QWidget *window)
+{
+    QPointer<ProjectOpener> watched(&opener);
+    auto dialog = std::make_shared<QPointer<QProgressDialog>>();
+    QObject::connect(&opener, &ProjectOpener::arrangingChanged, window, [watched, window, dialog] {
+        const std::optional<QString> folder = watched ? watched->arrangingFolder() : std::nullopt;
+        if (*dialog) {
+            // Cancel has done its work already, or the project was taken.
+            (*dialog)->disconnect();
+            (*dialog)->deleteLater();
+            *dialog = nullptr;
+        }
+        if (!folder)
+            return;
+        auto *progress = new QProgressDialog(
+            QStringLiteral("Opening %1\u2026").arg(Unicode::quotedName(QFileInfo(*folder).fileName())),
+            QStringLiteral("Cancel"), 0, 0, window);
+        progress->setObjectName(QStringLiteral("openingProgress"));
+        progress->setWindowTitle(QStringLiteral("Velto Writer"));
+        progress->setWindowModality(Qt::WindowModal);
+        // A project that is ready soon opens before the dialog shows.
+        progress->setMinimumDuration(400);
+        progress->setAutoClose(false);
+        progress->setAutoReset(false);
+        QObject::connect(progress, &QProgressDialog::canceled, progress, [watched] {
+            if (watched)
+                watched->cancelArranging();
+        });
+        *dialog = progress;
+    });
+}
+
+} // namespace velto

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Opening a binder of 100,000 items in the real window, beside jq and find.
+
+Writes a project of 100 folders of 1,000 documents each whose files are
+absent (a manifest sent without its documents), starts the program on it on
+a private Xvfb display (with openbox when it is installed) under a scratch
+home, and pings the window from the moment it maps (stall_probe's
+_NET_WM_PING) until it has shown the project and answered every ping within
+100 ms for three seconds. Prints:
+
+  opened   seconds from the launch until the window's title names the project
+  settled  seconds until the last stall over 100 ms ended (the window at rest)
+  stalls   the longest one and how many passed 100 ms
+
+and beside them the outside references on the same files: jq reading the
+manifest and counting its documents, and find listing the folder.
+
+  huge_binder_bench.py --velto build/asan/app/velto [--items 100000] [--colliding]
+
+--colliding gives every item an identifier that Qt's own qHash(QUuid)
+sends to one bucket (the same XOR of its words).
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "bigproject"))
+sys.path.insert(0, os.path.join(HERE, "..", "launch"))
+from stall_probe import Probe  # noqa: E402
+from launch_bench import start_xvfb  # noqa: E402
+
+FOLDER_SIZE = 1000
+
+
+def colliding_id(n):
+    """Identifiers whose words XOR to the same value: data1 = n and the last
+    four bytes = n, everything else fixed (version 4, variant 1)."""
+    data = bytearray(uuid.UUID("6BA7B810-9DAD-41D1-80B4-00C04FD430C8").bytes)
+    data[0:4] = n.to_bytes(4, "big")
+    data[12:16] = n.to_bytes(4, "big")
+    return str(uuid.UUID(bytes=bytes(data))).upper()
+
+
+def item(title, ident, folder=False, file_name=None, children=None):
+    entry = {"children": children or [], "id": ident, "includeInCompile": True, "isFolder": folder,
+             "isResource": False, "label": "", "noteAsCaption": False, "notes": "", "onBoard": True,
+             "pageBreakAfter": False, "pageBreakBefore": False, "sectionPrefix": "", "sectionSuffix": "",
+             "sectionType": "", "status": "", "synopsis": "", "target": 0, "title": title,
+             "unlistedHeading": False, "unnumberedHeading": False}
+    if file_name:
+        entry["fileName"] = file_name
+    return entry
+
+
+def write_project(path, items, colliding):
+    serial = iter(range(1, 10 ** 9))
+    ident = (lambda: colliding_id(next(serial))) if colliding else (lambda: str(uuid.uuid4()).upper())
+    folders = []
+    for f in range(max(1, items // FOLDER_SIZE)):
+        name = "Part %03d" % (f + 1)
+        scenes = [item("Scene %d" % (s + 1), ident(), file_name="Draft/%s/Scene %d.md" % (name, s + 1))
+                  for s in range(FOLDER_SIZE)]
+        folders.append(item(name, ident(), folder=True, children=scenes))
+    manifest = {"authors": "", "boardRootID": str(uuid.uuid4()).upper(), "bookmarks": [], "deletedIDs": {},
+                "formatVersion": 1, "items": [item("Draft", ident(), folder=True, children=folders)],
+                "metadataYAML": "", "projectTarget": 0, "savedSearches": [], "title": "Huge"}
+    os.makedirs(os.path.join(path, "Draft"))
+    with open(os.path.join(path, "velto.json"), "w", encoding="utf-8") as f:
+        json.dump(manifest, f, indent=2, sort_keys=True)
+
+
+def timed(command):
+    start = time.monotonic()
+    out = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    return time.monotonic() - start, out.strip()
+
+
+def title_of(display, window):
+    return subprocess.run(["xdotool", "getwindowname", str(window)], env=dict(os.environ, DISPLAY=display),
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.strip()
+
+
+def open_in_window(velto, display, home, project, limit=180.0):
+    env = dict(os.environ)
+    env.pop("WAYLAND_DISPLAY", None)
+    env.update({"DISPLAY": display, "HOME": home, "QT_QPA_PLATFORM": "xcb",
+                "XDG_CONFIG_HOME": os.path.join(home, "config"), "XDG_DATA_HOME": os.path.join(home, "data"),
+                "XDG_CACHE_HOME": os.path.join(home, "cache"), "XDG_RUNTIME_DIR": os.path.join(home, "runtime")})
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    # The first launch's question about a writing style is answered already.
+    preferences = os.path.join(env["XDG_CONFIG_HOME"], "Velto", "Writer")
+    os.makedirs(preferences, exist_ok=True)
+    with open(os.path.join(preferences, "preferences.json"), "w", encoding="utf-8") as f:
+        f.write('{\n    "writingPresetAsked": true\n}\n')
+    probe = Probe(display)
+    start = time.monotonic()
+    process = subprocess.Popen([velto, project], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = None
+    while window is None and time.monotonic() - start < limit:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                               env=dict(os.environ, DISPLAY=display), stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True).stdout.split()
+        window = int(found[0]) if found else None
+        time.sleep(0.05)
+    result = {"opened": None, "settled": None, "times": []}
+    last_stall_end = None
+    checked = 0.0
+    while window and time.monotonic() - start < limit:
+        sent = time.monotonic()
+        answer = probe.round_trip(window, timeout=limit)
+        if answer is None:
+            break
+        result["times"].append(answer)
+        now = time.monotonic()
+        if answer > 0.1:
+            last_stall_end = now
+        if result["opened"] is None and now - checked > 0.25:
+            checked = now
+            if "Huge" in title_of(display, window):
+                result["opened"] = now - start
+        if result["opened"] is not None and now - max(last_stall_end or 0, start + result["opened"]) > 3.0:
+            break
+        time.sleep(max(0.0, 0.005 - (time.monotonic() - sent)))
+    if result["opened"] is not None:
+        result["settled"] = max(result["opened"], (last_stall_end or start) - start)
+    process.terminate()
+    try:
+        process.wait(60)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--velto", required=True)
+    parser.add_argument("--items", type=int, default=100000)
+    parser.add_argument("--colliding", action="store_true")
+    args = parser.parse_args()
+    work = tempfile.mkdtemp(prefix="velto-huge-")
+    server = None
+    wm = None
+    try:
+        project = os.path.join(work, "Huge.velto")
+        write_project(project, args.items, args.colliding)
+        manifest = os.path.join(project, "velto.json")
+        size = os.path.getsize(manifest) / 1e6
+        jq_time, jq_count = timed(["jq", "[.. | objects | select(has(\"fileName\"))] | length", manifest])
+        find_time, find_count = timed(["sh", "-c", "find '%s' | wc -l" % project])
+        server, display = start_xvfb()
+        if shutil.which("openbox"):
+            wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+        home = os.path.join(work, "home")
+        os.makedirs(home)
+        result = open_in_window(os.path.abspath(args.velto), display, home, project)
+        times = result["times"]
+        print("manifest  %.1f MB, %s documents (files absent)%s" % (size, jq_count,
+                                                                   ", colliding identifiers" if args.colliding else ""))
+        print("reference jq reads and counts it: %.2f s; find lists the folder (%s entries): %.3f s" % (
+            jq_time, find_count, find_time))
+        if result["opened"] is None:
+            print("velto     the project did not show within the limit")
+            return 1
+        print("velto     opened %.2f s, settled %.2f s (%.1fx jq); longest stall %.0f ms, %d over 100 ms, %d pings" % (
+            result["opened"], result["settled"], result["settled"] / jq_time if jq_time else 0,
+            max(times) * 1000, len([t for t in times if t > 0.1]), len(times)))
+        return 0
+    finally:
+        if wm:
+            wm.terminate()
+        if server:
+            server.terminate()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
