@@ -386,9 +386,11 @@ def run(args, scenarios, work, display):
         time.sleep(1)
         session.xdotool("key", "ctrl+shift+h")
         time.sleep(1.5)
+        busy = main_thread_ns(session.process.pid)
         times = session.watch(6, lambda: (session.xdotool("type", "Brigid"), session.xdotool("key", "Tab"),
                                           session.xdotool("type", "Bridget"), session.xdotool("key", "Return")))
-        report("find", times, "1,479 matches in 1,022 documents listed")
+        report("find", times, "1,479 matches in 1,022 documents listed, main thread busy %.0f ms in all" % (
+            (main_thread_ns(session.process.pid) - busy) / 1e6))
         # "Replace Selected", at the sheet's bottom right.
         times = session.watch(25, lambda: session.click_in("Replace in Project", -73, -23))
         report("replace", times, "replace in 1,022 documents: %d now hold \"Bridget\"" % holding(chapters, "Bridget"))
