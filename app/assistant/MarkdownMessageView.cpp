@@ -1,21 +1,32 @@
 #include "app/assistant/MarkdownMessageView.h"
 
 #include "VeltoCore/text/html/MarkdownHTML.h"
-#include "app/model/assist/MarkdownMini.h"
+#include "app/assistant/WholeReplyWindow.h"
 #include "app/panels/PanelStyle.h"
 
 #include <QBoxLayout>
+#include <algorithm>
+#include <iterator>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace velto {
 
 namespace {
 
 using MiniBlock = MarkdownMini::Block;
+
+// The longest one turn of the event loop spends making blocks, and the
+// blocks made when a reply is set whatever the time.
+constexpr qint64 frameMilliseconds = 12;
+constexpr qsizetype firstBlocks = 8;
 
 QFont sized(const QFont &base, double points, bool semibold = false)
 {
@@ -26,9 +37,46 @@ QFont sized(const QFont &base, double points, bool semibold = false)
     return font;
 }
 
+// A block's label that measures its wrapped height once per width: a
+// layout asks every label for its height at each pass, at more than one
+// width (its minimum height is never cached), which for thousands of
+// blocks of rich text made every new block lay all the others out again.
+class BlockLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        for (const Measure &known : m_known)
+            if (known.width == width)
+                return known.height;
+        const int height = QLabel::heightForWidth(width);
+        m_known[m_next] = {width, height};
+        m_next = (m_next + 1) % int(std::size(m_known));
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::ContentsRectChange)
+            std::fill(std::begin(m_known), std::end(m_known), Measure{});
+        QLabel::changeEvent(event);
+    }
+
+private:
+    struct Measure {
+        int width = -2;
+        int height = -1;
+    };
+    mutable Measure m_known[4];
+    mutable int m_next = 0;
+};
+
 QLabel *textLabel(const QString &richText, const QFont &font, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new BlockLabel(parent);
     label->setTextFormat(Qt::RichText);
     label->setText(richText);
     label->setFont(font);
@@ -110,10 +158,32 @@ QWidget *itemRow(const QString &lead, const QString &text, const QFont &font, QW
 } // namespace
 
 MarkdownMessageView::MarkdownMessageView(double baseSize, QWidget *parent)
-    : QWidget(parent), m_blocks(new QVBoxLayout(this)), m_baseSize(baseSize)
+    : QWidget(parent), m_blocks(new QVBoxLayout), m_cutRow(new QWidget(this)), m_cutNote(new QLabel(m_cutRow)),
+      m_baseSize(baseSize)
 {
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(7);
     m_blocks->setContentsMargins(0, 0, 0, 0);
     m_blocks->setSpacing(7);
+    column->addLayout(m_blocks);
+    // Under a cut reply: how much shows, and the way to the rest.
+    m_cutRow->setObjectName(QStringLiteral("replyCutRow"));
+    auto *cutLine = new QHBoxLayout(m_cutRow);
+    cutLine->setContentsMargins(0, 0, 0, 0);
+    cutLine->setSpacing(10);
+    m_cutNote->setWordWrap(true);
+    cutLine->addWidget(m_cutNote, 1);
+    auto *whole = new QPushButton(tr("Show the Whole Reply"), m_cutRow);
+    whole->setObjectName(QStringLiteral("replyShowWhole"));
+    whole->setAutoDefault(false);
+    connect(whole, &QPushButton::clicked, this, &MarkdownMessageView::showWholeReply);
+    cutLine->addWidget(whole, 0, Qt::AlignTop);
+    m_cutRow->hide();
+    column->addWidget(m_cutRow);
+    m_more.setSingleShot(true);
+    m_more.setInterval(0);
+    connect(&m_more, &QTimer::timeout, this, [this] { buildMore(true); });
 }
 
 QString MarkdownMessageView::inlineRichText(const QString &text)
@@ -130,7 +200,7 @@ QString MarkdownMessageView::inlineRichText(const QString &text)
 
 void MarkdownMessageView::setMarkdown(const QString &text)
 {
-    if (text == m_text && m_blocks->count() > 0)
+    if (text == m_text && m_feed.total() > 0)
         return;
     m_text = text;
     rebuild();
@@ -151,48 +221,150 @@ void MarkdownMessageView::changeEvent(QEvent *event)
         rebuild();
 }
 
+void MarkdownMessageView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    scheduleMore();
+}
+
+void MarkdownMessageView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scheduleMore();
+}
+
+void MarkdownMessageView::showWholeReply()
+{
+    auto *window = new WholeReplyWindow(m_text, this->window());
+    window->show();
+}
+
+QScrollArea *MarkdownMessageView::scrollArea()
+{
+    if (m_area)
+        return m_area;
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            m_area = area;
+            // Scrolling, and the list growing or shrinking, bring other
+            // blocks near.
+            QScrollBar *bar = area->verticalScrollBar();
+            connect(bar, &QScrollBar::valueChanged, this, &MarkdownMessageView::scheduleMore);
+            connect(bar, &QScrollBar::rangeChanged, this, &MarkdownMessageView::scheduleMore);
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+void MarkdownMessageView::scheduleMore()
+{
+    if (!m_feed.isComplete() && !m_more.isActive())
+        m_more.start();
+}
+
+void MarkdownMessageView::buildMore(bool withinFrame)
+{
+    if (m_feed.isComplete())
+        return;
+    // Off screen (a hidden page, a closed pane) nothing is near.
+    int frontier = 0;
+    int viewport = 1;
+    if (m_feed.built() > 0) {
+        if (!isVisible())
+            return;
+        if (QScrollArea *area = scrollArea()) {
+            frontier = mapTo(area->viewport(), QPoint(0, height())).y();
+            viewport = area->viewport()->height();
+        }
+    }
+    const qsizetype from = m_feed.built();
+    const qsizetype allowed = m_feed.allowance(frontier, viewport);
+    if (allowed == 0)
+        return;
+    // Each batch in a page of its own: a new page lays out its own blocks
+    // only, while the earlier pages keep the heights they measured.
+    auto *page = new QWidget(this);
+    auto *pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->setSpacing(m_blocks->spacing());
+    // At most a batch, and no longer than a frame's time: a block of rich
+    // text can take a millisecond to make.
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype count = 0;
+    // A reply's first blocks always come at once, so a short reply shows
+    // whole as soon as it is set.
+    const qsizetype atOnce = withinFrame ? 1 : firstBlocks;
+    while (count < allowed && (count < atOnce || clock.elapsed() < frameMilliseconds)) {
+        QWidget *block = blockView(m_parsed.at(from + count++), page);
+        // Its size hints measured now, within the time allowed (a label of
+        // rich text lays itself out for each).
+        block->ensurePolished();
+        block->sizeHint();
+        block->minimumSizeHint();
+        pageColumn->addWidget(block);
+    }
+    m_feed.markBuilt(count);
+    m_blocks->addWidget(page);
+    if (!m_feed.isComplete())
+        m_more.start();
+}
+
 void MarkdownMessageView::rebuild()
 {
+    m_more.stop();
     while (QLayoutItem *item = m_blocks->takeAt(0)) {
         delete item->widget();
         delete item;
     }
+    const ReplyExcerpt::Excerpt excerpt = ReplyExcerpt::excerpt(m_text);
+    m_parsed = MarkdownMini::parse(excerpt.shown);
+    m_feed.reset(m_parsed.size());
+    m_cutNote->setText(excerpt.isCut() ? ReplyExcerpt::cutNote(excerpt) : QString());
+    m_cutNote->setFont(sized(font(), m_baseSize));
+    PanelStyle::setForeground(m_cutNote, PanelStyle::color(palette(), PanelStyle::Tone::secondary));
+    m_cutRow->setVisible(excerpt.isCut());
+    // The beginning now; the rest as it comes near.
+    buildMore(false);
+}
+
+QWidget *MarkdownMessageView::blockView(const MiniBlock &block, QWidget *parent)
+{
     const double b = m_baseSize;
     const QFont base = font();
-    for (const MiniBlock &block : MarkdownMini::parse(m_text)) {
-        QWidget *view = nullptr;
-        switch (block.kind) {
-        case MiniBlock::Kind::heading: {
-            const double size = block.level == 1 ? b + 6 : block.level == 2 ? b + 4 : block.level == 3 ? b + 2 : b + 1;
-            QLabel *label = textLabel(inlineRichText(block.text), sized(base, size, true), this);
-            label->setContentsMargins(0, 2, 0, 0);
-            view = label;
-            break;
-        }
-        case MiniBlock::Kind::paragraph:
-            view = textLabel(inlineRichText(block.text), sized(base, b), this);
-            break;
-        case MiniBlock::Kind::bullet:
-            view = itemRow(QStringLiteral("\u2022"), block.text, sized(base, b), this);
-            break;
-        case MiniBlock::Kind::ordered:
-            view = itemRow(block.marker + u'.', block.text, sized(base, b), this);
-            break;
-        case MiniBlock::Kind::quote: {
-            QLabel *label = textLabel(inlineRichText(block.text), sized(base, b), this);
-            PanelStyle::setForeground(label, PanelStyle::color(palette(), PanelStyle::Tone::secondary));
-            view = new QuoteBlock(label, this);
-            break;
-        }
-        case MiniBlock::Kind::code: {
-            QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            mono.setPointSizeF(std::max(1.0, b - 1));
-            view = new CodeBlock(block.text, mono, this);
-            break;
-        }
-        }
-        m_blocks->addWidget(view);
+    QWidget *view = nullptr;
+    switch (block.kind) {
+    case MiniBlock::Kind::heading: {
+        const double size = block.level == 1 ? b + 6 : block.level == 2 ? b + 4 : block.level == 3 ? b + 2 : b + 1;
+        QLabel *label = textLabel(inlineRichText(block.text), sized(base, size, true), parent);
+        label->setContentsMargins(0, 2, 0, 0);
+        view = label;
+        break;
     }
+    case MiniBlock::Kind::paragraph:
+        view = textLabel(inlineRichText(block.text), sized(base, b), parent);
+        break;
+    case MiniBlock::Kind::bullet:
+        view = itemRow(QStringLiteral("\u2022"), block.text, sized(base, b), parent);
+        break;
+    case MiniBlock::Kind::ordered:
+        view = itemRow(block.marker + u'.', block.text, sized(base, b), parent);
+        break;
+    case MiniBlock::Kind::quote: {
+        QLabel *label = textLabel(inlineRichText(block.text), sized(base, b), parent);
+        PanelStyle::setForeground(label, PanelStyle::color(palette(), PanelStyle::Tone::secondary));
+        view = new QuoteBlock(label, parent);
+        break;
+    }
+    case MiniBlock::Kind::code: {
+        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        mono.setPointSizeF(std::max(1.0, b - 1));
+        view = new CodeBlock(block.text, mono, parent);
+        break;
+    }
+    }
+    return view;
 }
 
 } // namespace velto

@@ -17,7 +17,9 @@ xdotool does what a writer does:
   preview     type into a chapter of 200,000 characters (the first scene,
               lengthened) with the preview shown
   check       Check Manuscript (Ctrl+Alt+K) until it has shown its findings
-  search      type a query into the project search (Ctrl+Shift+F)
+  search      type a query into the project search (Ctrl+Shift+F): the
+              time from the last key until the main thread has finished
+              the list (searched, filled and drawn), beside rg -i -F -c
   replace     Replace in Project: find, replace in every document, then
               Edit > Undo Replace in Project
   graph       type into Graph View's "Search notes..."
@@ -225,6 +227,44 @@ def typing_cpu(session, keys):
     return times, (session.cpu() - before) / len(keys)
 
 
+def main_thread_ns(pid):
+    """The CPU time the main thread has run, in nanoseconds (the scheduler's
+    own count, finer than the clock ticks of /proc/PID/stat)."""
+    try:
+        with open("/proc/%d/task/%d/schedstat" % (pid, pid)) as f:
+            return int(f.read().split()[0])
+    except (OSError, IndexError, ValueError):
+        return 0
+
+
+def settled_after(session, since, quiet=0.4, limit=10, poll=0.005, busy=0.4):
+    """Milliseconds from `since` until the main thread last worked (ran for
+    more than `busy` of a poll) before resting for `quiet` seconds: the
+    search run, the list filled and drawn."""
+    pid = session.process.pid
+    last, busy_until = main_thread_ns(pid), since
+    while time.monotonic() - since < limit:
+        before = time.monotonic()
+        time.sleep(poll)
+        now = main_thread_ns(pid)
+        if now - last > busy * (time.monotonic() - before) * 1e9:
+            busy_until = time.monotonic()
+        last = now
+        if time.monotonic() - busy_until >= quiet:
+            break
+    return max(0.0, (busy_until - since) * 1000)
+
+
+def outside_ms(command, runs=5):
+    """The median wall time of an outside program, in milliseconds."""
+    times = []
+    for _ in range(runs):
+        start = time.monotonic()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times.append((time.monotonic() - start) * 1000)
+    return sorted(times)[len(times) // 2]
+
+
 LONG_CHAPTER = 200000
 
 
@@ -326,9 +366,19 @@ def run(args, scenarios, work, display):
         session.xdotool("key", "Escape")
         time.sleep(0.5)
     if "search" in scenarios:
-        times = session.watch(6, lambda: (session.xdotool("key", "ctrl+shift+f"), time.sleep(0.8),
-                                          session.xdotool("type", "--delay", "150", "Padraig")))
-        report("search", times, "typing \"Padraig\" into the project search (1,026 documents match)")
+        typed = {}
+
+        def type_query():
+            session.xdotool("key", "ctrl+shift+f")
+            time.sleep(0.8)
+            session.xdotool("type", "--delay", "150", "Padraig")
+            typed["last key"] = time.monotonic()
+            typed["settled"] = settled_after(session, typed["last key"])
+        times = session.watch(6, type_query)
+        rg = outside_ms(["rg", "-i", "-F", "-c", "Padraig", os.path.join(chapters, "Draft")])
+        report("search", times, "typing \"Padraig\" into the project search (1,026 documents match): list settled "
+               "%.0f ms after the last key | rg -i -F -c %.0f ms, ratio %.1fx" % (
+                   typed["settled"], rg, typed["settled"] / max(rg, 0.1)))
         session.xdotool("key", "Escape")
         time.sleep(0.5)
     if "replace" in scenarios:
@@ -336,9 +386,11 @@ def run(args, scenarios, work, display):
         time.sleep(1)
         session.xdotool("key", "ctrl+shift+h")
         time.sleep(1.5)
+        busy = main_thread_ns(session.process.pid)
         times = session.watch(6, lambda: (session.xdotool("type", "Brigid"), session.xdotool("key", "Tab"),
                                           session.xdotool("type", "Bridget"), session.xdotool("key", "Return")))
-        report("find", times, "1,479 matches in 1,022 documents listed")
+        report("find", times, "1,479 matches in 1,022 documents listed, main thread busy %.0f ms in all" % (
+            (main_thread_ns(session.process.pid) - busy) / 1e6))
         # "Replace Selected", at the sheet's bottom right.
         times = session.watch(25, lambda: session.click_in("Replace in Project", -73, -23))
         report("replace", times, "replace in 1,022 documents: %d now hold \"Bridget\"" % holding(chapters, "Bridget"))

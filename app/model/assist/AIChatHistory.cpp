@@ -24,7 +24,9 @@ std::optional<QString> key(const QString &projectURL, const QString &singleFileU
     return QStringLiteral("aiChat:") + path;
 }
 
-QByteArray encode(const QList<AIChatMessage> &messages)
+namespace {
+
+QJsonArray toArray(const QList<AIChatMessage> &messages)
 {
     QJsonArray array;
     for (const AIChatMessage &message : messages) {
@@ -35,7 +37,14 @@ QByteArray encode(const QList<AIChatMessage> &messages)
             {QStringLiteral("text"), message.text},
         });
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+    return array;
+}
+
+} // namespace
+
+QByteArray encode(const QList<AIChatMessage> &messages)
+{
+    return QJsonDocument(toArray(messages)).toJson(QJsonDocument::Compact);
 }
 
 std::optional<QList<AIChatMessage>> decode(const QByteArray &data)
@@ -44,8 +53,13 @@ std::optional<QList<AIChatMessage>> decode(const QByteArray &data)
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
+    return decodeArray(document.array());
+}
+
+std::optional<QList<AIChatMessage>> decodeArray(const QJsonArray &array)
+{
     QList<AIChatMessage> messages;
-    for (const QJsonValue &value : document.array()) {
+    for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         const QJsonValue id = object.value(u"id");
         const QJsonValue role = object.value(u"role");
@@ -102,13 +116,13 @@ QString ChatHistoryStore::filePath(const QString &key) const
 std::optional<QList<AIChatMessage>> ChatHistoryStore::load(const QString &key) const
 {
     QFile file(filePath(key));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > fileLimit)
         return std::nullopt;
     const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
     // The file names its key, so a digest that matched another project's is never read as this one's.
     if (object.value(u"key").toString() != key)
         return std::nullopt;
-    return AIChatHistory::decode(QJsonDocument(object.value(u"messages").toArray()).toJson());
+    return AIChatHistory::decodeArray(object.value(u"messages").toArray());
 }
 
 bool ChatHistoryStore::save(const QString &key, const QList<AIChatMessage> &messages) const
@@ -121,7 +135,7 @@ bool ChatHistoryStore::save(const QString &key, const QList<AIChatMessage> &mess
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QJsonObject object{
         {QStringLiteral("key"), key},
-        {QStringLiteral("messages"), QJsonDocument::fromJson(AIChatHistory::encode(messages)).array()},
+        {QStringLiteral("messages"), AIChatHistory::toArray(messages)},
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -36,6 +37,7 @@ std::optional<QString> key(const QString &projectURL, const QString &singleFileU
 // that is no UUID.
 QByteArray encode(const QList<AIChatMessage> &messages);
 std::optional<QList<AIChatMessage>> decode(const QByteArray &data);
+std::optional<QList<AIChatMessage>> decodeArray(const QJsonArray &array);
 
 // Every message, oldest first, as "User: …" or "Assistant: …", joined by
 // blank lines.
@@ -55,7 +57,11 @@ public:
 
     QString folder() const { return m_folder; }
     QString filePath(const QString &key) const;
-    // Nothing when no conversation is stored or it does not decode.
+    // A stored conversation larger than this is never read: opening the
+    // chat reads the file on the window's thread.
+    static constexpr qint64 fileLimit = 64 * 1024 * 1024;
+    // Nothing when no conversation is stored, it is over the limit or it
+    // does not decode.
     std::optional<QList<AIChatMessage>> load(const QString &key) const;
     // An empty list removes the file. False when the file could not be written.
     bool save(const QString &key, const QList<AIChatMessage> &messages) const;

@@ -14,14 +14,16 @@ ProjectSearchResults::ProjectSearchResults(ProjectModel &model, QObject *parent)
         if (name == u"root" || name == u"projectURL") {
             ++m_rootRevision;
             refresh();
-        } else if (name == u"searchQuery" || name == u"labelNames") {
+        } else if (name == u"searchQuery") {
+            refreshNow();
+        } else if (name == u"labelNames") {
             refresh();
         }
     });
     connect(&model.editTicker(), &EditTicker::tickChanged, this, &ProjectSearchResults::refresh);
     connect(&model.remoteTextTicker(), &EditTicker::tickChanged, this, &ProjectSearchResults::refresh);
     if (isActive())
-        refresh();
+        refreshNow();
 }
 
 ProjectSearchResults::~ProjectSearchResults()

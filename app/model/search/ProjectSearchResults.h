@@ -18,8 +18,10 @@ class SearchTextStore;
 class StorageRuntime;
 
 // The hits of a project window's search text (ProjectModel::searchQuery),
-// kept current off the main thread. Typing and edits are followed after a
-// short quiet period; the search then takes a snapshot of the binder and of
+// kept current off the main thread. The query is searched at its first
+// key, with no wait; keys typed while a search runs stop it, and the newest
+// query is searched as soon as it has ended. Edits to the texts are followed
+// after a short quiet period. A search takes a snapshot of the binder and of
 // the open documents' texts on the main thread, reads the other documents'
 // files and searches on the thread pool, and publishes the newest result
 // only. A result is kept for its query, edit tick and binder state, so a
@@ -46,7 +48,7 @@ public:
     // Searches that ran (tests and benchmarks).
     int searchCount() const { return m_searchCount; }
 
-    // Follows the model's current state after the quiet period.
+    // Follows the model's current state after the quiet period (edits).
     void refresh();
     // Starts the search at once (still on the pool).
     void refreshNow();

@@ -15,6 +15,7 @@ void ReplaceListModel::setMatches(const QList<ReplaceMatch> &matches)
 {
     beginResetModel();
     m_matches = matches;
+    ++m_generation;
     m_lines.clear();
     // Documents in the order of their first match, each with its matches.
     QList<QUuid> order;
@@ -122,9 +123,22 @@ QSize ReplaceRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     const qsizetype matchIndex = index.data(ReplaceListModel::MatchRole).toLongLong();
     if (!model || matchIndex < 0 || matchIndex >= model->matches().size())
         return {width, replaceHeaderHeight};
-    const ReplaceMatch &match = model->matches().at(matchIndex);
-    const int height = ReplaceRowLayout::rowHeight(match.context, match.contextRange,
-                                                   PanelStyle::font(option.font, PanelStyle::TextStyle::callout), width);
+    const QFont font = PanelStyle::font(option.font, PanelStyle::TextStyle::callout);
+    if (m_heightsModel != model || m_heightsGeneration != model->generation() || m_heightsWidth != width
+        || m_heightsFont != font || m_heights.size() != model->matches().size()) {
+        m_heightsModel = model;
+        m_heightsGeneration = model->generation();
+        m_heightsWidth = width;
+        m_heightsFont = font;
+        m_heights = QList<int>(model->matches().size(), -1);
+        m_measured = 0;
+    }
+    int &height = m_heights[matchIndex];
+    if (height < 0) {
+        const ReplaceMatch &match = model->matches().at(matchIndex);
+        height = ReplaceRowLayout::rowHeight(match.context, match.contextRange, font, width);
+        ++m_measured;
+    }
     const auto *view = qobject_cast<const QAbstractScrollArea *>(option.widget);
     return {view ? view->viewport()->width() : width, height};
 }

@@ -23,6 +23,8 @@ public:
     void setAllEnabled(bool enabled);
     // The match a row shows, or -1 for a header.
     qsizetype matchAt(int row) const;
+    // Counts every new set of matches, so measures of the old ones go.
+    quint64 generation() const { return m_generation; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -38,10 +40,13 @@ private:
     };
     QList<ReplaceMatch> m_matches;
     QList<Line> m_lines;
+    quint64 m_generation = 0;
 };
 
 // Draws the headers and the rows (box, line on two lines at most, the
-// occurrence bold on a tint); a row left out is drawn faded.
+// occurrence bold on a tint); a row left out is drawn faded. A row's height
+// is measured once for a width and font: a list view asks for every row's
+// size at each layout, and thousands of matches made each ask long.
 class ReplaceRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -49,6 +54,16 @@ public:
     static QRect checkRect(const QRect &row);
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Rows measured since the measures were last dropped (tests).
+    qsizetype measuredCount() const { return m_measured; }
+
+private:
+    mutable QList<int> m_heights; // by match, -1 until measured
+    mutable const ReplaceListModel *m_heightsModel = nullptr;
+    mutable quint64 m_heightsGeneration = 0;
+    mutable int m_heightsWidth = -1;
+    mutable QFont m_heightsFont;
+    mutable qsizetype m_measured = 0;
 };
 
 } // namespace velto

@@ -39,28 +39,36 @@ protected:
 
 } // namespace
 
-TEST_F(ProjectSearchResultsTest, TypingIsSearchedOnceAfterTheQuietPeriod)
+TEST_F(ProjectSearchResultsTest, TypingIsSearchedAtTheFirstKeyAndTheNewestQueryWhenASearchEnds)
 {
     model->setSearchQuery(u"t"_qs);
     int changes = 0;
     QObject::connect(results.get(), &ProjectSearchResults::hitsChanged, [&] { ++changes; });
-    for (const QString &typed : {u"ti"_qs, u"tid"_qs, u"tide"_qs}) {
-        model->setSearchQuery(typed);
-        runtime.advance(ProjectSearchResults::quietMilliseconds - 1);
-    }
-    EXPECT_EQ(results->searchCount(), 0);
-    EXPECT_TRUE(results->isPending());
-    runtime.advance(1);
+    runtime.holdBackground(true);
+    // The first key searches at once, with no time passing.
+    model->setSearchQuery(u"ti"_qs);
     EXPECT_EQ(results->searchCount(), 1);
+    EXPECT_EQ(runtime.heldBackgroundCount(), 1);
+    // Keys typed meanwhile wait for it, and only the newest query is searched.
+    model->setSearchQuery(u"tid"_qs);
+    model->setSearchQuery(u"tide"_qs);
+    EXPECT_EQ(results->searchCount(), 1);
+    EXPECT_TRUE(results->isPending());
+    runtime.holdBackground(false);
+    runtime.releaseBackground();
+    runtime.runDue();
+    runtime.runDue();
+    EXPECT_EQ(results->searchCount(), 2);
     EXPECT_FALSE(results->isPending());
     EXPECT_EQ(titles(), QStringList{u"Tide"_qs});
     EXPECT_EQ(results->query(), u"tide"_qs);
+    // The stopped search for "ti" never showed.
     EXPECT_EQ(changes, 1);
 
     // Nothing changed since: a refresh searches nothing.
     results->refresh();
     runtime.advance(ProjectSearchResults::quietMilliseconds);
-    EXPECT_EQ(results->searchCount(), 1);
+    EXPECT_EQ(results->searchCount(), 2);
 
     // Below two characters the hits go at once.
     model->setSearchQuery(u"t"_qs);
