@@ -43,7 +43,7 @@ QString cacheFilePath(const QString &cachesRoot, const QString &projectFolder)
         + QStringLiteral(".json");
 }
 
-QHash<QUuid, PersistedDocumentSummary> read(const QString &path)
+IdTable<PersistedDocumentSummary> read(const QString &path)
 {
     const std::optional<QByteArray> bytes = BoundedRead::bytes(path);
     if (!bytes)
@@ -57,7 +57,7 @@ QHash<QUuid, PersistedDocumentSummary> read(const QString &path)
     const QJsonValue entries = top.value(QLatin1String("entries"));
     if (!isWholeNumber(version) || version.toDouble() != 1 || !entries.isObject())
         return {};
-    QHash<QUuid, PersistedDocumentSummary> result;
+    IdTable<PersistedDocumentSummary> result;
     const QJsonObject entriesObject = entries.toObject();
     for (auto it = entriesObject.constBegin(); it != entriesObject.constEnd(); ++it) {
         if (!it.value().isObject())
@@ -84,7 +84,7 @@ QHash<QUuid, PersistedDocumentSummary> read(const QString &path)
     return result;
 }
 
-void write(const QHash<QUuid, PersistedDocumentSummary> &entries, const QString &path)
+void write(const IdTable<PersistedDocumentSummary> &entries, const QString &path)
 {
     QJsonObject entriesObject;
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
@@ -93,7 +93,7 @@ void write(const QHash<QUuid, PersistedDocumentSummary> &entries, const QString 
         entry.insert(QStringLiteral("modified"), Dates::toReferenceSeconds(it->modified));
         entry.insert(QStringLiteral("openingText"), it->openingText);
         entry.insert(QStringLiteral("wordCount"), it->wordCount);
-        entriesObject.insert(it.key().toString(QUuid::WithoutBraces).toUpper(), entry);
+        entriesObject.insert(it.key().id.toString(QUuid::WithoutBraces).toUpper(), entry);
     }
     QJsonObject top;
     top.insert(QStringLiteral("version"), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "app/model/project/ProjectTypes.h"
 
 #include <QHash>
@@ -18,10 +19,10 @@ QString cacheFilePath(const QString &cachesRoot, const QString &projectFolder);
 
 // The summaries of a cache file; empty when it is missing, unreadable, of
 // another version or malformed. Keys that are not identifiers are skipped.
-QHash<QUuid, PersistedDocumentSummary> read(const QString &path);
+IdTable<PersistedDocumentSummary> read(const QString &path);
 // Writes the summaries atomically, creating the folder; failures are
 // dropped (the next save tries again).
-void write(const QHash<QUuid, PersistedDocumentSummary> &entries, const QString &path);
+void write(const IdTable<PersistedDocumentSummary> &entries, const QString &path);
 
 // The summary of one document file: the cached one when the file's date and
 // size still match (the file is not read), else a fresh one; nothing when

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/TextDifference.h"
 #include "VeltoCore/model/BinderItem.h"
 #include "VeltoCore/model/ProjectManifest.h"
@@ -447,7 +448,7 @@ public:
     std::optional<int> cachedWordCount(const QUuid &id);
     std::optional<int> subtreeWordCount(const QUuid &id);
     int manuscriptWordCount();
-    const QHash<QUuid, int> &wordCountCache() const { return m_wordCountCache; }
+    const IdTable<int> &wordCountCache() const { return m_wordCountCache; }
     // Forgets the item's cached word count and inline tags, which are then
     // computed again on demand (its kind or file changed, or it is gone).
     void forgetItemCaches(const QUuid &id);
@@ -494,7 +495,7 @@ public:
     // ---- Document summary cache and warm pass ----------------------------
     QString makeDocumentSummaryCacheURL(const QString &projectFolder) const;
     QString documentSummaryCacheURL() const { return m_documentSummaryCacheURL; }
-    const QHash<QUuid, PersistedDocumentSummary> &documentSummaryCache() const { return m_documentSummaryCache; }
+    const IdTable<PersistedDocumentSummary> &documentSummaryCache() const { return m_documentSummaryCache; }
     void loadDocumentSummaryCache();
     void saveDocumentSummaryCache();
     // What a warm pass reads: every document (the opening's pass, which also
@@ -630,8 +631,8 @@ private:
     bool m_applyingRemoteEdit = false;
 
     // Caches.
-    QHash<QUuid, bool> m_compileRoleCache;
-    QHash<QUuid, QStringList> m_docInlineTagCache;
+    IdTable<bool> m_compileRoleCache;
+    IdTable<QStringList> m_docInlineTagCache;
     // The cross-reference labels each document defines, as its text was
     // when last read: an edit reads only its own document again, and a
     // closed document's file only once it changed on disk.
@@ -639,7 +640,7 @@ private:
         QStringList labels;
         std::optional<std::pair<qint64, QDateTime>> file; // size and time of the file read
     };
-    QHash<QUuid, CrossrefLabels> m_docCrossrefCache;
+    IdTable<CrossrefLabels> m_docCrossrefCache;
     struct TagIndexCache {
         quint64 tick;
         quint64 structure;
@@ -665,16 +666,16 @@ private:
     std::optional<QUuid> m_commentReanchorID;
     QSet<QUuid> m_expandedFolders;
     QSet<QUuid> m_outlineCollapsed;
-    QHash<QUuid, int> m_wordCountCache;
+    IdTable<int> m_wordCountCache;
     // The counts above taken from a file (the summary cache, the warm pass):
     // once the document is open, its text is counted instead.
-    QSet<QUuid> m_countsFromFiles;
+    IdSet m_countsFromFiles;
     struct SubtreeCount {
         quint64 editTick;
         quint64 structureVersion;
         int count;
     };
-    QHash<QUuid, SubtreeCount> m_subtreeWordCountCache;
+    IdTable<SubtreeCount> m_subtreeWordCountCache;
     // The manuscript's count as last taken and what it was taken from: every
     // change a view is told of asks for it again, and a binder of 100,000
     // documents must not be counted again for each (a count that changes
@@ -689,7 +690,7 @@ private:
     std::optional<ManuscriptCount> m_manuscriptCount;
 
     // Summary cache and warm pass.
-    QHash<QUuid, PersistedDocumentSummary> m_documentSummaryCache;
+    IdTable<PersistedDocumentSummary> m_documentSummaryCache;
     QString m_documentSummaryCacheURL;
     bool m_wordCountWarmScheduled = false;
     bool m_wordCountWarmWhole = false;

@@ -156,7 +156,7 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
         finishWordCountWarm(generation);
         return;
     }
-    QSet<QUuid> live;
+    IdSet live; // identifiers chosen to collide must not make this quadratic
     QList<DocumentSummaryTarget> targets;
     const bool whole = m_wordCountWarmWhole;
     forEachItem(m_root.children, [&](const BinderItem &item) {
@@ -188,11 +188,11 @@ void ProjectModel::warmDocumentSummaries(quint64 generation, const QString &proj
             cached != m_documentSummaryCache.constEnd() ? std::optional(*cached) : std::nullopt});
     });
     auto *task = static_cast<WarmTask *>(m_wordCountWarmTask.data());
-    if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key()); }) > 0 && task)
+    if (m_documentSummaryCache.removeIf([&](const auto &it) { return !live.contains(it.key().id); }) > 0 && task)
         task->cacheChanged = true;
-    m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key()); });
+    m_wordCountCache.removeIf([&](const auto &it) { return !live.contains(it.key().id); });
     m_manuscriptCount.reset();
-    m_countsFromFiles.removeIf([&](const QUuid &id) { return !live.contains(id); });
+    m_countsFromFiles.removeIf([&](const IdKey &id) { return !live.contains(id); });
     if (targets.isEmpty()) {
         if (task && task->cacheChanged)
             saveDocumentSummaryCache();

@@ -120,7 +120,7 @@ protected:
     }
     void cacheCounts(int docWords, int otherWords)
     {
-        QHash<QUuid, PersistedDocumentSummary> entries;
+        IdTable<PersistedDocumentSummary> entries;
         entries.insert(doc.id, PersistedDocumentSummary{QDateTime(), 1, docWords, QString()});
         entries.insert(other.id, PersistedDocumentSummary{QDateTime(), 1, otherWords, QString()});
         DocumentSummaryCache::write(entries, model->makeDocumentSummaryCacheURL(projectFolder));

@@ -134,7 +134,7 @@ TEST_F(SummaryCacheTest, AnUnchangedCacheIsNotWrittenAgain)
     ProjectModel fewer;
     reopen({a}, fewer);
     EXPECT_NE(QFileInfo(cacheFile()).lastModified().toUTC(), past);
-    EXPECT_EQ(DocumentSummaryCache::read(cacheFile()).keys(), QList<QUuid>{a.id});
+    EXPECT_EQ(DocumentSummaryCache::read(cacheFile()).keys(), QList<IdKey>{a.id});
 }
 
 TEST_F(SummaryCacheTest, OpenDocumentsFoldersAndDeletedItemsAreLeftOut)
