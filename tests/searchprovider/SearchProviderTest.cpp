@@ -75,7 +75,12 @@ void searchesTheIndexOverTheSessionBus()
     ASSERT_TRUE(results.isValid()) << qPrintable(results.error().message());
     EXPECT_EQ(results.value(), QStringList{first.identifier});
     const QDBusReply<QStringList> keeper = gnome.call(u"GetSubsearchResultSet"_qs, results.value(), QStringList{u"KEEPER"_qs});
-    EXPECT_EQ(keeper.value(), (QStringList{first.identifier, second.identifier}));
+    // Both hold the word in their text, not their title: either may come first.
+    QStringList found = keeper.value();
+    found.sort();
+    QStringList wanted{first.identifier, second.identifier};
+    wanted.sort();
+    EXPECT_EQ(found, wanted);
 
     const QDBusReply<QList<QVariantMap>> metas = gnome.call(u"GetResultMetas"_qs, QStringList{first.identifier});
     ASSERT_TRUE(metas.isValid()) << qPrintable(metas.error().message());

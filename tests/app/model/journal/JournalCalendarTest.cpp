@@ -59,9 +59,9 @@ TEST(JournalCalendarTest, YearsOfferedAndTileTooltips)
     EXPECT_EQ(state.yearChoices(QDate(2025, 4, 2), refs), (QList<int>{2025, 2021, 2020, 2019, 2018}));
 
     EXPECT_EQ(JournalEntryList::tileTooltip(QStringLiteral("Monday, 3 March 2025"), QStringLiteral("  Plan for Monday \n"), 1234),
-              QStringLiteral("Monday, 3 March 2025\nPlan for Monday\n1234 words"));
+              QStringLiteral("Monday, 3 March 2025\nPlan for Monday\n1,234 words"));
     EXPECT_EQ(JournalEntryList::tileTooltip(QStringLiteral("Monday, 3 March 2025"), QString(), 1),
-              QStringLiteral("Monday, 3 March 2025\n1 words"));
+              QStringLiteral("Monday, 3 March 2025\n1 word"));
 }
 
 } // namespace
