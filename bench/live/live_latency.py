@@ -294,7 +294,7 @@ def type_keys(screen, keys, pace_s, on_key=None):
 def cpu_per_key(pids, screen, keys, pace_s, on_key=None, idle_s=3.0, settle_s=2.0):
     """Per program: main-thread CPU ms per key over the keys and `settle_s`
     after, less the idle rate measured over `idle_s` just before, and that
-    idle rate (ns per s)."""
+    idle rate (ns per s), and the CPU per key with the idle rate left in."""
     start = [thread_cpu_ns(pid) for pid in pids]
     time.sleep(idle_s)
     idle = [(thread_cpu_ns(pid) - s) / idle_s for pid, s in zip(pids, start)]
@@ -303,8 +303,9 @@ def cpu_per_key(pids, screen, keys, pace_s, on_key=None, idle_s=3.0, settle_s=2.
     type_keys(screen, keys, pace_s, on_key)
     time.sleep(settle_s)
     elapsed = time.perf_counter() - began
-    return [((thread_cpu_ns(pid) - s - rate * elapsed) / 1e6 / len(keys), rate)
-            for pid, s, rate in zip(pids, start, idle)]
+    spent = [thread_cpu_ns(pid) - s for pid, s in zip(pids, start)]
+    return [((used - rate * elapsed) / 1e6 / len(keys), rate, used / 1e6 / len(keys))
+            for used, rate in zip(spent, idle)]
 
 
 def main():
@@ -314,9 +315,10 @@ def main():
     parser.add_argument("--pace", type=float, default=150.0, help="ms between keys")
     parser.add_argument("--displays", default=":24,:25")
     parser.add_argument("--repeat", type=int, default=1, help="copies of the sample chapter in the document")
-    parser.add_argument("--warmup", type=int, default=6)
-    parser.add_argument("--unfocus", default="60,600", type=lambda v: tuple(int(x) for x in v.split(",")),
-                        help="where B is clicked to take the focus from its editor (its binder), window coordinates")
+    parser.add_argument("--warmup", type=int, default=8)
+    parser.add_argument("--unfocus", default="80,66", type=lambda v: tuple(int(x) for x in v.split(",")),
+                        help="where B is clicked to take the focus from its editor: the chapter's row in its binder,"
+                        " in window coordinates")
     parser.add_argument("--shots", help="a folder for screenshots of both displays")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     args = parser.parse_args()
@@ -351,7 +353,7 @@ def main():
         until(lambda: read(a) == read(b) and read(a).strip() == text.strip(), 60, "both copies to hold the chapter")
 
         # A's caret to the chapter's end; B's keyboard focus away from its
-        # editor (its caret would blink), on its binder.
+        # editor (its caret would blink), on the chapter's row in its binder.
         ax, ay, aw, ah = a.geometry(window_a)
         a.xtool("xdotool", "windowactivate", "--sync", window_a)
         a.xtool("xdotool", "mousemove", "--sync", "--window", window_a, str(aw // 2), str(ah // 2), "click", "1")
@@ -375,18 +377,25 @@ def main():
         time.sleep(1.5)
         if whole()[0] != still:
             print("warning: B's window changes with no key (a blinking caret?)", file=sys.stderr)
-        band = None
+        # The rows every warm-up key changes (the line typed on, the remote
+        # caret): the word count and the spelling marks, which change now
+        # and then and later, are left out.
+        counts = {}
         for key in warmup:
             before, _ = whole()
             screen_a.key(key)
             time.sleep(0.6)
-            rows = changed_rows(before, whole()[0], stride)
-            if rows:
-                band = (min(band[0], rows[0]), max(band[1], rows[1])) if band else rows
-        if not band:
+            after, _ = whole()
+            for row in range(len(before) // stride):
+                if before[row * stride:(row + 1) * stride] != after[row * stride:(row + 1) * stride]:
+                    counts[row] = counts.get(row, 0) + 1
+        core = [row for row, count in counts.items() if count >= len(warmup) - 1]
+        if not core:
             raise SystemExit("no key of A changed B's window (is the chapter's end in view?)")
-        top = max(0, band[0] - 24)
-        height = min(bh - top, band[1] - top + 48)
+        band = (min(core), max(core))
+        print(f"B's rows that change: {band[0]}..{band[1]} of its window", file=sys.stderr)
+        top = max(0, band[0] - 4)
+        height = min(bh - top, band[1] - top + 8)
         grab_band = lambda: screen_b.grab(bx, by + top, bw, height)[0]
         wait_quiet(writer_a.pid)
         wait_quiet(writer_b.pid)
@@ -412,7 +421,7 @@ def main():
             poll.before = grab_band()
 
         poll.before = grab_band()
-        (live_ms, live_idle), (b_ms, _) = cpu_per_key([writer_a.pid, writer_b.pid], screen_a, keys, pace_s, poll)
+        (live_ms, live_idle, _), (_, b_idle, b_ms) = cpu_per_key([writer_a.pid, writer_b.pid], screen_a, keys, pace_s, poll)
         typed = (warmup + keys).strip()
         until(lambda: read(a) == read(b) and typed in read(a), 30, "both copies to hold the keys once")
         if args.shots:
@@ -446,7 +455,7 @@ def main():
             remaining = next_at - time.perf_counter()
             if remaining > 0:
                 time.sleep(remaining)
-        [(plain_ms, plain_idle)] = cpu_per_key([writer_p.pid], screen_a, keys, pace_s, pace_only)
+        [(plain_ms, plain_idle, _)] = cpu_per_key([writer_p.pid], screen_a, keys, pace_s, pace_only)
         if args.shots:
             a.shot(os.path.join(args.shots, "plain-a.png"))
         stop(writer_p)
@@ -454,6 +463,8 @@ def main():
         screen_b.close()
 
         ordered = sorted(latencies)
+        if not ordered:
+            raise SystemExit("no key of A showed in B's window within the pace")
         p95 = ordered[min(len(ordered) - 1, int(round(0.95 * len(ordered))) - 1)] if ordered else float("nan")
         print(f"document: {len(text)} characters; {len(keys)} keys, {args.pace:.0f} ms apart, typed at its end")
         print(f"(a) key in A to the first pixel change in B: median {statistics.median(ordered):.1f} ms, "
@@ -461,7 +472,8 @@ def main():
               f"({len(ordered)} seen, {missed} not seen within the pace)")
         print(f"(b) A's main-thread CPU per key: live {live_ms:.2f} ms | plain {plain_ms:.2f} ms | "
               f"ratio {live_ms / plain_ms:.2f}x (idle {live_idle / 1e6:.2f} / {plain_idle / 1e6:.2f} ms/s)")
-        print(f"    B's main-thread CPU per received key: {b_ms:.2f} ms")
+        print(f"    B's main-thread CPU per received key: {b_ms:.2f} ms, its idle not taken away "
+              f"(idle {b_idle / 1e6:.2f} ms/s)")
     finally:
         for process in reversed(processes):
             if process is not None and process.poll() is None:
