@@ -9,8 +9,9 @@ link: writer A with the owner's key, writer B with the edit key. Both show
 the project's one chapter. Then, in one run:
 
 (a) Keys go to A through the X test extension, paced `--pace` ms apart; B's
-    screen is read with XGetImage (a band of rows around the line that
-    changes, found on a few warm-up keys) as fast as it can be, and each key's
+    screen is read with XGetImage (a band of rows from the line that every
+    warm-up key changes down a few lines, as the keys wrap; the status bar
+    with its word count is left out) as fast as it can be, and each key's
     time is from the moment the key's press was flushed to the X server to
     the first read of B's screen that differs from the one before the key.
     B's window is left without the keyboard focus, so its own caret does not
@@ -319,6 +320,9 @@ def main():
     parser.add_argument("--unfocus", default="80,66", type=lambda v: tuple(int(x) for x in v.split(",")),
                         help="where B is clicked to take the focus from its editor: the chapter's row in its binder,"
                         " in window coordinates")
+    parser.add_argument("--band-lines", type=int, default=4,
+                        help="the read band of B's screen: this many times the height of the rows a key changes")
+    parser.add_argument("--give-up", type=float, default=2.0, help="s after a key that it counts as not seen")
     parser.add_argument("--shots", help="a folder for screenshots of both displays")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     args = parser.parse_args()
@@ -393,9 +397,12 @@ def main():
         if not core:
             raise SystemExit("no key of A changed B's window (is the chapter's end in view?)")
         band = (min(core), max(core))
-        print(f"B's rows that change: {band[0]}..{band[1]} of its window", file=sys.stderr)
+        print(f"B's rows that every key changes: {band[0]}..{band[1]} of its window", file=sys.stderr)
+        # From the line typed on down a few lines more, as the keys wrap
+        # onto the next ones; the status bar below is left out.
         top = max(0, band[0] - 4)
-        height = min(bh - top, band[1] - top + 8)
+        height = min(bh - 80 - top, (band[1] - top + 8) * args.band_lines)
+        print(f"the band read: rows {top}..{top + height} of B's window", file=sys.stderr)
         grab_band = lambda: screen_b.grab(bx, by + top, bw, height)[0]
         wait_quiet(writer_a.pid)
         wait_quiet(writer_b.pid)
@@ -404,20 +411,19 @@ def main():
 
         def poll(index, sent, next_at):
             nonlocal missed
-            # `before` is read just before the key went (see below); the
-            # first read that differs is the key's first pixel.
-            while time.perf_counter() < next_at - 0.012:
-                now_frame = grab_band()
-                if now_frame != poll.before:
+            # `before` was read just before the key went (see below); the
+            # first read that differs is the key's first pixel. A key seen
+            # later than the pace holds the next one back.
+            while time.perf_counter() < sent + args.give_up:
+                if grab_band() != poll.before:
                     latencies.append((time.perf_counter() - sent) * 1000.0)
                     break
             else:
                 missed += 1
             # Let the key's later passes land, then read the band the next
             # key is measured from.
-            remaining = next_at - time.perf_counter() - 0.004
-            if remaining > 0:
-                time.sleep(remaining)
+            remaining = max(next_at - 0.004, time.perf_counter() + 0.02) - time.perf_counter()
+            time.sleep(remaining)
             poll.before = grab_band()
 
         poll.before = grab_band()
@@ -464,12 +470,13 @@ def main():
 
         ordered = sorted(latencies)
         if not ordered:
-            raise SystemExit("no key of A showed in B's window within the pace")
+            raise SystemExit("no key of A showed in B's window")
         p95 = ordered[min(len(ordered) - 1, int(round(0.95 * len(ordered))) - 1)] if ordered else float("nan")
         print(f"document: {len(text)} characters; {len(keys)} keys, {args.pace:.0f} ms apart, typed at its end")
         print(f"(a) key in A to the first pixel change in B: median {statistics.median(ordered):.1f} ms, "
               f"p95 {p95:.1f} ms, min {ordered[0]:.1f}, max {ordered[-1]:.1f} "
-              f"({len(ordered)} seen, {missed} not seen within the pace)")
+              f"({len(ordered)} seen, {missed} not seen within {args.give_up:.0f} s); "
+              f"slowest: {', '.join(f'{v:.0f}' for v in ordered[-5:])} ms")
         print(f"(b) A's main-thread CPU per key: live {live_ms:.2f} ms | plain {plain_ms:.2f} ms | "
               f"ratio {live_ms / plain_ms:.2f}x (idle {live_idle / 1e6:.2f} / {plain_idle / 1e6:.2f} ms/s)")
         print(f"    B's main-thread CPU per received key: {b_ms:.2f} ms, its idle not taken away "
