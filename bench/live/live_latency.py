@@ -161,6 +161,18 @@ def wait_quiet(pid, limit=60.0):
         last = now
 
 
+def settle(pids, below_ms=5.0, limit=60.0):
+    """Until each program's main thread uses less than `below_ms` ms per
+    second (a program just opened keeps busy for some 20 s)."""
+    start = time.time()
+    while time.time() - start < limit:
+        before = [thread_cpu_ns(pid) for pid in pids]
+        time.sleep(1.0)
+        if all((thread_cpu_ns(pid) - b) / 1e6 < below_ms for pid, b in zip(pids, before)):
+            return
+    print("warning: the programs did not settle", file=sys.stderr)
+
+
 def until(condition, limit, what):
     start = time.time()
     while time.time() - start < limit:
@@ -426,6 +438,7 @@ def main():
             time.sleep(remaining)
             poll.before = grab_band()
 
+        settle([writer_a.pid, writer_b.pid])
         poll.before = grab_band()
         (live_ms, live_idle, _), (_, b_idle, b_ms) = cpu_per_key([writer_a.pid, writer_b.pid], screen_a, keys, pace_s, poll)
         typed = (warmup + keys).strip()
@@ -455,7 +468,7 @@ def main():
         a.xtool("xdotool", "key", "--clearmodifiers", "ctrl+End")
         a.xtool("xdotool", "mousemove", "0", "0")
         type_keys(screen_a, warmup, 0.6)
-        wait_quiet(writer_p.pid)
+        settle([writer_p.pid])
 
         def pace_only(index, sent, next_at):
             remaining = next_at - time.perf_counter()
