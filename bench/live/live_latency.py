@@ -27,7 +27,9 @@ the project's one chapter. Then, in one run:
         [--pace 150] [--displays :24,:25] [--repeat 1] [--shots DIR]
 
 `--repeat N` makes the chapter N copies of the sample's first chapter (the
-keys go to its end, so keep it short enough to show whole in B's window).
+keys go to its end, and B shows the chapter from its start, so keep it short
+enough that its end and the two lines the keys wrap onto show in B's window:
+1 does).
 Needs Xvfb, openbox, node with the test server's packages
 (scripts/install-node-deps), libX11 and libXtst. The figures of a sanitizer
 build are slower than a release build's; say which one you measured.
@@ -414,6 +416,9 @@ def main():
         # onto the next ones; the status bar below is left out.
         top = max(0, band[0] - 4)
         height = min(bh - 80 - top, (band[1] - top + 8) * args.band_lines)
+        if height < band[1] - top + 8:
+            raise SystemExit("the line typed on is too low in B's window for the lines it wraps onto "
+                             "(a shorter chapter, --repeat)")
         print(f"the band read: rows {top}..{top + height} of B's window", file=sys.stderr)
         grab_band = lambda: screen_b.grab(bx, by + top, bw, height)[0]
         wait_quiet(writer_a.pid)
