@@ -94,6 +94,14 @@ X11.XFlush.argtypes = [ctypes.c_void_p]
 X11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 X11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+# Xlib's default error handler ends the process, past the clean-up that
+# stops the programs and servers started here: errors become exceptions.
+X_ERRORS = []
+ERROR_HANDLER_TYPE = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ERROR_HANDLER = ERROR_HANDLER_TYPE(lambda display, event: X_ERRORS.append(event) or 0)
+X11.XSetErrorHandler.argtypes = [ERROR_HANDLER_TYPE]
+X11.XSetErrorHandler.restype = ctypes.c_void_p
+X11.XSetErrorHandler(ERROR_HANDLER)
 ALL_PLANES = 0xFFFFFFFF
 Z_PIXMAP = 2
 
@@ -109,7 +117,7 @@ class Screen:
 
     def grab(self, x, y, width, height):
         image = X11.XGetImage(self.display, self.root, x, y, width, height, ALL_PLANES, Z_PIXMAP)
-        if not image:
+        if not image or X_ERRORS:
             raise SystemExit("XGetImage failed")
         data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * height)
         stride = image.contents.bytes_per_line
@@ -193,6 +201,8 @@ class Desktop:
         self.home = os.path.join(work, name)
         os.makedirs(self.home)
         self.processes = processes
+        if os.path.exists(f"/tmp/.X{display.lstrip(':')}-lock"):
+            raise SystemExit(f"display {display} is in use (--displays)")
         processes.append(subprocess.Popen(["Xvfb", display, "-screen", "0", "1366x768x24", "-nolisten", "tcp",
                                            "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         until(lambda: subprocess.run(["xdpyinfo"], env=self.x_env(), capture_output=True).returncode == 0,
@@ -384,8 +394,7 @@ def main():
                 "click", "1")
         b.xtool("xdotool", "mousemove", "0", "0")
         a.xtool("xdotool", "mousemove", "0", "0")
-        wait_quiet(writer_a.pid)
-        wait_quiet(writer_b.pid)
+        settle([writer_a.pid, writer_b.pid])
         screen_a, screen_b = Screen(first_display), Screen(second_display)
 
         # The band of B's screen that a key of A changes: the rows that
@@ -401,14 +410,20 @@ def main():
         counts = {}
         for key in warmup:
             before, _ = whole()
-            screen_a.key(key)
-            time.sleep(0.6)
+            sent = screen_a.key(key)
+            while whole()[0] == before and time.perf_counter() < sent + 3.0:
+                time.sleep(0.02)
+            time.sleep(0.5)
             after, _ = whole()
             for row in range(len(before) // stride):
                 if before[row * stride:(row + 1) * stride] != after[row * stride:(row + 1) * stride]:
                     counts[row] = counts.get(row, 0) + 1
         core = [row for row, count in counts.items() if count >= len(warmup) - 1]
         if not core:
+            if args.shots:
+                os.makedirs(args.shots, exist_ok=True)
+                a.shot(os.path.join(args.shots, "warmup-a.png"))
+                b.shot(os.path.join(args.shots, "warmup-b.png"))
             raise SystemExit("no key of A changed B's window (is the chapter's end in view?)")
         band = (min(core), max(core))
         print(f"B's rows that every key changes: {band[0]}..{band[1]} of its window", file=sys.stderr)
