@@ -14,8 +14,11 @@ the project's one chapter. Then, in one run:
     with its word count is left out) as fast as it can be, and each key's
     time is from the moment the key's press was flushed to the X server to
     the first read of B's screen that differs from the one before the key.
-    B's window is left without the keyboard focus, so its own caret does not
-    blink in the band. Median and p95.
+    A key not seen within the pace holds the next one back (up to
+    `--give-up` s). B's window is left without the keyboard focus (on its
+    binder's row of the chapter, `--unfocus`), so its own caret does not
+    blink in the band. Median and p95. Both programs have first settled
+    after opening (a program just opened is busy for some 20 s).
 (b) The main thread's CPU of A (/proc/<pid>/task/<pid>/schedstat) over those
     keys, less its idle rate measured just before, per key; then A and B are
     closed, the same text is opened in a plain (not shared) project in A's
