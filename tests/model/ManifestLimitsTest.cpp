@@ -67,6 +67,7 @@ TEST(ManifestLimits, AManifestOverTheLimitIsRefusedWithItsSentenceEitherWay)
     }
     // A manifest refused for another reason keeps its own words.
     const Result<ProjectManifest> twice = ProjectManifest::decode(flatManifest(3, R"("title":"Again",)"));
-    if (!twice)
+    if (!twice) {
         EXPECT_NE(twice.error(), sentence);
+    }
 }
