@@ -16,16 +16,6 @@ namespace {
 // Generous: a sanitizer build on a loaded machine.
 constexpr int ownerPatience = 60000;
 
-const QString ownerArrivalID = QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9");
-const QString ownerLighthouseID = QStringLiteral("3B4C5D6E-7F80-4192-A3B4-C5D6E7F8091A");
-
-// Where the writer clicks, in the coordinates of the window as it first
-// opens (1200 x 880 on a private desktop with the program's own fonts).
-namespace ownerSpot {
-const QPoint lighthouseRow(88, 121);
-const QPoint editor(700, 440);
-} // namespace ownerSpot
-
 class KeyboardOwnerEndToEndTest : public EndToEndFixture {
 protected:
     void SetUp() override
@@ -85,36 +75,36 @@ protected:
 TEST_F(KeyboardOwnerEndToEndTest, BackspaceOnAWordDoubleClickedAfterTheBinderDeletesTheWordNotTheDocument)
 {
     const QStringList order = documentIDs();
-    ASSERT_TRUE(click(ownerSpot::lighthouseRow));
+    ASSERT_TRUE(click(lighthouseRow));
     ASSERT_TRUE(session.waitForQuiet());
-    ASSERT_TRUE(doubleClick(ownerSpot::editor));
+    ASSERT_TRUE(doubleClick(editorSpot));
     ASSERT_TRUE(press({QStringLiteral("BackSpace")}));
     ASSERT_TRUE(type(QStringLiteral("Zephyr")));
-    ASSERT_TRUE(waitForText(ownerLighthouseID, QStringLiteral("Zephyr")))
+    ASSERT_TRUE(waitForText(lighthouseID(), QStringLiteral("Zephyr")))
         << "the letters typed after Backspace never reached The Lighthouse; it reads:\n"
-        << text(ownerLighthouseID).left(400).toStdString();
+        << text(lighthouseID()).left(400).toStdString();
     quit();
 
     EXPECT_EQ(documentIDs(), order) << "a document went to the Trash";
-    EXPECT_TRUE(text(ownerLighthouseID).startsWith(QStringLiteral("# The Lighthouse")));
+    EXPECT_TRUE(text(lighthouseID()).startsWith(QStringLiteral("# The Lighthouse")));
 }
 
 TEST_F(KeyboardOwnerEndToEndTest, TheLettersTypedRightAfterSplitEditorGoOnIntoTheText)
 {
-    ASSERT_TRUE(click(ownerSpot::editor) && press({QStringLiteral("ctrl+End")}));
+    ASSERT_TRUE(click(editorSpot) && press({QStringLiteral("ctrl+End")}));
     ASSERT_TRUE(type(QStringLiteral(" AAA")));
     // At once, no pause: the keys wait in the queue while the split builds.
     ASSERT_TRUE(press({QStringLiteral("ctrl+alt+backslash"), QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("B")}));
-    EXPECT_TRUE(waitForText(ownerArrivalID, QStringLiteral(" AAABBB")))
+    EXPECT_TRUE(waitForText(firstChapterID(), QStringLiteral(" AAABBB")))
         << "the letters after Split Editor were lost; Arrival ends:\n"
-        << text(ownerArrivalID).right(120).toStdString();
+        << text(firstChapterID()).right(120).toStdString();
     quit();
-    EXPECT_EQ(text(ownerArrivalID), QString::fromUtf8(original.value(ownerArrivalID)) + QStringLiteral(" AAABBB"));
+    EXPECT_EQ(text(firstChapterID()), QString::fromUtf8(original.value(firstChapterID())) + QStringLiteral(" AAABBB"));
 }
 
 TEST_F(KeyboardOwnerEndToEndTest, AnAlertTakesTheKeyboardAndItsReturnNeverReachesTheText)
 {
-    ASSERT_TRUE(click(ownerSpot::editor) && press({QStringLiteral("ctrl+End"), QStringLiteral("Left"), QStringLiteral("Left")}));
+    ASSERT_TRUE(click(editorSpot) && press({QStringLiteral("ctrl+End"), QStringLiteral("Left"), QStringLiteral("Left")}));
     // Project > Move to Velto Cloud…, signed out: an alert says why not,
     // and the Return typed with it must not dismiss it unseen.
     ASSERT_TRUE(press({QStringLiteral("alt+p"), QStringLiteral("m"), QStringLiteral("Return")}));
@@ -129,11 +119,11 @@ TEST_F(KeyboardOwnerEndToEndTest, AnAlertTakesTheKeyboardAndItsReturnNeverReache
     EXPECT_TRUE(waitUntil([&] { return session.visibleWindows(QStringLiteral("^Not Signed In")).isEmpty(); }, ownerPatience))
         << "Return did not reach the alert's OK";
     ASSERT_TRUE(type(QStringLiteral("Q")));
-    ASSERT_TRUE(waitForText(ownerArrivalID, QStringLiteral("Q")));
+    ASSERT_TRUE(waitForText(firstChapterID(), QStringLiteral("Q")));
     quit();
-    QString expected = QString::fromUtf8(original.value(ownerArrivalID));
+    QString expected = QString::fromUtf8(original.value(firstChapterID()));
     expected.insert(expected.size() - 2, u'Q');
-    EXPECT_EQ(text(ownerArrivalID), expected) << "a key of the alert reached the text";
+    EXPECT_EQ(text(firstChapterID()), expected) << "a key of the alert reached the text";
 }
 
 } // namespace

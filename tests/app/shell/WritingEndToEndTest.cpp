@@ -22,16 +22,10 @@ namespace {
 // Generous: a sanitizer build on a loaded machine.
 constexpr int patience = 60000;
 
-const QString arrivalID = QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9");
-const QString lighthouseID = QStringLiteral("3B4C5D6E-7F80-4192-A3B4-C5D6E7F8091A");
-
-// Where the writer clicks, in the coordinates of the window as it first
-// opens (1200 x 880 on a private desktop with the program's own fonts):
-// rows of the binder, the editor alone, the two panes of a split editor,
-// the title of the Review menu.
+// Where the writer clicks besides the fixture's places, in the coordinates
+// of the window as it first opens: the two panes of a split editor, the
+// title of the Review menu.
 namespace spot {
-const QPoint lighthouseRow(88, 121);
-const QPoint editor(700, 440);
 const QPoint leftPane(470, 440);
 const QPoint rightPane(960, 440);
 const QPoint reviewMenu(306, 9);
@@ -45,7 +39,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         original = ProjectFiles::documents(project);
-        ASSERT_TRUE(original.value(arrivalID).endsWith("would be.\n"));
+        ASSERT_TRUE(original.value(firstChapterID()).endsWith("would be.\n"));
         window = openSample();
         ASSERT_TRUE(window) << "no window named Sample was mapped";
     }
@@ -108,7 +102,7 @@ protected:
 TEST_F(WritingEndToEndTest, BothPanesOfASplitEditorWriteOneTextAndShowEachOthersWords)
 {
     ASSERT_TRUE(press({QStringLiteral("ctrl+alt+backslash")}));
-    ASSERT_TRUE(waitForSplitOn(arrivalID)) << "View > Split Editor opened no second pane on Arrival";
+    ASSERT_TRUE(waitForSplitOn(firstChapterID())) << "View > Split Editor opened no second pane on Arrival";
 
     const QString left = QStringLiteral(" Gulls circled the quay.");
     const QString right = QStringLiteral(" The bell rang twice.");
@@ -123,35 +117,35 @@ TEST_F(WritingEndToEndTest, BothPanesOfASplitEditorWriteOneTextAndShowEachOthers
         << "the left pane does not show the words typed in the right one; it holds:\n"
         << leftShows.right(200).toStdString();
 
-    EXPECT_TRUE(waitForText(arrivalID, left + right))
+    EXPECT_TRUE(waitForText(firstChapterID(), left + right))
         << "the file does not hold both panes' sentences in order; it holds:\n"
-        << text(arrivalID).right(200).toStdString();
+        << text(firstChapterID()).right(200).toStdString();
     quit();
-    EXPECT_EQ(text(arrivalID), QString::fromUtf8(original.value(arrivalID)) + left + right);
+    EXPECT_EQ(text(firstChapterID()), QString::fromUtf8(original.value(firstChapterID())) + left + right);
 }
 
 TEST_F(WritingEndToEndTest, BoldActsOnTheFocusedPaneOnlyAndNeverFromTheBinder)
 {
     ASSERT_TRUE(press({QStringLiteral("ctrl+alt+backslash")}));
-    ASSERT_TRUE(waitForSplitOn(arrivalID)) << "View > Split Editor opened no second pane on Arrival";
+    ASSERT_TRUE(waitForSplitOn(firstChapterID())) << "View > Split Editor opened no second pane on Arrival";
 
     // In the right pane, "be" of the last sentence.
     ASSERT_TRUE(click(spot::rightPane));
     ASSERT_TRUE(press({QStringLiteral("ctrl+End"), QStringLiteral("Left"), QStringLiteral("Left"),
                        QStringLiteral("ctrl+shift+Left"), QStringLiteral("ctrl+b")}));
-    EXPECT_TRUE(waitForText(arrivalID, QStringLiteral("would **be**.")))
+    EXPECT_TRUE(waitForText(firstChapterID(), QStringLiteral("would **be**.")))
         << "Ctrl+B in the right pane did not embolden its selected word; Arrival ends:\n"
-        << text(arrivalID).right(120).toStdString();
+        << text(firstChapterID()).right(120).toStdString();
 
     // The main pane moves on to The Lighthouse, the binder keeps the focus:
     // Bold has nothing to act on.
-    ASSERT_TRUE(click(spot::lighthouseRow) && press({QStringLiteral("ctrl+b")}));
+    ASSERT_TRUE(click(lighthouseRow) && press({QStringLiteral("ctrl+b")}));
     quit();
 
-    QString expected = QString::fromUtf8(original.value(arrivalID));
+    QString expected = QString::fromUtf8(original.value(firstChapterID()));
     expected.replace(QStringLiteral("would be."), QStringLiteral("would **be**."));
-    EXPECT_EQ(text(arrivalID), expected) << "Arrival changed elsewhere than at the selected word";
-    EXPECT_EQ(ProjectFiles::document(project, lighthouseID), original.value(lighthouseID))
+    EXPECT_EQ(text(firstChapterID()), expected) << "Arrival changed elsewhere than at the selected word";
+    EXPECT_EQ(ProjectFiles::document(project, lighthouseID()), original.value(lighthouseID()))
         << "The Lighthouse, shown in the other pane, changed";
     for (const auto &[id, bytes] : ProjectFiles::documents(project).asKeyValueRange())
         EXPECT_FALSE(bytes.contains("****")) << id.toStdString() << " took an empty bold pair";
@@ -160,20 +154,20 @@ TEST_F(WritingEndToEndTest, BoldActsOnTheFocusedPaneOnlyAndNeverFromTheBinder)
 TEST_F(WritingEndToEndTest, TheEditorKeepsItsOwnKeysAgainstTheBinders)
 {
     const QList<std::pair<QString, QString>> order = ProjectFiles::documentFiles(project);
-    ASSERT_TRUE(click(spot::editor) && press({QStringLiteral("ctrl+End")}));
+    ASSERT_TRUE(click(editorSpot) && press({QStringLiteral("ctrl+End")}));
     // Ctrl+Backspace deletes the word before the caret (the binder's Move
     // to Trash has the same key); Ctrl+Shift+Down selects to the end of the
     // text (the binder's Move Item Down has the same key).
     ASSERT_TRUE(type(QStringLiteral(" Salt wind")));
     ASSERT_TRUE(press({QStringLiteral("ctrl+BackSpace"), QStringLiteral("ctrl+shift+Down")}));
     ASSERT_TRUE(type(QStringLiteral("harbour.")));
-    EXPECT_TRUE(waitForText(arrivalID, QStringLiteral("would be.\n Salt harbour.")))
+    EXPECT_TRUE(waitForText(firstChapterID(), QStringLiteral("would be.\n Salt harbour.")))
         << "Ctrl+Backspace did not delete the previous word in the editor; Arrival ends:\n"
-        << text(arrivalID).right(120).toStdString();
+        << text(firstChapterID()).right(120).toStdString();
     quit();
 
     EXPECT_EQ(ProjectFiles::documentFiles(project), order) << "the binder's items moved or went to the Trash";
-    EXPECT_EQ(text(arrivalID), QString::fromUtf8(original.value(arrivalID)) + QStringLiteral(" Salt harbour."));
+    EXPECT_EQ(text(firstChapterID()), QString::fromUtf8(original.value(firstChapterID())) + QStringLiteral(" Salt harbour."));
 }
 
 TEST_F(WritingEndToEndTest, TheKeysOfCommandsThatAreOffTypeNothing)
@@ -181,7 +175,7 @@ TEST_F(WritingEndToEndTest, TheKeysOfCommandsThatAreOffTypeNothing)
     // Alt+Shift+R belongs to a command that is off (the assistant is off);
     // Alt+S takes a snapshot where there is a document. Neither may type its
     // letter.
-    ASSERT_TRUE(click(spot::editor) && press({QStringLiteral("ctrl+End")}));
+    ASSERT_TRUE(click(editorSpot) && press({QStringLiteral("ctrl+End")}));
     ASSERT_TRUE(type(QStringLiteral(" Tide")));
     ASSERT_TRUE(press({QStringLiteral("alt+s"), QStringLiteral("alt+shift+r")}));
     ASSERT_TRUE(type(QStringLiteral("mark")));
@@ -207,21 +201,21 @@ TEST_F(WritingEndToEndTest, TheKeysOfCommandsThatAreOffTypeNothing)
 
 TEST_F(WritingEndToEndTest, SuggestingReachesTheEditorAlreadyOpen)
 {
-    ASSERT_TRUE(click(spot::editor) && press({QStringLiteral("ctrl+End")}));
+    ASSERT_TRUE(click(editorSpot) && press({QStringLiteral("ctrl+End")}));
     // Review > Suggesting: the menu's first item.
     ASSERT_TRUE(click(spot::reviewMenu) && press({QStringLiteral("Down"), QStringLiteral("Return")}));
     const QString words = QStringLiteral(" Quiet tide.");
     ASSERT_TRUE(type(words));
-    ASSERT_TRUE(waitForText(arrivalID, QStringLiteral("Quiet tide.")))
+    ASSERT_TRUE(waitForText(firstChapterID(), QStringLiteral("Quiet tide.")))
         << "the typed words never reached Arrival; it ends:\n"
-        << text(arrivalID).right(200).toStdString();
+        << text(firstChapterID()).right(200).toStdString();
     // Autosave may write the words before their markup is closed; what
     // counts is the text once the writer stops.
     quit();
     const QRegularExpression tracked(QStringLiteral("\\{\\+\\+ ?Quiet tide\\.\\+\\+\\}"));
-    EXPECT_TRUE(tracked.match(text(arrivalID)).hasMatch())
+    EXPECT_TRUE(tracked.match(text(firstChapterID())).hasMatch())
         << "typing after Review > Suggesting was saved untracked; Arrival ends:\n"
-        << text(arrivalID).right(200).toStdString();
+        << text(firstChapterID()).right(200).toStdString();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tests/app/shell/support/ShellTestSupport.h"
 #include "tests/QStringPrinting.h"
 
+#include <QPoint>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -28,6 +29,13 @@ class EndToEndFixture : public ::testing::Test {
 protected:
     // The first chapter of the sample project, the document its window opens on.
     static QString firstChapterID() { return QStringLiteral("2A3B4C5D-6E7F-4081-9283-A4B5C6D7E8F9"); }
+    // Its second chapter, "The Lighthouse".
+    static QString lighthouseID() { return QStringLiteral("3B4C5D6E-7F80-4192-A3B4-C5D6E7F8091A"); }
+    // Where the writer clicks in the sample's window as it first opens
+    // (1200 x 880 on a private desktop with the program's own fonts): The
+    // Lighthouse's row in the binder, and the editor alone.
+    static constexpr QPoint lighthouseRow{88, 121};
+    static constexpr QPoint editorSpot{700, 440};
 
     void SetUp() override
     {
