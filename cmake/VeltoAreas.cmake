@@ -36,6 +36,9 @@ function(velto_pch_flavour flavour out)
     if(flavour MATCHES "widgets")
       target_compile_options(${target} PRIVATE -pthread)
     endif()
+    if(flavour MATCHES "_tests$")
+      velto_test_code_options(${target})
+    endif()
     if(flavour MATCHES "_check$")
       velto_check_options(${target})
     endif()
@@ -56,6 +59,17 @@ function(velto_check_options target)
   target_compile_options(${target} PRIVATE -O0 -g0)
 endfunction()
 
+# Under the sanitizers the tests' own code is compiled without optimisation:
+# at -O1 the instrumented expansions of GoogleTest's macros take about three
+# times as long to compile, and they are most of what the build compiles,
+# while the code under test keeps the build's optimisation. Every target that
+# shares the tests' precompiled header gets the same flag, so it stays valid.
+function(velto_test_code_options target)
+  if(VELTO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # velto_precompile(<target> [TESTS] [FLAVOUR <flavour>]): the target reuses
 # the shared header of its flavour (core or widgets, chosen by what it links,
 # and their test flavours), which it records for the header check.
@@ -73,6 +87,9 @@ function(velto_precompile target)
     set(flavour ${flavour}_tests)
   endif()
   set_property(TARGET ${target} PROPERTY VELTO_PCH_FLAVOUR ${flavour})
+  if(flavour MATCHES "_tests$")
+    velto_test_code_options(${target})
+  endif()
   if(NOT VELTO_PRECOMPILED_HEADERS)
     return()
   endif()
