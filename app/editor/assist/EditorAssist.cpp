@@ -6,6 +6,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/editor/assist/CitationHover.h"
 #include "app/editor/assist/CompletionPopup.h"
+#include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/assist/ReviewRequests.h"
 #include "app/editor/assist/TableEditorSheet.h"
 #include "app/editor/assist/TableOverlay.h"
@@ -425,7 +426,8 @@ void EditorAssist::addComment()
         return;
     const QString &text = m_view.editorText();
     const auto added = InlineComments::addToDocument(text, target->anchor, authorName(), QDateTime::currentDateTime(), *body);
-    if (!added || !replaceRange(TextRange(0, text.size()), added->first, false)) {
+    // A body of several paragraphs stays one comment on its passage's line.
+    if (!added || !replaceRange(TextRange(0, text.size()), BufferBridge::withCommentBreaks(added->first), false)) {
         QApplication::beep();
         return;
     }

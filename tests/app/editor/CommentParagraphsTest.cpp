@@ -1,0 +1,166 @@
+#include "app/editor/EditorCoordinator.h"
+#include "app/editor/EditorFormatter.h"
+#include "app/editor/MarkdownEditor.h"
+#include "app/editor/assist/EditorAssist.h"
+#include "app/editor/bridge/BufferBridge.h"
+#include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/review/TrackedDocument.h"
+#include "app/editor/view/CitationTextView.h"
+#include "support/EditorTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+// A comment whose hidden text holds paragraphs (an assistant's review added
+// as comments, a two-paragraph comment from a word processor) draws as one
+// construct: its passage highlighted on its line, the words after it on the
+// same line, however the comment reached the editor; and the document's
+// bytes stay as they were around every edit, undo and copy.
+namespace {
+
+const QString plainChapter = QStringLiteral("A passage goes on.\nNext line.");
+const QString commentedChapter = QStringLiteral("A {==passage==}{>>first point\n\nsecond point<<} goes on.\nNext line.");
+
+class CommentParagraphsTest : public testing::Test {
+public:
+    void TearDown() override
+    {
+        editor.reset();
+        test::drainEvents();
+    }
+    void open(const QString &text)
+    {
+        id = store.add(text);
+        EditorInputs inputs = store.inputs(id);
+        inputs.hideMarkup = true;
+        editor = std::make_unique<MarkdownEditor>(inputs);
+        editor->resize(700, 500);
+        editor->show();
+        view = editor->textView();
+    }
+    qint64 at(QStringView needle) const { return view->editorText().indexOf(needle); }
+    // The top of the line a position is drawn on.
+    int lineTop(qint64 position) const
+    {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(int(position));
+        return view->cursorRect(cursor).top();
+    }
+    QString text() const { return store.texts.value(id); }
+
+    test::DocumentStore store;
+    QUuid id;
+    std::unique_ptr<MarkdownEditor> editor;
+    CitationTextView *view = nullptr;
+};
+
+} // namespace
+
+TEST_F(CommentParagraphsTest, ACommentOfSeveralParagraphsDrawsOnItsPassagesLineHoweverItArrived)
+{
+    struct Case {
+        const char *name;
+        QString opened;
+        std::function<void(CommentParagraphsTest &)> arrive;
+    };
+    const Case cases[] = {
+        {"opened with the document", commentedChapter, [](CommentParagraphsTest &) {}},
+        {"written by another program", plainChapter,
+         [](CommentParagraphsTest &t) {
+             t.store.texts.insert(t.id, commentedChapter);
+             EditorTextMerge::takeStoredText(*t.editor, commentedChapter, DocumentTextEvents::Origin::outside);
+         }},
+        {"added with Add Comment", plainChapter,
+         [](CommentParagraphsTest &t) {
+             t.editor->assist()->askCommentBody = [](const QString &) {
+                 return std::optional<QString>(QStringLiteral("first point\n\nsecond point"));
+             };
+             t.view->setSelectedRange(TextRange(t.at(u"passage"), 7));
+             t.editor->assist()->addComment();
+         }},
+        {"pasted", QStringLiteral("A  goes on.\nNext line."),
+         [](CommentParagraphsTest &t) {
+             auto *data = new QMimeData;
+             data->setText(QStringLiteral("{==passage==}{>>first point\r\n\r\nsecond point<<}"));
+             QApplication::clipboard()->setMimeData(data);
+             t.view->setSelectedRange(TextRange(2, 0));
+             t.view->paste();
+         }},
+    };
+    for (const Case &c : cases) {
+        open(c.opened);
+        c.arrive(*this);
+        editor->coordinator().runPendingWork();
+        ASSERT_TRUE(view->editorText().contains(u"second point<<} goes on.")) << c.name;
+        EXPECT_EQ(view->document()->blockCount(), 2) << c.name;
+        EXPECT_EQ(lineTop(at(u"passage")), lineTop(at(u" goes on"))) << c.name;
+        EXPECT_LT(lineTop(at(u" goes on")), lineTop(at(u"Next"))) << c.name;
+        EXPECT_TRUE(editor->formatter().marks().hiddenRunAt(at(u"second point")).has_value()) << c.name;
+        // The document holds the comment's paragraphs as line breaks.
+        view->setSelectedRange(TextRange(view->editorText().size(), 0));
+        QTest::keyClicks(view, QStringLiteral("!"));
+        EXPECT_TRUE(text().contains(QStringLiteral("{>>")));
+        EXPECT_FALSE(text().contains(QChar(BufferBridge::commentBreak))) << c.name;
+        EXPECT_TRUE(text().endsWith(QStringLiteral("point<<} goes on.\nNext line.!"))) << c.name;
+        editor.reset();
+        test::drainEvents();
+    }
+}
+
+TEST_F(CommentParagraphsTest, EditsUndoAndRedoAroundTheCommentKeepTheDocumentsBytes)
+{
+    const QString original =
+        QStringLiteral("A {==passage==}{>>first point\r\n\r\nsecond point<<} goes on.\r\nNext line.\r\n");
+    open(original);
+    view->setSelectedRange(TextRange(at(u" goes on"), 0));
+    QTest::keyClicks(view, QStringLiteral(" still"));
+    view->setSelectedRange(TextRange(at(u"Next"), 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    const QString edited =
+        QStringLiteral("A {==passage==}{>>first point\r\n\r\nsecond point<<} still goes on.\r\n\r\nNext line.\r\n");
+    EXPECT_EQ(text(), edited);
+    while (view->document()->isUndoAvailable())
+        view->document()->undo();
+    EXPECT_EQ(text(), original);
+    while (view->document()->isRedoAvailable())
+        view->document()->redo();
+    EXPECT_EQ(text(), edited);
+    EXPECT_EQ(editor->publishedText(), edited);
+}
+
+TEST_F(CommentParagraphsTest, FindCopyAndTheCommentsOwnChangesReadTheCommentAsWritten)
+{
+    open(commentedChapter);
+    // Find reads the words across the hidden comment.
+    const ShownText::Text searched = TrackedDocument::searchedText(view->document(), view->editorText());
+    EXPECT_TRUE(searched.text.contains(QStringLiteral("A passage goes on.")));
+
+    // A copy gives the comment's paragraphs with line breaks.
+    view->setSelectedRange(TextRange::fromBounds(at(u"{=="), at(u" goes")));
+    view->copy();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.contains(QChar(BufferBridge::commentBreak)));
+    EXPECT_TRUE(copied.contains(QStringLiteral("first point\n\nsecond point"))) << copied.toStdString();
+
+    // The comment answered elsewhere (the inspector, another program), then
+    // removed: the editor follows and still draws one line.
+    const QString answered =
+        QStringLiteral("A {==passage==}{>>first point\n\nsecond point<<}{>>a reply\n\nin two<<} goes on.\nNext line.");
+    store.texts.insert(id, answered);
+    EditorTextMerge::takeStoredText(*editor, answered);
+    editor->coordinator().runPendingWork();
+    EXPECT_EQ(view->document()->blockCount(), 2);
+    EXPECT_EQ(lineTop(at(u"passage")), lineTop(at(u" goes on")));
+    EXPECT_EQ(editor->publishedText(), answered);
+    store.texts.insert(id, plainChapter);
+    EditorTextMerge::takeStoredText(*editor, plainChapter);
+    EXPECT_EQ(view->editorText(), plainChapter);
+    EXPECT_EQ(editor->publishedText(), plainChapter);
+}
