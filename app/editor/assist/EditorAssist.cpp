@@ -555,13 +555,15 @@ void EditorAssist::requestRewrite()
     };
     RewriteSession session;
     session.id = QUuid::createUuid();
-    session.original = original;
+    // The sheet shows and sends a comment's paragraphs with their line
+    // breaks; what comes back holds them as the buffer does.
+    session.original = BufferBridge::leavingText(original, QStringLiteral("\n"));
     session.requester = &m_view;
     session.onReplace = [self, located](const QString &rewritten) {
         if (rewritten.isEmpty() || !self)
             return false;
         const auto range = located();
-        if (!range || !self->replaceRange(*range, rewritten))
+        if (!range || !self->replaceRange(*range, BufferBridge::withCommentBreaks(rewritten)))
             return false;
         self->m_view.setFocus();
         return true;
@@ -581,7 +583,7 @@ void EditorAssist::requestRewrite()
             return run.kind != TrackedText::RunKind::Plain;
         });
         const bool wordLevel = earlierChanges || EditorPreferences::defaultStore().get(Prefs::trackChangeWordLevel);
-        const QString changes = AISentenceDiff::diff(original, rewritten, wordLevel);
+        const QString changes = AISentenceDiff::diff(original, BufferBridge::withCommentBreaks(rewritten), wordLevel);
         return self->writeReviewMarkup(*range, PassageRewrite::markup(runs, changes, self->authorName()));
     };
     session.onCancel = [self] {

@@ -4,13 +4,17 @@
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/bridge/EditorTextMerge.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/view/CitationTextView.h"
+#include "app/model/assist/RewriteSession.h"
+#include "app/model/core/NotificationBus.h"
 #include "support/EditorTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -163,4 +167,30 @@ TEST_F(CommentParagraphsTest, FindCopyAndTheCommentsOwnChangesReadTheCommentAsWr
     EditorTextMerge::takeStoredText(*editor, plainChapter);
     EXPECT_EQ(view->editorText(), plainChapter);
     EXPECT_EQ(editor->publishedText(), plainChapter);
+}
+
+// A rewrite of a paragraph holding such a comment: the sheet shows and sends
+// its paragraphs with their line breaks, and the rewrite, replaced or
+// suggested, keeps the comment on its passage's line.
+TEST_F(CommentParagraphsTest, ARewriteOverTheCommentSendsItsParagraphsAndKeepsItOnItsLine)
+{
+    open(commentedChapter);
+    QSignalSpy rewrites(&NotificationBus::instance(), &NotificationBus::rewriteRequested);
+    const auto rewrite = [&] {
+        view->setSelectedRange(TextRange::fromBounds(0, at(u"\nNext")));
+        editor->assist()->requestRewrite();
+        return rewrites.takeLast().first().value<RewriteSession>();
+    };
+    const RewriteSession first = rewrite();
+    EXPECT_EQ(first.original, QStringLiteral("A {==passage==}{>>first point\n\nsecond point<<} goes on."));
+    ASSERT_TRUE(first.onReplace(QString(first.original).replace(QStringLiteral("goes"), QStringLiteral("runs"))));
+    EXPECT_EQ(text(), QStringLiteral("A {==passage==}{>>first point\n\nsecond point<<} runs on.\nNext line."));
+    EXPECT_EQ(view->document()->blockCount(), 2);
+
+    const RewriteSession second = rewrite();
+    ASSERT_TRUE(second.onSuggest(QString(second.original).replace(QStringLiteral("runs"), QStringLiteral("went"))));
+    EXPECT_EQ(CriticMarkup::accept(text()), QStringLiteral("A passage went on.\nNext line."));
+    EXPECT_EQ(CriticMarkup::reject(text()), QStringLiteral("A passage runs on.\nNext line."));
+    EXPECT_TRUE(text().contains(QStringLiteral("{>>first point\n\nsecond point<<}")));
+    EXPECT_EQ(view->document()->blockCount(), 2);
 }
