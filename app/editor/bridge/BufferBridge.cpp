@@ -46,11 +46,29 @@ QString mostCommonTerminator(const QString &text)
     return QStringLiteral("\n");
 }
 
+// Whether a line break lies between some comment's opening mark and the
+// closing mark after it: cheap, and false for almost every text, which then
+// needs no reading of its review markup.
+bool mayHoldCommentBreak(const QString &text)
+{
+    qsizetype at = text.indexOf(QLatin1String("{>>"));
+    while (at >= 0) {
+        const qsizetype end = text.indexOf(QLatin1String("<<}"), at + 3);
+        if (end < 0)
+            return false;
+        const QStringView body = QStringView(text).mid(at + 3, end - at - 3);
+        if (std::any_of(body.begin(), body.end(), isBreak))
+            return true;
+        at = text.indexOf(QLatin1String("{>>"), end + 3);
+    }
+    return false;
+}
+
 // The comments of a text that hold a line break, in text order.
 QList<velto::TextRange> commentsWithBreaks(const QString &text)
 {
     QList<velto::TextRange> comments;
-    if (!text.contains(QLatin1String("{>>")))
+    if (!mayHoldCommentBreak(text))
         return comments;
     for (const velto::CriticMarkup::Span &span : velto::CriticMarkup::spans(text)) {
         if (span.kind != velto::CriticMarkup::Kind::comment)
