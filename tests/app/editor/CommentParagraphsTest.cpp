@@ -194,3 +194,28 @@ TEST_F(CommentParagraphsTest, ARewriteOverTheCommentSendsItsParagraphsAndKeepsIt
     EXPECT_TRUE(text().contains(QStringLiteral("{>>first point\n\nsecond point<<}")));
     EXPECT_EQ(view->document()->blockCount(), 2);
 }
+
+// A collaborator's keys that break a comment's text into paragraphs are
+// taken as the whole text, which keeps the comment on its passage's line;
+// keys elsewhere still go in as they came.
+TEST_F(CommentParagraphsTest, ACollaboratorsLineBreakInACommentKeepsItOnItsLine)
+{
+    const QString before = QStringLiteral("A {==passage==}{>>first point<<} goes on.\nNext line.");
+    open(before);
+    const qint64 at = before.indexOf(u" point");
+    QString after = before;
+    after.insert(at, QStringLiteral("\n\n"));
+    EXPECT_FALSE(EditorTextMerge::takeRemoteEdits(*editor, before, after, {ChangedRange{at, 0, 2}}));
+    EXPECT_EQ(view->editorText(), before);
+    store.texts.insert(id, after);
+    EditorTextMerge::takeStoredText(*editor, after, DocumentTextEvents::Origin::outside);
+    EXPECT_EQ(view->document()->blockCount(), 2);
+    EXPECT_EQ(editor->publishedText(), after);
+
+    const QString typed = QString(after).append(u'!');
+    EXPECT_FALSE(EditorTextMerge::takeRemoteEdits(*editor, after, typed, {ChangedRange{after.size(), 0, 1}}));
+    open(QStringLiteral("One.\nTwo."));
+    EXPECT_TRUE(EditorTextMerge::takeRemoteEdits(*editor, QStringLiteral("One.\nTwo."), QStringLiteral("One.\n\nTwo."),
+                                                 {ChangedRange{4, 0, 1}}));
+    EXPECT_EQ(view->document()->blockCount(), 3);
+}
