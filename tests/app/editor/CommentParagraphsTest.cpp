@@ -4,6 +4,7 @@
 #include "app/editor/assist/EditorAssist.h"
 #include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/bridge/EditorTextMerge.h"
+#include "app/editor/format/EditorCommands.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/review/TrackedDocument.h"
 #include "app/editor/view/CitationTextView.h"
@@ -218,4 +219,20 @@ TEST_F(CommentParagraphsTest, ACollaboratorsLineBreakInACommentKeepsItOnItsLine)
     EXPECT_TRUE(EditorTextMerge::takeRemoteEdits(*editor, QStringLiteral("One.\nTwo."), QStringLiteral("One.\n\nTwo."),
                                                  {ChangedRange{4, 0, 1}}));
     EXPECT_EQ(view->document()->blockCount(), 3);
+}
+
+// Split at Selection before such a comment: the new document has the
+// comment's paragraphs with this document's own line endings.
+TEST_F(CommentParagraphsTest, ASplitHandsOnTheCommentAsWritten)
+{
+    open(QStringLiteral("Intro\r\n\r\nA {==passage==}{>>first\r\n\r\nsecond<<} on.\r\n"));
+    QVariantMap posted;
+    QObject receiver;
+    QObject::connect(&NotificationBus::instance(), &NotificationBus::splitDocument, &receiver,
+                     [&](const QVariant &, const QVariantMap &info) { posted = info; });
+    view->setSelectedRange(TextRange(at(u"A {=="), 0));
+    ASSERT_TRUE(editor->commands().splitCurrentDocument(false));
+    EXPECT_EQ(text(), QStringLiteral("Intro"));
+    EXPECT_EQ(posted.value(QStringLiteral("suffix")).toString(),
+              QStringLiteral("A {==passage==}{>>first\r\n\r\nsecond<<} on.\r\n"));
 }
