@@ -6,6 +6,7 @@
 #include "app/model/review/ReviewDocuments.h"
 #include "app/editor/assist/CitationHover.h"
 #include "app/editor/assist/CompletionPopup.h"
+#include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/assist/ReviewRequests.h"
 #include "app/editor/assist/TableEditorSheet.h"
 #include "app/editor/assist/TableOverlay.h"
@@ -425,7 +426,8 @@ void EditorAssist::addComment()
         return;
     const QString &text = m_view.editorText();
     const auto added = InlineComments::addToDocument(text, target->anchor, authorName(), QDateTime::currentDateTime(), *body);
-    if (!added || !replaceRange(TextRange(0, text.size()), added->first, false)) {
+    // A body of several paragraphs stays one comment on its passage's line.
+    if (!added || !replaceRange(TextRange(0, text.size()), BufferBridge::withCommentBreaks(added->first), false)) {
         QApplication::beep();
         return;
     }
@@ -553,13 +555,15 @@ void EditorAssist::requestRewrite()
     };
     RewriteSession session;
     session.id = QUuid::createUuid();
-    session.original = original;
+    // The sheet shows and sends a comment's paragraphs with their line
+    // breaks; what comes back holds them as the buffer does.
+    session.original = BufferBridge::leavingText(original, QStringLiteral("\n"));
     session.requester = &m_view;
     session.onReplace = [self, located](const QString &rewritten) {
         if (rewritten.isEmpty() || !self)
             return false;
         const auto range = located();
-        if (!range || !self->replaceRange(*range, rewritten))
+        if (!range || !self->replaceRange(*range, BufferBridge::withCommentBreaks(rewritten)))
             return false;
         self->m_view.setFocus();
         return true;
@@ -579,7 +583,7 @@ void EditorAssist::requestRewrite()
             return run.kind != TrackedText::RunKind::Plain;
         });
         const bool wordLevel = earlierChanges || EditorPreferences::defaultStore().get(Prefs::trackChangeWordLevel);
-        const QString changes = AISentenceDiff::diff(original, rewritten, wordLevel);
+        const QString changes = AISentenceDiff::diff(original, BufferBridge::withCommentBreaks(rewritten), wordLevel);
         return self->writeReviewMarkup(*range, PassageRewrite::markup(runs, changes, self->authorName()));
     };
     session.onCancel = [self] {

@@ -1,6 +1,7 @@
 #include "app/editor/bridge/BufferBridge.h"
 
 #include "VeltoCore/history/MyersDiff.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QHash>
 
@@ -8,10 +9,11 @@
 
 namespace {
 
-// Characters a text document turns into paragraph breaks when inserted.
+// Characters a text document turns into paragraph breaks when inserted,
+// and the one the editor keeps for its own use.
 bool isFrameMarker(QChar c)
 {
-    return c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+    return c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1 || c.unicode() == velto::BufferBridge::commentBreak;
 }
 
 bool isBreak(QChar c)
@@ -44,21 +46,63 @@ QString mostCommonTerminator(const QString &text)
     return QStringLiteral("\n");
 }
 
+// Whether a line break lies between some comment's opening mark and the
+// closing mark after it: cheap, and false for almost every text, which then
+// needs no reading of its review markup.
+bool mayHoldCommentBreak(const QString &text)
+{
+    qsizetype at = text.indexOf(QLatin1String("{>>"));
+    while (at >= 0) {
+        const qsizetype end = text.indexOf(QLatin1String("<<}"), at + 3);
+        if (end < 0)
+            return false;
+        const QStringView body = QStringView(text).mid(at + 3, end - at - 3);
+        if (std::any_of(body.begin(), body.end(), isBreak))
+            return true;
+        at = text.indexOf(QLatin1String("{>>"), end + 3);
+    }
+    return false;
+}
+
+// The comments of a text that hold a line break, in text order.
+QList<velto::TextRange> commentsWithBreaks(const QString &text)
+{
+    QList<velto::TextRange> comments;
+    if (!mayHoldCommentBreak(text))
+        return comments;
+    for (const velto::CriticMarkup::Span &span : velto::CriticMarkup::spans(text)) {
+        if (span.kind != velto::CriticMarkup::Kind::comment)
+            continue;
+        const QStringView body = QStringView(text).mid(span.nsRange.location, span.nsRange.length);
+        if (std::any_of(body.begin(), body.end(), isBreak))
+            comments.append(span.nsRange);
+    }
+    std::sort(comments.begin(), comments.end(),
+              [](const velto::TextRange &a, const velto::TextRange &b) { return a.location < b.location; });
+    return comments;
+}
+
 } // namespace
 
 namespace velto {
 
 QString BufferBridge::editorTextFor(const QString &exactText)
 {
+    const QList<TextRange> comments = commentsWithBreaks(exactText);
+    qsizetype comment = 0;
     QString editor;
     editor.reserve(exactText.size());
     for (qsizetype i = 0; i < exactText.size(); ++i) {
         const QChar c = exactText.at(i);
+        while (comment < comments.size() && comments.at(comment).end() <= i)
+            ++comment;
+        const bool inComment = comment < comments.size() && comments.at(comment).location <= i;
+        const QChar lineBreak = inComment ? QChar(commentBreak) : QChar(u'\n');
         if (c == u'\r' && i + 1 < exactText.size() && exactText.at(i + 1) == u'\n') {
-            editor.append(u'\n');
+            editor.append(lineBreak);
             ++i;
         } else if (isBreak(c)) {
-            editor.append(u'\n');
+            editor.append(lineBreak);
         } else if (isFrameMarker(c)) {
             editor.append(QChar(standIn));
         } else {
@@ -66,6 +110,25 @@ QString BufferBridge::editorTextFor(const QString &exactText)
         }
     }
     return editor;
+}
+
+QString BufferBridge::withCommentBreaks(const QString &editorText)
+{
+    QString out = editorText;
+    for (const TextRange &comment : commentsWithBreaks(editorText))
+        for (qint64 i = comment.location; i < comment.end(); ++i)
+            if (out.at(i) == u'\n')
+                out[i] = QChar(commentBreak);
+    return out;
+}
+
+QString BufferBridge::leavingText(const QString &editorText, const QString &terminator)
+{
+    QString out = editorText;
+    out.replace(QChar(commentBreak), u'\n');
+    if (terminator != u"\n" && !terminator.isEmpty())
+        out.replace(u'\n', terminator);
+    return out;
 }
 
 QString BufferBridge::load(const QString &exactText)
@@ -117,46 +180,89 @@ qint64 BufferBridge::editorPosition(qint64 exactOffset) const
 
 namespace {
 
-// One line of a stretch of text: its editor text, its exact text, and the
-// exact line ending after it ("" for the stretch's last line).
+// One line of a stretch of text: its editor text, its exact text, the exact
+// line ending after it ("" for the stretch's last line), and where in its
+// editor text a comment's break stands for CR LF.
 struct Segment {
     QString editor;
     QString exact;
     QString ending;
+    QList<qsizetype> pairs;
 };
 
-// Characters at the same place in two texts of one line, restored from the
-// exact text where the editor shows a stand-in (a frame marker).
-QString restoreStandIns(const QString &oldEditor, const QString &oldExact, const QString &newEditor)
+// The exact text of a new line, and where in it a break stands for CR LF.
+struct Restored {
+    QString exact;
+    QList<qsizetype> pairs;
+};
+
+// A new line's exact text: characters at the same place as in the old line
+// it replaces keep their exact form there (a frame marker the editor shows
+// as a stand-in, a comment's CR LF); a comment break new to it is written
+// as `terminator`.
+Restored restoreStandIns(const Segment *old, const QString &newEditor, const QString &terminator)
 {
-    if (!oldEditor.contains(QChar(BufferBridge::standIn)) || oldEditor.size() != oldExact.size())
-        return newEditor;
-    if (qint64(oldEditor.size()) * newEditor.size() > 4'000'000)
-        return newEditor;
-    QList<int> a;
-    QList<int> b;
-    for (QChar c : oldEditor)
-        a.append(c.unicode());
-    for (QChar c : newEditor)
-        b.append(c.unicode());
-    const auto script = MyersDiff::editScript(a, b);
-    if (!script)
-        return newEditor;
-    QString result = newEditor;
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < oldEditor.size() && j < newEditor.size()) {
-        if (script->removed[i]) {
-            ++i;
-        } else if (script->inserted[j]) {
-            ++j;
-        } else {
-            result[j] = oldExact.at(i);
-            ++i;
-            ++j;
+    const QChar standIn(BufferBridge::standIn);
+    const QChar commentBreak(BufferBridge::commentBreak);
+    const bool oldHolds = old && (old->editor.contains(standIn) || old->editor.contains(commentBreak));
+    if (!oldHolds && !newEditor.contains(commentBreak))
+        return {newEditor, {}};
+    // The old character each new one stays from, or -1.
+    std::vector<qsizetype> from(newEditor.size(), -1);
+    if (oldHolds && qint64(old->editor.size()) * newEditor.size() <= 4'000'000) {
+        QList<int> a;
+        QList<int> b;
+        for (QChar c : old->editor)
+            a.append(c.unicode());
+        for (QChar c : newEditor)
+            b.append(c.unicode());
+        if (const auto script = MyersDiff::editScript(a, b)) {
+            qsizetype i = 0;
+            qsizetype j = 0;
+            while (i < old->editor.size() && j < newEditor.size()) {
+                if (script->removed[i]) {
+                    ++i;
+                } else if (script->inserted[j]) {
+                    ++j;
+                } else {
+                    from[j++] = i++;
+                }
+            }
         }
     }
-    return result;
+    // Where each old character's exact form starts: only a comment's CR LF
+    // is longer than its character.
+    std::vector<qsizetype> exactAt;
+    if (oldHolds) {
+        exactAt.reserve(old->editor.size());
+        qsizetype pair = 0;
+        qsizetype e = 0;
+        for (qsizetype i = 0; i < old->editor.size(); ++i) {
+            exactAt.push_back(e);
+            const bool crlf = pair < old->pairs.size() && old->pairs.at(pair) == i;
+            pair += crlf ? 1 : 0;
+            e += crlf ? 2 : 1;
+        }
+    }
+    Restored out;
+    out.exact.reserve(newEditor.size());
+    for (qsizetype j = 0; j < newEditor.size(); ++j) {
+        const QChar c = newEditor.at(j);
+        if (from[j] >= 0) {
+            const qsizetype e = exactAt[from[j]];
+            const bool crlf = std::binary_search(old->pairs.cbegin(), old->pairs.cend(), from[j]);
+            if (crlf)
+                out.pairs.append(j);
+            out.exact.append(QStringView(old->exact).mid(e, crlf ? 2 : 1));
+        } else if (c == commentBreak) {
+            if (terminator == QLatin1String("\r\n"))
+                out.pairs.append(j);
+            out.exact.append(terminator);
+        } else {
+            out.exact.append(c);
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -187,8 +293,13 @@ QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
             const QChar c = before.at(p);
             const qint64 e = exactOffset(p);
             if (c != u'\n') {
+                if (c == QChar(commentBreak) && std::binary_search(m_crlf.cbegin(), m_crlf.cend(), p)) {
+                    line.pairs.append(line.editor.size());
+                    line.exact.append(QLatin1String("\r\n"));
+                } else {
+                    line.exact.append(m_exact.at(e));
+                }
                 line.editor.append(c);
-                line.exact.append(m_exact.at(e));
                 continue;
             }
             line.ending = std::binary_search(m_crlf.cbegin(), m_crlf.cend(), p) ? QStringLiteral("\r\n")
@@ -227,6 +338,8 @@ QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
         const bool last = j == newLines.size() - 1;
         if (i < oldLines.size() && !script->removed[i] && !script->inserted[j]) {
             // A line that stays.
+            for (qsizetype at : oldLines.at(i).pairs)
+                newPairs.append(editorPosition + at);
             middle.append(oldLines.at(i).exact);
             editorPosition += newLines.at(j).size();
             if (!last) {
@@ -247,11 +360,12 @@ QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
         qsizetype next = 0;
         while (j < newLines.size() && script->inserted[j]) {
             const bool lastLine = j == newLines.size() - 1;
-            QString text = newLines.at(j);
-            if (next < removed.size())
-                text = restoreStandIns(oldLines.at(removed.at(next)).editor, oldLines.at(removed.at(next)).exact, text);
-            middle.append(text);
-            editorPosition += text.size();
+            const Segment *old = next < removed.size() ? &oldLines.at(removed.at(next)) : nullptr;
+            const Restored text = restoreStandIns(old, newLines.at(j), m_default);
+            for (qsizetype at : text.pairs)
+                newPairs.append(editorPosition + at);
+            middle.append(text.exact);
+            editorPosition += newLines.at(j).size();
             if (!lastLine) {
                 QString ending = m_default;
                 if (next < removed.size() && !oldLines.at(removed.at(next)).ending.isEmpty())
@@ -266,7 +380,10 @@ QString BufferBridge::publish(const QString &editorText, const KnownEnds *known)
         }
         if (removed.isEmpty() && next == 0) {
             // Nothing matched and nothing moved: take the line as new.
-            middle.append(newLines.at(j));
+            const Restored text = restoreStandIns(nullptr, newLines.at(j), m_default);
+            for (qsizetype at : text.pairs)
+                newPairs.append(editorPosition + at);
+            middle.append(text.exact);
             editorPosition += newLines.at(j).size();
             if (!last) {
                 if (m_default == QLatin1String("\r\n"))

@@ -10,7 +10,10 @@
 // losing a byte. The editor's text has one "\n" between paragraphs (what a
 // QTextDocument can hold); the document keeps its own line endings (LF,
 // CR LF, lone CR, U+2029, mixed), no-break spaces, U+2028 and characters a
-// text document would turn into paragraph breaks. Publishing rewrites only
+// text document would turn into paragraph breaks. A line break inside a
+// comment's hidden text is no paragraph of the editor: it stands there as
+// `commentBreak`, so a comment of several paragraphs stays one construct on
+// the line of its passage. Publishing rewrites only
 // the stretch the writer changed: everything else is copied from the text
 // last exchanged with the document, so an untouched document publishes
 // byte for byte what it loaded and side-file positions never drift.
@@ -42,19 +45,30 @@ public:
 
     // Positions between the editor's text and the exact text (they differ
     // only after CR LF pairs). An exact offset between CR and LF maps to the
-    // paragraph end.
+    // break's own position.
     qint64 exactOffset(qint64 editorPosition) const;
     qint64 editorPosition(qint64 exactOffset) const;
 
     // What the editor shows for a character it cannot hold.
     static constexpr char16_t standIn = 0xFFFD;
+    // What the editor holds for a line break inside a comment: a
+    // noncharacter, which a text document keeps inside its paragraph (one
+    // in a document's own text is shown as `standIn`).
+    static constexpr char16_t commentBreak = 0xFDD2;
     // The editor text of an exact text.
     static QString editorTextFor(const QString &exactText);
+    // An editor text with the line breaks inside its comments held as
+    // `commentBreak` (markup written into the editor: a comment added, text
+    // pasted).
+    static QString withCommentBreaks(const QString &editorText);
+    // An editor text leaving the editor (copied, split off): every break,
+    // a comment's included, written as `terminator`.
+    static QString leavingText(const QString &editorText, const QString &terminator);
 
 private:
     QString m_exact;
     QString m_editor;
-    QList<qint64> m_crlf; // editor positions of "\n" that stand for CR LF
+    QList<qint64> m_crlf; // editor positions of breaks ("\n", `commentBreak`) that stand for CR LF
     QString m_default = QStringLiteral("\n");
     // The exact text is the editor text itself (every line ends in a line
     // feed and nothing is shown in its place).

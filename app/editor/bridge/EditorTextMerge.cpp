@@ -297,6 +297,7 @@ bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QStrin
         return false;
     // What is inserted must stand in the buffer as it is, and bring no
     // review markup the buffer would show as marks.
+    bool breaks = false;
     for (const ChangedRange &change : changes) {
         if (change.location < 0 || change.location + change.newLength > after.size())
             return false;
@@ -304,7 +305,11 @@ bool takeRemoteEdits(MarkdownEditor &editor, const QString &before, const QStrin
         if (inserted.contains(u'{') || inserted.contains(u'}')
             || BufferBridge::editorTextFor(inserted.toString()) != inserted)
             return false;
+        breaks = breaks || inserted.contains(u'\n');
     }
+    // Nor a line break into a comment, which the buffer holds otherwise.
+    if (breaks && BufferBridge::editorTextFor(after) != after)
+        return false;
 
     CitationTextView::State &state = view.state();
     const auto tagCommit = std::exchange(state.onTagCommitted, {});

@@ -1,6 +1,7 @@
 #include "app/editor/format/DocumentSplit.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/editor/bridge/BufferBridge.h"
 
 #include <algorithm>
 
@@ -161,11 +162,7 @@ std::optional<Cut> cut(const QString &text, TextRange selection, bool withTitle)
 
 QString withLineEnding(const QString &editorText, const QString &terminator)
 {
-    if (terminator == u"\n" || terminator.isEmpty() || !editorText.contains(u'\n'))
-        return editorText;
-    QString out = editorText;
-    out.replace(u'\n', terminator);
-    return out;
+    return BufferBridge::leavingText(editorText, terminator);
 }
 
 QString titleFromSelection(const QString &selected)
@@ -175,6 +172,7 @@ QString titleFromSelection(const QString &selected)
     title.replace(u'\r', u' ');
     title.replace(QChar(QChar::ParagraphSeparator), u' ');
     title.replace(QChar(QChar::LineSeparator), u' ');
+    title.replace(QChar(BufferBridge::commentBreak), u' ');
     return title.trimmed();
 }
 

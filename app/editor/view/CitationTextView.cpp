@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
+#include "app/editor/bridge/BufferBridge.h"
 #include "app/editor/keys/HeadingMarker.h"
 #include "app/editor/layout/EditorDocumentLayout.h"
 #include "app/editor/review/TrackedDocument.h"
@@ -681,6 +682,7 @@ void CitationTextView::insertFromMimeData(const QMimeData *source)
         QString text = source->text();
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(u'\r', u'\n');
+        text = BufferBridge::withCommentBreaks(text);
         if (text.isEmpty())
             return;
         if (const std::optional<qint64> end = replaceText(selectedRange(), text)) {
@@ -696,9 +698,9 @@ QMimeData *CitationTextView::createMimeDataFromSelection() const
 {
     // The text as it reads with its suggestions: a word struck out by a
     // tracked deletion or replacement stays behind ("remains", never
-    // "standremains").
+    // "standremains"), and a comment's paragraphs with their line breaks.
     auto *data = new QMimeData;
-    data->setText(shownSelection());
+    data->setText(BufferBridge::leavingText(shownSelection(), QStringLiteral("\n")));
     return data;
 }
 

@@ -1,4 +1,5 @@
 #include "app/editor/bridge/BufferBridge.h"
+#include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/editor/view/CitationTextView.h"
 
 #include <QTextDocument>
@@ -209,4 +210,198 @@ TEST(BufferBridgeTest, EndsToldOfOtherTextsAreIgnored)
     const QString lookalike(editor.constData(), editor.size());
     const KnownEnds wrong{lookalike, edited, editor.size() - 1, 0};
     EXPECT_EQ(bridge.publish(edited, &wrong), QStringLiteral("alpha\r\nBETA\r\ngamma"));
+}
+
+// A comment's body of several paragraphs is no paragraph of the editor: its
+// breaks stand inside the passage's paragraph, whatever line ending the
+// document uses, and come back byte for byte.
+TEST(BufferBridgeTest, ACommentOfSeveralParagraphsStaysInItsPassagesParagraph)
+{
+    const QChar held(BufferBridge::commentBreak);
+    struct Case {
+        const char *name;
+        QString exact;
+        int paragraphs; // of the editor
+    };
+    const Case cases[] = {
+        {"a blank line", "A {==passage==}{>>first\n\nsecond<<} goes on.\nNext.", 2},
+        {"CR LF", "A {==passage==}{>>first\r\n\r\nsecond<<} goes on.\r\nNext.", 2},
+        {"lone CR and U+2029", "A {>>one\rtwo\u2029three<<} on\rNext", 2},
+        {"inside a highlight", "{==outer {==inner==}{>>why\n\nso<<} end==}\n", 2},
+        {"two comments", "{>>a\n\nb<<}\n\n{==x==}{>>c\nd<<}", 3},
+        {"a break in the passage stays a paragraph", "{==one\n\ntwo==}{>>note\n\nmore<<}", 3},
+        {"a comment cut off stays text", "A {>>open\n\nno end", 3},
+        {"a suggestion's paragraphs stay paragraphs", "{++one\n\ntwo++}{>>@Ann<<}", 3},
+        {"the stand-in in the document's own text", "a\uFDD2b {>>c\uFDD2\nd<<}", 1},
+    };
+    for (const Case &c : cases) {
+        BufferBridge bridge;
+        const QString editor = bridge.load(c.exact);
+        EXPECT_EQ(editor.count(u'\n') + 1, c.paragraphs) << c.name;
+        EXPECT_EQ(editor.size(), c.exact.size() - c.exact.count(QLatin1String("\r\n"))) << c.name;
+        EXPECT_EQ(bridge.publish(editor), c.exact) << c.name;
+        CitationTextView view;
+        view.loadEditorText(editor);
+        EXPECT_EQ(view.document()->blockCount(), c.paragraphs) << c.name;
+        EXPECT_EQ(view.editorText(), editor) << c.name;
+        EXPECT_EQ(bridge.publish(documentRaw(view.document())), c.exact) << c.name;
+    }
+    // The document's own stand-in character shows as the one the editor
+    // shows for characters it cannot hold; only the comment's break is held.
+    BufferBridge bridge;
+    EXPECT_EQ(bridge.load(QStringLiteral("a\uFDD2b {>>c\uFDD2\nd<<}")),
+              QStringLiteral("a\uFFFDb {>>c\uFFFD") + held + QStringLiteral("d<<}"));
+    EXPECT_EQ(BufferBridge::leavingText(QStringLiteral("{>>a") + held + held + QStringLiteral("b<<}\nc"),
+                                        QStringLiteral("\r\n")),
+              QStringLiteral("{>>a\r\n\r\nb<<}\r\nc"));
+    EXPECT_EQ(BufferBridge::withCommentBreaks(QStringLiteral("x\n{>>a\n\nb<<}\ny")),
+              QStringLiteral("x\n{>>a") + held + held + QStringLiteral("b<<}\ny"));
+}
+
+TEST(BufferBridgeTest, EditsBesideACommentKeepItsBreaks)
+{
+    const QChar held(BufferBridge::commentBreak);
+    struct Case {
+        const char *name;
+        QString exact;
+        std::function<QString(QString)> edit; // on the editor text
+        QString published;
+    };
+    const QString crlf = QStringLiteral("One {==two==}{>>a\r\n\r\nb<<} three.\r\nFour.");
+    const Case cases[] = {
+        {"typing before the passage", crlf, [](QString t) { return t.insert(3, u'!'); },
+         "One! {==two==}{>>a\r\n\r\nb<<} three.\r\nFour."},
+        {"typing after the comment", crlf, [](QString t) { return t.insert(t.indexOf(u" three"), u'!'); },
+         "One {==two==}{>>a\r\n\r\nb<<}! three.\r\nFour."},
+        {"typing on both sides at once", crlf,
+         [](QString t) { return t.insert(t.indexOf(u" three"), u'!').insert(0, u'>'); },
+         ">One {==two==}{>>a\r\n\r\nb<<}! three.\r\nFour."},
+        {"a new paragraph after it", crlf, [](QString t) { return t.insert(t.indexOf(u" three"), u'\n'); },
+         "One {==two==}{>>a\r\n\r\nb<<}\r\n three.\r\nFour."},
+        {"joining the next paragraph", crlf, [](QString t) { return t.remove(t.indexOf(u'\n'), 1); },
+         "One {==two==}{>>a\r\n\r\nb<<} three.Four."},
+        {"the paragraph below retyped", crlf, [](QString t) { return t.replace(t.indexOf(u"Four"), 4, "Five"); },
+         "One {==two==}{>>a\r\n\r\nb<<} three.\r\nFive."},
+        {"the comment removed whole", crlf,
+         [](QString t) { return t.remove(t.indexOf(u"{>>"), t.indexOf(u"<<}") + 3 - t.indexOf(u"{>>")); },
+         "One {==two==} three.\r\nFour."},
+        {"a comment break written anew takes the document's ending", "a\r\nb",
+         [held](QString t) { return t.insert(1, QStringLiteral("{>>x") + held + QStringLiteral("y<<}")); },
+         "a{>>x\r\ny<<}\r\nb"},
+    };
+    for (const Case &c : cases) {
+        BufferBridge bridge;
+        const QString editor = bridge.load(c.exact);
+        const QString edited = c.edit(editor);
+        EXPECT_EQ(bridge.publish(edited), c.published) << c.name;
+        EXPECT_EQ(bridge.publish(edited), c.published) << c.name;
+        // Positions map across the comment's CR LF pairs: the end of the text.
+        EXPECT_EQ(bridge.exactOffset(edited.size()), c.published.size()) << c.name;
+        EXPECT_EQ(bridge.editorPosition(c.published.size()), edited.size()) << c.name;
+    }
+}
+
+namespace {
+
+// A random document of words, review constructs and comments whose bodies
+// hold paragraphs, with a random line ending.
+QString randomReviewedDocument(std::mt19937 &random)
+{
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    static const QStringList endings{QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+                                     QStringLiteral("\u2029")};
+    const QString ending = endings.at(pick(0, 3));
+    static const QStringList words{QStringLiteral("ab"), QStringLiteral("cd "), QStringLiteral("e f"),
+                                   QStringLiteral(" "), QStringLiteral("\u00A0g")};
+    const auto phrase = [&] {
+        QString out;
+        for (int i = pick(1, 4); i > 0; --i)
+            out += words.at(pick(0, words.size() - 1));
+        return out;
+    };
+    const auto body = [&] {
+        QString out = phrase();
+        for (int i = pick(0, 3); i > 0; --i)
+            out += (pick(0, 1) ? ending + ending : ending) + phrase();
+        return out;
+    };
+    QString text;
+    for (int paragraph = pick(1, 6); paragraph > 0; --paragraph) {
+        for (int piece = pick(1, 4); piece > 0; --piece) {
+            switch (pick(0, 4)) {
+            case 0: text += QStringLiteral("{==") + phrase() + QStringLiteral("==}{>>") + body() + QStringLiteral("<<}"); break;
+            case 1: text += QStringLiteral("{>>") + body() + QStringLiteral("<<}"); break;
+            case 2: text += QStringLiteral("{++") + phrase() + QStringLiteral("++}"); break;
+            default: text += phrase(); break;
+            }
+        }
+        text += pick(0, 1) ? ending : ending + ending;
+    }
+    return text;
+}
+
+// The exact text of every comment, in order.
+QStringList commentTexts(const QString &text)
+{
+    QStringList out;
+    for (const CriticMarkup::Span &span : CriticMarkup::spans(text))
+        if (span.kind == CriticMarkup::Kind::comment)
+            out.append(text.mid(span.nsRange.location, span.nsRange.length));
+    return out;
+}
+
+} // namespace
+
+// Random documents with comments of several paragraphs: loading and
+// publishing gives every byte back; random edits away from the comments
+// (typing, new paragraphs, removals, through the text view with undo and
+// redo) keep each comment's text byte for byte, and the published text
+// reads back as the very buffer that was published.
+TEST(BufferBridgeTest, CommentsOfSeveralParagraphsSurviveEditsAroundThemByteForByte)
+{
+    static const QString alphabet = QStringLiteral("xy \n\n\u00A0");
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        std::mt19937 random(seed);
+        const auto pick = [&](qsizetype from, qsizetype to) {
+            return std::uniform_int_distribution<qsizetype>(from, to)(random);
+        };
+        const QString exact = randomReviewedDocument(random);
+        const QStringList comments = commentTexts(exact);
+        BufferBridge bridge;
+        CitationTextView view;
+        view.loadEditorText(bridge.load(exact));
+        ASSERT_EQ(bridge.publish(view.editorText()), exact) << "seed " << seed;
+        ASSERT_EQ(view.document()->blockCount(), bridge.editorText().count(u'\n') + 1);
+        for (int step = 0; step < 30; ++step) {
+            // A place outside every construct's marks and comments.
+            const QString editor = view.editorText();
+            QList<TextRange> kept = CriticMarkup::protectedRanges(editor);
+            for (const CriticMarkup::Span &span : CriticMarkup::spans(editor))
+                kept.append(span.nsRange);
+            const auto free = [&](TextRange r) {
+                return std::none_of(kept.cbegin(), kept.cend(), [&](const TextRange &k) {
+                    return r.length == 0 ? k.location < r.location && r.location < k.end()
+                                         : r.location < k.end() && k.location < r.end();
+                });
+            };
+            const TextRange range(pick(0, editor.size()), pick(0, 3));
+            if (range.end() > editor.size() || !free(range))
+                continue;
+            QString inserted;
+            for (qsizetype i = pick(0, 3); i > 0; --i)
+                inserted += alphabet.at(pick(0, alphabet.size() - 1));
+            QTextCursor cursor(view.document());
+            cursor.setPosition(int(range.location));
+            cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+            cursor.insertText(inserted);
+            if (step % 5 == 4) {
+                view.document()->undo();
+                view.document()->redo();
+            }
+            const QString published = bridge.publish(view.editorText());
+            ASSERT_EQ(commentTexts(published), comments) << "seed " << seed << " step " << step;
+            ASSERT_EQ(BufferBridge::editorTextFor(published), view.editorText()) << "seed " << seed << " step " << step;
+            ASSERT_EQ(bridge.exactOffset(view.editorText().size()), published.size());
+        }
+    }
 }
