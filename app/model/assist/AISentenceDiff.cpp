@@ -1,6 +1,6 @@
 #include "app/model/assist/AISentenceDiff.h"
 
-#include "VeltoCore/history/LcsWalk.h"
+#include "VeltoCore/history/AnchoredWalk.h"
 #include "VeltoCore/history/LineKeys.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -32,9 +32,10 @@ struct Gap {
     bool isEmpty() const { return oldFrom == oldTo && newFrom == newTo; }
 };
 
-// The gaps of the longest common subsequence of two key lists: a pair is
-// taken when the elements are equal, otherwise the old element is dropped
-// unless that shortens what is still common.
+// The gaps of a common subsequence of two key lists: for lists of a
+// paragraph's size the longest, where a pair is taken when the elements are
+// equal, otherwise the old element is dropped unless that shortens what is
+// still common; for very long lists one cut at anchors (AnchoredWalk).
 std::vector<Gap> commonGaps(const std::vector<int> &a, const std::vector<int> &b)
 {
     std::vector<Gap> gaps;
@@ -48,7 +49,7 @@ std::vector<Gap> commonGaps(const std::vector<int> &a, const std::vector<int> &b
         gaps.push_back(open);
     };
     if (!a.empty() && !b.empty()) {
-        for (const LcsWalk::Step step : LcsWalk::walk(a, b)) {
+        for (const LcsWalk::Step step : AnchoredWalk::walk(a, b)) {
             switch (step) {
             case LcsWalk::Step::Same:
                 close(true);
