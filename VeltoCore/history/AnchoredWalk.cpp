@@ -28,9 +28,9 @@ struct Anchor {
 };
 
 // The hash of every run of `k` keys, by its first position.
-std::vector<std::pair<quint64, qsizetype>> runHashes(const int *keys, qsizetype n, int k)
+std::vector<quint64> runHashes(const int *keys, qsizetype n, int k)
 {
-    std::vector<std::pair<quint64, qsizetype>> out;
+    std::vector<quint64> out;
     if (n < k)
         return out;
     constexpr quint64 base = 0x9E3779B97F4A7C15ull;
@@ -41,44 +41,120 @@ std::vector<std::pair<quint64, qsizetype>> runHashes(const int *keys, qsizetype 
     for (int t = 0; t < k; ++t)
         hash = hash * base + quint64(keys[t]) + 1;
     out.reserve(size_t(n - k + 1));
-    out.emplace_back(hash, 0);
+    out.push_back(hash);
     for (qsizetype p = 1; p + k <= n; ++p) {
         hash = (hash - (quint64(keys[p - 1]) + 1) * power) * base + quint64(keys[p + k - 1]) + 1;
-        out.emplace_back(hash, p);
+        out.push_back(hash);
     }
-    std::sort(out.begin(), out.end());
     return out;
+}
+
+// Where each run hash of the old side occurs, and whether it occurs once
+// on each side: open addressing over the old side's hashes.
+class RunTable {
+public:
+    static constexpr qint32 none = -1;
+    static constexpr qint32 many = -2;
+
+    explicit RunTable(const std::vector<quint64> &oldHashes)
+    {
+        size_t capacity = 16;
+        while (capacity < 2 * oldHashes.size())
+            capacity *= 2;
+        m_slots.assign(capacity, Slot{});
+        m_mask = capacity - 1;
+        for (size_t p = 0; p < oldHashes.size(); ++p) {
+            Slot &slot = find(oldHashes[p]);
+            slot.oldAt = slot.oldAt == none ? qint32(p) : many;
+        }
+    }
+
+    // Notes a new side's run; its slot, or none when the old side lacks it.
+    void noteNew(quint64 hash, qint32 at)
+    {
+        Slot &slot = find(hash);
+        if (slot.oldAt == none)
+            return;
+        slot.newAt = slot.newAt == none ? at : many;
+    }
+
+    // The new side's position of the old side's run at `p` when the run
+    // occurs once on each side, else none.
+    qint32 uniquePartner(quint64 hash, qint32 p)
+    {
+        const Slot &slot = find(hash);
+        return slot.oldAt == p && slot.newAt >= 0 ? slot.newAt : none;
+    }
+
+private:
+    struct Slot {
+        quint64 hash = 0;
+        qint32 oldAt = none;
+        qint32 newAt = none;
+    };
+
+    Slot &find(quint64 hash)
+    {
+        size_t index = size_t((hash ^ (hash >> 29)) * 0xBF58476D1CE4E5B9ull >> 20) & m_mask;
+        for (;;) {
+            Slot &slot = m_slots[index];
+            if (slot.oldAt == none && slot.newAt == none) {
+                slot.hash = hash;
+                return slot;
+            }
+            if (slot.hash == hash)
+                return slot;
+            index = (index + 1) & m_mask;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+};
+
+// Whether a run takes part: of long lists, only the runs whose hash falls
+// in one quarter, chosen by the content alone and so alike on both sides
+// (a run unique on both sides stays so among the runs taken), which keeps
+// the table small enough for the processor's cache.
+bool sampled(quint64 hash, bool sparse)
+{
+    return !sparse || (((hash ^ (hash >> 31)) * 0x94D049BB133111EBull) >> 62) == 0;
 }
 
 // The runs of `k` keys that occur exactly once on each side, the longest
 // chain of them in the same order on both (patience sorting).
 std::vector<Anchor> uniqueAnchors(const int *a, qsizetype n, const int *b, qsizetype m, int k)
 {
-    const std::vector<std::pair<quint64, qsizetype>> ha = runHashes(a, n, k);
-    const std::vector<std::pair<quint64, qsizetype>> hb = runHashes(b, m, k);
-    std::vector<Anchor> pairs;
-    size_t x = 0, y = 0;
-    while (x < ha.size() && y < hb.size()) {
-        const quint64 hash = ha[x].first;
-        if (hash < hb[y].first) {
-            ++x;
-            continue;
-        }
-        if (hb[y].first < hash) {
-            ++y;
-            continue;
-        }
-        size_t xe = x, ye = y;
-        while (xe < ha.size() && ha[xe].first == hash)
-            ++xe;
-        while (ye < hb.size() && hb[ye].first == hash)
-            ++ye;
-        if (xe - x == 1 && ye - y == 1 && std::equal(a + ha[x].second, a + ha[x].second + k, b + hb[y].second))
-            pairs.push_back(Anchor{ha[x].second, hb[y].second});
-        x = xe;
-        y = ye;
+    std::vector<quint64> ha = runHashes(a, n, k);
+    std::vector<quint64> hb = runHashes(b, m, k);
+    if (ha.empty() || hb.empty())
+        return {};
+    const bool sparse = k > 1 && n + m > 65536;
+    std::vector<qint32> oldAt, newAt;
+    for (size_t p = 0; p < ha.size(); ++p) {
+        if (sampled(ha[p], sparse))
+            oldAt.push_back(qint32(p));
     }
-    std::sort(pairs.begin(), pairs.end(), [](const Anchor &l, const Anchor &r) { return l.i < r.i; });
+    for (size_t q = 0; q < hb.size(); ++q) {
+        if (sampled(hb[q], sparse))
+            newAt.push_back(qint32(q));
+    }
+    std::vector<quint64> oldHashes;
+    oldHashes.reserve(oldAt.size());
+    for (const qint32 p : oldAt)
+        oldHashes.push_back(ha[size_t(p)]);
+    RunTable table(oldHashes);
+    for (const qint32 q : newAt)
+        table.noteNew(hb[size_t(q)], q);
+    // In the old side's order; a hash shared by two different runs is
+    // caught by comparing the keys.
+    std::vector<Anchor> pairs;
+    for (size_t r = 0; r < oldAt.size(); ++r) {
+        const qint32 q = table.uniquePartner(oldHashes[r], qint32(r));
+        const qint32 p = oldAt[r];
+        if (q >= 0 && std::equal(a + p, a + p + k, b + q))
+            pairs.push_back(Anchor{qsizetype(p), qsizetype(q)});
+    }
 
     // The longest chain with growing new positions: tails[l] is the pair
     // ending the best chain of length l + 1 found so far.

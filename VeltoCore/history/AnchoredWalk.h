@@ -22,7 +22,7 @@ namespace velto::AnchoredWalk {
 
 // Below this many cells (old keys times 64-key words of new keys) the
 // exact walk runs as it is.
-inline constexpr qint64 exactWalkCells = qint64(1) << 23;
+inline constexpr qint64 exactWalkCells = qint64(1) << 20;
 
 std::vector<LcsWalk::Step> walk(const std::vector<int> &oldKeys, const std::vector<int> &newKeys,
                                 qint64 exactCells = exactWalkCells);
