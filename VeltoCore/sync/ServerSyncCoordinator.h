@@ -156,6 +156,9 @@ private:
     static Task<void> runPushWorker(std::weak_ptr<ServerSyncCoordinator> weak, qint64 startGeneration, QUuid workerID,
                                     SyncCancel cancel);
     Task<std::optional<ServerFailure>> runPass(ManifestOutbox snapshot);
+    struct WriteRound;
+    // Delivers the round's queued texts, one document's entries after another.
+    static Task<void> writeLane(std::shared_ptr<ServerSyncCoordinator> self, std::shared_ptr<WriteRound> round);
     static Task<void> stageFile(std::weak_ptr<ServerSyncCoordinator> weak, QString source, QString relative,
                                 QUuid token, QString staged, QString stagingFolder, ResourceCompletion completion);
     static Task<void> runDetached(std::shared_ptr<ServerSyncCoordinator> self, Task<void> work);

@@ -184,6 +184,11 @@ private:
     bool handOverManifest(const QByteArray &manifest, qint64 rev);
     // The sweep's resource part: downloads and deletions by file stamp.
     Task<bool> sweepFiles(ServerProjectState server);
+    struct PullRound;
+    // Pulls the round's documents one after another until none is left
+    // (or, `untilOnePulled`, until one pull went through).
+    static Task<void> pullLane(std::shared_ptr<ServerSyncMonitor> self, std::shared_ptr<PullRound> round,
+                               bool untilOnePulled);
     Task<bool> downloadResourceLocked(QString relative);
     void beginPull();
     void endPullSoon();

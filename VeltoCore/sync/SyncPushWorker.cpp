@@ -11,6 +11,7 @@
 #include "VeltoCore/cloud/ServerHash.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,39 @@ Task<void> ServerSyncCoordinator::runPushWorker(std::weak_ptr<ServerSyncCoordina
     if (self->m_pushWorkerID == workerID) {
         self->m_pushWorkerID.reset();
         self->m_pushTail.reset();
+    }
+}
+
+// The queued texts of one pass, grouped by document, shared by the lanes
+// that deliver them.
+struct ServerSyncCoordinator::WriteRound {
+    QList<QList<PendingDocumentWrite>> groups;
+    qsizetype next = 0;
+    // The first failure in the queue's order of documents.
+    std::optional<std::pair<qsizetype, ServerFailure>> failure;
+};
+
+Task<void> ServerSyncCoordinator::writeLane(std::shared_ptr<ServerSyncCoordinator> self, std::shared_ptr<WriteRound> round)
+{
+    while (round->next < round->groups.size()) {
+        const qsizetype at = round->next++;
+        const QList<PendingDocumentWrite> group = round->groups[at];
+        for (const PendingDocumentWrite &write : group) {
+            if (!self->m_outbox || !self->m_outbox->writes.contains(write))
+                continue;
+            Outcome pushed = co_await self->m_monitor->pushQueuedDocument(write.text, write.relative, write.create);
+            if (!pushed) {
+                if (!round->failure || at < round->failure->first)
+                    round->failure.emplace(at, pushed.failure());
+                continue;
+            }
+            // A newer text queued during the request is another entry and stays.
+            if (self->m_outbox) {
+                ManifestOutbox outbox = *self->m_outbox;
+                outbox.writes.removeAll(write);
+                self->storeOutbox(std::move(outbox));
+            }
+        }
     }
 }
 
@@ -196,21 +230,28 @@ Task<std::optional<ServerFailure>> ServerSyncCoordinator::runPass(ManifestOutbox
         }
     }
 
-    // Document writes and creations.
-    for (const PendingDocumentWrite &write : std::as_const(snapshot.writes)) {
-        if (!m_outbox || !m_outbox->writes.contains(write))
-            continue;
-        Outcome pushed = co_await m_monitor->pushQueuedDocument(write.text, write.relative, write.create);
-        if (!pushed) {
-            note(pushed.failure());
-            continue;
+    // Document writes and creations: documents side by side, the entries
+    // of one document in their order, and the manifest only once every one
+    // of them has had its answer.
+    {
+        auto round = std::make_shared<WriteRound>();
+        QHash<QString, qsizetype> groupOf;
+        for (const PendingDocumentWrite &write : std::as_const(snapshot.writes)) {
+            const auto found = groupOf.constFind(write.relative);
+            if (found != groupOf.cend()) {
+                round->groups[*found].append(write);
+                continue;
+            }
+            groupOf.insert(write.relative, round->groups.size());
+            round->groups.append(QList<PendingDocumentWrite>{write});
         }
-        // A newer text queued during the request is another entry and stays.
-        if (m_outbox) {
-            ManifestOutbox outbox = *m_outbox;
-            outbox.writes.removeAll(write);
-            storeOutbox(std::move(outbox));
-        }
+        std::vector<Task<void>> lanes;
+        const qsizetype laneCount = std::min<qsizetype>(SyncTasks::parallelRequests, round->groups.size());
+        for (qsizetype lane = 0; lane < laneCount; ++lane)
+            lanes.push_back(writeLane(shared_from_this(), round));
+        co_await SyncTasks::whenAll(std::move(lanes));
+        if (round->failure)
+            note(round->failure->second);
     }
 
     // The manifest, also after a failure: it is the newest bytes queued.

@@ -13,6 +13,45 @@
 
 namespace velto {
 
+// The documents one sweep pulls, shared by the lanes that pull them.
+struct ServerSyncMonitor::PullRound {
+    QList<ServerDocState> docs;
+    qsizetype next = 0;
+    bool changed = false;
+    // The earliest failures in the server's order, with their place in it.
+    std::optional<std::pair<qsizetype, ServerFailure>> documentFailure;
+    std::optional<std::pair<qsizetype, ServerFailure>> fatal;
+};
+
+Task<void> ServerSyncMonitor::pullLane(std::shared_ptr<ServerSyncMonitor> self, std::shared_ptr<PullRound> round,
+                                       bool untilOnePulled)
+{
+    const auto keepEarliest = [](std::optional<std::pair<qsizetype, ServerFailure>> &slot, qsizetype at,
+                                 const ServerFailure &failure) {
+        if (!slot || at < slot->first)
+            slot.emplace(at, failure);
+    };
+    while (!round->fatal && round->next < round->docs.size()) {
+        const qsizetype at = round->next++;
+        const ServerDocState &doc = round->docs[at];
+        // Read afresh: an earlier pull, or another task, may have moved it.
+        if (self->m_state->baseHash(doc.path) == doc.hash)
+            continue;
+        const QString key = documentKey(doc.path);
+        co_await self->acquire(key);
+        Outcome pulled = co_await self->pullDocumentLocked(doc.path);
+        self->release(key);
+        if (!pulled) {
+            keepEarliest(concernsOneDocument(pulled.failure()) ? round->documentFailure : round->fatal, at,
+                         pulled.failure());
+            continue;
+        }
+        round->changed = true;
+        if (untilOnePulled)
+            break;
+    }
+}
+
 Task<ServerOutcome<bool>> ServerSyncMonitor::sweep()
 {
     const ServerSyncState::SaveBatch batch(m_state);
@@ -34,29 +73,29 @@ Task<ServerOutcome<bool>> ServerSyncMonitor::sweep()
     // A document the server will not hand over (a text that does not open,
     // a refusal of that one path) must not hold back every document after
     // it, sweep after sweep: the others are pulled, and the sweep then fails
-    // with the first such error, as it would have at once. A failure that
-    // no other request could escape (no connection, the link refused, the
-    // server failing) ends the sweep there.
-    std::optional<ServerFailure> documentFailure;
+    // with the first such error in the server's order, as it would have at
+    // once. A failure that no other request could escape (no connection,
+    // the link refused, the server failing) ends the sweep: no further
+    // pull begins, those under way finish. Pulls of different documents
+    // run side by side, each under its own key, so a first sync is not one
+    // round trip after another.
+    auto round = std::make_shared<PullRound>();
     for (const ServerDocState &doc : server.docs) {
-        if (!isSafePath(doc.path))
-            continue;
-        // Read afresh: an earlier pull, or another task, may have moved it.
-        if (m_state->baseHash(doc.path) == doc.hash)
-            continue;
-        const QString key = documentKey(doc.path);
-        co_await acquire(key);
-        Outcome pulled = co_await pullDocumentLocked(doc.path);
-        release(key);
-        if (!pulled) {
-            if (!concernsOneDocument(pulled.failure()))
-                co_return pulled.failure();
-            if (!documentFailure)
-                documentFailure = pulled.failure();
-            continue;
-        }
-        changed = true;
+        if (isSafePath(doc.path))
+            round->docs.append(doc);
     }
+    // One pull first, alone: a server that fails it is asked nothing more.
+    co_await pullLane(shared_from_this(), round, true);
+    std::vector<Task<void>> lanes;
+    const qsizetype laneCount = std::min<qsizetype>(SyncTasks::parallelRequests, round->docs.size() - round->next);
+    for (qsizetype lane = 0; lane < laneCount && !round->fatal; ++lane)
+        lanes.push_back(pullLane(shared_from_this(), round, false));
+    co_await SyncTasks::whenAll(std::move(lanes));
+    if (round->fatal)
+        co_return round->fatal->second;
+    changed = changed || round->changed;
+    const std::optional<ServerFailure> documentFailure =
+        round->documentFailure ? std::optional<ServerFailure>(round->documentFailure->second) : std::nullopt;
     const bool files = co_await sweepFiles(server);
     if (documentFailure)
         co_return *documentFailure;

@@ -12,9 +12,43 @@ namespace {
 std::atomic<int> g_running{0};
 std::atomic<double> g_timeScale{1.0};
 
+// What the tasks of one whenAll share: how many are still running, and
+// the task that waits for them.
+struct JoinState {
+    qsizetype remaining = 0;
+    std::coroutine_handle<> waiter;
+};
+
+class JoinAwaiter {
+public:
+    explicit JoinAwaiter(std::shared_ptr<JoinState> state) : m_state(std::move(state)) {}
+    bool await_ready() const { return m_state->remaining == 0; }
+    void await_suspend(std::coroutine_handle<> handle) { m_state->waiter = handle; }
+    void await_resume() const {}
+
+private:
+    std::shared_ptr<JoinState> m_state;
+};
+
+Task<void> runJoined(Task<void> task, std::shared_ptr<JoinState> state)
+{
+    co_await task;
+    if (--state->remaining == 0 && state->waiter)
+        SyncTasks::resumeSoon(std::exchange(state->waiter, {}));
+}
+
 } // namespace
 
 namespace SyncTasks {
+
+Task<void> whenAll(std::vector<Task<void>> tasks)
+{
+    auto state = std::make_shared<JoinState>();
+    state->remaining = qsizetype(tasks.size());
+    for (Task<void> &task : tasks)
+        runJoined(std::move(task), state).start();
+    co_await JoinAwaiter(state);
+}
 
 void resumeSoon(std::coroutine_handle<> handle)
 {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The sync engine's work is written as coroutines that run on one thread,
 // the one that made the coordinator, and interleave only where they wait:
@@ -294,6 +295,16 @@ SyncTaskDetail::BackgroundAwaiter<T> inBackground(std::function<T()> work)
 {
     return SyncTaskDetail::BackgroundAwaiter<T>(std::move(work));
 }
+
+// Runs every task side by side, each started from the event loop, and
+// ends when the last of them has ended. The tasks must not outlive what
+// they use: the awaiting task stays suspended until every one is done.
+Task<void> whenAll(std::vector<Task<void>> tasks);
+
+// How many requests the engine keeps in flight at once where their order
+// does not matter (the network session opens up to six connections to one
+// host and queues the rest).
+inline constexpr int parallelRequests = 8;
 
 } // namespace SyncTasks
 

@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -192,6 +193,100 @@ TEST(SyncFaultTest, StormsOfRefusalsEndWithEveryEditKept)
     EXPECT_EQ(counted.twice, 0);
     EXPECT_EQ(counted.conflictCopies, 0);
     EXPECT_EQ(client.host->localText("Draft/a.md"), bed.serverText("Draft/a.md"));
+}
+
+TEST(SyncFaultTest, DocumentsSentSideBySideSomeFailingArriveOnceAndTheManifestAfterThem)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    const TimeScale fast(0.05);
+    SyncTestBed::Client &client = bed.addClient("a");
+    for (int k = 6; k < 12; ++k)
+        bed.putDocument(QString("Draft/part-%1.md").arg(k), QString("old %1\n").arg(k));
+    client.coordinator->start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+
+    // Among twelve pushes at once, new documents and edits: two refused by a
+    // failing server, two stored but their answers lost (a conditional
+    // creation sent again then meets its own document).
+    const auto failOne = [&bed](int k, const QJsonObject &how) {
+        QJsonObject failure = how;
+        failure.insert("route", "PUT /api/p/:id/doc");
+        failure.insert("path", QString("Draft/part-%1.md").arg(k));
+        bed.server().fail(failure);
+    };
+    failOne(2, {{"status", 503}});
+    failOne(8, {{"status", 503}});
+    failOne(1, {{"drop", "after"}});
+    failOne(7, {{"drop", "after"}});
+    bed.clearLog();
+    QStringList made;
+    QJsonArray items;
+    for (int k = 0; k < 12; ++k) {
+        const QString path = QString("Draft/part-%1.md").arg(k);
+        const QString line = QString("part-%1-0").arg(k);
+        made.append(line);
+        if (k < 6)
+            client.host->createDocument(path, line + "\n");
+        else
+            client.host->editDocument(path, QString("old %1\n").arg(k) + line + "\n");
+        items.append(documentItem(QString("ID-%1").arg(k), QString("Part %1").arg(k), path));
+    }
+    client.host->editManifest(manifestWith(items));
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+
+    QString held;
+    for (int k = 0; k < 12; ++k)
+        held += bed.serverText(QString("Draft/part-%1.md").arg(k));
+    const Tally counted = tally(made, held, itemTitles(bed.serverManifest()), conflictTexts(*client.host),
+                                client.host->conflictCopies);
+    counted.report("parallel pushes, some failing");
+    EXPECT_EQ(counted.lost, 0);
+    EXPECT_EQ(counted.twice, 0);
+    EXPECT_EQ(counted.conflictCopies, 0);
+    // The manifest went only once every document of the pass had its answer.
+    const QJsonArray log = bed.server().log();
+    qsizetype documentsBefore = 0;
+    for (const QJsonValue &entry : log) {
+        const QJsonObject request = entry.toObject();
+        const QString path = request.value("path").toString();
+        if (request.value("method").toString() != "PUT")
+            continue;
+        if (path.endsWith("/manifest"))
+            break;
+        if (path.endsWith("/doc"))
+            ++documentsBefore;
+    }
+    EXPECT_GE(documentsBefore, 12);
+}
+
+TEST(SyncFaultTest, ASlowPushDoesNotHoldBackTheOtherDocuments)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    client.coordinator->start();
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+
+    // The first document queued is held at the server far longer than the
+    // others need; one push after another would deliver none of them first.
+    bed.server().fail(
+        QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"path", "Draft/slow.md"}, {"delayMs", 8000}});
+    client.host->createDocument("Draft/slow.md", "slow\n");
+    for (int k = 0; k < 6; ++k)
+        client.host->createDocument(QString("Draft/quick-%1.md").arg(k), QString("quick %1\n").arg(k));
+    ASSERT_TRUE(cloudtest::waitUntil(
+        [&bed] {
+            for (int k = 0; k < 6; ++k) {
+                if (bed.serverText(QString("Draft/quick-%1.md").arg(k)) != QString("quick %1\n").arg(k))
+                    return false;
+            }
+            return true;
+        },
+        20000));
+    EXPECT_NE(bed.serverText("Draft/slow.md"), QString("slow\n"));
+    ASSERT_TRUE(SyncTestBed::waitSynced(client));
+    EXPECT_EQ(bed.serverText("Draft/slow.md"), QString("slow\n"));
 }
 
 TEST(SyncFaultTest, TwoWritersEditTheSameDocumentAndTheManifestAtOnce)

@@ -6,6 +6,7 @@
 #include "VeltoCore/sync/ServerSyncMonitor.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -370,6 +371,45 @@ TEST(SyncMonitorTest, AnIdleSweepCostsOneRequestAndAFirstSweepTakesEverythingIn)
     EXPECT_EQ(partly.failure().description(), "That text cannot be read.");
     EXPECT_EQ(client.host->localText("Draft/1.md"), QString("one\n"));
     EXPECT_EQ(client.host->localText("Draft/2.md"), QString("two again\n"));
+}
+
+TEST(SyncMonitorTest, ASweepPullsDocumentsSideBySideSoASlowOneHoldsBackNoOther)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    SyncTestBed::Client &client = bed.addClient("a");
+    ServerSyncMonitor &monitor = client.coordinator->monitor();
+    bed.putDocument("Draft/a-first.md", "first\n");
+    bed.putDocument("Draft/b-slow.md", "slow\n");
+    for (int k = 0; k < 6; ++k)
+        bed.putDocument(QString("Draft/c-%1.md").arg(k), QString("quick %1\n").arg(k));
+    // Held at the server far longer than the others need: pulled one
+    // after another, none after it would arrive first.
+    bed.server().fail(QJsonObject{{"route", "GET /api/p/:id/doc"}, {"path", "Draft/b-slow.md"}, {"delayMs", 8000}});
+
+    struct Sweep {
+        static Task<void> run(std::shared_ptr<ServerSyncMonitor> m, std::optional<ServerOutcome<bool>> *out)
+        {
+            out->emplace(co_await m->sweep());
+        }
+    };
+    std::optional<ServerOutcome<bool>> swept;
+    Sweep::run(monitor.shared_from_this(), &swept).start();
+    ASSERT_TRUE(cloudtest::waitUntil(
+        [&client] {
+            for (int k = 0; k < 6; ++k) {
+                if (client.host->localText(QString("Draft/c-%1.md").arg(k)) != QString("quick %1\n").arg(k))
+                    return false;
+            }
+            return true;
+        },
+        20000));
+    EXPECT_FALSE(swept.has_value());
+    EXPECT_FALSE(client.host->localText("Draft/b-slow.md"));
+    ASSERT_TRUE(cloudtest::waitUntil([&swept] { return swept.has_value(); }, 30000));
+    EXPECT_TRUE(swept->ok());
+    EXPECT_EQ(client.host->localText("Draft/b-slow.md"), QString("slow\n"));
+    EXPECT_EQ(client.host->localText("Draft/a-first.md"), QString("first\n"));
 }
 
 TEST(SyncMonitorTest, FailedSweepsBackOffAndThreeRefusalsInARowStopLiveSync)

@@ -175,9 +175,9 @@ TEST(SyncSafetyTest, AStoppedCoordinatorsWorkerNeverWritesOverTheNextCoordinator
 
     // The first coordinator's push is slow; the project is reopened with a
     // new coordinator (a new passcode, say) that queues more meanwhile, and
-    // cannot send it yet.
+    // cannot send it yet (its two documents go side by side, each slow).
     bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"delayMs", 500}});
-    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"delayMs", 1500}});
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"delayMs", 1500}, {"count", 2}});
     client.host->editDocument("Draft/one.md", "one\n");
     ASSERT_TRUE(cloudtest::waitUntil([&bed] { return bed.requestCount("PUT", "/doc") == 1; }));
     const std::shared_ptr<ServerSyncCoordinator> old = client.coordinator;

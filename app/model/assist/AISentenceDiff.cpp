@@ -1,6 +1,6 @@
 #include "app/model/assist/AISentenceDiff.h"
 
-#include "VeltoCore/history/LcsWalk.h"
+#include "VeltoCore/history/AnchoredWalk.h"
 #include "VeltoCore/history/LineKeys.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 
@@ -32,9 +32,10 @@ struct Gap {
     bool isEmpty() const { return oldFrom == oldTo && newFrom == newTo; }
 };
 
-// The gaps of the longest common subsequence of two key lists: a pair is
-// taken when the elements are equal, otherwise the old element is dropped
-// unless that shortens what is still common.
+// The gaps of a common subsequence of two key lists: for lists of a
+// paragraph's size the longest, where a pair is taken when the elements are
+// equal, otherwise the old element is dropped unless that shortens what is
+// still common; for very long lists one cut at anchors (AnchoredWalk).
 std::vector<Gap> commonGaps(const std::vector<int> &a, const std::vector<int> &b)
 {
     std::vector<Gap> gaps;
@@ -48,7 +49,7 @@ std::vector<Gap> commonGaps(const std::vector<int> &a, const std::vector<int> &b
         gaps.push_back(open);
     };
     if (!a.empty() && !b.empty()) {
-        for (const LcsWalk::Step step : LcsWalk::walk(a, b)) {
+        for (const LcsWalk::Step step : AnchoredWalk::walk(a, b)) {
             switch (step) {
             case LcsWalk::Step::Same:
                 close(true);
@@ -76,7 +77,9 @@ std::pair<std::vector<int>, std::vector<int>> keysOf(const std::vector<QStringVi
 {
     LineKeys::Table table(qsizetype(std::max(a.size(), b.size())));
     std::vector<int> x = table.keys(a);
-    std::vector<int> y = table.keys(b);
+    // The new side is mostly the old one's pieces in order: those take
+    // their keys from the pieces they face without being hashed.
+    std::vector<int> y = LineKeys::keysFacing(table, b, a, x);
     return {std::move(x), std::move(y)};
 }
 
@@ -100,6 +103,9 @@ bool isSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 // Letters, marks and numbers (the unit on its own, as the token rules read it).
 bool isAlphanumeric(char16_t unit)
 {
+    // Plain ASCII, most of most texts, without the table lookup.
+    if (unit < 0x80)
+        return (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
     switch (QChar::category(char32_t(unit))) {
     case QChar::Letter_Uppercase:
     case QChar::Letter_Lowercase:
@@ -122,6 +128,7 @@ std::vector<Piece> tokenPieces(QStringView text)
 {
     std::vector<Piece> pieces;
     const qsizetype n = text.size();
+    pieces.reserve(size_t(n / 3 + 1));
     qsizetype i = 0;
     while (i < n) {
         const char16_t unit = text[i].unicode();
@@ -329,12 +336,15 @@ QString wordMarkup(const QString &oldParagraph, const QString &newParagraph)
     const std::vector<Piece> b = tokenPieces(newParagraph);
     const auto [oldKeys, newKeys] = keysOf(views(oldParagraph, a), views(newParagraph, b));
     QString markup;
+    markup.reserve(oldParagraph.size() + newParagraph.size() / 8);
     for (const Gap &gap : commonGaps(oldKeys, newKeys)) {
         if (!gap.isEmpty())
             markup += CriticMarkup::suggestion(joined(oldParagraph, a, gap.oldFrom, gap.oldTo),
                                                joined(newParagraph, b, gap.newFrom, gap.newTo));
-        if (gap.closed)
-            markup += joined(oldParagraph, a, gap.oldTo, gap.oldTo + 1);
+        if (gap.closed) {
+            const Piece &same = a[size_t(gap.oldTo)];
+            markup += QStringView(oldParagraph).mid(same.location, same.length);
+        }
     }
     return markup;
 }

@@ -16,7 +16,10 @@
 // whole, and white space changed inside a sentence is not shown). Every
 // alignment is a longest common subsequence found in memory that grows
 // with the texts, not with their product (LcsWalk), so two long texts
-// without a blank line compare without building a table of every pair.
+// without a blank line compare without building a table of every pair;
+// lists of tokens far longer than a paragraph are first cut at anchors,
+// runs found once on each side (AnchoredWalk), so that the time grows
+// close to linearly too.
 // Pure functions; any thread.
 namespace velto::AISentenceDiff {
 

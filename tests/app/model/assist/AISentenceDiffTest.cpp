@@ -162,4 +162,71 @@ TEST(AISentenceDiff, AcceptingTheMarkupGivesTheNewTextAndRejectingItTheOld)
     }
 }
 
+
+// Words from a vocabulary of a thousand, each with a space after it.
+QString numberedWords(QRandomGenerator &random, int count)
+{
+    QString text;
+    for (int w = 0; w < count; ++w)
+        text += u"w"_qs + QString::number(random.bounded(1000)) + u' ';
+    return text;
+}
+
+TEST(AISentenceDiff, AChangeInAParagraphOfTensOfThousandsOfWordsIsMarkedAsInAShortOne)
+{
+    // Long enough that the alignment is cut at anchors; the words around
+    // each change are marked as they are around it in a short paragraph.
+    struct Change {
+        QString oldCore, newCore;
+    };
+    const QList<QList<Change>> cases = {
+        {{u"alpha cat omega "_qs, u"alpha dog omega "_qs}},
+        {{u"alpha cat omega "_qs, u"alpha black cat omega "_qs}},
+        {{u"alpha black cat omega "_qs, u"alpha cat omega "_qs}},
+        {{u"alpha one. Two omega "_qs, u"alpha one, two omega "_qs},
+         {u"alpha sea omega "_qs, u"alpha the sea omega "_qs},
+         {u"alpha in the end omega "_qs, u"alpha omega "_qs}},
+    };
+    QRandomGenerator random(404);
+    for (const QList<Change> &changes : cases) {
+        QString oldText = numberedWords(random, 15000);
+        QString newText = oldText;
+        QString expected = oldText;
+        for (const Change &change : changes) {
+            const QString between = numberedWords(random, 15000);
+            oldText += change.oldCore + between;
+            newText += change.newCore + between;
+            expected += Diff::wordMarkup(change.oldCore, change.newCore) + between;
+        }
+        const QString got = Diff::diff(oldText, newText, true);
+        qsizetype at = 0;
+        while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+        EXPECT_EQ(got, expected) << qPrintable(got.mid(at - 60, 160)) << " | " << qPrintable(expected.mid(at - 60, 160));
+    }
+}
+
+TEST(AISentenceDiff, AParagraphOfTensOfThousandsOfWordsEditedThroughoutStillGivesBothTexts)
+{
+    QRandomGenerator random(77);
+    const QString oldText = numberedWords(random, 40000);
+    QStringList tokens = Diff::tokens(oldText);
+    int edits = 0;
+    for (qsizetype at = 0; at < tokens.size(); at += 1 + qsizetype(random.bounded(60))) {
+        tokens[at] = u"changed"_qs;
+        ++edits;
+    }
+    const QString newText = tokens.join(QString());
+    const QString markup = Diff::diff(oldText, newText, true);
+    EXPECT_EQ(CriticMarkup::acceptedText(markup), newText);
+    EXPECT_EQ(CriticMarkup::originalText(markup), oldText);
+    // Nothing common was given up: each change covers at most the token
+    // replaced and the two words beside it.
+    qsizetype same = 0;
+    for (const Diff::Segment &segment : Diff::alignTokens(oldText, newText)) {
+        if (segment.kind == Diff::SegmentKind::same)
+            same += segment.text.size();
+    }
+    EXPECT_GE(same, oldText.size() - 9 * edits);
+}
+
 } // namespace
