@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AIProviders</name>
+    <message>
+        <source>Claude app — send only</source>
+        <translation>Claude-App – nur senden</translation>
+    </message>
+    <message>
+        <source>Claude Code on this computer</source>
+        <translation>Claude Code auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>ChatGPT (Codex) on this computer</source>
+        <translation>ChatGPT (Codex) auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>Custom OpenAI-compatible API</source>
+        <translation>Eigene OpenAI-kompatible API</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modell auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Claude API</source>
+        <translation>Claude-API</translation>
+    </message>
+    <message>
+        <source>OpenAI API</source>
+        <translation>OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Gemini API</source>
+        <translation>Gemini-API</translation>
+    </message>
+</context>
+<context>
     <name>ChatPrompt</name>
     <message>
         <source>Answered using: </source>
@@ -1269,6 +1308,41 @@
     </message>
 </context>
 <context>
+    <name>DeletionConfirmation</name>
+    <message>
+        <source>Empty the Trash?</source>
+        <translation>Papierkorb leeren?</translation>
+    </message>
+    <message>
+        <source>Delete %1 permanently?</source>
+        <translation>%1 endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 items permanently?</source>
+        <translation>%1 Elemente endgültig löschen?</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>They&apos;re removed from the project and can&apos;t be put back with Undo. Their files go to the system Trash.</source>
+        <translation>Sie werden aus dem Projekt entfernt und lassen sich nicht mit „Rückgängig“ zurückholen. Ihre Dateien kommen in den Papierkorb des Systems.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Papierkorb leeren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
@@ -1334,11 +1408,11 @@
     <name>GoToMenu</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öffnen</translation>
     </message>
 </context>
 <context>
@@ -1434,7 +1508,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Rename Collection</source>
@@ -1502,7 +1576,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1538,7 +1612,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Papierkorb leeren</translation>
     </message>
     <message>
         <source>New Bibliography File</source>
@@ -1718,35 +1792,35 @@
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ohne Titel</translation>
     </message>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Punktraster</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kork</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Papier (warm)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schiefer (dunkel)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schlicht</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Farbe…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bild…</translation>
     </message>
     <message>
         <source>Crop Image…</source>
@@ -1866,7 +1940,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschen</translation>
     </message>
     <message>
         <source>Set as Document Title</source>
@@ -2006,19 +2080,19 @@
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Add a prompt…</source>
@@ -2116,6 +2190,81 @@
     </message>
 </context>
 <context>
+    <name>SyncStatusPresentation</name>
+    <message>
+        <source>Edits save automatically and sync to your other devices — click to sync now</source>
+        <translation>Änderungen werden automatisch gespeichert und mit Ihren anderen Geräten synchronisiert – klicken, um jetzt zu synchronisieren</translation>
+    </message>
+    <message>
+        <source>Edits save automatically — click to save now</source>
+        <translation>Änderungen werden automatisch gespeichert – klicken, um jetzt zu speichern</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Last synced </source>
+        <translation>Zuletzt synchronisiert um </translation>
+    </message>
+    <message>
+        <source>Last saved </source>
+        <translation>Zuletzt gespeichert um </translation>
+    </message>
+    <message>
+        <source> — click to sync now</source>
+        <translation> – klicken, um jetzt zu synchronisieren</translation>
+    </message>
+    <message>
+        <source> — click to save now</source>
+        <translation> – klicken, um jetzt zu speichern</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Wird synchronisiert…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Änderungen nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Sync Stopped</source>
+        <translation>Synchronisierung angehalten</translation>
+    </message>
+    <message>
+        <source>Retrying…</source>
+        <translation>Neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Velto Cloud didn’t take the last changes</source>
+        <translation>Velto Cloud hat die letzten Änderungen nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Velto Cloud can’t be reached</source>
+        <translation>Velto Cloud ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source> — your edits are kept on this computer and sync when it is back.</source>
+        <translation> – Ihre Änderungen bleiben auf diesem Computer und werden synchronisiert, sobald die Verbindung zurück ist.</translation>
+    </message>
+</context>
+<context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
@@ -2139,6 +2288,37 @@
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WritingPresets</name>
+    <message>
+        <source>Markdown Native</source>
+        <translation>Markdown pur</translation>
+    </message>
+    <message>
+        <source>In Between</source>
+        <translation>Dazwischen</translation>
+    </message>
+    <message>
+        <source>Word-Like</source>
+        <translation>Wie Word</translation>
+    </message>
+    <message>
+        <source>For writers at home in plain text: all Markdown syntax visible, line numbers and file extensions shown, nothing rendered in place, straight quotes, every tracked change in full.</source>
+        <translation>Für alle, die in reinem Text zu Hause sind: die ganze Markdown-Syntax sichtbar, Zeilennummern und Dateiendungen angezeigt, nichts an Ort und Stelle gerendert, gerade Anführungszeichen, jede nachverfolgte Änderung vollständig.</translation>
+    </message>
+    <message>
+        <source>Clean text with the format bar; the paragraph you&apos;re editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
+        <translation>Sauberer Text mit Formatleiste; der Absatz, den Sie bearbeiten, zeigt sein Markdown. Formeln und Zitate werden gerendert, Anführungszeichen und Striche typografisch, nachverfolgte Änderungen als einfache Markierungen.</translation>
+    </message>
+    <message>
+        <source>Closest to Word: formatting shown, Markdown syntax never, with the format bar, math, citations and tables rendered, spelling autocorrected, tracked changes in Simple Markup.</source>
+        <translation>Am nächsten an Word: Formatierung sichtbar, Markdown-Syntax nie, mit Formatleiste, gerenderten Formeln, Zitaten und Tabellen, automatischer Rechtschreibkorrektur und nachverfolgten Änderungen als einfache Markierungen.</translation>
+    </message>
+    <message>
+        <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
+        <translation>Ihre eigene Mischung aus Editoreinstellungen. Wählen Sie einen Stil, um alle auf eine Vorgabe zu setzen; jeden Schalter können Sie danach noch ändern.</translation>
     </message>
 </context>
 <context>
@@ -2204,7 +2384,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2301,7 +2481,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Stop this request</source>
@@ -2386,102 +2566,102 @@
     <name>velto::AssistantProviderMenu</name>
     <message>
         <source>Where the assistant sends text — a local model stays on this computer; a remote one is noted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin der Assistent Text sendet – ein lokales Modell bleibt auf diesem Computer; ein entferntes wird gekennzeichnet.</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantSettingsPane</name>
     <message>
         <source>Enable writing assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibassistent aktivieren</translation>
     </message>
     <message>
         <source>Assistant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent:</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbieter:</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung testen</translation>
     </message>
     <message>
         <source>Connection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung:</translation>
     </message>
     <message>
         <source>Propose edits as tracked suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen als nachverfolgte Vorschläge einbringen</translation>
     </message>
     <message>
         <source>Rewrites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschreiben:</translation>
     </message>
     <message>
         <source>Rewrite prompts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anweisungen zum Umschreiben:</translation>
     </message>
     <message>
         <source>How it works:</source>
-        <translation type="unfinished"></translation>
+        <translation>So funktioniert es:</translation>
     </message>
     <message>
         <source>Claude command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude-Befehl:</translation>
     </message>
     <message>
         <source>Codex command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex-Befehl:</translation>
     </message>
     <message>
         <source>Server URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-URL:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>API Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel:</translation>
     </message>
     <message>
         <source>API URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>API-URL:</translation>
     </message>
     <message>
         <source>API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
     <message>
         <source>List the models the server offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Modelle auflisten, die der Server anbietet</translation>
     </message>
     <message>
         <source>No models found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Modelle gefunden</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
 </context>
 <context>
@@ -2711,7 +2891,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Remove “%1”</source>
@@ -2778,7 +2958,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Compile</source>
@@ -2806,7 +2986,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschen</translation>
     </message>
     <message>
         <source>Save Current Settings as…</source>
@@ -2825,143 +3005,143 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <name>velto::CanvasPane</name>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktraster</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished"></translation>
+        <translation>Kork</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier (warm)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiefer (dunkel)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlicht</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild…</translation>
     </message>
     <message>
         <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board&apos;s palette menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kork ist die klassische Pinnwand; Papier ist ein warmes Creme, Schiefer ein kühles Dunkel. Eigene Farbe ist jede Farbe, Bild ist Ihr eigenes Bild (füllend skaliert). Auch im Palettenmenü der Pinnwand.</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Choose Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund:</translation>
     </message>
     <message>
         <source>Canvas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinwand:</translation>
     </message>
     <message>
         <source>Show the dotted grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktraster zeigen</translation>
     </message>
     <message>
         <source>The dots are a visual guide only — objects are never snapped to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte sind nur eine Sehhilfe – Objekte rasten nie daran ein.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Also the slider at the bottom-right of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch der Schieberegler unten rechts auf der Pinnwand</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>New sticky notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Haftnotizen:</translation>
     </message>
     <message>
         <source>New connectors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Verbinder:</translation>
     </message>
     <message>
         <source>Draw an arrowhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilspitze zeichnen</translation>
     </message>
     <message>
         <source>Off gives plain lines — the usual choice for a mind map, where the link matters more than its direction. Arrange as Mind Map always uses plain lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus ergibt einfache Linien – die übliche Wahl für eine Mindmap, bei der die Verbindung mehr zählt als ihre Richtung. „Als Mindmap anordnen“ nutzt immer einfache Linien.</translation>
     </message>
     <message>
         <source>Cross-references (@fig, @sec, @tbl…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Querverweise (@fig, @sec, @tbl…)</translation>
     </message>
     <message>
         <source>Document &amp; research links ([[wikilinks]], markdown links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument- und Recherchelinks ([[Wikilinks]], Markdown-Links)</translation>
     </message>
     <message>
         <source>Index research notes&apos; figures and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbildungen und Marken der Recherchenotizen erfassen</translation>
     </message>
     <message>
         <source>Which links the reference map draws connectors from. Research notes let a @fig: defined outside the draft still connect; binary images and PDFs are never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus welchen Verweisen die Verweiskarte Verbinder zeichnet. Mit Recherchenotizen wird auch ein außerhalb des Entwurfs definiertes @fig: verbunden; Binärbilder und PDFs werden nie gelesen.</translation>
     </message>
     <message>
         <source>Map the manuscript:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskript kartieren:</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +3164,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bild wählen…</translation>
     </message>
     <message>
         <source>Choose a picture for the canvas background.</source>
@@ -3132,7 +3312,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Stop this request; no answer is added</source>
@@ -3281,7 +3461,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3348,7 +3528,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Not compiled: %1</source>
@@ -3383,7 +3563,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>This project is not shared through Velto Cloud.</source>
@@ -3483,7 +3663,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Optionen</translation>
     </message>
     <message>
         <source>Document</source>
@@ -3542,111 +3722,111 @@ Name</source>
     <name>velto::CompilePane</name>
     <message>
         <source>Set Up External Tools…</source>
-        <translation type="unfinished">Externe Werkzeuge einrichten…</translation>
+        <translation>Externe Werkzeuge einrichten…</translation>
     </message>
     <message>
         <source>The guided panel: detects every tool, shows install commands, and explains where each was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Der geführte Bereich: erkennt jedes Werkzeug, zeigt Installationsbefehle und erklärt, wo jedes gefunden wurde</translation>
     </message>
     <message>
         <source>Offer the Typst renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Typst-Renderer anbieten</translation>
     </message>
     <message>
         <source>Offer the Quarto renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto-Renderer anbieten</translation>
     </message>
     <message>
         <source>Prefer the bundled tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgelieferte Werkzeuge bevorzugen</translation>
     </message>
     <message>
         <source>Use the tools included with Velto Writer even when copies are installed elsewhere on this computer. A custom path still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mit Velto Writer gelieferten Werkzeuge verwenden, auch wenn anderswo auf diesem Computer Kopien installiert sind. Ein eigener Pfad hat weiterhin Vorrang.</translation>
     </message>
     <message>
         <source>Tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge:</translation>
     </message>
     <message>
         <source>Detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden:</translation>
     </message>
     <message>
         <source>Engine for the pandoc renderer&apos;s PDF output; the Typst renderer always uses typst</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Engine für die Ausgabe des pandoc-Renderers; der Typst-Renderer verwendet immer typst</translation>
     </message>
     <message>
         <source>PDF engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Engine:</translation>
     </message>
     <message>
         <source>Default CSL style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-CSL-Stil:</translation>
     </message>
     <message>
         <source>pandoc default (Chicago)</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc-Standard (Chicago)</translation>
     </message>
     <message>
         <source>Citation style for previews and compiles (projects can override it). Download styles from the Zotero style repository (.csl files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitierstil für Vorschau und Kompilieren (Projekte können ihn ersetzen). Stile gibt es im Zotero-Stilverzeichnis (.csl-Dateien).</translation>
     </message>
     <message>
         <source>Quarto Python:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto-Python:</translation>
     </message>
     <message>
         <source>auto-detected</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch erkannt</translation>
     </message>
     <message>
         <source>Python for Quarto&apos;s Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python für die Jupyter-Engine von Quarto (ein conda-/venv-Interpreter mit jupyter + matplotlib). Leer lassen für automatische Erkennung.</translation>
     </message>
     <message>
         <source>PNG (300 dpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (300 dpi)</translation>
     </message>
     <message>
         <source>SVG (vector)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG (Vektor)</translation>
     </message>
     <message>
         <source>Format for figures the Run command produces from research scripts — comes with running research scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Format der Abbildungen, die der Ausführen-Befehl aus Rechercheskripten erzeugt – gilt beim Ausführen von Rechercheskripten</translation>
     </message>
     <message>
         <source>Figures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbildungen:</translation>
     </message>
     <message>
         <source>Snapshot the manuscript on compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Kompilieren einen Schnappschuss des Manuskripts erstellen</translation>
     </message>
     <message>
         <source>Every compiled file gets a snapshot of the text that produced it, labelled with the format and date — so Compare Manuscript can answer “what changed since we submitted?” months later. An unchanged manuscript is skipped, so compiling twice to fix a citation style doesn’t leave two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede kompilierte Datei erhält einen Schnappschuss des Texts, aus dem sie entstand, mit Format und Datum – so beantwortet „Manuskript vergleichen“ auch Monate später die Frage „Was hat sich seit der Einreichung geändert?“. Ein unverändertes Manuskript wird übersprungen; zweimal kompilieren, um einen Zitierstil zu korrigieren, hinterlässt also nicht zwei.</translation>
     </message>
     <message>
         <source>Log preview &amp; compile inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben von Vorschau &amp; Kompilieren protokollieren</translation>
     </message>
     <message>
         <source>Writes the exact markdown piped to pandoc — and the full command line — for every HTML preview, PDF preview, and compile, so you can see precisely what each tool received. Off by default; kept as one “latest” pair per tool in the folder below, readable by you alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt für jede HTML-Vorschau, PDF-Vorschau und Kompilierung genau das an pandoc übergebene Markdown – und die vollständige Befehlszeile –, damit Sie sehen, was jedes Werkzeug erhalten hat. Standardmäßig aus; pro Werkzeug als ein „neuestes“ Paar im Ordner unten aufbewahrt, nur für Sie lesbar.</translation>
     </message>
     <message>
         <source>Show Logs in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
 </context>
 <context>
@@ -3741,7 +3921,7 @@ Name</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine</translation>
     </message>
     <message>
         <source>Edit Defaults File</source>
@@ -3968,7 +4148,7 @@ Name</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschen</translation>
     </message>
 </context>
 <context>
@@ -4030,11 +4210,11 @@ Name</source>
     <name>velto::CropBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
 </context>
 <context>
@@ -4076,7 +4256,7 @@ Name</source>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bearbeiten</translation>
     </message>
     <message>
         <source>Editing %1</source>
@@ -4112,7 +4292,7 @@ Name</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -4234,412 +4414,414 @@ Name</source>
     <name>velto::EditorPane</name>
     <message>
         <source>Only the bold, link or heading the caret is on shows its symbols; the rest of the paragraph stays rendered. The line can shift a little as an element reveals and re-hides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur das Fett, der Link oder die Überschrift unter der Einfügemarke zeigt seine Zeichen; der Rest des Absatzes bleibt gerendert. Die Zeile kann sich etwas verschieben, wenn ein Element auf- und wieder zugeht.</translation>
     </message>
     <message>
         <source>The symbols never come back, even where you&apos;re typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichen kommen nie zurück, auch nicht, wo Sie schreiben – eine Ansicht wie in einer Textverarbeitung. Zitate und Formeln öffnen sich weiterhin unter der Einfügemarke. Die Rücktaste löscht verborgenes Markup Zeichen für Zeichen; das Element zeigt dann seinen Quelltext, damit Sie es reparieren können.</translation>
     </message>
     <message>
         <source>The paragraph you&apos;re typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Absatz, in dem Sie schreiben, zeigt sein reines Markdown, sodass sich unter der Einfügemarke nichts verschiebt; alles andere wird gerendert.</translation>
     </message>
     <message>
         <source>Fixed-pitch or duospace fonts keep the editor&apos;s column rhythm best</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften mit fester oder doppelter Breite halten den Spaltenrhythmus des Editors am besten</translation>
     </message>
     <message>
         <source>Also Ctrl++ / Ctrl+− in the View menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Strg++ / Strg+− im Menü Ansicht</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift:</translation>
     </message>
     <message>
         <source>Match text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Text</translation>
     </message>
     <message>
         <source>Size for code and tables on its own — “Match text” tracks the editor size</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Größe für Code und Tabellen – „Wie Text“ folgt der Editorgröße</translation>
     </message>
     <message>
         <source>Monospace font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtproportionale Schrift:</translation>
     </message>
     <message>
         <source>Used for code spans, code blocks, and tables. Other… opens the font chooser with every installed font — including ones not flagged as fixed-width, such as Libertinus Mono; tables only line up in a monospaced one. Fonts you pick there are listed under Recently Used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Codespannen, Codeblöcke und Tabellen. „Andere…“ öffnet die Schriftauswahl mit allen installierten Schriften – auch solchen, die nicht als festbreit gekennzeichnet sind, etwa Libertinus Mono; Tabellen stehen nur in einer nichtproportionalen Schrift bündig. Dort gewählte Schriften erscheinen unter „Zuletzt verwendet“.</translation>
     </message>
     <message>
         <source>Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Place the format bar above or below the editor, or hide it</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatleiste über oder unter dem Editor platzieren oder ausblenden</translation>
     </message>
     <message>
         <source>Format bar placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Position der Formatleiste</translation>
     </message>
     <message>
         <source>Format bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatleiste:</translation>
     </message>
     <message>
         <source>Bold, Italic, headings, lists, links and more as buttons. Choose Above or Below to show the bar; choose None to hide it. The View menu can also quickly show or hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett, Kursiv, Überschriften, Listen, Links und mehr als Schaltflächen. „Oben“ oder „Unten“ zeigt die Leiste, „Keine“ blendet sie aus. Auch das Menü Ansicht blendet sie schnell ein oder aus.</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Grenze</translation>
     </message>
     <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Width of the centered text column — the measure scales with the text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der zentrierten Textspalte – das Maß wächst mit der Textgröße</translation>
     </message>
     <message>
         <source>Line length limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenlänge:</translation>
     </message>
     <message>
         <source>Tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Eng</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Locker</translation>
     </message>
     <message>
         <source>Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Weit</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Zeile</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstände:</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished">Zeilen</translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Absätze</translation>
     </message>
     <message>
         <source>Line height, and the gap after each paragraph, in the editor only — exports take their spacing from the output template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenhöhe und Abstand nach jedem Absatz, nur im Editor – Exporte übernehmen ihre Abstände aus der Ausgabevorlage.</translation>
     </message>
     <message>
         <source>Hide Markdown syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Syntax ausblenden</translation>
     </message>
     <message>
         <source>The Markdown delimiters (asterisks, underscores, backticks, number signs and the like) disappear until the caret enters them</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markdown-Zeichen (Sternchen, Unterstriche, Backticks, Rautenzeichen und dergleichen) verschwinden, bis die Einfügemarke sie betritt</translation>
     </message>
     <message>
         <source>The delimiters are simply not drawn — the text itself is unchanged. Off in .bib, Metadata, and Typst documents, where the punctuation is the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichen werden nur nicht gezeichnet – der Text selbst bleibt unverändert. Aus in .bib-, Metadaten- und Typst-Dokumenten, wo die Zeichen der Inhalt sind.</translation>
     </message>
     <message>
         <source>Whole paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Absatz</translation>
     </message>
     <message>
         <source>Element only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Element</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Show symbols at the caret:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen an der Einfügemarke zeigen:</translation>
     </message>
     <message>
         <source>Render citations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitate rendern</translation>
     </message>
     <message>
         <source>A citation key in square brackets is drawn as author and year in parentheses, from the project&apos;s .bib files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zitierschlüssel in eckigen Klammern wird als Autor und Jahr in runden Klammern gezeichnet, aus den .bib-Dateien des Projekts</translation>
     </message>
     <message>
         <source>A key that isn&apos;t in your bibliography keeps its raw [@key] — a citation that won&apos;t compile should look like one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlüssel, der nicht im Literaturverzeichnis steht, behält sein rohes [@key] – ein Zitat, das nicht kompiliert, soll auch so aussehen.</translation>
     </message>
     <message>
         <source>Render math</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln rendern</translation>
     </message>
     <message>
         <source>Draw $…$ and $$…$$ as typeset formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>$…$ und $$…$$ als gesetzte Formeln zeichnen</translation>
     </message>
     <message>
         <source>Render images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder rendern</translation>
     </message>
     <message>
         <source>Draw a ![caption](Research/figure.png) line as the picture itself, scaled to the column. Drag or paste an image into the text to add one. Click the picture to see its source line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile ![caption](Research/figure.png) als das Bild selbst zeichnen, auf die Spaltenbreite skaliert. Ein Bild in den Text ziehen oder einfügen, um eines hinzuzufügen. Auf das Bild klicken, um seine Quellzeile zu sehen.</translation>
     </message>
     <message>
         <source>Render tables in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen im Editor rendern</translation>
     </message>
     <message>
         <source>Experimental — pipe tables display as real grids while you write elsewhere; click a table to edit its markdown (the file always stays plain text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentell – Pipe-Tabellen erscheinen als echte Raster, während Sie anderswo schreiben; auf eine Tabelle klicken, um ihr Markdown zu bearbeiten (die Datei bleibt immer reiner Text)</translation>
     </message>
     <message>
         <source>Re-align tables when you leave them</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen beim Verlassen neu ausrichten</translation>
     </message>
     <message>
         <source>Reflow a grid table&apos;s borders when the caret leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ränder einer Rastertabelle neu setzen, wenn die Einfügemarke sie verlässt</translation>
     </message>
     <message>
         <source>A table you&apos;re editing shows its plain source, so the row you&apos;re typing in never reflows underneath you. It renders again as soon as you leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tabelle, die Sie bearbeiten, zeigt ihren reinen Quelltext, damit sich die Zeile, in der Sie schreiben, nie unter Ihnen verschiebt. Sobald Sie sie verlassen, wird sie wieder gerendert.</translation>
     </message>
     <message>
         <source>Live rendering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Darstellung:</translation>
     </message>
     <message>
         <source>Show as capsules</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kapseln zeigen</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text</translation>
     </message>
     <message>
         <source>File under Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Schlagwörtern ablegen</translation>
     </message>
     <message>
         <source>How a finished #tag is shown in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie ein fertiges #Tag im Editor gezeigt wird</translation>
     </message>
     <message>
         <source>Inline #tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>#Tags im Text:</translation>
     </message>
     <message>
         <source>On paste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Einfügen:</translation>
     </message>
     <message>
         <source>Convert rich text to Markdown on paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierten Text beim Einfügen in Markdown umwandeln</translation>
     </message>
     <message>
         <source>A word processor or browser selection pastes as Markdown instead of plain text — Paste and Match Style still pastes plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Auswahl aus Textverarbeitung oder Browser wird als Markdown statt als reiner Text eingefügt – „Einfügen und Stil anpassen“ fügt weiterhin reinen Text ein</translation>
     </message>
     <message>
         <source>Background color for ==highlighted== text in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe für ==hervorgehobenen== Text im Editor</translation>
     </message>
     <message>
         <source>Highlight color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorhebungsfarbe:</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished">Durchgestrichen</translation>
+        <translation>Durchstreichen</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Verblassen</translation>
     </message>
     <message>
         <source>Completed tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigte Aufgaben:</translation>
     </message>
     <message>
         <source>Line numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilennummern:</translation>
     </message>
     <message>
         <source>Show line numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilennummern zeigen</translation>
     </message>
     <message>
         <source>Numbers every editor line (wrapped lines included) in every text editor — notes, Typst, and .bib files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert jede Editorzeile (umbrochene Zeilen eingeschlossen) in jedem Texteditor – Notizen, Typst- und .bib-Dateien</translation>
     </message>
     <message>
         <source>Headings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften:</translation>
     </message>
     <message>
         <source>Scale heading sizes by level</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriftengröße nach Ebene staffeln</translation>
     </message>
     <message>
         <source>On: heading levels use different sizes. Off: headings stay body-sized. In both modes, headings stay bold and colored, and # markers stay outside the heading text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein: Überschriftenebenen haben unterschiedliche Größen. Aus: Überschriften bleiben in Textgröße. In beiden Fällen bleiben Überschriften fett und farbig, und die #-Zeichen stehen außerhalb des Überschriftentexts.</translation>
     </message>
     <message>
         <source>Fade the toolbar, format bar and status bar while typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste, Formatleiste und Statusleiste beim Schreiben ausblenden</translation>
     </message>
     <message>
         <source>The window&apos;s toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werkzeugleiste des Fensters und die Leisten über und unter dem Text blenden beim Schreiben aus und kehren zurück, wenn Sie den Zeiger bewegen</translation>
     </message>
     <message>
         <source>Also hide the binder and right panel; fit the window to the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Binder und rechten Bereich ausblenden; Fenster an den Editor anpassen</translation>
     </message>
     <message>
         <source>While typing, temporarily hide the binder and any right-hand panel, and narrow the window to the remaining writing area. Moving the pointer or leaving the editor restores your previous layout and window size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schreiben Binder und rechte Bereiche vorübergehend ausblenden und das Fenster auf die verbleibende Schreibfläche verkleinern. Zeigerbewegung oder Verlassen des Editors stellt Layout und Fenstergröße wieder her.</translation>
     </message>
     <message>
         <source>Toolbars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleisten:</translation>
     </message>
     <message>
         <source>Configure…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten…</translation>
     </message>
     <message>
         <source>Map Markdown span classes to editor-only styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Span-Klassen auf Stile nur für den Editor abbilden</translation>
     </message>
     <message>
         <source>Span styles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Span-Stile:</translation>
     </message>
     <message>
         <source>Subdocuments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdokumente:</translation>
     </message>
     <message>
         <source>Selecting a document shows its subdocuments too</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ausgewähltes Dokument zeigt auch seine Unterdokumente</translation>
     </message>
     <message>
         <source>A document with items nested under it opens as one continuous text with them, as a folder does. Off: only the document itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dokument mit untergeordneten Elementen öffnet sich mit ihnen als ein durchgehender Text, wie ein Ordner. Aus: nur das Dokument selbst.</translation>
     </message>
     <message>
         <source>Untitled items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente ohne Titel:</translation>
     </message>
     <message>
         <source>Show synopsis or opening text instead of “Untitled”</source>
-        <translation type="unfinished"></translation>
+        <translation>Synopsis oder Textanfang statt „Ohne Titel“ zeigen</translation>
     </message>
     <message>
         <source>An untitled document shows the start of its synopsis — or, with no synopsis, the first line of its text — in the binder instead of “Untitled”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dokument ohne Titel zeigt im Binder den Anfang seiner Synopsis – oder, ohne Synopsis, die erste Zeile seines Texts – statt „Ohne Titel“</translation>
     </message>
     <message>
         <source>New documents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Dokumente:</translation>
     </message>
     <message>
         <source>Title new documents with a Zettel ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Dokumente mit einer Zettel-ID benennen</translation>
     </message>
     <message>
         <source>Ctrl+N names a new note with a fourteen-digit timestamp (year, month, day, hour, minute, second) instead of “Untitled”, so [[wikilinks]] can reference it by a stable title</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+N benennt eine neue Notiz mit einem vierzehnstelligen Zeitstempel (Jahr, Monat, Tag, Stunde, Minute, Sekunde) statt „Ohne Titel“, damit [[Wikilinks]] sie mit einem festen Titel erreichen</translation>
     </message>
     <message>
         <source>Scroll in sync with the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchron mit dem Editor blättern</translation>
     </message>
     <message>
         <source>The preview follows your position as you scroll the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau folgt Ihrer Position, wenn Sie im Editor blättern</translation>
     </message>
     <message>
         <source>Open in a separate window</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem eigenen Fenster öffnen</translation>
     </message>
     <message>
         <source>The toolbar eye and Ctrl+Alt+P open a preview window instead of the split pane — double-click still jumps to the source in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auge in der Werkzeugleiste und Strg+Alt+P öffnen ein Vorschaufenster statt des geteilten Bereichs – ein Doppelklick springt weiterhin zur Quelle im Editor</translation>
     </message>
     <message>
         <source>Enable PDF preview</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Vorschau aktivieren</translation>
     </message>
     <message>
         <source>Adds the Web / PDF switch and the separate PDF-window button to the preview, so you can see typeset pages. Off by default: the PDF engine can be slow and may fail on some LaTeX toolchains. Compiling and exporting to PDF are unaffected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt der Vorschau den Umschalter Web / PDF und die Schaltfläche für ein eigenes PDF-Fenster hinzu, damit Sie gesetzte Seiten sehen. Standardmäßig aus: Die PDF-Erzeugung kann langsam sein und mit manchen LaTeX-Werkzeugketten scheitern. Kompilieren und Exportieren als PDF sind nicht betroffen.</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau:</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorPaneRow</name>
     <message>
         <source>Select a document in the binder to write in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie im Binder ein Dokument, um darin zu schreiben.</translation>
     </message>
     <message>
         <source>Choose a card to start writing
 
 Select a document on the corkboard, or create a new card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Karte, um mit dem Schreiben zu beginnen
+
+Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</translation>
     </message>
     <message>
         <source>Open the preview in its own window (Ctrl+Alt+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau in einem eigenen Fenster öffnen (Strg+Alt+P)</translation>
     </message>
     <message>
         <source>Toggle live preview (Ctrl+Alt+P) — Ctrl-click to open it in its own window</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Vorschau umschalten (Strg+Alt+P) – Strg-Klick öffnet sie in einem eigenen Fenster</translation>
     </message>
     <message>
         <source>Close the split editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilten Editor schließen</translation>
     </message>
     <message>
         <source>Close the third pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritten Bereich schließen</translation>
     </message>
 </context>
 <context>
@@ -4739,7 +4921,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ersetzen</translation>
     </message>
     <message>
         <source>This doesn&apos;t parse yet</source>
@@ -4885,11 +5067,11 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aktualisieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Tables (%1)</source>
@@ -5014,7 +5196,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5025,43 +5207,43 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::FindBar</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Ignore Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung ignorieren</translation>
     </message>
     <message>
         <source>Whole Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Wörter</translation>
     </message>
     <message>
         <source>Regular Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulärer Ausdruck</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message numerus="yes">
         <source>%n replaced</source>
@@ -5072,19 +5254,19 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Invalid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Muster</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1 found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gefunden</translation>
     </message>
 </context>
 <context>
@@ -5107,7 +5289,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ersetzen</translation>
     </message>
     <message>
         <source>Match case</source>
@@ -5235,7 +5417,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschen</translation>
     </message>
     <message>
         <source>The board couldn&apos;t be rendered for export.</source>
@@ -5655,7 +5837,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::GoToPopUpButton</name>
     <message>
         <source>Go to another document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem anderen Dokument gehen</translation>
     </message>
 </context>
 <context>
@@ -5698,7 +5880,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aktualisieren</translation>
     </message>
     <message>
         <source>Forces and Display…</source>
@@ -5730,7 +5912,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Notes: %1 · links: %2</source>
@@ -5906,7 +6088,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Wort</translation>
     </message>
     <message>
         <source>%1 words</source>
@@ -5926,7 +6108,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Löschen</translation>
     </message>
 </context>
 <context>
@@ -6061,7 +6243,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Stop this check; the last result stays</source>
@@ -6073,7 +6255,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Reading the manuscript…</source>
@@ -6132,7 +6314,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
 </context>
 <context>
@@ -6221,7 +6403,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Import</source>
@@ -6278,7 +6460,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aktualisieren</translation>
     </message>
     <message>
         <source>Add a name…</source>
@@ -6290,7 +6472,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Hidden (%1)</source>
@@ -6449,7 +6631,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::OutlineRowDelegate</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ohne Titel</translation>
     </message>
     <message>
         <source>No Label</source>
@@ -6492,7 +6674,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ohne Titel</translation>
     </message>
 </context>
 <context>
@@ -6748,7 +6930,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aktualisieren</translation>
     </message>
     <message>
         <source>Render the current text to PDF through the PDF engine</source>
@@ -6824,7 +7006,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verkleinern</translation>
     </message>
     <message>
         <source>Reset zoom to 100%</source>
@@ -6832,7 +7014,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vergrößern</translation>
     </message>
     <message>
         <source>Preview style: %1 — choose the font and layout used by the HTML preview</source>
@@ -6951,7 +7133,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::ProjectContentView</name>
     <message>
         <source>End search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche beenden</translation>
     </message>
 </context>
 <context>
@@ -7030,11 +7212,11 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aktualisieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Sync Now</source>
@@ -7117,7 +7299,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7347,7 +7529,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ohne Titel</translation>
     </message>
     <message>
         <source>This document is no longer in the project.</source>
@@ -7359,7 +7541,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Wort</translation>
     </message>
     <message>
         <source>%1 words</source>
@@ -7484,7 +7666,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Add Note</source>
@@ -7608,11 +7790,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ersetzen</translation>
     </message>
     <message>
         <source>Suggest Edits</source>
@@ -7635,7 +7817,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ScriveningsStack</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ohne Titel</translation>
     </message>
     <message>
         <source>Open alone</source>
@@ -7892,7 +8074,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
 </context>
 <context>
@@ -7996,102 +8178,102 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::StatusBarTexts</name>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wort</translation>
     </message>
     <message>
         <source> words</source>
-        <translation type="unfinished"></translation>
+        <translation> Wörter</translation>
     </message>
     <message>
         <source> min read</source>
-        <translation type="unfinished"></translation>
+        <translation> Min. Lesezeit</translation>
     </message>
     <message>
         <source>Suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschlagen</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>velto::StoragePane</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Remove Stale Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltete temporäre Dateien entfernen</translation>
     </message>
     <message>
         <source>Velto Writer storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher von Velto Writer</translation>
     </message>
     <message>
         <source>Measuring Velto storage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher von Velto wird gemessen…</translation>
     </message>
     <message>
         <source>Storage details aren’t available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherdetails sind noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>App support and backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmdaten und Sicherungen</translation>
     </message>
     <message>
         <source>Regenerable cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellbarer Cache</translation>
     </message>
     <message>
         <source>Temporary render files</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Renderdateien</translation>
     </message>
     <message>
         <source>Older than 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Älter als 30 Tage</translation>
     </message>
     <message>
         <source>Projects and external tools aren’t included. This view measures only Velto’s own support files, cache, and generated render scratch files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte und externe Werkzeuge sind nicht enthalten. Diese Ansicht misst nur die eigenen Programmdateien, den Cache und die erzeugten Render-Zwischendateien von Velto.</translation>
     </message>
     <message>
         <source>Automatic cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Aufräumen</translation>
     </message>
     <message>
         <source>At launch, Velto removes only its own temporary compile and preview files older than 30 days. Project folders and other apps’ files are never scanned or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start entfernt Velto nur eigene temporäre Kompilier- und Vorschaudateien, die älter als 30 Tage sind. Projektordner und Dateien anderer Programme werden nie durchsucht oder geändert.</translation>
     </message>
     <message>
         <source>Advanced…</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert…</translation>
     </message>
     <message>
         <source>Remove stale Velto temporary files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltete temporäre Dateien von Velto entfernen?</translation>
     </message>
     <message>
         <source>Only Velto-generated compile and preview scratch files older than 30 days will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden nur von Velto erzeugte Kompilier- und Vorschau-Zwischendateien entfernt, die älter als 30 Tage sind.</translation>
     </message>
     <message>
         <source>Remove Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien entfernen</translation>
     </message>
     <message>
         <source>No stale Velto temporary files needed removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es mussten keine veralteten temporären Dateien von Velto entfernt werden.</translation>
     </message>
     <message>
         <source>Removed </source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt: </translation>
     </message>
     <message>
         <source> file(s), freeing </source>
-        <translation type="unfinished"></translation>
+        <translation> Datei(en), frei geworden: </translation>
     </message>
 </context>
 <context>
@@ -8190,7 +8372,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine</translation>
     </message>
     <message>
         <source>Add Lua Filter…</source>
@@ -8209,63 +8391,63 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::SuggestingPane</name>
     <message>
         <source>Full Markup</source>
-        <translation type="unfinished">Alle Markierungen</translation>
+        <translation>Alle Markierungen</translation>
     </message>
     <message>
         <source>Simple Markup</source>
-        <translation type="unfinished">Einfache Markierungen</translation>
+        <translation>Einfache Markierungen</translation>
     </message>
     <message>
         <source>No Markup</source>
-        <translation type="unfinished">Keine Markierungen</translation>
+        <translation>Keine Markierungen</translation>
     </message>
     <message>
         <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you&apos;re editing reveals its raw source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von jeder nachverfolgten Änderung gezeigt wird. Alle Markierungen: das vollständige rohe Markup {++ ++} / {-- --} in jedem Absatz, nach Person eingefärbt – nichts verborgen. Einfache Markierungen: der Endtext mit weiterhin markierten Einfügungen und einem Änderungsbalken am Rand. Keine Markierungen: sauber, als wäre jede Änderung angenommen. Bei einfachen und keinen Markierungen zeigt der Absatz, den Sie bearbeiten, seinen Quelltext.</translation>
     </message>
     <message>
         <source>Markup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierungen:</translation>
     </message>
     <message>
         <source>Word / character</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort / Zeichen</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished">Satz</translation>
+        <translation>Satz</translation>
     </message>
     <message>
         <source>How finely an edit is recorded as a suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie fein eine Änderung als Vorschlag aufgezeichnet wird</translation>
     </message>
     <message>
         <source>Granularity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit:</translation>
     </message>
     <message>
         <source>Baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsstand:</translation>
     </message>
     <message>
         <source>Save a snapshot when Suggesting starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start von „Vorschlagen“ einen Schnappschuss sichern</translation>
     </message>
     <message>
         <source>Capture the document the moment you turn tracking on, so you can always compare against it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument in dem Moment festhalten, in dem Sie die Nachverfolgung einschalten, damit Sie jederzeit damit vergleichen können</translation>
     </message>
     <message>
         <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen sind nach Person eingefärbt – die Änderungen jeder prüfenden Person in ihrer eigenen Farbe, Einfügungen unterstrichen, Löschungen durchgestrichen. Ihre Farbe folgt dem Namen unter Schreiben ▸ Ihr Name.</translation>
     </message>
     <message>
         <source>Tracked changes are tinted by who made them, using the shared author palette — the same colors as the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachverfolgte Änderungen sind nach Urheber eingefärbt, mit der gemeinsamen Autorenpalette – denselben Farben wie im Web.</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben:</translation>
     </message>
 </context>
 <context>
@@ -8292,11 +8474,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Delete Column</source>
@@ -8357,11 +8539,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aktualisieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Rename Tag</source>
@@ -8470,7 +8652,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8501,7 +8683,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Save to Velto Cloud…</source>
@@ -8587,7 +8769,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fertig</translation>
     </message>
     <message>
         <source>Install everything at once</source>
@@ -8635,7 +8817,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wählen</translation>
     </message>
 </context>
 <context>
@@ -8769,7 +8951,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::VoiceChoiceModel</name>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Automatisch (beste installierte)</translation>
     </message>
     <message>
         <source>Loading voices…</source>
@@ -8792,7 +8974,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -8845,39 +9027,39 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::WindowToolbar</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Binder</source>
-        <translation type="unfinished">Binder</translation>
+        <translation>Binder</translation>
     </message>
     <message>
         <source>Show or hide the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Binder ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Back to the previously viewed document (Ctrl+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum zuvor angesehenen Dokument (Strg+[)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished">Vorwärts</translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Forward (Ctrl+])</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts (Strg+])</translation>
     </message>
     <message>
         <source>Composition Mode</source>
-        <translation type="unfinished">Kompositionsmodus</translation>
+        <translation>Kompositionsmodus</translation>
     </message>
     <message>
         <source>Write in the distraction-free room (F11) — Shift-click for a window instead of full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Im ablenkungsfreien Raum schreiben (F11) – Umschalt-Klick für ein Fenster statt Vollbild</translation>
     </message>
 </context>
 <context>
@@ -8961,143 +9143,143 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::WritingPane</name>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name:</translation>
     </message>
     <message>
         <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project&apos;s side files and nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird Ihren Kommentaren und Änderungsvorschlägen zugeordnet, damit Mitautoren dieses Projekts erkennen, was von wem ist. Nur in den Begleitdateien des Projekts gespeichert.</translation>
     </message>
     <message>
         <source>Enable live co-editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsames Live-Bearbeiten aktivieren</translation>
     </message>
     <message>
         <source>Sync edits live with collaborators on shared server projects. Off keeps this project local-only until you turn it back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen live mit Mitwirkenden an geteilten Serverprojekten abgleichen. Aus hält dieses Projekt nur lokal, bis Sie es wieder einschalten.</translation>
     </message>
     <message>
         <source>Show collaborators&apos; cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor der Mitwirkenden zeigen</translation>
     </message>
     <message>
         <source>Draw each connected co-author&apos;s caret and name tag where they&apos;re typing, live</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügemarke und Namensschild jeder verbundenen Person live dort zeichnen, wo sie gerade schreibt</translation>
     </message>
     <message>
         <source>Highlight collaborators&apos; selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl der Mitwirkenden hervorheben</translation>
     </message>
     <message>
         <source>Tint the text another co-author has selected in their presence colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Text, den eine andere Person ausgewählt hat, in ihrer Anwesenheitsfarbe tönen</translation>
     </message>
     <message>
         <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in View ▸ Show Authorship Colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet nur die Anwesenheitsanzeigen auf dem Bildschirm aus – Sie bleiben verbunden, und Ihre Änderungen werden weiter in Echtzeit synchronisiert. Autorenfarben werden pro Fenster unter Ansicht ▸ Autorenfarben einblenden eingeschaltet.</translation>
     </message>
     <message>
         <source>Live co-editing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Bearbeitung:</translation>
     </message>
     <message>
         <source>Check spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung prüfen</translation>
     </message>
     <message>
         <source>Correct spelling automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung automatisch korrigieren</translation>
     </message>
     <message>
         <source>Smart quotes, dashes, and text replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Typografische Anführungszeichen, Striche und Textersetzung</translation>
     </message>
     <message>
         <source>Off by default — curly quotes break markdown code spans, and pandoc typesets smart punctuation at compile time anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig aus – typografische Anführungszeichen stören Markdown-Codespannen, und pandoc setzt die Zeichensetzung beim Kompilieren ohnehin typografisch</translation>
     </message>
     <message>
         <source>While typing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schreiben:</translation>
     </message>
     <message>
         <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in Write ▸ Style Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Wörter und Wendungen, die markiert werden sollen – eine pro Zeile oder durch Kommas getrennt. Nur ganze Wörter, ohne Beachtung der Groß-/Kleinschreibung. Die Kategorie unter Schreiben ▸ Stilprüfung einschalten.</translation>
     </message>
     <message>
         <source>Style Check — custom terms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilprüfung – eigene Begriffe:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Langsam</translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Schnell</translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (beste installierte)</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: Es ist keine Sprachausgabe installiert (speech-dispatcher mit espeak-ng oder flite).</translation>
     </message>
     <message>
         <source>Review ▸ Read Aloud reads once a speech engine is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überprüfen ▸ Vorlesen liest vor, sobald eine Sprachausgabe installiert ist.</translation>
     </message>
     <message>
         <source>Read aloud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen:</translation>
     </message>
     <message>
         <source>Normalize list markers to “-”</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenzeichen zu „-“ vereinheitlichen</translation>
     </message>
     <message>
         <source>* and + unordered list markers become -</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Listenzeichen * und + werden zu -</translation>
     </message>
     <message>
         <source>Fix skipped heading levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungene Überschriftenebenen korrigieren</translation>
     </message>
     <message>
         <source>A heading may step down at most one level — # followed by ### becomes ## (whole-document clean-ups only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Überschrift darf höchstens eine Ebene tiefer gehen – auf # folgendes ### wird zu ## (nur beim Bereinigen ganzer Dokumente)</translation>
     </message>
     <message>
         <source>Hard-wrap paragraphs at the line-length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Absätze an der Zeilenlänge fest umbrechen</translation>
     </message>
     <message>
         <source>Plain prose paragraphs re-wrap at the editor&apos;s characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Prosaabsätze werden bei der Zeichen-pro-Zeile-Einstellung des Editors neu umbrochen; Überschriften, Listen, Zitate, Tabellen und Code bleiben unberührt, feste Zeilenumbrüche bleiben erhalten</translation>
     </message>
     <message>
         <source>Straighten curly quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Typografische Anführungszeichen begradigen</translation>
     </message>
     <message>
         <source>“ ” ‘ ’ become straight quotes and … becomes ... — pandoc re-typesets smart punctuation at compile time, so plain source loses nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>“ ” ‘ ’ werden gerade Anführungszeichen und … wird zu ... – pandoc setzt die Zeichensetzung beim Kompilieren wieder typografisch, der reine Quelltext verliert also nichts</translation>
     </message>
     <message>
         <source>Clean Up Text also:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bereinigen außerdem:</translation>
     </message>
 </context>
 <context>
@@ -9130,27 +9312,27 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ZoomControl</name>
     <message>
         <source>Zoom out (Ctrl+−)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern (Strg+−)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom the view — the text size in Preferences and your exports are unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht zoomen – die Textgröße in den Einstellungen und Ihre Exporte bleiben unverändert</translation>
     </message>
     <message>
         <source>Zoom in (Ctrl+=)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern (Strg+=)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>View zoom — click for actual size (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtszoom – klicken für Originalgröße (Strg+0)</translation>
     </message>
 </context>
 <context>
@@ -9177,7 +9359,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>

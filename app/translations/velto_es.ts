@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AIProviders</name>
+    <message>
+        <source>Claude app — send only</source>
+        <translation>Aplicación Claude: solo enviar</translation>
+    </message>
+    <message>
+        <source>Claude Code on this computer</source>
+        <translation>Claude Code en este equipo</translation>
+    </message>
+    <message>
+        <source>ChatGPT (Codex) on this computer</source>
+        <translation>ChatGPT (Codex) en este equipo</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>Custom OpenAI-compatible API</source>
+        <translation>API personalizada compatible con OpenAI</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modelo en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Claude API</source>
+        <translation>API de Claude</translation>
+    </message>
+    <message>
+        <source>OpenAI API</source>
+        <translation>API de OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini API</source>
+        <translation>API de Gemini</translation>
+    </message>
+</context>
+<context>
     <name>ChatPrompt</name>
     <message>
         <source>Answered using: </source>
@@ -1269,6 +1308,41 @@
     </message>
 </context>
 <context>
+    <name>DeletionConfirmation</name>
+    <message>
+        <source>Empty the Trash?</source>
+        <translation>¿Vaciar la papelera?</translation>
+    </message>
+    <message>
+        <source>Delete %1 permanently?</source>
+        <translation>¿Eliminar %1 definitivamente?</translation>
+    </message>
+    <message>
+        <source>Delete %1 items permanently?</source>
+        <translation>¿Eliminar %1 elementos definitivamente?</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>They&apos;re removed from the project and can&apos;t be put back with Undo. Their files go to the system Trash.</source>
+        <translation>Se quitan del proyecto y no se pueden recuperar con Deshacer. Sus archivos van a la papelera del sistema.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Vaciar papelera</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
@@ -1334,11 +1408,11 @@
     <name>GoToMenu</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1</translation>
     </message>
 </context>
 <context>
@@ -1434,7 +1508,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Rename Collection</source>
@@ -1502,7 +1576,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ninguna</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1538,7 +1612,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vaciar papelera</translation>
     </message>
     <message>
         <source>New Bibliography File</source>
@@ -1718,35 +1792,35 @@
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin título</translation>
     </message>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cuadrícula de puntos</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Corcho</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Papel (cálido)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pizarra (oscuro)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Liso</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Color personalizado…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Imagen…</translation>
     </message>
     <message>
         <source>Crop Image…</source>
@@ -1866,7 +1940,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eliminar</translation>
     </message>
     <message>
         <source>Set as Document Title</source>
@@ -2006,19 +2080,19 @@
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediano</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy grande</translation>
     </message>
     <message>
         <source>Add a prompt…</source>
@@ -2116,6 +2190,81 @@
     </message>
 </context>
 <context>
+    <name>SyncStatusPresentation</name>
+    <message>
+        <source>Edits save automatically and sync to your other devices — click to sync now</source>
+        <translation>Las ediciones se guardan automáticamente y se sincronizan con tus otros dispositivos: haz clic para sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Edits save automatically — click to save now</source>
+        <translation>Las ediciones se guardan automáticamente: haz clic para guardar ahora</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Sincronizado</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Last synced </source>
+        <translation>Última sincronización a las </translation>
+    </message>
+    <message>
+        <source>Last saved </source>
+        <translation>Último guardado a las </translation>
+    </message>
+    <message>
+        <source> — click to sync now</source>
+        <translation>: haz clic para sincronizar ahora</translation>
+    </message>
+    <message>
+        <source> — click to save now</source>
+        <translation>: haz clic para guardar ahora</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Actualizando…</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Cambios no enviados</translation>
+    </message>
+    <message>
+        <source>Sync Stopped</source>
+        <translation>Sincronización detenida</translation>
+    </message>
+    <message>
+        <source>Retrying…</source>
+        <translation>Reintentando…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Velto Cloud didn’t take the last changes</source>
+        <translation>Velto Cloud no aceptó los últimos cambios</translation>
+    </message>
+    <message>
+        <source>Velto Cloud can’t be reached</source>
+        <translation>No se puede acceder a Velto Cloud</translation>
+    </message>
+    <message>
+        <source> — your edits are kept on this computer and sync when it is back.</source>
+        <translation>: tus ediciones se conservan en este equipo y se sincronizan cuando vuelva.</translation>
+    </message>
+</context>
+<context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
@@ -2139,6 +2288,37 @@
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WritingPresets</name>
+    <message>
+        <source>Markdown Native</source>
+        <translation>Markdown puro</translation>
+    </message>
+    <message>
+        <source>In Between</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>Word-Like</source>
+        <translation>Como Word</translation>
+    </message>
+    <message>
+        <source>For writers at home in plain text: all Markdown syntax visible, line numbers and file extensions shown, nothing rendered in place, straight quotes, every tracked change in full.</source>
+        <translation>Para quien se siente en casa con el texto plano: toda la sintaxis Markdown visible, números de línea y extensiones de archivo a la vista, nada renderizado en el sitio, comillas rectas y cada cambio controlado completo.</translation>
+    </message>
+    <message>
+        <source>Clean text with the format bar; the paragraph you&apos;re editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
+        <translation>Texto limpio con la barra de formato; el párrafo que editas muestra su Markdown. Fórmulas y citas renderizadas, comillas y guiones tipográficos, cambios controlados con marcas simples.</translation>
+    </message>
+    <message>
+        <source>Closest to Word: formatting shown, Markdown syntax never, with the format bar, math, citations and tables rendered, spelling autocorrected, tracked changes in Simple Markup.</source>
+        <translation>Lo más parecido a Word: formato visible, sintaxis Markdown nunca, con la barra de formato, fórmulas, citas y tablas renderizadas, ortografía corregida automáticamente y cambios controlados con marcas simples.</translation>
+    </message>
+    <message>
+        <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
+        <translation>Tu propia combinación de ajustes del editor. Elige un estilo para ponerlos todos como uno de los preajustes; después puedes cambiar cualquier opción.</translation>
     </message>
 </context>
 <context>
@@ -2204,7 +2384,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2301,7 +2481,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Stop this request</source>
@@ -2386,102 +2566,102 @@
     <name>velto::AssistantProviderMenu</name>
     <message>
         <source>Where the assistant sends text — a local model stays on this computer; a remote one is noted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adónde envía el texto el asistente: un modelo local se queda en este equipo; uno remoto se indica.</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantSettingsPane</name>
     <message>
         <source>Enable writing assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el asistente de escritura</translation>
     </message>
     <message>
         <source>Assistant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente:</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor:</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar la conexión</translation>
     </message>
     <message>
         <source>Connection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión:</translation>
     </message>
     <message>
         <source>Propose edits as tracked suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponer las ediciones como sugerencias controladas</translation>
     </message>
     <message>
         <source>Rewrites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrituras:</translation>
     </message>
     <message>
         <source>Rewrite prompts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones de reescritura:</translation>
     </message>
     <message>
         <source>How it works:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo funciona:</translation>
     </message>
     <message>
         <source>Claude command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de Claude:</translation>
     </message>
     <message>
         <source>Codex command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de Codex:</translation>
     </message>
     <message>
         <source>Server URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del servidor:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>API Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API:</translation>
     </message>
     <message>
         <source>API URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la API:</translation>
     </message>
     <message>
         <source>API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Quitar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado</translation>
     </message>
     <message>
         <source>List the models the server offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar los modelos que ofrece el servidor</translation>
     </message>
     <message>
         <source>No models found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron modelos</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
 </context>
 <context>
@@ -2711,7 +2891,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Remove “%1”</source>
@@ -2778,7 +2958,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Compile</source>
@@ -2806,7 +2986,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eliminar</translation>
     </message>
     <message>
         <source>Save Current Settings as…</source>
@@ -2825,143 +3005,143 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <name>velto::CanvasPane</name>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de puntos</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished"></translation>
+        <translation>Corcho</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel (cálido)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra (oscuro)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Liso</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation>Color personalizado…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen…</translation>
     </message>
     <message>
         <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board&apos;s palette menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corcho es el tablero clásico; Papel es un crema cálido y Pizarra un oscuro frío. Personalizado es cualquier color, e Imagen, tu propia imagen (escalada para llenar). También en el menú de paleta del tablero.</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Quitar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Choose Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo:</translation>
     </message>
     <message>
         <source>Canvas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lienzo:</translation>
     </message>
     <message>
         <source>Show the dotted grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la cuadrícula de puntos</translation>
     </message>
     <message>
         <source>The dots are a visual guide only — objects are never snapped to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos son solo una guía visual: los objetos nunca se ajustan a ellos.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Also the slider at the bottom-right of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>También el control deslizante de abajo a la derecha del tablero</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>New sticky notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas adhesivas nuevas:</translation>
     </message>
     <message>
         <source>New connectors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectores nuevos:</translation>
     </message>
     <message>
         <source>Draw an arrowhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar una punta de flecha</translation>
     </message>
     <message>
         <source>Off gives plain lines — the usual choice for a mind map, where the link matters more than its direction. Arrange as Mind Map always uses plain lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado da líneas simples: lo habitual en un mapa mental, donde importa más el vínculo que su dirección. «Organizar como mapa mental» siempre usa líneas simples.</translation>
     </message>
     <message>
         <source>Cross-references (@fig, @sec, @tbl…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias cruzadas (@fig, @sec, @tbl…)</translation>
     </message>
     <message>
         <source>Document &amp; research links ([[wikilinks]], markdown links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces de documentos e investigación ([[enlaces wiki]], enlaces Markdown)</translation>
     </message>
     <message>
         <source>Index research notes&apos; figures and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexar las figuras y etiquetas de las notas de investigación</translation>
     </message>
     <message>
         <source>Which links the reference map draws connectors from. Research notes let a @fig: defined outside the draft still connect; binary images and PDFs are never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De qué enlaces traza conectores el mapa de referencias. Con las notas de investigación, un @fig: definido fuera del borrador también se conecta; las imágenes binarias y los PDF nunca se leen.</translation>
     </message>
     <message>
         <source>Map the manuscript:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapear el manuscrito:</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +3164,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elegir imagen…</translation>
     </message>
     <message>
         <source>Choose a picture for the canvas background.</source>
@@ -3132,7 +3312,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Stop this request; no answer is added</source>
@@ -3281,7 +3461,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3348,7 +3528,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Not compiled: %1</source>
@@ -3383,7 +3563,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>This project is not shared through Velto Cloud.</source>
@@ -3483,7 +3663,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Opciones</translation>
     </message>
     <message>
         <source>Document</source>
@@ -3542,111 +3722,111 @@ Name</source>
     <name>velto::CompilePane</name>
     <message>
         <source>Set Up External Tools…</source>
-        <translation type="unfinished">Configurar herramientas externas…</translation>
+        <translation>Configurar herramientas externas…</translation>
     </message>
     <message>
         <source>The guided panel: detects every tool, shows install commands, and explains where each was found</source>
-        <translation type="unfinished"></translation>
+        <translation>El panel guiado: detecta cada herramienta, muestra las órdenes de instalación y explica dónde se encontró cada una</translation>
     </message>
     <message>
         <source>Offer the Typst renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrecer el renderizador Typst</translation>
     </message>
     <message>
         <source>Offer the Quarto renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrecer el renderizador Quarto</translation>
     </message>
     <message>
         <source>Prefer the bundled tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferir las herramientas incluidas</translation>
     </message>
     <message>
         <source>Use the tools included with Velto Writer even when copies are installed elsewhere on this computer. A custom path still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar las herramientas incluidas con Velto Writer aunque haya copias instaladas en otro lugar de este equipo. Una ruta personalizada sigue teniendo prioridad.</translation>
     </message>
     <message>
         <source>Tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas:</translation>
     </message>
     <message>
         <source>Detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectadas:</translation>
     </message>
     <message>
         <source>Engine for the pandoc renderer&apos;s PDF output; the Typst renderer always uses typst</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor para la salida PDF del renderizador pandoc; el renderizador Typst siempre usa typst</translation>
     </message>
     <message>
         <source>PDF engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor PDF:</translation>
     </message>
     <message>
         <source>Default CSL style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo CSL predeterminado:</translation>
     </message>
     <message>
         <source>pandoc default (Chicago)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado de pandoc (Chicago)</translation>
     </message>
     <message>
         <source>Citation style for previews and compiles (projects can override it). Download styles from the Zotero style repository (.csl files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de citas para vistas previas y compilaciones (los proyectos pueden cambiarlo). Descarga estilos del repositorio de estilos de Zotero (archivos .csl).</translation>
     </message>
     <message>
         <source>Quarto Python:</source>
-        <translation type="unfinished"></translation>
+        <translation>Python de Quarto:</translation>
     </message>
     <message>
         <source>auto-detected</source>
-        <translation type="unfinished"></translation>
+        <translation>detectado automáticamente</translation>
     </message>
     <message>
         <source>Python for Quarto&apos;s Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python para el motor Jupyter de Quarto (un intérprete conda/venv con jupyter + matplotlib). Déjalo vacío para detectarlo automáticamente.</translation>
     </message>
     <message>
         <source>PNG (300 dpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (300 ppp)</translation>
     </message>
     <message>
         <source>SVG (vector)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG (vectorial)</translation>
     </message>
     <message>
         <source>Format for figures the Run command produces from research scripts — comes with running research scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de las figuras que la orden Ejecutar genera a partir de scripts de investigación; se aplica al ejecutar scripts de investigación</translation>
     </message>
     <message>
         <source>Figures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuras:</translation>
     </message>
     <message>
         <source>Snapshot the manuscript on compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar una instantánea del manuscrito al compilar</translation>
     </message>
     <message>
         <source>Every compiled file gets a snapshot of the text that produced it, labelled with the format and date — so Compare Manuscript can answer “what changed since we submitted?” months later. An unchanged manuscript is skipped, so compiling twice to fix a citation style doesn’t leave two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada archivo compilado recibe una instantánea del texto que lo produjo, etiquetada con el formato y la fecha, para que Comparar manuscrito pueda responder meses después «¿qué cambió desde que lo enviamos?». Un manuscrito sin cambios se omite, así que compilar dos veces para corregir un estilo de citas no deja dos.</translation>
     </message>
     <message>
         <source>Log preview &amp; compile inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar las entradas de vista previa y compilación</translation>
     </message>
     <message>
         <source>Writes the exact markdown piped to pandoc — and the full command line — for every HTML preview, PDF preview, and compile, so you can see precisely what each tool received. Off by default; kept as one “latest” pair per tool in the folder below, readable by you alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el Markdown exacto que se pasa a pandoc (y la línea de órdenes completa) en cada vista previa HTML, vista previa PDF y compilación, para que veas exactamente qué recibió cada herramienta. Desactivado por defecto; se guarda como un par «más reciente» por herramienta en la carpeta de abajo, legible solo por ti.</translation>
     </message>
     <message>
         <source>Show Logs in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los registros en el gestor de archivos</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
 </context>
 <context>
@@ -3741,7 +3921,7 @@ Name</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ninguna</translation>
     </message>
     <message>
         <source>Edit Defaults File</source>
@@ -3968,7 +4148,7 @@ Name</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eliminar</translation>
     </message>
 </context>
 <context>
@@ -4030,11 +4210,11 @@ Name</source>
     <name>velto::CropBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
 </context>
 <context>
@@ -4076,7 +4256,7 @@ Name</source>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Edición</translation>
     </message>
     <message>
         <source>Editing %1</source>
@@ -4112,7 +4292,7 @@ Name</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
@@ -4234,412 +4414,414 @@ Name</source>
     <name>velto::EditorPane</name>
     <message>
         <source>Only the bold, link or heading the caret is on shows its symbols; the rest of the paragraph stays rendered. The line can shift a little as an element reveals and re-hides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la negrita, el enlace o el encabezado bajo el cursor muestran sus símbolos; el resto del párrafo sigue renderizado. La línea puede moverse un poco cuando un elemento se muestra y se vuelve a ocultar.</translation>
     </message>
     <message>
         <source>The symbols never come back, even where you&apos;re typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los símbolos no vuelven nunca, ni siquiera donde escribes: una vista de procesador de textos. Las citas y fórmulas se siguen abriendo bajo el cursor. Retroceder sobre marcas ocultas las borra carácter a carácter; el elemento muestra entonces su código para que puedas arreglarlo.</translation>
     </message>
     <message>
         <source>The paragraph you&apos;re typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>El párrafo en el que escribes muestra su Markdown sin formato, así que nada se mueve bajo el cursor; todo lo demás se renderiza.</translation>
     </message>
     <message>
         <source>Fixed-pitch or duospace fonts keep the editor&apos;s column rhythm best</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuentes de ancho fijo o duospace mantienen mejor el ritmo de columna del editor</translation>
     </message>
     <message>
         <source>Also Ctrl++ / Ctrl+− in the View menu</source>
-        <translation type="unfinished"></translation>
+        <translation>También Ctrl++ / Ctrl+− en el menú Ver</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente:</translation>
     </message>
     <message>
         <source>Match text</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el texto</translation>
     </message>
     <message>
         <source>Size for code and tables on its own — “Match text” tracks the editor size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño propio para código y tablas: «Como el texto» sigue el tamaño del editor</translation>
     </message>
     <message>
         <source>Monospace font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente monoespaciada:</translation>
     </message>
     <message>
         <source>Used for code spans, code blocks, and tables. Other… opens the font chooser with every installed font — including ones not flagged as fixed-width, such as Libertinus Mono; tables only line up in a monospaced one. Fonts you pick there are listed under Recently Used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa en fragmentos de código, bloques de código y tablas. Otra… abre el selector con todas las fuentes instaladas, incluidas las que no figuran como de ancho fijo, como Libertinus Mono; las tablas solo se alinean con una monoespaciada. Las fuentes que elijas ahí aparecen en Usadas recientemente.</translation>
     </message>
     <message>
         <source>Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Place the format bar above or below the editor, or hide it</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar la barra de formato encima o debajo del editor, u ocultarla</translation>
     </message>
     <message>
         <source>Format bar placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la barra de formato</translation>
     </message>
     <message>
         <source>Format bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de formato:</translation>
     </message>
     <message>
         <source>Bold, Italic, headings, lists, links and more as buttons. Choose Above or Below to show the bar; choose None to hide it. The View menu can also quickly show or hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita, cursiva, encabezados, listas, enlaces y más como botones. Elige Arriba o Abajo para mostrar la barra y Ninguna para ocultarla. El menú Ver también la muestra u oculta rápidamente.</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>caracteres</translation>
     </message>
     <message>
         <source>Width of the centered text column — the measure scales with the text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la columna de texto centrada: la medida sigue el tamaño del texto</translation>
     </message>
     <message>
         <source>Line length limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de línea:</translation>
     </message>
     <message>
         <source>Tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrecho</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Holgado</translation>
     </message>
     <message>
         <source>Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplio</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea completa</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado:</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished">Líneas</translation>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Párrafos</translation>
     </message>
     <message>
         <source>Line height, and the gap after each paragraph, in the editor only — exports take their spacing from the output template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de línea y espacio tras cada párrafo, solo en el editor: las exportaciones toman su espaciado de la plantilla de salida.</translation>
     </message>
     <message>
         <source>Hide Markdown syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar la sintaxis Markdown</translation>
     </message>
     <message>
         <source>The Markdown delimiters (asterisks, underscores, backticks, number signs and the like) disappear until the caret enters them</source>
-        <translation type="unfinished"></translation>
+        <translation>Los delimitadores de Markdown (asteriscos, guiones bajos, acentos graves, almohadillas y similares) desaparecen hasta que el cursor entra en ellos</translation>
     </message>
     <message>
         <source>The delimiters are simply not drawn — the text itself is unchanged. Off in .bib, Metadata, and Typst documents, where the punctuation is the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los delimitadores simplemente no se dibujan: el texto no cambia. Desactivado en documentos .bib, de metadatos y Typst, donde la puntuación es el contenido.</translation>
     </message>
     <message>
         <source>Whole paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Párrafo entero</translation>
     </message>
     <message>
         <source>Element only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el elemento</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Show symbols at the caret:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar símbolos en el cursor:</translation>
     </message>
     <message>
         <source>Render citations</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar citas</translation>
     </message>
     <message>
         <source>A citation key in square brackets is drawn as author and year in parentheses, from the project&apos;s .bib files</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clave de cita entre corchetes se dibuja como autor y año entre paréntesis, a partir de los archivos .bib del proyecto</translation>
     </message>
     <message>
         <source>A key that isn&apos;t in your bibliography keeps its raw [@key] — a citation that won&apos;t compile should look like one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clave que no está en tu bibliografía conserva su [@key] sin procesar: una cita que no compilará debe parecerlo.</translation>
     </message>
     <message>
         <source>Render math</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar fórmulas</translation>
     </message>
     <message>
         <source>Draw $…$ and $$…$$ as typeset formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar $…$ y $$…$$ como fórmulas compuestas</translation>
     </message>
     <message>
         <source>Render images</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar imágenes</translation>
     </message>
     <message>
         <source>Draw a ![caption](Research/figure.png) line as the picture itself, scaled to the column. Drag or paste an image into the text to add one. Click the picture to see its source line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar una línea ![caption](Research/figure.png) como la propia imagen, escalada a la columna. Arrastra o pega una imagen en el texto para añadirla. Haz clic en la imagen para ver su línea de código.</translation>
     </message>
     <message>
         <source>Render tables in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar tablas en el editor</translation>
     </message>
     <message>
         <source>Experimental — pipe tables display as real grids while you write elsewhere; click a table to edit its markdown (the file always stays plain text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimental: las tablas con barras se muestran como cuadrículas reales mientras escribes en otro sitio; haz clic en una tabla para editar su Markdown (el archivo siempre sigue siendo texto plano)</translation>
     </message>
     <message>
         <source>Re-align tables when you leave them</source>
-        <translation type="unfinished"></translation>
+        <translation>Realinear las tablas al salir de ellas</translation>
     </message>
     <message>
         <source>Reflow a grid table&apos;s borders when the caret leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>Reajustar los bordes de una tabla de cuadrícula cuando el cursor sale de ella</translation>
     </message>
     <message>
         <source>A table you&apos;re editing shows its plain source, so the row you&apos;re typing in never reflows underneath you. It renders again as soon as you leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla que editas muestra su código sin formato, para que la fila en la que escribes nunca se mueva. Se vuelve a renderizar en cuanto sales de ella.</translation>
     </message>
     <message>
         <source>Live rendering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizado en vivo:</translation>
     </message>
     <message>
         <source>Show as capsules</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como cápsulas</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto plano</translation>
     </message>
     <message>
         <source>File under Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar en Palabras clave</translation>
     </message>
     <message>
         <source>How a finished #tag is shown in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se muestra una #etiqueta terminada en el editor</translation>
     </message>
     <message>
         <source>Inline #tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>#etiquetas en el texto:</translation>
     </message>
     <message>
         <source>On paste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pegar:</translation>
     </message>
     <message>
         <source>Convert rich text to Markdown on paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir el texto enriquecido en Markdown al pegar</translation>
     </message>
     <message>
         <source>A word processor or browser selection pastes as Markdown instead of plain text — Paste and Match Style still pastes plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Una selección de un procesador de textos o navegador se pega como Markdown en lugar de texto plano; Pegar con el mismo estilo sigue pegando texto plano</translation>
     </message>
     <message>
         <source>Background color for ==highlighted== text in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo del texto ==resaltado== en el editor</translation>
     </message>
     <message>
         <source>Highlight color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de resaltado:</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished">Tachado</translation>
+        <translation>Tachar</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenuar</translation>
     </message>
     <message>
         <source>Completed tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas completadas:</translation>
     </message>
     <message>
         <source>Line numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de línea:</translation>
     </message>
     <message>
         <source>Show line numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar números de línea</translation>
     </message>
     <message>
         <source>Numbers every editor line (wrapped lines included) in every text editor — notes, Typst, and .bib files</source>
-        <translation type="unfinished"></translation>
+        <translation>Numera cada línea del editor (incluidas las cortadas) en todos los editores de texto: notas, archivos Typst y .bib</translation>
     </message>
     <message>
         <source>Headings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezados:</translation>
     </message>
     <message>
         <source>Scale heading sizes by level</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar el tamaño de los encabezados por nivel</translation>
     </message>
     <message>
         <source>On: heading levels use different sizes. Off: headings stay body-sized. In both modes, headings stay bold and colored, and # markers stay outside the heading text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado: los niveles de encabezado usan tamaños distintos. Desactivado: los encabezados mantienen el tamaño del cuerpo. En ambos modos siguen en negrita y en color, y las marcas # quedan fuera del texto del encabezado.</translation>
     </message>
     <message>
         <source>Fade the toolbar, format bar and status bar while typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenuar la barra de herramientas, la de formato y la de estado al escribir</translation>
     </message>
     <message>
         <source>The window&apos;s toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>La barra de herramientas de la ventana y las barras encima y debajo del texto se desvanecen al escribir y vuelven al mover el puntero</translation>
     </message>
     <message>
         <source>Also hide the binder and right panel; fit the window to the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar también el archivador y el panel derecho; ajustar la ventana al editor</translation>
     </message>
     <message>
         <source>While typing, temporarily hide the binder and any right-hand panel, and narrow the window to the remaining writing area. Moving the pointer or leaving the editor restores your previous layout and window size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al escribir, ocultar temporalmente el archivador y cualquier panel derecho, y estrechar la ventana al área de escritura restante. Mover el puntero o salir del editor restaura la disposición y el tamaño de ventana anteriores.</translation>
     </message>
     <message>
         <source>Toolbars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de herramientas:</translation>
     </message>
     <message>
         <source>Configure…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar…</translation>
     </message>
     <message>
         <source>Map Markdown span classes to editor-only styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar clases de span de Markdown a estilos solo del editor</translation>
     </message>
     <message>
         <source>Span styles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos de span:</translation>
     </message>
     <message>
         <source>Subdocuments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdocumentos:</translation>
     </message>
     <message>
         <source>Selecting a document shows its subdocuments too</source>
-        <translation type="unfinished"></translation>
+        <translation>Al seleccionar un documento se muestran también sus subdocumentos</translation>
     </message>
     <message>
         <source>A document with items nested under it opens as one continuous text with them, as a folder does. Off: only the document itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un documento con elementos anidados se abre junto con ellos como un texto continuo, igual que una carpeta. Desactivado: solo el propio documento.</translation>
     </message>
     <message>
         <source>Untitled items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos sin título:</translation>
     </message>
     <message>
         <source>Show synopsis or opening text instead of “Untitled”</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la sinopsis o el comienzo del texto en lugar de «Sin título»</translation>
     </message>
     <message>
         <source>An untitled document shows the start of its synopsis — or, with no synopsis, the first line of its text — in the binder instead of “Untitled”</source>
-        <translation type="unfinished"></translation>
+        <translation>Un documento sin título muestra en el archivador el comienzo de su sinopsis (o, sin sinopsis, la primera línea de su texto) en lugar de «Sin título»</translation>
     </message>
     <message>
         <source>New documents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos nuevos:</translation>
     </message>
     <message>
         <source>Title new documents with a Zettel ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Titular los documentos nuevos con un ID Zettel</translation>
     </message>
     <message>
         <source>Ctrl+N names a new note with a fourteen-digit timestamp (year, month, day, hour, minute, second) instead of “Untitled”, so [[wikilinks]] can reference it by a stable title</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N titula una nota nueva con una marca de tiempo de catorce cifras (año, mes, día, hora, minuto, segundo) en lugar de «Sin título», para que los [[enlaces wiki]] la referencien con un título estable</translation>
     </message>
     <message>
         <source>Scroll in sync with the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la par con el editor</translation>
     </message>
     <message>
         <source>The preview follows your position as you scroll the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa sigue tu posición al desplazarte por el editor</translation>
     </message>
     <message>
         <source>Open in a separate window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en una ventana aparte</translation>
     </message>
     <message>
         <source>The toolbar eye and Ctrl+Alt+P open a preview window instead of the split pane — double-click still jumps to the source in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>El ojo de la barra de herramientas y Ctrl+Alt+P abren una ventana de vista previa en lugar del panel dividido; el doble clic sigue saltando al código en el editor</translation>
     </message>
     <message>
         <source>Enable PDF preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la vista previa en PDF</translation>
     </message>
     <message>
         <source>Adds the Web / PDF switch and the separate PDF-window button to the preview, so you can see typeset pages. Off by default: the PDF engine can be slow and may fail on some LaTeX toolchains. Compiling and exporting to PDF are unaffected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a la vista previa el selector Web / PDF y el botón de ventana PDF aparte, para ver las páginas compuestas. Desactivado por defecto: el motor PDF puede ser lento y fallar con algunas cadenas de LaTeX. La compilación y la exportación a PDF no se ven afectadas.</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa:</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorPaneRow</name>
     <message>
         <source>Select a document in the binder to write in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un documento en el archivador para escribir en él.</translation>
     </message>
     <message>
         <source>Choose a card to start writing
 
 Select a document on the corkboard, or create a new card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una ficha para empezar a escribir
+
+Selecciona un documento en el tablero de corcho o crea una ficha nueva.</translation>
     </message>
     <message>
         <source>Open the preview in its own window (Ctrl+Alt+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la vista previa en su propia ventana (Ctrl+Alt+P)</translation>
     </message>
     <message>
         <source>Toggle live preview (Ctrl+Alt+P) — Ctrl-click to open it in its own window</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar la vista previa en vivo (Ctrl+Alt+P): Ctrl-clic para abrirla en su propia ventana</translation>
     </message>
     <message>
         <source>Close the split editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el editor dividido</translation>
     </message>
     <message>
         <source>Close the third pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el tercer panel</translation>
     </message>
 </context>
 <context>
@@ -4739,7 +4921,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reemplazar</translation>
     </message>
     <message>
         <source>This doesn&apos;t parse yet</source>
@@ -4885,11 +5067,11 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualizar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Tables (%1)</source>
@@ -5014,7 +5196,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5025,43 +5207,43 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::FindBar</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Buscar</translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Ignore Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar mayúsculas</translation>
     </message>
     <message>
         <source>Whole Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras completas</translation>
     </message>
     <message>
         <source>Regular Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresión regular</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message numerus="yes">
         <source>%n replaced</source>
@@ -5072,19 +5254,19 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Invalid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón no válido</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1 found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 encontrado(s)</translation>
     </message>
 </context>
 <context>
@@ -5107,7 +5289,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reemplazar</translation>
     </message>
     <message>
         <source>Match case</source>
@@ -5235,7 +5417,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eliminar</translation>
     </message>
     <message>
         <source>The board couldn&apos;t be rendered for export.</source>
@@ -5655,7 +5837,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::GoToPopUpButton</name>
     <message>
         <source>Go to another document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a otro documento</translation>
     </message>
 </context>
 <context>
@@ -5698,7 +5880,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualizar</translation>
     </message>
     <message>
         <source>Forces and Display…</source>
@@ -5730,7 +5912,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Notes: %1 · links: %2</source>
@@ -5906,7 +6088,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 palabra</translation>
     </message>
     <message>
         <source>%1 words</source>
@@ -5926,7 +6108,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eliminar</translation>
     </message>
 </context>
 <context>
@@ -6061,7 +6243,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Stop this check; the last result stays</source>
@@ -6073,7 +6255,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Reading the manuscript…</source>
@@ -6132,7 +6314,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
 </context>
 <context>
@@ -6221,7 +6403,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Import</source>
@@ -6278,7 +6460,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualizar</translation>
     </message>
     <message>
         <source>Add a name…</source>
@@ -6290,7 +6472,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Hidden (%1)</source>
@@ -6449,7 +6631,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::OutlineRowDelegate</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin título</translation>
     </message>
     <message>
         <source>No Label</source>
@@ -6492,7 +6674,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin título</translation>
     </message>
 </context>
 <context>
@@ -6748,7 +6930,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualizar</translation>
     </message>
     <message>
         <source>Render the current text to PDF through the PDF engine</source>
@@ -6824,7 +7006,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alejar</translation>
     </message>
     <message>
         <source>Reset zoom to 100%</source>
@@ -6832,7 +7014,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Acercar</translation>
     </message>
     <message>
         <source>Preview style: %1 — choose the font and layout used by the HTML preview</source>
@@ -6951,7 +7133,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::ProjectContentView</name>
     <message>
         <source>End search</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la búsqueda</translation>
     </message>
 </context>
 <context>
@@ -7030,11 +7212,11 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualizar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Sync Now</source>
@@ -7117,7 +7299,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7347,7 +7529,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin título</translation>
     </message>
     <message>
         <source>This document is no longer in the project.</source>
@@ -7359,7 +7541,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 palabra</translation>
     </message>
     <message>
         <source>%1 words</source>
@@ -7484,7 +7666,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Add Note</source>
@@ -7608,11 +7790,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reemplazar</translation>
     </message>
     <message>
         <source>Suggest Edits</source>
@@ -7635,7 +7817,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ScriveningsStack</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin título</translation>
     </message>
     <message>
         <source>Open alone</source>
@@ -7892,7 +8074,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
 </context>
 <context>
@@ -7996,102 +8178,102 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::StatusBarTexts</name>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 palabra</translation>
     </message>
     <message>
         <source> words</source>
-        <translation type="unfinished"></translation>
+        <translation> palabras</translation>
     </message>
     <message>
         <source> min read</source>
-        <translation type="unfinished"></translation>
+        <translation> min de lectura</translation>
     </message>
     <message>
         <source>Suggesting</source>
-        <translation type="unfinished">Sugerencias</translation>
+        <translation>Sugerencias</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
 </context>
 <context>
     <name>velto::StoragePane</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Remove Stale Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos temporales antiguos</translation>
     </message>
     <message>
         <source>Velto Writer storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento de Velto Writer</translation>
     </message>
     <message>
         <source>Measuring Velto storage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo el almacenamiento de Velto…</translation>
     </message>
     <message>
         <source>Storage details aren’t available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los detalles del almacenamiento aún no están disponibles.</translation>
     </message>
     <message>
         <source>App support and backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la aplicación y copias de seguridad</translation>
     </message>
     <message>
         <source>Regenerable cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché regenerable</translation>
     </message>
     <message>
         <source>Temporary render files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de renderizado temporales</translation>
     </message>
     <message>
         <source>Older than 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de 30 días</translation>
     </message>
     <message>
         <source>Projects and external tools aren’t included. This view measures only Velto’s own support files, cache, and generated render scratch files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se incluyen los proyectos ni las herramientas externas. Esta vista solo mide los archivos propios de Velto, su caché y los archivos temporales de renderizado que genera.</translation>
     </message>
     <message>
         <source>Automatic cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza automática</translation>
     </message>
     <message>
         <source>At launch, Velto removes only its own temporary compile and preview files older than 30 days. Project folders and other apps’ files are never scanned or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al iniciar, Velto solo elimina sus propios archivos temporales de compilación y vista previa de más de 30 días. Nunca examina ni cambia las carpetas de proyecto ni los archivos de otras aplicaciones.</translation>
     </message>
     <message>
         <source>Advanced…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado…</translation>
     </message>
     <message>
         <source>Remove stale Velto temporary files?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los archivos temporales antiguos de Velto?</translation>
     </message>
     <message>
         <source>Only Velto-generated compile and preview scratch files older than 30 days will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se eliminarán los archivos temporales de compilación y vista previa generados por Velto con más de 30 días.</translation>
     </message>
     <message>
         <source>Remove Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos</translation>
     </message>
     <message>
         <source>No stale Velto temporary files needed removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>No había archivos temporales antiguos de Velto que eliminar.</translation>
     </message>
     <message>
         <source>Removed </source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminados: </translation>
     </message>
     <message>
         <source> file(s), freeing </source>
-        <translation type="unfinished"></translation>
+        <translation> archivo(s), liberando </translation>
     </message>
 </context>
 <context>
@@ -8190,7 +8372,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ninguna</translation>
     </message>
     <message>
         <source>Add Lua Filter…</source>
@@ -8209,63 +8391,63 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::SuggestingPane</name>
     <message>
         <source>Full Markup</source>
-        <translation type="unfinished">Todas las marcas</translation>
+        <translation>Todas las marcas</translation>
     </message>
     <message>
         <source>Simple Markup</source>
-        <translation type="unfinished">Marcas simples</translation>
+        <translation>Marcas simples</translation>
     </message>
     <message>
         <source>No Markup</source>
-        <translation type="unfinished">Sin marcas</translation>
+        <translation>Sin marcas</translation>
     </message>
     <message>
         <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you&apos;re editing reveals its raw source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto de cada cambio controlado se muestra. Todas las marcas: el marcado {++ ++} / {-- --} completo en cada párrafo, coloreado por autor, nada oculto. Marcas simples: el texto final con las inserciones aún marcadas y una barra de cambios en el margen. Sin marcas: limpio, como si se aceptara cada cambio. Con marcas simples o sin marcas, el párrafo que editas muestra su código fuente.</translation>
     </message>
     <message>
         <source>Markup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas:</translation>
     </message>
     <message>
         <source>Word / character</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra / carácter</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished">Frase</translation>
+        <translation>Frase</translation>
     </message>
     <message>
         <source>How finely an edit is recorded as a suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué detalle se registra una edición como sugerencia</translation>
     </message>
     <message>
         <source>Granularity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Granularidad:</translation>
     </message>
     <message>
         <source>Baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia:</translation>
     </message>
     <message>
         <source>Save a snapshot when Suggesting starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar una instantánea al empezar las sugerencias</translation>
     </message>
     <message>
         <source>Capture the document the moment you turn tracking on, so you can always compare against it</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar el documento en el momento en que activas el control, para poder compararlo siempre</translation>
     </message>
     <message>
         <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios se colorean por autor: las ediciones de cada revisor en su color, inserciones subrayadas y eliminaciones tachadas. Tu color sigue el nombre definido en Escritura ▸ Tu nombre.</translation>
     </message>
     <message>
         <source>Tracked changes are tinted by who made them, using the shared author palette — the same colors as the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios controlados se tiñen según quién los hizo, con la paleta de autores compartida: los mismos colores que en la web.</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores:</translation>
     </message>
 </context>
 <context>
@@ -8292,11 +8474,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Delete Column</source>
@@ -8357,11 +8539,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualizar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Rename Tag</source>
@@ -8470,7 +8652,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8501,7 +8683,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Save to Velto Cloud…</source>
@@ -8587,7 +8769,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Listo</translation>
     </message>
     <message>
         <source>Install everything at once</source>
@@ -8635,7 +8817,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elegir</translation>
     </message>
 </context>
 <context>
@@ -8769,7 +8951,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::VoiceChoiceModel</name>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Automática (la mejor instalada)</translation>
     </message>
     <message>
         <source>Loading voices…</source>
@@ -8792,7 +8974,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -8845,39 +9027,39 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::WindowToolbar</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Binder</source>
-        <translation type="unfinished">Archivador</translation>
+        <translation>Archivador</translation>
     </message>
     <message>
         <source>Show or hide the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el archivador</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Atrás</translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Back to the previously viewed document (Ctrl+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al documento visto anteriormente (Ctrl+[)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished">Adelante</translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Forward (Ctrl+])</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante (Ctrl+])</translation>
     </message>
     <message>
         <source>Composition Mode</source>
-        <translation type="unfinished">Modo composición</translation>
+        <translation>Modo composición</translation>
     </message>
     <message>
         <source>Write in the distraction-free room (F11) — Shift-click for a window instead of full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en el espacio sin distracciones (F11): Mayús-clic para una ventana en lugar de pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -8961,143 +9143,143 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::WritingPane</name>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre:</translation>
     </message>
     <message>
         <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project&apos;s side files and nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se atribuye a tus comentarios y ediciones sugeridas, para que los coautores de este proyecto sepan qué es de quién. Se guarda en los archivos auxiliares del proyecto y en ningún otro sitio.</translation>
     </message>
     <message>
         <source>Enable live co-editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la coedición en vivo</translation>
     </message>
     <message>
         <source>Sync edits live with collaborators on shared server projects. Off keeps this project local-only until you turn it back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar las ediciones en vivo con los colaboradores en proyectos compartidos del servidor. Desactivado, este proyecto queda solo en local hasta que lo vuelvas a activar.</translation>
     </message>
     <message>
         <source>Show collaborators&apos; cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los cursores de los colaboradores</translation>
     </message>
     <message>
         <source>Draw each connected co-author&apos;s caret and name tag where they&apos;re typing, live</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en vivo el cursor y la etiqueta con el nombre de cada coautor conectado donde esté escribiendo</translation>
     </message>
     <message>
         <source>Highlight collaborators&apos; selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar las selecciones de los colaboradores</translation>
     </message>
     <message>
         <source>Tint the text another co-author has selected in their presence colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Teñir el texto que otro coautor ha seleccionado con su color de presencia</translation>
     </message>
     <message>
         <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in View ▸ Show Authorship Colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo desactiva las capas de presencia en pantalla: sigues conectado y tus ediciones se sincronizan en tiempo real. Los colores de autoría se activan por ventana en Ver ▸ Mostrar colores de autoría.</translation>
     </message>
     <message>
         <source>Live co-editing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coedición en vivo:</translation>
     </message>
     <message>
         <source>Check spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la ortografía</translation>
     </message>
     <message>
         <source>Correct spelling automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir la ortografía automáticamente</translation>
     </message>
     <message>
         <source>Smart quotes, dashes, and text replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Comillas y guiones tipográficos, y sustitución de texto</translation>
     </message>
     <message>
         <source>Off by default — curly quotes break markdown code spans, and pandoc typesets smart punctuation at compile time anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado por defecto: las comillas tipográficas rompen los fragmentos de código Markdown, y pandoc compone la puntuación tipográfica al compilar de todos modos</translation>
     </message>
     <message>
         <source>While typing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al escribir:</translation>
     </message>
     <message>
         <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in Write ▸ Style Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus propias palabras y expresiones que marcar: una por línea o separadas por comas. Palabras completas, sin distinguir mayúsculas. Activa la categoría en Escribir ▸ Revisión de estilo.</translation>
     </message>
     <message>
         <source>Style Check — custom terms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de estilo: términos propios:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Lenta</translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Rápida</translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática (la mejor instalada)</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado: no hay ningún motor de voz instalado (speech-dispatcher con espeak-ng, o flite).</translation>
     </message>
     <message>
         <source>Review ▸ Read Aloud reads once a speech engine is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar ▸ Leer en voz alta funciona en cuanto haya un motor de voz instalado.</translation>
     </message>
     <message>
         <source>Read aloud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer en voz alta:</translation>
     </message>
     <message>
         <source>Normalize list markers to “-”</source>
-        <translation type="unfinished"></translation>
+        <translation>Unificar las marcas de lista en «-»</translation>
     </message>
     <message>
         <source>* and + unordered list markers become -</source>
-        <translation type="unfinished"></translation>
+        <translation>Las marcas de lista * y + pasan a ser -</translation>
     </message>
     <message>
         <source>Fix skipped heading levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir niveles de encabezado saltados</translation>
     </message>
     <message>
         <source>A heading may step down at most one level — # followed by ### becomes ## (whole-document clean-ups only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un encabezado solo puede bajar un nivel: # seguido de ### pasa a ser ## (solo al limpiar el documento entero)</translation>
     </message>
     <message>
         <source>Hard-wrap paragraphs at the line-length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar los párrafos en el límite de longitud de línea</translation>
     </message>
     <message>
         <source>Plain prose paragraphs re-wrap at the editor&apos;s characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
-        <translation type="unfinished"></translation>
+        <translation>Los párrafos de prosa se vuelven a cortar según el ajuste de caracteres por línea del editor; los encabezados, listas, citas, tablas y código no se tocan, y los saltos de línea forzados se mantienen</translation>
     </message>
     <message>
         <source>Straighten curly quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enderezar las comillas tipográficas</translation>
     </message>
     <message>
         <source>“ ” ‘ ’ become straight quotes and … becomes ... — pandoc re-typesets smart punctuation at compile time, so plain source loses nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>“ ” ‘ ’ pasan a ser comillas rectas y … pasa a ser ...: pandoc vuelve a componer la puntuación tipográfica al compilar, así que el texto fuente no pierde nada</translation>
     </message>
     <message>
         <source>Clean Up Text also:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar texto también:</translation>
     </message>
 </context>
 <context>
@@ -9130,27 +9312,27 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ZoomControl</name>
     <message>
         <source>Zoom out (Ctrl+−)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar (Ctrl+−)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom the view — the text size in Preferences and your exports are unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar la vista: el tamaño del texto en Preferencias y tus exportaciones no cambian</translation>
     </message>
     <message>
         <source>Zoom in (Ctrl+=)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar (Ctrl+=)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>View zoom — click for actual size (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de la vista: haz clic para el tamaño real (Ctrl+0)</translation>
     </message>
 </context>
 <context>
@@ -9177,7 +9359,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>

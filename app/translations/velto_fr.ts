@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AIProviders</name>
+    <message>
+        <source>Claude app — send only</source>
+        <translation>Application Claude — envoi seulement</translation>
+    </message>
+    <message>
+        <source>Claude Code on this computer</source>
+        <translation>Claude Code sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>ChatGPT (Codex) on this computer</source>
+        <translation>ChatGPT (Codex) sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>Custom OpenAI-compatible API</source>
+        <translation>API personnalisée compatible OpenAI</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <translation>Modèle sur l’appareil</translation>
+    </message>
+    <message>
+        <source>Claude API</source>
+        <translation>API Claude</translation>
+    </message>
+    <message>
+        <source>OpenAI API</source>
+        <translation>API OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini API</source>
+        <translation>API Gemini</translation>
+    </message>
+</context>
+<context>
     <name>ChatPrompt</name>
     <message>
         <source>Answered using: </source>
@@ -1269,6 +1308,41 @@
     </message>
 </context>
 <context>
+    <name>DeletionConfirmation</name>
+    <message>
+        <source>Empty the Trash?</source>
+        <translation>Vider la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 permanently?</source>
+        <translation>Supprimer %1 définitivement ?</translation>
+    </message>
+    <message>
+        <source>Delete %1 items permanently?</source>
+        <translation>Supprimer %1 éléments définitivement ?</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>They&apos;re removed from the project and can&apos;t be put back with Undo. Their files go to the system Trash.</source>
+        <translation>Ils sont retirés du projet et ne peuvent pas être rétablis avec Annuler. Leurs fichiers vont dans la corbeille du système.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Vider la corbeille</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>DocumentSyncEvents</name>
     <message>
         <source>%1 was also changed on another device. Velto kept one version and saved the other in Project ▸ File History ▸ Recover Synced Edits….</source>
@@ -1334,11 +1408,11 @@
     <name>GoToMenu</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1</translation>
     </message>
 </context>
 <context>
@@ -1434,7 +1508,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Rename Collection</source>
@@ -1502,7 +1576,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune</translation>
     </message>
     <message>
         <source>Label</source>
@@ -1538,7 +1612,7 @@
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vider la corbeille</translation>
     </message>
     <message>
         <source>New Bibliography File</source>
@@ -1718,35 +1792,35 @@
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sans titre</translation>
     </message>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Grille de points</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Liège</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Papier (chaud)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ardoise (sombre)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Uni</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Couleur personnalisée…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Image…</translation>
     </message>
     <message>
         <source>Crop Image…</source>
@@ -1866,7 +1940,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Supprimer</translation>
     </message>
     <message>
         <source>Set as Document Title</source>
@@ -2006,19 +2080,19 @@
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grande</translation>
     </message>
     <message>
         <source>Add a prompt…</source>
@@ -2116,6 +2190,81 @@
     </message>
 </context>
 <context>
+    <name>SyncStatusPresentation</name>
+    <message>
+        <source>Edits save automatically and sync to your other devices — click to sync now</source>
+        <translation>Les modifications sont enregistrées automatiquement et synchronisées avec vos autres appareils — cliquez pour synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>Edits save automatically — click to save now</source>
+        <translation>Les modifications sont enregistrées automatiquement — cliquez pour enregistrer maintenant</translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation>Synchronisé</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Last synced </source>
+        <translation>Dernière synchronisation à </translation>
+    </message>
+    <message>
+        <source>Last saved </source>
+        <translation>Dernier enregistrement à </translation>
+    </message>
+    <message>
+        <source> — click to sync now</source>
+        <translation> — cliquez pour synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source> — click to save now</source>
+        <translation> — cliquez pour enregistrer maintenant</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>Changes Not Sent</source>
+        <translation>Modifications non envoyées</translation>
+    </message>
+    <message>
+        <source>Sync Stopped</source>
+        <translation>Synchronisation arrêtée</translation>
+    </message>
+    <message>
+        <source>Retrying…</source>
+        <translation>Nouvelle tentative…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Velto Cloud didn’t take the last changes</source>
+        <translation>Velto Cloud n’a pas accepté les dernières modifications</translation>
+    </message>
+    <message>
+        <source>Velto Cloud can’t be reached</source>
+        <translation>Velto Cloud est injoignable</translation>
+    </message>
+    <message>
+        <source> — your edits are kept on this computer and sync when it is back.</source>
+        <translation> — vos modifications sont conservées sur cet ordinateur et se synchroniseront à son retour.</translation>
+    </message>
+</context>
+<context>
     <name>TableModel</name>
     <message>
         <source>Left</source>
@@ -2139,6 +2288,37 @@
     <message>
         <source>This shared project is also open in another copy of Velto Writer (%1). Both copies save into the same local working copy and keep overwriting each other&apos;s files. Quit one of them.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WritingPresets</name>
+    <message>
+        <source>Markdown Native</source>
+        <translation>Markdown natif</translation>
+    </message>
+    <message>
+        <source>In Between</source>
+        <translation>Entre les deux</translation>
+    </message>
+    <message>
+        <source>Word-Like</source>
+        <translation>Comme Word</translation>
+    </message>
+    <message>
+        <source>For writers at home in plain text: all Markdown syntax visible, line numbers and file extensions shown, nothing rendered in place, straight quotes, every tracked change in full.</source>
+        <translation>Pour qui se sent chez soi en texte brut : toute la syntaxe Markdown visible, numéros de ligne et extensions de fichier affichés, rien de rendu sur place, guillemets droits, chaque modification suivie en entier.</translation>
+    </message>
+    <message>
+        <source>Clean text with the format bar; the paragraph you&apos;re editing shows its Markdown. Math and citations render, quotes and dashes are curled, tracked changes show in Simple Markup.</source>
+        <translation>Texte propre avec la barre de format ; le paragraphe en cours de modification montre son Markdown. Formules et citations rendues, guillemets et tirets typographiques, modifications suivies en balisage simple.</translation>
+    </message>
+    <message>
+        <source>Closest to Word: formatting shown, Markdown syntax never, with the format bar, math, citations and tables rendered, spelling autocorrected, tracked changes in Simple Markup.</source>
+        <translation>Au plus près de Word : mise en forme visible, syntaxe Markdown jamais, avec la barre de format, formules, citations et tableaux rendus, orthographe corrigée automatiquement, modifications suivies en balisage simple.</translation>
+    </message>
+    <message>
+        <source>Your own mix of editor settings. Choose a style to set them all to one of the presets; you can still change any switch afterwards.</source>
+        <translation>Votre propre combinaison de réglages de l’éditeur. Choisissez un style pour tous les régler sur un préréglage ; vous pourrez encore modifier chaque option ensuite.</translation>
     </message>
 </context>
 <context>
@@ -2204,7 +2384,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -2301,7 +2481,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Stop this request</source>
@@ -2386,102 +2566,102 @@
     <name>velto::AssistantProviderMenu</name>
     <message>
         <source>Where the assistant sends text — a local model stays on this computer; a remote one is noted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Où l’assistant envoie le texte — un modèle local reste sur cet ordinateur ; un modèle distant est signalé.</translation>
     </message>
 </context>
 <context>
     <name>velto::AssistantSettingsPane</name>
     <message>
         <source>Enable writing assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l’assistant d’écriture</translation>
     </message>
     <message>
         <source>Assistant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant :</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur :</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la connexion</translation>
     </message>
     <message>
         <source>Connection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion :</translation>
     </message>
     <message>
         <source>Propose edits as tracked suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer les modifications comme suggestions suivies</translation>
     </message>
     <message>
         <source>Rewrites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécritures :</translation>
     </message>
     <message>
         <source>Rewrite prompts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignes de réécriture :</translation>
     </message>
     <message>
         <source>How it works:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnement :</translation>
     </message>
     <message>
         <source>Claude command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande Claude :</translation>
     </message>
     <message>
         <source>Codex command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande Codex :</translation>
     </message>
     <message>
         <source>Server URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du serveur :</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>API Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’API :</translation>
     </message>
     <message>
         <source>API URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de l’API :</translation>
     </message>
     <message>
         <source>API key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d’API :</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Retirer</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrée</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé</translation>
     </message>
     <message>
         <source>List the models the server offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les modèles proposés par le serveur</translation>
     </message>
     <message>
         <source>No models found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle trouvé</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
 </context>
 <context>
@@ -2711,7 +2891,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Remove “%1”</source>
@@ -2778,7 +2958,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Compile</source>
@@ -2806,7 +2986,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Supprimer</translation>
     </message>
     <message>
         <source>Save Current Settings as…</source>
@@ -2825,143 +3005,143 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <name>velto::CanvasPane</name>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de points</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished"></translation>
+        <translation>Liège</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier (chaud)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardoise (sombre)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Uni</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur personnalisée…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Image…</translation>
     </message>
     <message>
         <source>Cork is the classic board; Paper is a warm cream, Slate a cool dark. Custom is any colour, Image is your own picture (scaled to fill). Also in the board&apos;s palette menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le liège est le tableau classique ; Papier est un crème chaud, Ardoise un sombre froid. Personnalisée, c’est n’importe quelle couleur ; Image, votre propre image (mise à l’échelle pour remplir). Aussi dans le menu de palette du tableau.</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Retirer</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Choose Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (%1)</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan :</translation>
     </message>
     <message>
         <source>Canvas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canevas :</translation>
     </message>
     <message>
         <source>Show the dotted grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la grille de points</translation>
     </message>
     <message>
         <source>The dots are a visual guide only — objects are never snapped to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points ne sont qu’un repère visuel — les objets ne s’y alignent jamais.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Also the slider at the bottom-right of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi le curseur en bas à droite du tableau</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom :</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>New sticky notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux pense-bêtes :</translation>
     </message>
     <message>
         <source>New connectors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux connecteurs :</translation>
     </message>
     <message>
         <source>Draw an arrowhead</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner une pointe de flèche</translation>
     </message>
     <message>
         <source>Off gives plain lines — the usual choice for a mind map, where the link matters more than its direction. Arrange as Mind Map always uses plain lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé donne des lignes simples — le choix habituel pour une carte mentale, où le lien compte plus que sa direction. « Disposer en carte mentale » utilise toujours des lignes simples.</translation>
     </message>
     <message>
         <source>Cross-references (@fig, @sec, @tbl…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvois (@fig, @sec, @tbl…)</translation>
     </message>
     <message>
         <source>Document &amp; research links ([[wikilinks]], markdown links)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens de documents et de recherche ([[liens wiki]], liens Markdown)</translation>
     </message>
     <message>
         <source>Index research notes&apos; figures and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexer les figures et étiquettes des notes de recherche</translation>
     </message>
     <message>
         <source>Which links the reference map draws connectors from. Research notes let a @fig: defined outside the draft still connect; binary images and PDFs are never read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les liens à partir desquels la carte des références trace des connecteurs. Avec les notes de recherche, un @fig: défini hors du brouillon reste relié ; les images binaires et les PDF ne sont jamais lus.</translation>
     </message>
     <message>
         <source>Map the manuscript:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographier le manuscrit :</translation>
     </message>
 </context>
 <context>
@@ -2984,7 +3164,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Choisir une image…</translation>
     </message>
     <message>
         <source>Choose a picture for the canvas background.</source>
@@ -3132,7 +3312,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Stop this request; no answer is added</source>
@@ -3281,7 +3461,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3348,7 +3528,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Not compiled: %1</source>
@@ -3383,7 +3563,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>This project is not shared through Velto Cloud.</source>
@@ -3483,7 +3663,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Options</translation>
     </message>
     <message>
         <source>Document</source>
@@ -3542,111 +3722,111 @@ Name</source>
     <name>velto::CompilePane</name>
     <message>
         <source>Set Up External Tools…</source>
-        <translation type="unfinished">Configurer les outils externes…</translation>
+        <translation>Configurer les outils externes…</translation>
     </message>
     <message>
         <source>The guided panel: detects every tool, shows install commands, and explains where each was found</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau guidé : détecte chaque outil, montre les commandes d’installation et explique où chacun a été trouvé</translation>
     </message>
     <message>
         <source>Offer the Typst renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer le moteur de rendu Typst</translation>
     </message>
     <message>
         <source>Offer the Quarto renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer le moteur de rendu Quarto</translation>
     </message>
     <message>
         <source>Prefer the bundled tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférer les outils fournis</translation>
     </message>
     <message>
         <source>Use the tools included with Velto Writer even when copies are installed elsewhere on this computer. A custom path still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les outils fournis avec Velto Writer même si d’autres copies sont installées sur cet ordinateur. Un chemin personnalisé reste prioritaire.</translation>
     </message>
     <message>
         <source>Tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils :</translation>
     </message>
     <message>
         <source>Detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détectés :</translation>
     </message>
     <message>
         <source>Engine for the pandoc renderer&apos;s PDF output; the Typst renderer always uses typst</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de la sortie PDF du moteur de rendu pandoc ; le moteur de rendu Typst utilise toujours typst</translation>
     </message>
     <message>
         <source>PDF engine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur PDF :</translation>
     </message>
     <message>
         <source>Default CSL style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Style CSL par défaut :</translation>
     </message>
     <message>
         <source>pandoc default (Chicago)</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut de pandoc (Chicago)</translation>
     </message>
     <message>
         <source>Citation style for previews and compiles (projects can override it). Download styles from the Zotero style repository (.csl files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de citation des aperçus et des compilations (les projets peuvent le remplacer). Téléchargez des styles depuis le dépôt de styles Zotero (fichiers .csl).</translation>
     </message>
     <message>
         <source>Quarto Python:</source>
-        <translation type="unfinished"></translation>
+        <translation>Python pour Quarto :</translation>
     </message>
     <message>
         <source>auto-detected</source>
-        <translation type="unfinished"></translation>
+        <translation>détecté automatiquement</translation>
     </message>
     <message>
         <source>Python for Quarto&apos;s Jupyter engine (a conda/venv interpreter with jupyter + matplotlib). Leave blank to auto-detect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Python pour le moteur Jupyter de Quarto (un interpréteur conda/venv avec jupyter + matplotlib). Laisser vide pour le détecter automatiquement.</translation>
     </message>
     <message>
         <source>PNG (300 dpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (300 ppp)</translation>
     </message>
     <message>
         <source>SVG (vector)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG (vectoriel)</translation>
     </message>
     <message>
         <source>Format for figures the Run command produces from research scripts — comes with running research scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Format des figures que la commande Exécuter produit à partir des scripts de recherche — s’applique à l’exécution des scripts de recherche</translation>
     </message>
     <message>
         <source>Figures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures :</translation>
     </message>
     <message>
         <source>Snapshot the manuscript on compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre un instantané du manuscrit à la compilation</translation>
     </message>
     <message>
         <source>Every compiled file gets a snapshot of the text that produced it, labelled with the format and date — so Compare Manuscript can answer “what changed since we submitted?” months later. An unchanged manuscript is skipped, so compiling twice to fix a citation style doesn’t leave two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fichier compilé reçoit un instantané du texte qui l’a produit, étiqueté avec le format et la date — ainsi Comparer le manuscrit peut répondre des mois plus tard à « qu’est-ce qui a changé depuis la soumission ? ». Un manuscrit inchangé est ignoré : compiler deux fois pour corriger un style de citation n’en laisse pas deux.</translation>
     </message>
     <message>
         <source>Log preview &amp; compile inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaliser les entrées d’aperçu et de compilation</translation>
     </message>
     <message>
         <source>Writes the exact markdown piped to pandoc — and the full command line — for every HTML preview, PDF preview, and compile, so you can see precisely what each tool received. Off by default; kept as one “latest” pair per tool in the folder below, readable by you alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le Markdown exact transmis à pandoc — et la ligne de commande complète — pour chaque aperçu HTML, aperçu PDF et compilation, pour voir précisément ce que chaque outil a reçu. Désactivé par défaut ; conservé en une paire « la plus récente » par outil dans le dossier ci-dessous, lisible par vous seul.</translation>
     </message>
     <message>
         <source>Show Logs in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les journaux dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
 </context>
 <context>
@@ -3741,7 +3921,7 @@ Name</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune</translation>
     </message>
     <message>
         <source>Edit Defaults File</source>
@@ -3968,7 +4148,7 @@ Name</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Supprimer</translation>
     </message>
 </context>
 <context>
@@ -4030,11 +4210,11 @@ Name</source>
     <name>velto::CropBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
 </context>
 <context>
@@ -4076,7 +4256,7 @@ Name</source>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Édition</translation>
     </message>
     <message>
         <source>Editing %1</source>
@@ -4112,7 +4292,7 @@ Name</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Save</source>
@@ -4234,412 +4414,414 @@ Name</source>
     <name>velto::EditorPane</name>
     <message>
         <source>Only the bold, link or heading the caret is on shows its symbols; the rest of the paragraph stays rendered. The line can shift a little as an element reveals and re-hides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls le gras, le lien ou le titre sous le curseur montrent leurs symboles ; le reste du paragraphe reste rendu. La ligne peut bouger un peu quand un élément se révèle puis se masque.</translation>
     </message>
     <message>
         <source>The symbols never come back, even where you&apos;re typing — a word-processor view. Citations and math still open under the caret. Backspacing into hidden markup deletes it one character at a time; the element then shows its source so you can fix it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les symboles ne reviennent jamais, même là où vous écrivez — une vue de traitement de texte. Les citations et les formules s’ouvrent toujours sous le curseur. Effacer vers un balisage masqué le supprime caractère par caractère ; l’élément montre alors sa source pour que vous puissiez le corriger.</translation>
     </message>
     <message>
         <source>The paragraph you&apos;re typing in shows its plain Markdown, so nothing shifts under the caret; everything else is rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paragraphe où vous écrivez montre son Markdown brut, pour que rien ne bouge sous le curseur ; tout le reste est rendu.</translation>
     </message>
     <message>
         <source>Fixed-pitch or duospace fonts keep the editor&apos;s column rhythm best</source>
-        <translation type="unfinished"></translation>
+        <translation>Les polices à chasse fixe ou duospace conservent le mieux le rythme de colonne de l’éditeur</translation>
     </message>
     <message>
         <source>Also Ctrl++ / Ctrl+− in the View menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi Ctrl++ / Ctrl+− dans le menu Affichage</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police :</translation>
     </message>
     <message>
         <source>Match text</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le texte</translation>
     </message>
     <message>
         <source>Size for code and tables on its own — “Match text” tracks the editor size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille propre au code et aux tableaux — « Comme le texte » suit la taille de l’éditeur</translation>
     </message>
     <message>
         <source>Monospace font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police à chasse fixe :</translation>
     </message>
     <message>
         <source>Used for code spans, code blocks, and tables. Other… opens the font chooser with every installed font — including ones not flagged as fixed-width, such as Libertinus Mono; tables only line up in a monospaced one. Fonts you pick there are listed under Recently Used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisée pour les portions de code, les blocs de code et les tableaux. Autre… ouvre le sélecteur avec toutes les polices installées — y compris celles non marquées à chasse fixe, comme Libertinus Mono ; les tableaux ne s’alignent qu’avec une police à chasse fixe. Les polices choisies là apparaissent sous Utilisées récemment.</translation>
     </message>
     <message>
         <source>Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus</translation>
     </message>
     <message>
         <source>Below</source>
-        <translation type="unfinished"></translation>
+        <translation>En dessous</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Place the format bar above or below the editor, or hide it</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer la barre de format au-dessus ou en dessous de l’éditeur, ou la masquer</translation>
     </message>
     <message>
         <source>Format bar placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de la barre de format</translation>
     </message>
     <message>
         <source>Format bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de format :</translation>
     </message>
     <message>
         <source>Bold, Italic, headings, lists, links and more as buttons. Choose Above or Below to show the bar; choose None to hide it. The View menu can also quickly show or hide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras, italique, titres, listes, liens et plus sous forme de boutons. Choisissez Au-dessus ou En dessous pour afficher la barre, Aucune pour la masquer. Le menu Affichage permet aussi de l’afficher ou de la masquer rapidement.</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune limite</translation>
     </message>
     <message>
         <source>characters</source>
-        <translation type="unfinished"></translation>
+        <translation>caractères</translation>
     </message>
     <message>
         <source>Width of the centered text column — the measure scales with the text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la colonne de texte centrée — la mesure suit la taille du texte</translation>
     </message>
     <message>
         <source>Line length limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de ligne :</translation>
     </message>
     <message>
         <source>Tight</source>
-        <translation type="unfinished"></translation>
+        <translation>Serré</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normale</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aéré</translation>
     </message>
     <message>
         <source>Loose</source>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand</translation>
     </message>
     <message>
         <source>Full line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne entière</translation>
     </message>
     <message>
         <source>Spacing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement :</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished">Lignes</translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphes</translation>
     </message>
     <message>
         <source>Line height, and the gap after each paragraph, in the editor only — exports take their spacing from the output template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de ligne et espace après chaque paragraphe, dans l’éditeur uniquement — les exports prennent leur espacement dans le modèle de sortie.</translation>
     </message>
     <message>
         <source>Hide Markdown syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la syntaxe Markdown</translation>
     </message>
     <message>
         <source>The Markdown delimiters (asterisks, underscores, backticks, number signs and the like) disappear until the caret enters them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les délimiteurs Markdown (astérisques, tirets bas, accents graves, croisillons, etc.) disparaissent jusqu’à ce que le curseur y entre</translation>
     </message>
     <message>
         <source>The delimiters are simply not drawn — the text itself is unchanged. Off in .bib, Metadata, and Typst documents, where the punctuation is the content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les délimiteurs ne sont simplement pas dessinés — le texte lui-même est inchangé. Désactivé dans les documents .bib, Métadonnées et Typst, où la ponctuation est le contenu.</translation>
     </message>
     <message>
         <source>Whole paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe entier</translation>
     </message>
     <message>
         <source>Element only</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément seul</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Show symbols at the caret:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles au curseur :</translation>
     </message>
     <message>
         <source>Render citations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre les citations</translation>
     </message>
     <message>
         <source>A citation key in square brackets is drawn as author and year in parentheses, from the project&apos;s .bib files</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé de citation entre crochets est dessinée comme auteur et année entre parenthèses, d’après les fichiers .bib du projet</translation>
     </message>
     <message>
         <source>A key that isn&apos;t in your bibliography keeps its raw [@key] — a citation that won&apos;t compile should look like one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé absente de votre bibliographie garde son [@key] brut — une citation qui ne compilera pas doit en avoir l’air.</translation>
     </message>
     <message>
         <source>Render math</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre les formules</translation>
     </message>
     <message>
         <source>Draw $…$ and $$…$$ as typeset formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner $…$ et $$…$$ comme des formules composées</translation>
     </message>
     <message>
         <source>Render images</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre les images</translation>
     </message>
     <message>
         <source>Draw a ![caption](Research/figure.png) line as the picture itself, scaled to the column. Drag or paste an image into the text to add one. Click the picture to see its source line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner une ligne ![caption](Research/figure.png) comme l’image elle-même, à la largeur de la colonne. Glissez ou collez une image dans le texte pour en ajouter une. Cliquez sur l’image pour voir sa ligne source.</translation>
     </message>
     <message>
         <source>Render tables in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre les tableaux dans l’éditeur</translation>
     </message>
     <message>
         <source>Experimental — pipe tables display as real grids while you write elsewhere; click a table to edit its markdown (the file always stays plain text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimental — les tableaux à barres s’affichent comme de vraies grilles pendant que vous écrivez ailleurs ; cliquez sur un tableau pour modifier son Markdown (le fichier reste toujours en texte brut)</translation>
     </message>
     <message>
         <source>Re-align tables when you leave them</source>
-        <translation type="unfinished"></translation>
+        <translation>Réaligner les tableaux en les quittant</translation>
     </message>
     <message>
         <source>Reflow a grid table&apos;s borders when the caret leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer les bordures d’un tableau en grille quand le curseur le quitte</translation>
     </message>
     <message>
         <source>A table you&apos;re editing shows its plain source, so the row you&apos;re typing in never reflows underneath you. It renders again as soon as you leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tableau en cours de modification montre sa source brute, pour que la ligne où vous écrivez ne bouge jamais sous vos doigts. Il est rendu à nouveau dès que vous le quittez.</translation>
     </message>
     <message>
         <source>Live rendering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu en direct :</translation>
     </message>
     <message>
         <source>Show as capsules</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en capsules</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte brut</translation>
     </message>
     <message>
         <source>File under Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer dans les mots-clés</translation>
     </message>
     <message>
         <source>How a finished #tag is shown in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment un #tag terminé s’affiche dans l’éditeur</translation>
     </message>
     <message>
         <source>Inline #tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>#tags dans le texte :</translation>
     </message>
     <message>
         <source>On paste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au collage :</translation>
     </message>
     <message>
         <source>Convert rich text to Markdown on paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir le texte enrichi en Markdown au collage</translation>
     </message>
     <message>
         <source>A word processor or browser selection pastes as Markdown instead of plain text — Paste and Match Style still pastes plain</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sélection d’un traitement de texte ou d’un navigateur se colle en Markdown plutôt qu’en texte brut — Coller et adapter le style colle toujours en brut</translation>
     </message>
     <message>
         <source>Background color for ==highlighted== text in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond du texte ==surligné== dans l’éditeur</translation>
     </message>
     <message>
         <source>Highlight color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de surlignage :</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished">Barré</translation>
+        <translation>Barrer</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Estomper</translation>
     </message>
     <message>
         <source>Completed tasks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches terminées :</translation>
     </message>
     <message>
         <source>Line numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de ligne :</translation>
     </message>
     <message>
         <source>Show line numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les numéros de ligne</translation>
     </message>
     <message>
         <source>Numbers every editor line (wrapped lines included) in every text editor — notes, Typst, and .bib files</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérote chaque ligne de l’éditeur (lignes coupées comprises) dans tous les éditeurs de texte — notes, fichiers Typst et .bib</translation>
     </message>
     <message>
         <source>Headings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titres :</translation>
     </message>
     <message>
         <source>Scale heading sizes by level</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter la taille des titres à leur niveau</translation>
     </message>
     <message>
         <source>On: heading levels use different sizes. Off: headings stay body-sized. In both modes, headings stay bold and colored, and # markers stay outside the heading text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé : les niveaux de titre ont des tailles différentes. Désactivé : les titres gardent la taille du corps. Dans les deux cas, les titres restent gras et colorés, et les marqueurs # restent hors du texte du titre.</translation>
     </message>
     <message>
         <source>Fade the toolbar, format bar and status bar while typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Estomper la barre d’outils, la barre de format et la barre d’état pendant la frappe</translation>
     </message>
     <message>
         <source>The window&apos;s toolbar and the bars above and below the text fade out as you type and come back when you move the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>La barre d’outils de la fenêtre et les barres au-dessus et en dessous du texte s’estompent pendant la frappe et reviennent quand vous bougez le pointeur</translation>
     </message>
     <message>
         <source>Also hide the binder and right panel; fit the window to the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer aussi le classeur et le panneau de droite ; ajuster la fenêtre à l’éditeur</translation>
     </message>
     <message>
         <source>While typing, temporarily hide the binder and any right-hand panel, and narrow the window to the remaining writing area. Moving the pointer or leaving the editor restores your previous layout and window size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant la frappe, masquer temporairement le classeur et tout panneau de droite, et rétrécir la fenêtre à la zone d’écriture restante. Bouger le pointeur ou quitter l’éditeur rétablit la disposition et la taille de fenêtre précédentes.</translation>
     </message>
     <message>
         <source>Toolbars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres d’outils :</translation>
     </message>
     <message>
         <source>Configure…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer…</translation>
     </message>
     <message>
         <source>Map Markdown span classes to editor-only styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer des classes de span Markdown à des styles propres à l’éditeur</translation>
     </message>
     <message>
         <source>Span styles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles de span :</translation>
     </message>
     <message>
         <source>Subdocuments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-documents :</translation>
     </message>
     <message>
         <source>Selecting a document shows its subdocuments too</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un document affiche aussi ses sous-documents</translation>
     </message>
     <message>
         <source>A document with items nested under it opens as one continuous text with them, as a folder does. Off: only the document itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un document contenant des éléments s’ouvre avec eux en un seul texte continu, comme un dossier. Désactivé : seul le document lui-même.</translation>
     </message>
     <message>
         <source>Untitled items:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments sans titre :</translation>
     </message>
     <message>
         <source>Show synopsis or opening text instead of “Untitled”</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le synopsis ou le début du texte au lieu de « Sans titre »</translation>
     </message>
     <message>
         <source>An untitled document shows the start of its synopsis — or, with no synopsis, the first line of its text — in the binder instead of “Untitled”</source>
-        <translation type="unfinished"></translation>
+        <translation>Un document sans titre affiche dans le classeur le début de son synopsis — ou, sans synopsis, la première ligne de son texte — au lieu de « Sans titre »</translation>
     </message>
     <message>
         <source>New documents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux documents :</translation>
     </message>
     <message>
         <source>Title new documents with a Zettel ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Titrer les nouveaux documents avec un identifiant Zettel</translation>
     </message>
     <message>
         <source>Ctrl+N names a new note with a fourteen-digit timestamp (year, month, day, hour, minute, second) instead of “Untitled”, so [[wikilinks]] can reference it by a stable title</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N nomme une nouvelle note d’un horodatage à quatorze chiffres (année, mois, jour, heure, minute, seconde) au lieu de « Sans titre », pour que les [[liens wiki]] la désignent par un titre stable</translation>
     </message>
     <message>
         <source>Scroll in sync with the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler en même temps que l’éditeur</translation>
     </message>
     <message>
         <source>The preview follows your position as you scroll the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aperçu suit votre position quand vous faites défiler l’éditeur</translation>
     </message>
     <message>
         <source>Open in a separate window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans une fenêtre séparée</translation>
     </message>
     <message>
         <source>The toolbar eye and Ctrl+Alt+P open a preview window instead of the split pane — double-click still jumps to the source in the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>L’œil de la barre d’outils et Ctrl+Alt+P ouvrent une fenêtre d’aperçu au lieu du volet partagé — un double-clic saute toujours à la source dans l’éditeur</translation>
     </message>
     <message>
         <source>Enable PDF preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l’aperçu PDF</translation>
     </message>
     <message>
         <source>Adds the Web / PDF switch and the separate PDF-window button to the preview, so you can see typeset pages. Off by default: the PDF engine can be slow and may fail on some LaTeX toolchains. Compiling and exporting to PDF are unaffected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute à l’aperçu le sélecteur Web / PDF et le bouton de fenêtre PDF séparée, pour voir les pages composées. Désactivé par défaut : le moteur PDF peut être lent et échouer avec certaines chaînes LaTeX. La compilation et l’export en PDF ne sont pas concernés.</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu :</translation>
     </message>
 </context>
 <context>
     <name>velto::EditorPaneRow</name>
     <message>
         <source>Select a document in the binder to write in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un document dans le classeur pour y écrire.</translation>
     </message>
     <message>
         <source>Choose a card to start writing
 
 Select a document on the corkboard, or create a new card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une fiche pour commencer à écrire
+
+Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.</translation>
     </message>
     <message>
         <source>Open the preview in its own window (Ctrl+Alt+P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’aperçu dans sa propre fenêtre (Ctrl+Alt+P)</translation>
     </message>
     <message>
         <source>Toggle live preview (Ctrl+Alt+P) — Ctrl-click to open it in its own window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer l’aperçu en direct (Ctrl+Alt+P) — Ctrl-clic pour l’ouvrir dans sa propre fenêtre</translation>
     </message>
     <message>
         <source>Close the split editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’éditeur partagé</translation>
     </message>
     <message>
         <source>Close the third pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le troisième volet</translation>
     </message>
 </context>
 <context>
@@ -4739,7 +4921,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Remplacer</translation>
     </message>
     <message>
         <source>This doesn&apos;t parse yet</source>
@@ -4885,11 +5067,11 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualiser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Tables (%1)</source>
@@ -5014,7 +5196,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5025,43 +5207,43 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::FindBar</name>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Rechercher</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Ignore Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer la casse</translation>
     </message>
     <message>
         <source>Whole Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots entiers</translation>
     </message>
     <message>
         <source>Regular Expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression régulière</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message numerus="yes">
         <source>%n replaced</source>
@@ -5072,19 +5254,19 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Invalid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif non valide</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1 found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trouvé(s)</translation>
     </message>
 </context>
 <context>
@@ -5107,7 +5289,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Remplacer</translation>
     </message>
     <message>
         <source>Match case</source>
@@ -5235,7 +5417,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Supprimer</translation>
     </message>
     <message>
         <source>The board couldn&apos;t be rendered for export.</source>
@@ -5655,7 +5837,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::GoToPopUpButton</name>
     <message>
         <source>Go to another document</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à un autre document</translation>
     </message>
 </context>
 <context>
@@ -5698,7 +5880,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualiser</translation>
     </message>
     <message>
         <source>Forces and Display…</source>
@@ -5730,7 +5912,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Notes: %1 · links: %2</source>
@@ -5906,7 +6088,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 mot</translation>
     </message>
     <message>
         <source>%1 words</source>
@@ -5926,7 +6108,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Supprimer</translation>
     </message>
 </context>
 <context>
@@ -6061,7 +6243,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Stop this check; the last result stays</source>
@@ -6073,7 +6255,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Reading the manuscript…</source>
@@ -6132,7 +6314,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
 </context>
 <context>
@@ -6221,7 +6403,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Import</source>
@@ -6278,7 +6460,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualiser</translation>
     </message>
     <message>
         <source>Add a name…</source>
@@ -6290,7 +6472,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Hidden (%1)</source>
@@ -6449,7 +6631,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::OutlineRowDelegate</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sans titre</translation>
     </message>
     <message>
         <source>No Label</source>
@@ -6492,7 +6674,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sans titre</translation>
     </message>
 </context>
 <context>
@@ -6748,7 +6930,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualiser</translation>
     </message>
     <message>
         <source>Render the current text to PDF through the PDF engine</source>
@@ -6824,7 +7006,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zoom arrière</translation>
     </message>
     <message>
         <source>Reset zoom to 100%</source>
@@ -6832,7 +7014,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zoom avant</translation>
     </message>
     <message>
         <source>Preview style: %1 — choose the font and layout used by the HTML preview</source>
@@ -6951,7 +7133,7 @@ Select a document on the corkboard, or create a new card.</source>
     <name>velto::ProjectContentView</name>
     <message>
         <source>End search</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la recherche</translation>
     </message>
 </context>
 <context>
@@ -7030,11 +7212,11 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualiser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Sync Now</source>
@@ -7117,7 +7299,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7347,7 +7529,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sans titre</translation>
     </message>
     <message>
         <source>This document is no longer in the project.</source>
@@ -7359,7 +7541,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 mot</translation>
     </message>
     <message>
         <source>%1 words</source>
@@ -7484,7 +7666,7 @@ Select a document on the corkboard, or create a new card.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Add Note</source>
@@ -7608,11 +7790,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Remplacer</translation>
     </message>
     <message>
         <source>Suggest Edits</source>
@@ -7635,7 +7817,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ScriveningsStack</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sans titre</translation>
     </message>
     <message>
         <source>Open alone</source>
@@ -7892,7 +8074,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
 </context>
 <context>
@@ -7996,102 +8178,102 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::StatusBarTexts</name>
     <message>
         <source>1 word</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mot</translation>
     </message>
     <message>
         <source> words</source>
-        <translation type="unfinished"></translation>
+        <translation> mots</translation>
     </message>
     <message>
         <source> min read</source>
-        <translation type="unfinished"></translation>
+        <translation> min de lecture</translation>
     </message>
     <message>
         <source>Suggesting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
 </context>
 <context>
     <name>velto::StoragePane</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Remove Stale Temporary Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers temporaires périmés</translation>
     </message>
     <message>
         <source>Velto Writer storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage de Velto Writer</translation>
     </message>
     <message>
         <source>Measuring Velto storage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure du stockage de Velto…</translation>
     </message>
     <message>
         <source>Storage details aren’t available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les détails du stockage ne sont pas encore disponibles.</translation>
     </message>
     <message>
         <source>App support and backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de l’application et sauvegardes</translation>
     </message>
     <message>
         <source>Regenerable cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache régénérable</translation>
     </message>
     <message>
         <source>Temporary render files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de rendu temporaires</translation>
     </message>
     <message>
         <source>Older than 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de 30 jours</translation>
     </message>
     <message>
         <source>Projects and external tools aren’t included. This view measures only Velto’s own support files, cache, and generated render scratch files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets et les outils externes ne sont pas inclus. Cette vue ne mesure que les fichiers de Velto, son cache et ses fichiers de rendu temporaires.</translation>
     </message>
     <message>
         <source>Automatic cleanup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage automatique</translation>
     </message>
     <message>
         <source>At launch, Velto removes only its own temporary compile and preview files older than 30 days. Project folders and other apps’ files are never scanned or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au démarrage, Velto ne supprime que ses propres fichiers temporaires de compilation et d’aperçu de plus de 30 jours. Les dossiers de projet et les fichiers des autres applications ne sont jamais analysés ni modifiés.</translation>
     </message>
     <message>
         <source>Advanced…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé…</translation>
     </message>
     <message>
         <source>Remove stale Velto temporary files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers temporaires périmés de Velto ?</translation>
     </message>
     <message>
         <source>Only Velto-generated compile and preview scratch files older than 30 days will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les fichiers temporaires de compilation et d’aperçu créés par Velto depuis plus de 30 jours seront supprimés.</translation>
     </message>
     <message>
         <source>Remove Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers</translation>
     </message>
     <message>
         <source>No stale Velto temporary files needed removal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier temporaire périmé de Velto n’était à supprimer.</translation>
     </message>
     <message>
         <source>Removed </source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé : </translation>
     </message>
     <message>
         <source> file(s), freeing </source>
-        <translation type="unfinished"></translation>
+        <translation> fichier(s), libérant </translation>
     </message>
 </context>
 <context>
@@ -8190,7 +8372,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune</translation>
     </message>
     <message>
         <source>Add Lua Filter…</source>
@@ -8209,63 +8391,63 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::SuggestingPane</name>
     <message>
         <source>Full Markup</source>
-        <translation type="unfinished">Balisage complet</translation>
+        <translation>Balisage complet</translation>
     </message>
     <message>
         <source>Simple Markup</source>
-        <translation type="unfinished">Balisage simple</translation>
+        <translation>Balisage simple</translation>
     </message>
     <message>
         <source>No Markup</source>
-        <translation type="unfinished">Aucun balisage</translation>
+        <translation>Aucun balisage</translation>
     </message>
     <message>
         <source>How much of each tracked change to show. Full Markup: the complete raw {++ ++} / {-- --} markup in every paragraph, coloured by author — nothing hidden. Simple Markup: the final text with insertions still marked and a margin change bar. No Markup: clean, as if every change were accepted. In Simple and No Markup, the paragraph you&apos;re editing reveals its raw source.</source>
-        <translation type="unfinished"></translation>
+        <translation>La part de chaque modification suivie à afficher. Balisage complet : tout le balisage brut {++ ++} / {-- --} dans chaque paragraphe, coloré par auteur — rien de masqué. Balisage simple : le texte final avec les insertions encore marquées et une barre de modification dans la marge. Aucun balisage : propre, comme si chaque modification était acceptée. En balisage simple ou sans balisage, le paragraphe en cours de modification révèle sa source brute.</translation>
     </message>
     <message>
         <source>Markup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balisage :</translation>
     </message>
     <message>
         <source>Word / character</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot / caractère</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished">Phrase</translation>
+        <translation>Phrase</translation>
     </message>
     <message>
         <source>How finely an edit is recorded as a suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>La finesse avec laquelle une modification est enregistrée comme suggestion</translation>
     </message>
     <message>
         <source>Granularity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Granularité :</translation>
     </message>
     <message>
         <source>Baseline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence :</translation>
     </message>
     <message>
         <source>Save a snapshot when Suggesting starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un instantané au début des suggestions</translation>
     </message>
     <message>
         <source>Capture the document the moment you turn tracking on, so you can always compare against it</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer le document au moment où vous activez le suivi, pour toujours pouvoir le comparer</translation>
     </message>
     <message>
         <source>Changes are colored by author — each reviewer&apos;s edits in their own color, insertions underlined and deletions struck through. Your color follows the name set in Writing ▸ Your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications sont colorées par auteur — celles de chaque relecteur dans sa couleur, insertions soulignées et suppressions barrées. Votre couleur suit le nom défini dans Écriture ▸ Votre nom.</translation>
     </message>
     <message>
         <source>Tracked changes are tinted by who made them, using the shared author palette — the same colors as the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications suivies sont teintées selon leur auteur, avec la palette d’auteurs partagée — les mêmes couleurs que sur le web.</translation>
     </message>
     <message>
         <source>Colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs :</translation>
     </message>
 </context>
 <context>
@@ -8292,11 +8474,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Delete Column</source>
@@ -8357,11 +8539,11 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Actualiser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Rename Tag</source>
@@ -8470,7 +8652,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8501,7 +8683,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Save to Velto Cloud…</source>
@@ -8587,7 +8769,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminé</translation>
     </message>
     <message>
         <source>Install everything at once</source>
@@ -8635,7 +8817,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Choisir</translation>
     </message>
 </context>
 <context>
@@ -8769,7 +8951,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::VoiceChoiceModel</name>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Automatique (la meilleure installée)</translation>
     </message>
     <message>
         <source>Loading voices…</source>
@@ -8792,7 +8974,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -8845,39 +9027,39 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::WindowToolbar</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Binder</source>
-        <translation type="unfinished">Classeur</translation>
+        <translation>Classeur</translation>
     </message>
     <message>
         <source>Show or hide the binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer le classeur</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Précédent</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Back to the previously viewed document (Ctrl+[)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au document consulté précédemment (Ctrl+[)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished">Suivant</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Forward (Ctrl+])</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant (Ctrl+])</translation>
     </message>
     <message>
         <source>Composition Mode</source>
-        <translation type="unfinished">Mode composition</translation>
+        <translation>Mode composition</translation>
     </message>
     <message>
         <source>Write in the distraction-free room (F11) — Shift-click for a window instead of full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans l’espace sans distraction (F11) — Maj-clic pour une fenêtre au lieu du plein écran</translation>
     </message>
 </context>
 <context>
@@ -8961,143 +9143,143 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::WritingPane</name>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom :</translation>
     </message>
     <message>
         <source>Attributed to your comments and suggested edits, so co-authors sharing this project can tell whose is whose. Stored in the project&apos;s side files and nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribué à vos commentaires et suggestions, pour que les coauteurs de ce projet sachent qui a fait quoi. Stocké dans les fichiers annexes du projet et nulle part ailleurs.</translation>
     </message>
     <message>
         <source>Enable live co-editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la coédition en direct</translation>
     </message>
     <message>
         <source>Sync edits live with collaborators on shared server projects. Off keeps this project local-only until you turn it back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les modifications en direct avec les collaborateurs sur les projets partagés du serveur. Désactivé, ce projet reste local jusqu’à ce que vous le réactiviez.</translation>
     </message>
     <message>
         <source>Show collaborators&apos; cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les curseurs des collaborateurs</translation>
     </message>
     <message>
         <source>Draw each connected co-author&apos;s caret and name tag where they&apos;re typing, live</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner en direct le curseur et l’étiquette de nom de chaque coauteur connecté là où il écrit</translation>
     </message>
     <message>
         <source>Highlight collaborators&apos; selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner les sélections des collaborateurs</translation>
     </message>
     <message>
         <source>Tint the text another co-author has selected in their presence colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinter le texte sélectionné par un autre coauteur dans sa couleur de présence</translation>
     </message>
     <message>
         <source>Turns off the on-screen presence layers only — you stay connected and your edits still sync in real time. Authorship colours are turned on per window in View ▸ Show Authorship Colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactive uniquement les calques de présence à l’écran — vous restez connecté et vos modifications se synchronisent toujours en temps réel. Les couleurs d’auteur s’activent par fenêtre dans Affichage ▸ Afficher les couleurs d’auteur.</translation>
     </message>
     <message>
         <source>Live co-editing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coédition en direct :</translation>
     </message>
     <message>
         <source>Check spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l’orthographe</translation>
     </message>
     <message>
         <source>Correct spelling automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger l’orthographe automatiquement</translation>
     </message>
     <message>
         <source>Smart quotes, dashes, and text replacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Guillemets et tirets typographiques, remplacement de texte</translation>
     </message>
     <message>
         <source>Off by default — curly quotes break markdown code spans, and pandoc typesets smart punctuation at compile time anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé par défaut — les guillemets typographiques cassent les portions de code Markdown, et pandoc compose de toute façon la ponctuation typographique à la compilation</translation>
     </message>
     <message>
         <source>While typing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant la frappe :</translation>
     </message>
     <message>
         <source>Your own words and phrases to flag — one per line, or comma-separated. Matched whole-word, ignoring case. Switch the category on in Write ▸ Style Check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres mots et expressions à signaler — un par ligne, ou séparés par des virgules. Mots entiers, sans tenir compte de la casse. Activez la catégorie dans Écrire ▸ Vérification du style.</translation>
     </message>
     <message>
         <source>Style Check — custom terms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du style — termes personnalisés :</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Lente</translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normale</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Rapide</translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Automatic (best installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique (la meilleure installée)</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Off: no speech engine is installed (speech-dispatcher with espeak-ng, or flite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé : aucun moteur de synthèse vocale n’est installé (speech-dispatcher avec espeak-ng, ou flite).</translation>
     </message>
     <message>
         <source>Review ▸ Read Aloud reads once a speech engine is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision ▸ Lire à voix haute fonctionne dès qu’un moteur de synthèse vocale est installé.</translation>
     </message>
     <message>
         <source>Read aloud:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture à voix haute :</translation>
     </message>
     <message>
         <source>Normalize list markers to “-”</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniformiser les marqueurs de liste en « - »</translation>
     </message>
     <message>
         <source>* and + unordered list markers become -</source>
-        <translation type="unfinished"></translation>
+        <translation>Les marqueurs de liste * et + deviennent -</translation>
     </message>
     <message>
         <source>Fix skipped heading levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les niveaux de titre sautés</translation>
     </message>
     <message>
         <source>A heading may step down at most one level — # followed by ### becomes ## (whole-document clean-ups only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un titre ne descend que d’un niveau au plus — # suivi de ### devient ## (nettoyages du document entier uniquement)</translation>
     </message>
     <message>
         <source>Hard-wrap paragraphs at the line-length limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper les paragraphes à la longueur de ligne</translation>
     </message>
     <message>
         <source>Plain prose paragraphs re-wrap at the editor&apos;s characters-per-line setting; headings, lists, quotes, tables, and code are untouched, and hard line breaks stay put</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paragraphes de prose sont recoupés selon le réglage de caractères par ligne de l’éditeur ; titres, listes, citations, tableaux et code restent intacts, et les sauts de ligne forcés restent en place</translation>
     </message>
     <message>
         <source>Straighten curly quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Redresser les guillemets typographiques</translation>
     </message>
     <message>
         <source>“ ” ‘ ’ become straight quotes and … becomes ... — pandoc re-typesets smart punctuation at compile time, so plain source loses nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>“ ” ‘ ’ deviennent des guillemets droits et … devient ... — pandoc recompose la ponctuation typographique à la compilation, la source brute ne perd donc rien</translation>
     </message>
     <message>
         <source>Clean Up Text also:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer le texte aussi :</translation>
     </message>
 </context>
 <context>
@@ -9130,27 +9312,27 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ZoomControl</name>
     <message>
         <source>Zoom out (Ctrl+−)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière (Ctrl+−)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom the view — the text size in Preferences and your exports are unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomer la vue — la taille du texte dans les Préférences et vos exports ne changent pas</translation>
     </message>
     <message>
         <source>Zoom in (Ctrl+=)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant (Ctrl+=)</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>View zoom — click for actual size (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de la vue — cliquez pour la taille réelle (Ctrl+0)</translation>
     </message>
 </context>
 <context>
@@ -9177,7 +9359,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Add to Bibliography</source>

@@ -1,7 +1,8 @@
 // The translations the program ships: each language the picker offers
-// translates every text of the menus (the table's titles and tool tips, and
-// the titles the rules give in some states), in the built .qm file the
-// program loads and in the kept .ts file, where no menu entry is unfinished.
+// translates every text of the menus (the table's titles and tool tips, the
+// titles the rules give in some states, the entries of the submenus filled
+// as they open), in the built .qm file the program loads and in the kept .ts
+// file, where no menu entry is unfinished.
 
 #include "app/model/settings/InterfaceLanguage.h"
 #include "app/shell/menus/CommandTable.h"
@@ -23,6 +24,11 @@ QStringList shippedTranslations()
     return shipped;
 }
 
+// The contexts of every text a menu shows: the table's and its rules', the
+// assistant providers' (a submenu lists them) and the Go To submenu's.
+const QStringList menuContexts = {QLatin1String(CommandTable::translationContext), u"AIProviders"_qs,
+                                  u"GoToMenu"_qs};
+
 // The menu texts of one .ts file that have no finished translation.
 QStringList unfinishedMenuTexts(const QString &path, int &menuTexts)
 {
@@ -40,7 +46,7 @@ QStringList unfinishedMenuTexts(const QString &path, int &menuTexts)
             context = xml.readElementText();
         } else if (xml.name() == u"source") {
             source = xml.readElementText();
-        } else if (xml.name() == u"translation" && context == QLatin1String(CommandTable::translationContext)) {
+        } else if (xml.name() == u"translation" && menuContexts.contains(context)) {
             ++menuTexts;
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
             if (!type.isEmpty() || xml.readElementText().isEmpty())
