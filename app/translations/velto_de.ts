@@ -3865,7 +3865,7 @@ Name</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Leeren</translation>
     </message>
     <message>
         <source>Passed to pandoc as --data-dir, before any defaults file: templates, filters, CSL styles and the defaults a compile card names (e.g. “pdf”) are found here, as in ~/.local/share/pandoc. A folder inside the project syncs with it; one elsewhere stays on this computer.</source>
@@ -7388,7 +7388,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Leeren</translation>
     </message>
     <message>
         <source>Journal Calendar</source>
@@ -8570,7 +8570,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Leeren</translation>
     </message>
 </context>
 <context>
@@ -9014,6 +9014,83 @@ Select a passage, then use the highlighter or the note button.</source>
     <message>
         <source>Captured “%1” into Research</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::WelcomeContent</name>
+    <message>
+        <source>Structured long-form writing
+in Markdown &amp; Typst.</source>
+        <translation>Strukturiertes Schreiben langer Texte
+in Markdown &amp; Typst.</translation>
+    </message>
+    <message>
+        <source>New Project…</source>
+        <translation>Neues Projekt…</translation>
+    </message>
+    <message>
+        <source>Start a project from a template — or, from the menu, a single file</source>
+        <translation>Ein Projekt aus einer Vorlage beginnen – oder, über das Menü, eine einzelne Datei</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>Neue Datei</translation>
+    </message>
+    <message>
+        <source>A single Markdown or Typst file, with no project around it — choose the format in the save panel</source>
+        <translation>Eine einzelne Markdown- oder Typst-Datei ohne Projekt darum – das Format im Speicherdialog wählen</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Open a Velto project, or a single Markdown, Typst, or text file</source>
+        <translation>Ein Velto-Projekt oder eine einzelne Markdown-, Typst- oder Textdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Create a project from a Scrivener project or a folder of Markdown files</source>
+        <translation>Ein Projekt aus einem Scrivener-Projekt oder einem Ordner mit Markdown-Dateien erstellen</translation>
+    </message>
+    <message>
+        <source>Import &amp;Scrivener Project…</source>
+        <translation>&amp;Scrivener-Projekt importieren…</translation>
+    </message>
+    <message>
+        <source>A new project from a .scriv: its Draft becomes the Draft, its Research the Research folder; synopses, labels and status come too</source>
+        <translation>Ein neues Projekt aus einer .scriv: Ihr Entwurf wird zum Entwurf, ihre Recherche zum Rechercheordner; Synopsen, Etiketten und Status kommen mit</translation>
+    </message>
+    <message>
+        <source>Import &amp;Markdown Folder…</source>
+        <translation>&amp;Markdown-Ordner importieren…</translation>
+    </message>
+    <message>
+        <source>A new project from a folder of Markdown files: files and subfolders become the Draft; figures and PDFs go to Research</source>
+        <translation>Ein neues Projekt aus einem Ordner mit Markdown-Dateien: Dateien und Unterordner werden zum Entwurf; Abbildungen und PDFs kommen in die Recherche</translation>
+    </message>
+    <message>
+        <source>Recent Projects</source>
+        <translation>Zuletzt geöffnete Projekte</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clear the recent projects list</source>
+        <translation>Liste der zuletzt geöffneten Projekte leeren</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Remove from Recents</source>
+        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 <context>

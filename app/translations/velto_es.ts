@@ -3865,7 +3865,7 @@ Name</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Borrar</translation>
     </message>
     <message>
         <source>Passed to pandoc as --data-dir, before any defaults file: templates, filters, CSL styles and the defaults a compile card names (e.g. “pdf”) are found here, as in ~/.local/share/pandoc. A folder inside the project syncs with it; one elsewhere stays on this computer.</source>
@@ -7388,7 +7388,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Borrar</translation>
     </message>
     <message>
         <source>Journal Calendar</source>
@@ -8570,7 +8570,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Borrar</translation>
     </message>
 </context>
 <context>
@@ -9014,6 +9014,83 @@ Select a passage, then use the highlighter or the note button.</source>
     <message>
         <source>Captured “%1” into Research</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::WelcomeContent</name>
+    <message>
+        <source>Structured long-form writing
+in Markdown &amp; Typst.</source>
+        <translation>Escritura larga y estructurada
+en Markdown y Typst.</translation>
+    </message>
+    <message>
+        <source>New Project…</source>
+        <translation>Nuevo proyecto…</translation>
+    </message>
+    <message>
+        <source>Start a project from a template — or, from the menu, a single file</source>
+        <translation>Empezar un proyecto a partir de una plantilla o, desde el menú, un archivo suelto</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>Nuevo archivo</translation>
+    </message>
+    <message>
+        <source>A single Markdown or Typst file, with no project around it — choose the format in the save panel</source>
+        <translation>Un único archivo Markdown o Typst, sin proyecto alrededor: elige el formato en el panel de guardado</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Open a Velto project, or a single Markdown, Typst, or text file</source>
+        <translation>Abrir un proyecto de Velto o un archivo suelto de Markdown, Typst o texto</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Create a project from a Scrivener project or a folder of Markdown files</source>
+        <translation>Crear un proyecto a partir de un proyecto de Scrivener o de una carpeta de archivos Markdown</translation>
+    </message>
+    <message>
+        <source>Import &amp;Scrivener Project…</source>
+        <translation>Importar proyecto de &amp;Scrivener…</translation>
+    </message>
+    <message>
+        <source>A new project from a .scriv: its Draft becomes the Draft, its Research the Research folder; synopses, labels and status come too</source>
+        <translation>Un proyecto nuevo a partir de un .scriv: su borrador pasa a ser el borrador y su investigación la carpeta de investigación; las sinopsis, etiquetas y estados también vienen</translation>
+    </message>
+    <message>
+        <source>Import &amp;Markdown Folder…</source>
+        <translation>Importar carpeta de &amp;Markdown…</translation>
+    </message>
+    <message>
+        <source>A new project from a folder of Markdown files: files and subfolders become the Draft; figures and PDFs go to Research</source>
+        <translation>Un proyecto nuevo a partir de una carpeta de archivos Markdown: los archivos y subcarpetas pasan a ser el borrador; las figuras y los PDF van a investigación</translation>
+    </message>
+    <message>
+        <source>Recent Projects</source>
+        <translation>Proyectos recientes</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear the recent projects list</source>
+        <translation>Borrar la lista de proyectos recientes</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Remove from Recents</source>
+        <translation>Quitar de recientes</translation>
     </message>
 </context>
 <context>

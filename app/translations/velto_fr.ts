@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Close Split Editor</source>
-        <translation>Fermer l&apos;éditeur partagé</translation>
+        <translation>Fermer l’éditeur partagé</translation>
     </message>
     <message>
         <source>Close Third Pane</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Welcome Window</source>
-        <translation>Fenêtre d&apos;accueil</translation>
+        <translation>Fenêtre d’accueil</translation>
     </message>
     <message>
         <source>Import</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Print Editor Text…</source>
-        <translation>Imprimer le texte de l&apos;éditeur…</translation>
+        <translation>Imprimer le texte de l’éditeur…</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Show Spelling and Grammar</source>
-        <translation>Afficher l&apos;orthographe et la grammaire</translation>
+        <translation>Afficher l’orthographe et la grammaire</translation>
     </message>
     <message>
         <source>Check Document Now</source>
@@ -279,15 +279,15 @@
     </message>
     <message>
         <source>Check Spelling While Typing</source>
-        <translation>Vérifier l&apos;orthographe lors de la frappe</translation>
+        <translation>Vérifier l’orthographe lors de la frappe</translation>
     </message>
     <message>
         <source>Check Grammar With Spelling</source>
-        <translation>Vérifier la grammaire avec l&apos;orthographe</translation>
+        <translation>Vérifier la grammaire avec l’orthographe</translation>
     </message>
     <message>
         <source>Correct Spelling Automatically</source>
-        <translation>Corriger l&apos;orthographe automatiquement</translation>
+        <translation>Corriger l’orthographe automatiquement</translation>
     </message>
     <message>
         <source>Find in Project…</source>
@@ -319,23 +319,23 @@
     </message>
     <message>
         <source>Move Item</source>
-        <translation>Déplacer l&apos;élément</translation>
+        <translation>Déplacer l’élément</translation>
     </message>
     <message>
         <source>Move Item Up</source>
-        <translation>Monter l&apos;élément</translation>
+        <translation>Monter l’élément</translation>
     </message>
     <message>
         <source>Move Item Down</source>
-        <translation>Descendre l&apos;élément</translation>
+        <translation>Descendre l’élément</translation>
     </message>
     <message>
         <source>Indent Item</source>
-        <translation>Indenter l&apos;élément</translation>
+        <translation>Indenter l’élément</translation>
     </message>
     <message>
         <source>Outdent Item</source>
-        <translation>Désindenter l&apos;élément</translation>
+        <translation>Désindenter l’élément</translation>
     </message>
     <message>
         <source>Preferences…</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Split Editor</source>
-        <translation>Partager l&apos;éditeur</translation>
+        <translation>Partager l’éditeur</translation>
     </message>
     <message>
         <source>Third Pane</source>
@@ -411,11 +411,11 @@
     </message>
     <message>
         <source>Open Selected Item</source>
-        <translation>Ouvrir l&apos;élément sélectionné</translation>
+        <translation>Ouvrir l’élément sélectionné</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation>Ouvrir dans l&apos;éditeur</translation>
+        <translation>Ouvrir dans l’éditeur</translation>
     </message>
     <message>
         <source>Open in Quick Reference Window</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation>Ouvrir avec l&apos;application par défaut</translation>
+        <translation>Ouvrir avec l’application par défaut</translation>
     </message>
     <message>
         <source>Show Preview Window</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>Show Preview</source>
-        <translation>Afficher l&apos;aperçu</translation>
+        <translation>Afficher l’aperçu</translation>
     </message>
     <message>
         <source>Show References</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Show Inspector</source>
-        <translation>Afficher l&apos;inspecteur</translation>
+        <translation>Afficher l’inspecteur</translation>
     </message>
     <message>
         <source>Comments &amp; Suggestions</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Show Authorship Colours</source>
-        <translation>Afficher les couleurs d&apos;auteur</translation>
+        <translation>Afficher les couleurs d’auteur</translation>
     </message>
     <message>
         <source>Tint each passage of the live document in the colour of the co-author who wrote it.</source>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <source>Edit Equation…</source>
-        <translation>Modifier l&apos;équation…</translation>
+        <translation>Modifier l’équation…</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>Author Entry (YAML)</source>
-        <translation>Fiche d&apos;auteur (YAML)</translation>
+        <translation>Fiche d’auteur (YAML)</translation>
     </message>
     <message>
         <source>Add Starter Snippets to Templates…</source>
@@ -1107,11 +1107,11 @@
     </message>
     <message>
         <source>Chat with AI…</source>
-        <translation>Discuter avec l&apos;IA…</translation>
+        <translation>Discuter avec l’IA…</translation>
     </message>
     <message>
         <source>AI Provider</source>
-        <translation>Fournisseur d&apos;IA</translation>
+        <translation>Fournisseur d’IA</translation>
     </message>
     <message>
         <source>Compile</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Check Bibliography Health</source>
-        <translation>Vérifier l&apos;état de la bibliographie</translation>
+        <translation>Vérifier l’état de la bibliographie</translation>
     </message>
     <message>
         <source>Project Health…</source>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>Explore the Example Project</source>
-        <translation>Explorer le projet d&apos;exemple</translation>
+        <translation>Explorer le projet d’exemple</translation>
     </message>
     <message>
         <source>Velto Writer Website</source>
@@ -2714,7 +2714,7 @@
     </message>
     <message>
         <source>Show the corkboard beside the editor</source>
-        <translation>Afficher le tableau de liège à côté de l&apos;éditeur</translation>
+        <translation>Afficher le tableau de liège à côté de l’éditeur</translation>
     </message>
     <message>
         <source>New Bibliography File</source>
@@ -3865,7 +3865,7 @@ Name</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Effacer</translation>
     </message>
     <message>
         <source>Passed to pandoc as --data-dir, before any defaults file: templates, filters, CSL styles and the defaults a compile card names (e.g. “pdf”) are found here, as in ~/.local/share/pandoc. A folder inside the project syncs with it; one elsewhere stays on this computer.</source>
@@ -5626,7 +5626,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::GeneralPane</name>
     <message>
         <source>Writing style:</source>
-        <translation>Style d&apos;écriture :</translation>
+        <translation>Style d’écriture :</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -5650,7 +5650,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>App icon:</source>
-        <translation>Icône de l&apos;application :</translation>
+        <translation>Icône de l’application :</translation>
     </message>
     <message>
         <source>Show file extensions</source>
@@ -5686,7 +5686,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Interface text size:</source>
-        <translation>Taille du texte de l&apos;interface :</translation>
+        <translation>Taille du texte de l’interface :</translation>
     </message>
     <message>
         <source>The panes around the editor, kept in step: binder and outline titles, and index-card titles on the corkboard and canvas. The editor has its own text size; the canvas also zooms with Ctrl++ and Ctrl+−.</source>
@@ -5730,7 +5730,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Writing session:</source>
-        <translation>Session d&apos;écriture :</translation>
+        <translation>Session d’écriture :</translation>
     </message>
     <message>
         <source>Reopen the last project</source>
@@ -5762,7 +5762,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Match system appearance</source>
-        <translation>Suivre l&apos;apparence du système</translation>
+        <translation>Suivre l’apparence du système</translation>
     </message>
     <message>
         <source>Takes effect when Velto Writer restarts. Translations are in progress — untranslated text falls back to English.</source>
@@ -7388,7 +7388,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Effacer</translation>
     </message>
     <message>
         <source>Journal Calendar</source>
@@ -8570,7 +8570,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Effacer</translation>
     </message>
 </context>
 <context>
@@ -9014,6 +9014,83 @@ Select a passage, then use the highlighter or the note button.</source>
     <message>
         <source>Captured “%1” into Research</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::WelcomeContent</name>
+    <message>
+        <source>Structured long-form writing
+in Markdown &amp; Typst.</source>
+        <translation>L’écriture longue et structurée
+en Markdown et Typst.</translation>
+    </message>
+    <message>
+        <source>New Project…</source>
+        <translation>Nouveau projet…</translation>
+    </message>
+    <message>
+        <source>Start a project from a template — or, from the menu, a single file</source>
+        <translation>Commencer un projet à partir d’un modèle — ou, depuis le menu, un fichier seul</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>Nouveau fichier</translation>
+    </message>
+    <message>
+        <source>A single Markdown or Typst file, with no project around it — choose the format in the save panel</source>
+        <translation>Un seul fichier Markdown ou Typst, sans projet autour — choisissez le format dans la fenêtre d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open a Velto project, or a single Markdown, Typst, or text file</source>
+        <translation>Ouvrir un projet Velto, ou un fichier Markdown, Typst ou texte seul</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Create a project from a Scrivener project or a folder of Markdown files</source>
+        <translation>Créer un projet à partir d’un projet Scrivener ou d’un dossier de fichiers Markdown</translation>
+    </message>
+    <message>
+        <source>Import &amp;Scrivener Project…</source>
+        <translation>Importer un projet &amp;Scrivener…</translation>
+    </message>
+    <message>
+        <source>A new project from a .scriv: its Draft becomes the Draft, its Research the Research folder; synopses, labels and status come too</source>
+        <translation>Un nouveau projet à partir d’un .scriv : son brouillon devient le brouillon, sa recherche le dossier de recherche ; synopsis, étiquettes et statuts suivent</translation>
+    </message>
+    <message>
+        <source>Import &amp;Markdown Folder…</source>
+        <translation>Importer un dossier &amp;Markdown…</translation>
+    </message>
+    <message>
+        <source>A new project from a folder of Markdown files: files and subfolders become the Draft; figures and PDFs go to Research</source>
+        <translation>Un nouveau projet à partir d’un dossier de fichiers Markdown : fichiers et sous-dossiers deviennent le brouillon ; figures et PDF vont dans la recherche</translation>
+    </message>
+    <message>
+        <source>Recent Projects</source>
+        <translation>Projets récents</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear the recent projects list</source>
+        <translation>Effacer la liste des projets récents</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Remove from Recents</source>
+        <translation>Retirer des récents</translation>
     </message>
 </context>
 <context>
