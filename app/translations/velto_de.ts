@@ -1564,15 +1564,15 @@
     </message>
     <message>
         <source>Unnumbered Heading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Überschrift ohne Nummer</translation>
     </message>
     <message>
         <source>Unlisted Heading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nicht verzeichnete Überschrift</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Status</translation>
     </message>
     <message>
         <source>None</source>
@@ -1580,11 +1580,11 @@
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Etikett</translation>
     </message>
     <message>
         <source>Section Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abschnittstyp</translation>
     </message>
     <message>
         <source>Section (default)</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beim Kompilieren einschließen</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
@@ -3234,7 +3234,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beim Kompilieren einschließen</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -4114,7 +4114,7 @@ Name</source>
     <name>velto::ConnectorLabelField</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Etikett</translation>
     </message>
 </context>
 <context>
@@ -4312,6 +4312,13 @@ Name</source>
     <message>
         <source>Document settings</source>
         <translation>Dokumenteinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DocumentInspectorPanel</name>
+    <message>
+        <source>No selection</source>
+        <translation>Keine Auswahl</translation>
     </message>
 </context>
 <context>
@@ -5247,9 +5254,9 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message numerus="yes">
         <source>%n replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ersetzt</numerusform>
+            <numerusform>%n ersetzt</numerusform>
         </translation>
     </message>
     <message>
@@ -5964,6 +5971,13 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
 </context>
 <context>
+    <name>velto::GroupInspector</name>
+    <message>
+        <source>Select a card to inspect it.</source>
+        <translation>Wählen Sie eine Karte, um sie zu untersuchen.</translation>
+    </message>
+</context>
+<context>
     <name>velto::HelpTip</name>
     <message>
         <source>Help</source>
@@ -6026,11 +6040,11 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Etikett</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Status</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6039,6 +6053,159 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <message>
         <source>Container (No Heading)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorMetadataPage</name>
+    <message>
+        <source>Keywords</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Kompilieren</translation>
+    </message>
+    <message>
+        <source>Notes documents never compile.</source>
+        <translation>Notizdokumente werden nie kompiliert.</translation>
+    </message>
+    <message>
+        <source>Include in Compile</source>
+        <translation>Beim Kompilieren einschließen</translation>
+    </message>
+    <message>
+        <source>Unnumbered Heading</source>
+        <translation>Überschrift ohne Nummer</translation>
+    </message>
+    <message>
+        <source>Compiles the title without a section number (like Acknowledgments)</source>
+        <translation>Kompiliert den Titel ohne Abschnittsnummer (etwa für die Danksagung)</translation>
+    </message>
+    <message>
+        <source>Unlisted Heading</source>
+        <translation>Nicht verzeichnete Überschrift</translation>
+    </message>
+    <message>
+        <source>Keeps the title out of the Table of Contents (Pandoc .unlisted — also compiles it unnumbered)</source>
+        <translation>Hält den Titel aus dem Inhaltsverzeichnis heraus (Pandoc .unlisted – kompiliert ihn auch ohne Nummer)</translation>
+    </message>
+    <message>
+        <source>Section Markup</source>
+        <translation>Abschnitts-Markup</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Präfix</translation>
+    </message>
+    <message>
+        <source>Compiled immediately before this document, ahead of its title heading.</source>
+        <translation>Wird unmittelbar vor diesem Dokument kompiliert, noch vor seiner Titelüberschrift.</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Compiled after this document and everything nested inside it.</source>
+        <translation>Wird nach diesem Dokument und allem darin Verschachtelten kompiliert.</translation>
+    </message>
+    <message>
+        <source>Readability</source>
+        <translation>Lesbarkeit</translation>
+    </message>
+    <message>
+        <source>Reading ease</source>
+        <translation>Lesefreundlichkeit</translation>
+    </message>
+    <message>
+        <source>Flesch Reading Ease: 100 = effortless, 30 = academic. Scholarly prose usually lands 20–45.</source>
+        <translation>Flesch-Lesbarkeitsindex: 100 = mühelos, 30 = akademisch. Wissenschaftliche Prosa liegt meist bei 20–45.</translation>
+    </message>
+    <message>
+        <source>Sentence length</source>
+        <translation>Satzlänge</translation>
+    </message>
+    <message>
+        <source>Low variety reads monotonous — mix short sentences with long ones.</source>
+        <translation>Wenig Abwechslung liest sich eintönig – mischen Sie kurze und lange Sätze.</translation>
+    </message>
+    <message>
+        <source>Passive voice</source>
+        <translation>Passiv</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorNotesPage</name>
+    <message>
+        <source>Section Type</source>
+        <translation>Abschnittstyp</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Synopsis</translation>
+    </message>
+    <message>
+        <source>Synopsis — a caption or summary for this file</source>
+        <translation>Synopsis – eine Bildunterschrift oder Zusammenfassung für diese Datei</translation>
+    </message>
+    <message>
+        <source>Use Synopsis as Caption</source>
+        <translation>Synopsis als Bildunterschrift verwenden</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorView</name>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message>
+        <source>Suggesting</source>
+        <translation>Vorschlagen</translation>
+    </message>
+    <message>
+        <source>Review Suggested Edits</source>
+        <translation>Vorgeschlagene Änderungen prüfen</translation>
+    </message>
+    <message>
+        <source>Suggestions (%1)</source>
+        <translation>Vorschläge (%1)</translation>
     </message>
 </context>
 <context>
@@ -6438,6 +6605,25 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <message>
         <source>Locate %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::MultiSelectionInspector</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 Elemente ausgewählt</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Abschnittstyp</translation>
     </message>
 </context>
 <context>
@@ -7744,6 +7930,13 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
 </context>
 <context>
+    <name>velto::ReviewPanel</name>
+    <message>
+        <source>Select a document to see its comments and suggested changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
@@ -8024,7 +8217,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Etikett</translation>
     </message>
 </context>
 <context>
@@ -9171,7 +9364,7 @@ in Markdown &amp; Typst.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Status</translation>
     </message>
     <message>
         <source>Remove this status</source>

@@ -1564,15 +1564,15 @@
     </message>
     <message>
         <source>Unnumbered Heading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Encabezado sin numerar</translation>
     </message>
     <message>
         <source>Unlisted Heading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Encabezado fuera del índice</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estado</translation>
     </message>
     <message>
         <source>None</source>
@@ -1580,11 +1580,11 @@
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Etiqueta</translation>
     </message>
     <message>
         <source>Section Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tipo de sección</translation>
     </message>
     <message>
         <source>Section (default)</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Incluir en la compilación</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
@@ -3234,7 +3234,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Incluir en la compilación</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -4114,7 +4114,7 @@ Name</source>
     <name>velto::ConnectorLabelField</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -4312,6 +4312,13 @@ Name</source>
     <message>
         <source>Document settings</source>
         <translation>Ajustes del documento</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DocumentInspectorPanel</name>
+    <message>
+        <source>No selection</source>
+        <translation>Sin selección</translation>
     </message>
 </context>
 <context>
@@ -5247,9 +5254,9 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message numerus="yes">
         <source>%n replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n reemplazado</numerusform>
+            <numerusform>%n reemplazados</numerusform>
         </translation>
     </message>
     <message>
@@ -5964,6 +5971,13 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
 </context>
 <context>
+    <name>velto::GroupInspector</name>
+    <message>
+        <source>Select a card to inspect it.</source>
+        <translation>Selecciona una ficha para inspeccionarla.</translation>
+    </message>
+</context>
+<context>
     <name>velto::HelpTip</name>
     <message>
         <source>Help</source>
@@ -6026,11 +6040,11 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Etiqueta</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estado</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6039,6 +6053,159 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <message>
         <source>Container (No Heading)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorMetadataPage</name>
+    <message>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilación</translation>
+    </message>
+    <message>
+        <source>Notes documents never compile.</source>
+        <translation>Los documentos de notas nunca se compilan.</translation>
+    </message>
+    <message>
+        <source>Include in Compile</source>
+        <translation>Incluir en la compilación</translation>
+    </message>
+    <message>
+        <source>Unnumbered Heading</source>
+        <translation>Encabezado sin numerar</translation>
+    </message>
+    <message>
+        <source>Compiles the title without a section number (like Acknowledgments)</source>
+        <translation>Compila el título sin número de sección (como los agradecimientos)</translation>
+    </message>
+    <message>
+        <source>Unlisted Heading</source>
+        <translation>Encabezado fuera del índice</translation>
+    </message>
+    <message>
+        <source>Keeps the title out of the Table of Contents (Pandoc .unlisted — also compiles it unnumbered)</source>
+        <translation>Deja el título fuera del índice (Pandoc .unlisted; también lo compila sin numerar)</translation>
+    </message>
+    <message>
+        <source>Section Markup</source>
+        <translation>Marcado de sección</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefijo</translation>
+    </message>
+    <message>
+        <source>Compiled immediately before this document, ahead of its title heading.</source>
+        <translation>Se compila justo antes de este documento, delante de su encabezado de título.</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Sufijo</translation>
+    </message>
+    <message>
+        <source>Compiled after this document and everything nested inside it.</source>
+        <translation>Se compila después de este documento y de todo lo que contiene.</translation>
+    </message>
+    <message>
+        <source>Readability</source>
+        <translation>Legibilidad</translation>
+    </message>
+    <message>
+        <source>Reading ease</source>
+        <translation>Facilidad de lectura</translation>
+    </message>
+    <message>
+        <source>Flesch Reading Ease: 100 = effortless, 30 = academic. Scholarly prose usually lands 20–45.</source>
+        <translation>Facilidad de lectura de Flesch: 100 = sin esfuerzo, 30 = académico. La prosa académica suele quedar entre 20 y 45.</translation>
+    </message>
+    <message>
+        <source>Sentence length</source>
+        <translation>Longitud de las frases</translation>
+    </message>
+    <message>
+        <source>Low variety reads monotonous — mix short sentences with long ones.</source>
+        <translation>Poca variedad resulta monótona: mezcla frases cortas con largas.</translation>
+    </message>
+    <message>
+        <source>Passive voice</source>
+        <translation>Voz pasiva</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorNotesPage</name>
+    <message>
+        <source>Section Type</source>
+        <translation>Tipo de sección</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Sinopsis</translation>
+    </message>
+    <message>
+        <source>Synopsis — a caption or summary for this file</source>
+        <translation>Sinopsis: un pie o un resumen de este archivo</translation>
+    </message>
+    <message>
+        <source>Use Synopsis as Caption</source>
+        <translation>Usar la sinopsis como pie</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorView</name>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message>
+        <source>Suggesting</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message>
+        <source>Review Suggested Edits</source>
+        <translation>Revisar las ediciones sugeridas</translation>
+    </message>
+    <message>
+        <source>Suggestions (%1)</source>
+        <translation>Sugerencias (%1)</translation>
     </message>
 </context>
 <context>
@@ -6438,6 +6605,25 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <message>
         <source>Locate %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::MultiSelectionInspector</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Tipo de sección</translation>
     </message>
 </context>
 <context>
@@ -7744,6 +7930,13 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
 </context>
 <context>
+    <name>velto::ReviewPanel</name>
+    <message>
+        <source>Select a document to see its comments and suggested changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
@@ -8024,7 +8217,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -9171,7 +9364,7 @@ en Markdown y Typst.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estado</translation>
     </message>
     <message>
         <source>Remove this status</source>

@@ -1564,15 +1564,15 @@
     </message>
     <message>
         <source>Unnumbered Heading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Titre non numéroté</translation>
     </message>
     <message>
         <source>Unlisted Heading</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Titre hors sommaire</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Statut</translation>
     </message>
     <message>
         <source>None</source>
@@ -1580,11 +1580,11 @@
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Étiquette</translation>
     </message>
     <message>
         <source>Section Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type de section</translation>
     </message>
     <message>
         <source>Section (default)</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Inclure dans la compilation</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
@@ -3234,7 +3234,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Inclure dans la compilation</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -4114,7 +4114,7 @@ Name</source>
     <name>velto::ConnectorLabelField</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Étiquette</translation>
     </message>
 </context>
 <context>
@@ -4312,6 +4312,13 @@ Name</source>
     <message>
         <source>Document settings</source>
         <translation>Réglages du document</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DocumentInspectorPanel</name>
+    <message>
+        <source>No selection</source>
+        <translation>Aucune sélection</translation>
     </message>
 </context>
 <context>
@@ -5247,9 +5254,9 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message numerus="yes">
         <source>%n replaced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n remplacé</numerusform>
+            <numerusform>%n remplacés</numerusform>
         </translation>
     </message>
     <message>
@@ -5964,6 +5971,13 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
 </context>
 <context>
+    <name>velto::GroupInspector</name>
+    <message>
+        <source>Select a card to inspect it.</source>
+        <translation>Sélectionnez une fiche pour l’inspecter.</translation>
+    </message>
+</context>
+<context>
     <name>velto::HelpTip</name>
     <message>
         <source>Help</source>
@@ -6026,11 +6040,11 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Étiquette</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Statut</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6039,6 +6053,159 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <message>
         <source>Container (No Heading)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorMetadataPage</name>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Compile</source>
+        <translation>Compilation</translation>
+    </message>
+    <message>
+        <source>Notes documents never compile.</source>
+        <translation>Les documents de notes ne sont jamais compilés.</translation>
+    </message>
+    <message>
+        <source>Include in Compile</source>
+        <translation>Inclure dans la compilation</translation>
+    </message>
+    <message>
+        <source>Unnumbered Heading</source>
+        <translation>Titre non numéroté</translation>
+    </message>
+    <message>
+        <source>Compiles the title without a section number (like Acknowledgments)</source>
+        <translation>Compile le titre sans numéro de section (comme les remerciements)</translation>
+    </message>
+    <message>
+        <source>Unlisted Heading</source>
+        <translation>Titre hors sommaire</translation>
+    </message>
+    <message>
+        <source>Keeps the title out of the Table of Contents (Pandoc .unlisted — also compiles it unnumbered)</source>
+        <translation>Garde le titre hors de la table des matières (Pandoc .unlisted — le compile aussi sans numéro)</translation>
+    </message>
+    <message>
+        <source>Section Markup</source>
+        <translation>Balisage de section</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Compiled immediately before this document, ahead of its title heading.</source>
+        <translation>Compilé juste avant ce document, avant son titre.</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffixe</translation>
+    </message>
+    <message>
+        <source>Compiled after this document and everything nested inside it.</source>
+        <translation>Compilé après ce document et tout ce qu’il contient.</translation>
+    </message>
+    <message>
+        <source>Readability</source>
+        <translation>Lisibilité</translation>
+    </message>
+    <message>
+        <source>Reading ease</source>
+        <translation>Facilité de lecture</translation>
+    </message>
+    <message>
+        <source>Flesch Reading Ease: 100 = effortless, 30 = academic. Scholarly prose usually lands 20–45.</source>
+        <translation>Indice de lisibilité de Flesch : 100 = sans effort, 30 = universitaire. La prose savante se situe souvent entre 20 et 45.</translation>
+    </message>
+    <message>
+        <source>Sentence length</source>
+        <translation>Longueur des phrases</translation>
+    </message>
+    <message>
+        <source>Low variety reads monotonous — mix short sentences with long ones.</source>
+        <translation>Peu de variété paraît monotone — alternez phrases courtes et longues.</translation>
+    </message>
+    <message>
+        <source>Passive voice</source>
+        <translation>Voix passive</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorNotesPage</name>
+    <message>
+        <source>Section Type</source>
+        <translation>Type de section</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Synopsis</translation>
+    </message>
+    <message>
+        <source>Synopsis — a caption or summary for this file</source>
+        <translation>Synopsis — une légende ou un résumé de ce fichier</translation>
+    </message>
+    <message>
+        <source>Use Synopsis as Caption</source>
+        <translation>Utiliser le synopsis comme légende</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>velto::InspectorView</name>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>Suggesting</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Review Suggested Edits</source>
+        <translation>Examiner les modifications suggérées</translation>
+    </message>
+    <message>
+        <source>Suggestions (%1)</source>
+        <translation>Suggestions (%1)</translation>
     </message>
 </context>
 <context>
@@ -6438,6 +6605,25 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <message>
         <source>Locate %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::MultiSelectionInspector</name>
+    <message>
+        <source>%1 items selected</source>
+        <translation>%1 éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Section Type</source>
+        <translation>Type de section</translation>
     </message>
 </context>
 <context>
@@ -7744,6 +7930,13 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
 </context>
 <context>
+    <name>velto::ReviewPanel</name>
+    <message>
+        <source>Select a document to see its comments and suggested changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
@@ -8024,7 +8217,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Étiquette</translation>
     </message>
 </context>
 <context>
@@ -9171,7 +9364,7 @@ en Markdown et Typst.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Statut</translation>
     </message>
     <message>
         <source>Remove this status</source>
