@@ -1354,6 +1354,21 @@
     </message>
 </context>
 <context>
+    <name>EditorFontMenus</name>
+    <message>
+        <source>System Monospaced (default)</source>
+        <translation>Monoespaciada del sistema (predeterminada)</translation>
+    </message>
+    <message>
+        <source>Recently Used</source>
+        <translation>Usadas recientemente</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Otra…</translation>
+    </message>
+</context>
+<context>
     <name>EquationText</name>
     <message>
         <source>Fraction</source>
@@ -3632,7 +3647,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Usadas recientemente</translation>
     </message>
     <message>
         <source>All Commands</source>
@@ -8935,7 +8950,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Otra…</translation>
     </message>
 </context>
 <context>

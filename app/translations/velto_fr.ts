@@ -1354,6 +1354,21 @@
     </message>
 </context>
 <context>
+    <name>EditorFontMenus</name>
+    <message>
+        <source>System Monospaced (default)</source>
+        <translation>Police système à chasse fixe (par défaut)</translation>
+    </message>
+    <message>
+        <source>Recently Used</source>
+        <translation>Utilisées récemment</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation>Autre…</translation>
+    </message>
+</context>
+<context>
     <name>EquationText</name>
     <message>
         <source>Fraction</source>
@@ -3632,7 +3647,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utilisées récemment</translation>
     </message>
     <message>
         <source>All Commands</source>
@@ -8935,7 +8950,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Autre…</translation>
     </message>
 </context>
 <context>
