@@ -1551,7 +1551,7 @@
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neues Dokument aus Vorlage</translation>
     </message>
     <message>
         <source>New Document</source>
@@ -1563,7 +1563,7 @@
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neues Unterdokument</translation>
     </message>
     <message>
         <source>New Folder</source>
@@ -1675,7 +1675,7 @@
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vom Kompilieren ausschließen</translation>
     </message>
     <message>
         <source>Convert to Typst Document</source>
@@ -1731,7 +1731,7 @@
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neuer Ordner darin</translation>
     </message>
     <message>
         <source>New Sibling Document</source>
@@ -2683,23 +2683,23 @@
     <name>velto::AttachmentMenuView</name>
     <message>
         <source>Photos and videos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos und Videos (%1)</translation>
     </message>
     <message>
         <source>Choose Photo or Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto oder Video wählen</translation>
     </message>
     <message>
         <source>Choose Photo or Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto oder Video wählen…</translation>
     </message>
     <message>
         <source>Add Link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Link hinzufügen…</translation>
     </message>
     <message>
         <source>Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen…</translation>
     </message>
 </context>
 <context>
@@ -3225,51 +3225,51 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <name>velto::CardMenuRules</name>
     <message>
         <source>Show Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt zeigen</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished">Im Editor öffnen</translation>
+        <translation>Im Editor öffnen</translation>
     </message>
     <message>
         <source>Open in Quick Reference Window</source>
-        <translation type="unfinished">Im Schnellreferenzfenster öffnen</translation>
+        <translation>Im Schnellreferenzfenster öffnen</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Mit Standardprogramm öffnen</translation>
+        <translation>Mit Standardprogramm öffnen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Kompilieren ausschließen</translation>
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished">Beim Kompilieren einschließen</translation>
+        <translation>Beim Kompilieren einschließen</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Im Dateimanager zeigen</translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished">Neues Dokument</translation>
+        <translation>Neues Dokument</translation>
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dokument aus Vorlage</translation>
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Unterdokument</translation>
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner darin</translation>
     </message>
 </context>
 <context>
@@ -4015,87 +4015,87 @@ Name</source>
     <name>velto::CompositionSettingsMenu</name>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Fokus</translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Syntax Highlight</source>
-        <translation type="unfinished">Syntaxhervorhebung</translation>
+        <translation>Syntaxhervorhebung</translation>
     </message>
     <message>
         <source>Enable Syntax Highlight</source>
-        <translation type="unfinished">Syntaxhervorhebung aktivieren</translation>
+        <translation>Syntaxhervorhebung aktivieren</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Paper Grain</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierstruktur</translation>
     </message>
     <message>
         <source>Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Choose Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen…</translation>
     </message>
     <message>
         <source>Frosted Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Milchglas</translation>
     </message>
     <message>
         <source>Remove Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Typewriter Scrolling</source>
-        <translation type="unfinished">Schreibmaschinen-Bildlauf</translation>
+        <translation>Schreibmaschinen-Bildlauf</translation>
     </message>
     <message>
         <source>Style Check</source>
-        <translation type="unfinished">Stilprüfung</translation>
+        <translation>Stilprüfung</translation>
     </message>
     <message>
         <source>Enable Style Check</source>
-        <translation type="unfinished">Stilprüfung aktivieren</translation>
+        <translation>Stilprüfung aktivieren</translation>
     </message>
     <message>
         <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation type="unfinished">Die eigene Wortliste unter Einstellungen ▸ Editor bearbeiten.</translation>
+        <translation>Die eigene Wortliste unter Einstellungen ▸ Editor bearbeiten.</translation>
     </message>
     <message>
         <source>Hide Markdown Syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Syntax ausblenden</translation>
     </message>
     <message>
         <source>Render Citations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitate rendern</translation>
     </message>
     <message>
         <source>Render Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln rendern</translation>
     </message>
     <message>
         <source>Writing Targets &amp;&amp; Sprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibziele &amp;&amp; Sprint…</translation>
     </message>
     <message>
         <source>Larger Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Größerer Text</translation>
     </message>
     <message>
         <source>Smaller Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinerer Text</translation>
     </message>
 </context>
 <context>

@@ -1551,7 +1551,7 @@
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nuevo documento a partir de plantilla</translation>
     </message>
     <message>
         <source>New Document</source>
@@ -1563,7 +1563,7 @@
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nuevo documento hijo</translation>
     </message>
     <message>
         <source>New Folder</source>
@@ -1675,7 +1675,7 @@
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Excluir de la compilación</translation>
     </message>
     <message>
         <source>Convert to Typst Document</source>
@@ -1731,7 +1731,7 @@
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nueva carpeta dentro</translation>
     </message>
     <message>
         <source>New Sibling Document</source>
@@ -2683,23 +2683,23 @@
     <name>velto::AttachmentMenuView</name>
     <message>
         <source>Photos and videos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos y vídeos (%1)</translation>
     </message>
     <message>
         <source>Choose Photo or Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir foto o vídeo</translation>
     </message>
     <message>
         <source>Choose Photo or Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir foto o vídeo…</translation>
     </message>
     <message>
         <source>Add Link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enlace…</translation>
     </message>
     <message>
         <source>Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo…</translation>
     </message>
 </context>
 <context>
@@ -3225,51 +3225,51 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <name>velto::CardMenuRules</name>
     <message>
         <source>Show Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contenido</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished">Abrir en el editor</translation>
+        <translation>Abrir en el editor</translation>
     </message>
     <message>
         <source>Open in Quick Reference Window</source>
-        <translation type="unfinished">Abrir en la ventana de referencia rápida</translation>
+        <translation>Abrir en la ventana de referencia rápida</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Abrir con la aplicación predeterminada</translation>
+        <translation>Abrir con la aplicación predeterminada</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Cambiar nombre</translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir de la compilación</translation>
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished">Incluir en la compilación</translation>
+        <translation>Incluir en la compilación</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar en el gestor de archivos</translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished">Nuevo documento</translation>
+        <translation>Nuevo documento</translation>
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo documento a partir de plantilla</translation>
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo documento hijo</translation>
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta dentro</translation>
     </message>
 </context>
 <context>
@@ -4015,87 +4015,87 @@ Name</source>
     <name>velto::CompositionSettingsMenu</name>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Enfoque</translation>
+        <translation>Enfoque</translation>
     </message>
     <message>
         <source>Syntax Highlight</source>
-        <translation type="unfinished">Resaltado sintáctico</translation>
+        <translation>Resaltado sintáctico</translation>
     </message>
     <message>
         <source>Enable Syntax Highlight</source>
-        <translation type="unfinished">Activar resaltado sintáctico</translation>
+        <translation>Activar resaltado sintáctico</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>Paper Grain</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura del papel</translation>
     </message>
     <message>
         <source>Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo</translation>
     </message>
     <message>
         <source>Choose Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen…</translation>
     </message>
     <message>
         <source>Frosted Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidrio esmerilado</translation>
     </message>
     <message>
         <source>Remove Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>Typewriter Scrolling</source>
-        <translation type="unfinished">Desplazamiento de máquina de escribir</translation>
+        <translation>Desplazamiento de máquina de escribir</translation>
     </message>
     <message>
         <source>Style Check</source>
-        <translation type="unfinished">Revisión de estilo</translation>
+        <translation>Revisión de estilo</translation>
     </message>
     <message>
         <source>Enable Style Check</source>
-        <translation type="unfinished">Activar revisión de estilo</translation>
+        <translation>Activar revisión de estilo</translation>
     </message>
     <message>
         <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation type="unfinished">Edite la lista de palabras personalizada en Preferencias ▸ Editor.</translation>
+        <translation>Edite la lista de palabras personalizada en Preferencias ▸ Editor.</translation>
     </message>
     <message>
         <source>Hide Markdown Syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar la sintaxis Markdown</translation>
     </message>
     <message>
         <source>Render Citations</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar citas</translation>
     </message>
     <message>
         <source>Render Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar fórmulas</translation>
     </message>
     <message>
         <source>Writing Targets &amp;&amp; Sprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos de escritura &amp;&amp; sprint…</translation>
     </message>
     <message>
         <source>Larger Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto más grande</translation>
     </message>
     <message>
         <source>Smaller Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto más pequeño</translation>
     </message>
 </context>
 <context>

@@ -1551,7 +1551,7 @@
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nouveau document à partir d’un modèle</translation>
     </message>
     <message>
         <source>New Document</source>
@@ -1563,7 +1563,7 @@
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nouveau sous-document</translation>
     </message>
     <message>
         <source>New Folder</source>
@@ -1675,7 +1675,7 @@
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exclure de la compilation</translation>
     </message>
     <message>
         <source>Convert to Typst Document</source>
@@ -1731,7 +1731,7 @@
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nouveau dossier à l’intérieur</translation>
     </message>
     <message>
         <source>New Sibling Document</source>
@@ -2683,23 +2683,23 @@
     <name>velto::AttachmentMenuView</name>
     <message>
         <source>Photos and videos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos et vidéos (%1)</translation>
     </message>
     <message>
         <source>Choose Photo or Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une photo ou une vidéo</translation>
     </message>
     <message>
         <source>Choose Photo or Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une photo ou une vidéo…</translation>
     </message>
     <message>
         <source>Add Link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien…</translation>
     </message>
     <message>
         <source>Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier…</translation>
     </message>
 </context>
 <context>
@@ -3225,51 +3225,51 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <name>velto::CardMenuRules</name>
     <message>
         <source>Show Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le contenu</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished">Ouvrir dans l&apos;éditeur</translation>
+        <translation>Ouvrir dans l’éditeur</translation>
     </message>
     <message>
         <source>Open in Quick Reference Window</source>
-        <translation type="unfinished">Ouvrir dans la fenêtre de référence rapide</translation>
+        <translation>Ouvrir dans la fenêtre de référence rapide</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Ouvrir avec l&apos;application par défaut</translation>
+        <translation>Ouvrir avec l’application par défaut</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Renommer</translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure de la compilation</translation>
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished">Inclure dans la compilation</translation>
+        <translation>Inclure dans la compilation</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished">Nouveau document</translation>
+        <translation>Nouveau document</translation>
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau document à partir d’un modèle</translation>
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau sous-document</translation>
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier à l’intérieur</translation>
     </message>
 </context>
 <context>
@@ -4015,87 +4015,87 @@ Name</source>
     <name>velto::CompositionSettingsMenu</name>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished">Concentration</translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Syntax Highlight</source>
-        <translation type="unfinished">Coloration syntaxique</translation>
+        <translation>Coloration syntaxique</translation>
     </message>
     <message>
         <source>Enable Syntax Highlight</source>
-        <translation type="unfinished">Activer la coloration syntaxique</translation>
+        <translation>Activer la coloration syntaxique</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Paper Grain</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain du papier</translation>
     </message>
     <message>
         <source>Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d’arrière-plan</translation>
     </message>
     <message>
         <source>Choose Picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image…</translation>
     </message>
     <message>
         <source>Frosted Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Verre dépoli</translation>
     </message>
     <message>
         <source>Remove Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’image</translation>
     </message>
     <message>
         <source>Typewriter Scrolling</source>
-        <translation type="unfinished">Défilement machine à écrire</translation>
+        <translation>Défilement machine à écrire</translation>
     </message>
     <message>
         <source>Style Check</source>
-        <translation type="unfinished">Vérification du style</translation>
+        <translation>Vérification du style</translation>
     </message>
     <message>
         <source>Enable Style Check</source>
-        <translation type="unfinished">Activer la vérification du style</translation>
+        <translation>Activer la vérification du style</translation>
     </message>
     <message>
         <source>Edit the Custom word list in Preferences ▸ Editor.</source>
-        <translation type="unfinished">Modifiez la liste de mots personnalisée dans Préférences ▸ Éditeur.</translation>
+        <translation>Modifiez la liste de mots personnalisée dans Préférences ▸ Éditeur.</translation>
     </message>
     <message>
         <source>Hide Markdown Syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la syntaxe Markdown</translation>
     </message>
     <message>
         <source>Render Citations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre les citations</translation>
     </message>
     <message>
         <source>Render Math</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre les formules</translation>
     </message>
     <message>
         <source>Writing Targets &amp;&amp; Sprint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectifs d’écriture &amp;&amp; sprint…</translation>
     </message>
     <message>
         <source>Larger Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte plus grand</translation>
     </message>
     <message>
         <source>Smaller Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte plus petit</translation>
     </message>
 </context>
 <context>
