@@ -1482,7 +1482,7 @@
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dokument</translation>
     </message>
 </context>
 <context>
@@ -2941,79 +2941,79 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <name>velto::BottomBar</name>
     <message>
         <source>Install pandoc with: sudo apt install pandoc</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc installieren mit: sudo apt install pandoc</translation>
     </message>
     <message>
         <source>Install a LaTeX engine with: sudo apt install texlive-xetex texlive-fonts-recommended lmodern — or choose a Typst card once Typst is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine LaTeX-Engine installieren mit: sudo apt install texlive-xetex texlive-fonts-recommended lmodern – oder eine Typst-Karte wählen, sobald Typst installiert ist</translation>
     </message>
     <message>
         <source>Set Up External Tools…</source>
-        <translation type="unfinished">Externe Werkzeuge einrichten…</translation>
+        <translation>Externe Werkzeuge einrichten…</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Named sets of compile settings — journal, proposal, reading draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Benannte Sätze von Kompiliereinstellungen – Zeitschrift, Antrag, Leseexemplar</translation>
     </message>
     <message>
         <source>No PDF engine (LaTeX or Typst) found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine PDF-Engine (LaTeX oder Typst) gefunden</translation>
     </message>
     <message>
         <source>pandoc not found</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc nicht gefunden</translation>
     </message>
     <message>
         <source>Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie es („Externe Werkzeuge einrichten…“ zeigt wie) oder wählen Sie pandoc unter Optionen ▸ Ausgabe ▸ Renderer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished">Kompilieren</translation>
+        <translation>Kompilieren</translation>
     </message>
     <message>
         <source>%1 not installed: nothing compiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht installiert: Nichts wird kompiliert</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>In This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Projekt</translation>
     </message>
     <message>
         <source>Delete from Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Projekt löschen</translation>
     </message>
     <message>
         <source>No saved profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gesicherten Profile</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save Current Settings as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Einstellungen sichern als…</translation>
     </message>
     <message>
         <source>Save to Project as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Projekt sichern als…</translation>
     </message>
     <message>
         <source>Show Hidden Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgene Karte zeigen</translation>
     </message>
 </context>
 <context>
@@ -3206,7 +3206,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <name>velto::CardCanvas</name>
     <message>
         <source>New Card</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neue Karte</translation>
     </message>
     <message>
         <source>Double-click to open in the default app</source>
@@ -3662,75 +3662,79 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <name>velto::CompileDialog</name>
     <message>
         <source>Compile</source>
-        <translation type="unfinished">Kompilieren</translation>
+        <translation>Kompilieren</translation>
     </message>
     <message>
         <source>Compile “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kompilieren</translation>
     </message>
     <message>
         <source>New Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karte</translation>
     </message>
     <message>
         <source>Save the sheet&apos;s current settings as a card of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Einstellungen als eigene Karte sichern</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Save Compile Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilierprofil sichern</translation>
     </message>
     <message>
         <source>Saves the format, renderer, template, citation style, and options as they are now — with the project, so it travels to every computer and co-author.
 
 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichert Format, Renderer, Vorlage, Zitierstil und Optionen im jetzigen Zustand – mit dem Projekt, sodass es auf jeden Computer und zu allen Mitautoren mitkommt.
+
+Name</translation>
     </message>
     <message>
         <source>Saves the format, renderer, template, citation style, and options as they are now.
 
 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichert Format, Renderer, Vorlage, Zitierstil und Optionen im jetzigen Zustand.
+
+Name</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Werkzeuge einrichten</translation>
     </message>
     <message>
         <source>Velto Writer compiles with pandoc, and makes PDFs with a LaTeX engine or Typst. On Debian and Ubuntu, install them in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer kompiliert mit pandoc und erzeugt PDFs mit einer LaTeX-Engine oder Typst. Unter Debian und Ubuntu installieren Sie sie im Terminal:</translation>
     </message>
     <message>
         <source>Close this message once they are installed: the compile window looks for them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie diese Meldung nach der Installation: Das Kompilierfenster sucht dann erneut danach.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -4347,39 +4351,39 @@ Name</source>
     <name>velto::DocumentTab</name>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Entire draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Entwurf</translation>
     </message>
     <message>
         <source>Only the selection (with its subdocuments) compiles — metadata, bibliography, citations, and figures are still included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Auswahl (mit ihren Unterdokumenten) wird kompiliert – Metadaten, Literaturverzeichnis, Zitate und Abbildungen sind weiterhin enthalten.</translation>
     </message>
     <message>
         <source>Compile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilieren:</translation>
     </message>
     <message>
         <source>Nothing compilable is selected in the binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Binder ist nichts Kompilierbares ausgewählt.</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoren:</translation>
     </message>
     <message>
         <source>Leave Title, Authors or Date blank to keep what’s already in your metadata. Type in one to override it, just for this compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lassen Sie Titel, Autoren oder Datum leer, um die Angaben aus Ihren Metadaten zu behalten. Ein Eintrag ersetzt sie nur für diese Kompilierung.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
 </context>
 <context>
@@ -5327,7 +5331,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stopp</translation>
     </message>
     <message>
         <source>Stop after the document being changed; what was replaced can be undone</source>
@@ -8785,55 +8789,55 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::TargetsPopover</name>
     <message>
         <source>Writing Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibziele</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Projekt</translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>ganzes Manuskript</translation>
     </message>
     <message>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <source>Writing Sprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibsprint</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>focused, timed</source>
-        <translation type="unfinished"></translation>
+        <translation>konzentriert, mit Zeitlimit</translation>
     </message>
     <message>
         <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine einzelne Datei werden keine Ziele gesichert – der Verlauf unten gehört zu Projekten. Öffnen Sie diese Datei in einem Projekt, um ihre Ziele zu behalten.</translation>
     </message>
     <message>
         <source>1 word so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher 1 Wort</translation>
     </message>
     <message>
         <source>%1 words so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher %1 Wörter</translation>
     </message>
 </context>
 <context>
@@ -8957,7 +8961,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ToolSetupSheet</name>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Externe Werkzeuge einrichten</translation>
     </message>
     <message>
         <source>Looking for the tools…</source>

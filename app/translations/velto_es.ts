@@ -1482,7 +1482,7 @@
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Documento</translation>
     </message>
 </context>
 <context>
@@ -2941,79 +2941,79 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <name>velto::BottomBar</name>
     <message>
         <source>Install pandoc with: sudo apt install pandoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala pandoc con: sudo apt install pandoc</translation>
     </message>
     <message>
         <source>Install a LaTeX engine with: sudo apt install texlive-xetex texlive-fonts-recommended lmodern — or choose a Typst card once Typst is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala un motor LaTeX con: sudo apt install texlive-xetex texlive-fonts-recommended lmodern, o elige una tarjeta Typst cuando Typst esté instalado</translation>
     </message>
     <message>
         <source>Set Up External Tools…</source>
-        <translation type="unfinished">Configurar herramientas externas…</translation>
+        <translation>Configurar herramientas externas…</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles</translation>
     </message>
     <message>
         <source>Named sets of compile settings — journal, proposal, reading draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos con nombre de ajustes de compilación: revista, propuesta, borrador de lectura</translation>
     </message>
     <message>
         <source>No PDF engine (LaTeX or Typst) found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún motor PDF (LaTeX o Typst)</translation>
     </message>
     <message>
         <source>pandoc not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró pandoc</translation>
     </message>
     <message>
         <source>Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instálalo («Configurar herramientas externas…» explica cómo) o elige pandoc en Opciones ▸ Salida ▸ Renderizador.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar</translation>
     </message>
     <message>
         <source>%1 not installed: nothing compiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está instalado: no se compila nada</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>In This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>En este proyecto</translation>
     </message>
     <message>
         <source>Delete from Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del proyecto</translation>
     </message>
     <message>
         <source>No saved profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay perfiles guardados</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Save Current Settings as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes actuales como…</translation>
     </message>
     <message>
         <source>Save to Project as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en el proyecto como…</translation>
     </message>
     <message>
         <source>Show Hidden Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tarjeta oculta</translation>
     </message>
 </context>
 <context>
@@ -3206,7 +3206,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <name>velto::CardCanvas</name>
     <message>
         <source>New Card</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nueva tarjeta</translation>
     </message>
     <message>
         <source>Double-click to open in the default app</source>
@@ -3662,75 +3662,79 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <name>velto::CompileDialog</name>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar</translation>
     </message>
     <message>
         <source>Compile “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar «%1»</translation>
     </message>
     <message>
         <source>New Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva tarjeta</translation>
     </message>
     <message>
         <source>Save the sheet&apos;s current settings as a card of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los ajustes actuales como tarjeta propia</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Opciones</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Save Compile Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil de compilación</translation>
     </message>
     <message>
         <source>Saves the format, renderer, template, citation style, and options as they are now — with the project, so it travels to every computer and co-author.
 
 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el formato, el renderizador, la plantilla, el estilo de citas y las opciones tal como están, con el proyecto, para que viaje a cada equipo y a cada coautor.
+
+Nombre</translation>
     </message>
     <message>
         <source>Saves the format, renderer, template, citation style, and options as they are now.
 
 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el formato, el renderizador, la plantilla, el estilo de citas y las opciones tal como están.
+
+Nombre</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar herramientas externas</translation>
     </message>
     <message>
         <source>Velto Writer compiles with pandoc, and makes PDFs with a LaTeX engine or Typst. On Debian and Ubuntu, install them in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer compila con pandoc y genera los PDF con un motor LaTeX o con Typst. En Debian y Ubuntu, instálalos en un terminal:</translation>
     </message>
     <message>
         <source>Close this message once they are installed: the compile window looks for them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra este mensaje cuando estén instalados: la ventana de compilación los buscará de nuevo.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
@@ -4347,39 +4351,39 @@ Name</source>
     <name>velto::DocumentTab</name>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Entire draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador completo</translation>
     </message>
     <message>
         <source>Only the selection (with its subdocuments) compiles — metadata, bibliography, citations, and figures are still included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se compila la selección (con sus subdocumentos); los metadatos, la bibliografía, las citas y las figuras se siguen incluyendo.</translation>
     </message>
     <message>
         <source>Compile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar:</translation>
     </message>
     <message>
         <source>Nothing compilable is selected in the binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada compilable seleccionado en el archivador.</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autores:</translation>
     </message>
     <message>
         <source>Leave Title, Authors or Date blank to keep what’s already in your metadata. Type in one to override it, just for this compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja Título, Autores o Fecha en blanco para conservar lo que ya hay en tus metadatos. Escribe en uno para sustituirlo solo en esta compilación.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
 </context>
 <context>
@@ -5327,7 +5331,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detener</translation>
     </message>
     <message>
         <source>Stop after the document being changed; what was replaced can be undone</source>
@@ -8785,55 +8789,55 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::TargetsPopover</name>
     <message>
         <source>Writing Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos de escritura</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Proyecto</translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>manuscrito completo</translation>
     </message>
     <message>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha límite</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión</translation>
     </message>
     <message>
         <source>Writing Sprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprint de escritura</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>focused, timed</source>
-        <translation type="unfinished"></translation>
+        <translation>concentrado, cronometrado</translation>
     </message>
     <message>
         <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los objetivos no se guardan para un archivo suelto: el historial de abajo pertenece a los proyectos. Abre este archivo en un proyecto para conservar sus objetivos.</translation>
     </message>
     <message>
         <source>1 word so far</source>
-        <translation type="unfinished"></translation>
+        <translation>1 palabra hasta ahora</translation>
     </message>
     <message>
         <source>%1 words so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras hasta ahora</translation>
     </message>
 </context>
 <context>
@@ -8957,7 +8961,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ToolSetupSheet</name>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurar herramientas externas</translation>
     </message>
     <message>
         <source>Looking for the tools…</source>

@@ -1482,7 +1482,7 @@
     <name>OutlineMode</name>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Document</translation>
     </message>
 </context>
 <context>
@@ -2941,79 +2941,79 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <name>velto::BottomBar</name>
     <message>
         <source>Install pandoc with: sudo apt install pandoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez pandoc avec : sudo apt install pandoc</translation>
     </message>
     <message>
         <source>Install a LaTeX engine with: sudo apt install texlive-xetex texlive-fonts-recommended lmodern — or choose a Typst card once Typst is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez un moteur LaTeX avec : sudo apt install texlive-xetex texlive-fonts-recommended lmodern — ou choisissez une carte Typst une fois Typst installé</translation>
     </message>
     <message>
         <source>Set Up External Tools…</source>
-        <translation type="unfinished">Configurer les outils externes…</translation>
+        <translation>Configurer les outils externes…</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Named sets of compile settings — journal, proposal, reading draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux nommés de réglages de compilation — revue, proposition, brouillon de lecture</translation>
     </message>
     <message>
         <source>No PDF engine (LaTeX or Typst) found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur PDF (LaTeX ou Typst) trouvé</translation>
     </message>
     <message>
         <source>pandoc not found</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc introuvable</translation>
     </message>
     <message>
         <source>Install it (Set Up External Tools… shows how), or choose pandoc under Options ▸ Output ▸ Renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez-le (Configurer les outils externes… explique comment) ou choisissez pandoc dans Options ▸ Sortie ▸ Moteur de rendu.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler</translation>
     </message>
     <message>
         <source>%1 not installed: nothing compiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non installé : rien ne se compile</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>In This Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans ce projet</translation>
     </message>
     <message>
         <source>Delete from Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du projet</translation>
     </message>
     <message>
         <source>No saved profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil enregistré</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save Current Settings as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages actuels sous…</translation>
     </message>
     <message>
         <source>Save to Project as…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans le projet sous…</translation>
     </message>
     <message>
         <source>Show Hidden Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la carte masquée</translation>
     </message>
 </context>
 <context>
@@ -3206,7 +3206,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <name>velto::CardCanvas</name>
     <message>
         <source>New Card</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nouvelle carte</translation>
     </message>
     <message>
         <source>Double-click to open in the default app</source>
@@ -3662,75 +3662,79 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <name>velto::CompileDialog</name>
     <message>
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler</translation>
     </message>
     <message>
         <source>Compile “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler « %1 »</translation>
     </message>
     <message>
         <source>New Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle carte</translation>
     </message>
     <message>
         <source>Save the sheet&apos;s current settings as a card of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages actuels comme carte personnelle</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Options</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Save Compile Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil de compilation</translation>
     </message>
     <message>
         <source>Saves the format, renderer, template, citation style, and options as they are now — with the project, so it travels to every computer and co-author.
 
 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le format, le moteur de rendu, le modèle, le style de citation et les options tels qu’ils sont — avec le projet, pour qu’il suive sur chaque ordinateur et chez chaque coauteur.
+
+Nom</translation>
     </message>
     <message>
         <source>Saves the format, renderer, template, citation style, and options as they are now.
 
 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le format, le moteur de rendu, le modèle, le style de citation et les options tels qu’ils sont.
+
+Nom</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les outils externes</translation>
     </message>
     <message>
         <source>Velto Writer compiles with pandoc, and makes PDFs with a LaTeX engine or Typst. On Debian and Ubuntu, install them in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer compile avec pandoc et produit les PDF avec un moteur LaTeX ou Typst. Sous Debian et Ubuntu, installez-les dans un terminal :</translation>
     </message>
     <message>
         <source>Close this message once they are installed: the compile window looks for them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez ce message une fois qu’ils sont installés : la fenêtre de compilation les recherchera à nouveau.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
@@ -4347,39 +4351,39 @@ Name</source>
     <name>velto::DocumentTab</name>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Entire draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon entier</translation>
     </message>
     <message>
         <source>Only the selection (with its subdocuments) compiles — metadata, bibliography, citations, and figures are still included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la sélection (avec ses sous-documents) est compilée — métadonnées, bibliographie, citations et figures restent incluses.</translation>
     </message>
     <message>
         <source>Compile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler :</translation>
     </message>
     <message>
         <source>Nothing compilable is selected in the binder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de compilable n’est sélectionné dans le classeur.</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Authors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteurs :</translation>
     </message>
     <message>
         <source>Leave Title, Authors or Date blank to keep what’s already in your metadata. Type in one to override it, just for this compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez Titre, Auteurs ou Date vides pour garder ce qui figure déjà dans vos métadonnées. Saisissez-en un pour le remplacer, pour cette compilation seulement.</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
 </context>
 <context>
@@ -5327,7 +5331,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Arrêter</translation>
     </message>
     <message>
         <source>Stop after the document being changed; what was replaced can be undone</source>
@@ -8785,55 +8789,55 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::TargetsPopover</name>
     <message>
         <source>Writing Targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectifs d’écriture</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Projet</translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>whole manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>manuscrit entier</translation>
     </message>
     <message>
         <source>Deadline</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>Writing Sprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprint d’écriture</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>focused, timed</source>
-        <translation type="unfinished"></translation>
+        <translation>concentré, chronométré</translation>
     </message>
     <message>
         <source>Goals aren&apos;t saved for a single file — the history below belongs to projects. Open this file in a project to keep its targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les objectifs ne sont pas enregistrés pour un fichier seul — l’historique ci-dessous appartient aux projets. Ouvrez ce fichier dans un projet pour garder ses objectifs.</translation>
     </message>
     <message>
         <source>1 word so far</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mot jusqu’ici</translation>
     </message>
     <message>
         <source>%1 words so far</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots jusqu’ici</translation>
     </message>
 </context>
 <context>
@@ -8957,7 +8961,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ToolSetupSheet</name>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Configurer les outils externes</translation>
     </message>
     <message>
         <source>Looking for the tools…</source>
