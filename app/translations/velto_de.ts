@@ -1292,11 +1292,11 @@
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Status</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Etikett</translation>
     </message>
     <message>
         <source>+ status</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
 </context>
 <context>
@@ -1511,7 +1511,7 @@
     <name>QObject</name>
     <message>
         <source>What should change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was soll sich ändern?</translation>
     </message>
     <message>
         <source>Bibliography — %1 reference%2</source>
@@ -1519,579 +1519,579 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Rename Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlung umbenennen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Rename File on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auf der Festplatte umbenennen</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>The binder title stays as it is. Markdown links and board references update automatically. Spaces and characters that break LaTeX or links become underscores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel im Binder bleibt, wie er ist. Markdown-Links und Verweise auf Pinnwänden werden automatisch angepasst. Leerzeichen und Zeichen, die LaTeX oder Links stören, werden zu Unterstrichen.</translation>
     </message>
     <message>
         <source>(%1 items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Elemente)</translation>
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished">Neues Dokument aus Vorlage</translation>
+        <translation>Neues Dokument aus Vorlage</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished">Neues Dokument</translation>
+        <translation>Neues Dokument</translation>
     </message>
     <message>
         <source>New Typst Document</source>
-        <translation type="unfinished">Neues Typst-Dokument</translation>
+        <translation>Neues Typst-Dokument</translation>
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished">Neues Unterdokument</translation>
+        <translation>Neues Unterdokument</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Neuer Ordner</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>New Python Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Python-Skript</translation>
     </message>
     <message>
         <source>New R Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues R-Skript</translation>
     </message>
     <message>
         <source>Unnumbered Heading</source>
-        <translation type="unfinished">Überschrift ohne Nummer</translation>
+        <translation>Überschrift ohne Nummer</translation>
     </message>
     <message>
         <source>Unlisted Heading</source>
-        <translation type="unfinished">Nicht verzeichnete Überschrift</translation>
+        <translation>Nicht verzeichnete Überschrift</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keins</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etikett</translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <source>Section Type</source>
-        <translation type="unfinished">Abschnittstyp</translation>
+        <translation>Abschnittstyp</translation>
     </message>
     <message>
         <source>Section (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt (Standard)</translation>
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklegen</translation>
     </message>
     <message>
         <source>Put %1 Back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zurücklegen</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>Delete %1 Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 endgültig löschen</translation>
     </message>
     <message>
         <source>Top Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberste Ebene</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished">Papierkorb leeren</translation>
+        <translation>Papierkorb leeren</translation>
     </message>
     <message>
         <source>New Bibliography File</source>
-        <translation type="unfinished">Neue Literaturdatei</translation>
+        <translation>Neue Literaturdatei</translation>
     </message>
     <message>
         <source>Show New Files in Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Dateien im Binder zeigen</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Open in Reading Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Lesebereich öffnen</translation>
     </message>
     <message>
         <source>Open in Split Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Im geteilten Editor öffnen</translation>
     </message>
     <message>
         <source>Open in Third Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Im dritten Bereich öffnen</translation>
     </message>
     <message>
         <source>Open in Quick Reference Window</source>
-        <translation type="unfinished">Im Schnellreferenzfenster öffnen</translation>
+        <translation>Im Schnellreferenzfenster öffnen</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Mit Standardprogramm öffnen</translation>
+        <translation>Mit Standardprogramm öffnen</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text erkennen (OCR)</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished">Beim Kompilieren einschließen</translation>
+        <translation>Beim Kompilieren einschließen</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished">Vom Kompilieren ausschließen</translation>
+        <translation>Vom Kompilieren ausschließen</translation>
     </message>
     <message>
         <source>Convert to Typst Document</source>
-        <translation type="unfinished"></translation>
+        <translation>In Typst-Dokument umwandeln</translation>
     </message>
     <message>
         <source>Convert to Markdown Document</source>
-        <translation type="unfinished"></translation>
+        <translation>In Markdown-Dokument umwandeln</translation>
     </message>
     <message>
         <source>Convert to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner umwandeln</translation>
     </message>
     <message>
         <source>Convert to Document</source>
-        <translation type="unfinished"></translation>
+        <translation>In Dokument umwandeln</translation>
     </message>
     <message>
         <source>Remove from Project Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus den Projektlesezeichen entfernen</translation>
     </message>
     <message>
         <source>Add to Project Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den Projektlesezeichen hinzufügen</translation>
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Link kopieren</translation>
     </message>
     <message>
         <source>Copy %1 Markdown Links</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Markdown-Links kopieren</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Im Dateimanager zeigen</translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Rename File on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auf der Festplatte umbenennen…</translation>
     </message>
     <message>
         <source>Name by Citation Key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zitierschlüssel benennen…</translation>
     </message>
     <message>
         <source>Convert to PNG (for PDF compile)</source>
-        <translation type="unfinished"></translation>
+        <translation>In PNG umwandeln (für PDF-Kompilierung)</translation>
     </message>
     <message>
         <source>New Document Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dokument darin</translation>
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished">Neuer Ordner darin</translation>
+        <translation>Neuer Ordner darin</translation>
     </message>
     <message>
         <source>New Sibling Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dokument daneben</translation>
     </message>
     <message>
         <source>Import Research Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherchedateien importieren…</translation>
     </message>
     <message>
         <source>Set as Draft Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Entwurfsordner festlegen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Indent →</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrücken →</translation>
     </message>
     <message>
         <source>← Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>← Ausrücken</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nach</translation>
     </message>
     <message>
         <source>Move %1 To</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschieben nach</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished">In den Papierkorb verschieben</translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Move %1 to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare: %1</translation>
     </message>
     <message>
         <source>Suggested edits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagene Änderungen: %1</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Kompilieren ausgeschlossen</translation>
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen – werden nie kompiliert</translation>
     </message>
     <message>
         <source>In the cloud — not downloaded to this computer yet. It downloads when you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Cloud – noch nicht auf diesen Computer geladen. Es wird beim Öffnen heruntergeladen.</translation>
     </message>
     <message>
         <source>Changed since the last export</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem letzten Export geändert</translation>
     </message>
     <message>
         <source>Move Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierher verschieben</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Ohne Titel</translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished">Punktraster</translation>
+        <translation>Punktraster</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished">Kork</translation>
+        <translation>Kork</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished">Papier (warm)</translation>
+        <translation>Papier (warm)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished">Schiefer (dunkel)</translation>
+        <translation>Schiefer (dunkel)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished">Schlicht</translation>
+        <translation>Schlicht</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished">Eigene Farbe…</translation>
+        <translation>Eigene Farbe…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished">Bild…</translation>
+        <translation>Bild…</translation>
     </message>
     <message>
         <source>Crop Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild zuschneiden…</translation>
     </message>
     <message>
         <source>Reset Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt zurücksetzen</translation>
     </message>
     <message>
         <source>Edit Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz bearbeiten…</translation>
     </message>
     <message>
         <source>Add Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz hinzufügen…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Go to Linked Research File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur verknüpften Recherchedatei gehen</translation>
     </message>
     <message>
         <source>Remove from Research Folder (Board Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Rechercheordner entfernen (nur Pinnwand)</translation>
     </message>
     <message>
         <source>Add to Research Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Rechercheordner hinzufügen</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished">Im Editor öffnen</translation>
+        <translation>Im Editor öffnen</translation>
     </message>
     <message>
         <source>Edit Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz bearbeiten</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
     <message>
         <source>Convert to Card</source>
-        <translation type="unfinished"></translation>
+        <translation>In Karte umwandeln</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplizieren</translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Delete Objects from Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte von der Pinnwand löschen</translation>
     </message>
     <message>
         <source>Delete from Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Pinnwand löschen</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Etikett</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Status</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Set as Document Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Dokumenttitel festlegen</translation>
     </message>
     <message>
         <source>Split at Selection</source>
-        <translation type="unfinished">An der Auswahl teilen</translation>
+        <translation>An der Auswahl teilen</translation>
     </message>
     <message>
         <source>Split with Selection as Title</source>
-        <translation type="unfinished">Mit Auswahl als Titel teilen</translation>
+        <translation>Mit Auswahl als Titel teilen</translation>
     </message>
     <message>
         <source>Rewrite Selection…</source>
-        <translation type="unfinished">Auswahl umschreiben…</translation>
+        <translation>Auswahl umschreiben…</translation>
     </message>
     <message>
         <source>Print Editor Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editortext drucken</translation>
     </message>
     <message>
         <source>Accept Change</source>
-        <translation type="unfinished">Änderung annehmen</translation>
+        <translation>Änderung annehmen</translation>
     </message>
     <message>
         <source>Reject Change</source>
-        <translation type="unfinished">Änderung ablehnen</translation>
+        <translation>Änderung ablehnen</translation>
     </message>
     <message>
         <source>Accept All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Änderungen annehmen</translation>
     </message>
     <message>
         <source>Reject All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Änderungen ablehnen</translation>
     </message>
     <message>
         <source>Full Markup</source>
-        <translation type="unfinished">Alle Markierungen</translation>
+        <translation>Alle Markierungen</translation>
     </message>
     <message>
         <source>Simple Markup</source>
-        <translation type="unfinished">Einfache Markierungen</translation>
+        <translation>Einfache Markierungen</translation>
     </message>
     <message>
         <source>No Markup</source>
-        <translation type="unfinished">Keine Markierungen</translation>
+        <translation>Keine Markierungen</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">Hell</translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished">Dunkel</translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschläge gefunden</translation>
     </message>
     <message>
         <source>Ignore Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibweise ignorieren</translation>
     </message>
     <message>
         <source>Learn Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibweise lernen</translation>
     </message>
     <message>
         <source>unreferenced</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht referenziert</translation>
     </message>
     <message>
         <source>No Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ziel</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wörter</translation>
     </message>
     <message>
         <source>Select in Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Binder auswählen</translation>
     </message>
     <message>
         <source>Edit Synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>Synopsis bearbeiten</translation>
     </message>
     <message>
         <source>Writing Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibziel</translation>
     </message>
     <message>
         <source>Total words in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter insgesamt in diesem Ordner</translation>
     </message>
     <message>
         <source>Word count</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortzahl</translation>
     </message>
     <message>
         <source>%1% of %2-word goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % des Ziels von %2 Wörtern</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht kopiert werden: %1</translation>
     </message>
     <message>
         <source>A file is already back at that place — nothing was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>An dieser Stelle liegt schon wieder eine Datei – nichts wurde ersetzt.</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the file: the chosen file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht kopiert werden: Die gewählte Datei ist keine normale Datei.</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederhergestellt</translation>
     </message>
     <message>
         <source>Small</source>
@@ -2111,51 +2111,51 @@
     </message>
     <message>
         <source>Add a prompt…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anweisung hinzufügen…</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">System</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Open “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ öffnen?</translation>
     </message>
     <message>
         <source>The folder %1 opens in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 wird im Dateimanager geöffnet.</translation>
     </message>
     <message>
         <source>The file %1 opens in the application your desktop uses for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wird mit dem Programm geöffnet, das Ihr Desktop dafür verwendet.</translation>
     </message>
     <message>
         <source>Import Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage importieren</translation>
     </message>
     <message>
         <source>Velto templates (*.veltotemplate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto-Vorlagen (*.veltotemplate)</translation>
     </message>
     <message>
         <source>“%1” runs Lua filters that are not part of Velto Writer:</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ führt Lua-Filter aus, die nicht zu Velto Writer gehören:</translation>
     </message>
     <message>
         <source>Pandoc runs these files as programs each time a project made from the template is compiled. Import it only if you trust where it came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandoc führt diese Dateien bei jeder Kompilierung eines Projekts aus dieser Vorlage als Programme aus. Importieren Sie sie nur, wenn Sie ihrer Herkunft vertrauen.</translation>
     </message>
     <message>
         <source>Import Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem importieren</translation>
     </message>
     <message>
         <source>Clichés</source>
-        <translation type="unfinished">Klischees</translation>
+        <translation>Klischees</translation>
     </message>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2295,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Standard</translation>
     </message>
 </context>
 <context>
@@ -2886,7 +2886,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Link</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2918,19 +2918,19 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Öffnen</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umbenennen…</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nach unten</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
@@ -3598,7 +3598,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zurücklegen</translation>
     </message>
     <message>
         <source>Return it to the project and the binder</source>
@@ -4140,7 +4140,7 @@ Name</translation>
     <name>velto::ConnectorToolbar</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Farbe</translation>
     </message>
     <message>
         <source>Delete this connector</source>
@@ -4156,7 +4156,7 @@ Name</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Standard</translation>
     </message>
 </context>
 <context>
@@ -5463,15 +5463,15 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Text</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notiz</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rahmen</translation>
     </message>
 </context>
 <context>
@@ -6035,11 +6035,11 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notizen – werden nie kompiliert</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vom Kompilieren ausgeschlossen</translation>
     </message>
     <message>
         <source>Show contents</source>
@@ -6278,7 +6278,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 Wörter</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -6290,7 +6290,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Markdown-Link kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6840,11 +6840,11 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Etikett</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Status</translation>
     </message>
 </context>
 <context>
@@ -6922,7 +6922,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abschnitt</translation>
     </message>
     <message>
         <source>Chapter</source>
@@ -7109,7 +7109,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Öffnen</translation>
     </message>
 </context>
 <context>
@@ -7750,7 +7750,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 Wörter</translation>
     </message>
     <message>
         <source>%1 words in this document</source>
@@ -7899,7 +7899,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::RenameLineEdit</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Name</translation>
     </message>
 </context>
 <context>
@@ -7925,7 +7925,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ResearchFileViewer</name>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Markdown-Link kopieren</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -8114,7 +8114,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Umbenennen…</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -9009,7 +9009,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Öffnen</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -1292,11 +1292,11 @@
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin estado</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin etiqueta</translation>
     </message>
     <message>
         <source>+ status</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nombre</translation>
     </message>
 </context>
 <context>
@@ -1511,7 +1511,7 @@
     <name>QObject</name>
     <message>
         <source>What should change?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué debe cambiar?</translation>
     </message>
     <message>
         <source>Bibliography — %1 reference%2</source>
@@ -1519,579 +1519,579 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Cambiar nombre</translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Rename Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la colección</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Rename File on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del archivo en el disco</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>The binder title stays as it is. Markdown links and board references update automatically. Spaces and characters that break LaTeX or links become underscores.</source>
-        <translation type="unfinished"></translation>
+        <translation>El título del archivador no cambia. Los enlaces Markdown y las referencias de los tableros se actualizan solos. Los espacios y los caracteres que rompen LaTeX o los enlaces pasan a ser guiones bajos.</translation>
     </message>
     <message>
         <source>(%1 items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 elementos)</translation>
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished">Nuevo documento a partir de plantilla</translation>
+        <translation>Nuevo documento a partir de plantilla</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished">Nuevo documento</translation>
+        <translation>Nuevo documento</translation>
     </message>
     <message>
         <source>New Typst Document</source>
-        <translation type="unfinished">Nuevo documento Typst</translation>
+        <translation>Nuevo documento Typst</translation>
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished">Nuevo documento hijo</translation>
+        <translation>Nuevo documento hijo</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nueva carpeta</translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>New Python Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo script de Python</translation>
     </message>
     <message>
         <source>New R Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo script de R</translation>
     </message>
     <message>
         <source>Unnumbered Heading</source>
-        <translation type="unfinished">Encabezado sin numerar</translation>
+        <translation>Encabezado sin numerar</translation>
     </message>
     <message>
         <source>Unlisted Heading</source>
-        <translation type="unfinished">Encabezado fuera del índice</translation>
+        <translation>Encabezado fuera del índice</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguna</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etiqueta</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Section Type</source>
-        <translation type="unfinished">Tipo de sección</translation>
+        <translation>Tipo de sección</translation>
     </message>
     <message>
         <source>Section (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección (predeterminado)</translation>
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver</translation>
     </message>
     <message>
         <source>Put %1 Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver %1</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar definitivamente</translation>
     </message>
     <message>
         <source>Delete %1 Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1 definitivamente</translation>
     </message>
     <message>
         <source>Top Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel superior</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished">Vaciar papelera</translation>
+        <translation>Vaciar papelera</translation>
     </message>
     <message>
         <source>New Bibliography File</source>
-        <translation type="unfinished">Nuevo archivo de bibliografía</translation>
+        <translation>Nuevo archivo de bibliografía</translation>
     </message>
     <message>
         <source>Show New Files in Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar archivos nuevos en el archivador</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">Formato</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Open in Reading Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el panel de lectura</translation>
     </message>
     <message>
         <source>Open in Split Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el editor dividido</translation>
     </message>
     <message>
         <source>Open in Third Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el tercer panel</translation>
     </message>
     <message>
         <source>Open in Quick Reference Window</source>
-        <translation type="unfinished">Abrir en la ventana de referencia rápida</translation>
+        <translation>Abrir en la ventana de referencia rápida</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Abrir con la aplicación predeterminada</translation>
+        <translation>Abrir con la aplicación predeterminada</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer texto (OCR)</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre…</translation>
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished">Incluir en la compilación</translation>
+        <translation>Incluir en la compilación</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished">Excluir de la compilación</translation>
+        <translation>Excluir de la compilación</translation>
     </message>
     <message>
         <source>Convert to Typst Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en documento Typst</translation>
     </message>
     <message>
         <source>Convert to Markdown Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en documento Markdown</translation>
     </message>
     <message>
         <source>Convert to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en carpeta</translation>
     </message>
     <message>
         <source>Convert to Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en documento</translation>
     </message>
     <message>
         <source>Remove from Project Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de los marcadores del proyecto</translation>
     </message>
     <message>
         <source>Add to Project Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a los marcadores del proyecto</translation>
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace Markdown</translation>
     </message>
     <message>
         <source>Copy %1 Markdown Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 enlaces Markdown</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar en el gestor de archivos</translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Rename File on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del archivo en el disco…</translation>
     </message>
     <message>
         <source>Name by Citation Key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombrar según la clave de cita…</translation>
     </message>
     <message>
         <source>Convert to PNG (for PDF compile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir a PNG (para compilar en PDF)</translation>
     </message>
     <message>
         <source>New Document Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo documento dentro</translation>
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished">Nueva carpeta dentro</translation>
+        <translation>Nueva carpeta dentro</translation>
     </message>
     <message>
         <source>New Sibling Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo documento al mismo nivel</translation>
     </message>
     <message>
         <source>Import Research Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos de investigación…</translation>
     </message>
     <message>
         <source>Set as Draft Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como carpeta del borrador</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Indent →</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar sangría →</translation>
     </message>
     <message>
         <source>← Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>← Reducir sangría</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a</translation>
     </message>
     <message>
         <source>Move %1 To</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 a</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished">Mover a la papelera</translation>
+        <translation>Mover a la papelera</translation>
     </message>
     <message>
         <source>Move %1 to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover %1 a la papelera</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios: %1</translation>
     </message>
     <message>
         <source>Suggested edits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ediciones sugeridas: %1</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluido de la compilación</translation>
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas: nunca se compilan</translation>
     </message>
     <message>
         <source>In the cloud — not downloaded to this computer yet. It downloads when you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la nube: aún no se ha descargado a este equipo. Se descarga al abrirlo.</translation>
     </message>
     <message>
         <source>Changed since the last export</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado desde la última exportación</translation>
     </message>
     <message>
         <source>Move Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover aquí</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sin título</translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished">Cuadrícula de puntos</translation>
+        <translation>Cuadrícula de puntos</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished">Corcho</translation>
+        <translation>Corcho</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished">Papel (cálido)</translation>
+        <translation>Papel (cálido)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished">Pizarra (oscuro)</translation>
+        <translation>Pizarra (oscuro)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished">Liso</translation>
+        <translation>Liso</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished">Color personalizado…</translation>
+        <translation>Color personalizado…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished">Imagen…</translation>
+        <translation>Imagen…</translation>
     </message>
     <message>
         <source>Crop Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen…</translation>
     </message>
     <message>
         <source>Reset Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer recorte</translation>
     </message>
     <message>
         <source>Edit Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota…</translation>
     </message>
     <message>
         <source>Add Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nota…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Go to Linked Research File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al archivo de investigación vinculado</translation>
     </message>
     <message>
         <source>Remove from Research Folder (Board Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la carpeta de investigación (solo tablero)</translation>
     </message>
     <message>
         <source>Add to Research Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la carpeta de investigación</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished">Abrir en el editor</translation>
+        <translation>Abrir en el editor</translation>
     </message>
     <message>
         <source>Edit Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir texto</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Convert to Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en ficha</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Duplicar</translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al frente</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al fondo</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Delete Objects from Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar objetos del tablero</translation>
     </message>
     <message>
         <source>Delete from Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar del tablero</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunto</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin etiqueta</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin estado</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Set as Document Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como título del documento</translation>
     </message>
     <message>
         <source>Split at Selection</source>
-        <translation type="unfinished">Dividir en la selección</translation>
+        <translation>Dividir en la selección</translation>
     </message>
     <message>
         <source>Split with Selection as Title</source>
-        <translation type="unfinished">Dividir con la selección como título</translation>
+        <translation>Dividir con la selección como título</translation>
     </message>
     <message>
         <source>Rewrite Selection…</source>
-        <translation type="unfinished">Reescribir selección…</translation>
+        <translation>Reescribir selección…</translation>
     </message>
     <message>
         <source>Print Editor Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir texto del editor</translation>
     </message>
     <message>
         <source>Accept Change</source>
-        <translation type="unfinished">Aceptar cambio</translation>
+        <translation>Aceptar cambio</translation>
     </message>
     <message>
         <source>Reject Change</source>
-        <translation type="unfinished">Rechazar cambio</translation>
+        <translation>Rechazar cambio</translation>
     </message>
     <message>
         <source>Accept All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar todos los cambios</translation>
     </message>
     <message>
         <source>Reject All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar todos los cambios</translation>
     </message>
     <message>
         <source>Full Markup</source>
-        <translation type="unfinished">Todas las marcas</translation>
+        <translation>Todas las marcas</translation>
     </message>
     <message>
         <source>Simple Markup</source>
-        <translation type="unfinished">Marcas simples</translation>
+        <translation>Marcas simples</translation>
     </message>
     <message>
         <source>No Markup</source>
-        <translation type="unfinished">Sin marcas</translation>
+        <translation>Sin marcas</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">Claro</translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished">Oscuro</translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron sugerencias</translation>
     </message>
     <message>
         <source>Ignore Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar ortografía</translation>
     </message>
     <message>
         <source>Learn Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprender ortografía</translation>
     </message>
     <message>
         <source>unreferenced</source>
-        <translation type="unfinished"></translation>
+        <translation>sin referencias</translation>
     </message>
     <message>
         <source>No Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin objetivo</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras</translation>
     </message>
     <message>
         <source>Select in Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar en el archivador</translation>
     </message>
     <message>
         <source>Edit Synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar sinopsis</translation>
     </message>
     <message>
         <source>Writing Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo de escritura</translation>
     </message>
     <message>
         <source>Total words in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de palabras en esta carpeta</translation>
     </message>
     <message>
         <source>Word count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento de palabras</translation>
     </message>
     <message>
         <source>%1% of %2-word goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % del objetivo de %2 palabras</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo: %1</translation>
     </message>
     <message>
         <source>A file is already back at that place — nothing was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un archivo en ese lugar: no se reemplazó nada.</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the file: the chosen file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo: el archivo elegido no es un archivo normal.</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurado</translation>
     </message>
     <message>
         <source>Small</source>
@@ -2111,51 +2111,51 @@
     </message>
     <message>
         <source>Add a prompt…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una instrucción…</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Open “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abrir «%1»?</translation>
     </message>
     <message>
         <source>The folder %1 opens in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 se abre en el gestor de archivos.</translation>
     </message>
     <message>
         <source>The file %1 opens in the application your desktop uses for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 se abre con la aplicación que tu escritorio usa para él.</translation>
     </message>
     <message>
         <source>Import Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar plantilla</translation>
     </message>
     <message>
         <source>Velto templates (*.veltotemplate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de Velto (*.veltotemplate)</translation>
     </message>
     <message>
         <source>“%1” runs Lua filters that are not part of Velto Writer:</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ejecuta filtros Lua que no forman parte de Velto Writer:</translation>
     </message>
     <message>
         <source>Pandoc runs these files as programs each time a project made from the template is compiled. Import it only if you trust where it came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandoc ejecuta estos archivos como programas cada vez que se compila un proyecto creado con la plantilla. Impórtala solo si confías en su procedencia.</translation>
     </message>
     <message>
         <source>Import Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de todos modos</translation>
     </message>
     <message>
         <source>Clichés</source>
-        <translation type="unfinished">Clichés</translation>
+        <translation>Clichés</translation>
     </message>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2295,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Predeterminado</translation>
     </message>
 </context>
 <context>
@@ -2886,7 +2886,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Enlace</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2918,19 +2918,19 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abrir</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cambiar nombre…</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bajar</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
@@ -3598,7 +3598,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Devolver</translation>
     </message>
     <message>
         <source>Return it to the project and the binder</source>
@@ -4140,7 +4140,7 @@ Nombre</translation>
     <name>velto::ConnectorToolbar</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Color</translation>
     </message>
     <message>
         <source>Delete this connector</source>
@@ -4156,7 +4156,7 @@ Nombre</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Predeterminado</translation>
     </message>
 </context>
 <context>
@@ -5463,15 +5463,15 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Texto</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nota</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Marco</translation>
     </message>
 </context>
 <context>
@@ -6035,11 +6035,11 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notas: nunca se compilan</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Excluido de la compilación</translation>
     </message>
     <message>
         <source>Show contents</source>
@@ -6278,7 +6278,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 palabras</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -6290,7 +6290,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copiar enlace Markdown</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6840,11 +6840,11 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin etiqueta</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sin estado</translation>
     </message>
 </context>
 <context>
@@ -6922,7 +6922,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sección</translation>
     </message>
     <message>
         <source>Chapter</source>
@@ -7109,7 +7109,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abrir</translation>
     </message>
 </context>
 <context>
@@ -7750,7 +7750,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 palabras</translation>
     </message>
     <message>
         <source>%1 words in this document</source>
@@ -7899,7 +7899,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::RenameLineEdit</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nombre</translation>
     </message>
 </context>
 <context>
@@ -7925,7 +7925,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ResearchFileViewer</name>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copiar enlace Markdown</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -8114,7 +8114,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cambiar nombre…</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -9009,7 +9009,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abrir</translation>
     </message>
     <message>
         <source>Copy</source>

@@ -1292,11 +1292,11 @@
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun statut</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune étiquette</translation>
     </message>
     <message>
         <source>+ status</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nom</translation>
     </message>
 </context>
 <context>
@@ -1511,7 +1511,7 @@
     <name>QObject</name>
     <message>
         <source>What should change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que faut-il changer ?</translation>
     </message>
     <message>
         <source>Bibliography — %1 reference%2</source>
@@ -1519,579 +1519,579 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Renommer</translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Rename Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la collection</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Rename File on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le fichier sur le disque</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>The binder title stays as it is. Markdown links and board references update automatically. Spaces and characters that break LaTeX or links become underscores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre dans le classeur reste tel quel. Les liens Markdown et les références des tableaux se mettent à jour automatiquement. Les espaces et les caractères qui gênent LaTeX ou les liens deviennent des tirets bas.</translation>
     </message>
     <message>
         <source>(%1 items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 éléments)</translation>
     </message>
     <message>
         <source>New Document from Template</source>
-        <translation type="unfinished">Nouveau document à partir d’un modèle</translation>
+        <translation>Nouveau document à partir d’un modèle</translation>
     </message>
     <message>
         <source>New Document</source>
-        <translation type="unfinished">Nouveau document</translation>
+        <translation>Nouveau document</translation>
     </message>
     <message>
         <source>New Typst Document</source>
-        <translation type="unfinished">Nouveau document Typst</translation>
+        <translation>Nouveau document Typst</translation>
     </message>
     <message>
         <source>New Child Document</source>
-        <translation type="unfinished">Nouveau sous-document</translation>
+        <translation>Nouveau sous-document</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nouveau dossier</translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>New Python Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau script Python</translation>
     </message>
     <message>
         <source>New R Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau script R</translation>
     </message>
     <message>
         <source>Unnumbered Heading</source>
-        <translation type="unfinished">Titre non numéroté</translation>
+        <translation>Titre non numéroté</translation>
     </message>
     <message>
         <source>Unlisted Heading</source>
-        <translation type="unfinished">Titre hors sommaire</translation>
+        <translation>Titre hors sommaire</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statut</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucune</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Étiquette</translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Section Type</source>
-        <translation type="unfinished">Type de section</translation>
+        <translation>Type de section</translation>
     </message>
     <message>
         <source>Section (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Section (par défaut)</translation>
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre</translation>
     </message>
     <message>
         <source>Put %1 Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre %1</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <source>Delete %1 Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 définitivement</translation>
     </message>
     <message>
         <source>Top Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau supérieur</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished">Vider la corbeille</translation>
+        <translation>Vider la corbeille</translation>
     </message>
     <message>
         <source>New Bibliography File</source>
-        <translation type="unfinished">Nouveau fichier de bibliographie</translation>
+        <translation>Nouveau fichier de bibliographie</translation>
     </message>
     <message>
         <source>Show New Files in Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les nouveaux fichiers dans le classeur</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Open in Reading Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le volet de lecture</translation>
     </message>
     <message>
         <source>Open in Split Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans l’éditeur partagé</translation>
     </message>
     <message>
         <source>Open in Third Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le troisième volet</translation>
     </message>
     <message>
         <source>Open in Quick Reference Window</source>
-        <translation type="unfinished">Ouvrir dans la fenêtre de référence rapide</translation>
+        <translation>Ouvrir dans la fenêtre de référence rapide</translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished">Ouvrir avec l&apos;application par défaut</translation>
+        <translation>Ouvrir avec l’application par défaut</translation>
     </message>
     <message>
         <source>Extract Text (OCR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire le texte (OCR)</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
         <source>Include in Compile</source>
-        <translation type="unfinished">Inclure dans la compilation</translation>
+        <translation>Inclure dans la compilation</translation>
     </message>
     <message>
         <source>Exclude from Compile</source>
-        <translation type="unfinished">Exclure de la compilation</translation>
+        <translation>Exclure de la compilation</translation>
     </message>
     <message>
         <source>Convert to Typst Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en document Typst</translation>
     </message>
     <message>
         <source>Convert to Markdown Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en document Markdown</translation>
     </message>
     <message>
         <source>Convert to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en dossier</translation>
     </message>
     <message>
         <source>Convert to Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en document</translation>
     </message>
     <message>
         <source>Remove from Project Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des signets du projet</translation>
     </message>
     <message>
         <source>Add to Project Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux signets du projet</translation>
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien Markdown</translation>
     </message>
     <message>
         <source>Copy %1 Markdown Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier %1 liens Markdown</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Rename File on Disk…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le fichier sur le disque…</translation>
     </message>
     <message>
         <source>Name by Citation Key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer d’après la clé de citation…</translation>
     </message>
     <message>
         <source>Convert to PNG (for PDF compile)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en PNG (pour la compilation PDF)</translation>
     </message>
     <message>
         <source>New Document Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau document à l’intérieur</translation>
     </message>
     <message>
         <source>New Folder Inside</source>
-        <translation type="unfinished">Nouveau dossier à l’intérieur</translation>
+        <translation>Nouveau dossier à l’intérieur</translation>
     </message>
     <message>
         <source>New Sibling Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau document au même niveau</translation>
     </message>
     <message>
         <source>Import Research Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des fichiers de recherche…</translation>
     </message>
     <message>
         <source>Set as Draft Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme dossier du brouillon</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Indent →</source>
-        <translation type="unfinished"></translation>
+        <translation>Indenter →</translation>
     </message>
     <message>
         <source>← Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>← Désindenter</translation>
     </message>
     <message>
         <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers</translation>
     </message>
     <message>
         <source>Move %1 To</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer %1 vers</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished">Placer dans la corbeille</translation>
+        <translation>Placer dans la corbeille</translation>
     </message>
     <message>
         <source>Move %1 to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %1 dans la corbeille</translation>
     </message>
     <message>
         <source>Comments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires : %1</translation>
     </message>
     <message>
         <source>Suggested edits: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications suggérées : %1</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclu de la compilation</translation>
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes — jamais compilées</translation>
     </message>
     <message>
         <source>In the cloud — not downloaded to this computer yet. It downloads when you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le cloud — pas encore téléchargé sur cet ordinateur. Il se télécharge quand vous l’ouvrez.</translation>
     </message>
     <message>
         <source>Changed since the last export</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié depuis le dernier export</translation>
     </message>
     <message>
         <source>Move Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer ici</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished">Sans titre</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Dotted Grid</source>
-        <translation type="unfinished">Grille de points</translation>
+        <translation>Grille de points</translation>
     </message>
     <message>
         <source>Cork</source>
-        <translation type="unfinished">Liège</translation>
+        <translation>Liège</translation>
     </message>
     <message>
         <source>Paper (warm)</source>
-        <translation type="unfinished">Papier (chaud)</translation>
+        <translation>Papier (chaud)</translation>
     </message>
     <message>
         <source>Slate (dark)</source>
-        <translation type="unfinished">Ardoise (sombre)</translation>
+        <translation>Ardoise (sombre)</translation>
     </message>
     <message>
         <source>Plain</source>
-        <translation type="unfinished">Uni</translation>
+        <translation>Uni</translation>
     </message>
     <message>
         <source>Custom Colour…</source>
-        <translation type="unfinished">Couleur personnalisée…</translation>
+        <translation>Couleur personnalisée…</translation>
     </message>
     <message>
         <source>Image…</source>
-        <translation type="unfinished">Image…</translation>
+        <translation>Image…</translation>
     </message>
     <message>
         <source>Crop Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer l’image…</translation>
     </message>
     <message>
         <source>Reset Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le recadrage</translation>
     </message>
     <message>
         <source>Edit Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note…</translation>
     </message>
     <message>
         <source>Add Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Go to Linked Research File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au fichier de recherche lié</translation>
     </message>
     <message>
         <source>Remove from Research Folder (Board Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer du dossier de recherche (tableau seulement)</translation>
     </message>
     <message>
         <source>Add to Research Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au dossier de recherche</translation>
     </message>
     <message>
         <source>Open in Editor</source>
-        <translation type="unfinished">Ouvrir dans l&apos;éditeur</translation>
+        <translation>Ouvrir dans l’éditeur</translation>
     </message>
     <message>
         <source>Edit Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du texte</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le texte</translation>
     </message>
     <message>
         <source>Convert to Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en fiche</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished">Dupliquer</translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre au premier plan</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l’arrière-plan</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Delete Objects from Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les objets du tableau</translation>
     </message>
     <message>
         <source>Delete from Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du tableau</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce jointe</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune étiquette</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun statut</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Set as Document Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme titre du document</translation>
     </message>
     <message>
         <source>Split at Selection</source>
-        <translation type="unfinished">Scinder à la sélection</translation>
+        <translation>Scinder à la sélection</translation>
     </message>
     <message>
         <source>Split with Selection as Title</source>
-        <translation type="unfinished">Scinder avec la sélection comme titre</translation>
+        <translation>Scinder avec la sélection comme titre</translation>
     </message>
     <message>
         <source>Rewrite Selection…</source>
-        <translation type="unfinished">Réécrire la sélection…</translation>
+        <translation>Réécrire la sélection…</translation>
     </message>
     <message>
         <source>Print Editor Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le texte de l’éditeur</translation>
     </message>
     <message>
         <source>Accept Change</source>
-        <translation type="unfinished">Accepter la modification</translation>
+        <translation>Accepter la modification</translation>
     </message>
     <message>
         <source>Reject Change</source>
-        <translation type="unfinished">Refuser la modification</translation>
+        <translation>Refuser la modification</translation>
     </message>
     <message>
         <source>Accept All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter toutes les modifications</translation>
     </message>
     <message>
         <source>Reject All Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser toutes les modifications</translation>
     </message>
     <message>
         <source>Full Markup</source>
-        <translation type="unfinished">Balisage complet</translation>
+        <translation>Balisage complet</translation>
     </message>
     <message>
         <source>Simple Markup</source>
-        <translation type="unfinished">Balisage simple</translation>
+        <translation>Balisage simple</translation>
     </message>
     <message>
         <source>No Markup</source>
-        <translation type="unfinished">Aucun balisage</translation>
+        <translation>Aucun balisage</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Complet</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">Clair</translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished">Sombre</translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>No Guesses Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune suggestion trouvée</translation>
     </message>
     <message>
         <source>Ignore Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer l’orthographe</translation>
     </message>
     <message>
         <source>Learn Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre l’orthographe</translation>
     </message>
     <message>
         <source>unreferenced</source>
-        <translation type="unfinished"></translation>
+        <translation>non référencé</translation>
     </message>
     <message>
         <source>No Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun objectif</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mots</translation>
     </message>
     <message>
         <source>Select in Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner dans le classeur</translation>
     </message>
     <message>
         <source>Edit Synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le synopsis</translation>
     </message>
     <message>
         <source>Writing Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif d’écriture</translation>
     </message>
     <message>
         <source>Total words in this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des mots dans ce dossier</translation>
     </message>
     <message>
         <source>Word count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mots</translation>
     </message>
     <message>
         <source>%1% of %2-word goal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % de l’objectif de %2 mots</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le fichier : %1</translation>
     </message>
     <message>
         <source>A file is already back at that place — nothing was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier est déjà revenu à cet endroit — rien n’a été remplacé.</translation>
     </message>
     <message>
         <source>Couldn&apos;t copy the file: the chosen file is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le fichier : le fichier choisi n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Restored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restauré</translation>
     </message>
     <message>
         <source>Small</source>
@@ -2111,51 +2111,51 @@
     </message>
     <message>
         <source>Add a prompt…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une consigne…</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Système</translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Open “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir « %1 » ?</translation>
     </message>
     <message>
         <source>The folder %1 opens in the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 s’ouvre dans le gestionnaire de fichiers.</translation>
     </message>
     <message>
         <source>The file %1 opens in the application your desktop uses for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 s’ouvre dans l’application que votre bureau utilise pour lui.</translation>
     </message>
     <message>
         <source>Import Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un modèle</translation>
     </message>
     <message>
         <source>Velto templates (*.veltotemplate)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles Velto (*.veltotemplate)</translation>
     </message>
     <message>
         <source>“%1” runs Lua filters that are not part of Velto Writer:</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » exécute des filtres Lua qui ne font pas partie de Velto Writer :</translation>
     </message>
     <message>
         <source>Pandoc runs these files as programs each time a project made from the template is compiled. Import it only if you trust where it came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandoc exécute ces fichiers comme des programmes chaque fois qu’un projet créé à partir du modèle est compilé. Ne l’importez que si vous faites confiance à sa provenance.</translation>
     </message>
     <message>
         <source>Import Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer quand même</translation>
     </message>
     <message>
         <source>Clichés</source>
-        <translation type="unfinished">Clichés</translation>
+        <translation>Clichés</translation>
     </message>
     <message>
         <source>Pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (%1)</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2295,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Par défaut</translation>
     </message>
 </context>
 <context>
@@ -2886,7 +2886,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lien</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2918,19 +2918,19 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ouvrir</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Renommer…</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Descendre</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
@@ -3598,7 +3598,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Put Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Remettre</translation>
     </message>
     <message>
         <source>Return it to the project and the binder</source>
@@ -4140,7 +4140,7 @@ Nom</translation>
     <name>velto::ConnectorToolbar</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Couleur</translation>
     </message>
     <message>
         <source>Delete this connector</source>
@@ -4156,7 +4156,7 @@ Nom</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Par défaut</translation>
     </message>
 </context>
 <context>
@@ -5463,15 +5463,15 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Texte</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Note</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cadre</translation>
     </message>
 </context>
 <context>
@@ -6035,11 +6035,11 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notes — jamais compilées</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exclu de la compilation</translation>
     </message>
     <message>
         <source>Show contents</source>
@@ -6278,7 +6278,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 mots</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -6290,7 +6290,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copier le lien Markdown</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6840,11 +6840,11 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>No Label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune étiquette</translation>
     </message>
     <message>
         <source>No Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun statut</translation>
     </message>
 </context>
 <context>
@@ -6922,7 +6922,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Section</translation>
     </message>
     <message>
         <source>Chapter</source>
@@ -7109,7 +7109,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -7750,7 +7750,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 mots</translation>
     </message>
     <message>
         <source>%1 words in this document</source>
@@ -7899,7 +7899,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::RenameLineEdit</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nom</translation>
     </message>
 </context>
 <context>
@@ -7925,7 +7925,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ResearchFileViewer</name>
     <message>
         <source>Copy Markdown Link</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Copier le lien Markdown</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -8114,7 +8114,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Renommer…</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
@@ -9009,7 +9009,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ouvrir</translation>
     </message>
     <message>
         <source>Copy</source>
