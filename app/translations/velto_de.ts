@@ -6557,7 +6557,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aufteilen bei:</translation>
     </message>
     <message>
         <source>Don&apos;t split — one document</source>
@@ -6886,203 +6886,203 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::OutputTab</name>
     <message>
         <source>Typst renders PDFs in seconds without LaTeX. Citations (citeproc), cross-references, numbering, and TOC work; raw LaTeX blocks are dropped. Choose “Typst (.typ)” as the format to export editable Typst source instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typst erzeugt PDFs in Sekunden ohne LaTeX. Zitate (citeproc), Querverweise, Nummerierung und Inhaltsverzeichnis funktionieren; rohe LaTeX-Blöcke entfallen. Wählen Sie „Typst (.typ)“ als Format, um stattdessen bearbeitbaren Typst-Quelltext zu exportieren.</translation>
     </message>
     <message>
         <source>Renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer:</translation>
     </message>
     <message>
         <source>Insert binder titles as headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Binder-Titel als Überschriften einfügen</translation>
     </message>
     <message>
         <source>Skip a document’s first heading if it repeats its title</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Überschrift eines Dokuments auslassen, wenn sie seinen Titel wiederholt</translation>
     </message>
     <message>
         <source>When a document’s body opens with a heading identical to its binder title — same level and text — that heading is dropped so the title isn’t printed twice. A heading that differs in level or wording is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt der Text eines Dokuments mit einer Überschrift, die seinem Binder-Titel gleicht – gleiche Ebene und gleicher Text –, entfällt sie, damit der Titel nicht doppelt erscheint. Eine Überschrift mit anderer Ebene oder anderem Wortlaut bleibt.</translation>
     </message>
     <message>
         <source>Number sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte nummerieren</translation>
     </message>
     <message>
         <source>Table of contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source>Standalone Typst document</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenständiges Typst-Dokument</translation>
     </message>
     <message>
         <source>Includes Pandoc&apos;s document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält die Dokumenteinrichtung von Pandoc (Regeln für Seite, Text und Titel). Ausschalten, um nur den Textkörper zu exportieren und eine eigene Typst-Vorlage zu verwenden.</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished">Abschnitt</translation>
+        <translation>Abschnitt</translation>
     </message>
     <message>
         <source>Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil</translation>
     </message>
     <message>
         <source>Which LaTeX division the binder&apos;s first level becomes — chapters need a book or report class</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu welcher LaTeX-Gliederungsebene die erste Ebene des Binders wird – Kapitel brauchen eine book- oder report-Klasse</translation>
     </message>
     <message>
         <source>Top level is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberste Ebene ist:</translation>
     </message>
     <message>
         <source>Unnumbered, with numbering from the level below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Nummer, Nummerierung ab der Ebene darunter</translation>
     </message>
     <message>
         <source>Proposal style: “Project Description” carries no number, and the sections inside it number 1, 2, 3 — not 1.1, 1.2. Top-level headings compile as \chapter*/\section* and sections number from 1 again, independent of the part they sit in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antragsstil: „Projektbeschreibung“ trägt keine Nummer, und die Abschnitte darin zählen 1, 2, 3 – nicht 1.1, 1.2. Überschriften der obersten Ebene werden als \chapter*/\section* kompiliert, und die Abschnittsnummern beginnen wieder bei 1, unabhängig vom Teil, in dem sie stehen.</translation>
     </message>
     <message>
         <source>The engine&apos;s default font</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardschrift der Engine</translation>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Textschrift:</translation>
     </message>
     <message>
         <source>Split into one file per section</source>
-        <translation type="unfinished"></translation>
+        <translation>In eine Datei pro Abschnitt aufteilen</translation>
     </message>
     <message>
         <source>A master file plus a sections/ folder — the master carries the preamble and \input lines, each chapter is its own editable file. This is what makes a long document workable in Overleaf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Hauptdatei und ein Ordner sections/ – die Hauptdatei enthält die Präambel und die \input-Zeilen, jedes Kapitel ist eine eigene bearbeitbare Datei. So wird ein langes Dokument in Overleaf handhabbar.</translation>
     </message>
     <message>
         <source>Top level (chapters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberste Ebene (Kapitel)</translation>
     </message>
     <message>
         <source>Two levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Ebenen tiefer</translation>
     </message>
     <message>
         <source>Three levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Ebenen tiefer</translation>
     </message>
     <message>
         <source>Every document</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Dokument</translation>
     </message>
     <message>
         <source>How far down the binder to break the document up — a paper usually wants one file per section, a thesis one per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie tief im Binder das Dokument aufgeteilt wird – ein Aufsatz will meist eine Datei pro Abschnitt, eine Dissertation eine pro Kapitel</translation>
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen bei:</translation>
     </message>
     <message>
         <source>Submission bundle (figures and .bib as separate files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einreichungspaket (Abbildungen und .bib als eigene Dateien)</translation>
     </message>
     <message>
         <source>A dated folder holding the manuscript, every figure as its own numbered file, a caption list, the bibliography as one References.bib, and a README recording how it was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein datierter Ordner mit dem Manuskript, jeder Abbildung als eigener nummerierter Datei, einer Liste der Bildunterschriften, dem Literaturverzeichnis als eine References.bib und einer README, die festhält, wie er entstand</translation>
     </message>
     <message>
         <source>Also include:</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem einschließen:</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Markdown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-Quelltext</translation>
     </message>
     <message>
         <source>Extra deliverables compiled into the same folder beside the format chosen above — one bundle with everything a journal upload needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Ergebnisse, die neben dem oben gewählten Format in denselben Ordner kompiliert werden – ein Paket mit allem, was der Upload bei einer Zeitschrift braucht</translation>
     </message>
     <message>
         <source>Check cross-references and citations first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst Querverweise und Zitate prüfen</translation>
     </message>
     <message>
         <source>Runs Check Manuscript (Ctrl+Alt+K) before compiling — a broken @fig: reference prints as “??” in the output</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt vor dem Kompilieren „Manuskript prüfen“ (Strg+Alt+K) aus – ein kaputter @fig:-Verweis erscheint in der Ausgabe als „??“</translation>
     </message>
     <message>
         <source>Snapshot the manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss des Manuskripts erstellen</translation>
     </message>
     <message>
         <source>Keeps the text that produced this file, labelled with the format and date, so Compare Manuscript can answer “what changed since we submitted?”. An unchanged manuscript is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahrt den Text auf, aus dem diese Datei entstand, mit Format und Datum, damit „Manuskript vergleichen“ die Frage „Was hat sich seit der Einreichung geändert?“ beantworten kann. Ein unverändertes Manuskript wird übersprungen.</translation>
     </message>
     <message>
         <source>Leave out</source>
-        <translation type="unfinished"></translation>
+        <translation>Weglassen</translation>
     </message>
     <message>
         <source>In the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dokument</translation>
     </message>
     <message>
         <source>Separate review file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Prüfdatei</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beides</translation>
     </message>
     <message>
         <source>Editorial comments are left out unless you ask for them — a submission should never carry them by accident</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktionelle Kommentare werden weggelassen, solange Sie sie nicht anfordern – eine Einreichung soll sie nie versehentlich enthalten</translation>
     </message>
     <message>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare:</translation>
     </message>
     <message>
         <source>Remove (accept all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen (alle annehmen)</translation>
     </message>
     <message>
         <source>Show as tracked changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Als nachverfolgte Änderungen zeigen</translation>
     </message>
     <message>
         <source>Original (reject all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (alle ablehnen)</translation>
     </message>
     <message>
         <source>Tracked changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachverfolgte Änderungen:</translation>
     </message>
     <message>
         <source>The defaults file decides every option for this card (Advanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Defaults-Datei bestimmt jede Option dieser Karte (Erweitert).</translation>
     </message>
     <message>
         <source>Options the defaults file sets are left to it (see Advanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen, die die Defaults-Datei setzt, bleiben ihr überlassen (siehe Erweitert).</translation>
     </message>
     <message>
         <source> Plain Markdown has no include syntax, so the master lists the files and the pandoc command that builds them — choose Quarto (.qmd) for real includes.</source>
-        <translation type="unfinished"></translation>
+        <translation> Reines Markdown kennt keine Einbinde-Syntax; daher nennt die Hauptdatei die Dateien und den pandoc-Befehl, der sie zusammensetzt – wählen Sie Quarto (.qmd) für echtes Einbinden.</translation>
     </message>
 </context>
 <context>
@@ -8938,7 +8938,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Textschrift:</translation>
     </message>
     <message>
         <source>Font family name, as the font manager shows it</source>

@@ -6557,7 +6557,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dividir en:</translation>
     </message>
     <message>
         <source>Don&apos;t split — one document</source>
@@ -6886,203 +6886,203 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::OutputTab</name>
     <message>
         <source>Typst renders PDFs in seconds without LaTeX. Citations (citeproc), cross-references, numbering, and TOC work; raw LaTeX blocks are dropped. Choose “Typst (.typ)” as the format to export editable Typst source instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typst genera PDF en segundos sin LaTeX. Las citas (citeproc), las referencias cruzadas, la numeración y el índice funcionan; los bloques LaTeX sin procesar se descartan. Elige «Typst (.typ)» como formato para exportar en su lugar código Typst editable.</translation>
     </message>
     <message>
         <source>Renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador:</translation>
     </message>
     <message>
         <source>Insert binder titles as headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar los títulos del archivador como encabezados</translation>
     </message>
     <message>
         <source>Skip a document’s first heading if it repeats its title</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir el primer encabezado de un documento si repite su título</translation>
     </message>
     <message>
         <source>When a document’s body opens with a heading identical to its binder title — same level and text — that heading is dropped so the title isn’t printed twice. A heading that differs in level or wording is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el cuerpo de un documento empieza con un encabezado idéntico a su título en el archivador (mismo nivel y texto), ese encabezado se quita para que el título no salga dos veces. Uno con distinto nivel o redacción se conserva.</translation>
     </message>
     <message>
         <source>Number sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerar las secciones</translation>
     </message>
     <message>
         <source>Table of contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Standalone Typst document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento Typst independiente</translation>
     </message>
     <message>
         <source>Includes Pandoc&apos;s document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye la configuración del documento de Pandoc (reglas de página, texto y título). Desactívalo para exportar solo el cuerpo y usar tu propia plantilla Typst.</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished">Sección</translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulo</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte</translation>
     </message>
     <message>
         <source>Which LaTeX division the binder&apos;s first level becomes — chapters need a book or report class</source>
-        <translation type="unfinished"></translation>
+        <translation>En qué división de LaTeX se convierte el primer nivel del archivador: los capítulos necesitan una clase book o report</translation>
     </message>
     <message>
         <source>Top level is:</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel superior es:</translation>
     </message>
     <message>
         <source>Unnumbered, with numbering from the level below</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin numerar, con numeración desde el nivel inferior</translation>
     </message>
     <message>
         <source>Proposal style: “Project Description” carries no number, and the sections inside it number 1, 2, 3 — not 1.1, 1.2. Top-level headings compile as \chapter*/\section* and sections number from 1 again, independent of the part they sit in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de propuesta: «Descripción del proyecto» no lleva número y sus secciones se numeran 1, 2, 3, no 1.1, 1.2. Los encabezados de nivel superior se compilan como \chapter*/\section* y las secciones vuelven a numerarse desde 1, sea cual sea la parte en la que estén.</translation>
     </message>
     <message>
         <source>The engine&apos;s default font</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente predeterminada del motor</translation>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del texto:</translation>
     </message>
     <message>
         <source>Split into one file per section</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir en un archivo por sección</translation>
     </message>
     <message>
         <source>A master file plus a sections/ folder — the master carries the preamble and \input lines, each chapter is its own editable file. This is what makes a long document workable in Overleaf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo maestro y una carpeta sections/: el maestro lleva el preámbulo y las líneas \input, y cada capítulo es un archivo editable propio. Así un documento largo se puede trabajar en Overleaf.</translation>
     </message>
     <message>
         <source>Top level (chapters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel superior (capítulos)</translation>
     </message>
     <message>
         <source>Two levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos niveles más abajo</translation>
     </message>
     <message>
         <source>Three levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres niveles más abajo</translation>
     </message>
     <message>
         <source>Every document</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada documento</translation>
     </message>
     <message>
         <source>How far down the binder to break the document up — a paper usually wants one file per section, a thesis one per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta qué nivel del archivador dividir el documento: un artículo suele querer un archivo por sección y una tesis uno por capítulo</translation>
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir en:</translation>
     </message>
     <message>
         <source>Submission bundle (figures and .bib as separate files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de envío (figuras y .bib como archivos aparte)</translation>
     </message>
     <message>
         <source>A dated folder holding the manuscript, every figure as its own numbered file, a caption list, the bibliography as one References.bib, and a README recording how it was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta con fecha que contiene el manuscrito, cada figura como archivo numerado propio, una lista de pies, la bibliografía en un único References.bib y un README que registra cómo se generó</translation>
     </message>
     <message>
         <source>Also include:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir también:</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Markdown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Código Markdown</translation>
     </message>
     <message>
         <source>Extra deliverables compiled into the same folder beside the format chosen above — one bundle with everything a journal upload needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entregables adicionales compilados en la misma carpeta junto al formato elegido arriba: un paquete con todo lo que pide el envío a una revista</translation>
     </message>
     <message>
         <source>Check cross-references and citations first</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar antes las referencias cruzadas y las citas</translation>
     </message>
     <message>
         <source>Runs Check Manuscript (Ctrl+Alt+K) before compiling — a broken @fig: reference prints as “??” in the output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecuta Revisar manuscrito (Ctrl+Alt+K) antes de compilar: una referencia @fig: rota sale como «??» en el resultado</translation>
     </message>
     <message>
         <source>Snapshot the manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar una instantánea del manuscrito</translation>
     </message>
     <message>
         <source>Keeps the text that produced this file, labelled with the format and date, so Compare Manuscript can answer “what changed since we submitted?”. An unchanged manuscript is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva el texto que produjo este archivo, etiquetado con el formato y la fecha, para que Comparar manuscrito pueda responder «¿qué cambió desde que lo enviamos?». Un manuscrito sin cambios se omite.</translation>
     </message>
     <message>
         <source>Leave out</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>In the document</source>
-        <translation type="unfinished"></translation>
+        <translation>En el documento</translation>
     </message>
     <message>
         <source>Separate review file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de revisión aparte</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>Editorial comments are left out unless you ask for them — a submission should never carry them by accident</source>
-        <translation type="unfinished"></translation>
+        <translation>Los comentarios editoriales se omiten salvo que los pidas: un envío nunca debería llevarlos por accidente</translation>
     </message>
     <message>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios:</translation>
     </message>
     <message>
         <source>Remove (accept all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar (aceptar todo)</translation>
     </message>
     <message>
         <source>Show as tracked changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como cambios controlados</translation>
     </message>
     <message>
         <source>Original (reject all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (rechazar todo)</translation>
     </message>
     <message>
         <source>Tracked changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios controlados:</translation>
     </message>
     <message>
         <source>The defaults file decides every option for this card (Advanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de valores predeterminados decide cada opción de esta tarjeta (Avanzado).</translation>
     </message>
     <message>
         <source>Options the defaults file sets are left to it (see Advanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las opciones que fija el archivo de valores predeterminados se le dejan a él (ver Avanzado).</translation>
     </message>
     <message>
         <source> Plain Markdown has no include syntax, so the master lists the files and the pandoc command that builds them — choose Quarto (.qmd) for real includes.</source>
-        <translation type="unfinished"></translation>
+        <translation> El Markdown simple no tiene sintaxis de inclusión, así que el maestro enumera los archivos y la orden de pandoc que los une: elige Quarto (.qmd) para inclusiones reales.</translation>
     </message>
 </context>
 <context>
@@ -8938,7 +8938,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fuente del texto:</translation>
     </message>
     <message>
         <source>Font family name, as the font manager shows it</source>

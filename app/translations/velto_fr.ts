@@ -6557,7 +6557,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Scinder à :</translation>
     </message>
     <message>
         <source>Don&apos;t split — one document</source>
@@ -6886,203 +6886,203 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::OutputTab</name>
     <message>
         <source>Typst renders PDFs in seconds without LaTeX. Citations (citeproc), cross-references, numbering, and TOC work; raw LaTeX blocks are dropped. Choose “Typst (.typ)” as the format to export editable Typst source instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typst produit des PDF en quelques secondes sans LaTeX. Citations (citeproc), renvois, numérotation et table des matières fonctionnent ; les blocs LaTeX bruts sont ignorés. Choisissez « Typst (.typ) » comme format pour exporter plutôt une source Typst modifiable.</translation>
     </message>
     <message>
         <source>Renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de rendu :</translation>
     </message>
     <message>
         <source>Insert binder titles as headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer les titres du classeur comme titres</translation>
     </message>
     <message>
         <source>Skip a document’s first heading if it repeats its title</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer le premier titre d’un document s’il répète son titre</translation>
     </message>
     <message>
         <source>When a document’s body opens with a heading identical to its binder title — same level and text — that heading is dropped so the title isn’t printed twice. A heading that differs in level or wording is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le corps d’un document commence par un titre identique à son titre dans le classeur — même niveau et même texte —, ce titre est retiré pour ne pas l’imprimer deux fois. Un titre de niveau ou de libellé différent est conservé.</translation>
     </message>
     <message>
         <source>Number sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéroter les sections</translation>
     </message>
     <message>
         <source>Table of contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des matières</translation>
     </message>
     <message>
         <source>Standalone Typst document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document Typst autonome</translation>
     </message>
     <message>
         <source>Includes Pandoc&apos;s document setup (page, text, and title rules). Turn this off to export only the body and use your own Typst template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclut la mise en place du document par Pandoc (règles de page, de texte et de titre). Désactivez pour n’exporter que le corps et utiliser votre propre modèle Typst.</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished">Section</translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapitre</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Which LaTeX division the binder&apos;s first level becomes — chapters need a book or report class</source>
-        <translation type="unfinished"></translation>
+        <translation>La division LaTeX que devient le premier niveau du classeur — les chapitres exigent une classe book ou report</translation>
     </message>
     <message>
         <source>Top level is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau supérieur est :</translation>
     </message>
     <message>
         <source>Unnumbered, with numbering from the level below</source>
-        <translation type="unfinished"></translation>
+        <translation>Non numéroté, numérotation à partir du niveau inférieur</translation>
     </message>
     <message>
         <source>Proposal style: “Project Description” carries no number, and the sections inside it number 1, 2, 3 — not 1.1, 1.2. Top-level headings compile as \chapter*/\section* and sections number from 1 again, independent of the part they sit in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de proposition : « Description du projet » ne porte pas de numéro et ses sections sont numérotées 1, 2, 3 — et non 1.1, 1.2. Les titres de niveau supérieur sont compilés en \chapter*/\section* et les sections repartent de 1, indépendamment de la partie où elles se trouvent.</translation>
     </message>
     <message>
         <source>The engine&apos;s default font</source>
-        <translation type="unfinished"></translation>
+        <translation>La police par défaut du moteur</translation>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du texte :</translation>
     </message>
     <message>
         <source>Split into one file per section</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinder en un fichier par section</translation>
     </message>
     <message>
         <source>A master file plus a sections/ folder — the master carries the preamble and \input lines, each chapter is its own editable file. This is what makes a long document workable in Overleaf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier maître et un dossier sections/ — le maître porte le préambule et les lignes \input, chaque chapitre est un fichier modifiable à part. C’est ce qui rend un long document praticable dans Overleaf.</translation>
     </message>
     <message>
         <source>Top level (chapters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau supérieur (chapitres)</translation>
     </message>
     <message>
         <source>Two levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux niveaux plus bas</translation>
     </message>
     <message>
         <source>Three levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois niveaux plus bas</translation>
     </message>
     <message>
         <source>Every document</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque document</translation>
     </message>
     <message>
         <source>How far down the binder to break the document up — a paper usually wants one file per section, a thesis one per chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à quel niveau du classeur découper le document — un article veut souvent un fichier par section, une thèse un par chapitre</translation>
     </message>
     <message>
         <source>Split at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinder à :</translation>
     </message>
     <message>
         <source>Submission bundle (figures and .bib as separate files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de soumission (figures et .bib en fichiers séparés)</translation>
     </message>
     <message>
         <source>A dated folder holding the manuscript, every figure as its own numbered file, a caption list, the bibliography as one References.bib, and a README recording how it was produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier daté contenant le manuscrit, chaque figure en fichier numéroté, une liste des légendes, la bibliographie en un seul References.bib et un README indiquant comment il a été produit</translation>
     </message>
     <message>
         <source>Also include:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure aussi :</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Word</translation>
     </message>
     <message>
         <source>Markdown source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Markdown</translation>
     </message>
     <message>
         <source>Extra deliverables compiled into the same folder beside the format chosen above — one bundle with everything a journal upload needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Livrables supplémentaires compilés dans le même dossier à côté du format choisi ci-dessus — un seul dossier avec tout ce qu’un dépôt à une revue demande</translation>
     </message>
     <message>
         <source>Check cross-references and citations first</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier d’abord les renvois et les citations</translation>
     </message>
     <message>
         <source>Runs Check Manuscript (Ctrl+Alt+K) before compiling — a broken @fig: reference prints as “??” in the output</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance Vérifier le manuscrit (Ctrl+Alt+K) avant de compiler — un renvoi @fig: cassé s’imprime « ?? » dans la sortie</translation>
     </message>
     <message>
         <source>Snapshot the manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre un instantané du manuscrit</translation>
     </message>
     <message>
         <source>Keeps the text that produced this file, labelled with the format and date, so Compare Manuscript can answer “what changed since we submitted?”. An unchanged manuscript is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve le texte qui a produit ce fichier, étiqueté avec le format et la date, pour que Comparer le manuscrit puisse répondre à « qu’est-ce qui a changé depuis la soumission ? ». Un manuscrit inchangé est ignoré.</translation>
     </message>
     <message>
         <source>Leave out</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettre</translation>
     </message>
     <message>
         <source>In the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le document</translation>
     </message>
     <message>
         <source>Separate review file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de révision séparé</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>Editorial comments are left out unless you ask for them — a submission should never carry them by accident</source>
-        <translation type="unfinished"></translation>
+        <translation>Les commentaires éditoriaux sont omis sauf si vous les demandez — une soumission ne doit jamais en contenir par accident</translation>
     </message>
     <message>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires :</translation>
     </message>
     <message>
         <source>Remove (accept all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer (tout accepter)</translation>
     </message>
     <message>
         <source>Show as tracked changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher comme modifications suivies</translation>
     </message>
     <message>
         <source>Original (reject all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original (tout refuser)</translation>
     </message>
     <message>
         <source>Tracked changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications suivies :</translation>
     </message>
     <message>
         <source>The defaults file decides every option for this card (Advanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de valeurs par défaut décide de chaque option de cette carte (Avancé).</translation>
     </message>
     <message>
         <source>Options the defaults file sets are left to it (see Advanced).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options que fixe le fichier de valeurs par défaut lui sont laissées (voir Avancé).</translation>
     </message>
     <message>
         <source> Plain Markdown has no include syntax, so the master lists the files and the pandoc command that builds them — choose Quarto (.qmd) for real includes.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le Markdown simple n’a pas de syntaxe d’inclusion : le maître liste donc les fichiers et la commande pandoc qui les assemble — choisissez Quarto (.qmd) pour de vraies inclusions.</translation>
     </message>
 </context>
 <context>
@@ -8938,7 +8938,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Text font:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Police du texte :</translation>
     </message>
     <message>
         <source>Font family name, as the font manager shows it</source>
