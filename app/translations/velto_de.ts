@@ -3924,7 +3924,7 @@ Name</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bearbeiten…</translation>
     </message>
     <message>
         <source>New…</source>
@@ -3976,7 +3976,7 @@ Name</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lua-Filter (*.lua *.LUA);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Run earlier</source>
@@ -5199,7 +5199,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eine oder mehrere pandoc-Lua-Filterdateien (.lua) wählen.</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA)</source>
@@ -8492,111 +8492,111 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::StyleTab</name>
     <message>
         <source>Bibliography:</source>
-        <translation type="unfinished"></translation>
+        <translation>Literaturverzeichnis:</translation>
     </message>
     <message>
         <source>The CSL style used by every renderer and the preview — download styles from the Zotero style repository</source>
-        <translation type="unfinished"></translation>
+        <translation>Der CSL-Stil, den jeder Renderer und die Vorschau verwenden – Stile gibt es im Zotero-Stilverzeichnis</translation>
     </message>
     <message>
         <source>Citation style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitierstil:</translation>
     </message>
     <message>
         <source>A .docx whose styles format the compiled Word document — e.g. a journal or thesis template. In Word: modify a document’s styles, save it, choose it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine .docx, deren Formatvorlagen das kompilierte Word-Dokument formatieren – etwa die Vorlage einer Zeitschrift oder Hochschule. In Word: die Formatvorlagen eines Dokuments anpassen, speichern und hier wählen.</translation>
     </message>
     <message>
         <source>Word template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Vorlage:</translation>
     </message>
     <message>
         <source>Custom pandoc Lua filters, run after pandoc-crossref. Saved with the compile profile, so different profiles can carry different filters. A filter whose file has moved is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene pandoc-Lua-Filter, ausgeführt nach pandoc-crossref. Mit dem Kompilierprofil gesichert, sodass verschiedene Profile verschiedene Filter tragen können. Ein Filter, dessen Datei verschoben wurde, wird übersprungen.</translation>
     </message>
     <message>
         <source>Lua filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Filter:</translation>
     </message>
     <message>
         <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um die genaue Reihenfolge festzulegen, in der pandoc Filter, citeproc und pandoc-crossref für dieses Projekt ausführt – etwa pandoc-ling über citeproc, damit Beispielverweise zuerst aufgelöst werden. Schreibt die Defaults-Datei des Projekts, die es mit Projekteinstellungen ▸ Kompilieren teilt.</translation>
     </message>
     <message>
         <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt verwendet eine Defaults-Datei zum Kompilieren (Projekteinstellungen), die die Reihenfolge der Filter bestimmt – auch ihre Stellung zu citeproc. Die Filter dieses Profils laufen nach denen der Datei.</translation>
     </message>
     <message>
         <source>Filter order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterreihenfolge:</translation>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatmetadaten (YAML)</translation>
     </message>
     <message>
         <source>Quarto/pandoc keys merged into the front matter — e.g. fontsize, geometry, mainfont, classoption, toc-depth, or a quarto `format:` block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto-/pandoc-Schlüssel, die in den Vorspann übernommen werden – etwa fontsize, geometry, mainfont, classoption, toc-depth oder ein quarto-Block `format:`.</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten…</translation>
     </message>
     <message>
         <source>Set up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten…</translation>
     </message>
     <message>
         <source>Common Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gängige Stile</translation>
     </message>
     <message>
         <source>Choose CSL File…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSL-Datei wählen…</translation>
     </message>
     <message>
         <source>Choose Citation Style (CSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitierstil wählen (CSL)</translation>
     </message>
     <message>
         <source>Citation styles (*.csl *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitierstile (*.csl *.xml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>pandoc default styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardstile von pandoc</translation>
     </message>
     <message>
         <source>Choose Word Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Vorlage wählen…</translation>
     </message>
     <message>
         <source>Choose Word Template — a .docx whose styles will format the compiled document</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Vorlage wählen – eine .docx, deren Formatvorlagen das kompilierte Dokument formatieren</translation>
     </message>
     <message>
         <source>Word documents (*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Word-Dokumente (*.docx)</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Add Lua Filter…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Filter hinzufügen…</translation>
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere pandoc-Lua-Filterdateien (.lua) wählen.</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Filter (*.lua *.LUA);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -8856,7 +8856,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Formatmetadaten (YAML)</translation>
     </message>
     <message>
         <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
@@ -8911,7 +8911,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bearbeiten…</translation>
     </message>
     <message>
         <source>Reset to Built-in</source>

@@ -3924,7 +3924,7 @@ Nombre</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Editar…</translation>
     </message>
     <message>
         <source>New…</source>
@@ -3976,7 +3976,7 @@ Nombre</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filtros Lua (*.lua *.LUA);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Run earlier</source>
@@ -5199,7 +5199,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elige uno o varios archivos de filtro Lua de pandoc (.lua).</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA)</source>
@@ -8492,111 +8492,111 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::StyleTab</name>
     <message>
         <source>Bibliography:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliografía:</translation>
     </message>
     <message>
         <source>The CSL style used by every renderer and the preview — download styles from the Zotero style repository</source>
-        <translation type="unfinished"></translation>
+        <translation>El estilo CSL que usan todos los renderizadores y la vista previa: descarga estilos del repositorio de estilos de Zotero</translation>
     </message>
     <message>
         <source>Citation style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de citas:</translation>
     </message>
     <message>
         <source>A .docx whose styles format the compiled Word document — e.g. a journal or thesis template. In Word: modify a document’s styles, save it, choose it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un .docx cuyos estilos dan formato al documento de Word compilado, por ejemplo una plantilla de revista o de tesis. En Word: modifica los estilos de un documento, guárdalo y elígelo aquí.</translation>
     </message>
     <message>
         <source>Word template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de Word:</translation>
     </message>
     <message>
         <source>Custom pandoc Lua filters, run after pandoc-crossref. Saved with the compile profile, so different profiles can carry different filters. A filter whose file has moved is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Lua de pandoc propios, que se ejecutan después de pandoc-crossref. Se guardan con el perfil de compilación, así que cada perfil puede llevar filtros distintos. Un filtro cuyo archivo se ha movido se omite.</translation>
     </message>
     <message>
         <source>Lua filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Lua:</translation>
     </message>
     <message>
         <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra para fijar el orden exacto en que pandoc ejecuta los filtros, citeproc y pandoc-crossref en este proyecto; por ejemplo, pon pandoc-ling encima de citeproc para que las referencias de ejemplos se resuelvan antes. Escribe el archivo de valores predeterminados del proyecto, compartido con Ajustes del proyecto ▸ Compilación.</translation>
     </message>
     <message>
         <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto usa un archivo de valores predeterminados de compilación (Ajustes del proyecto), que controla el orden de los filtros, incluida su posición respecto a citeproc. Los filtros de este perfil se ejecutan después de los del archivo.</translation>
     </message>
     <message>
         <source>Filter order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de los filtros:</translation>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos de formato (YAML)</translation>
     </message>
     <message>
         <source>Quarto/pandoc keys merged into the front matter — e.g. fontsize, geometry, mainfont, classoption, toc-depth, or a quarto `format:` block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves de Quarto/pandoc que se fusionan en el preámbulo, por ejemplo fontsize, geometry, mainfont, classoption, toc-depth o un bloque `format:` de quarto.</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>Set up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar…</translation>
     </message>
     <message>
         <source>Common Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos habituales</translation>
     </message>
     <message>
         <source>Choose CSL File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo CSL…</translation>
     </message>
     <message>
         <source>Choose Citation Style (CSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir estilo de citas (CSL)</translation>
     </message>
     <message>
         <source>Citation styles (*.csl *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos de citas (*.csl *.xml);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>pandoc default styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos predeterminados de pandoc</translation>
     </message>
     <message>
         <source>Choose Word Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir plantilla de Word…</translation>
     </message>
     <message>
         <source>Choose Word Template — a .docx whose styles will format the compiled document</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir plantilla de Word: un .docx cuyos estilos darán formato al documento compilado</translation>
     </message>
     <message>
         <source>Word documents (*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos de Word (*.docx)</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguna</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Add Lua Filter…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir filtro Lua…</translation>
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige uno o varios archivos de filtro Lua de pandoc (.lua).</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Lua (*.lua *.LUA);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -8856,7 +8856,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Metadatos de formato (YAML)</translation>
     </message>
     <message>
         <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
@@ -8911,7 +8911,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Editar…</translation>
     </message>
     <message>
         <source>Reset to Built-in</source>

@@ -3924,7 +3924,7 @@ Nom</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modifier…</translation>
     </message>
     <message>
         <source>New…</source>
@@ -3976,7 +3976,7 @@ Nom</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filtres Lua (*.lua *.LUA);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Run earlier</source>
@@ -5199,7 +5199,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Choisissez un ou plusieurs fichiers de filtre Lua pandoc (.lua).</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA)</source>
@@ -8492,111 +8492,111 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::StyleTab</name>
     <message>
         <source>Bibliography:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliographie :</translation>
     </message>
     <message>
         <source>The CSL style used by every renderer and the preview — download styles from the Zotero style repository</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style CSL utilisé par chaque moteur de rendu et par l’aperçu — téléchargez des styles depuis le dépôt de styles Zotero</translation>
     </message>
     <message>
         <source>Citation style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de citation :</translation>
     </message>
     <message>
         <source>A .docx whose styles format the compiled Word document — e.g. a journal or thesis template. In Word: modify a document’s styles, save it, choose it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un .docx dont les styles mettent en forme le document Word compilé — par exemple un modèle de revue ou de thèse. Dans Word : modifiez les styles d’un document, enregistrez-le, choisissez-le ici.</translation>
     </message>
     <message>
         <source>Word template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle Word :</translation>
     </message>
     <message>
         <source>Custom pandoc Lua filters, run after pandoc-crossref. Saved with the compile profile, so different profiles can carry different filters. A filter whose file has moved is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres Lua pandoc personnalisés, exécutés après pandoc-crossref. Enregistrés avec le profil de compilation, pour que chaque profil porte ses propres filtres. Un filtre dont le fichier a été déplacé est ignoré.</translation>
     </message>
     <message>
         <source>Lua filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres Lua :</translation>
     </message>
     <message>
         <source>Drag to set the exact order pandoc runs filters, citeproc, and pandoc-crossref for this project — e.g. put pandoc-ling above citeproc so example refs resolve first. Writes the project&apos;s compile Defaults file, shared with Project Settings ▸ Compile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour fixer l’ordre exact dans lequel pandoc exécute les filtres, citeproc et pandoc-crossref pour ce projet — par exemple pandoc-ling avant citeproc pour résoudre d’abord les renvois d’exemples. Écrit le fichier de valeurs par défaut du projet, partagé avec Réglages du projet ▸ Compilation.</translation>
     </message>
     <message>
         <source>This project uses a compile Defaults file (Project Settings), which controls filter order — including placement relative to citeproc. These profile filters run after the file&apos;s filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet utilise un fichier de valeurs par défaut de compilation (Réglages du projet), qui règle l’ordre des filtres — y compris leur place par rapport à citeproc. Les filtres de ce profil s’exécutent après ceux du fichier.</translation>
     </message>
     <message>
         <source>Filter order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des filtres :</translation>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Métadonnées de format (YAML)</translation>
     </message>
     <message>
         <source>Quarto/pandoc keys merged into the front matter — e.g. fontsize, geometry, mainfont, classoption, toc-depth, or a quarto `format:` block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés Quarto/pandoc fusionnées dans l’en-tête — par exemple fontsize, geometry, mainfont, classoption, toc-depth, ou un bloc quarto `format:`.</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>Set up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer…</translation>
     </message>
     <message>
         <source>Common Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles courants</translation>
     </message>
     <message>
         <source>Choose CSL File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier CSL…</translation>
     </message>
     <message>
         <source>Choose Citation Style (CSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un style de citation (CSL)</translation>
     </message>
     <message>
         <source>Citation styles (*.csl *.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles de citation (*.csl *.xml);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>pandoc default styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles par défaut de pandoc</translation>
     </message>
     <message>
         <source>Choose Word Template…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle Word…</translation>
     </message>
     <message>
         <source>Choose Word Template — a .docx whose styles will format the compiled document</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle Word — un .docx dont les styles mettront en forme le document compilé</translation>
     </message>
     <message>
         <source>Word documents (*.docx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents Word (*.docx)</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucune</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Add Lua Filter…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un filtre Lua…</translation>
     </message>
     <message>
         <source>Choose one or more pandoc Lua filter (.lua) files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un ou plusieurs fichiers de filtre Lua pandoc (.lua).</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres Lua (*.lua *.LUA);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -8856,7 +8856,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Format metadata (YAML)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Métadonnées de format (YAML)</translation>
     </message>
     <message>
         <source>The binder structure lives in the template file. To change it, create a project from this template, adjust the binder, and use File ▸ Export Project as Template…</source>
@@ -8911,7 +8911,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modifier…</translation>
     </message>
     <message>
         <source>Reset to Built-in</source>
