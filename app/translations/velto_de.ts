@@ -2395,7 +2395,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2406,7 +2406,7 @@
     <name>velto::AdvancedTab</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wählen…</translation>
     </message>
     <message>
         <source>Defaults file:</source>
@@ -2454,7 +2454,7 @@
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Defaults-Dateien (*.yaml *.yml *.json);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -2890,7 +2890,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hinzufügen</translation>
     </message>
     <message>
         <source>Click to preview below · double-click to open</source>
@@ -3852,167 +3852,167 @@ Name</translation>
     <name>velto::CompileSettingsTab</name>
     <message>
         <source>Compile Command (pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilierbefehl (pandoc)</translation>
     </message>
     <message>
         <source>Drive compile and preview with pandoc Defaults files — their `filters:` list sets filter and citeproc ORDER, and they can carry any pandoc option. A file inside the project travels and syncs; an absolute path can be a shared file reused across projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilieren und Vorschau über pandoc-Defaults-Dateien steuern – ihre Liste `filters:` legt die REIHENFOLGE von Filtern und citeproc fest, und sie können jede pandoc-Option enthalten. Eine Datei im Projekt reist mit und wird synchronisiert; ein absoluter Pfad kann eine gemeinsame Datei für mehrere Projekte sein.</translation>
     </message>
     <message>
         <source>Lua filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Filter</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Run on every compile and preview of this project, in this order, after pandoc-crossref and before citeproc. Built-in filters ship with Velto Writer and work on every device; a filter kept as a document in Templates ▸ Lua Filters syncs with the project and can be edited; a file elsewhere on this computer stays on this computer. Filters in Templates never appear in New From Template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufen bei jedem Kompilieren und jeder Vorschau dieses Projekts in dieser Reihenfolge, nach pandoc-crossref und vor citeproc. Eingebaute Filter kommen mit Velto Writer und funktionieren auf jedem Gerät; ein Filter, der als Dokument unter Vorlagen ▸ Lua-Filter liegt, wird mit dem Projekt synchronisiert und lässt sich bearbeiten; eine Datei anderswo auf diesem Computer bleibt auf diesem Computer. Filter in den Vorlagen erscheinen nie unter „Neu aus Vorlage“.</translation>
     </message>
     <message>
         <source>Data folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenordner:</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen…</translation>
     </message>
     <message>
         <source>Choose a pandoc data folder — the one holding defaults/, templates/ and filters/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen pandoc-Datenordner wählen – den mit defaults/, templates/ und filters/.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Passed to pandoc as --data-dir, before any defaults file: templates, filters, CSL styles and the defaults a compile card names (e.g. “pdf”) are found here, as in ~/.local/share/pandoc. A folder inside the project syncs with it; one elsewhere stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird pandoc als --data-dir vor jeder Defaults-Datei übergeben: Vorlagen, Filter, CSL-Stile und die Defaults, die eine Kompilierkarte nennt (etwa „pdf“), werden hier gesucht, wie in ~/.local/share/pandoc. Ein Ordner im Projekt wird mit ihm synchronisiert; einer anderswo bleibt auf diesem Computer.</translation>
     </message>
     <message>
         <source>The compile defaults apply to every compile card; a card can name its own instead (Compile ▸ Options ▸ Advanced), and add extra arguments of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kompilier-Defaults gelten für jede Kompilierkarte; eine Karte kann stattdessen eigene nennen (Kompilieren ▸ Optionen ▸ Erweitert) und eigene Zusatzargumente angeben.</translation>
     </message>
     <message>
         <source>Extra pandoc arguments (every card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche pandoc-Argumente (jede Karte)</translation>
     </message>
     <message>
         <source>e.g.  --variable=geometry:margin=1in</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B.  --variable=geometry:margin=1in</translation>
     </message>
     <message>
         <source>Post-process command  ($file = compiled output path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitungsbefehl  ($file = Pfad der kompilierten Ausgabe)</translation>
     </message>
     <message>
         <source>e.g.  cp $file ~/Desktop/</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B.  cp $file ~/Desktop/</translation>
     </message>
     <message>
         <source>Save the project to a folder first to use a defaults file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern Sie das Projekt zuerst in einem Ordner, um eine Defaults-Datei zu verwenden.</translation>
     </message>
     <message>
         <source>Preview defaults:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Defaults:</translation>
     </message>
     <message>
         <source>Compile defaults:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilier-Defaults:</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished">Bearbeiten…</translation>
+        <translation>Bearbeiten…</translation>
     </message>
     <message>
         <source>New…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu…</translation>
     </message>
     <message>
         <source>Choose a pandoc Defaults file for this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine pandoc-Defaults-Datei für dieses Projekt wählen.</translation>
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults-Dateien (*.yaml *.yml *.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Edit Defaults File</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults-Datei bearbeiten</translation>
     </message>
     <message>
         <source>“%1” is not UTF-8 text, so it can&apos;t be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein UTF-8-Text und lässt sich hier nicht bearbeiten, ohne die ganze Datei zu ersetzen. Öffnen Sie sie in einem Texteditor oder speichern Sie sie zuerst als UTF-8.</translation>
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine .lua-Dokumente unter Vorlagen ▸ Lua-Filter</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebaut</translation>
     </message>
     <message>
         <source>New Lua Filter Document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Lua-Filter-Dokument…</translation>
     </message>
     <message>
         <source>A new .lua document under Templates ▸ Lua Filters with a commented starter, listed here and opened for editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues .lua-Dokument unter Vorlagen ▸ Lua-Filter mit kommentiertem Grundgerüst, hier aufgeführt und zum Bearbeiten geöffnet</translation>
     </message>
     <message>
         <source>Choose File on This Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auf diesem Computer wählen…</translation>
     </message>
     <message>
         <source>Choose pandoc Lua filter (.lua) files to run on this project&apos;s compiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>pandoc-Lua-Filterdateien (.lua) wählen, die beim Kompilieren dieses Projekts laufen.</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished">Lua-Filter (*.lua *.LUA);;Alle Dateien (*)</translation>
+        <translation>Lua-Filter (*.lua *.LUA);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Früher ausführen</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später ausführen</translation>
     </message>
     <message>
         <source>Remove from this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus diesem Projekt entfernen</translation>
     </message>
     <message>
         <source>pandoc&apos;s default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard von pandoc</translation>
     </message>
     <message>
         <source>When this project compiles, it runs and reads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Kompilieren führt dieses Projekt aus und liest:</translation>
     </message>
     <message>
         <source>Saving these settings trusts them for this project on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer diese Einstellungen sichert, vertraut ihnen für dieses Projekt auf diesem Computer.</translation>
     </message>
     <message>
         <source>You trusted these for this project on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben diesen für dieses Projekt auf diesem Computer vertraut.</translation>
     </message>
     <message>
         <source>You refused these: a compile leaves them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben diese abgelehnt: Beim Kompilieren bleiben sie außen vor.</translation>
     </message>
     <message>
         <source>These came with the project (or changed since you trusted it): a compile asks you before it uses them. Saving here trusts them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese kamen mit dem Projekt (oder haben sich seit Ihrer Zustimmung geändert): Vor ihrer Verwendung fragt das Kompilieren nach. Sichern hier vertraut ihnen.</translation>
     </message>
 </context>
 <context>
@@ -4287,15 +4287,15 @@ Name</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hinzufügen</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Früher ausführen</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Später ausführen</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5159,7 +5159,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hinzufügen</translation>
     </message>
     <message>
         <source>No filters — @citations and cross-references stay raw.</source>
@@ -5191,7 +5191,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine .lua-Dokumente unter Vorlagen ▸ Lua-Filter</translation>
     </message>
     <message>
         <source>Lua Filter File…</source>
@@ -5439,7 +5439,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6673,7 +6673,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hinzufügen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -7959,7 +7959,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hinzufügen</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
@@ -8903,7 +8903,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wählen…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -9104,7 +9104,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wählen…</translation>
     </message>
     <message>
         <source>Choose velto-mcp</source>

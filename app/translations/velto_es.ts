@@ -2395,7 +2395,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2406,7 +2406,7 @@
     <name>velto::AdvancedTab</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elegir…</translation>
     </message>
     <message>
         <source>Defaults file:</source>
@@ -2454,7 +2454,7 @@
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Archivos de valores predeterminados (*.yaml *.yml *.json);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -2890,7 +2890,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir</translation>
     </message>
     <message>
         <source>Click to preview below · double-click to open</source>
@@ -3852,167 +3852,167 @@ Nombre</translation>
     <name>velto::CompileSettingsTab</name>
     <message>
         <source>Compile Command (pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de compilación (pandoc)</translation>
     </message>
     <message>
         <source>Drive compile and preview with pandoc Defaults files — their `filters:` list sets filter and citeproc ORDER, and they can carry any pandoc option. A file inside the project travels and syncs; an absolute path can be a shared file reused across projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlar la compilación y la vista previa con archivos de valores predeterminados de pandoc: su lista `filters:` fija el ORDEN de los filtros y de citeproc, y pueden llevar cualquier opción de pandoc. Un archivo dentro del proyecto viaja y se sincroniza; una ruta absoluta puede ser un archivo compartido entre proyectos.</translation>
     </message>
     <message>
         <source>Lua filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Lua</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Run on every compile and preview of this project, in this order, after pandoc-crossref and before citeproc. Built-in filters ship with Velto Writer and work on every device; a filter kept as a document in Templates ▸ Lua Filters syncs with the project and can be edited; a file elsewhere on this computer stays on this computer. Filters in Templates never appear in New From Template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ejecutan en cada compilación y vista previa de este proyecto, en este orden, después de pandoc-crossref y antes de citeproc. Los filtros integrados vienen con Velto Writer y funcionan en cualquier dispositivo; un filtro guardado como documento en Plantillas ▸ Filtros Lua se sincroniza con el proyecto y se puede editar; un archivo en otro lugar de este equipo se queda en este equipo. Los filtros de Plantillas nunca aparecen en Nuevo a partir de plantilla.</translation>
     </message>
     <message>
         <source>Data folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de datos:</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Choose a pandoc data folder — the one holding defaults/, templates/ and filters/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una carpeta de datos de pandoc: la que contiene defaults/, templates/ y filters/.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Borrar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Passed to pandoc as --data-dir, before any defaults file: templates, filters, CSL styles and the defaults a compile card names (e.g. “pdf”) are found here, as in ~/.local/share/pandoc. A folder inside the project syncs with it; one elsewhere stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pasa a pandoc como --data-dir, antes de cualquier archivo de valores predeterminados: aquí se buscan las plantillas, los filtros, los estilos CSL y los valores que nombra una tarjeta de compilación (p. ej., «pdf»), como en ~/.local/share/pandoc. Una carpeta dentro del proyecto se sincroniza con él; una en otro lugar se queda en este equipo.</translation>
     </message>
     <message>
         <source>The compile defaults apply to every compile card; a card can name its own instead (Compile ▸ Options ▸ Advanced), and add extra arguments of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores predeterminados de compilación se aplican a todas las tarjetas; una tarjeta puede nombrar los suyos (Compilar ▸ Opciones ▸ Avanzado) y añadir argumentos propios.</translation>
     </message>
     <message>
         <source>Extra pandoc arguments (every card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos adicionales de pandoc (todas las tarjetas)</translation>
     </message>
     <message>
         <source>e.g.  --variable=geometry:margin=1in</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej.  --variable=geometry:margin=1in</translation>
     </message>
     <message>
         <source>Post-process command  ($file = compiled output path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de posprocesado  ($file = ruta del resultado compilado)</translation>
     </message>
     <message>
         <source>e.g.  cp $file ~/Desktop/</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej.  cp $file ~/Desktop/</translation>
     </message>
     <message>
         <source>Save the project to a folder first to use a defaults file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda primero el proyecto en una carpeta para usar un archivo de valores predeterminados.</translation>
     </message>
     <message>
         <source>Preview defaults:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de la vista previa:</translation>
     </message>
     <message>
         <source>Compile defaults:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de compilación:</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished">Editar…</translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>New…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo…</translation>
     </message>
     <message>
         <source>Choose a pandoc Defaults file for this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un archivo de valores predeterminados de pandoc para este proyecto.</translation>
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de valores predeterminados (*.yaml *.yml *.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguna</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Edit Defaults File</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar archivo de valores predeterminados</translation>
     </message>
     <message>
         <source>“%1” is not UTF-8 text, so it can&apos;t be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es texto UTF-8, así que no se puede editar aquí sin sustituir el archivo entero. Ábrelo en un editor de texto o guárdalo antes como UTF-8.</translation>
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay documentos .lua en Plantillas ▸ Filtros Lua</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrado</translation>
     </message>
     <message>
         <source>New Lua Filter Document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo documento de filtro Lua…</translation>
     </message>
     <message>
         <source>A new .lua document under Templates ▸ Lua Filters with a commented starter, listed here and opened for editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Un documento .lua nuevo en Plantillas ▸ Filtros Lua con un esqueleto comentado, listado aquí y abierto para editar</translation>
     </message>
     <message>
         <source>Choose File on This Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo en este equipo…</translation>
     </message>
     <message>
         <source>Choose pandoc Lua filter (.lua) files to run on this project&apos;s compiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los archivos de filtro Lua de pandoc (.lua) que se ejecutarán al compilar este proyecto.</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished">Filtros Lua (*.lua *.LUA);;Todos los archivos (*)</translation>
+        <translation>Filtros Lua (*.lua *.LUA);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar antes</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar después</translation>
     </message>
     <message>
         <source>Remove from this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de este proyecto</translation>
     </message>
     <message>
         <source>pandoc&apos;s default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado de pandoc</translation>
     </message>
     <message>
         <source>When this project compiles, it runs and reads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando este proyecto se compila, ejecuta y lee:</translation>
     </message>
     <message>
         <source>Saving these settings trusts them for this project on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar estos ajustes equivale a confiar en ellos para este proyecto en este equipo.</translation>
     </message>
     <message>
         <source>You trusted these for this project on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiaste en ellos para este proyecto en este equipo.</translation>
     </message>
     <message>
         <source>You refused these: a compile leaves them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los rechazaste: una compilación los deja fuera.</translation>
     </message>
     <message>
         <source>These came with the project (or changed since you trusted it): a compile asks you before it uses them. Saving here trusts them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegaron con el proyecto (o cambiaron desde que confiaste en él): una compilación te pregunta antes de usarlos. Guardar aquí confía en ellos.</translation>
     </message>
 </context>
 <context>
@@ -4287,15 +4287,15 @@ Nombre</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ejecutar antes</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ejecutar después</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5159,7 +5159,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir</translation>
     </message>
     <message>
         <source>No filters — @citations and cross-references stay raw.</source>
@@ -5191,7 +5191,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No hay documentos .lua en Plantillas ▸ Filtros Lua</translation>
     </message>
     <message>
         <source>Lua Filter File…</source>
@@ -5439,7 +5439,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6673,7 +6673,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir</translation>
     </message>
     <message>
         <source>Done</source>
@@ -7959,7 +7959,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
@@ -8903,7 +8903,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elegir…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -9104,7 +9104,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Elegir…</translation>
     </message>
     <message>
         <source>Choose velto-mcp</source>

@@ -2395,7 +2395,7 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ajouter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2406,7 +2406,7 @@
     <name>velto::AdvancedTab</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Choisir…</translation>
     </message>
     <message>
         <source>Defaults file:</source>
@@ -2454,7 +2454,7 @@
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fichiers de valeurs par défaut (*.yaml *.yml *.json);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -2890,7 +2890,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ajouter</translation>
     </message>
     <message>
         <source>Click to preview below · double-click to open</source>
@@ -3852,167 +3852,167 @@ Nom</translation>
     <name>velto::CompileSettingsTab</name>
     <message>
         <source>Compile Command (pandoc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de compilation (pandoc)</translation>
     </message>
     <message>
         <source>Drive compile and preview with pandoc Defaults files — their `filters:` list sets filter and citeproc ORDER, and they can carry any pandoc option. A file inside the project travels and syncs; an absolute path can be a shared file reused across projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piloter la compilation et l’aperçu avec des fichiers de valeurs par défaut pandoc — leur liste `filters:` fixe l’ORDRE des filtres et de citeproc, et ils peuvent porter toute option pandoc. Un fichier dans le projet voyage et se synchronise ; un chemin absolu peut désigner un fichier partagé entre projets.</translation>
     </message>
     <message>
         <source>Lua filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres Lua</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Run on every compile and preview of this project, in this order, after pandoc-crossref and before citeproc. Built-in filters ship with Velto Writer and work on every device; a filter kept as a document in Templates ▸ Lua Filters syncs with the project and can be edited; a file elsewhere on this computer stays on this computer. Filters in Templates never appear in New From Template.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’exécutent à chaque compilation et aperçu de ce projet, dans cet ordre, après pandoc-crossref et avant citeproc. Les filtres intégrés sont fournis avec Velto Writer et fonctionnent sur chaque appareil ; un filtre conservé comme document dans Modèles ▸ Filtres Lua se synchronise avec le projet et peut être modifié ; un fichier ailleurs sur cet ordinateur y reste. Les filtres des modèles n’apparaissent jamais dans Nouveau à partir d’un modèle.</translation>
     </message>
     <message>
         <source>Data folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de données :</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Choose a pandoc data folder — the one holding defaults/, templates/ and filters/.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier de données pandoc — celui qui contient defaults/, templates/ et filters/.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Passed to pandoc as --data-dir, before any defaults file: templates, filters, CSL styles and the defaults a compile card names (e.g. “pdf”) are found here, as in ~/.local/share/pandoc. A folder inside the project syncs with it; one elsewhere stays on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmis à pandoc comme --data-dir, avant tout fichier de valeurs par défaut : modèles, filtres, styles CSL et valeurs par défaut nommées par une carte de compilation (par ex. « pdf ») sont cherchés ici, comme dans ~/.local/share/pandoc. Un dossier dans le projet se synchronise avec lui ; un dossier ailleurs reste sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The compile defaults apply to every compile card; a card can name its own instead (Compile ▸ Options ▸ Advanced), and add extra arguments of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs par défaut de compilation s’appliquent à chaque carte ; une carte peut en nommer d’autres (Compiler ▸ Options ▸ Avancé) et ajouter ses propres arguments.</translation>
     </message>
     <message>
         <source>Extra pandoc arguments (every card)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments pandoc supplémentaires (toutes les cartes)</translation>
     </message>
     <message>
         <source>e.g.  --variable=geometry:margin=1in</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex.  --variable=geometry:margin=1in</translation>
     </message>
     <message>
         <source>Post-process command  ($file = compiled output path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de post-traitement  ($file = chemin de la sortie compilée)</translation>
     </message>
     <message>
         <source>e.g.  cp $file ~/Desktop/</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex.  cp $file ~/Desktop/</translation>
     </message>
     <message>
         <source>Save the project to a folder first to use a defaults file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez d’abord le projet dans un dossier pour utiliser un fichier de valeurs par défaut.</translation>
     </message>
     <message>
         <source>Preview defaults:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut de l’aperçu :</translation>
     </message>
     <message>
         <source>Compile defaults:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut de compilation :</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished">Modifier…</translation>
+        <translation>Modifier…</translation>
     </message>
     <message>
         <source>New…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau…</translation>
     </message>
     <message>
         <source>Choose a pandoc Defaults file for this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un fichier de valeurs par défaut pandoc pour ce projet.</translation>
     </message>
     <message>
         <source>Defaults files (*.yaml *.yml *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de valeurs par défaut (*.yaml *.yml *.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucune</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Edit Defaults File</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le fichier de valeurs par défaut</translation>
     </message>
     <message>
         <source>“%1” is not UTF-8 text, so it can&apos;t be edited here without replacing the whole file. Open it in a text editor, or save it as UTF-8 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas du texte UTF-8 : il ne peut pas être modifié ici sans remplacer tout le fichier. Ouvrez-le dans un éditeur de texte, ou enregistrez-le d’abord en UTF-8.</translation>
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun document .lua dans Modèles ▸ Filtres Lua</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégré</translation>
     </message>
     <message>
         <source>New Lua Filter Document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau document de filtre Lua…</translation>
     </message>
     <message>
         <source>A new .lua document under Templates ▸ Lua Filters with a commented starter, listed here and opened for editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau document .lua dans Modèles ▸ Filtres Lua avec un squelette commenté, listé ici et ouvert pour modification</translation>
     </message>
     <message>
         <source>Choose File on This Computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier sur cet ordinateur…</translation>
     </message>
     <message>
         <source>Choose pandoc Lua filter (.lua) files to run on this project&apos;s compiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les fichiers de filtre Lua pandoc (.lua) à exécuter lors des compilations de ce projet.</translation>
     </message>
     <message>
         <source>Lua filters (*.lua *.LUA);;All files (*)</source>
-        <translation type="unfinished">Filtres Lua (*.lua *.LUA);;Tous les fichiers (*)</translation>
+        <translation>Filtres Lua (*.lua *.LUA);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter plus tôt</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter plus tard</translation>
     </message>
     <message>
         <source>Remove from this project</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de ce projet</translation>
     </message>
     <message>
         <source>pandoc&apos;s default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut de pandoc</translation>
     </message>
     <message>
         <source>When this project compiles, it runs and reads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand ce projet est compilé, il exécute et lit :</translation>
     </message>
     <message>
         <source>Saving these settings trusts them for this project on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ces réglages revient à leur faire confiance pour ce projet sur cet ordinateur.</translation>
     </message>
     <message>
         <source>You trusted these for this project on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous leur avez fait confiance pour ce projet sur cet ordinateur.</translation>
     </message>
     <message>
         <source>You refused these: a compile leaves them out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous les avez refusés : une compilation les laisse de côté.</translation>
     </message>
     <message>
         <source>These came with the project (or changed since you trusted it): a compile asks you before it uses them. Saving here trusts them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils sont venus avec le projet (ou ont changé depuis que vous lui avez fait confiance) : une compilation vous demande avant de les utiliser. Enregistrer ici leur fait confiance.</translation>
     </message>
 </context>
 <context>
@@ -4287,15 +4287,15 @@ Nom</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ajouter</translation>
     </message>
     <message>
         <source>Run earlier</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exécuter plus tôt</translation>
     </message>
     <message>
         <source>Run later</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exécuter plus tard</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5159,7 +5159,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ajouter</translation>
     </message>
     <message>
         <source>No filters — @citations and cross-references stay raw.</source>
@@ -5191,7 +5191,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>No .lua documents in Templates ▸ Lua Filters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun document .lua dans Modèles ▸ Filtres Lua</translation>
     </message>
     <message>
         <source>Lua Filter File…</source>
@@ -5439,7 +5439,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6673,7 +6673,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ajouter</translation>
     </message>
     <message>
         <source>Done</source>
@@ -7959,7 +7959,7 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::RewritePromptsEditor</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ajouter</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
@@ -8903,7 +8903,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Choisir…</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -9104,7 +9104,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Choisir…</translation>
     </message>
     <message>
         <source>Choose velto-mcp</source>
