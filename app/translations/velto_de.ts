@@ -2871,11 +2871,11 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kartengröße</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kartengröße (Doppelklick setzt zurück)</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lesezeichen entfernen</translation>
     </message>
 </context>
 <context>
@@ -4174,55 +4174,55 @@ Name</translation>
     <name>velto::CorkboardZoomBar</name>
     <message>
         <source>Corkboard — cards in binder order (Ctrl+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwand – Karten in Binder-Reihenfolge (Strg+2)</translation>
     </message>
     <message>
         <source>Arrange by label — one track per label (Ctrl+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Etikett anordnen – eine Spur pro Etikett (Strg+5)</translation>
     </message>
     <message>
         <source>Arrange by status — one track per status (Ctrl+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Status anordnen – eine Spur pro Status (Strg+6)</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Pinnwand</translation>
+        <translation>Pinnwand</translation>
     </message>
     <message>
         <source>Arrange by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Etikett anordnen</translation>
     </message>
     <message>
         <source>Arrange by status</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Status anordnen</translation>
     </message>
     <message>
         <source>Track orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung der Spuren</translation>
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartengröße</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartengröße (Doppelklick setzt zurück)</translation>
     </message>
     <message>
         <source>Vertical pipeline — one column per value, cards stacked in binder order. Click for horizontal tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Abfolge – eine Spalte pro Wert, Karten in Binder-Reihenfolge gestapelt. Klicken für waagerechte Spuren.</translation>
     </message>
     <message>
         <source>Horizontal tracks — one row per value, cards on their binder slot. Click for a vertical pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Spuren – eine Zeile pro Wert, Karten an ihrem Platz im Binder. Klicken für eine senkrechte Abfolge.</translation>
     </message>
     <message>
         <source>Board zoom (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwand-Zoom (Doppelklick setzt zurück)</translation>
     </message>
     <message>
         <source>Board zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinnwand-Zoom</translation>
     </message>
 </context>
 <context>
@@ -4881,7 +4881,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Programmstandard</translation>
     </message>
     <message>
         <source>This Project</source>
@@ -5431,7 +5431,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle Dokumente hinzufügen</translation>
     </message>
     <message>
         <source>The whole board — click or drag to scroll there</source>
@@ -5478,123 +5478,123 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::FreeformCommands</name>
     <message>
         <source>Some board changes could not be sent to the server; they will be sent again (Sync Now tries at once).</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Änderungen an der Pinnwand konnten nicht an den Server gesendet werden; sie werden erneut gesendet („Jetzt synchronisieren“ versucht es sofort).</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Export as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild exportieren</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnen</translation>
     </message>
     <message>
         <source>The board was too large for a full-size picture and was saved smaller; export it as PDF to keep every detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pinnwand war für ein Bild in voller Größe zu groß und wurde kleiner gespeichert; exportieren Sie sie als PDF, um jedes Detail zu behalten.</translation>
     </message>
     <message>
         <source>Only documents of this folder, files, pictures and web links can be dropped on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Pinnwand lassen sich nur Dokumente dieses Ordners, Dateien, Bilder und Weblinks ziehen.</translation>
     </message>
     <message>
         <source>No files in Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien in der Recherche</translation>
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dokumente hinzufügen</translation>
     </message>
     <message>
         <source>Arrange in Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Raster anordnen</translation>
     </message>
     <message>
         <source>Arrange as Mind Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Mindmap anordnen</translation>
     </message>
     <message>
         <source>Map the Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskript kartieren</translation>
     </message>
     <message>
         <source>Reset Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten zurücksetzen</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Align Left Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Kanten ausrichten</translation>
     </message>
     <message>
         <source>Align Right Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Kanten ausrichten</translation>
     </message>
     <message>
         <source>Align Top Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Kanten ausrichten</translation>
     </message>
     <message>
         <source>Align Bottom Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Kanten ausrichten</translation>
     </message>
     <message>
         <source>Center on Vertical Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf senkrechter Achse zentrieren</translation>
     </message>
     <message>
         <source>Center on Horizontal Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf waagerechter Achse zentrieren</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerecht verteilen</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrecht verteilen</translation>
     </message>
     <message>
         <source>Wrap Selection in Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit Rahmen umgeben</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished">Auf Fenstergröße zoomen</translation>
+        <translation>Auf Fenstergröße zoomen</translation>
     </message>
     <message>
         <source>Center on Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Auswahl zentrieren</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstandard</translation>
     </message>
     <message>
         <source>Export as Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild exportieren…</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen entfernen</translation>
     </message>
     <message>
         <source>Bookmark This Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen für diese Leinwand</translation>
     </message>
 </context>
 <context>
@@ -6653,7 +6653,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filter</translation>
     </message>
     <message>
         <source>No recurring names found</source>
@@ -8133,95 +8133,95 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::SingleFileSidebar</name>
     <message>
         <source>Choose how documents are sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen, wie Dokumente sortiert werden</translation>
     </message>
     <message>
         <source>Sort by </source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren nach </translation>
     </message>
     <message>
         <source>Document Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument-Binder</translation>
     </message>
     <message>
         <source>No open text files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine offenen Textdateien.</translation>
     </message>
     <message>
         <source>No files match this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei passt zu dieser Suche.</translation>
     </message>
     <message>
         <source>Matches in Document Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer im Dokument-Binder</translation>
     </message>
     <message>
         <source>No matches in open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer in offenen Dateien.</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Gliederung</translation>
+        <translation>Gliederung</translation>
     </message>
     <message>
         <source>No headings in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Überschriften in dieser Datei.</translation>
     </message>
     <message>
         <source>%1 · line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Zeile %2</translation>
     </message>
     <message>
         <source>Untitled heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift ohne Titel</translation>
     </message>
     <message>
         <source>Standalone File</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Datei</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Im Dateimanager zeigen</translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Show the file in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Filter open files and search their text</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Dateien filtern und ihren Text durchsuchen</translation>
     </message>
     <message>
         <source>Clear filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter leeren</translation>
     </message>
     <message>
         <source>Search open files (Ctrl+Shift+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Dateien durchsuchen (Strg+Umschalt+F)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>New file (click) — or open an existing one (arrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei (Klick) – oder eine vorhandene öffnen (Pfeil)</translation>
     </message>
     <message>
         <source>New or open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei anlegen oder öffnen</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished">Datei öffnen…</translation>
+        <translation>Datei öffnen…</translation>
     </message>
     <message>
         <source>New File…</source>
-        <translation type="unfinished">Neue Datei…</translation>
+        <translation>Neue Datei…</translation>
     </message>
 </context>
 <context>
@@ -8739,7 +8739,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filter</translation>
     </message>
     <message>
         <source>No tags yet</source>

@@ -2871,11 +2871,11 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tamaño de las fichas</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tamaño de las fichas (doble clic para restablecer)</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quitar marcador</translation>
     </message>
 </context>
 <context>
@@ -4174,55 +4174,55 @@ Nombre</translation>
     <name>velto::CorkboardZoomBar</name>
     <message>
         <source>Corkboard — cards in binder order (Ctrl+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de corcho: fichas en el orden del archivador (Ctrl+2)</translation>
     </message>
     <message>
         <source>Arrange by label — one track per label (Ctrl+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por etiqueta: una pista por etiqueta (Ctrl+5)</translation>
     </message>
     <message>
         <source>Arrange by status — one track per status (Ctrl+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por estado: una pista por estado (Ctrl+6)</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Tablero de corcho</translation>
+        <translation>Tablero de corcho</translation>
     </message>
     <message>
         <source>Arrange by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por etiqueta</translation>
     </message>
     <message>
         <source>Arrange by status</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por estado</translation>
     </message>
     <message>
         <source>Track orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de las pistas</translation>
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las fichas</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las fichas (doble clic para restablecer)</translation>
     </message>
     <message>
         <source>Vertical pipeline — one column per value, cards stacked in binder order. Click for horizontal tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo vertical: una columna por valor, fichas apiladas en el orden del archivador. Haz clic para pistas horizontales.</translation>
     </message>
     <message>
         <source>Horizontal tracks — one row per value, cards on their binder slot. Click for a vertical pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas horizontales: una fila por valor, fichas en su posición del archivador. Haz clic para un flujo vertical.</translation>
     </message>
     <message>
         <source>Board zoom (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom del tablero (doble clic para restablecer)</translation>
     </message>
     <message>
         <source>Board zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom del tablero</translation>
     </message>
 </context>
 <context>
@@ -4881,7 +4881,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Predeterminado de la aplicación</translation>
     </message>
     <message>
         <source>This Project</source>
@@ -5431,7 +5431,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Añadir todos los documentos</translation>
     </message>
     <message>
         <source>The whole board — click or drag to scroll there</source>
@@ -5478,123 +5478,123 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::FreeformCommands</name>
     <message>
         <source>Some board changes could not be sent to the server; they will be sent again (Sync Now tries at once).</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos cambios del tablero no se pudieron enviar al servidor; se volverán a enviar (Sincronizar ahora lo intenta enseguida).</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como imagen</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>The board was too large for a full-size picture and was saved smaller; export it as PDF to keep every detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero era demasiado grande para una imagen a tamaño completo y se guardó más pequeño; expórtalo como PDF para conservar todos los detalles.</translation>
     </message>
     <message>
         <source>Only documents of this folder, files, pictures and web links can be dropped on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden soltar en el tablero documentos de esta carpeta, archivos, imágenes y enlaces web.</translation>
     </message>
     <message>
         <source>No files in Research</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos en investigación</translation>
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir todos los documentos</translation>
     </message>
     <message>
         <source>Arrange in Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar en cuadrícula</translation>
     </message>
     <message>
         <source>Arrange as Mind Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar como mapa mental</translation>
     </message>
     <message>
         <source>Map the Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapear el manuscrito</translation>
     </message>
     <message>
         <source>Reset Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer las fichas</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Align Left Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear bordes izquierdos</translation>
     </message>
     <message>
         <source>Align Right Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear bordes derechos</translation>
     </message>
     <message>
         <source>Align Top Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear bordes superiores</translation>
     </message>
     <message>
         <source>Align Bottom Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear bordes inferiores</translation>
     </message>
     <message>
         <source>Center on Vertical Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar en el eje vertical</translation>
     </message>
     <message>
         <source>Center on Horizontal Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar en el eje horizontal</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir horizontalmente</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir verticalmente</translation>
     </message>
     <message>
         <source>Wrap Selection in Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmarcar la selección</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished">Ajustar a la ventana</translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Center on Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar en la selección</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado de la aplicación</translation>
     </message>
     <message>
         <source>Export as Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como imagen…</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar marcador</translation>
     </message>
     <message>
         <source>Bookmark This Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir este lienzo a marcadores</translation>
     </message>
 </context>
 <context>
@@ -6653,7 +6653,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filtrar</translation>
     </message>
     <message>
         <source>No recurring names found</source>
@@ -8133,95 +8133,95 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::SingleFileSidebar</name>
     <message>
         <source>Choose how documents are sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir cómo se ordenan los documentos</translation>
     </message>
     <message>
         <source>Sort by </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por </translation>
     </message>
     <message>
         <source>Document Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivador de documentos</translation>
     </message>
     <message>
         <source>No open text files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos de texto abiertos.</translation>
     </message>
     <message>
         <source>No files match this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo coincide con esta búsqueda.</translation>
     </message>
     <message>
         <source>Matches in Document Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencias en el archivador de documentos</translation>
     </message>
     <message>
         <source>No matches in open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay coincidencias en los archivos abiertos.</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Esquema</translation>
+        <translation>Esquema</translation>
     </message>
     <message>
         <source>No headings in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay encabezados en este archivo.</translation>
     </message>
     <message>
         <source>%1 · line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · línea %2</translation>
     </message>
     <message>
         <source>Untitled heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado sin título</translation>
     </message>
     <message>
         <source>Standalone File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo independiente</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar en el gestor de archivos</translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Show the file in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el archivo en el gestor de archivos</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Filter open files and search their text</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar los archivos abiertos y buscar en su texto</translation>
     </message>
     <message>
         <source>Clear filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar filtro</translation>
     </message>
     <message>
         <source>Search open files (Ctrl+Shift+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en los archivos abiertos (Ctrl+Mayús+F)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>New file (click) — or open an existing one (arrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo nuevo (clic) o abrir uno existente (flecha)</translation>
     </message>
     <message>
         <source>New or open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear o abrir un archivo</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished">Abrir archivo…</translation>
+        <translation>Abrir archivo…</translation>
     </message>
     <message>
         <source>New File…</source>
-        <translation type="unfinished">Nuevo archivo…</translation>
+        <translation>Nuevo archivo…</translation>
     </message>
 </context>
 <context>
@@ -8739,7 +8739,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filtrar</translation>
     </message>
     <message>
         <source>No tags yet</source>

@@ -2871,11 +2871,11 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Taille des fiches</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Taille des fiches (double-clic pour réinitialiser)</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Retirer le signet</translation>
     </message>
 </context>
 <context>
@@ -4174,55 +4174,55 @@ Nom</translation>
     <name>velto::CorkboardZoomBar</name>
     <message>
         <source>Corkboard — cards in binder order (Ctrl+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de liège — fiches dans l’ordre du classeur (Ctrl+2)</translation>
     </message>
     <message>
         <source>Arrange by label — one track per label (Ctrl+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer par étiquette — une piste par étiquette (Ctrl+5)</translation>
     </message>
     <message>
         <source>Arrange by status — one track per status (Ctrl+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer par statut — une piste par statut (Ctrl+6)</translation>
     </message>
     <message>
         <source>Corkboard</source>
-        <translation type="unfinished">Tableau de liège</translation>
+        <translation>Tableau de liège</translation>
     </message>
     <message>
         <source>Arrange by label</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer par étiquette</translation>
     </message>
     <message>
         <source>Arrange by status</source>
-        <translation type="unfinished"></translation>
+        <translation>Classer par statut</translation>
     </message>
     <message>
         <source>Track orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation des pistes</translation>
     </message>
     <message>
         <source>Card size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des fiches</translation>
     </message>
     <message>
         <source>Card size (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des fiches (double-clic pour réinitialiser)</translation>
     </message>
     <message>
         <source>Vertical pipeline — one column per value, cards stacked in binder order. Click for horizontal tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux vertical — une colonne par valeur, fiches empilées dans l’ordre du classeur. Cliquez pour des pistes horizontales.</translation>
     </message>
     <message>
         <source>Horizontal tracks — one row per value, cards on their binder slot. Click for a vertical pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistes horizontales — une ligne par valeur, fiches à leur place du classeur. Cliquez pour un flux vertical.</translation>
     </message>
     <message>
         <source>Board zoom (double-click to reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom du tableau (double-clic pour réinitialiser)</translation>
     </message>
     <message>
         <source>Board zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom du tableau</translation>
     </message>
 </context>
 <context>
@@ -4881,7 +4881,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Valeur de l’application</translation>
     </message>
     <message>
         <source>This Project</source>
@@ -5431,7 +5431,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ajouter tous les documents</translation>
     </message>
     <message>
         <source>The whole board — click or drag to scroll there</source>
@@ -5478,123 +5478,123 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::FreeformCommands</name>
     <message>
         <source>Some board changes could not be sent to the server; they will be sent again (Sync Now tries at once).</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines modifications du tableau n’ont pas pu être envoyées au serveur ; elles seront renvoyées (Synchroniser maintenant essaie tout de suite).</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en image</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer</translation>
     </message>
     <message>
         <source>The board was too large for a full-size picture and was saved smaller; export it as PDF to keep every detail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau était trop grand pour une image en taille réelle et a été enregistré en plus petit ; exportez-le en PDF pour garder tous les détails.</translation>
     </message>
     <message>
         <source>Only documents of this folder, files, pictures and web links can be dropped on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les documents de ce dossier, les fichiers, les images et les liens web peuvent être déposés sur le tableau.</translation>
     </message>
     <message>
         <source>No files in Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier dans la recherche</translation>
     </message>
     <message>
         <source>Add All Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter tous les documents</translation>
     </message>
     <message>
         <source>Arrange in Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer en grille</translation>
     </message>
     <message>
         <source>Arrange as Mind Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer en carte mentale</translation>
     </message>
     <message>
         <source>Map the Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographier le manuscrit</translation>
     </message>
     <message>
         <source>Reset Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les fiches</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Align Left Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords gauches</translation>
     </message>
     <message>
         <source>Align Right Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords droits</translation>
     </message>
     <message>
         <source>Align Top Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords supérieurs</translation>
     </message>
     <message>
         <source>Align Bottom Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner les bords inférieurs</translation>
     </message>
     <message>
         <source>Center on Vertical Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer sur l’axe vertical</translation>
     </message>
     <message>
         <source>Center on Horizontal Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer sur l’axe horizontal</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir horizontalement</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir verticalement</translation>
     </message>
     <message>
         <source>Wrap Selection in Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Encadrer la sélection</translation>
     </message>
     <message>
         <source>Zoom to Fit</source>
-        <translation type="unfinished">Zoom pour ajuster</translation>
+        <translation>Zoom pour ajuster</translation>
     </message>
     <message>
         <source>Center on Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer sur la sélection</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>App Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de l’application</translation>
     </message>
     <message>
         <source>Export as Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en image…</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le signet</translation>
     </message>
     <message>
         <source>Bookmark This Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ce canevas aux signets</translation>
     </message>
 </context>
 <context>
@@ -6653,7 +6653,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filtrer</translation>
     </message>
     <message>
         <source>No recurring names found</source>
@@ -8133,95 +8133,95 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::SingleFileSidebar</name>
     <message>
         <source>Choose how documents are sorted</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le tri des documents</translation>
     </message>
     <message>
         <source>Sort by </source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par </translation>
     </message>
     <message>
         <source>Document Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur de documents</translation>
     </message>
     <message>
         <source>No open text files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier texte ouvert.</translation>
     </message>
     <message>
         <source>No files match this search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier ne correspond à cette recherche.</translation>
     </message>
     <message>
         <source>Matches in Document Binder</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats dans le classeur de documents</translation>
     </message>
     <message>
         <source>No matches in open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat dans les fichiers ouverts.</translation>
     </message>
     <message>
         <source>Outline</source>
-        <translation type="unfinished">Plan</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>No headings in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun titre dans ce fichier.</translation>
     </message>
     <message>
         <source>%1 · line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ligne %2</translation>
     </message>
     <message>
         <source>Untitled heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre sans nom</translation>
     </message>
     <message>
         <source>Standalone File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier autonome</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Show the file in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le fichier dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Filter open files and search their text</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les fichiers ouverts et chercher dans leur texte</translation>
     </message>
     <message>
         <source>Clear filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le filtre</translation>
     </message>
     <message>
         <source>Search open files (Ctrl+Shift+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les fichiers ouverts (Ctrl+Maj+F)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>New file (click) — or open an existing one (arrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier (clic) — ou ouvrir un fichier existant (flèche)</translation>
     </message>
     <message>
         <source>New or open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer ou ouvrir un fichier</translation>
     </message>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished">Ouvrir un fichier…</translation>
+        <translation>Ouvrir un fichier…</translation>
     </message>
     <message>
         <source>New File…</source>
-        <translation type="unfinished">Nouveau fichier…</translation>
+        <translation>Nouveau fichier…</translation>
     </message>
 </context>
 <context>
@@ -8739,7 +8739,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Filtrer</translation>
     </message>
     <message>
         <source>No tags yet</source>
