@@ -3606,7 +3606,7 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zeigen</translation>
     </message>
     <message>
         <source>Show it in the file manager</source>
@@ -6301,7 +6301,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Journal</translation>
     </message>
     <message>
         <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
@@ -7345,135 +7345,135 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::ProjectHealthSheet</name>
     <message>
         <source>Project Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektzustand</translation>
     </message>
     <message>
         <source>Safety, sync, and readiness for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit, Synchronisierung und Bereitschaft von „%1“.</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Cloud</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Sicherungen</translation>
     </message>
     <message>
         <source>Recovered conflict copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellte Konfliktkopien</translation>
     </message>
     <message>
         <source>Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskript</translation>
     </message>
     <message>
         <source>Manuscript check</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuskriptprüfung</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished">Schnappschüsse</translation>
+        <translation>Schnappschüsse</translation>
     </message>
     <message>
         <source>Assets &amp; files</source>
-        <translation type="unfinished"></translation>
+        <translation>Material &amp; Dateien</translation>
     </message>
     <message>
         <source>Linked files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfte Dateien</translation>
     </message>
     <message>
         <source>Project on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt auf der Festplatte</translation>
     </message>
     <message>
         <source>Largest files</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Dateien</translation>
     </message>
     <message>
         <source>External tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Werkzeuge</translation>
     </message>
     <message>
         <source>Pandoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandoc</translation>
     </message>
     <message>
         <source>PDF engines</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Engines</translation>
     </message>
     <message>
         <source>This view reports status only; it never changes your manuscript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ansicht meldet nur den Zustand; sie ändert nie Ihr Manuskript.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished">Jetzt synchronisieren</translation>
+        <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
         <source>Show…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen…</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished">Überprüfen</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Im Dateimanager zeigen</translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Nothing over 256 KB — no cleanup needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts über 256 KB – kein Aufräumen nötig.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Select jumps to the file in the binder — deleting it there removes it from the project (and, for shared projects, from the server and every device).</source>
-        <translation type="unfinished"></translation>
+        <translation>„Auswählen“ springt zur Datei im Binder – dort gelöscht, verschwindet sie aus dem Projekt (und bei geteilten Projekten vom Server und von jedem Gerät).</translation>
     </message>
 </context>
 <context>
@@ -7500,7 +7500,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Journal</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7573,111 +7573,111 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::QuickCapturePanel</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellnotiz</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer beenden</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Projekt</translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>A thought, a quote, a BibTeX entry…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gedanke, ein Zitat, ein BibTeX-Eintrag…</translation>
     </message>
     <message>
         <source>Clear the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text leeren</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Journal Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalkalender</translation>
     </message>
     <message>
         <source>Open the Journal Calendar in the project window</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Journalkalender im Projektfenster öffnen</translation>
     </message>
     <message>
         <source>Add Files to Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zur Recherche hinzufügen</translation>
     </message>
     <message>
         <source>Add files to the project&apos;s Research folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zum Rechercheordner des Projekts hinzufügen…</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Add to References</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Literatur hinzufügen</translation>
     </message>
     <message>
         <source>Add to today&apos;s journal entry (created if there isn&apos;t one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum heutigen Journaleintrag hinzufügen (wird angelegt, falls keiner existiert)</translation>
     </message>
     <message>
         <source>Open a project to write in its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Projekt, um in sein Journal zu schreiben</translation>
     </message>
     <message>
         <source>Add to the project&apos;s Inbox document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Dokument „Eingang“ des Projekts hinzufügen</translation>
     </message>
     <message>
         <source>Add to the Inbox — kept for the next project you open</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Eingang hinzufügen – aufbewahrt für das nächste Projekt, das Sie öffnen</translation>
     </message>
     <message>
         <source>Add these BibTeX entries to the project&apos;s References file; keys already there are skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese BibTeX-Einträge zur Literaturdatei des Projekts hinzufügen; vorhandene Schlüssel werden übersprungen</translation>
     </message>
     <message>
         <source>Open a project to add BibTeX to its References</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie ein Projekt, um BibTeX zu seiner Literatur hinzuzufügen</translation>
     </message>
     <message>
         <source>Paste BibTeX entries to add them to the project&apos;s References</source>
-        <translation type="unfinished"></translation>
+        <translation>BibTeX-Einträge einfügen, um sie zur Literatur des Projekts hinzuzufügen</translation>
     </message>
     <message>
         <source>Added 1 reference</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Literaturangabe hinzugefügt</translation>
     </message>
     <message>
         <source>Added %1 references</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Literaturangaben hinzugefügt</translation>
     </message>
     <message>
         <source>Added %1, skipped %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt, %2 bereits vorhandene übersprungen</translation>
     </message>
     <message>
         <source>Already in References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits in der Literatur: %1</translation>
     </message>
     <message>
         <source>That BibTeX couldn&apos;t be read — check its braces and commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses BibTeX ließ sich nicht lesen – prüfen Sie Klammern und Kommas.</translation>
     </message>
     <message>
         <source>Add to Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Recherche hinzufügen</translation>
     </message>
     <message>
         <source>Choose files to copy into “%1” ▸ Research.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien wählen, die nach „%1“ ▸ Recherche kopiert werden.</translation>
     </message>
 </context>
 <context>
@@ -7688,11 +7688,11 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schnellnotiz</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Velto Writer beenden</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Details</translation>
     </message>
     <message>
         <source>Copied ✓</source>

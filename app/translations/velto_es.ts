@@ -3606,7 +3606,7 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mostrar</translation>
     </message>
     <message>
         <source>Show it in the file manager</source>
@@ -6301,7 +6301,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Diario</translation>
     </message>
     <message>
         <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
@@ -7345,135 +7345,135 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::ProjectHealthSheet</name>
     <message>
         <source>Project Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del proyecto</translation>
     </message>
     <message>
         <source>Safety, sync, and readiness for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad, sincronización y preparación de «%1».</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Cloud</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad automáticas</translation>
     </message>
     <message>
         <source>Recovered conflict copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de conflicto recuperadas</translation>
     </message>
     <message>
         <source>Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuscrito</translation>
     </message>
     <message>
         <source>Manuscript check</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión del manuscrito</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished">Instantáneas</translation>
+        <translation>Instantáneas</translation>
     </message>
     <message>
         <source>Assets &amp; files</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos y archivos</translation>
     </message>
     <message>
         <source>Linked files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos vinculados</translation>
     </message>
     <message>
         <source>Project on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto en el disco</translation>
     </message>
     <message>
         <source>Largest files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos más grandes</translation>
     </message>
     <message>
         <source>External tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas externas</translation>
     </message>
     <message>
         <source>Pandoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandoc</translation>
     </message>
     <message>
         <source>PDF engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Motores PDF</translation>
     </message>
     <message>
         <source>This view reports status only; it never changes your manuscript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta vista solo informa del estado; nunca cambia tu manuscrito.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished">Sincronizar ahora</translation>
+        <translation>Sincronizar ahora</translation>
     </message>
     <message>
         <source>Show…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar…</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished">Revisar</translation>
+        <translation>Revisar</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar en el gestor de archivos</translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Nothing over 256 KB — no cleanup needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada de más de 256 KB: no hace falta limpiar.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Select jumps to the file in the binder — deleting it there removes it from the project (and, for shared projects, from the server and every device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar salta al archivo en el archivador: eliminarlo ahí lo quita del proyecto (y, en los proyectos compartidos, del servidor y de todos los dispositivos).</translation>
     </message>
 </context>
 <context>
@@ -7500,7 +7500,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Diario</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7573,111 +7573,111 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::QuickCapturePanel</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Velto Writer</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Proyecto</translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>A thought, a quote, a BibTeX entry…</source>
-        <translation type="unfinished"></translation>
+        <translation>Una idea, una cita, una entrada BibTeX…</translation>
     </message>
     <message>
         <source>Clear the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el texto</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Borrar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Journal Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario del diario</translation>
     </message>
     <message>
         <source>Open the Journal Calendar in the project window</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el calendario del diario en la ventana del proyecto</translation>
     </message>
     <message>
         <source>Add Files to Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos a investigación</translation>
     </message>
     <message>
         <source>Add files to the project&apos;s Research folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos a la carpeta de investigación del proyecto…</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de entrada</translation>
     </message>
     <message>
         <source>Add to References</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a las referencias</translation>
     </message>
     <message>
         <source>Add to today&apos;s journal entry (created if there isn&apos;t one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la entrada del diario de hoy (se crea si no existe)</translation>
     </message>
     <message>
         <source>Open a project to write in its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un proyecto para escribir en su diario</translation>
     </message>
     <message>
         <source>Add to the project&apos;s Inbox document</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al documento Bandeja de entrada del proyecto</translation>
     </message>
     <message>
         <source>Add to the Inbox — kept for the next project you open</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la bandeja de entrada: se guarda para el próximo proyecto que abras</translation>
     </message>
     <message>
         <source>Add these BibTeX entries to the project&apos;s References file; keys already there are skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir estas entradas BibTeX al archivo de referencias del proyecto; las claves que ya están se omiten</translation>
     </message>
     <message>
         <source>Open a project to add BibTeX to its References</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un proyecto para añadir BibTeX a sus referencias</translation>
     </message>
     <message>
         <source>Paste BibTeX entries to add them to the project&apos;s References</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega entradas BibTeX para añadirlas a las referencias del proyecto</translation>
     </message>
     <message>
         <source>Added 1 reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadió 1 referencia</translation>
     </message>
     <message>
         <source>Added %1 references</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadieron %1 referencias</translation>
     </message>
     <message>
         <source>Added %1, skipped %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadieron %1; se omitieron %2 que ya estaban</translation>
     </message>
     <message>
         <source>Already in References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya en las referencias: %1</translation>
     </message>
     <message>
         <source>That BibTeX couldn&apos;t be read — check its braces and commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese BibTeX no se pudo leer: revisa sus llaves y comas.</translation>
     </message>
     <message>
         <source>Add to Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a investigación</translation>
     </message>
     <message>
         <source>Choose files to copy into “%1” ▸ Research.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los archivos que se copiarán en «%1» ▸ Investigación.</translation>
     </message>
 </context>
 <context>
@@ -7688,11 +7688,11 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Captura rápida</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Salir de Velto Writer</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detalles</translation>
     </message>
     <message>
         <source>Copied ✓</source>

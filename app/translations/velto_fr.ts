@@ -3606,7 +3606,7 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Afficher</translation>
     </message>
     <message>
         <source>Show it in the file manager</source>
@@ -6301,7 +6301,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::JournalSettingsTab</name>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Journal</translation>
     </message>
     <message>
         <source>New entries (Go ▸ Today&apos;s Journal Entry, Ctrl+Alt+J) start from this template. Automatic uses a Templates document named “Journal” when one exists, else a dated heading.</source>
@@ -7345,135 +7345,135 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::ProjectHealthSheet</name>
     <message>
         <source>Project Health</source>
-        <translation type="unfinished"></translation>
+        <translation>État du projet</translation>
     </message>
     <message>
         <source>Safety, sync, and readiness for “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité, synchronisation et état de préparation de « %1 ».</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>Velto Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Cloud</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes automatiques</translation>
     </message>
     <message>
         <source>Recovered conflict copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies de conflit récupérées</translation>
     </message>
     <message>
         <source>Manuscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuscrit</translation>
     </message>
     <message>
         <source>Manuscript check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du manuscrit</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished">Instantanés</translation>
+        <translation>Instantanés</translation>
     </message>
     <message>
         <source>Assets &amp; files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressources et fichiers</translation>
     </message>
     <message>
         <source>Linked files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers liés</translation>
     </message>
     <message>
         <source>Project on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet sur le disque</translation>
     </message>
     <message>
         <source>Largest files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers les plus lourds</translation>
     </message>
     <message>
         <source>External tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils externes</translation>
     </message>
     <message>
         <source>Pandoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandoc</translation>
     </message>
     <message>
         <source>PDF engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteurs PDF</translation>
     </message>
     <message>
         <source>This view reports status only; it never changes your manuscript.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vue indique seulement l’état ; elle ne modifie jamais votre manuscrit.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished">Synchroniser maintenant</translation>
+        <translation>Synchroniser maintenant</translation>
     </message>
     <message>
         <source>Show…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher…</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished">Révision</translation>
+        <translation>Examiner</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Nothing over 256 KB — no cleanup needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien au-delà de 256 Ko — aucun nettoyage nécessaire.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Révéler</translation>
     </message>
     <message>
         <source>Select jumps to the file in the binder — deleting it there removes it from the project (and, for shared projects, from the server and every device).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner mène au fichier dans le classeur — le supprimer là le retire du projet (et, pour les projets partagés, du serveur et de chaque appareil).</translation>
     </message>
 </context>
 <context>
@@ -7500,7 +7500,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Journal</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7573,111 +7573,111 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::QuickCapturePanel</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture rapide</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Velto Writer</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished">Projet</translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>A thought, a quote, a BibTeX entry…</source>
-        <translation type="unfinished"></translation>
+        <translation>Une idée, une citation, une entrée BibTeX…</translation>
     </message>
     <message>
         <source>Clear the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le texte</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Journal Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier du journal</translation>
     </message>
     <message>
         <source>Open the Journal Calendar in the project window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le calendrier du journal dans la fenêtre du projet</translation>
     </message>
     <message>
         <source>Add Files to Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers à la recherche</translation>
     </message>
     <message>
         <source>Add files to the project&apos;s Research folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers au dossier de recherche du projet…</translation>
     </message>
     <message>
         <source>Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de réception</translation>
     </message>
     <message>
         <source>Add to References</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux références</translation>
     </message>
     <message>
         <source>Add to today&apos;s journal entry (created if there isn&apos;t one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à l’entrée du journal du jour (créée s’il n’y en a pas)</translation>
     </message>
     <message>
         <source>Open a project to write in its journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un projet pour écrire dans son journal</translation>
     </message>
     <message>
         <source>Add to the project&apos;s Inbox document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter au document Boîte de réception du projet</translation>
     </message>
     <message>
         <source>Add to the Inbox — kept for the next project you open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la boîte de réception — gardé pour le prochain projet ouvert</translation>
     </message>
     <message>
         <source>Add these BibTeX entries to the project&apos;s References file; keys already there are skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ces entrées BibTeX au fichier de références du projet ; les clés déjà présentes sont ignorées</translation>
     </message>
     <message>
         <source>Open a project to add BibTeX to its References</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un projet pour ajouter du BibTeX à ses références</translation>
     </message>
     <message>
         <source>Paste BibTeX entries to add them to the project&apos;s References</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez des entrées BibTeX pour les ajouter aux références du projet</translation>
     </message>
     <message>
         <source>Added 1 reference</source>
-        <translation type="unfinished"></translation>
+        <translation>1 référence ajoutée</translation>
     </message>
     <message>
         <source>Added %1 references</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 références ajoutées</translation>
     </message>
     <message>
         <source>Added %1, skipped %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajoutées, %2 déjà présentes ignorées</translation>
     </message>
     <message>
         <source>Already in References: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans les références : %1</translation>
     </message>
     <message>
         <source>That BibTeX couldn&apos;t be read — check its braces and commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce BibTeX n’a pas pu être lu — vérifiez ses accolades et ses virgules.</translation>
     </message>
     <message>
         <source>Add to Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la recherche</translation>
     </message>
     <message>
         <source>Choose files to copy into “%1” ▸ Research.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les fichiers à copier dans « %1 » ▸ Recherche.</translation>
     </message>
 </context>
 <context>
@@ -7688,11 +7688,11 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Capture rapide</translation>
     </message>
     <message>
         <source>Quit Velto Writer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quitter Velto Writer</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Select a passage, then use the highlighter or the note button.</source>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Détails</translation>
     </message>
     <message>
         <source>Copied ✓</source>
