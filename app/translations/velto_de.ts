@@ -7191,75 +7191,75 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::PreviewControlBar</name>
     <message>
         <source>Quarto</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto</translation>
     </message>
     <message>
         <source>Re-render the preview (picks up changed figures, styles, and files on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau neu rendern (übernimmt geänderte Abbildungen, Stile und Dateien auf der Festplatte)</translation>
     </message>
     <message>
         <source>Current document only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur aktuelles Dokument</translation>
     </message>
     <message>
         <source>Whole manuscript — resolves @fig:/@tbl:/@eq: references across all documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Manuskript – löst @fig:-/@tbl:-/@eq:-Verweise über alle Dokumente auf</translation>
     </message>
     <message>
         <source>Preview scope: the current document, or the whole manuscript (resolves @fig:/@tbl:/@eq: references across documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang der Vorschau: das aktuelle Dokument oder das ganze Manuskript (löst @fig:-/@tbl:-/@eq:-Verweise dokumentübergreifend auf)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Verkleinern</translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Reset zoom to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom auf 100 % zurücksetzen</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Vergrößern</translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Preview style: %1 — choose the font and layout used by the HTML preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaustil: %1 – Schrift und Layout der HTML-Vorschau wählen</translation>
     </message>
     <message>
         <source>Web: selectable HTML you can double-click to jump to the source (Typst HTML export is experimental). PDF: paged, print-fidelity typeset pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: auswählbares HTML, per Doppelklick zur Quelle springen (der HTML-Export von Typst ist experimentell). PDF: gesetzte Seiten wie im Druck.</translation>
     </message>
     <message>
         <source>Web: selectable HTML you can double-click to jump to the source (Typst HTML export is experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: auswählbares HTML, per Doppelklick zur Quelle springen (der HTML-Export von Typst ist experimentell)</translation>
     </message>
     <message>
         <source>PDF: paged, print-fidelity typeset pages</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF: gesetzte Seiten wie im Druck</translation>
     </message>
     <message>
         <source>Web: the HTML preview, updated as you type. PDF: the actual printed pages, rendered through the PDF engine — press Refresh after edits to update them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: die HTML-Vorschau, aktualisiert beim Schreiben. PDF: die tatsächlichen Druckseiten, über die PDF-Engine gerendert – nach Änderungen „Aktualisieren“ drücken.</translation>
     </message>
     <message>
         <source>Web: the HTML preview, updated as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: die HTML-Vorschau, aktualisiert beim Schreiben</translation>
     </message>
     <message>
         <source>PDF: the actual printed pages, rendered through the PDF engine — press Refresh after edits</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF: die tatsächlichen Druckseiten, über die PDF-Engine gerendert – nach Änderungen „Aktualisieren“ drücken</translation>
     </message>
     <message>
         <source>Rendering with Quarto — resolves cross-references, renders Mermaid, and includes code output when present. Click to turn off; re-runs on refresh, not while you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendern mit Quarto – löst Querverweise auf, rendert Mermaid und bindet vorhandene Codeausgaben ein. Klicken zum Ausschalten; läuft beim Aktualisieren neu, nicht beim Schreiben.</translation>
     </message>
     <message>
         <source>Render with Quarto to resolve references such as @fig-example and draw Mermaid diagrams. Code cells run when present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Quarto rendern, um Verweise wie @fig-example aufzulösen und Mermaid-Diagramme zu zeichnen. Vorhandene Codezellen werden ausgeführt.</translation>
     </message>
     <message>
         <source>Code cells run only in a project you trust; until then Quarto renders them without running them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codezellen laufen nur in einem Projekt, dem Sie vertrauen; bis dahin rendert Quarto sie, ohne sie auszuführen.</translation>
     </message>
 </context>
 <context>
@@ -8961,75 +8961,75 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ToolSetupSheet</name>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished">Externe Werkzeuge einrichten</translation>
+        <translation>Externe Werkzeuge einrichten</translation>
     </message>
     <message>
         <source>Looking for the tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge werden gesucht…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose kopieren</translation>
     </message>
     <message>
         <source>Copies the full tool-resolution state — paths, settings, probes — for a bug report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert den vollständigen Stand der Werkzeugsuche – Pfade, Einstellungen, Prüfungen – für einen Fehlerbericht</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Install everything at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auf einmal installieren</translation>
     </message>
     <message>
         <source>Install Tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge installieren…</translation>
     </message>
     <message>
         <source>Opens a terminal and runs the command — it asks for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ein Terminal und führt den Befehl aus – er fragt nach Ihrem Passwort.</translation>
     </message>
     <message>
         <source>Copy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl kopieren</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Copied ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert ✓</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Choose Installed Binary…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiertes Programm wählen…</translation>
     </message>
     <message>
         <source>Point Velto Writer at a copy you&apos;ve already installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto Writer auf eine bereits installierte Kopie verweisen</translation>
     </message>
     <message>
         <source>Choose the tool executable or mise shim itself — not the mise or pixi manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm des Werkzeugs oder den mise-Shim selbst wählen – nicht den Verwalter mise oder pixi.</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">Wählen</translation>
+        <translation>Wählen</translation>
     </message>
 </context>
 <context>

@@ -7191,75 +7191,75 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::PreviewControlBar</name>
     <message>
         <source>Quarto</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto</translation>
     </message>
     <message>
         <source>Re-render the preview (picks up changed figures, styles, and files on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a renderizar la vista previa (recoge las figuras, estilos y archivos cambiados en el disco)</translation>
     </message>
     <message>
         <source>Current document only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el documento actual</translation>
     </message>
     <message>
         <source>Whole manuscript — resolves @fig:/@tbl:/@eq: references across all documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuscrito completo: resuelve las referencias @fig:/@tbl:/@eq: en todos los documentos</translation>
     </message>
     <message>
         <source>Preview scope: the current document, or the whole manuscript (resolves @fig:/@tbl:/@eq: references across documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcance de la vista previa: el documento actual o el manuscrito completo (resuelve las referencias @fig:/@tbl:/@eq: entre documentos)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Alejar</translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Reset zoom to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el zoom al 100 %</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Acercar</translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Preview style: %1 — choose the font and layout used by the HTML preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de vista previa: %1; elige la fuente y el diseño de la vista previa HTML</translation>
     </message>
     <message>
         <source>Web: selectable HTML you can double-click to jump to the source (Typst HTML export is experimental). PDF: paged, print-fidelity typeset pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: HTML seleccionable; haz doble clic para saltar al código (la exportación HTML de Typst es experimental). PDF: páginas compuestas fieles a la impresión.</translation>
     </message>
     <message>
         <source>Web: selectable HTML you can double-click to jump to the source (Typst HTML export is experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: HTML seleccionable; haz doble clic para saltar al código (la exportación HTML de Typst es experimental)</translation>
     </message>
     <message>
         <source>PDF: paged, print-fidelity typeset pages</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF: páginas compuestas fieles a la impresión</translation>
     </message>
     <message>
         <source>Web: the HTML preview, updated as you type. PDF: the actual printed pages, rendered through the PDF engine — press Refresh after edits to update them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: la vista previa HTML, actualizada mientras escribes. PDF: las páginas impresas reales, renderizadas con el motor PDF; pulsa Actualizar tras editar.</translation>
     </message>
     <message>
         <source>Web: the HTML preview, updated as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: la vista previa HTML, actualizada mientras escribes</translation>
     </message>
     <message>
         <source>PDF: the actual printed pages, rendered through the PDF engine — press Refresh after edits</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF: las páginas impresas reales, renderizadas con el motor PDF; pulsa Actualizar tras editar</translation>
     </message>
     <message>
         <source>Rendering with Quarto — resolves cross-references, renders Mermaid, and includes code output when present. Click to turn off; re-runs on refresh, not while you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizado con Quarto: resuelve las referencias cruzadas, dibuja Mermaid e incluye la salida del código si la hay. Haz clic para desactivarlo; se repite al actualizar, no mientras escribes.</translation>
     </message>
     <message>
         <source>Render with Quarto to resolve references such as @fig-example and draw Mermaid diagrams. Code cells run when present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar con Quarto para resolver referencias como @fig-example y dibujar diagramas Mermaid. Las celdas de código se ejecutan si las hay.</translation>
     </message>
     <message>
         <source>Code cells run only in a project you trust; until then Quarto renders them without running them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las celdas de código solo se ejecutan en un proyecto de confianza; hasta entonces Quarto las renderiza sin ejecutarlas.</translation>
     </message>
 </context>
 <context>
@@ -8961,75 +8961,75 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ToolSetupSheet</name>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished">Configurar herramientas externas</translation>
+        <translation>Configurar herramientas externas</translation>
     </message>
     <message>
         <source>Looking for the tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando las herramientas…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a comprobar</translation>
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <source>Copies the full tool-resolution state — paths, settings, probes — for a bug report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia el estado completo de la búsqueda de herramientas (rutas, ajustes, sondeos) para un informe de error</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Install everything at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar todo de una vez</translation>
     </message>
     <message>
         <source>Install Tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar herramientas…</translation>
     </message>
     <message>
         <source>Opens a terminal and runs the command — it asks for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un terminal y ejecuta la orden: te pedirá la contraseña.</translation>
     </message>
     <message>
         <source>Copy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar orden</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Detalles</translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Copied ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado ✓</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Choose Installed Binary…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ejecutable instalado…</translation>
     </message>
     <message>
         <source>Point Velto Writer at a copy you&apos;ve already installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicar a Velto Writer una copia que ya tienes instalada</translation>
     </message>
     <message>
         <source>Choose the tool executable or mise shim itself — not the mise or pixi manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el ejecutable de la herramienta o el propio shim de mise, no el gestor mise o pixi.</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">Elegir</translation>
+        <translation>Elegir</translation>
     </message>
 </context>
 <context>

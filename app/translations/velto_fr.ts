@@ -7191,75 +7191,75 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::PreviewControlBar</name>
     <message>
         <source>Quarto</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto</translation>
     </message>
     <message>
         <source>Re-render the preview (picks up changed figures, styles, and files on disk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer l’aperçu (prend en compte les figures, styles et fichiers modifiés sur le disque)</translation>
     </message>
     <message>
         <source>Current document only</source>
-        <translation type="unfinished"></translation>
+        <translation>Document actuel seulement</translation>
     </message>
     <message>
         <source>Whole manuscript — resolves @fig:/@tbl:/@eq: references across all documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuscrit entier — résout les renvois @fig:/@tbl:/@eq: dans tous les documents</translation>
     </message>
     <message>
         <source>Preview scope: the current document, or the whole manuscript (resolves @fig:/@tbl:/@eq: references across documents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portée de l’aperçu : le document actuel ou le manuscrit entier (résout les renvois @fig:/@tbl:/@eq: entre documents)</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished">Zoom arrière</translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Reset zoom to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le zoom à 100 %</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished">Zoom avant</translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Preview style: %1 — choose the font and layout used by the HTML preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Style d’aperçu : %1 — choisissez la police et la mise en page de l’aperçu HTML</translation>
     </message>
     <message>
         <source>Web: selectable HTML you can double-click to jump to the source (Typst HTML export is experimental). PDF: paged, print-fidelity typeset pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web : HTML sélectionnable, double-cliquez pour aller à la source (l’export HTML de Typst est expérimental). PDF : pages composées fidèles à l’impression.</translation>
     </message>
     <message>
         <source>Web: selectable HTML you can double-click to jump to the source (Typst HTML export is experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web : HTML sélectionnable, double-cliquez pour aller à la source (l’export HTML de Typst est expérimental)</translation>
     </message>
     <message>
         <source>PDF: paged, print-fidelity typeset pages</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF : pages composées fidèles à l’impression</translation>
     </message>
     <message>
         <source>Web: the HTML preview, updated as you type. PDF: the actual printed pages, rendered through the PDF engine — press Refresh after edits to update them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web : l’aperçu HTML, mis à jour pendant la frappe. PDF : les vraies pages imprimées, rendues par le moteur PDF — appuyez sur Actualiser après vos modifications.</translation>
     </message>
     <message>
         <source>Web: the HTML preview, updated as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Web : l’aperçu HTML, mis à jour pendant la frappe</translation>
     </message>
     <message>
         <source>PDF: the actual printed pages, rendered through the PDF engine — press Refresh after edits</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF : les vraies pages imprimées, rendues par le moteur PDF — appuyez sur Actualiser après vos modifications</translation>
     </message>
     <message>
         <source>Rendering with Quarto — resolves cross-references, renders Mermaid, and includes code output when present. Click to turn off; re-runs on refresh, not while you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu avec Quarto — résout les renvois, dessine Mermaid et inclut la sortie du code le cas échéant. Cliquez pour désactiver ; se relance à l’actualisation, pas pendant la frappe.</translation>
     </message>
     <message>
         <source>Render with Quarto to resolve references such as @fig-example and draw Mermaid diagrams. Code cells run when present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre avec Quarto pour résoudre des renvois comme @fig-example et dessiner les diagrammes Mermaid. Les cellules de code s’exécutent le cas échéant.</translation>
     </message>
     <message>
         <source>Code cells run only in a project you trust; until then Quarto renders them without running them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cellules de code ne s’exécutent que dans un projet de confiance ; d’ici là, Quarto les rend sans les exécuter.</translation>
     </message>
 </context>
 <context>
@@ -8961,75 +8961,75 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::ToolSetupSheet</name>
     <message>
         <source>Set Up External Tools</source>
-        <translation type="unfinished">Configurer les outils externes</translation>
+        <translation>Configurer les outils externes</translation>
     </message>
     <message>
         <source>Looking for the tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des outils…</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Revérifier</translation>
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le diagnostic</translation>
     </message>
     <message>
         <source>Copies the full tool-resolution state — paths, settings, probes — for a bug report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie l’état complet de la recherche des outils — chemins, réglages, sondes — pour un rapport de bogue</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Install everything at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout installer d’un coup</translation>
     </message>
     <message>
         <source>Install Tools…</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer les outils…</translation>
     </message>
     <message>
         <source>Opens a terminal and runs the command — it asks for your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre un terminal et lance la commande — elle demande votre mot de passe.</translation>
     </message>
     <message>
         <source>Copy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la commande</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Détails</translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Copied ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié ✓</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copier</translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Choose Installed Binary…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un exécutable installé…</translation>
     </message>
     <message>
         <source>Point Velto Writer at a copy you&apos;ve already installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer à Velto Writer une copie déjà installée</translation>
     </message>
     <message>
         <source>Choose the tool executable or mise shim itself — not the mise or pixi manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l’exécutable de l’outil ou le shim mise lui-même — pas le gestionnaire mise ou pixi.</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">Choisir</translation>
+        <translation>Choisir</translation>
     </message>
 </context>
 <context>
