@@ -6007,71 +6007,71 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::IndexCardText</name>
     <message>
         <source> item</source>
-        <translation type="unfinished"></translation>
+        <translation> Element</translation>
     </message>
     <message>
         <source> items</source>
-        <translation type="unfinished"></translation>
+        <translation> Elemente</translation>
     </message>
     <message>
         <source>1 word — set a target in the inspector to see progress here</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wort – im Inspektor ein Ziel setzen, um hier den Fortschritt zu sehen</translation>
     </message>
     <message>
         <source> words — set a target in the inspector to see progress here</source>
-        <translation type="unfinished"></translation>
+        <translation> Wörter – im Inspektor ein Ziel setzen, um hier den Fortschritt zu sehen</translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> von </translation>
     </message>
     <message>
         <source> words — </source>
-        <translation type="unfinished"></translation>
+        <translation> Wörtern – </translation>
     </message>
     <message>
         <source>No synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Synopsis</translation>
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished">Notizen – werden nie kompiliert</translation>
+        <translation>Notizen – werden nie kompiliert</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished">Vom Kompilieren ausgeschlossen</translation>
+        <translation>Vom Kompilieren ausgeschlossen</translation>
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt zeigen</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Editor öffnen</translation>
     </message>
     <message>
         <source>Show folder contents (Ctrl+↓)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerinhalt zeigen (Strg+↓)</translation>
     </message>
     <message>
         <source>Show child documents (Ctrl+Shift+↓)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterdokumente zeigen (Strg+Umschalt+↓)</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etikett</translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Container (No Heading)</source>
-        <translation type="unfinished"></translation>
+        <translation>Behälter (keine Überschrift)</translation>
     </message>
 </context>
 <context>
@@ -6794,11 +6794,11 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Inhalt zeigen</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Im Editor öffnen</translation>
     </message>
     <message>
         <source>Double-click to rename</source>
@@ -7787,112 +7787,113 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::ReadingPane</name>
     <message>
         <source>Couldn’t Quote This Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Auswahl ließ sich nicht zitieren</translation>
     </message>
     <message>
         <source>Select text in the preview and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in der Vorschau auswählen und erneut versuchen.</translation>
     </message>
     <message>
         <source>Citation key matched from the bibliography by title</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitierschlüssel über den Titel im Literaturverzeichnis gefunden</translation>
     </message>
     <message>
         <source>Find in PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Im PDF suchen</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer</translation>
     </message>
     <message>
         <source>Highlight the selected passage in the PDF (select a highlighted passage and click again to remove it). Saved into the PDF file itself, so it shows in other PDF readers too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Passage im PDF hervorheben (eine hervorgehobene Passage auswählen und erneut klicken, um sie zu entfernen). Wird in der PDF-Datei selbst gespeichert und erscheint so auch in anderen PDF-Readern.</translation>
     </message>
     <message>
         <source>Attach a note to the selected passage — saved in the PDF as a comment, readable in other PDF readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz an die ausgewählte Passage heften – im PDF als Kommentar gespeichert, in anderen PDF-Readern lesbar</translation>
     </message>
     <message>
         <source>Your notes and highlights in this PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Notizen und Hervorhebungen in diesem PDF</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitieren</translation>
     </message>
     <message>
         <source>Insert the selected passage into the document as a block quote with its citation and page</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Passage als Blockzitat mit Quellenangabe und Seite ins Dokument einfügen</translation>
     </message>
     <message>
         <source>Cite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitat</translation>
     </message>
     <message>
         <source>Insert a citation at the caret — the matched reference, or pick one (with the page, if a passage is selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Quellenangabe an der Einfügemarke einfügen – die gefundene Literaturangabe oder eine gewählte (mit Seite, wenn eine Passage ausgewählt ist)</translation>
     </message>
     <message>
         <source>Select text in the Office preview, then insert it as a block quote with its matched citation</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in der Office-Vorschau auswählen und dann als Blockzitat mit der gefundenen Quellenangabe einfügen</translation>
     </message>
     <message>
         <source>Close the reading pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesebereich schließen</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ließ sich nicht öffnen.</translation>
     </message>
     <message>
         <source>The preview has no selected text. Select a passage in the preview first. If this file&apos;s preview doesn&apos;t show its text, open it in its Office app to copy the passage.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Vorschau ist kein Text ausgewählt. Wählen Sie zuerst eine Passage in der Vorschau. Zeigt die Vorschau dieser Datei ihren Text nicht, öffnen Sie sie in ihrem Office-Programm, um die Passage zu kopieren.</translation>
     </message>
     <message>
         <source>Cite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zitieren</translation>
     </message>
     <message>
         <source>No references yet — add a .bib file to the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Literatur – fügen Sie dem Projekt eine .bib-Datei hinzu</translation>
     </message>
     <message>
         <source>Or choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder eine andere wählen</translation>
     </message>
     <message>
         <source>Choose a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Literaturangabe wählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz hinzufügen</translation>
     </message>
     <message>
         <source>No notes or highlights yet.
 Select a passage, then use the highlighter or the note button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Notizen oder Hervorhebungen.
+Wählen Sie eine Passage und nutzen Sie dann den Textmarker oder die Notiz-Schaltfläche.</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished">Hervorheben</translation>
+        <translation>Hervorhebung</translation>
     </message>
     <message>
         <source>p. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S. %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -8712,23 +8713,23 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::TagIndexRows</name>
     <message>
         <source>Keywords and inline #tags both feed this index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwörter und #Tags im Text speisen dieses Register.</translation>
     </message>
     <message>
         <source>Tags: %1 · mentions: %2 — click a document to jump to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags: %1 · Nennungen: %2 – auf ein Dokument klicken, um dorthin zu springen</translation>
     </message>
     <message>
         <source> · keyword</source>
-        <translation type="unfinished"></translation>
+        <translation> · Schlagwort</translation>
     </message>
     <message>
         <source>Keyword on %1 — opens the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwort von %1 – öffnet das Dokument</translation>
     </message>
     <message>
         <source>Jump to “#%1” in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu „#%1“ in %2 springen</translation>
     </message>
 </context>
 <context>

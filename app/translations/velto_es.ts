@@ -6007,71 +6007,71 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::IndexCardText</name>
     <message>
         <source> item</source>
-        <translation type="unfinished"></translation>
+        <translation> elemento</translation>
     </message>
     <message>
         <source> items</source>
-        <translation type="unfinished"></translation>
+        <translation> elementos</translation>
     </message>
     <message>
         <source>1 word — set a target in the inspector to see progress here</source>
-        <translation type="unfinished"></translation>
+        <translation>1 palabra: fija un objetivo en el inspector para ver aquí el progreso</translation>
     </message>
     <message>
         <source> words — set a target in the inspector to see progress here</source>
-        <translation type="unfinished"></translation>
+        <translation> palabras: fija un objetivo en el inspector para ver aquí el progreso</translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> de </translation>
     </message>
     <message>
         <source> words — </source>
-        <translation type="unfinished"></translation>
+        <translation> palabras: </translation>
     </message>
     <message>
         <source>No synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sinopsis</translation>
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished">Notas: nunca se compilan</translation>
+        <translation>Notas: nunca se compilan</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished">Excluido de la compilación</translation>
+        <translation>Excluido de la compilación</translation>
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contenido</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el editor</translation>
     </message>
     <message>
         <source>Show folder contents (Ctrl+↓)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el contenido de la carpeta (Ctrl+↓)</translation>
     </message>
     <message>
         <source>Show child documents (Ctrl+Shift+↓)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los documentos hijos (Ctrl+Mayús+↓)</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etiqueta</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Container (No Heading)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedor (sin encabezado)</translation>
     </message>
 </context>
 <context>
@@ -6794,11 +6794,11 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mostrar contenido</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abrir en el editor</translation>
     </message>
     <message>
         <source>Double-click to rename</source>
@@ -7787,112 +7787,113 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::ReadingPane</name>
     <message>
         <source>Couldn’t Quote This Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo citar esta selección</translation>
     </message>
     <message>
         <source>Select text in the preview and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona texto en la vista previa y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Citation key matched from the bibliography by title</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de cita encontrada en la bibliografía por el título</translation>
     </message>
     <message>
         <source>Find in PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el PDF</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia anterior</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Coincidencia siguiente</translation>
     </message>
     <message>
         <source>Highlight the selected passage in the PDF (select a highlighted passage and click again to remove it). Saved into the PDF file itself, so it shows in other PDF readers too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar el pasaje seleccionado en el PDF (selecciona un pasaje resaltado y vuelve a hacer clic para quitarlo). Se guarda en el propio archivo PDF, así que también se ve en otros lectores de PDF.</translation>
     </message>
     <message>
         <source>Attach a note to the selected passage — saved in the PDF as a comment, readable in other PDF readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar una nota al pasaje seleccionado: se guarda en el PDF como comentario, legible en otros lectores de PDF</translation>
     </message>
     <message>
         <source>Your notes and highlights in this PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus notas y resaltados en este PDF</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citar</translation>
     </message>
     <message>
         <source>Insert the selected passage into the document as a block quote with its citation and page</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar el pasaje seleccionado en el documento como cita en bloque con su referencia y página</translation>
     </message>
     <message>
         <source>Cite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cita</translation>
     </message>
     <message>
         <source>Insert a citation at the caret — the matched reference, or pick one (with the page, if a passage is selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar una cita en el cursor: la referencia encontrada o una que elijas (con la página, si hay un pasaje seleccionado)</translation>
     </message>
     <message>
         <source>Select text in the Office preview, then insert it as a block quote with its matched citation</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona texto en la vista previa de Office y luego insértalo como cita en bloque con su referencia</translation>
     </message>
     <message>
         <source>Close the reading pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el panel de lectura</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1.</translation>
     </message>
     <message>
         <source>The preview has no selected text. Select a passage in the preview first. If this file&apos;s preview doesn&apos;t show its text, open it in its Office app to copy the passage.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa no tiene texto seleccionado. Selecciona antes un pasaje en la vista previa. Si la vista previa de este archivo no muestra su texto, ábrelo en su aplicación de Office para copiar el pasaje.</translation>
     </message>
     <message>
         <source>Cite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Citar %1</translation>
     </message>
     <message>
         <source>No references yet — add a .bib file to the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay referencias: añade un archivo .bib al proyecto</translation>
     </message>
     <message>
         <source>Or choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>O elige otra</translation>
     </message>
     <message>
         <source>Choose a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una referencia</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nota</translation>
     </message>
     <message>
         <source>No notes or highlights yet.
 Select a passage, then use the highlighter or the note button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay notas ni resaltados.
+Selecciona un pasaje y usa el resaltador o el botón de nota.</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished">Resaltar</translation>
+        <translation>Resaltado</translation>
     </message>
     <message>
         <source>p. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>p. %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Quitar</translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
@@ -8712,23 +8713,23 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::TagIndexRows</name>
     <message>
         <source>Keywords and inline #tags both feed this index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las palabras clave y las #etiquetas del texto alimentan este índice.</translation>
     </message>
     <message>
         <source>Tags: %1 · mentions: %2 — click a document to jump to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas: %1 · menciones: %2; haz clic en un documento para ir a él</translation>
     </message>
     <message>
         <source> · keyword</source>
-        <translation type="unfinished"></translation>
+        <translation> · palabra clave</translation>
     </message>
     <message>
         <source>Keyword on %1 — opens the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra clave de %1: abre el documento</translation>
     </message>
     <message>
         <source>Jump to “#%1” in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a «#%1» en %2</translation>
     </message>
 </context>
 <context>

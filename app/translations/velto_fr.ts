@@ -6007,71 +6007,71 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::IndexCardText</name>
     <message>
         <source> item</source>
-        <translation type="unfinished"></translation>
+        <translation> élément</translation>
     </message>
     <message>
         <source> items</source>
-        <translation type="unfinished"></translation>
+        <translation> éléments</translation>
     </message>
     <message>
         <source>1 word — set a target in the inspector to see progress here</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mot — fixez un objectif dans l’inspecteur pour voir la progression ici</translation>
     </message>
     <message>
         <source> words — set a target in the inspector to see progress here</source>
-        <translation type="unfinished"></translation>
+        <translation> mots — fixez un objectif dans l’inspecteur pour voir la progression ici</translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> sur </translation>
     </message>
     <message>
         <source> words — </source>
-        <translation type="unfinished"></translation>
+        <translation> mots — </translation>
     </message>
     <message>
         <source>No synopsis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun synopsis</translation>
     </message>
     <message>
         <source>Notes — never compiled</source>
-        <translation type="unfinished">Notes — jamais compilées</translation>
+        <translation>Notes — jamais compilées</translation>
     </message>
     <message>
         <source>Excluded from compile</source>
-        <translation type="unfinished">Exclu de la compilation</translation>
+        <translation>Exclu de la compilation</translation>
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le contenu</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans l’éditeur</translation>
     </message>
     <message>
         <source>Show folder contents (Ctrl+↓)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le contenu du dossier (Ctrl+↓)</translation>
     </message>
     <message>
         <source>Show child documents (Ctrl+Shift+↓)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les sous-documents (Ctrl+Maj+↓)</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Étiquette</translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statut</translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Container (No Heading)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteneur (sans titre)</translation>
     </message>
 </context>
 <context>
@@ -6794,11 +6794,11 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Show contents</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Afficher le contenu</translation>
     </message>
     <message>
         <source>Open in editor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ouvrir dans l’éditeur</translation>
     </message>
     <message>
         <source>Double-click to rename</source>
@@ -7787,112 +7787,113 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::ReadingPane</name>
     <message>
         <source>Couldn’t Quote This Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de citer cette sélection</translation>
     </message>
     <message>
         <source>Select text in the preview and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez du texte dans l’aperçu et réessayez.</translation>
     </message>
     <message>
         <source>Citation key matched from the bibliography by title</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de citation retrouvée dans la bibliographie d’après le titre</translation>
     </message>
     <message>
         <source>Find in PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le PDF</translation>
     </message>
     <message>
         <source>Previous match</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat précédent</translation>
     </message>
     <message>
         <source>Next match</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat suivant</translation>
     </message>
     <message>
         <source>Highlight the selected passage in the PDF (select a highlighted passage and click again to remove it). Saved into the PDF file itself, so it shows in other PDF readers too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner le passage sélectionné dans le PDF (sélectionnez un passage surligné et cliquez à nouveau pour le retirer). Enregistré dans le fichier PDF lui-même, il apparaît donc aussi dans les autres lecteurs PDF.</translation>
     </message>
     <message>
         <source>Attach a note to the selected passage — saved in the PDF as a comment, readable in other PDF readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Joindre une note au passage sélectionné — enregistrée dans le PDF comme commentaire, lisible dans les autres lecteurs PDF</translation>
     </message>
     <message>
         <source>Your notes and highlights in this PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos notes et surlignages dans ce PDF</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citer</translation>
     </message>
     <message>
         <source>Insert the selected passage into the document as a block quote with its citation and page</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer le passage sélectionné dans le document en citation en bloc avec sa référence et sa page</translation>
     </message>
     <message>
         <source>Cite</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Insert a citation at the caret — the matched reference, or pick one (with the page, if a passage is selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une référence au curseur — celle trouvée, ou choisissez-en une (avec la page si un passage est sélectionné)</translation>
     </message>
     <message>
         <source>Select text in the Office preview, then insert it as a block quote with its matched citation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez du texte dans l’aperçu Office, puis insérez-le en citation en bloc avec sa référence</translation>
     </message>
     <message>
         <source>Close the reading pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le volet de lecture</translation>
     </message>
     <message>
         <source>Couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1.</translation>
     </message>
     <message>
         <source>The preview has no selected text. Select a passage in the preview first. If this file&apos;s preview doesn&apos;t show its text, open it in its Office app to copy the passage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun texte n’est sélectionné dans l’aperçu. Sélectionnez d’abord un passage dans l’aperçu. Si l’aperçu de ce fichier n’affiche pas son texte, ouvrez-le dans son application Office pour copier le passage.</translation>
     </message>
     <message>
         <source>Cite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Citer %1</translation>
     </message>
     <message>
         <source>No references yet — add a .bib file to the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de références — ajoutez un fichier .bib au projet</translation>
     </message>
     <message>
         <source>Or choose another</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou en choisir une autre</translation>
     </message>
     <message>
         <source>Choose a reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une référence</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une note</translation>
     </message>
     <message>
         <source>No notes or highlights yet.
 Select a passage, then use the highlighter or the note button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de notes ni de surlignages.
+Sélectionnez un passage, puis utilisez le surligneur ou le bouton de note.</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished">Surligner</translation>
+        <translation>Surlignage</translation>
     </message>
     <message>
         <source>p. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>p. %1</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Retirer</translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
@@ -8712,23 +8713,23 @@ Select a passage, then use the highlighter or the note button.</source>
     <name>velto::TagIndexRows</name>
     <message>
         <source>Keywords and inline #tags both feed this index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots-clés et les #tags du texte alimentent tous deux cet index.</translation>
     </message>
     <message>
         <source>Tags: %1 · mentions: %2 — click a document to jump to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags : %1 · mentions : %2 — cliquez sur un document pour y aller</translation>
     </message>
     <message>
         <source> · keyword</source>
-        <translation type="unfinished"></translation>
+        <translation> · mot-clé</translation>
     </message>
     <message>
         <source>Keyword on %1 — opens the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot-clé de %1 — ouvre le document</translation>
     </message>
     <message>
         <source>Jump to “#%1” in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à « #%1 » dans %2</translation>
     </message>
 </context>
 <context>
