@@ -2882,59 +2882,59 @@ Lesen Sie sie nur, wenn Sie der Herkunft des Projekts vertrauen.</translation>
     <name>velto::BookmarksSheet</name>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished">Link</translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Click to preview below · double-click to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für eine Vorschau unten · Doppelklick zum Öffnen</translation>
     </message>
     <message>
         <source>Remove bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen entfernen</translation>
     </message>
     <message>
         <source>No bookmarks yet — bookmark the open document above, or add a URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Lesezeichen – oben ein Lesezeichen für das offene Dokument setzen oder eine URL hinzufügen.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Remove “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entfernen</translation>
     </message>
     <message>
         <source>Bookmark “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen für „%1“</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished">Umbenennen…</translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished">Nach oben</translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished">Nach unten</translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished">Lesezeichen entfernen</translation>
+        <translation>Lesezeichen entfernen</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4927,7 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Darstellung</translation>
     </message>
     <message>
         <source>Inline maths sits in the sentence ($…$); display maths gets its own centred line ($$…$$)</source>
@@ -5870,123 +5870,123 @@ Wählen Sie ein Dokument auf der Pinnwand oder legen Sie eine neue Karte an.</tr
     <name>velto::GraphWindow</name>
     <message>
         <source>Graph View — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphansicht – %1</translation>
     </message>
     <message>
         <source>Graph View</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphansicht</translation>
     </message>
     <message>
         <source>Click a note to open it — drag to pan, pinch or scroll to zoom. Orphans wear a ring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz anklicken, um sie zu öffnen – ziehen zum Verschieben, Zwei-Finger-Geste oder Mausrad zum Zoomen. Verwaiste Notizen tragen einen Ring.</translation>
     </message>
     <message>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen suchen…</translation>
     </message>
     <message>
         <source>Laying out the graph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph wird angeordnet…</translation>
     </message>
     <message>
         <source>Tags as hubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags als Knoten</translation>
     </message>
     <message>
         <source>Tags join the graph as colored hubs connecting the documents that carry them</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags erscheinen im Graphen als farbige Knoten, die die Dokumente mit diesem Tag verbinden</translation>
     </message>
     <message>
         <source>Local graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Graph</translation>
     </message>
     <message>
         <source>Show only the current note and its neighborhood (Depth in Display controls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die aktuelle Notiz und ihre Umgebung zeigen (Tiefe unter „Darstellung“)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Forces and Display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte und Darstellung…</translation>
     </message>
     <message>
         <source>Forces and display</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte und Darstellung</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Fit the whole graph in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Graphen ins Fenster einpassen</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+−, or scroll)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern (Strg+− oder Mausrad)</translation>
     </message>
     <message>
         <source>Zoom in (Ctrl++, or scroll)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern (Strg++ oder Mausrad)</translation>
     </message>
     <message>
         <source>Reset zoom (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom zurücksetzen (Strg+0)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Notes: %1 · links: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen: %1 · Verknüpfungen: %2</translation>
     </message>
     <message>
         <source>Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte</translation>
     </message>
     <message>
         <source>Repel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstoßung</translation>
     </message>
     <message>
         <source>Link distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfungsabstand</translation>
     </message>
     <message>
         <source>Center pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug zur Mitte</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Node size</source>
-        <translation type="unfinished"></translation>
+        <translation>Knotengröße</translation>
     </message>
     <message>
         <source>Labels from zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung ab Zoom</translation>
     </message>
     <message>
         <source>Show orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaiste zeigen</translation>
     </message>
     <message>
         <source>Arrows on links</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile an Verknüpfungen</translation>
     </message>
     <message>
         <source>Color by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Ordner einfärben</translation>
     </message>
     <message>
         <source>Local depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Tiefe:</translation>
     </message>
 </context>
 <context>

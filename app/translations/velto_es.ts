@@ -2882,59 +2882,59 @@ Léelos solo si confías en la procedencia del proyecto.</translation>
     <name>velto::BookmarksSheet</name>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished">Enlace</translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Click to preview below · double-click to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para ver una vista previa abajo · doble clic para abrir</translation>
     </message>
     <message>
         <source>Remove bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar marcador</translation>
     </message>
     <message>
         <source>No bookmarks yet — bookmark the open document above, or add a URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay marcadores: marca arriba el documento abierto o añade una URL.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Remove “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar «%1»</translation>
     </message>
     <message>
         <source>Bookmark “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir «%1» a marcadores</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished">Cambiar nombre…</translation>
+        <translation>Cambiar nombre…</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished">Subir</translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished">Bajar</translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished">Quitar marcador</translation>
+        <translation>Quitar marcador</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4927,7 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Visualización</translation>
     </message>
     <message>
         <source>Inline maths sits in the sentence ($…$); display maths gets its own centred line ($$…$$)</source>
@@ -5870,123 +5870,123 @@ Selecciona un documento en el tablero de corcho o crea una ficha nueva.</transla
     <name>velto::GraphWindow</name>
     <message>
         <source>Graph View — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de grafo: %1</translation>
     </message>
     <message>
         <source>Graph View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de grafo</translation>
     </message>
     <message>
         <source>Click a note to open it — drag to pan, pinch or scroll to zoom. Orphans wear a ring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una nota para abrirla; arrastra para desplazarte, pellizca o usa la rueda para ampliar. Las huérfanas llevan un anillo.</translation>
     </message>
     <message>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar notas…</translation>
     </message>
     <message>
         <source>Laying out the graph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizando el grafo…</translation>
     </message>
     <message>
         <source>Tags as hubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas como núcleos</translation>
     </message>
     <message>
         <source>Tags join the graph as colored hubs connecting the documents that carry them</source>
-        <translation type="unfinished"></translation>
+        <translation>Las etiquetas entran en el grafo como núcleos de color que unen los documentos que las llevan</translation>
     </message>
     <message>
         <source>Local graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafo local</translation>
     </message>
     <message>
         <source>Show only the current note and its neighborhood (Depth in Display controls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo la nota actual y su entorno (profundidad en Visualización)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Forces and Display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerzas y visualización…</translation>
     </message>
     <message>
         <source>Forces and display</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerzas y visualización</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Fit the whole graph in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar todo el grafo a la ventana</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+−, or scroll)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar (Ctrl+− o rueda)</translation>
     </message>
     <message>
         <source>Zoom in (Ctrl++, or scroll)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar (Ctrl++ o rueda)</translation>
     </message>
     <message>
         <source>Reset zoom (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el zoom (Ctrl+0)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Listo</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Notes: %1 · links: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas: %1 · enlaces: %2</translation>
     </message>
     <message>
         <source>Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerzas</translation>
     </message>
     <message>
         <source>Repel</source>
-        <translation type="unfinished"></translation>
+        <translation>Repulsión</translation>
     </message>
     <message>
         <source>Link distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de enlace</translation>
     </message>
     <message>
         <source>Center pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Atracción al centro</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Node size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de los nodos</translation>
     </message>
     <message>
         <source>Labels from zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas a partir del zoom</translation>
     </message>
     <message>
         <source>Show orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar huérfanas</translation>
     </message>
     <message>
         <source>Arrows on links</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas en los enlaces</translation>
     </message>
     <message>
         <source>Color by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Color por carpeta</translation>
     </message>
     <message>
         <source>Local depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad local:</translation>
     </message>
 </context>
 <context>

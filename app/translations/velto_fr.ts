@@ -2882,59 +2882,59 @@ Ne les lisez que si vous faites confiance à la provenance du projet.</translati
     <name>velto::BookmarksSheet</name>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Signets</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished">Lien</translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Click to preview below · double-click to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour un aperçu ci-dessous · double-cliquez pour ouvrir</translation>
     </message>
     <message>
         <source>Remove bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le signet</translation>
     </message>
     <message>
         <source>No bookmarks yet — bookmark the open document above, or add a URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de signets — ajoutez le document ouvert ci-dessus, ou une URL.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Remove “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer « %1 »</translation>
     </message>
     <message>
         <source>Bookmark “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter « %1 » aux signets</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ouvrir</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished">Renommer…</translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished">Monter</translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished">Descendre</translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Remove Bookmark</source>
-        <translation type="unfinished">Retirer le signet</translation>
+        <translation>Retirer le signet</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4927,7 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Affichage</translation>
     </message>
     <message>
         <source>Inline maths sits in the sentence ($…$); display maths gets its own centred line ($$…$$)</source>
@@ -5870,123 +5870,123 @@ Sélectionnez un document sur le tableau de liège ou créez une nouvelle fiche.
     <name>velto::GraphWindow</name>
     <message>
         <source>Graph View — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en graphe — %1</translation>
     </message>
     <message>
         <source>Graph View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue en graphe</translation>
     </message>
     <message>
         <source>Click a note to open it — drag to pan, pinch or scroll to zoom. Orphans wear a ring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une note pour l’ouvrir — faites glisser pour vous déplacer, pincez ou faites défiler pour zoomer. Les orphelines portent un anneau.</translation>
     </message>
     <message>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des notes…</translation>
     </message>
     <message>
         <source>Laying out the graph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du graphe…</translation>
     </message>
     <message>
         <source>Tags as hubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags comme pôles</translation>
     </message>
     <message>
         <source>Tags join the graph as colored hubs connecting the documents that carry them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tags rejoignent le graphe comme pôles colorés reliant les documents qui les portent</translation>
     </message>
     <message>
         <source>Local graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphe local</translation>
     </message>
     <message>
         <source>Show only the current note and its neighborhood (Depth in Display controls)</source>
-        <translation type="unfinished"></translation>
+        <translation>N’afficher que la note actuelle et son voisinage (profondeur dans Affichage)</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Forces and Display…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forces et affichage…</translation>
     </message>
     <message>
         <source>Forces and display</source>
-        <translation type="unfinished"></translation>
+        <translation>Forces et affichage</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Fit the whole graph in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster tout le graphe à la fenêtre</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+−, or scroll)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière (Ctrl+−, ou défilement)</translation>
     </message>
     <message>
         <source>Zoom in (Ctrl++, or scroll)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant (Ctrl++, ou défilement)</translation>
     </message>
     <message>
         <source>Reset zoom (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le zoom (Ctrl+0)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Notes: %1 · links: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes : %1 · liens : %2</translation>
     </message>
     <message>
         <source>Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Forces</translation>
     </message>
     <message>
         <source>Repel</source>
-        <translation type="unfinished"></translation>
+        <translation>Répulsion</translation>
     </message>
     <message>
         <source>Link distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance des liens</translation>
     </message>
     <message>
         <source>Center pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraction vers le centre</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Node size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des nœuds</translation>
     </message>
     <message>
         <source>Labels from zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes à partir du zoom</translation>
     </message>
     <message>
         <source>Show orphans</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les orphelines</translation>
     </message>
     <message>
         <source>Arrows on links</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches sur les liens</translation>
     </message>
     <message>
         <source>Color by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur par dossier</translation>
     </message>
     <message>
         <source>Local depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur locale :</translation>
     </message>
 </context>
 <context>
