@@ -50,6 +50,9 @@ public:
         set("XDG_RUNTIME_DIR", made(m_root + "/runtime"));
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
+        // The program's texts in English, whatever the desktop's language:
+        // a test asks for another language by storing it.
+        set("LANGUAGE", "en");
     }
 
     // Only by the program that made it: a forked child leaving early keeps

@@ -151,12 +151,15 @@ QWidget *GeneralPane::languageRow()
     m_language = new QComboBox(this);
     m_language->setObjectName(QString::fromLatin1(InterfaceLanguage::key));
     m_language->setFixedWidth(200);
-    for (const InterfaceLanguage::Language &language : InterfaceLanguage::languages())
+    // Only a language whose translation ships is offered: choosing one
+    // changes what the program shows.
+    const QList<InterfaceLanguage::Language> offered = InterfaceLanguage::offeredLanguages();
+    for (const InterfaceLanguage::Language &language : offered)
         m_language->addItem(language.label, language.code);
     // A desktop language with a region ("en-GB") shows its language's
     // entry (English), never an empty field.
     QStringList codes;
-    for (const InterfaceLanguage::Language &language : InterfaceLanguage::languages())
+    for (const InterfaceLanguage::Language &language : offered)
         codes << language.code;
     m_language->setCurrentIndex(
         m_language->findData(InterfaceLanguage::bestLocalization(InterfaceLanguage::initialCode(m_prefs), codes)));

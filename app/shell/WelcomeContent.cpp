@@ -171,15 +171,15 @@ WelcomeContent::WelcomeContent(FilePanels &panels, ProjectModel &model, QWidget 
     column->addWidget(title);
 
     m_tagline = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::body, main);
-    m_tagline->setText(QStringLiteral("Structured long-form writing\nin Markdown & Typst."));
+    m_tagline->setText(tr("Structured long-form writing\nin Markdown & Typst."));
     m_tagline->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_tagline);
 
     auto *actions = new QVBoxLayout;
     actions->setContentsMargins(0, 8, 0, 0);
     actions->setSpacing(8);
-    m_newProject = welcomeButton(QStringLiteral("New Project…"), QStringLiteral("plus"),
-                                 QStringLiteral("Start a project from a template — or, from the menu, a single file"),
+    m_newProject = welcomeButton(tr("New Project…"), QStringLiteral("plus"),
+                                 tr("Start a project from a template — or, from the menu, a single file"),
                                  main);
     QFont strong = m_newProject->font();
     strong.setWeight(QFont::DemiBold);
@@ -192,39 +192,39 @@ WelcomeContent::WelcomeContent(FilePanels &panels, ProjectModel &model, QWidget 
     });
     auto *newMenu = new QMenu(m_newProject);
     QAction *newFile = newMenu->addAction(PanelStyle::symbol(QStringLiteral("doc.badge.plus"), palette().color(QPalette::WindowText)),
-                                          QStringLiteral("New File"));
-    newFile->setToolTip(QStringLiteral(
+                                          tr("New File"));
+    newFile->setToolTip(tr(
         "A single Markdown or Typst file, with no project around it — choose the format in the save panel"));
     newMenu->setToolTipsVisible(true);
     connect(newFile, &QAction::triggered, this, [this] { m_panels.presentNewFilePanel(window()); });
     m_newProject->setMenu(newMenu);
     actions->addWidget(m_newProject, 0, Qt::AlignHCenter);
 
-    m_open = welcomeButton(QStringLiteral("Open…"), QStringLiteral("folder"),
-                           QStringLiteral("Open a Velto project, or a single Markdown, Typst, or text file"), main);
+    m_open = welcomeButton(tr("Open…"), QStringLiteral("folder"),
+                           tr("Open a Velto project, or a single Markdown, Typst, or text file"), main);
     m_open->setObjectName(QStringLiteral("welcomeOpen"));
     // No shared-project service exists in this build: the button has no menu.
     m_open->setPopupMode(QToolButton::DelayedPopup);
     connect(m_open, &QToolButton::clicked, this, [this] { m_panels.presentOpenProjectPanel(window()); });
     actions->addWidget(m_open, 0, Qt::AlignHCenter);
 
-    m_import = welcomeButton(QStringLiteral("Import…"), QStringLiteral("square.and.arrow.down"),
-                             QStringLiteral("Create a project from a Scrivener project or a folder of Markdown files"),
+    m_import = welcomeButton(tr("Import…"), QStringLiteral("square.and.arrow.down"),
+                             tr("Create a project from a Scrivener project or a folder of Markdown files"),
                              main);
     m_import->setObjectName(QStringLiteral("welcomeImport"));
     m_import->setPopupMode(QToolButton::InstantPopup);
     auto *importMenu = new QMenu(m_import);
     importMenu->setToolTipsVisible(true);
-    QAction *scrivener = importMenu->addAction(QStringLiteral("Import &Scrivener Project…"));
-    scrivener->setToolTip(QStringLiteral("A new project from a .scriv: its Draft becomes the Draft, its Research the "
+    QAction *scrivener = importMenu->addAction(tr("Import &Scrivener Project…"));
+    scrivener->setToolTip(tr("A new project from a .scriv: its Draft becomes the Draft, its Research the "
                                          "Research folder; synopses, labels and status come too"));
     connect(scrivener, &QAction::triggered, this, [this, guarded] {
         if (guarded)
             WelcomeImport::newProjectFromImport(*guarded, m_panels.windows(), window(),
                                                 ImportedProject::Kind::scrivenerProject);
     });
-    QAction *markdown = importMenu->addAction(QStringLiteral("Import &Markdown Folder…"));
-    markdown->setToolTip(QStringLiteral("A new project from a folder of Markdown files: files and subfolders become "
+    QAction *markdown = importMenu->addAction(tr("Import &Markdown Folder…"));
+    markdown->setToolTip(tr("A new project from a folder of Markdown files: files and subfolders become "
                                         "the Draft; figures and PDFs go to Research"));
     connect(markdown, &QAction::triggered, this, [this, guarded] {
         if (guarded)
@@ -322,13 +322,13 @@ void WelcomeContent::rebuildRows()
     QWidget *list = m_column->widget();
     auto *header = new QHBoxLayout;
     auto *heading = new ToneLabel(PanelStyle::Tone::primary, PanelStyle::TextStyle::headline, list);
-    heading->setText(QStringLiteral("Recent Projects"));
+    heading->setText(tr("Recent Projects"));
     header->addWidget(heading);
     header->addStretch(1);
     auto *clear = new QToolButton(list);
-    clear->setText(QStringLiteral("Clear"));
+    clear->setText(tr("Clear"));
     clear->setAutoRaise(true);
-    clear->setToolTip(QStringLiteral("Clear the recent projects list"));
+    clear->setToolTip(tr("Clear the recent projects list"));
     clear->setObjectName(QStringLiteral("welcomeClearRecents"));
     QFont small = clear->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -348,10 +348,10 @@ QWidget *WelcomeContent::recentRow(const QString &folder)
     row->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(row, &QWidget::customContextMenuRequested, this, [this, row, folder](const QPoint &at) {
         QMenu menu(row);
-        connect(menu.addAction(QStringLiteral("Show in File Manager")), &QAction::triggered, &menu,
+        connect(menu.addAction(tr("Show in File Manager")), &QAction::triggered, &menu,
                 [folder] { DesktopReveal::revealInFileManager(folder); });
         // Queued: the row goes with the list it is removed from.
-        connect(menu.addAction(QStringLiteral("Remove from Recents")), &QAction::triggered, this,
+        connect(menu.addAction(tr("Remove from Recents")), &QAction::triggered, this,
                 [this, folder] { forgetRecent(folder); }, Qt::QueuedConnection);
         menu.exec(row->mapToGlobal(at));
     });

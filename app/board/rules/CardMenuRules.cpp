@@ -8,7 +8,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("CardMenu", text);
+    return QCoreApplication::translate("velto::CardMenuRules", text);
 }
 
 // A title with a count: the single form for one target.

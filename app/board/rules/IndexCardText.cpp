@@ -12,7 +12,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("IndexCard", text);
+    return QCoreApplication::translate("velto::IndexCardText", text);
 }
 
 } // namespace

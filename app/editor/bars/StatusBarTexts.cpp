@@ -12,7 +12,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("EditorStatusBar", text);
+    return QCoreApplication::translate("velto::StatusBarTexts", text);
 }
 
 } // namespace

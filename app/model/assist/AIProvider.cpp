@@ -2,6 +2,8 @@
 
 #include "app/model/core/Preferences.h"
 
+#include <QCoreApplication>
+
 namespace velto::AIProviders {
 
 namespace {
@@ -15,15 +17,15 @@ struct ProviderRow {
 
 // One row per provider, in menu order.
 const ProviderRow providerRows[] = {
-    {AIProvider::claudeApp, "claudeApp", "Claude app \u2014 send only", ""},
-    {AIProvider::claudeCode, "claudeCode", "Claude Code on this computer", ""},
-    {AIProvider::codexCLI, "codexCLI", "ChatGPT (Codex) on this computer", ""},
-    {AIProvider::local, "local", "Local model", "local-api-key"},
-    {AIProvider::custom, "custom", "Custom OpenAI-compatible API", "custom-api-key"},
-    {AIProvider::appleIntelligence, "appleIntelligence", "On-device model", ""},
-    {AIProvider::claude, "claude", "Claude API", "anthropic-api-key"},
-    {AIProvider::openAI, "openAI", "OpenAI API", "openai-api-key"},
-    {AIProvider::gemini, "gemini", "Gemini API", "gemini-api-key"},
+    {AIProvider::claudeApp, "claudeApp", QT_TRANSLATE_NOOP("AIProviders", "Claude app — send only"), ""},
+    {AIProvider::claudeCode, "claudeCode", QT_TRANSLATE_NOOP("AIProviders", "Claude Code on this computer"), ""},
+    {AIProvider::codexCLI, "codexCLI", QT_TRANSLATE_NOOP("AIProviders", "ChatGPT (Codex) on this computer"), ""},
+    {AIProvider::local, "local", QT_TRANSLATE_NOOP("AIProviders", "Local model"), "local-api-key"},
+    {AIProvider::custom, "custom", QT_TRANSLATE_NOOP("AIProviders", "Custom OpenAI-compatible API"), "custom-api-key"},
+    {AIProvider::appleIntelligence, "appleIntelligence", QT_TRANSLATE_NOOP("AIProviders", "On-device model"), ""},
+    {AIProvider::claude, "claude", QT_TRANSLATE_NOOP("AIProviders", "Claude API"), "anthropic-api-key"},
+    {AIProvider::openAI, "openAI", QT_TRANSLATE_NOOP("AIProviders", "OpenAI API"), "openai-api-key"},
+    {AIProvider::gemini, "gemini", QT_TRANSLATE_NOOP("AIProviders", "Gemini API"), "gemini-api-key"},
 };
 
 const ProviderRow &rowOf(AIProvider provider)
@@ -55,7 +57,10 @@ std::optional<AIProvider> fromRawValue(const QString &raw)
     return std::nullopt;
 }
 
-QString title(AIProvider provider) { return QString::fromUtf8(rowOf(provider).title); }
+QString title(AIProvider provider)
+{
+    return QCoreApplication::translate("AIProviders", rowOf(provider).title);
+}
 
 bool isTwoWay(AIProvider provider) { return provider != AIProvider::claudeApp; }
 

@@ -2,6 +2,8 @@
 
 #include "VeltoCore/foundation/Unicode.h"
 
+#include <QCoreApplication>
+
 namespace velto::DeletionConfirmation {
 
 namespace {
@@ -20,23 +22,27 @@ ConfirmationAlert permanentDeletion(const QStringList &titles, bool emptying)
     const qsizetype n = titles.size();
     ConfirmationAlert alert;
     if (emptying)
-        alert.message = QStringLiteral("Empty the Trash?");
+        alert.message = QCoreApplication::translate("DeletionConfirmation", "Empty the Trash?");
     else if (n == 1)
-        alert.message = QStringLiteral("Delete %1 permanently?").arg(quoted(titles.first()));
+        alert.message =
+            QCoreApplication::translate("DeletionConfirmation", "Delete %1 permanently?").arg(quoted(titles.first()));
     else
-        alert.message = QStringLiteral("Delete %1 items permanently?").arg(n);
+        alert.message = QCoreApplication::translate("DeletionConfirmation", "Delete %1 items permanently?").arg(n);
 
     QStringList shown;
     for (qsizetype i = 0; i < std::min(n, listedTitles); ++i)
         shown.append(quoted(titles.at(i)));
     QString list = shown.join(QStringLiteral(", "));
     if (n > listedTitles)
-        list += QStringLiteral(" and %1 more").arg(n - listedTitles);
+        list += QCoreApplication::translate("DeletionConfirmation", " and %1 more").arg(n - listedTitles);
 
-    const QString closing = QStringLiteral(
+    const QString closing = QCoreApplication::translate(
+        "DeletionConfirmation",
         "They're removed from the project and can't be put back with Undo. Their files go to the system Trash.");
     alert.informativeText = (n == 1 && !emptying) ? closing : list + QStringLiteral("\n\n") + closing;
-    alert.confirmButton = emptying ? QStringLiteral("Empty Trash") : QStringLiteral("Delete");
+    alert.cancelButton = QCoreApplication::translate("DeletionConfirmation", "Cancel");
+    alert.confirmButton = emptying ? QCoreApplication::translate("DeletionConfirmation", "Empty Trash")
+                                   : QCoreApplication::translate("DeletionConfirmation", "Delete");
     return alert;
 }
 

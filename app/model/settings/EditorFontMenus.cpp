@@ -3,6 +3,8 @@
 #include "app/model/compile/tools/FontCatalog.h"
 #include "app/model/core/Preferences.h"
 
+#include <QCoreApplication>
+
 namespace velto::EditorFontMenus {
 
 const QStringList &curatedCandidates(Role role)
@@ -74,7 +76,8 @@ void rememberFont(Preferences &prefs, const QString &family, Role role, const QS
 QList<MenuItem> fontMenu(const Preferences &prefs, Role role, const QStringList &curated)
 {
     using Kind = MenuItem::Kind;
-    QList<MenuItem> items{{Kind::systemDefault, QStringLiteral("System Monospaced (default)"), QString()}};
+    QList<MenuItem> items{
+        {Kind::systemDefault, QCoreApplication::translate("EditorFontMenus", "System Monospaced (default)"), QString()}};
     if (!curated.isEmpty())
         items.append({Kind::separator, QString(), QString()});
     for (const QString &family : curated)
@@ -82,12 +85,12 @@ QList<MenuItem> fontMenu(const Preferences &prefs, Role role, const QStringList 
     const QStringList recent = recentFonts(prefs, role, curated);
     if (!recent.isEmpty()) {
         items.append({Kind::separator, QString(), QString()});
-        items.append({Kind::recentHeading, QStringLiteral("Recently Used"), QString()});
+        items.append({Kind::recentHeading, QCoreApplication::translate("EditorFontMenus", "Recently Used"), QString()});
         for (const QString &family : recent)
             items.append({Kind::recent, family, family});
     }
     items.append({Kind::separator, QString(), QString()});
-    items.append({Kind::other, QStringLiteral("Other…"), otherFontTag});
+    items.append({Kind::other, QCoreApplication::translate("EditorFontMenus", "Other…"), otherFontTag});
     return items;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -38,6 +39,16 @@ const QList<Language> &languages()
     return table;
 }
 
+QList<Language> offeredLanguages(const QStringList &carried)
+{
+    QList<Language> offered;
+    for (const Language &language : languages()) {
+        if (carried.contains(language.code))
+            offered.append(language);
+    }
+    return offered;
+}
+
 QString initialCode(const Preferences &prefs)
 {
     if (const auto stored = prefs.stringList(QString::fromLatin1(key)); stored && !stored->isEmpty())
@@ -50,7 +61,17 @@ void store(Preferences &prefs, const QString &code) { prefs.setStringList(QStrin
 
 QString translationsFolder()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velto/translations"));
+    // Without an application (a test of the rules alone) there is no
+    // program folder to look beside.
+    const QString installed = QCoreApplication::instance()
+        ? QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velto/translations"))
+        : QString();
+#ifdef VELTO_TRANSLATIONS_BUILD
+    // Run from the build tree (the program, or a test), the build's own.
+    if (installed.isEmpty() || !QDir(installed).exists())
+        return QStringLiteral(VELTO_TRANSLATIONS_BUILD);
+#endif
+    return installed;
 }
 
 QStringList carriedLocalizations(const QString &folder)
@@ -94,10 +115,20 @@ void applyAtLaunch(QCoreApplication &application, const Preferences &prefs)
     if (g_running == u"en")
         return;
     auto *translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("velto_") + g_running, translationsFolder()))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(QStringLiteral("velto_") + g_running, translationsFolder())) {
         delete translator;
+        g_running = QStringLiteral("en");
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    // The standard dialogs' and buttons' own texts ("Cancel", the file
+    // dialog), from the translations Qt ships; without them they stay English.
+    auto *platform = new QTranslator(&application);
+    if (platform->load(QLocale(g_running), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(platform);
+    else
+        delete platform;
 }
 
 bool scheduleRelaunch()

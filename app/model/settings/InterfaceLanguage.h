@@ -19,11 +19,20 @@ namespace InterfaceLanguage {
 
 inline constexpr auto key = "AppleLanguages";
 
+// The folder the program's translations ("velto_<code>.qm") are read from:
+// the installed one beside the program, else the one the build made.
+QString translationsFolder();
+// The translations carried: "en" (the program's own texts) and each file found.
+QStringList carriedLocalizations(const QString &folder = translationsFolder());
+
 struct Language {
     QString label;
     QString code;
 };
 const QList<Language> &languages();
+// The languages the picker offers: those of the table whose translation
+// ships (English always), in the table's order.
+QList<Language> offeredLanguages(const QStringList &carried = carriedLocalizations());
 
 // The language the picker starts on: the stored choice, else the first
 // language of the desktop (which may carry a region and then matches no
@@ -31,10 +40,6 @@ const QList<Language> &languages();
 QString initialCode(const Preferences &prefs);
 void store(Preferences &prefs, const QString &code);
 
-// The folder the program's translations ("velto_<code>.qm") are read from.
-QString translationsFolder();
-// The translations carried: "en" (the program's own texts) and each file found.
-QStringList carriedLocalizations(const QString &folder = translationsFolder());
 // The carried translation a list holding only `code` leads to: the same
 // code, else its language without region or script, else "en".
 QString bestLocalization(const QString &code, const QStringList &carried);
@@ -43,7 +48,8 @@ QString runningLocalization();
 // Whether choosing `code` keeps the running translation (no restart needed).
 bool keepsRunningLocalization(const QString &code);
 
-// At launch: installs the translation of the stored choice, when carried.
+// At launch: installs the translation of the stored choice, when carried,
+// with Qt's own for its standard dialogs and buttons.
 void applyAtLaunch(QCoreApplication &application, const Preferences &prefs);
 // Starts a shell that waits for this process to end (at most 20 s) and
 // opens the program again; answers whether it started. The caller quits.

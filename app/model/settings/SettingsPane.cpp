@@ -2,6 +2,8 @@
 
 #include "app/model/core/Preferences.h"
 
+#include <QCoreApplication>
+
 namespace velto::SettingsPanes {
 
 const QList<SettingsPane> &all()
@@ -50,25 +52,25 @@ QString title(SettingsPane pane)
 {
     switch (pane) {
     case SettingsPane::general:
-        return QStringLiteral("General");
+        return QCoreApplication::translate("SettingsPanes", "General");
     case SettingsPane::editor:
-        return QStringLiteral("Editor");
+        return QCoreApplication::translate("SettingsPanes", "Editor");
     case SettingsPane::suggesting:
-        return QStringLiteral("Suggesting");
+        return QCoreApplication::translate("SettingsPanes", "Suggesting");
     case SettingsPane::writing:
-        return QStringLiteral("Writing");
+        return QCoreApplication::translate("SettingsPanes", "Writing");
     case SettingsPane::canvas:
-        return QStringLiteral("Canvas");
+        return QCoreApplication::translate("SettingsPanes", "Canvas");
     case SettingsPane::assistant:
-        return QStringLiteral("Assistant");
+        return QCoreApplication::translate("SettingsPanes", "Assistant");
     case SettingsPane::compile:
-        return QStringLiteral("Compile");
+        return QCoreApplication::translate("SettingsPanes", "Compile");
     case SettingsPane::account:
-        return QStringLiteral("Account");
+        return QCoreApplication::translate("SettingsPanes", "Account");
     case SettingsPane::storage:
         break;
     }
-    return QStringLiteral("Tools & Storage");
+    return QCoreApplication::translate("SettingsPanes", "Tools & Storage");
 }
 
 QString symbol(SettingsPane pane)

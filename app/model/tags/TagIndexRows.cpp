@@ -12,7 +12,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TagIndex", text);
+    return QCoreApplication::translate("velto::TagIndexRows", text);
 }
 
 } // namespace

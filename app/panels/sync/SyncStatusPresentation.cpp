@@ -1,5 +1,7 @@
 #include "app/panels/sync/SyncStatusPresentation.h"
 
+#include <QCoreApplication>
+
 namespace velto {
 
 bool SyncStatusPresentation::isShared(const ServerSyncActivity &activity)
@@ -11,25 +13,25 @@ bool SyncStatusPresentation::isShared(const ServerSyncActivity &activity)
 SyncStatusPresentation SyncStatusPresentation::of(const SyncPhase &phase, const QLocale &locale, bool shared)
 {
     SyncStatusPresentation presentation;
-    presentation.toolTip = shared ? QStringLiteral("Edits save automatically and sync to your other devices — click to "
+    presentation.toolTip = shared ? QCoreApplication::translate("SyncStatusPresentation", "Edits save automatically and sync to your other devices — click to "
                                                    "sync now")
-                                  : QStringLiteral("Edits save automatically — click to save now");
+                                  : QCoreApplication::translate("SyncStatusPresentation", "Edits save automatically — click to save now");
     switch (phase.kind) {
     case SyncPhase::Kind::synced:
         presentation.symbol = shared ? QStringLiteral("checkmark.icloud") : QStringLiteral("checkmark.circle");
-        presentation.label = shared ? QStringLiteral("Synced") : QStringLiteral("Saved");
+        presentation.label = shared ? QCoreApplication::translate("SyncStatusPresentation", "Synced") : QCoreApplication::translate("SyncStatusPresentation", "Saved");
         if (phase.since && phase.since->isValid())
-            presentation.toolTip = (shared ? QStringLiteral("Last synced ") : QStringLiteral("Last saved "))
+            presentation.toolTip = (shared ? QCoreApplication::translate("SyncStatusPresentation", "Last synced ") : QCoreApplication::translate("SyncStatusPresentation", "Last saved "))
                                  + locale.toString(phase.since->toLocalTime().time(), QLocale::ShortFormat)
-                                 + (shared ? QStringLiteral(" — click to sync now") : QStringLiteral(" — click to save now"));
+                                 + (shared ? QCoreApplication::translate("SyncStatusPresentation", " — click to sync now") : QCoreApplication::translate("SyncStatusPresentation", " — click to save now"));
         break;
     case SyncPhase::Kind::saving:
         presentation.symbol = QStringLiteral("ellipsis.circle");
-        presentation.label = QStringLiteral("Saving…");
+        presentation.label = QCoreApplication::translate("SyncStatusPresentation", "Saving…");
         break;
     case SyncPhase::Kind::syncing:
         presentation.symbol = QStringLiteral("arrow.triangle.2.circlepath");
-        presentation.label = shared ? QStringLiteral("Syncing…") : QStringLiteral("Updating…");
+        presentation.label = shared ? QCoreApplication::translate("SyncStatusPresentation", "Syncing…") : QCoreApplication::translate("SyncStatusPresentation", "Updating…");
         presentation.pulses = true;
         break;
     }
@@ -43,8 +45,8 @@ SyncStatusPresentation SyncStatusPresentation::of(const SyncPhase &phase, const 
     if (linked && serverPhase.isTerminal()) {
         SyncStatusPresentation presentation;
         presentation.symbol = QStringLiteral("exclamationmark.triangle");
-        presentation.label = serverPhase.refusesWrites() ? QStringLiteral("Changes Not Sent")
-                                                         : QStringLiteral("Sync Stopped");
+        presentation.label = serverPhase.refusesWrites() ? QCoreApplication::translate("SyncStatusPresentation", "Changes Not Sent")
+                                                         : QCoreApplication::translate("SyncStatusPresentation", "Sync Stopped");
         presentation.toolTip = serverPhase.message;
         return presentation;
     }
@@ -61,11 +63,11 @@ SyncStatusPresentation SyncStatusPresentation::of(const SyncPhase &phase, const 
         SyncStatusPresentation presentation;
         presentation.symbol = activity.connected ? QStringLiteral("exclamationmark.triangle")
                                                  : QStringLiteral("icloud.slash");
-        presentation.label = activity.connected ? QStringLiteral("Retrying…") : QStringLiteral("Offline");
-        presentation.toolTip = (activity.connected ? QStringLiteral("Velto Cloud didn\u2019t take the last changes")
-                                                   : QStringLiteral("Velto Cloud can\u2019t be reached"))
+        presentation.label = activity.connected ? QCoreApplication::translate("SyncStatusPresentation", "Retrying…") : QCoreApplication::translate("SyncStatusPresentation", "Offline");
+        presentation.toolTip = (activity.connected ? QCoreApplication::translate("SyncStatusPresentation", "Velto Cloud didn’t take the last changes")
+                                                   : QCoreApplication::translate("SyncStatusPresentation", "Velto Cloud can’t be reached"))
                              + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason)
-                             + QStringLiteral(" \u2014 your edits are kept on this computer and sync when it is "
+                             + QCoreApplication::translate("SyncStatusPresentation", " — your edits are kept on this computer and sync when it is "
                                               "back.");
         return presentation;
     }

@@ -1,5 +1,7 @@
 #include "app/settings/rules/WritingPreset.h"
 
+#include <QCoreApplication>
+
 #include "app/model/core/Preferences.h"
 #include "app/window/state/FormatBarPlacement.h"
 
@@ -38,36 +40,36 @@ QString title(WritingPreset preset)
 {
     switch (preset) {
     case WritingPreset::markdown:
-        return QStringLiteral("Markdown Native");
+        return QCoreApplication::translate("WritingPresets", "Markdown Native");
     case WritingPreset::balanced:
-        return QStringLiteral("In Between");
+        return QCoreApplication::translate("WritingPresets", "In Between");
     case WritingPreset::wordLike:
         break;
     }
-    return QStringLiteral("Word-Like");
+    return QCoreApplication::translate("WritingPresets", "Word-Like");
 }
 
 QString summary(WritingPreset preset)
 {
     switch (preset) {
     case WritingPreset::markdown:
-        return QStringLiteral("For writers at home in plain text: all Markdown syntax visible, line numbers and file "
+        return QCoreApplication::translate("WritingPresets", "For writers at home in plain text: all Markdown syntax visible, line numbers and file "
                               "extensions shown, nothing rendered in place, straight quotes, every tracked change in "
                               "full.");
     case WritingPreset::balanced:
-        return QStringLiteral("Clean text with the format bar; the paragraph you're editing shows its Markdown. Math "
+        return QCoreApplication::translate("WritingPresets", "Clean text with the format bar; the paragraph you're editing shows its Markdown. Math "
                               "and citations render, quotes and dashes are curled, tracked changes show in Simple "
                               "Markup.");
     case WritingPreset::wordLike:
         break;
     }
-    return QStringLiteral("Closest to Word: formatting shown, Markdown syntax never, with the format bar, math, "
+    return QCoreApplication::translate("WritingPresets", "Closest to Word: formatting shown, Markdown syntax never, with the format bar, math, "
                           "citations and tables rendered, spelling autocorrected, tracked changes in Simple Markup.");
 }
 
 QString customSummary()
 {
-    return QStringLiteral("Your own mix of editor settings. Choose a style to set them all to one of the presets; you "
+    return QCoreApplication::translate("WritingPresets", "Your own mix of editor settings. Choose a style to set them all to one of the presets; you "
                           "can still change any switch afterwards.");
 }
 

@@ -44,7 +44,7 @@ void CommandController::buildMenuBar(QMainWindow &window)
 {
     QList<QMenu *> open;
     for (const MenuEntry &entry : CommandTable::entries()) {
-        const QString title = CommandTable::menuText(QString::fromUtf8(entry.title));
+        const QString title = CommandTable::menuText(CommandTable::title(entry));
         switch (entry.kind) {
         case EntryKind::Menu: {
             QMenu *menu = window.menuBar()->addMenu(title);
@@ -88,7 +88,7 @@ void CommandController::buildMenuBar(QMainWindow &window)
             action->setCheckable(entry.kind == EntryKind::Check);
             action->setEnabled(false);
             if (*entry.toolTip) {
-                action->setToolTip(QString::fromUtf8(entry.toolTip));
+                action->setToolTip(CommandTable::toolTip(entry));
                 open.last()->setToolTipsVisible(true);
             }
             if (entry.id == CommandId::Quit)

@@ -2,6 +2,7 @@
 
 #include "app/shell/menus/CommandTable.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -27,6 +28,8 @@ QString markupMode(const CommandState &s)
         return s.markupMode;
     return QStringLiteral("full");
 }
+
+QString translated(const char *title) { return QCoreApplication::translate(CommandTable::translationContext, title); }
 
 QString ticked(const QString &title, bool on) { return on ? QStringLiteral("✓ ") + title : title; }
 
@@ -303,34 +306,34 @@ QString title(CommandId id, const CommandState &s)
     switch (id) {
     case C::FindInProject:
         if (s.isSingleFile())
-            return QStringLiteral("Find in File…");
+            return translated(QT_TRANSLATE_NOOP("CommandTable", "Find in File…"));
         break;
     case C::SplitEditor:
         if (s.splitOpen)
-            return QStringLiteral("Close Split Editor");
+            return translated(QT_TRANSLATE_NOOP("CommandTable", "Close Split Editor"));
         break;
     case C::ThirdPane:
         if (s.thirdOpen)
-            return QStringLiteral("Close Third Pane");
+            return translated(QT_TRANSLATE_NOOP("CommandTable", "Close Third Pane"));
         break;
     case C::ToggleBinderAndInspector:
-        return s.sidePanelsVisible() ? QStringLiteral("Hide Binder & Inspector")
-                                     : QStringLiteral("Show Binder & Inspector");
+        return s.sidePanelsVisible() ? translated(QT_TRANSLATE_NOOP("CommandTable", "Hide Binder & Inspector"))
+                                     : translated(QT_TRANSLATE_NOOP("CommandTable", "Show Binder & Inspector"));
     case C::ActualSize:
         if (s.isFreeformActive())
-            return QStringLiteral("Zoom to Fit");
+            return translated(QT_TRANSLATE_NOOP("CommandTable", "Zoom to Fit"));
         break;
     case C::CompositionMode:
         if (s.hasModel() && (s.isComposition || s.isCanvasComposition))
-            return QStringLiteral("Exit Composition Mode");
+            return translated(QT_TRANSLATE_NOOP("CommandTable", "Exit Composition Mode"));
         break;
     case C::ReadAloud:
         if (s.readAloudSpeaking)
-            return QStringLiteral("Stop Reading");
+            return translated(QT_TRANSLATE_NOOP("CommandTable", "Stop Reading"));
         break;
     case C::PauseReading:
         if (s.readAloudPaused)
-            return QStringLiteral("Resume Reading");
+            return translated(QT_TRANSLATE_NOOP("CommandTable", "Resume Reading"));
         break;
     case C::Suggesting:
         return ticked(CommandTable::title(id), s.hasModel() && s.isTrackingChanges);

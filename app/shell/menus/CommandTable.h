@@ -24,7 +24,7 @@ inline constexpr CommandId noCommand = CommandId(-1);
 struct MenuEntry {
     EntryKind kind;
     CommandId id;
-    const char *title;        // UTF-8; the title when no rule changes it
+    const char *title;        // UTF-8 English (CommandTable::title translates); the title when no rule changes it
     const char *shortcut;     // portable text of the key sequence, or empty
     const char *toolTip = ""; // UTF-8, or empty
 };
@@ -36,9 +36,15 @@ struct MenuEntry {
 namespace CommandTable {
 
 const std::vector<MenuEntry> &entries();
+// The translation context of every menu text: the table's titles and tool
+// tips, and the titles the menus' rules give in some states.
+inline constexpr auto translationContext = "CommandTable";
 // The entry of a command (menus and submenus included); null for none.
 const MenuEntry *find(CommandId id);
+// Titles and tool tips in the interface language (the table holds English).
 QString title(CommandId id);
+QString title(const MenuEntry &entry);
+QString toolTip(const MenuEntry &entry);
 QKeySequence shortcut(CommandId id);
 // Key sequences no window may bind: the desktop takes them first.
 bool isReservedByDesktop(const QKeySequence &sequence);

@@ -129,7 +129,9 @@ void registerUndo(CommandController &commands, CommandId id, QMainWindow *window
         const QString name = undo ? weakStack->undoText() : weakStack->redoText();
         if (name.isEmpty() || !(undo ? weakStack->canUndo() : weakStack->canRedo()))
             return QString();
-        return (undo ? QStringLiteral("Undo ") : QStringLiteral("Redo ")) + name;
+        return (undo ? QCoreApplication::translate("CommandTable", "Undo %1")
+                     : QCoreApplication::translate("CommandTable", "Redo %1"))
+            .arg(name);
     });
     if (stack) {
         QPointer<CommandController> controller(&commands);
@@ -285,7 +287,7 @@ void registerFileCommands(CommandController &commands, ProjectModel &model, cons
                               }});
             }
             if (items.isEmpty())
-                items.append({QStringLiteral("No Recent Projects"), {}, false});
+                items.append({QCoreApplication::translate("CommandTable", "No Recent Projects"), {}, false});
             return items;
         });
 

@@ -82,7 +82,7 @@ InspectorMetadataPage::InspectorMetadataPage(ProjectModel &model, const QUuid &i
 
 void InspectorMetadataPage::buildKeywords()
 {
-    auto *card = new InspectorCard(QStringLiteral("Keywords"), this);
+    auto *card = new InspectorCard(tr("Keywords"), this);
     m_tags = new TagChipsEditor(m_model, m_itemID, card);
     m_tags->setToolTip(QStringLiteral("Type a tag and press Space or Return to add it (the # is optional). Inline "
                                       "#tags typed in the text join the same index \u2014 browse both in Go \u25B8 "
@@ -100,12 +100,12 @@ void InspectorMetadataPage::buildDates(const QString &file)
     const QDateTime modified = info.lastModified();
     QList<std::pair<QString, QString>> rows;
     if (created.isValid())
-        rows.append({QStringLiteral("Created"), QString()});
+        rows.append({tr("Created"), QString()});
     if (modified.isValid())
-        rows.append({QStringLiteral("Modified"), HealthTexts::relativeTime(modified, m_model.now())});
+        rows.append({tr("Modified"), HealthTexts::relativeTime(modified, m_model.now())});
     if (rows.isEmpty())
         return;
-    m_datesCard = new InspectorCard(QStringLiteral("Dates"), this);
+    m_datesCard = new InspectorCard(tr("Dates"), this);
     m_dateLabels = addValueRows(m_datesCard->body(), rows, m_datesCard);
     int row = 0;
     if (created.isValid())
@@ -117,23 +117,23 @@ void InspectorMetadataPage::buildDates(const QString &file)
 
 void InspectorMetadataPage::buildCompile()
 {
-    m_compileCard = new InspectorCard(QStringLiteral("Compile"), this);
+    m_compileCard = new InspectorCard(tr("Compile"), this);
     m_notesNotice = new QWidget(m_compileCard);
     auto *notice = new QHBoxLayout(m_notesNotice);
     notice->setContentsMargins(0, 0, 0, 0);
     notice->setSpacing(4);
     notice->addWidget(new SymbolLabel(QStringLiteral("nosign"), PanelStyle::Tone::secondary, 11, m_notesNotice));
     auto *noticeText = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, m_notesNotice);
-    noticeText->setText(QStringLiteral("Notes documents never compile."));
+    noticeText->setText(tr("Notes documents never compile."));
     notice->addWidget(noticeText, 1);
     m_compileCard->body()->addWidget(m_notesNotice);
-    m_include = compileBox(QStringLiteral("Include in Compile"), QString(), m_compileCard);
-    m_unnumbered = compileBox(QStringLiteral("Unnumbered Heading"),
-                              QStringLiteral("Compiles the title without a section number (like Acknowledgments)"),
+    m_include = compileBox(tr("Include in Compile"), QString(), m_compileCard);
+    m_unnumbered = compileBox(tr("Unnumbered Heading"),
+                              tr("Compiles the title without a section number (like Acknowledgments)"),
                               m_compileCard);
-    m_unlisted = compileBox(QStringLiteral("Unlisted Heading"),
-                            QStringLiteral("Keeps the title out of the Table of Contents (Pandoc .unlisted \u2014 also "
-                                           "compiles it unnumbered)"),
+    m_unlisted = compileBox(tr("Unlisted Heading"),
+                            tr("Keeps the title out of the Table of Contents (Pandoc .unlisted — also "
+                               "compiles it unnumbered)"),
                             m_compileCard);
     for (QCheckBox *box : {m_include, m_unnumbered, m_unlisted})
         m_compileCard->body()->addWidget(box);
@@ -145,11 +145,11 @@ void InspectorMetadataPage::buildCompile()
     m_cards.append(m_compileCard);
 
     const std::optional<BinderItem> item = m_model.itemWithID(m_itemID);
-    m_markupCard = new InspectorCard(QStringLiteral("Section Markup"), this);
+    m_markupCard = new InspectorCard(tr("Section Markup"), this);
     QPointer<ProjectModel> guarded(&m_model);
     const QUuid id = m_itemID;
     m_prefix = new SectionMarkupField(
-        QStringLiteral("Prefix"), QStringLiteral("Compiled immediately before this document, ahead of its title heading."),
+        tr("Prefix"), tr("Compiled immediately before this document, ahead of its title heading."),
         item ? item->sectionPrefix : QString(),
         [guarded, id](const QString &text) {
             if (guarded)
@@ -157,7 +157,7 @@ void InspectorMetadataPage::buildCompile()
         },
         m_markupCard);
     m_suffix = new SectionMarkupField(
-        QStringLiteral("Suffix"), QStringLiteral("Compiled after this document and everything nested inside it."),
+        tr("Suffix"), tr("Compiled after this document and everything nested inside it."),
         item ? item->sectionSuffix : QString(),
         [guarded, id](const QString &text) {
             if (guarded)
@@ -180,15 +180,15 @@ void InspectorMetadataPage::buildCompile()
 
 void InspectorMetadataPage::buildReadability()
 {
-    m_readabilityCard = new InspectorCard(QStringLiteral("Readability"), this);
+    m_readabilityCard = new InspectorCard(tr("Readability"), this);
     m_readabilityCard->body()->setSpacing(4);
     m_readabilityValues = addValueRows(
         m_readabilityCard->body(),
-        {{QStringLiteral("Reading ease"), QStringLiteral("Flesch Reading Ease: 100 = effortless, 30 = academic. "
-                                                         "Scholarly prose usually lands 20\u201345.")},
-         {QStringLiteral("Sentence length"),
-          QStringLiteral("Low variety reads monotonous \u2014 mix short sentences with long ones.")},
-         {QStringLiteral("Passive voice"), QString()}},
+        {{tr("Reading ease"), tr("Flesch Reading Ease: 100 = effortless, 30 = academic. "
+                                 "Scholarly prose usually lands 20–45.")},
+         {tr("Sentence length"),
+          tr("Low variety reads monotonous — mix short sentences with long ones.")},
+         {tr("Passive voice"), QString()}},
         m_readabilityCard);
     m_readabilityCard->hide();
     m_cards.append(m_readabilityCard);

@@ -91,8 +91,8 @@ QWidget *InspectorNotesPage::buildSectionFields()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(7);
     m_sectionType = new QComboBox(m_sectionFields);
-    m_sectionType->setAccessibleName(QStringLiteral("Section Type"));
-    column->addWidget(labelledRow(QStringLiteral("Section Type"), m_sectionType,
+    m_sectionType->setAccessibleName(tr("Section Type"));
+    column->addWidget(labelledRow(tr("Section Type"), m_sectionType,
                                   QStringLiteral("Section compiles the title as a heading; Text drops the heading; "
                                                  "Heading compiles the title alone"),
                                   m_sectionFields));
@@ -104,10 +104,10 @@ QWidget *InspectorNotesPage::buildSectionFields()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     m_target = new QLineEdit(target);
-    m_target->setPlaceholderText(QStringLiteral("None"));
+    m_target->setPlaceholderText(tr("None"));
     m_target->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_target->setFixedWidth(58);
-    m_target->setAccessibleName(QStringLiteral("Target"));
+    m_target->setAccessibleName(tr("Target"));
     row->addWidget(m_target);
     auto *words = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::callout, target);
     words->setText(QStringLiteral("words"));
@@ -119,7 +119,7 @@ QWidget *InspectorNotesPage::buildSectionFields()
     m_percent = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, target);
     m_percent->setFont(PanelStyle::monospaced(m_percent->font(), PanelStyle::TextStyle::caption));
     row->addWidget(m_percent);
-    m_targetRow = labelledRow(QStringLiteral("Target"), target,
+    m_targetRow = labelledRow(tr("Target"), target,
                               QStringLiteral("Word-count goal for this document (0 = none) \u2014 also in the "
                                              "toolbar's target ring, the corkboard cards, and the outline's Words "
                                              "column"),
@@ -150,9 +150,9 @@ QWidget *InspectorNotesPage::resizable(InspectorBox *box, const QString &heightK
 
 QWidget *InspectorNotesPage::buildSynopsis(const QString &mediaPath, bool isImage)
 {
-    auto *card = new InspectorCard(QStringLiteral("Synopsis"), this);
+    auto *card = new InspectorCard(tr("Synopsis"), this);
     m_synopsis = new MarkdownNotesEditor(m_model.preferences(), fieldBinding(m_model, m_itemID, false), false, card);
-    m_synopsis->setAccessibleName(QStringLiteral("Synopsis"));
+    m_synopsis->setAccessibleName(tr("Synopsis"));
     auto *box = new InspectorBox(m_synopsis, InspectorBox::Look::text, card);
     if (mediaPath.isEmpty()) {
         card->body()->addWidget(resizable(box, synopsisHeightKey, 120, 60, 400));
@@ -165,10 +165,10 @@ QWidget *InspectorNotesPage::buildSynopsis(const QString &mediaPath, bool isImag
     frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     frame->setFixedHeight(160);
     card->body()->addWidget(frame);
-    m_synopsis->setToolTip(QStringLiteral("Synopsis \u2014 a caption or summary for this file"));
+    m_synopsis->setToolTip(tr("Synopsis — a caption or summary for this file"));
     card->body()->addWidget(resizable(box, mediaSynopsisHeightKey, 64, 40, 300));
     if (isImage) {
-        m_caption = new QCheckBox(QStringLiteral("Use Synopsis as Caption"), card);
+        m_caption = new QCheckBox(tr("Use Synopsis as Caption"), card);
         m_caption->setToolTip(QStringLiteral("Copy Markdown Link becomes ![synopsis](file) \u2014 pandoc typesets the "
                                              "synopsis as the figure caption"));
         m_caption->setFont(PanelStyle::font(m_caption->font(), PanelStyle::TextStyle::caption));
@@ -180,9 +180,9 @@ QWidget *InspectorNotesPage::buildSynopsis(const QString &mediaPath, bool isImag
 
 QWidget *InspectorNotesPage::buildNotes()
 {
-    auto *card = new InspectorCard(QStringLiteral("Notes"), this);
+    auto *card = new InspectorCard(tr("Notes"), this);
     m_notes = new MarkdownNotesEditor(m_model.preferences(), fieldBinding(m_model, m_itemID, true), true, card);
-    m_notes->setAccessibleName(QStringLiteral("Notes"));
+    m_notes->setAccessibleName(tr("Notes"));
     auto *paper = new InspectorBox(m_notes, InspectorBox::Look::paper, card);
     card->body()->addWidget(resizable(paper, notesHeightKey, 320, 120, 900));
     return card;

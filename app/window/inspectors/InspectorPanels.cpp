@@ -141,7 +141,7 @@ QWidget *ReviewPanel::makeContent()
     if (const std::optional<QUuid> id = target())
         return new InspectorView(m_model, *id, InspectorTab::review, this);
     return new InspectorPlaceholder(QStringLiteral("text.bubble"),
-                                    QStringLiteral("Select a document to see its comments and suggested changes."),
+                                    tr("Select a document to see its comments and suggested changes."),
                                     true, this);
 }
 
@@ -173,7 +173,7 @@ QWidget *DocumentInspectorPanel::makeContent()
 {
     if (const std::optional<QUuid> id = target())
         return new InspectorView(m_model, *id, std::nullopt, this);
-    return new InspectorPlaceholder(QStringLiteral("info.circle"), QStringLiteral("No selection"), true, this);
+    return new InspectorPlaceholder(QStringLiteral("info.circle"), tr("No selection"), true, this);
 }
 
 // ---- Group inspector -------------------------------------------------------
@@ -219,7 +219,7 @@ QWidget *GroupInspector::makeContent()
     case InspectorRules::GroupChoice::Kind::placeholder:
         break;
     }
-    return new InspectorPlaceholder(QStringLiteral("info.circle"), QStringLiteral("Select a card to inspect it."),
+    return new InspectorPlaceholder(QStringLiteral("info.circle"), tr("Select a card to inspect it."),
                                     false, this);
 }
 
@@ -242,7 +242,7 @@ MultiSelectionInspector::MultiSelectionInspector(ProjectModel &model, QList<QUui
     column->setSpacing(14);
 
     m_header = new ToneLabel(PanelStyle::Tone::secondary, PanelStyle::TextStyle::caption, content);
-    m_header->setText(QStringLiteral("%1 items selected").arg(m_ids.size()).toUpper());
+    m_header->setText(tr("%1 items selected").arg(m_ids.size()).toUpper());
     QFont font = m_header->font();
     font.setWeight(QFont::DemiBold);
     m_header->setFont(font);
@@ -257,9 +257,9 @@ MultiSelectionInspector::MultiSelectionInspector(ProjectModel &model, QList<QUui
     m_label = new QComboBox(content);
     m_status = new QComboBox(content);
     m_sectionType = new QComboBox(content);
-    m_form->addRow(QStringLiteral("Label"), m_label);
-    m_form->addRow(QStringLiteral("Status"), m_status);
-    m_form->addRow(QStringLiteral("Section Type"), m_sectionType);
+    m_form->addRow(tr("Label"), m_label);
+    m_form->addRow(tr("Status"), m_status);
+    m_form->addRow(tr("Section Type"), m_sectionType);
     column->addLayout(m_form);
     column->addStretch(1);
     scroll->setWidget(content);

@@ -251,9 +251,9 @@ void InspectorView::buildLabelStatusBar(QVBoxLayout *column)
     row->setContentsMargins(8, 5, 8, 5);
     row->setSpacing(6);
     m_label = new QComboBox(bar);
-    m_label->setAccessibleName(QStringLiteral("Label"));
+    m_label->setAccessibleName(tr("Label"));
     m_status = new QComboBox(bar);
-    m_status->setAccessibleName(QStringLiteral("Status"));
+    m_status->setAccessibleName(tr("Status"));
     for (QComboBox *picker : {m_label, m_status})
         picker->setFont(PanelStyle::font(picker->font(), PanelStyle::TextStyle::caption));
     row->addWidget(m_label, 1);
@@ -317,7 +317,7 @@ QWidget *InspectorView::buildReviewPage()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
 
-    m_commentsCard = new InspectorCard(QStringLiteral("Comments"), content);
+    m_commentsCard = new InspectorCard(tr("Comments"), content);
     m_comments = new CommentsSection(m_model, m_itemID, m_commentsCard);
     m_commentsCard->body()->addWidget(m_comments);
     column->addWidget(m_commentsCard);
@@ -329,9 +329,9 @@ QWidget *InspectorView::buildReviewPage()
     connect(m_comments, &CommentsSection::refreshed, this, commentsTitle);
     commentsTitle();
 
-    auto *suggestions = new InspectorCard(QStringLiteral("Suggestions"), content);
+    auto *suggestions = new InspectorCard(tr("Suggestions"), content);
     m_suggestionsCard = suggestions;
-    m_suggesting = new CompactSwitch(QStringLiteral("Suggesting"), suggestions);
+    m_suggesting = new CompactSwitch(tr("Suggesting"), suggestions);
     m_suggesting->setToolTip(QStringLiteral(
         "Suggesting \u2014 record edits as reviewable insertions and deletions; Editing (direct) when off"));
     m_suggesting->setOn(m_model.isTrackingChanges());
@@ -342,7 +342,7 @@ QWidget *InspectorView::buildReviewPage()
     suggestions->header()->addWidget(m_suggesting);
     suggestions->body()->addWidget(new SuggestionsSection(m_model, m_itemID, suggestions));
     // Suggested edits kept beside the text are read over it in the editor's place.
-    m_reviewSuggested = new QPushButton(QStringLiteral("Review Suggested Edits"), suggestions);
+    m_reviewSuggested = new QPushButton(tr("Review Suggested Edits"), suggestions);
     m_reviewSuggested->setToolTip(QStringLiteral("Read the suggested edits kept beside this document's text over it, "
                                                  "in place of the editor"));
     connect(m_reviewSuggested, &QPushButton::clicked, this,
@@ -370,8 +370,8 @@ void InspectorView::refreshReviewTitles()
     if (!m_suggestionsCard)
         return;
     const int changes = trackedChangeCount(m_model.documentText(m_itemID));
-    m_suggestionsCard->setTitle(changes == 0 ? QStringLiteral("Suggestions")
-                                             : QStringLiteral("Suggestions (%1)").arg(changes));
+    m_suggestionsCard->setTitle(changes == 0 ? tr("Suggestions")
+                                             : tr("Suggestions (%1)").arg(changes));
     m_reviewSuggested->setVisible(ReviewDiffView::hasOpenSuggestions(m_model, m_itemID)
                                   && !ProjectReview::of(m_model).windowState().isReviewingChanges());
 }

@@ -264,6 +264,12 @@ TEST(InterfaceLanguage, AChoiceLeadsToACarriedTranslationOrEnglish)
     writeFile(folder.filePath(u"velto_ja.qm"_qs), "x");
     writeFile(folder.filePath(u"notes.txt"_qs), "x");
     EXPECT_EQ(InterfaceLanguage::carriedLocalizations(folder.path()), (QStringList{u"en"_qs, u"ja"_qs}));
+    // The picker offers the table's languages that ship, in its order.
+    QStringList offered;
+    for (const InterfaceLanguage::Language &language :
+         InterfaceLanguage::offeredLanguages({u"ja"_qs, u"xx"_qs, u"en"_qs, u"fr"_qs}))
+        offered << language.code;
+    EXPECT_EQ(offered, (QStringList{u"en"_qs, u"fr"_qs, u"ja"_qs}));
 
     Preferences prefs{QString()};
     InterfaceLanguage::store(prefs, u"ko"_qs);

@@ -283,6 +283,14 @@ TEST_F(SettingsWindowTest, GeneralRowsActOnTheirKeys)
     pane.findChild<QPushButton *>(u"showBackups"_qs)->click();
     EXPECT_EQ(bench.revealed, QStringList{ProjectBackup::defaultBackupsFolder()});
 
+    // Only a language whose translation ships is offered.
+    auto *languages = pane.findChild<QComboBox *>(u"AppleLanguages"_qs);
+    ASSERT_NE(languages, nullptr);
+    QStringList offered;
+    for (int i = 0; i < languages->count(); ++i)
+        offered << languages->itemText(i);
+    EXPECT_EQ(offered, (QStringList{u"English"_qs, u"Deutsch"_qs, u"Español"_qs, u"Français"_qs}));
+
     // The language the program runs in needs no restart.
     bool asked = false;
     QObject::connect(&pane, &GeneralPane::restartAsked, &pane, [&] { asked = true; });

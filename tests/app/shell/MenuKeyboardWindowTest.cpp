@@ -2,17 +2,22 @@
 // of the menu bar and every item of every menu, opened as the writer opens
 // it (so the items filled on opening count too), has an accelerator letter
 // of its own within its menu; the menus' letters are no command's Alt
-// shortcut; and Alt with a letter types into no text field.
+// shortcut; and Alt with a letter types into no text field. So in every
+// language that ships: chosen and relaunched, the window's menus and Qt's own
+// buttons show it, with letters of its own titles.
 
 #include "support/WholeWindow.h"
 
+#include "app/model/settings/InterfaceLanguage.h"
 #include "app/shell/menus/CommandAccelerators.h"
+#include "app/shell/menus/CommandTable.h"
 #include "app/shell/menus/MenuAccelerators.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTranslator>
 
 namespace velto::testing {
 namespace {
@@ -49,8 +54,65 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The menus of the menu bar with their letters, each menu checked.
+    QHash<QChar, QString> checkMenuBar()
+    {
+        const QSet<QChar> altKeys = CommandAccelerators::altShortcutLetters();
+        QHash<QChar, QString> menuLetters;
+        for (QAction *menuAction : window->menuBar()->actions()) {
+            const QString title = MenuAccelerators::plainTitle(menuAction->text());
+            const QChar letter = MenuAccelerators::marked(menuAction->text());
+            EXPECT_FALSE(letter.isNull()) << title.toStdString();
+            EXPECT_FALSE(altKeys.contains(letter)) << title.toStdString() << " opens with a command's Alt key";
+            EXPECT_FALSE(menuLetters.contains(letter)) << title.toStdString();
+            menuLetters.insert(letter, title);
+            checkMenu(*menuAction->menu(), title);
+        }
+        return menuLetters;
+    }
+
     int itemCount = 0;
 };
+
+// The window of a program started with a language stored as the writer's
+// choice.
+class MenuLanguageWindowTest : public MenuKeyboardWindowTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        InterfaceLanguage::store(prefs, QString::fromLatin1(GetParam()));
+        MenuKeyboardWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MenuKeyboardWindowTest::TearDown();
+        qDeleteAll(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
+    }
+};
+
+TEST_P(MenuLanguageWindowTest, TheMenusSpeakTheLanguageWithLettersOfTheirOwn)
+{
+    const QString code = QString::fromLatin1(GetParam());
+    EXPECT_EQ(InterfaceLanguage::runningLocalization(), code);
+    EXPECT_TRUE(InterfaceLanguage::keepsRunningLocalization(code + QStringLiteral("-CH")));
+    EXPECT_FALSE(InterfaceLanguage::keepsRunningLocalization(u"en"_qs));
+    prefs.setBool(QStringLiteral("aiEnabled"), true);
+    select(sample::arrival);
+    focus(mainEditor()->textView());
+    commands().refresh();
+
+    const QHash<QChar, QString> menuLetters = checkMenuBar();
+    EXPECT_EQ(menuLetters.size(), 9);
+    EXPECT_GT(itemCount, 200);
+    const QString file = MenuAccelerators::plainTitle(window->menuBar()->actions().first()->text());
+    EXPECT_NE(file, u"File"_qs);
+    EXPECT_EQ(file, QCoreApplication::translate(CommandTable::translationContext, "File"));
+    EXPECT_NE(MenuAccelerators::plainTitle(action(CommandId::Save)->text()), u"Save"_qs);
+    // Qt's own texts of its standard buttons and dialogs follow.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, MenuLanguageWindowTest, ::testing::Values("de", "es", "fr"));
 
 TEST_F(MenuKeyboardWindowTest, EveryMenuAndItemHasALetterOfItsOwn)
 {
@@ -60,18 +122,8 @@ TEST_F(MenuKeyboardWindowTest, EveryMenuAndItemHasALetterOfItsOwn)
     focus(mainEditor()->textView());
     commands().refresh();
 
-    const QSet<QChar> altKeys = CommandAccelerators::altShortcutLetters();
-    EXPECT_TRUE(altKeys.contains(u'S')) << "Take Snapshot is Alt+S";
-    QHash<QChar, QString> menuLetters;
-    for (QAction *menuAction : window->menuBar()->actions()) {
-        const QString title = MenuAccelerators::plainTitle(menuAction->text());
-        const QChar letter = MenuAccelerators::marked(menuAction->text());
-        ASSERT_FALSE(letter.isNull()) << title.toStdString();
-        EXPECT_FALSE(altKeys.contains(letter)) << title.toStdString() << " opens with a command's Alt key";
-        EXPECT_FALSE(menuLetters.contains(letter)) << title.toStdString();
-        menuLetters.insert(letter, title);
-        checkMenu(*menuAction->menu(), title);
-    }
+    EXPECT_TRUE(CommandAccelerators::altShortcutLetters().contains(u'S')) << "Take Snapshot is Alt+S";
+    const QHash<QChar, QString> menuLetters = checkMenuBar();
     EXPECT_EQ(menuLetters.value(u'F'), QStringLiteral("File"));
     EXPECT_EQ(menuLetters.value(u'O'), QStringLiteral("Format"));
     EXPECT_GT(itemCount, 200);
