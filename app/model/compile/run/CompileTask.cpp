@@ -317,7 +317,7 @@ void CompileTask::runSingle()
     setErrorText(std::nullopt);
     // Only what the model must give is taken here; the documents are read,
     // assembled and fingerprinted on the worker that then runs the route.
-    const CompileSources sources = CompileSources::take(m_setup);
+    const auto sources = std::make_shared<const CompileSources>(CompileSources::take(m_setup));
     CompileSetup setup = m_setup;
     setup.model = nullptr;
     const bool mayConvertRaw =
@@ -332,24 +332,26 @@ void CompileTask::runSingle()
     QPointer<CompileTask> self(this);
     offMainThread(
         [sources, setup, route, run, prepared] {
-            const CompileInput::Assembled assembled = CompileInput::routeInput(setup, sources);
+            const CompileInput::Assembled assembled = CompileInput::routeInput(setup, *sources);
             prepared->wordComments = assembled.wordCommentEntries;
             if (run->isCancelled())
                 return RouteResult::cancelled();
             const RouteResult result = route(assembled.text);
             if (result.succeeded()) {
                 prepared->hashed.hashes =
-                    ExportBadges::contentHashes(sources.root, [&sources](const QUuid &id) { return sources.text(id); });
-                prepared->hashed.openTexts = sources.openTexts();
+                    ExportBadges::contentHashes(sources->root, [&](const QUuid &id) { return sources->text(id); });
+                prepared->hashed.openTexts = sources->openTexts();
             }
             return result;
         },
-        [self, prepared](const RouteResult &result) {
+        [self, prepared, sources](const RouteResult &result) {
             if (!self)
                 return;
             self->m_wordComments = prepared->wordComments;
-            if (result.succeeded())
+            if (result.succeeded()) {
                 self->m_hashedTexts = prepared->hashed;
+                self->m_compiledSources = sources;
+            }
             self->routeFinished(result);
         });
 }
@@ -591,7 +593,39 @@ void CompileTask::finishSuccess()
 {
     ProjectModel &model = *m_model;
     const QString title = CompileFormats::title(m_setup.request.format);
-    CompileSnapshots::snapshotCompiledDocuments(model, title, CompileDecisions::selectedItemIDs(m_setup));
+    if (!m_compiledSources) {
+        CompileSnapshots::snapshotCompiledDocuments(model, title, CompileDecisions::selectedItemIDs(m_setup));
+        finishAfterSnapshots();
+        return;
+    }
+    const std::optional<CompileSnapshots::Plan> plan = CompileSnapshots::plan(model, title);
+    if (!plan) {
+        finishAfterSnapshots();
+        return;
+    }
+    // The snapshots hold the texts that went out, read and written on a
+    // worker.
+    const std::shared_ptr<const CompileSources> sources = m_compiledSources;
+    auto taken = std::make_shared<CompileSnapshots::Taken>();
+    QPointer<CompileTask> self(this);
+    offMainThread(
+        [sources, plan, taken] {
+            *taken = CompileSnapshots::take(*plan, CompileSnapshots::compiledDocuments(sources->root, sources->selection),
+                                            [&](const QUuid &id) { return sources->text(id); });
+            return RouteResult::success();
+        },
+        [self, taken](const RouteResult &) {
+            if (!self || !self->m_model)
+                return;
+            if (taken->written > 0)
+                CompileSnapshots::record(*self->m_model, taken->digest);
+            self->m_compiledSources.reset();
+            self->finishAfterSnapshots();
+        });
+}
+
+void CompileTask::finishAfterSnapshots()
+{
     recordExport(m_output);
     if (!m_reexport)
         m_host.reveal(m_revealed);

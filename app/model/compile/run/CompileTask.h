@@ -22,6 +22,7 @@ struct Written;
 }
 
 class CompileHost;
+struct CompileSources;
 class ProjectModel;
 
 namespace PandocService {
@@ -113,6 +114,7 @@ private:
     void completeAfterWordComments();
     void completeAfterReview(const std::optional<QString> &review);
     void finishSuccess();
+    void finishAfterSnapshots();
     // The export log's entry for what this compile wrote at `path` (the
     // output, the bundle folder, the split export's master file).
     void recordExport(const QString &path);
@@ -183,6 +185,9 @@ private:
         QHash<QUuid, QString> openTexts;
     };
     std::optional<HashedTexts> m_hashedTexts;
+    // What a single output was made of, kept for the snapshots its success
+    // takes on a worker (none: a bundle or split export takes them here).
+    std::shared_ptr<const CompileSources> m_compiledSources;
     // Citation keys the converter did not find, over every run of this
     // compile: a compile that wrote its file with them ends with the warning.
     QStringList m_missingCitations;
