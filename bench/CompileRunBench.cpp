@@ -6,10 +6,17 @@
 //   plainly copying the same 500 files;
 // - a split export of 100 sections (Markdown, and LaTeX through pandoc)
 //   against writing the same section texts directly and against 100 pandoc
-//   runs started directly.
+//   runs started directly;
+// - what the writer sees of a compile of 2,000 documents to HTML: how long
+//   Compile holds the window when it starts, the longest the window then
+//   waits on one turn of its event loop until the run ends, and the whole
+//   run, beside pandoc alone on the same text (the shown command) and
+//   beside the window's share the run had when it assembled and
+//   fingerprinted the documents on the main thread.
 // bench/compile/run-compare.sh prints each figure beside its yardstick.
 
 #include "app/model/compile/run/CardCommandText.h"
+#include "app/model/compile/assembly/CrossReferences.h"
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/CompileSetup.h"
@@ -21,6 +28,8 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/FileDocuments.h"
 #include "app/model/project/ProjectModel.h"
+#include "app/model/review/ExportBadges.h"
+#include "app/model/review/ProjectReview.h"
 
 #include "support/BenchApplication.h"
 #include "support/BenchRandom.h"
@@ -31,9 +40,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace velto;
@@ -212,6 +223,86 @@ void BM_CompilePDFAgainstShownCommand(benchmark::State &state)
     compileAgainstShownCommand(state, CompileFormat::pdf);
 }
 BENCHMARK(BM_CompilePDFAgainstShownCommand)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The window's side of one compile: the start's hold of the main thread,
+// then the longest turn of its event loop until the run ends.
+struct WindowSide {
+    double startMs = 0;
+    double longestTurnMs = 0;
+    double runMs = 0;
+    bool ok = false;
+};
+
+WindowSide watchedCompile(Book &book, const CompileRequest &request, FixedHost &host)
+{
+    WindowSide side;
+    CompileTask task(*book.model, request, host);
+    task.setToolContext(benchTools());
+    QElapsedTimer run;
+    run.start();
+    task.start(false);
+    side.startMs = double(run.nsecsElapsed()) / 1e6;
+    while (task.outcome() == CompileTask::Outcome::running) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        side.longestTurnMs = std::max(side.longestTurnMs, double(turn.nsecsElapsed()) / 1e6);
+        if (task.outcome() == CompileTask::Outcome::running)
+            QThread::msleep(1);
+    }
+    side.runMs = double(run.nsecsElapsed()) / 1e6;
+    side.ok = task.outcome() == CompileTask::Outcome::succeeded;
+    return side;
+}
+
+void BM_CompileStartOf2000Documents(benchmark::State &state)
+{
+    if (!PandocService::pandocPath(benchTools())) {
+        state.SkipWithError("pandoc is not installed");
+        return;
+    }
+    static std::unique_ptr<Book> book = makeBook(100, 20, 100);
+    FixedHost host;
+    QTemporaryDir out;
+    host.file = out.filePath(QStringLiteral("Book.html"));
+    const CompileRequest request = requestFor(*book, CompileFormat::html);
+    WindowSide total;
+    double shown = 0;
+    double formerShare = 0;
+    for (auto _ : state) {
+        const WindowSide side = watchedCompile(*book, request, host);
+        bool shownOk = true;
+        shown += timedShownCommand(*book, request, out.path(), shownOk);
+        if (!side.ok || !shownOk) {
+            state.SkipWithError("the compile failed");
+            return;
+        }
+        total.startMs += side.startMs;
+        total.longestTurnMs = std::max(total.longestTurnMs, side.longestTurnMs);
+        total.runMs += side.runMs;
+        // What the window did itself before: the assembly with its
+        // cross-references at the start, two passes of fingerprints at the end.
+        CompileSetup setup;
+        setup.model = book->model.get();
+        setup.request = request;
+        setup.tools = benchTools();
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(
+            CrossReferences::convertCrossReferenceIDs(CompileInput::assemble(setup).text, false).size());
+        for (int pass = 0; pass < 2; ++pass)
+            benchmark::DoNotOptimize(ProjectReview::of(*book->model).exportBadges().documentContentHashes().size());
+        formerShare += double(timer.nsecsElapsed()) / 1e6;
+    }
+    const double n = double(state.iterations());
+    state.counters["start_ms"] = total.startMs / n;
+    state.counters["longest_turn_ms"] = total.longestTurnMs;
+    state.counters["run_ms"] = total.runMs / n;
+    state.counters["pandoc_ms"] = shown / n;
+    state.counters["former_main_thread_ms"] = formerShare / n;
+    state.counters["documents"] = 2000;
+}
+BENCHMARK(BM_CompileStartOf2000Documents)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A LaTeX export naming 500 figures of the project: copied and rewritten,
 // against copying the same files by hand.

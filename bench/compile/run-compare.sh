@@ -14,6 +14,11 @@ for name, label in (("BM_CompileHTMLAgainstShownCommand", "HTML"), ("BM_CompileP
     if r and "run_ms" in r:
         print(f"{r['words']:.0f} words to {label}: the whole run {r['run_ms']:.0f} ms; the shown command in a shell"
               f" {r['shown_ms']:.0f} ms; overhead {r['run_ms'] - r['shown_ms']:.0f} ms ({100 * (r['run_ms'] / r['shown_ms'] - 1):.1f} %)")
+s = runs.get("BM_CompileStartOf2000Documents")
+if s and "run_ms" in s:
+    print(f"compile of {s['documents']:.0f} documents to HTML: Compile holds the window {s['start_ms']:.1f} ms at the start,"
+          f" then at most {s['longest_turn_ms']:.1f} ms in one turn (before: {s['former_main_thread_ms']:.0f} ms of assembly and"
+          f" fingerprints on the window's thread); the whole run {s['run_ms']:.0f} ms, pandoc alone {s['pandoc_ms']:.0f} ms")
 m = runs.get("BM_MediaFixUp500Figures")
 if m and "fixup_ms" in m:
     print(f"media fix-up of 500 figures: {m['fixup_ms']:.0f} ms; copying the same files: {m['copy_ms']:.0f} ms")

@@ -84,6 +84,9 @@ PreviewPaneModel::PreviewPaneModel(ProjectModel &model, Preferences &prefs, QObj
     : QObject(parent), m_model(&model), m_prefs(prefs), m_timer(new QTimer(this)), m_spinner(new QTimer(this))
 {
     m_timer->setSingleShot(true);
+    // The pause after the last key is the writer's wait: a coarse timer may
+    // wake up to 5 % (30 ms) after it, or before it and then once more.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &PreviewPaneModel::checkSchedule);
     m_spinner->setSingleShot(true);
     m_spinner->setInterval(spinnerDelayMs);
@@ -589,7 +592,12 @@ void PreviewPaneModel::update()
     if (m_shown) {
         const QString key = renderKey();
         const bool manuscript = scope() == QLatin1String(PreviewSettings::scopeManuscript);
-        if (const auto wait = m_schedule.keyChanged(key, manuscript, m_docID, now())) {
+        // Only the writer's own change (the text, the document) puts a
+        // waiting render off; the edit tick that follows a keystroke does not.
+        const bool writerChanged = manuscript || m_text != m_waitedText || m_docID != m_waitedDocID;
+        m_waitedText = m_text;
+        m_waitedDocID = m_docID;
+        if (const auto wait = m_schedule.keyChanged(key, manuscript, m_docID, now(), writerChanged)) {
             // The key changed: a render still running is stale.
             if (m_renderRunning) {
                 ++m_generation;

@@ -188,6 +188,9 @@ private:
     std::optional<QUuid> m_docID;
     QString m_text;
     bool m_shown = true;
+    // The text and document of the last key the schedule was given.
+    QString m_waitedText;
+    std::optional<QUuid> m_waitedDocID;
     QString m_host = QString::fromLatin1(paneHost);
 
     const Clock *m_clock = nullptr;

@@ -64,12 +64,14 @@ Wait waitFor(bool manuscriptScope, const std::optional<QUuid> &docID, const std:
 }
 
 std::optional<Wait> Scheduler::keyChanged(const QString &key, bool manuscriptScope,
-                                          const std::optional<QUuid> &docID, const QDateTime &now)
+                                          const std::optional<QUuid> &docID, const QDateTime &now, bool extendsWait)
 {
     if (m_hasKey && key == m_key)
         return std::nullopt;
     m_key = key;
     m_hasKey = true;
+    if (m_waiting && !extendsWait)
+        return std::nullopt;
     const Wait wait = waitFor(manuscriptScope, docID, m_renderedDocID);
     m_waiting = true;
     m_deadline = now.addMSecs(wait.milliseconds);

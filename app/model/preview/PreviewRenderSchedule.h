@@ -68,8 +68,11 @@ class Scheduler {
 public:
     // Starts the wait of a new key (an unchanged key starts nothing and
     // answers none). The previous wait, if any, is dropped.
+    // A change the writer did not make (`extendsWait` false: the edit tick
+    // that follows a keystroke, a setting) while a render waits takes the
+    // new key without putting the render off, and answers none.
     std::optional<Wait> keyChanged(const QString &key, bool manuscriptScope, const std::optional<QUuid> &docID,
-                                   const QDateTime &now);
+                                   const QDateTime &now, bool extendsWait = true);
     // Whether the waiting render is to start now; when it is, the wait is
     // over (the render runs once).
     bool due(const QDateTime &now, bool applicationActive);

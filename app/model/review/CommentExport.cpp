@@ -96,14 +96,19 @@ QString render(const Walk &walk, const QList<Node> &nodes, qint64 from, qint64 t
     return out;
 }
 
-QList<DocComment> openCommentsOf(ProjectModel &model, const QUuid &documentID)
+QList<DocComment> openComments(const QString &text, const QUuid &documentID, const QList<DocComment> &stored)
 {
-    ProjectComments &comments = ProjectReview::of(model).comments();
-    QList<DocComment> all = DocComments::inlineComments(model.documentText(documentID), documentID);
-    all.append(comments.documentComments(documentID));
+    QList<DocComment> all = DocComments::inlineComments(text, documentID);
+    all.append(stored);
     all.removeIf([](const DocComment &c) { return c.resolved; });
     DocComments::sort(all);
     return all;
+}
+
+QList<DocComment> openCommentsOf(ProjectModel &model, const QUuid &documentID)
+{
+    ProjectComments &comments = ProjectReview::of(model).comments();
+    return openComments(model.documentText(documentID), documentID, comments.documentComments(documentID));
 }
 
 } // namespace
@@ -240,11 +245,27 @@ QString exportTextWithComments(const QString &text, const QUuid &documentID,
 
 QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QUuid, int> &numbers)
 {
+    QList<QUuid> documents;
+    QHash<QUuid, QList<DocComment>> stored;
+    ProjectComments &comments = ProjectReview::of(model).comments();
+    for (const BinderItem &item : ReviewDocuments::documents(model)) {
+        documents.append(item.id);
+        stored.insert(item.id, comments.documentComments(item.id));
+    }
+    return wordCommentEntries(
+        documents, [&model](const QUuid &id) { return model.documentText(id); }, stored, numbers);
+}
+
+QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
+                                                   const std::function<QString(const QUuid &)> &textOf,
+                                                   const QHash<QUuid, QList<DocComment>> &storedComments,
+                                                   QHash<QUuid, int> &numbers)
+{
     numbers.clear();
     QList<WordMarkup::CommentEntry> entries;
     int next = 1;
-    for (const BinderItem &item : ReviewDocuments::documents(model)) {
-        for (const DocComment &comment : openCommentsOf(model, item.id)) {
+    for (const QUuid &id : documents) {
+        for (const DocComment &comment : openComments(textOf(id), id, storedComments.value(id))) {
             if (!comment.isInline() && comment.quote.isEmpty())
                 continue;
             numbers.insert(comment.id, next);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <functional>
 
 namespace velto {
 
@@ -41,6 +42,12 @@ QString exportTextWithComments(const QString &text, const QUuid &documentID,
 // comments without a quote left out) and returns the entries to write;
 // `numbers` is refilled.
 QList<WordMarkup::CommentEntry> wordCommentEntries(ProjectModel &model, QHash<QUuid, int> &numbers);
+// The same over the documents (outside the Trash, in binder order), a reader
+// of their texts and their side-file and server comments: any thread.
+QList<WordMarkup::CommentEntry> wordCommentEntries(const QList<QUuid> &documents,
+                                                   const std::function<QString(const QUuid &)> &textOf,
+                                                   const QHash<QUuid, QList<DocComment>> &storedComments,
+                                                   QHash<QUuid, int> &numbers);
 // The same rendering for one binder document of the model.
 QString exportTextWithComments(ProjectModel &model, const QString &text, const QUuid &documentID, bool forWord,
                                bool latex);

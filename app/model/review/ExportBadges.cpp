@@ -52,20 +52,45 @@ ExportBadges::ExportBadges(ProjectModel &model, QObject *parent) : QObject(paren
 
 QString ExportBadges::logKey(const QString &projectFolder) { return ExportLogEntry::key(projectFolder); }
 
-QList<std::pair<QUuid, QString>> ExportBadges::countedDocuments() const
+namespace {
+
+template <typename Visit> void forEachCounted(const BinderItem &root, Visit visit)
 {
-    QList<std::pair<QUuid, QString>> result;
-    for (const BinderItem &top : m_model.root().children) {
+    for (const BinderItem &top : root.children) {
         if (top.isFolder && isSpecialTopFolder(top))
             continue;
         for (const auto &[item, depth] : top.flattened(1)) {
             Q_UNUSED(depth);
             if (item.isFolder || item.isResource || item.isBib())
                 continue;
-            result.append({item.id, m_model.fileURL(item)});
+            visit(item);
         }
     }
+}
+
+} // namespace
+
+QList<std::pair<QUuid, QString>> ExportBadges::countedDocuments() const
+{
+    QList<std::pair<QUuid, QString>> result;
+    forEachCounted(m_model.root(), [&](const BinderItem &item) { result.append({item.id, m_model.fileURL(item)}); });
     return result;
+}
+
+QList<QUuid> ExportBadges::countedDocumentIDs(const BinderItem &root)
+{
+    QList<QUuid> ids;
+    forEachCounted(root, [&](const BinderItem &item) { ids.append(item.id); });
+    return ids;
+}
+
+QHash<QString, QString> ExportBadges::contentHashes(const BinderItem &root,
+                                                    const std::function<QString(const QUuid &)> &textOf)
+{
+    QHash<QString, QString> hashes;
+    forEachCounted(root,
+                   [&](const BinderItem &item) { hashes.insert(badgeKey(item.id), ExportFingerprints::of(textOf(item.id))); });
+    return hashes;
 }
 
 QHash<QString, QString> ExportBadges::documentContentHashes() const
@@ -158,6 +183,38 @@ void ExportBadges::recordExport(const QString &format, const QString &outputPath
                                 const std::optional<QJsonObject> &request, const std::optional<QString> &cardID)
 {
     m_lastExportHashes = documentContentHashes();
+    storeExport(format, outputPath, request, cardID);
+    refreshExportChangedIDs();
+}
+
+void ExportBadges::recordExport(const QString &format, const QString &outputPath,
+                                const QHash<QString, QString> &hashes, const QHash<QUuid, QString> &hashedOpenTexts,
+                                const std::optional<QJsonObject> &request, const std::optional<QString> &cardID)
+{
+    m_lastExportHashes = hashes;
+    storeExport(format, outputPath, request, cardID);
+    // What was fingerprinted is what the export holds; only an open
+    // document whose text moved on since differs from it.
+    QSet<QUuid> changed;
+    for (const QUuid &id : m_model.documents().openIDs()) {
+        const auto recorded = hashes.constFind(badgeKey(id));
+        if (recorded == hashes.constEnd())
+            continue;
+        const std::optional<QString> live = m_model.documents().text(id);
+        if (!live)
+            continue;
+        const auto hashed = hashedOpenTexts.constFind(id);
+        if (hashed != hashedOpenTexts.constEnd() && *hashed == *live)
+            continue;
+        if (ExportFingerprints::of(*live) != *recorded)
+            changed.insert(id);
+    }
+    assign(changed);
+}
+
+void ExportBadges::storeExport(const QString &format, const QString &outputPath,
+                               const std::optional<QJsonObject> &request, const std::optional<QString> &cardID)
+{
     ExportLogEntry entry;
     entry.date = m_model.now().toUTC();
     entry.format = format;
@@ -166,7 +223,6 @@ void ExportBadges::recordExport(const QString &format, const QString &outputPath
     entry.request = request;
     entry.cardID = cardID;
     ExportLogEntry::store(m_model.preferences(), m_model.projectURL(), entry);
-    refreshExportChangedIDs();
 }
 
 } // namespace velto

@@ -7,10 +7,12 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 namespace velto {
 
+struct BinderItem;
 class ProjectModel;
 
 namespace ExportFingerprints {
@@ -46,6 +48,21 @@ public:
                       const std::optional<QJsonObject> &request = std::nullopt,
                       const std::optional<QString> &cardID = std::nullopt);
 
+    // The same for an export whose texts were fingerprinted where they were
+    // read (the compile's worker, contentHashes): `hashedOpenTexts` are the
+    // open documents' texts as fingerprinted, so only a document edited
+    // since is fingerprinted again here.
+    void recordExport(const QString &format, const QString &outputPath, const QHash<QString, QString> &hashes,
+                      const QHash<QUuid, QString> &hashedOpenTexts, const std::optional<QJsonObject> &request,
+                      const std::optional<QString> &cardID);
+
+    // The counted documents of a binder, in binder order.
+    static QList<QUuid> countedDocumentIDs(const BinderItem &root);
+    // Fingerprints of the counted documents' texts as `textOf` gives them,
+    // by UUID text; any thread.
+    static QHash<QString, QString> contentHashes(const BinderItem &root,
+                                                 const std::function<QString(const QUuid &)> &textOf);
+
     // The preference key of the project's export log entry.
     static QString logKey(const QString &projectFolder);
 
@@ -55,6 +72,8 @@ signals:
 private:
     QList<std::pair<QUuid, QString>> countedDocuments() const;
     void assign(const QSet<QUuid> &changed);
+    void storeExport(const QString &format, const QString &outputPath, const std::optional<QJsonObject> &request,
+                     const std::optional<QString> &cardID);
     ProjectModel &m_model;
     QHash<QString, QString> m_lastExportHashes;
     QSet<QUuid> m_changed;

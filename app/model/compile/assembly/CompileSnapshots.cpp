@@ -64,19 +64,26 @@ QString snapshotLabel(const QString &outputName, const QDateTime &when)
 
 QList<BinderItem> compiledDocuments(ProjectModel &model, const std::optional<QSet<QUuid>> &selection)
 {
-    const BinderItem root = model.root();
-    const std::optional<BinderItem> trash = model.trashFolder();
+    return compiledDocuments(model.root(), selection);
+}
+
+QList<BinderItem> compiledDocuments(const BinderItem &root, const std::optional<QSet<QUuid>> &selection)
+{
+    // The Trash is the first top-level folder of that name, as the model finds it.
     QSet<QUuid> inTrash;
-    if (trash) {
-        for (const auto &[item, depth] : trash->flattened(0)) {
+    for (const BinderItem &top : root.children) {
+        if (!top.isFolder || top.title != QLatin1String("Trash"))
+            continue;
+        for (const auto &[item, depth] : top.flattened(0)) {
             Q_UNUSED(depth);
             inTrash.insert(item.id);
         }
+        break;
     }
     QSet<QUuid> chosen;
     if (selection) {
         for (const QUuid &id : *selection) {
-            const auto item = model.itemWithID(id);
+            const auto item = root.find(id);
             if (!item)
                 continue;
             chosen.insert(item->id);
@@ -108,37 +115,55 @@ QList<BinderItem> compiledDocuments(ProjectModel &model, const std::optional<QSe
     return documents;
 }
 
-int snapshotCompiledDocuments(ProjectModel &model, const QString &outputName,
-                              const std::optional<QSet<QUuid>> &selection)
+std::optional<Plan> plan(ProjectModel &model, const QString &outputName)
 {
     Preferences &preferences = model.preferences();
     if (preferences.contains(QLatin1String(snapshotOnCompileKey))
         && !preferences.boolValue(QLatin1String(snapshotOnCompileKey), true))
-        return 0;
+        return std::nullopt;
     if (model.projectURL().isEmpty())
-        return 0;
-    const QList<BinderItem> documents = compiledDocuments(model, selection);
+        return std::nullopt;
+    const QDateTime now = model.now();
+    return Plan{model.projectURL(), preferences.stringValue(compiledHashKey(model)), snapshotLabel(outputName, now),
+                now};
+}
+
+Taken take(const Plan &plan, const QList<BinderItem> &documents, const std::function<QString(const QUuid &)> &textOf)
+{
+    Taken taken;
     if (documents.isEmpty())
-        return 0;
+        return taken;
     QStringList texts;
     texts.reserve(documents.size());
     for (const BinderItem &item : documents)
-        texts.append(model.documentText(item.id));
-    const QString digest = compiledStateDigest(texts);
-    const QString key = compiledHashKey(model);
-    if (preferences.stringValue(key) == digest)
-        return 0;
-    const QDateTime now = model.now();
-    const QString label = snapshotLabel(outputName, now);
-    const SnapshotStore store(model.projectURL());
-    int written = 0;
-    for (const BinderItem &item : documents) {
-        if (store.take(model.documentText(item.id), item.id, label, QUuid::createUuid(), now))
-            ++written;
+        texts.append(textOf(item.id));
+    taken.digest = compiledStateDigest(texts);
+    if (plan.recordedDigest == taken.digest)
+        return taken;
+    const SnapshotStore store(plan.projectFolder);
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (store.take(texts.at(i), documents.at(i).id, plan.label, QUuid::createUuid(), plan.now))
+            ++taken.written;
     }
-    if (written > 0)
-        preferences.setString(key, digest);
-    return written;
+    return taken;
+}
+
+void record(ProjectModel &model, const QString &digest)
+{
+    model.preferences().setString(compiledHashKey(model), digest);
+}
+
+int snapshotCompiledDocuments(ProjectModel &model, const QString &outputName,
+                              const std::optional<QSet<QUuid>> &selection)
+{
+    const std::optional<Plan> planned = plan(model, outputName);
+    if (!planned)
+        return 0;
+    const Taken taken = take(*planned, compiledDocuments(model, selection),
+                             [&model](const QUuid &id) { return model.documentText(id); });
+    if (taken.written > 0)
+        record(model, taken.digest);
+    return taken.written;
 }
 
 } // namespace velto::CompileSnapshots

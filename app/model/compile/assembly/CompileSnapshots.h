@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -18,7 +19,9 @@ class ProjectModel;
 // A snapshot of each compiled document after a successful compile, so the
 // writer can see later exactly what went out. Snapshots are taken only when
 // the compiled texts changed since the last compile that took them (a
-// digest per project path in the preferences). Main thread.
+// digest per project path in the preferences). The model's forms run on
+// the main thread; a compile plans there, takes the snapshots on its worker
+// from the texts it compiled, and records the digest back there.
 namespace CompileSnapshots {
 
 inline constexpr auto snapshotOnCompileKey = "snapshotOnCompile";
@@ -38,6 +41,28 @@ QString snapshotLabel(const QString &outputName, const QDateTime &when);
 // in the Trash; with a selection the selected items and everything below
 // them, else what is included in compile outside the special folders.
 QList<BinderItem> compiledDocuments(ProjectModel &model, const std::optional<QSet<QUuid>> &selection);
+// The same over a copy of the binder; any thread.
+QList<BinderItem> compiledDocuments(const BinderItem &root, const std::optional<QSet<QUuid>> &selection);
+
+// What taking the snapshots needs from the window: none when
+// "snapshotOnCompile" is off or the project has no folder.
+struct Plan {
+    QString projectFolder;
+    QString recordedDigest;
+    QString label;
+    QDateTime now;
+};
+std::optional<Plan> plan(ProjectModel &model, const QString &outputName);
+// Takes the snapshots of the documents' texts (as `textOf` gives them)
+// unless they are the recorded ones. Any thread.
+struct Taken {
+    int written = 0;
+    // To record when at least one was written.
+    QString digest;
+};
+Taken take(const Plan &plan, const QList<BinderItem> &documents, const std::function<QString(const QUuid &)> &textOf);
+// Stores the digest of the texts just taken.
+void record(ProjectModel &model, const QString &digest);
 
 // Takes the snapshots when "snapshotOnCompile" is not off and the compiled
 // texts changed; returns how many were written. A document whose snapshot

@@ -97,11 +97,11 @@ QString trimmedInLine(const QString &line)
 }
 
 // The body of a selected document, its review markup resolved or rendered.
-QString preparedBody(ProjectModel &model, const BinderItem &item, bool emitsTitle, const CompileOptions &options)
+QString preparedBody(const TextOf &textOf, const BinderItem &item, bool emitsTitle, const CompileOptions &options)
 {
     const bool typst = item.isTypst();
     const bool commentPath = options.wordComments || includesInDocument(options.commentRendering);
-    QString body = model.documentText(item.id);
+    QString body = textOf(item.id);
     switch (options.trackedChangeOutput) {
     case TrackedChangeOutput::accept:
         body = commentPath && !typst ? CriticMarkup::resolveChanges(body, std::nullopt, true)
@@ -209,6 +209,13 @@ QString rawTypstBlock(const QString &body)
 void appendCompilePieces(ProjectModel &model, const QList<BinderItem> &items, int level, bool inheritedSelection,
                          bool topLevel, const CompileOptions &options, QStringList &pieces)
 {
+    appendCompilePieces([&model](const QUuid &id) { return model.documentText(id); }, items, level,
+                        inheritedSelection, topLevel, options, pieces);
+}
+
+void appendCompilePieces(const TextOf &textOf, const QList<BinderItem> &items, int level, bool inheritedSelection,
+                         bool topLevel, const CompileOptions &options, QStringList &pieces)
+{
     // An explicit stack, so a binder nested thousands deep cannot exhaust
     // the call stack; a suffix waits below its item's children.
     QList<std::variant<Visit, Emit>> stack;
@@ -244,7 +251,7 @@ void appendCompilePieces(ProjectModel &model, const QList<BinderItem> &items, in
         const bool emitsTitle = options.insertTitles && selected && !transparentFolder && !isContainer
             && type != u"text";
         const bool hasBody = selected && !item.isFolder && !isContainer && type != u"heading";
-        const QString body = hasBody ? preparedBody(model, item, emitsTitle, options) : QString();
+        const QString body = hasBody ? preparedBody(textOf, item, emitsTitle, options) : QString();
 
         if (selected && !item.sectionPrefix.isEmpty())
             pieces.append(withPageBreaks(item.sectionPrefix));
@@ -268,9 +275,15 @@ void appendCompilePieces(ProjectModel &model, const QList<BinderItem> &items, in
 
 QString compileMarkdown(ProjectModel &model, const CompileOptions &options)
 {
-    QStringList pieces;
     const BinderItem root = model.root();
-    appendCompilePieces(model, root.children, 1, false, true, options, pieces);
+    return compileMarkdown(
+        root, [&model](const QUuid &id) { return model.documentText(id); }, options);
+}
+
+QString compileMarkdown(const BinderItem &root, const TextOf &textOf, const CompileOptions &options)
+{
+    QStringList pieces;
+    appendCompilePieces(textOf, root.children, 1, false, true, options, pieces);
     return pieces.join(QStringLiteral("\n\n"));
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -18,9 +19,10 @@ class ProjectModel;
 // prefix, scroll anchor, heading, body (review markup resolved or rendered
 // for the output), the pieces of its children and its section suffix, all
 // joined with one blank line. Include lines, cross-references and Mermaid
-// fences are converted afterwards by the compile run. Reads the project
-// model and its documents: main thread. Nothing fails; an empty manuscript
-// is the empty text.
+// fences are converted afterwards by the compile run. The model's forms
+// read the project model and its documents (main thread); the forms over a
+// binder copy and a text reader run anywhere. Nothing fails; an empty
+// manuscript is the empty text.
 namespace ManuscriptAssembly {
 
 // What "{{< pagebreak >}}" in a section prefix or suffix turns into: a
@@ -34,9 +36,17 @@ QString headingLine(int level, const QString &title, bool unnumbered, bool unlis
 // A Typst document's body as a raw Typst block.
 QString rawTypstBlock(const QString &body);
 
+// A document's text by its identifier, as the assembly reads it.
+using TextOf = std::function<QString(const QUuid &)>;
+
 QString compileMarkdown(ProjectModel &model, const CompileOptions &options);
+// The same over a copy of the binder and a reader of the documents' texts:
+// no model is touched, so it runs on any thread.
+QString compileMarkdown(const BinderItem &root, const TextOf &textOf, const CompileOptions &options);
 // The walk behind compileMarkdown, appending to `pieces`.
 void appendCompilePieces(ProjectModel &model, const QList<BinderItem> &items, int level, bool inheritedSelection,
+                         bool topLevel, const CompileOptions &options, QStringList &pieces);
+void appendCompilePieces(const TextOf &textOf, const QList<BinderItem> &items, int level, bool inheritedSelection,
                          bool topLevel, const CompileOptions &options, QStringList &pieces);
 
 // The text without a leading heading that repeats the title (and the blank

@@ -1,9 +1,11 @@
 #include "app/model/compile/run/CompileInput.h"
 
+#include "app/model/compile/assembly/CrossReferences.h"
 #include "app/model/compile/assembly/ManuscriptAssembly.h"
 #include "app/model/bibliography/ConverterInputs.h"
 #include "app/model/bibliography/BibliographySources.h"
 #include "app/model/compile/run/CompileSetup.h"
+#include "app/model/compile/run/CompileSources.h"
 #include "app/model/compile/run/MetadataText.h"
 #include "app/model/compile/tools/ToolLocations.h"
 #include "app/model/compile/tools/TypstRepair.h"
@@ -181,15 +183,21 @@ QString todayText(const QDate &today) { return Dates::formatLongDate(today); }
 
 Assembled assemble(const CompileSetup &setup)
 {
+    Assembled assembled = assemble(setup, CompileSources::take(setup));
+    ProjectReview::of(*setup.model).comments().compileCommentIDs = assembled.wordCommentNumbers;
+    return assembled;
+}
+
+Assembled assemble(const CompileSetup &setup, const CompileSources &sources)
+{
     Assembled assembled;
-    ProjectModel &model = *setup.model;
     const CompileRequest &request = setup.request;
     const CompileFormat format = request.format;
     const bool sourceFormat = CompileFormats::isSourceFormat(format);
     const CompileRenderer renderer = CompileDecisions::effectiveRenderer(request, setup.tools);
     const bool quarto = renderer == CompileRenderer::quarto;
     const bool quartoRun = quarto && !sourceFormat;
-    const std::optional<QString> quartoTarget = CompileDecisions::quartoTarget(setup);
+    const std::optional<QString> &quartoTarget = sources.quartoTarget;
     const bool typst = CompileDecisions::usesTypst(setup);
     const bool wordComments = CompileDecisions::wantsWordComments(setup);
     const CommentRendering comments = CompileDecisions::commentRendering(setup);
@@ -197,22 +205,24 @@ Assembled assemble(const CompileSetup &setup)
     const bool latexRoute = CompileDecisions::isLaTeXRoute(setup);
 
     // 1. Word comments, numbered as their markers will be.
+    const auto textOf = [&sources](const QUuid &id) { return sources.text(id); };
     if (wordComments)
-        assembled.wordCommentEntries =
-            CommentExport::wordCommentEntries(model, ProjectReview::of(model).comments().compileCommentIDs);
+        assembled.wordCommentEntries = CommentExport::wordCommentEntries(
+            sources.reviewDocuments, textOf, sources.storedComments, assembled.wordCommentNumbers);
 
     // 2. The body.
     CompileOptions options;
     options.insertTitles = request.insertTitles;
-    options.selection = CompileDecisions::selectedItemIDs(setup);
+    options.selection = sources.selection;
     options.commentRendering = comments;
     options.wordComments = wordComments;
     options.trackedChangeOutput = tracked;
     options.markupTarget = CompileDecisions::markupTarget(setup);
     options.unnumberedTopLevel = request.unnumberedTopLevel;
     options.dropRepeatedTitleHeading = request.dropRepeatedTitleHeading;
-    options.review = CommentExport::exportHooks(model);
-    QString body = IncludeLines::expandIncludes(model.projectURL(), ManuscriptAssembly::compileMarkdown(model, options));
+    options.review = sources.exportHooks(assembled.wordCommentNumbers);
+    QString body = IncludeLines::expandIncludes(sources.projectFolder,
+                                                ManuscriptAssembly::compileMarkdown(sources.root, textOf, options));
 
     // 3. Cross-references in Quarto's hyphen form.
     if (quartoRun) {
@@ -227,23 +237,23 @@ Assembled assemble(const CompileSetup &setup)
     bool flatten = true;
     if (sourceFormat || (renderer != CompileRenderer::pandoc && format == CompileFormat::html) || quartoTarget)
         flatten = false;
-    else if (ProjectLuaFilters::hasAuthorsFilterForStyle(model.luaFilterPaths(), typst))
+    else if (ProjectLuaFilters::hasAuthorsFilterForStyle(sources.luaFilterPaths, typst))
         flatten = false;
 
-    const QString today = todayText(model.now().date());
+    const QString &today = sources.today;
     const QString sheetTitle = trimmedSpacesTabs(request.title);
     const QString sheetDate = trimmedSpacesTabs(request.date);
     const QStringList sheetAuthors = splitAuthors(request.authors);
     const QString dateForFlattening = sheetDate.isEmpty() ? today : sheetDate;
-    const bool blockAffiliations = CompileDecisions::affiliationsAsBlock(setup);
+    const bool blockAffiliations = sources.affiliationsAsBlock;
 
     // 6. and 7. The project's metadata (A) and the front-matter document (B).
     QStringList titleLines;
     static const Regex delimiterLines(QStringLiteral(R"((?m)^---\s*$)"));
-    const QString rawA = model.metadataYAML();
+    const QString &rawA = sources.metadataYAML;
     QString a = preparedMetadata(trimmedBlankAndLines(delimiterLines.replace(rawA, QString())), flatten,
                                  blockAffiliations, dateForFlattening, quartoRun, titleLines);
-    const QString rawB = ProjectFileOperations::frontMatterDocumentYAML(model).value_or(QString());
+    const QString &rawB = sources.frontMatterYAML;
     QString b = rawB.isEmpty()
         ? QString()
         : preparedMetadata(rawB, flatten, blockAffiliations, dateForFlattening, quartoRun, titleLines);
@@ -278,12 +288,12 @@ Assembled assemble(const CompileSetup &setup)
     QString header = QStringLiteral("---\n");
     QString titleText = sheetTitle;
     if (titleText.isEmpty() && !has(QStringLiteral("title")))
-        titleText = !model.manuscriptTitle().isEmpty() ? model.manuscriptTitle() : model.projectName();
+        titleText = !sources.manuscriptTitle.isEmpty() ? sources.manuscriptTitle : sources.projectName;
     if (!titleText.isEmpty())
         header += quotedEntry(QStringLiteral("title"), titleText);
     QStringList authors = sheetAuthors;
     if (authors.isEmpty() && !has(QStringLiteral("author")) && !has(QStringLiteral("authors")))
-        authors = splitAuthors(model.authors());
+        authors = splitAuthors(sources.authors);
     if (!authors.isEmpty()) {
         header += QStringLiteral("author:\n");
         for (const QString &author : authors)
@@ -294,24 +304,20 @@ Assembled assemble(const CompileSetup &setup)
     else if (!has(QStringLiteral("date")))
         header += quotedEntry(QStringLiteral("date"), today);
 
-    const QStringList bibliographyFiles = BibliographySources::existingFiles(BibliographySources::plan(model));
+    const QStringList &bibliographyFiles = sources.bibliographyFiles;
     if (quartoTarget)
         header += QStringLiteral("link-citations: false\n");
     else if (!bibliographyFiles.isEmpty() && !has(QStringLiteral("link-citations")))
         header += QStringLiteral("link-citations: true\n");
 
     if (quarto || sourceFormat) {
-        QStringList bibliographies;
-        if (model.projectURL().isEmpty() ? false
-                                         : ConverterInputs::mergedBibliographyFile(model, model.projectURL()).has_value())
-            bibliographies.append(ConverterInputs::mergedFileName);
-        bibliographies += ConverterInputs::cslJSONBibliographyFiles(model);
+        const QStringList &bibliographies = sources.headerBibliographies;
         if (!bibliographies.isEmpty()) {
             header += QStringLiteral("bibliography:\n");
             for (const QString &path : bibliographies)
                 header += quotedItem(path);
-            if (const auto csl = ConverterInputs::effectiveCSLPath(model, request.defaultCSL))
-                header += quotedEntry(QStringLiteral("csl"), *csl);
+            if (sources.csl)
+                header += quotedEntry(QStringLiteral("csl"), *sources.csl);
             if (quarto && !has(QStringLiteral("reference-section-title")))
                 header += quotedEntry(QStringLiteral("reference-section-title"), QStringLiteral("References"));
         }
@@ -320,14 +326,14 @@ Assembled assemble(const CompileSetup &setup)
         if (request.includeTOC && !has(QStringLiteral("toc")))
             header += QStringLiteral("toc: true\n");
         if (quarto && !quartoTarget && format == CompileFormat::docx && !has(QStringLiteral("reference-doc"))) {
-            if (const auto reference = ConverterInputs::effectiveReferenceDocxPath(model))
-                header += quotedEntry(QStringLiteral("reference-doc"), *reference);
+            if (sources.referenceDocx)
+                header += quotedEntry(QStringLiteral("reference-doc"), *sources.referenceDocx);
         }
         if (sourceFormat && PandocService::pandocCrossrefPath(setup.tools) && !has(QStringLiteral("filters"))
             && !rawA.contains(QLatin1String("pandoc-crossref")) && !rawB.contains(QLatin1String("pandoc-crossref")))
             header += QStringLiteral("filters:\n  - pandoc-crossref\n");
         if (quartoRun) {
-            const QStringList filterArguments = CompileDecisions::luaFilterArguments(setup);
+            const QStringList &filterArguments = sources.luaFilterArguments;
             QStringList paths;
             for (qsizetype index = 1; index < filterArguments.size(); index += 2)
                 paths.append(filterArguments[index]);
@@ -430,6 +436,16 @@ Assembled assemble(const CompileSetup &setup)
     assembled.text = header + body + u'\n';
     if (!bibliographyFiles.isEmpty() && citesEntries(body) && !quartoRun)
         assembled.text += referencesSection();
+    return assembled;
+}
+
+Assembled routeInput(const CompileSetup &setup, const CompileSources &sources)
+{
+    Assembled assembled = assemble(setup, sources);
+    const bool quarto = CompileDecisions::effectiveRenderer(setup.request, setup.tools) == CompileRenderer::quarto;
+    assembled.text = CrossReferences::convertCrossReferenceIDs(assembled.text, quarto);
+    if (quarto && !CompileFormats::isSourceFormat(setup.request.format))
+        assembled.text = CrossReferences::rewriteMermaidFences(assembled.text);
     return assembled;
 }
 

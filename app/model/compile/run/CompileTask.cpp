@@ -8,6 +8,7 @@
 #include "app/model/compile/run/CompileHost.h"
 #include "app/model/compile/run/CompileInput.h"
 #include "app/model/compile/run/CompileRequests.h"
+#include "app/model/compile/run/CompileSources.h"
 #include "app/model/compile/run/CompileTaskState.h"
 #include "app/model/compile/run/DocxComments.h"
 #include "app/model/compile/run/ExportLog.h"
@@ -312,23 +313,47 @@ void CompileTask::chooseDestination()
 
 void CompileTask::runSingle()
 {
-    ProjectModel &model = *m_model;
     setCompiling(true);
     setErrorText(std::nullopt);
-    const CompileInput::Assembled assembled = CompileInput::assemble(m_setup);
-    m_wordComments = assembled.wordCommentEntries;
-    const CompileRenderer renderer = CompileDecisions::effectiveRenderer(m_setup.request, m_setup.tools);
-    QString markdown = CrossReferences::convertCrossReferenceIDs(assembled.text, renderer == CompileRenderer::quarto);
-    if (renderer == CompileRenderer::quarto && !CompileFormats::isSourceFormat(m_setup.request.format))
-        markdown = CrossReferences::rewriteMermaidFences(markdown);
-    Q_UNUSED(model);
-    const bool convertRaw = !CompileFormats::isSourceFormat(m_setup.request.format)
-        && !CompileDecisions::usesTypst(m_setup) && CompileRoutes::hasTypstRawBlock(markdown);
+    // Only what the model must give is taken here; the documents are read,
+    // assembled and fingerprinted on the worker that then runs the route.
+    const auto sources = std::make_shared<const CompileSources>(CompileSources::take(m_setup));
+    CompileSetup setup = m_setup;
+    setup.model = nullptr;
+    const bool mayConvertRaw =
+        !CompileFormats::isSourceFormat(m_setup.request.format) && !CompileDecisions::usesTypst(m_setup);
+    const auto route = textRoute(m_output, mayConvertRaw);
+    const auto run = m_run;
+    struct Prepared {
+        QList<WordMarkup::CommentEntry> wordComments;
+        HashedTexts hashed;
+    };
+    auto prepared = std::make_shared<Prepared>();
     QPointer<CompileTask> self(this);
-    offMainThread(routeWork(markdown, m_output, convertRaw), [self](const RouteResult &result) {
-        if (self)
+    offMainThread(
+        [sources, setup, route, run, prepared] {
+            const CompileInput::Assembled assembled = CompileInput::routeInput(setup, *sources);
+            prepared->wordComments = assembled.wordCommentEntries;
+            if (run->isCancelled())
+                return RouteResult::cancelled();
+            const RouteResult result = route(assembled.text);
+            if (result.succeeded()) {
+                prepared->hashed.hashes =
+                    ExportBadges::contentHashes(sources->root, [&](const QUuid &id) { return sources->text(id); });
+                prepared->hashed.openTexts = sources->openTexts();
+            }
+            return result;
+        },
+        [self, prepared, sources](const RouteResult &result) {
+            if (!self)
+                return;
+            self->m_wordComments = prepared->wordComments;
+            if (result.succeeded()) {
+                self->m_hashedTexts = prepared->hashed;
+                self->m_compiledSources = sources;
+            }
             self->routeFinished(result);
-    });
+        });
 }
 
 void CompileTask::offMainThread(std::function<RouteResult()> work, std::function<void(const RouteResult &)> done)
@@ -385,6 +410,12 @@ std::function<RouteResult()> CompileTask::pandocWork(const QString &markdown, co
 
 std::function<RouteResult()> CompileTask::routeWork(const QString &markdown, const QString &output, bool convertRawTypst)
 {
+    auto route = textRoute(output, convertRawTypst);
+    return [route, markdown] { return route(markdown); };
+}
+
+std::function<RouteResult(const QString &)> CompileTask::textRoute(const QString &output, bool mayConvertRawTypst)
+{
     const CompileFormat format = m_setup.request.format;
     const CompileRenderer renderer = CompileDecisions::effectiveRenderer(m_setup.request, m_setup.tools);
     std::function<RouteResult(const QString &)> route;
@@ -420,12 +451,14 @@ std::function<RouteResult()> CompileTask::routeWork(const QString &markdown, con
         // handed over once its raw Typst blocks are converted.
         route = pandocRoute(output);
     }
-    if (!convertRawTypst)
-        return [route, markdown] { return route(markdown); };
+    if (!mayConvertRawTypst)
+        return route;
     const QString folder = m_setup.projectFolder();
     ToolContext context = m_setup.tools;
     auto run = m_run;
-    return [route, markdown, folder, context, run] {
+    return [route, folder, context, run](const QString &markdown) {
+        if (!CompileRoutes::hasTypstRawBlock(markdown))
+            return route(markdown);
         const CompileRoutes::ConvertedText converted =
             CompileRoutes::convertTypstRawBlocks(markdown, folder, context, *run);
         if (!converted.result.succeeded())
@@ -560,7 +593,39 @@ void CompileTask::finishSuccess()
 {
     ProjectModel &model = *m_model;
     const QString title = CompileFormats::title(m_setup.request.format);
-    CompileSnapshots::snapshotCompiledDocuments(model, title, CompileDecisions::selectedItemIDs(m_setup));
+    if (!m_compiledSources) {
+        CompileSnapshots::snapshotCompiledDocuments(model, title, CompileDecisions::selectedItemIDs(m_setup));
+        finishAfterSnapshots();
+        return;
+    }
+    const std::optional<CompileSnapshots::Plan> plan = CompileSnapshots::plan(model, title);
+    if (!plan) {
+        finishAfterSnapshots();
+        return;
+    }
+    // The snapshots hold the texts that went out, read and written on a
+    // worker.
+    const std::shared_ptr<const CompileSources> sources = m_compiledSources;
+    auto taken = std::make_shared<CompileSnapshots::Taken>();
+    QPointer<CompileTask> self(this);
+    offMainThread(
+        [sources, plan, taken] {
+            *taken = CompileSnapshots::take(*plan, CompileSnapshots::compiledDocuments(sources->root, sources->selection),
+                                            [&](const QUuid &id) { return sources->text(id); });
+            return RouteResult::success();
+        },
+        [self, taken](const RouteResult &) {
+            if (!self || !self->m_model)
+                return;
+            if (taken->written > 0)
+                CompileSnapshots::record(*self->m_model, taken->digest);
+            self->m_compiledSources.reset();
+            self->finishAfterSnapshots();
+        });
+}
+
+void CompileTask::finishAfterSnapshots()
+{
     recordExport(m_output);
     if (!m_reexport)
         m_host.reveal(m_revealed);
@@ -575,9 +640,14 @@ void CompileTask::recordExport(const QString &path)
     // The export log (with the fingerprints that clear the changed marks).
     // With what it was made of, so Export Again repeats exactly this.
     const QString card = model.preferences().stringValue(QStringLiteral("exportCard"));
-    ProjectReview::of(model).exportBadges().recordExport(CompileFormats::title(m_setup.request.format), path,
-                                                         m_setup.request.toJson(),
-                                                         card.isEmpty() ? std::nullopt : std::optional<QString>(card));
+    const std::optional<QString> cardID = card.isEmpty() ? std::nullopt : std::optional<QString>(card);
+    ExportBadges &badges = ProjectReview::of(model).exportBadges();
+    const QString format = CompileFormats::title(m_setup.request.format);
+    if (m_hashedTexts)
+        badges.recordExport(format, path, m_hashedTexts->hashes, m_hashedTexts->openTexts, m_setup.request.toJson(),
+                            cardID);
+    else
+        badges.recordExport(format, path, m_setup.request.toJson(), cardID);
 }
 
 void CompileTask::noteMissingCitations(const RouteResult &result)

@@ -5,6 +5,7 @@
 #include "app/model/compile/run/CompileSetup.h"
 #include "app/model/review/WordMarkup.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -21,6 +22,7 @@ struct Written;
 }
 
 class CompileHost;
+struct CompileSources;
 class ProjectModel;
 
 namespace PandocService {
@@ -112,6 +114,7 @@ private:
     void completeAfterWordComments();
     void completeAfterReview(const std::optional<QString> &review);
     void finishSuccess();
+    void finishAfterSnapshots();
     // The export log's entry for what this compile wrote at `path` (the
     // output, the bundle folder, the split export's master file).
     void recordExport(const QString &path);
@@ -127,6 +130,10 @@ private:
     // The route for the setup's format to `output`, as work for a thread.
     std::function<CompileRoutes::RouteResult()> routeWork(const QString &markdown, const QString &output,
                                                           bool convertRawTypst);
+    // The same with the text given later, on the thread; its raw Typst
+    // blocks are converted first when `mayConvertRawTypst` and it has any.
+    std::function<CompileRoutes::RouteResult(const QString &)> textRoute(const QString &output,
+                                                                         bool mayConvertRawTypst);
     // The pandoc route to `output` (its arguments built now, the text given
     // later), and the same with the text as work for a thread.
     std::function<CompileRoutes::RouteResult(const QString &)> pandocRoute(const QString &output, bool postProcess = true);
@@ -170,6 +177,17 @@ private:
     QString m_output;
     QStringList m_revealed;
     QList<WordMarkup::CommentEntry> m_wordComments;
+    // The fingerprints of the texts a single output was made of, taken on
+    // the worker that read them, with the open documents' texts they were
+    // taken from; the export log records them.
+    struct HashedTexts {
+        QHash<QString, QString> hashes;
+        QHash<QUuid, QString> openTexts;
+    };
+    std::optional<HashedTexts> m_hashedTexts;
+    // What a single output was made of, kept for the snapshots its success
+    // takes on a worker (none: a bundle or split export takes them here).
+    std::shared_ptr<const CompileSources> m_compiledSources;
     // Citation keys the converter did not find, over every run of this
     // compile: a compile that wrote its file with them ends with the warning.
     QStringList m_missingCitations;

@@ -6,6 +6,8 @@
 
 #include <QCryptographicHash>
 
+#include <future>
+
 using namespace velto;
 using namespace velto::testing;
 
@@ -79,4 +81,33 @@ TEST_F(SnapshotsTest, TheCompiledDocumentsFollowTheCompilesScope)
               (QStringList{QStringLiteral("00"), QStringLiteral("0f"), QStringLiteral("ff")}));
     EXPECT_EQ(CompileSnapshots::compiledStateDigest({QStringLiteral("a"), QStringLiteral("b")}),
               QString::fromLatin1(QCryptographicHash::hash(QByteArray("a\x01" "b"), QCryptographicHash::Sha256).toHex()));
+}
+
+TEST_F(SnapshotsTest, AWorkerTakesTheSnapshotsOfTheTextsItCompiled)
+{
+    const BinderItem one = doc(QStringLiteral("One"), QStringLiteral("on disk"));
+    const BinderItem two = doc(QStringLiteral("Two"), QStringLiteral("two"));
+    open({folder(QStringLiteral("Draft"), {one, two}), folder(QStringLiteral("Trash"), {doc(QStringLiteral("Gone"))})});
+    const QHash<QUuid, QString> compiled{{one.id, QStringLiteral("as compiled")}, {two.id, QStringLiteral("two")}};
+    const auto plan = CompileSnapshots::plan(*model, QStringLiteral("HTML"));
+    ASSERT_TRUE(plan.has_value());
+    const BinderItem root = model->root();
+    const auto takeOnWorker = [&](const CompileSnapshots::Plan &planned) {
+        return std::async(std::launch::async, [&] {
+                   return CompileSnapshots::take(planned, CompileSnapshots::compiledDocuments(root, std::nullopt),
+                                                 [&](const QUuid &id) { return compiled.value(id); });
+               })
+            .get();
+    };
+    const CompileSnapshots::Taken taken = takeOnWorker(*plan);
+    EXPECT_EQ(taken.written, 2);
+    ASSERT_EQ(snapshotsOf(one.id).size(), 1);
+    EXPECT_EQ(SnapshotStore(projectFolder).text(snapshotsOf(one.id).first(), one.id), QStringLiteral("as compiled"));
+    CompileSnapshots::record(*model, taken.digest);
+
+    // The same texts again: nothing is written.
+    EXPECT_EQ(takeOnWorker(*CompileSnapshots::plan(*model, QStringLiteral("HTML"))).written, 0);
+    EXPECT_EQ(snapshotsOf(one.id).size(), 1);
+    prefs.setBool(QStringLiteral("snapshotOnCompile"), false);
+    EXPECT_FALSE(CompileSnapshots::plan(*model, QStringLiteral("HTML")).has_value());
 }

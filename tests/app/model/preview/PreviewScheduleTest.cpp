@@ -170,6 +170,23 @@ TEST_F(PreviewPaneScheduleTest, TypingRendersOnce600MillisecondsAfterTheLastKeys
     EXPECT_EQ(runs.load(), 2);
 }
 
+TEST_F(PreviewPaneScheduleTest, TheEditTickThatFollowsAKeystrokeDoesNotPutTheRenderOff)
+{
+    pane->setDocument(first.id);
+    advance(250);
+    ASSERT_TRUE(rendered(1));
+
+    type(u"First words. A"_qs);
+    advance(100);
+    model->editTicker().bump();
+    settle();
+    advance(499);
+    EXPECT_EQ(pane->publishedRenders(), 1u);
+    advance(1);
+    ASSERT_TRUE(rendered(2));
+    EXPECT_TRUE(pane->html().contains(u"First words. A"_qs));
+}
+
 TEST_F(PreviewPaneScheduleTest, WhatChangesNothingOnThePageRunsNoRender)
 {
     pane->setDocument(first.id);

@@ -70,6 +70,37 @@ TEST_F(ExportBadgesTest, EditsAfterAnExportAreBadgedUntilTheTextIsBackOrTheNextE
     EXPECT_TRUE(changed().isEmpty());
 }
 
+TEST_F(ExportBadgesTest, AnExportFingerprintedWhereItWasReadBadgesOnlyWhatWasTypedSince)
+{
+    const BinderItem closed = add(QStringLiteral("Closed"), QStringLiteral("on disk"));
+    const BinderItem kept = add(QStringLiteral("Kept"), QStringLiteral("kept"));
+    const BinderItem typed = add(QStringLiteral("Typed"), QStringLiteral("typed"));
+    const BinderItem later = add(QStringLiteral("Later"), QStringLiteral("later"));
+    openItems();
+    model->setDocumentText(QStringLiteral("kept, open"), kept.id);
+    model->setDocumentText(QStringLiteral("typed, open"), typed.id);
+    // The export's worker fingerprints the texts it read: the open ones as
+    // they were, the others from their files; `later` opened only after.
+    const QHash<QUuid, QString> openTexts{{kept.id, QStringLiteral("kept, open")},
+                                          {typed.id, QStringLiteral("typed, open")}};
+    const QHash<QString, QString> hashes = ExportBadges::contentHashes(model->root(), [&](const QUuid &id) {
+        return openTexts.contains(id) ? openTexts.value(id) : model->documentText(id);
+    });
+    EXPECT_EQ(hashes.size(), 4);
+    model->setDocumentText(QStringLiteral("typed, then more"), typed.id);
+    model->setDocumentText(QStringLiteral("later"), later.id);
+
+    badges().recordExport(QStringLiteral("html"), temp.filePath(QStringLiteral("Book.html")), hashes, openTexts,
+                          std::nullopt, std::nullopt);
+    EXPECT_EQ(changed(), QSet<QUuid>{typed.id});
+    const QJsonObject entry = prefs.value(ExportBadges::logKey(projectFolder)).toObject();
+    EXPECT_EQ(entry.value(QStringLiteral("docHashes")).toObject().size(), 4);
+    // The regular refresh agrees with what was recorded.
+    badges().refreshExportChangedIDs();
+    EXPECT_EQ(changed(), QSet<QUuid>{typed.id});
+    EXPECT_FALSE(changed().contains(closed.id));
+}
+
 TEST_F(ExportBadgesTest, OpeningComparesTheFilesInTheBackgroundAndDropsAnAnswerForAnotherProject)
 {
     const BinderItem same = add(QStringLiteral("Same"), QStringLiteral("as exported"));

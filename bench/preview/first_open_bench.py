@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The first opening of the preview in the running window, as the writer
+feels it: the longest the window goes without an answer (stall_probe's
+pings) while the preview pane opens for the first time in a session, then
+closes and opens again, on a copy of the sample project.
+
+Starts the program on a private Xvfb display (with openbox when installed)
+under a scratch home, waits until it has settled after launch, then presses
+Ctrl+Alt+P (the preview) and watches the window. A window that is made
+again under a new identifier (as a window switching to GL composition is)
+is found again and the ping that went unanswered counts until the new one
+answers. Run as root, it sets QTWEBENGINE_DISABLE_SANDBOX=1 so the web
+engine starts.
+
+  first_open_bench.py --velto build/asan/app/velto [--runs 3] [--settle 6]
+"""
+
+import argparse
+import ctypes
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "bigproject"))
+sys.path.insert(0, os.path.join(HERE, "..", "launch"))
+from launch_bench import start_xvfb  # noqa: E402
+from window_bench import Session  # noqa: E402
+
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+# A ping sent to a window destroyed meanwhile is an X error, not the end.
+IGNORE_ERRORS = ERROR_HANDLER(lambda display, error: 0)
+
+SAMPLE = os.path.join(HERE, "..", "..", "examples", "Sample.velto")
+
+
+def longest(times):
+    return max(times) * 1000 if times else 0.0
+
+
+def watch(session, seconds, action):
+    """Answer times of pings for `seconds` while `action` runs, following
+    the window when it is made again."""
+    probe = session.probe
+    probe.x.XSetErrorHandler(IGNORE_ERRORS)
+    times = []
+    end = time.monotonic() + seconds
+    started = False
+    while time.monotonic() < end:
+        if not started and time.monotonic() > end - seconds + 0.2:
+            started = True
+            subprocess.Popen(["xdotool"] + action, env=dict(os.environ, DISPLAY=session.display))
+        begin = time.monotonic()
+        while True:
+            answered = probe.round_trip(session.window, timeout=0.25)
+            if answered is not None:
+                break
+            found = session.find_window(5)
+            if found:
+                session.window = found
+            if time.monotonic() - begin > 30:
+                break
+        times.append(time.monotonic() - begin)
+        time.sleep(0.005)
+    return times
+
+
+def one_run(velto, display, settle):
+    work = tempfile.mkdtemp(prefix="velto-preview-open-")
+    try:
+        project = os.path.join(work, "Sample.velto")
+        shutil.copytree(SAMPLE, project)
+        home = os.path.join(work, "home")
+        os.makedirs(home)
+        session = Session(velto, display, home, project)
+        session.launch()
+        if not session.window:
+            return None
+        time.sleep(settle)
+        session.click(700, 450)
+        time.sleep(0.5)
+        first = watch(session, 5, ["key", "ctrl+alt+p"])
+        time.sleep(1)
+        session.xdotool("key", "ctrl+alt+p")
+        time.sleep(1.5)
+        again = watch(session, 4, ["key", "ctrl+alt+p"])
+        session.quit()
+        return longest(first), longest(again)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--velto", required=True)
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--settle", type=float, default=6.0, help="seconds after launch before the preview opens")
+    args = parser.parse_args()
+    if os.geteuid() == 0:
+        os.environ["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+    server, display = start_xvfb()
+    manager = None
+    try:
+        if shutil.which("openbox"):
+            manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1)
+        results = [r for r in (one_run(os.path.abspath(args.velto), display, args.settle) for _ in range(args.runs))
+                   if r]
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait()
+        server.terminate()
+        server.wait()
+    if not results:
+        print("the program did not show its window")
+        return 1
+    firsts = [r[0] for r in results]
+    agains = [r[1] for r in results]
+    print("first opening of the preview: longest stall %s ms (median %.0f); opened again: %s ms (median %.0f)" % (
+        ", ".join("%.0f" % t for t in firsts), statistics.median(firsts), ", ".join("%.0f" % t for t in agains),
+        statistics.median(agains)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
