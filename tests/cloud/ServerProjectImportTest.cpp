@@ -11,10 +11,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
+
+#include <memory>
+#include <optional>
 
 using namespace velto;
 using namespace velto::cloudtest;
@@ -278,6 +283,39 @@ TEST_F(ServerProjectImportTest, AStoppedImportLeavesNoHalfMadeWorkingCopy)
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->existing);
     EXPECT_EQ(requests(server, "GET", "/api/p/P1/doc").size(), 1);
+}
+
+// The writer cancels while the binder itself still arrives (a slow
+// server): the request ends then, not at its time limit, nothing is kept,
+// and the next opening downloads the project afresh.
+TEST_F(ServerProjectImportTest, CancellingWhileTheManifestArrivesEndsTheRequest)
+{
+    server.fail(QJsonObject{{"route", "GET /api/p/:id/manifest"}, {"stream", "trickle"}});
+    const auto stream = [&] {
+        const QJsonArray streams = server.get("/__test/streams").toObject().value("streams").toArray();
+        return streams.isEmpty() ? QJsonObject{} : streams.last().toObject();
+    };
+    CloudCancellation cancel;
+    Importer::Environment stoppable = environment;
+    stoppable.cancel = &cancel;
+    std::optional<ServerOutcome<Importer::Imported>> stopped;
+    std::unique_ptr<QThread> worker(QThread::create(
+        [&] { stopped.emplace(Importer::importProject(ownerLink(server, project), std::nullopt, stoppable)); }));
+    worker->start();
+    ASSERT_TRUE(waitUntil([&] { return stream().value("bytes").toDouble() > 0; }, 10000));
+    cancel.cancel();
+    ASSERT_TRUE(worker->wait(10000));
+    ASSERT_TRUE(stopped && !*stopped);
+    EXPECT_EQ(stopped->failure().kind, ServerFailure::Kind::cancelled);
+    EXPECT_TRUE(waitUntil([&] { return stream().value("closed").toBool(); }, 10000))
+        << "the answer is still being sent";
+    EXPECT_FALSE(Importer::existingWorkingCopy(ownerLink(server, project), environment));
+
+    server.post("/__test/reset", QJsonObject{});
+    const auto again = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(again) << qPrintable(again.failure().description());
+    EXPECT_FALSE(again->existing);
+    EXPECT_TRUE(QFileInfo::exists(QDir(again->workingCopy).filePath("velto.json")));
 }
 
 // Downloading into an unfinished working copy again: a folder in it that is

@@ -606,22 +606,29 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             if (cancel->isCancelled())
                 return; // cancelled as the download ended: nothing opens
             // Opening stops any earlier sync of the window; its own start
-            // waits, as this link and passcode are the ones to use.
-            self->m_suppressAutoReconnect = true;
-            if (self->m_openProject)
-                self->m_openProject(imported->workingCopy);
-            if (!self)
+            // waits, as this link and passcode are the ones to use. A large
+            // binder is read on a worker first: the sync starts once the
+            // window has taken the project.
+            if (!self->m_openProject)
                 return;
-            self->m_suppressAutoReconnect = false;
-            if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(imported->workingCopy))
-                return; // the opening was refused and told why
-            self->finishStart(link, imported->container, passcode);
-            // The key lives in this run's memory only: said now (in the
-            // window's notice, which asks nothing and takes no keys), not
-            // found out after a restart as sync that is silently off.
-            if (self && self->secretsForThisRunOnly())
-                self->m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(),
-                                         QStringLiteral("exclamationmark.circle"));
+            self->m_suppressAutoReconnect = true;
+            const QString workingCopy = imported->workingCopy;
+            const QString container = imported->container;
+            const quint64 opening = ++self->m_openingToken;
+            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening] {
+                if (!self || self->m_openingToken != opening)
+                    return;
+                self->m_suppressAutoReconnect = false;
+                if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(workingCopy))
+                    return; // the opening was refused and told why, or cancelled
+                self->finishStart(link, container, passcode);
+                // The key lives in this run's memory only: said now (in the
+                // window's notice, which asks nothing and takes no keys), not
+                // found out after a restart as sync that is silently off.
+                if (self && self->secretsForThisRunOnly())
+                    self->m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(),
+                                             QStringLiteral("exclamationmark.circle"));
+            });
         });
 }
 
