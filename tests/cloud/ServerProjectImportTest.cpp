@@ -1,8 +1,10 @@
 #include "VeltoCore/cloud/SecretStore.h"
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
+#include "VeltoCore/cloud/ServerRequest.h"
 #include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/model/ManifestLimits.h"
+#include "VeltoCore/model/ProjectManifest.h"
 
 #include "support/CloudTestServer.h"
 #include "support/ServerProjectFixture.h"
@@ -283,6 +285,23 @@ TEST_F(ServerProjectImportTest, AStoppedImportLeavesNoHalfMadeWorkingCopy)
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->existing);
     EXPECT_EQ(requests(server, "GET", "/api/p/P1/doc").size(), 1);
+}
+
+// A binder heavier than the other small answers may be (the program's own
+// manifest of a hundred thousand documents weighs some 80 MB) arrives whole.
+TEST_F(ServerProjectImportTest, AManifestLargerThanADocumentMayBeArrivesWhole)
+{
+    const QJsonObject made =
+        server.post("/__test/huge-manifest", QJsonObject{{"id", project.id}, {"documents", 1000}, {"synopsisBytes", 70000}})
+            .toObject();
+    ASSERT_GT(made.value("bytes").toDouble(), double(ServerRequest::smallAnswerBytes));
+    const auto imported = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
+    const auto manifest = ProjectManifest::decode(fileBytes(QDir(imported->workingCopy).filePath("velto.json")));
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->items.size(), 1);
+    EXPECT_EQ(manifest->items.first().children.size(), 1);
+    EXPECT_EQ(manifest->items.first().children.first().children.size(), 1000);
 }
 
 // The writer cancels while the binder itself still arrives (a slow

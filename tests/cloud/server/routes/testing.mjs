@@ -50,7 +50,8 @@ export function register(router, state) {
     send(200, { rev: project.rev });
   });
   // A binder of `documents` documents (folders of a thousand in "Draft"),
-  // made here so a test need not send it: {id, documents, title?}. Their
+  // made here so a test need not send it: {id, documents, title?,
+  // synopsisBytes?} (each document's synopsis that long). Their
   // files are on no disk and listed nowhere; identifiers follow the count,
   // so two calls make the same binder.
   router.testRoute('POST', '/__test/huge-manifest', ({ json, send }) => {
@@ -58,9 +59,10 @@ export function register(router, state) {
     if (!project) return;
     const count = Math.max(0, Math.min(Number(json.documents) || 0, 1000000));
     const id = (n) => `00000000-0000-4000-8000-${n.toString(16).toUpperCase().padStart(12, '0')}`;
+    const synopsis = 'x'.repeat(Math.max(0, Math.min(Number(json.synopsisBytes) || 0, 1 << 20)));
     const item = (title, n, folder, fileName, children) => ({
       id: id(n), title, isFolder: folder, isResource: false, children: children ?? [],
-      ...(fileName ? { fileName } : {}),
+      ...(fileName ? { fileName } : {}), ...(fileName && synopsis ? { synopsis } : {}),
     });
     let serial = 1;
     const folders = [];
