@@ -23,6 +23,7 @@
 #include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/cloud/ServerKeychain.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/PathGuard.h"
@@ -43,6 +44,8 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -1143,12 +1146,13 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         if (!item.isFolder && !item.isResource && item.fileName)
             before.insert(item.id, item);
     });
-    QHash<QUuid, QString> files;
-    for (const BinderItem &item : std::as_const(before))
-        files.insert(item.id, m_model.fileURL(item));
+    // Their files are found once the binder is known to have lost them: a
+    // place confined for every document cost a large binder seconds on
+    // the window's thread, and the files of documents that left the binder
+    // stay where they were.
     if (m_hooks.applyManifestFromServer)
         m_hooks.applyManifestFromServer(adopted);
-    keepDeletedDocuments(before, files);
+    keepDeletedDocuments(before, {});
     noteRemoteSyncActivity();
 }
 
@@ -1156,18 +1160,23 @@ void ProjectSyncHost::keepDeletedDocuments(const QHash<QUuid, BinderItem> &befor
 {
     if (m_serverContainer.isEmpty() || projectFolder().isEmpty())
         return;
+    IdSet remaining;
+    preOrder(m_model.root().children, [&](const BinderItem &item) { remaining.insert(item.id); });
+    // Usually the binder lost nothing, and nothing more is looked at.
+    if (std::all_of(before.keyBegin(), before.keyEnd(), [&](const QUuid &id) { return remaining.contains(id); }))
+        return;
     QSet<QString> stillUsed;
-    QSet<QUuid> remaining;
     preOrder(m_model.root().children, [&](const BinderItem &item) {
-        remaining.insert(item.id);
         if (item.fileName)
             stillUsed.insert(QDir::cleanPath(m_model.fileURL(item)));
     });
     QStringList kept;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const QString file = files.value(it.key());
-        if (remaining.contains(it.key()) || file.isEmpty() || stillUsed.contains(QDir::cleanPath(file))
-            || !QFileInfo(file).isFile())
+        if (remaining.contains(it.key()))
+            continue;
+        const auto given = files.constFind(it.key());
+        const QString file = given != files.cend() ? *given : m_model.fileURL(*it);
+        if (file.isEmpty() || stillUsed.contains(QDir::cleanPath(file)) || !QFileInfo(file).isFile())
             continue;
         m_model.documents().close(it.key());
         const QString relative = QDir(projectFolder()).relativeFilePath(file);
