@@ -12,6 +12,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSet>
 #include <QSslConfiguration>
 #include <QThread>
@@ -338,6 +339,19 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
                                     : manager->sendCustomRequest(r, request.method);
         }
         inFlight.insert(reply);
+        // A sender that gives up ends the transfer here, on this thread, so
+        // the connection goes at once rather than at the time limit.
+        if (request.abort) {
+            QPointer<QNetworkReply> watched(reply);
+            request.abort->attach([watched] {
+                CloudNetworkSession::runOnNetworkThread([watched] {
+                    if (!watched)
+                        return;
+                    watched->setProperty("veltoCancelled", true);
+                    watched->abort();
+                });
+            });
+        }
         // Without a read buffer bound the transfer thread reads on at full
         // speed and queues everything it got for this thread, however soon
         // the answer is given up: bounded, it reads only as this side takes.
@@ -374,8 +388,18 @@ struct CloudNetworkSession::Core final : cloud_detail::SessionCoreBase {
             reply->abort();
         });
         overall->start(request.requestTimeoutMs > 0 ? request.requestTimeoutMs : options.requestTimeoutMs);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, guard, work, limit, body] {
+        QObject::connect(reply, &QNetworkReply::finished, reply,
+                         [self, reply, guard, work, limit, body, abort = request.abort] {
             self->inFlight.remove(reply);
+            if (abort) {
+                abort->detach();
+                // Whoever gave it up has gone on without it: no answer
+                // follows, so a Cancel is never told as a network failure.
+                if (abort->isAborted()) {
+                    reply->deleteLater();
+                    return;
+                }
+            }
             reply->deleteLater();
             HttpAnswer answer;
             const QNetworkReply::NetworkError error = reply->error();

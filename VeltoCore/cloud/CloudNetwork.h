@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeltoCore/cloud/HttpAbort.h"
 #include "VeltoCore/cloud/LoopbackHost.h"
 
 #include <QByteArray>
@@ -52,6 +53,8 @@ struct HttpRequest {
     int requestTimeoutMs = 0;
     // Replaces the session's largest answer body when above 0.
     qint64 maxBodyBytes = 0;
+    // When given, the sender can end the transfer while it runs.
+    std::shared_ptr<HttpAbort> abort;
 };
 } // namespace cloud
 

@@ -84,6 +84,12 @@ ServerRequest::Plan getting(const QString &suffix)
     return plan;
 }
 
+// A manifest as large as one the program opens from disk: the binder of a
+// hundred thousand documents it writes itself weighs some 80 MB, more than
+// the other small answers may, and must arrive again on another computer.
+// (A sealed one is a little larger than the text it holds.)
+constexpr qint64 manifestAnswerBytes = (qint64(256) << 20) + (qint64(1) << 20);
+
 // Opens the manifest bytes when they are a sealed wrapper and the client
 // holds the key.
 ServerOutcome<QByteArray> openedManifest(const QByteArray &bytes, const std::optional<E2EE::Key> &key)
@@ -113,7 +119,9 @@ ServerCall<ServerProjectState> ServerAPI::state() const
 ServerCall<ServerManifest> ServerAPI::manifest() const
 {
     const std::optional<E2EE::Key> key = m_key;
-    return call<ServerManifest>(getting(QStringLiteral("/manifest")),
+    ServerRequest::Plan plan = getting(QStringLiteral("/manifest"));
+    plan.maxAnswerBytes = manifestAnswerBytes;
+    return call<ServerManifest>(std::move(plan),
                                 [key](const HttpAnswer &answer) -> ServerOutcome<ServerManifest> {
                                     if (answer.status != 200)
                                         return ServerReplies::unexpected(answer);

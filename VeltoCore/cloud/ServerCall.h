@@ -65,8 +65,16 @@ public:
         if (!request)
             return request.failure();
         auto slot = std::make_shared<CloudBlocking::Slot<ServerOutcome<T>>>();
-        CancelHandlerScope scope(cancel, [slot] { slot->wake(); });
-        m_session->send(std::move(request).value(), nullptr,
+        // The writer's Cancel ends the transfer too: a slow or endless
+        // answer must not hold its connection until the time limit.
+        cloud::HttpRequest sent = std::move(request).value();
+        auto abort = std::make_shared<HttpAbort>();
+        sent.abort = abort;
+        CancelHandlerScope scope(cancel, [slot, abort] {
+            abort->abort();
+            slot->wake();
+        });
+        m_session->send(std::move(sent), nullptr,
                         [decode = m_decode, slot](const HttpAnswer &answer) -> CloudNetworkSession::Continuation {
                             slot->put(decode(answer));
                             return {};

@@ -74,9 +74,11 @@ TEST_F(HostileAnswerTest, AManifestThatNeverEndsFailsAtItsLimitAndIsNotKept)
     ASSERT_FALSE(manifest);
     EXPECT_EQ(manifest.failure().description(), CloudTransport::answerTooLargeSentence());
     ASSERT_TRUE(streamClosed());
-    // What went out before the client gave up: the route's limit and what
-    // the sockets' buffers hold, never gigabytes.
-    EXPECT_LT(lastStream().value("bytes").toDouble(), double(ServerRequest::smallAnswerBytes + 64 * 1024 * 1024));
+    // What went out before the client gave up: the route's limit (a manifest
+    // may weigh what one on disk may, 256 MiB, and a sealed one a little
+    // more) and what the sockets' buffers hold, never gigabytes.
+    const double manifestLimit = double((qint64(256) << 20) + (qint64(1) << 20));
+    EXPECT_LT(lastStream().value("bytes").toDouble(), manifestLimit + 64 * 1024 * 1024);
 }
 
 TEST_F(HostileAnswerTest, EachFaultFailsWithItsSentence)

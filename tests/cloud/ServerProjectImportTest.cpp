@@ -1,8 +1,10 @@
 #include "VeltoCore/cloud/SecretStore.h"
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
+#include "VeltoCore/cloud/ServerRequest.h"
 #include "VeltoCore/live/E2EE.h"
 #include "VeltoCore/model/ManifestLimits.h"
+#include "VeltoCore/model/ProjectManifest.h"
 
 #include "support/CloudTestServer.h"
 #include "support/ServerProjectFixture.h"
@@ -11,10 +13,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
+
+#include <memory>
+#include <optional>
 
 using namespace velto;
 using namespace velto::cloudtest;
@@ -278,6 +285,56 @@ TEST_F(ServerProjectImportTest, AStoppedImportLeavesNoHalfMadeWorkingCopy)
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->existing);
     EXPECT_EQ(requests(server, "GET", "/api/p/P1/doc").size(), 1);
+}
+
+// A binder heavier than the other small answers may be (the program's own
+// manifest of a hundred thousand documents weighs some 80 MB) arrives whole.
+TEST_F(ServerProjectImportTest, AManifestLargerThanADocumentMayBeArrivesWhole)
+{
+    const QJsonObject made =
+        server.post("/__test/huge-manifest", QJsonObject{{"id", project.id}, {"documents", 1000}, {"synopsisBytes", 70000}})
+            .toObject();
+    ASSERT_GT(made.value("bytes").toDouble(), double(ServerRequest::smallAnswerBytes));
+    const auto imported = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
+    const auto manifest = ProjectManifest::decode(fileBytes(QDir(imported->workingCopy).filePath("velto.json")));
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->items.size(), 1);
+    EXPECT_EQ(manifest->items.first().children.size(), 1);
+    EXPECT_EQ(manifest->items.first().children.first().children.size(), 1000);
+}
+
+// The writer cancels while the binder itself still arrives (a slow
+// server): the request ends then, not at its time limit, nothing is kept,
+// and the next opening downloads the project afresh.
+TEST_F(ServerProjectImportTest, CancellingWhileTheManifestArrivesEndsTheRequest)
+{
+    server.fail(QJsonObject{{"route", "GET /api/p/:id/manifest"}, {"stream", "trickle"}});
+    const auto stream = [&] {
+        const QJsonArray streams = server.get("/__test/streams").toObject().value("streams").toArray();
+        return streams.isEmpty() ? QJsonObject{} : streams.last().toObject();
+    };
+    CloudCancellation cancel;
+    Importer::Environment stoppable = environment;
+    stoppable.cancel = &cancel;
+    std::optional<ServerOutcome<Importer::Imported>> stopped;
+    std::unique_ptr<QThread> worker(QThread::create(
+        [&] { stopped.emplace(Importer::importProject(ownerLink(server, project), std::nullopt, stoppable)); }));
+    worker->start();
+    ASSERT_TRUE(waitUntil([&] { return stream().value("bytes").toDouble() > 0; }, 10000));
+    cancel.cancel();
+    ASSERT_TRUE(worker->wait(10000));
+    ASSERT_TRUE(stopped && !*stopped);
+    EXPECT_EQ(stopped->failure().kind, ServerFailure::Kind::cancelled);
+    EXPECT_TRUE(waitUntil([&] { return stream().value("closed").toBool(); }, 10000))
+        << "the answer is still being sent";
+    EXPECT_FALSE(Importer::existingWorkingCopy(ownerLink(server, project), environment));
+
+    server.post("/__test/reset", QJsonObject{});
+    const auto again = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(again) << qPrintable(again.failure().description());
+    EXPECT_FALSE(again->existing);
+    EXPECT_TRUE(QFileInfo::exists(QDir(again->workingCopy).filePath("velto.json")));
 }
 
 // Downloading into an unfinished working copy again: a folder in it that is

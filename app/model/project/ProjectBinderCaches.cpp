@@ -29,18 +29,21 @@ QStringList ProjectModel::wikiLinkTitles()
             titles.append(title);
         }
     };
+    const auto take = [&](const BinderItem &item) {
+        if (item.isResource || item.title.isEmpty())
+            return;
+        if (item.isFolder || !item.children.isEmpty())
+            offer(item.title + u'/');
+        if (!item.isFolder)
+            offer(item.title);
+    };
     for (const BinderItem &top : m_root.children) {
         if (top.isFolder && (top.title == QLatin1String("Trash") || top.title == QLatin1String("Templates")))
             continue;
-        for (const auto &entry : top.flattened(1)) {
-            const BinderItem &item = entry.first;
-            if (item.isResource || item.title.isEmpty())
-                continue;
-            if (item.isFolder || !item.children.isEmpty())
-                offer(item.title + u'/');
-            if (!item.isFolder)
-                offer(item.title);
-        }
+        // Read where they stand: a copy of every item cost a large binder
+        // a pass of its own.
+        take(top);
+        top.forEachDescendant([&](const BinderItem &item) { take(item); });
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);

@@ -368,6 +368,12 @@ void ProjectModel::rebuildTreeIndex()
 {
     QHash<QUuid, BinderItem> tree;
     QHash<QUuid, ItemLocation> locate;
+    // Sized once: grown as it fills, a large binder's table is rehashed
+    // again and again.
+    qsizetype count = 1;
+    m_root.forEachDescendant([&count](const BinderItem &) { ++count; });
+    tree.reserve(count);
+    locate.reserve(count);
     // Pre-order with an explicit stack, so a deep binder cannot exhaust the
     // call stack; a later duplicate in pre-order replaces an earlier one in
     // both tables.

@@ -92,9 +92,11 @@ void ProjectStorage::connectSyncHost()
     };
     ProjectSyncHost &host = model().syncHost();
     host.setHooks(std::move(hooks));
-    host.setProjectOpener([self](const QString &folder) {
+    host.setProjectOpener([self](const QString &folder, std::function<void()> ended) {
         if (self)
-            self->openProject(folder);
+            self->openProject(folder, std::move(ended));
+        else if (ended)
+            ended();
     });
 }
 
@@ -123,9 +125,9 @@ ProjectModel &ProjectStorage::model() const
     return *m_model;
 }
 
-void ProjectStorage::openProject(const QString &folder)
+void ProjectStorage::openProject(const QString &folder, std::function<void()> ended)
 {
-    m_opener->openProject(folder);
+    m_opener->openProject(folder, std::move(ended));
 }
 
 void ProjectStorage::openSingleFile(const QString &path)

@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 #include <memory>
 
 namespace velto {
@@ -30,7 +32,9 @@ public:
                             const DocumentHooks *hooks = nullptr, QObject *parent = nullptr);
     ~ProjectStorage() override;
 
-    void openProject(const QString &folder);
+    // `ended` runs once the opening is over, whether the project was taken
+    // or not (ProjectOpener::openProject).
+    void openProject(const QString &folder, std::function<void()> ended = {});
     // Opens one Markdown, text or Typst file as the window's only document.
     void openSingleFile(const QString &path);
     // The window closes (also done when this object goes): every pending

@@ -22,6 +22,7 @@
 #include "app/model/sync/SyncStatusTimer.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace velto {
 
@@ -292,6 +293,21 @@ void ProjectWindowServices::projectOpened()
     if (!m_model)
         return;
     m_closed = false;
+    // The opening writes the manifest after this, a large one on the writer
+    // thread: the day's backup waits for that write to land, and the window
+    // does not wait with it (it took seconds on a large binder).
+    // (Backups turned on later are taken by the next status refresh.)
+    const quint64 opening = ++m_openings;
+    m_openingBackup = m_backups ? opening : 0;
+    m_openingUnderWay = m_backups != nullptr;
+    if (m_backups) {
+        QTimer::singleShot(0, this, [this, opening] {
+            if (m_openingBackup != opening)
+                return;
+            m_openingUnderWay = false;
+            runOpeningBackup(opening);
+        });
+    }
     m_locks->setProjectFolder(m_model->projectURL());
     m_locks->load();
     m_locks->startHeartbeat();
@@ -327,8 +343,37 @@ void ProjectWindowServices::enableBackups(const ProjectBackup::Environment &envi
 
 void ProjectWindowServices::runDailyBackupIfDue()
 {
+    if (m_openingBackup != 0) {
+        // The opening's own, at once when its write has landed already.
+        if (!m_openingUnderWay && !m_persistence.hasPendingWrite())
+            runOpeningBackup(m_openingBackup);
+        return;
+    }
     if (m_backups && m_model && !m_closed)
         m_backups->runDailyBackupIfDue(m_model->projectURL(), m_model->singleFileURL(), [this] { saveAll(); });
+}
+
+void ProjectWindowServices::runOpeningBackup(quint64 opening)
+{
+    if (m_openingBackup != opening)
+        return;
+    // Looked at again shortly, however the write ends (one that failed is
+    // retried by the persistence, and the backup saves first then).
+    if (m_persistence.hasPendingWrite() && !m_closed) {
+        QTimer::singleShot(openingBackupCheckMs, this, [this, opening] { runOpeningBackup(opening); });
+        return;
+    }
+    m_openingBackup = 0;
+    if (!m_backups || !m_model || m_closed)
+        return;
+    // Just opened and written, the project is on disk as the window holds
+    // it unless something changed since: a save would only lay out the
+    // whole binder again.
+    m_backups->runDailyBackupIfDue(m_model->projectURL(), m_model->singleFileURL(), [this] {
+        if (m_store.hasUnsavedChanges() || m_persistence.hasPendingSave() || m_persistence.hasPendingRetry()
+            || m_persistence.hasPendingWrite())
+            saveAll();
+    });
 }
 
 void ProjectWindowServices::saveAll()

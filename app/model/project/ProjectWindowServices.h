@@ -53,6 +53,9 @@ class ProjectWindowServices final : public QObject {
     Q_OBJECT
 public:
     static constexpr int forcedConflictScanDelayMs = 3000;
+    // How often the day's backup of an opening looks whether the opening's
+    // manifest write has landed.
+    static constexpr int openingBackupCheckMs = 100;
 
     // Null collaborators mean the real ones.
     ProjectWindowServices(ProjectModel &model, DocumentStore &store, ManifestPersistence &persistence,
@@ -114,6 +117,9 @@ private:
     void sweep(quint64 generation, const QString &folder);
     void requestDownloads(const QStringList &paths);
     void runDailyBackupIfDue();
+    // The day's backup of a project just opened, once the opening's own
+    // manifest write has landed.
+    void runOpeningBackup(quint64 opening);
     void saveAll();
 
     QPointer<ProjectModel> m_model;
@@ -125,6 +131,12 @@ private:
     bool m_started = false;
     bool m_applicationActive = true;
     quint64 m_forcedScan = 0;
+    // The opening whose day's backup waits for its manifest write (0: none).
+    quint64 m_openingBackup = 0;
+    // Until the event loop turns after `projectOpened`: the opening is
+    // still writing its manifest.
+    bool m_openingUnderWay = false;
+    quint64 m_openings = 0;
     std::unique_ptr<EditingLocks> m_locks;
     std::unique_ptr<SyncStatusStore> m_syncStatus;
     std::unique_ptr<DocumentSyncEvents> m_syncEvents;

@@ -41,6 +41,11 @@ QSet<QString> &claims()
     return folders;
 }
 
+bool isWorkingCopy(const QString &folder)
+{
+    return QFileInfo::exists(QFileInfo(folder).absoluteDir().filePath(QString::fromLatin1(ServerLinkSidecar::fileName)));
+}
+
 } // namespace
 
 bool claim(const QString &folder)
@@ -65,7 +70,7 @@ bool wanted(const QString &folder, qint64 minimumBytes)
     // One too large to be read at all is refused by the window at once.
     if (!manifest.isFile() || manifest.size() < minimumBytes || manifest.size() > StorageFiles::maxManifestBytes)
         return false;
-    return !QFileInfo::exists(QFileInfo(folder).absoluteDir().filePath(QString::fromLatin1(ServerLinkSidecar::fileName)));
+    return true;
 }
 
 Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
@@ -96,6 +101,12 @@ Outcome arrange(const QString &folder, const std::atomic_bool *cancelled)
     outcome.repaired = ManifestRepair::repair(manifest.items, folder, {outcome.rootID});
     if (stop()) {
         outcome.asRead.reset();
+        return outcome;
+    }
+    // The files of a cloud working copy move only where its sync hears of
+    // each move: the window lays them out as it takes the binder.
+    if (isWorkingCopy(folder)) {
+        outcome.manifest = std::move(manifest);
         return outcome;
     }
 

@@ -51,8 +51,9 @@ struct Outcome {
 };
 
 // Whether the project in `folder` is worth arranging on a worker: its
-// manifest weighs at least `minimumBytes` and it is no cloud working copy
-// (whose moves the sync service must hear of).
+// manifest weighs at least `minimumBytes`. A cloud working copy is only
+// read and repaired there: the moves of its files are the window's, which
+// its sync service hears of.
 bool wanted(const QString &folder, qint64 minimumBytes = workerManifestBytes);
 
 // Reads and arranges the project in `folder`. Any thread; touches only

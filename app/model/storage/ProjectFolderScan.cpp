@@ -96,9 +96,15 @@ ProjectFolderScan::ProjectFolderScan(const QString &projectFolder, const QString
         if (!isPlainRelative(folder) || m_walkedRoots.contains(folder))
             continue;
         struct stat info {};
-        if (::fstatat(rootFd, QFile::encodeName(folder).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISDIR(info.st_mode))
+        const int looked = ::fstatat(rootFd, QFile::encodeName(folder).constData(), &info, AT_SYMLINK_NOFOLLOW);
+        if (looked != 0 || !S_ISDIR(info.st_mode)) {
+            // Nothing lies below a folder that is not there (a working copy
+            // downloaded without its documents has no "Draft"), nor below a
+            // plain file; below a link the file system must be asked.
+            if ((looked != 0 && errno == ENOENT) || (looked == 0 && S_ISREG(info.st_mode)))
+                m_absentRoots.insert(folder);
             continue;
+        }
         m_rootEntries.insert(folder, Entry{Kind::Folder});
         // Depth first with a list of its own: folders may nest deeper than
         // a call stack (or the open-file limit) would allow.
@@ -206,8 +212,14 @@ bool ProjectFolderScan::missingFolder(QStringView folder) const
         if (m_forgotten.contains(below.toString()))
             return false;
         const qsizetype slash = below.lastIndexOf(u'/');
-        if (slash < 0)
-            return false; // no walked folder above it
+        if (slash < 0) {
+            // No walked folder above it: known missing only below a given
+            // folder that is not there.
+            if (!m_absentRoots.contains(below.toString()))
+                return false;
+            m_lastMissingFolder = folder.toString();
+            return true;
+        }
         const auto parent = m_folders.constFind(below.left(slash).toString());
         if (parent == m_folders.cend()) {
             below = below.left(slash);

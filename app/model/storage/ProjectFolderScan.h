@@ -73,6 +73,8 @@ private:
     QString m_root;
     QString m_rootPrefix; // the project folder with a trailing "/"
     QSet<QString> m_walkedRoots;
+    // The folders given that are not there (or are plain files).
+    QSet<QString> m_absentRoots;
     // The folders given, and each walked folder's entries by name: a
     // folder's table is small enough to stay at hand while a pass goes
     // through that folder's files.

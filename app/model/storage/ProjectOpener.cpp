@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <utility>
+
 namespace velto {
 
 ProjectOpener::ProjectOpener(ProjectOpeningHost &host, ManifestPersistence &persistence, DocumentStore &documents,
@@ -67,6 +69,13 @@ void ProjectOpener::cancelArranging()
     // Its result, when it comes, is for no opening.
     ++m_openingRequest;
     endArranging();
+    endOpening();
+}
+
+void ProjectOpener::endOpening()
+{
+    if (std::function<void()> ended = std::exchange(m_ended, nullptr))
+        ended();
 }
 
 void ProjectOpener::endArranging()
@@ -79,20 +88,25 @@ void ProjectOpener::endArranging()
     emit arrangingChanged();
 }
 
-void ProjectOpener::openProject(const QString &requestedFolder)
+void ProjectOpener::openProject(const QString &requestedFolder, std::function<void()> ended)
 {
     // A later opening makes an arrangement under way moot.
     endArranging();
+    endOpening();
+    m_ended = std::move(ended);
     const quint64 request = ++m_openingRequest;
     const QString folder = QDir::cleanPath(m_host.resolveProjectFolder(requestedFolder));
     if (m_workerArrangementBytes < 0 || m_cloud != &CloudDriveProbe::local()
         || !OpeningArrangement::wanted(folder, m_workerArrangementBytes)) {
         open(requestedFolder, folder, std::nullopt);
+        if (m_openingRequest == request)
+            endOpening();
         return;
     }
     if (!OpeningArrangement::claim(folder)) {
         m_host.presentError(Unicode::quotedName(QFileInfo(folder).fileName())
                             + QStringLiteral(" is being opened in another window; it shows there in a moment."));
+        endOpening();
         return;
     }
     // The window goes on showing what it shows until the project is in
@@ -115,6 +129,8 @@ void ProjectOpener::openProject(const QString &requestedFolder)
                 self->open(requestedFolder, folder, std::move(*outcome));
             }
             OpeningArrangement::release(folder);
+            if (self && self->m_openingRequest == request)
+                self->endOpening();
         });
 }
 

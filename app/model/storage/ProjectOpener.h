@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,7 +63,9 @@ public:
     // A project with a large manifest is read and brought into order on a
     // worker first (OpeningArrangement); the window takes it when that is
     // done, unless it was asked to open another project meanwhile.
-    void openProject(const QString &folder);
+    // `ended` runs once when this opening is over: the project taken,
+    // refused, cancelled, or made moot by a later opening.
+    void openProject(const QString &folder, std::function<void()> ended = {});
     // Manifests from this size are arranged on a worker; negative: never.
     void setWorkerArrangementBytes(qint64 bytes) { m_workerArrangementBytes = bytes; }
 
@@ -87,6 +90,7 @@ signals:
 
 private:
     void endArranging();
+    void endOpening();
     void open(const QString &requestedFolder, const QString &folder, std::optional<OpeningArrangement::Outcome> arranged);
     void adopt(const QString &folder, const BoundedRead::FileContent &manifestFile, const ProjectManifest &asRead,
                ProjectManifest manifest, const QUuid &rootID, const ManifestRepair::Outcome &repaired);
@@ -100,6 +104,8 @@ private:
     // The worker's arrangement under way, and its stop flag.
     QString m_arrangingFolder;
     std::shared_ptr<std::atomic_bool> m_arrangingCancel;
+    // Told when the opening under way is over.
+    std::function<void()> m_ended;
 };
 
 } // namespace velto

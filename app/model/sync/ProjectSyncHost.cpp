@@ -23,6 +23,7 @@
 #include "VeltoCore/cloud/ServerAPI.h"
 #include "VeltoCore/cloud/ServerKeychain.h"
 #include "VeltoCore/cloud/ServerProjectImporter.h"
+#include "VeltoCore/foundation/SeededHash.h"
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/Dates.h"
 #include "VeltoCore/foundation/PathGuard.h"
@@ -43,6 +44,8 @@
 #include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -606,22 +609,29 @@ void ProjectSyncHost::importLink(const ServerProjectLink &link, const std::optio
             if (cancel->isCancelled())
                 return; // cancelled as the download ended: nothing opens
             // Opening stops any earlier sync of the window; its own start
-            // waits, as this link and passcode are the ones to use.
-            self->m_suppressAutoReconnect = true;
-            if (self->m_openProject)
-                self->m_openProject(imported->workingCopy);
-            if (!self)
+            // waits, as this link and passcode are the ones to use. A large
+            // binder is read on a worker first: the sync starts once the
+            // window has taken the project.
+            if (!self->m_openProject)
                 return;
-            self->m_suppressAutoReconnect = false;
-            if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(imported->workingCopy))
-                return; // the opening was refused and told why
-            self->finishStart(link, imported->container, passcode);
-            // The key lives in this run's memory only: said now (in the
-            // window's notice, which asks nothing and takes no keys), not
-            // found out after a restart as sync that is silently off.
-            if (self && self->secretsForThisRunOnly())
-                self->m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(),
-                                         QStringLiteral("exclamationmark.circle"));
+            self->m_suppressAutoReconnect = true;
+            const QString workingCopy = imported->workingCopy;
+            const QString container = imported->container;
+            const quint64 opening = ++self->m_openingToken;
+            self->m_openProject(workingCopy, [self, link, passcode, workingCopy, container, opening] {
+                if (!self || self->m_openingToken != opening)
+                    return;
+                self->m_suppressAutoReconnect = false;
+                if (QDir::cleanPath(self->projectFolder()) != QDir::cleanPath(workingCopy))
+                    return; // the opening was refused and told why, or cancelled
+                self->finishStart(link, container, passcode);
+                // The key lives in this run's memory only: said now (in the
+                // window's notice, which asks nothing and takes no keys), not
+                // found out after a restart as sync that is silently off.
+                if (self && self->secretsForThisRunOnly())
+                    self->m_model.showNotice(CloudAccountRules::sharedProjectThisRunOnlyNotice(),
+                                             QStringLiteral("exclamationmark.circle"));
+            });
         });
 }
 
@@ -1136,12 +1146,13 @@ void ProjectSyncHost::manifestDidChange(const QByteArray &manifest, qint64 rev)
         if (!item.isFolder && !item.isResource && item.fileName)
             before.insert(item.id, item);
     });
-    QHash<QUuid, QString> files;
-    for (const BinderItem &item : std::as_const(before))
-        files.insert(item.id, m_model.fileURL(item));
+    // Their files are found once the binder is known to have lost them: a
+    // place confined for every document cost a large binder seconds on
+    // the window's thread, and the files of documents that left the binder
+    // stay where they were.
     if (m_hooks.applyManifestFromServer)
         m_hooks.applyManifestFromServer(adopted);
-    keepDeletedDocuments(before, files);
+    keepDeletedDocuments(before, {});
     noteRemoteSyncActivity();
 }
 
@@ -1149,18 +1160,23 @@ void ProjectSyncHost::keepDeletedDocuments(const QHash<QUuid, BinderItem> &befor
 {
     if (m_serverContainer.isEmpty() || projectFolder().isEmpty())
         return;
+    IdSet remaining;
+    preOrder(m_model.root().children, [&](const BinderItem &item) { remaining.insert(item.id); });
+    // Usually the binder lost nothing, and nothing more is looked at.
+    if (std::all_of(before.keyBegin(), before.keyEnd(), [&](const QUuid &id) { return remaining.contains(id); }))
+        return;
     QSet<QString> stillUsed;
-    QSet<QUuid> remaining;
     preOrder(m_model.root().children, [&](const BinderItem &item) {
-        remaining.insert(item.id);
         if (item.fileName)
             stillUsed.insert(QDir::cleanPath(m_model.fileURL(item)));
     });
     QStringList kept;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const QString file = files.value(it.key());
-        if (remaining.contains(it.key()) || file.isEmpty() || stillUsed.contains(QDir::cleanPath(file))
-            || !QFileInfo(file).isFile())
+        if (remaining.contains(it.key()))
+            continue;
+        const auto given = files.constFind(it.key());
+        const QString file = given != files.cend() ? *given : m_model.fileURL(*it);
+        if (file.isEmpty() || stillUsed.contains(QDir::cleanPath(file)) || !QFileInfo(file).isFile())
             continue;
         m_model.documents().close(it.key());
         const QString relative = QDir(projectFolder()).relativeFilePath(file);

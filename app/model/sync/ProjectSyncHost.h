@@ -95,8 +95,10 @@ public:
     // one, downloads it into a working copy (on a worker), opens it in the
     // window through `openProject` and synchronises it. Returns at once.
     void openServerLink(const ServerProjectLink &link, const std::optional<QString> &passcode = std::nullopt);
-    // How the window opens a folder (its storage's opening).
-    void setProjectOpener(std::function<void(const QString &folder)> open) { m_openProject = std::move(open); }
+    // How the window opens a folder (its storage's opening): `ended` runs
+    // once that opening is over, the folder taken or not.
+    using ProjectOpening = std::function<void(const QString &folder, std::function<void()> ended)>;
+    void setProjectOpener(ProjectOpening open) { m_openProject = std::move(open); }
     // Rewrites the claim of the working copy (warning once when another
     // running copy of the program holds it).
     void claimWorkingCopy(const QString &container);
@@ -299,7 +301,7 @@ private:
     Environment m_environment;
     Hooks m_hooks;
     PasscodePrompt m_passcodePrompt;
-    std::function<void(const QString &folder)> m_openProject;
+    ProjectOpening m_openProject;
 
     std::shared_ptr<ServerSyncCoordinator> m_serverSync;
     QString m_serverContainer;
@@ -309,6 +311,9 @@ private:
     qint64 m_serverEpoch = 0;
     QString m_serverRole;
     bool m_suppressAutoReconnect = false;
+    // The window's opening of a joined working copy under way; a later one
+    // makes the end of an earlier one inert.
+    quint64 m_openingToken = 0;
     // Server paths of documents a live session held when last looked at.
     QSet<QString> m_liveHeldPaths;
     // A start or join under way (0: none); a stop or a new start makes any

@@ -152,6 +152,21 @@ TEST_F(WindowServicesTest, TheStatusRefreshMakesTheDailyBackupAndShowsTheSyncPha
     EXPECT_EQ(ProjectBackup::listProjectBackups(project, backups).size(), 1);
 }
 
+// The opening writes its manifest after the window took the binder (a
+// large one on the writer thread): the day's backup follows that write,
+// and the opening itself neither saves again nor waits for it.
+TEST_F(WindowServicesTest, AnOpeningTakesTheDaysBackupOnceItsManifestWriteHasLanded)
+{
+    storage->manifestPersistence().setBackgroundWriteThreshold(0);
+    storage->openProject(project);
+    const QString dayKey = QString::fromUtf16(ProjectBackup::lastDailyBackupKeyPrefix) + model->projectURL();
+    EXPECT_FALSE(prefs.date(dayKey)) << "the backup was taken inside the opening";
+    ASSERT_TRUE(waitUntil([&] { return ProjectBackup::listProjectBackups(project, backups).size() == 1; }, 30000));
+    ASSERT_TRUE(ProjectBackup::Group::wait(30000));
+    EXPECT_TRUE(prefs.date(dayKey));
+    EXPECT_FALSE(storage->manifestPersistence().hasPendingWrite());
+}
+
 TEST_F(WindowServicesTest, NoTimedWorkWhileTheApplicationIsInTheBackground)
 {
     services().start(false);

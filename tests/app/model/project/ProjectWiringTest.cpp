@@ -77,6 +77,8 @@ TEST_F(ProjectWiringTest, StoreEventsReachTheSyncEvents)
 
 TEST_F(ProjectWiringTest, BacksUpOnOpeningOnceADayAndWhenTheWindowCloses)
 {
+    // Once the opening's own manifest write has landed.
+    EXPECT_TRUE(waitUntil([&] { return ProjectBackup::listProjectBackups(project, backups).size() == 1; }, 30000));
     ASSERT_TRUE(ProjectBackup::Group::wait(30000));
     EXPECT_EQ(ProjectBackup::listProjectBackups(project, backups).size(), 1);
 

@@ -55,6 +55,9 @@ TEST_F(ProjectFolderScanTest, TellsWhatIsThereWhatIsNotAndWhatItCannotKnow)
         {"Draft/Nowhere/Scene.md", Seen::Absent},
         {"Draft/Nowhere/Deeper/Scene.md", Seen::Absent},
         {"Draft/Top.md/Scene.md", Seen::Absent},
+        // Below a folder given that is not there at all.
+        {"Missing/Scene.md", Seen::Absent},
+        {"Missing/Part/Scene.md", Seen::Absent},
         // Below a link, in a folder not walked, or spelled another way: the
         // file system must be asked.
         {"Draft/Away/secret.md", Seen::Unknown},

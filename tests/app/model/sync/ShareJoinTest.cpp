@@ -1,21 +1,34 @@
 // Joining a shared project in a window: the writer's Cancel during the
-// download, and the window being taken while it joins.
+// download, and the window being taken while it joins; a large binder is
+// read on a worker while the window goes on answering.
 
 #include "tests/app/model/sync/support/SyncedProject.h"
 
 #include "app/model/cloud/CloudAccountRules.h"
+#include "app/model/storage/ProjectOpener.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QTimer>
+
+#include <functional>
 
 namespace velto::testing {
 namespace {
 
 using ShareJoinTest = SyncedProjectFixture;
 
+int documentCount(const BinderItem &folder)
+{
+    int count = 0;
+    for (const BinderItem &child : folder.children)
+        count += (child.isFolder ? 0 : 1) + documentCount(child);
+    return count;
 }
+
+} // namespace
 
 TEST_F(ShareJoinTest, CancellingTheDownloadOpensNothingAndTellsNothing)
 {
@@ -87,6 +100,58 @@ TEST_F(ShareJoinTest, WithoutAKeyringTheJoinSaysSyncLastsThisSessionAndTheCopyIs
         ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
         EXPECT_EQ(QFileInfo(path).permissions() & others, QFileDevice::Permissions()) << qPrintable(path);
     }
+}
+
+TEST_F(ShareJoinTest, AHugeBinderFromTheServerOpensWhileTheWindowAnswersAndThenSyncs)
+{
+    constexpr int documents = 100000;
+    server->post(QStringLiteral("/__test/huge-manifest"), QJsonObject{{"id", link.projectID}, {"documents", documents}});
+    SyncWindow &window = openWindow(QStringLiteral("second"));
+    const ProjectOpener &opener = window.storage->opener();
+    // The window's own timer goes on firing while the binder is read and
+    // repaired: the work is not on its thread.
+    int pulsesWhileArranging = 0;
+    QTimer pulse;
+    pulse.setInterval(5);
+    QObject::connect(&pulse, &QTimer::timeout, [&] {
+        if (opener.arrangingFolder())
+            ++pulsesWhileArranging;
+    });
+    pulse.start();
+    window.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !window.model->projectURL().isEmpty(); }, 60000))
+        << qPrintable(window.model->errorMessage());
+    EXPECT_GT(pulsesWhileArranging, 0);
+    EXPECT_EQ(documentCount(window.model->root()), documents);
+    // The sync starts once the window has taken the project.
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->serverSync() != nullptr; }, 30000));
+    EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
+}
+
+TEST_F(ShareJoinTest, CancellingTheOpeningAfterTheDownloadLeavesTheWindowAsItWas)
+{
+    SyncWindow &window = openWindow(QStringLiteral("second"));
+    ProjectOpener &opener = window.storage->opener();
+    // Every binder is read on the worker, so the writer can cancel it.
+    opener.setWorkerArrangementBytes(0);
+    bool cancelled = false;
+    QObject::connect(&opener, &ProjectOpener::arrangingChanged, [&] {
+        if (opener.arrangingFolder() && !cancelled) {
+            cancelled = true;
+            opener.cancelArranging();
+        }
+    });
+    window.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return cancelled && !window.host().isJoining(); }, 30000));
+    cloudtest::waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(window.model->isEmpty());
+    EXPECT_FALSE(window.model->serverSync());
+    EXPECT_FALSE(window.model->isErrorPresented()) << qPrintable(window.model->errorMessage());
+
+    // The next opening takes the downloaded copy and syncs it.
+    window.model->openServerLink(link.shareURL());
+    ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
+    EXPECT_FALSE(window.model->projectURL().isEmpty());
 }
 
 } // namespace velto::testing

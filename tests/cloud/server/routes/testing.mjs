@@ -49,6 +49,38 @@ export function register(router, state) {
     state.notify(project.id, { type: 'manifest', rev: project.rev });
     send(200, { rev: project.rev });
   });
+  // A binder of `documents` documents (folders of a thousand in "Draft"),
+  // made here so a test need not send it: {id, documents, title?,
+  // synopsisBytes?} (each document's synopsis that long). Their
+  // files are on no disk and listed nowhere; identifiers follow the count,
+  // so two calls make the same binder.
+  router.testRoute('POST', '/__test/huge-manifest', ({ json, send }) => {
+    const project = projectOf(json, send);
+    if (!project) return;
+    const count = Math.max(0, Math.min(Number(json.documents) || 0, 1000000));
+    const id = (n) => `00000000-0000-4000-8000-${n.toString(16).toUpperCase().padStart(12, '0')}`;
+    const synopsis = 'x'.repeat(Math.max(0, Math.min(Number(json.synopsisBytes) || 0, 1 << 20)));
+    const item = (title, n, folder, fileName, children) => ({
+      id: id(n), title, isFolder: folder, isResource: false, children: children ?? [],
+      ...(fileName ? { fileName } : {}), ...(fileName && synopsis ? { synopsis } : {}),
+    });
+    let serial = 1;
+    const folders = [];
+    for (let first = 0; first < count; first += 1000) {
+      const name = `Part ${String(folders.length + 1).padStart(3, '0')}`;
+      const scenes = [];
+      for (let s = first; s < Math.min(count, first + 1000); s += 1)
+        scenes.push(item(`Scene ${s + 1}`, serial++, false, `Draft/${name}/Scene ${s + 1}.md`));
+      folders.push(item(name, serial++, true, null, scenes));
+    }
+    project.manifest = JSON.stringify({
+      title: json.title ?? 'Huge', formatVersion: 1, items: [item('Draft', serial++, true, null, folders)],
+    });
+    project.rev += 1;
+    state.save();
+    state.notify(project.id, { type: 'manifest', rev: project.rev });
+    send(200, { rev: project.rev, bytes: project.manifest.length });
+  });
   // Another writer stores a resource: {id, path, base64}.
   router.testRoute('POST', '/__test/resource', ({ json, send }) => {
     const project = projectOf(json, send);
