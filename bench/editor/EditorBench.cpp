@@ -211,9 +211,12 @@ void runLoopFor(int ms)
 // until the loop has been idle past the deferred passes after the burst,
 // divided by the keys. On a shared machine the thread's CPU time counts
 // only this thread's work, whatever else runs.
+// As many keys as typing_cpu.py types by default, so the deferred passes
+// after a burst weigh on each key as they do there.
 constexpr int typingGapMs = 40;
 constexpr int typingSettleMs = 1500;
-constexpr int burstKeys = 20;
+constexpr int burstKeys = 200;
+constexpr int warmUpKeys = 20;
 
 void focusOn(QWidget *view)
 {
@@ -222,10 +225,10 @@ void focusOn(QWidget *view)
     runLoopFor(typingGapMs);
 }
 
-double typingBurst(QWidget *view, int first)
+double typingBurst(QWidget *view, int first, int keys = burstKeys)
 {
     const double start = threadCpuMs();
-    for (int k = first; k < first + burstKeys; ++k) {
+    for (int k = first; k < first + keys; ++k) {
         QKeyEvent press = keyFor(k, QEvent::KeyPress);
         QApplication::sendEvent(view, &press);
         QKeyEvent release = keyFor(k, QEvent::KeyRelease);
@@ -233,23 +236,37 @@ double typingBurst(QWidget *view, int first)
         runLoopFor(typingGapMs);
     }
     runLoopFor(typingSettleMs);
-    return (threadCpuMs() - start) / burstKeys;
+    return (threadCpuMs() - start) / keys;
 }
 
 // Rounds of bursts, one per candidate in turn after an unmeasured one each
 // (first-time caches, the first full pass).
 QList<QList<double>> typingRounds(const QList<QWidget *> &views, int rounds)
 {
+    // A text just opened lays itself out at idle: typing starts once every
+    // editor has done so, as a writer's would a few seconds after opening.
+    QElapsedTimer deadline;
+    deadline.start();
+    const auto pending = [] {
+        const QList<QWidget *> widgets = QApplication::allWidgets();
+        return std::any_of(widgets.begin(), widgets.end(), [](QWidget *widget) {
+            const auto *view = qobject_cast<CitationTextView *>(widget);
+            return view && view->editorLayout()->hasPendingBlocks();
+        });
+    };
+    while (pending() && deadline.elapsed() < 30000)
+        runLoopFor(10);
+    runLoopFor(typingSettleMs);
     QList<QList<double>> perKey(views.size());
     int key = 0;
     for (int r = -1; r < rounds; ++r) {
         for (qsizetype v = 0; v < views.size(); ++v) {
             focusOn(views.at(v));
-            const double ms = typingBurst(views.at(v), key);
+            const double ms = typingBurst(views.at(v), key, r < 0 ? warmUpKeys : burstKeys);
             if (r >= 0)
                 perKey[v].append(ms);
         }
-        key += burstKeys;
+        key += r < 0 ? warmUpKeys : burstKeys;
     }
     return perKey;
 }
@@ -267,7 +284,7 @@ QByteArray spreadOf(const QList<double> &values)
 
 int typingRoundsFor(int rounds)
 {
-    return std::max(3, rounds / 2);
+    return std::clamp(rounds / 3, 3, 5);
 }
 
 template <typename Edit>
@@ -769,6 +786,11 @@ int main(int argc, char **argv)
     }
     if (only == QLatin1String("keys-split")) {
         splitKeystrokes(args.size() > 3 ? args.at(3).toLongLong() : 199999, rounds, 30);
+        return 0;
+    }
+    // The settled typing alone, for a profiler: no latency rounds.
+    if (only == QLatin1String("keys-split-settled")) {
+        splitKeystrokes(args.size() > 3 ? args.at(3).toLongLong() : 199999, 0, 30);
         return 0;
     }
     if (only == QLatin1String("first")) {
