@@ -211,8 +211,13 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
         const QString stored = m_model->documentText(id);
         for (MarkdownEditor *editor : std::as_const(followers))
             editor->coordinator().lastPublishedText = stored;
+        agreeIfInStep(id, stored);
+    } else if (editors.size() == 1) {
+        // Alone with its document: there is nothing to differ from.
+        editors.first()->coordinator().changedSinceShared.reset();
+    } else if (!m_schedule.isBehindOn(id)) {
+        agreeIfInStep(id, m_model->documentText(id));
     }
-    agreeIfInStep(id);
     scheduleCatchUp();
 }
 
@@ -289,22 +294,21 @@ void DocumentViews::catchUpEditor(MarkdownEditor &editor, const QUuid &id, const
     std::optional<QString> &last = editor.coordinator().lastPublishedText;
     if (followed && last && *last == stored) {
         last = stored; // shared, as a follower's
-        agreeIfInStep(id);
+        agreeIfInStep(id, stored);
         return;
     }
     // No editor to follow, or it came out other than the document: it
     // takes the stored text (as an edit too).
     EditorTextMerge::takeStoredText(editor, stored);
-    agreeIfInStep(id);
+    agreeIfInStep(id, stored);
 }
 
-void DocumentViews::agreeIfInStep(const QUuid &id)
+void DocumentViews::agreeIfInStep(const QUuid &id, const QString &stored)
 {
     // Every editor of the document shows its stored text, marks and all:
     // what they change from here on is where they can come to differ.
     if (!m_model || m_schedule.isBehindOn(id))
         return;
-    const QString stored = m_model->documentText(id);
     const QList<MarkdownEditor *> editors = editorsOf(id);
     for (MarkdownEditor *editor : editors) {
         const std::optional<QString> &last = editor->coordinator().lastPublishedText;
@@ -339,7 +343,7 @@ void DocumentViews::takeStoredText(const QUuid &id, DocumentTextEvents::Origin o
     const QString stored = m_model->documentText(id);
     for (MarkdownEditor *editor : editors)
         EditorTextMerge::takeStoredText(*editor, stored, origin);
-    agreeIfInStep(id);
+    agreeIfInStep(id, stored);
 }
 
 } // namespace velto

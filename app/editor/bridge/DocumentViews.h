@@ -73,7 +73,7 @@ private:
     void scheduleCatchUp();
     // When every editor of the document shows its stored text, they agree
     // from here: each starts counting its changes afresh.
-    void agreeIfInStep(const QUuid &id);
+    void agreeIfInStep(const QUuid &id, const QString &stored);
 
     QPointer<ProjectModel> m_model;
     QList<QPointer<MarkdownEditor>> m_editors;
