@@ -71,7 +71,10 @@ EditorCoordinator::EditorCoordinator(MarkdownEditor &editor, CitationTextView &v
         if (m_view)
             m_editor.passes().run(EditorPassRegistry::Moment::overlayRefresh, m_editor);
     });
-    connect(view.editorLayout(), &EditorDocumentLayout::edited, this, [this] { ++m_documentChanges; });
+    connect(view.editorLayout(), &EditorDocumentLayout::edited, this, [this](int from, int removed, int added) {
+        ++m_documentChanges;
+        changedSinceShared.edited(from, removed, added);
+    });
     m_caretTimer.setSingleShot(true);
     m_caretTimer.setInterval(120);
     connect(&m_caretTimer, &QTimer::timeout, this, &EditorCoordinator::postCaretReport);

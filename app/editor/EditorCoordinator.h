@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editor/EditorInputs.h"
+#include "app/editor/bridge/ChangedSpan.h"
 #include "app/editor/rules/HighlightContext.h"
 
 #include <QObject>
@@ -47,6 +48,9 @@ public:
     // The edit being shown was made in another editor of the document: the
     // passes look at what it changed, not at this editor's caret.
     bool followingEdit = false;
+    // What changed in the buffer (text and marks) since the editors of the
+    // document last showed the same (all of it until then).
+    ChangedSpan changedSinceShared;
     QString lastSyncedParagraph;
     QString paintedCommentKey;
 

@@ -26,16 +26,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QHBoxLayout>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -66,6 +70,41 @@ protected:
 private:
     MarkdownHighlighter::Context m_context;
     StyleFormats m_formats;
+};
+
+// The plain reference: a stock QPlainTextEdit with three rules of its own
+// (headings, strong and emphasis, inline code), as a writer would set one up.
+class ThreeRuleHighlighter final : public QSyntaxHighlighter {
+public:
+    explicit ThreeRuleHighlighter(QTextDocument *document) : QSyntaxHighlighter(document)
+    {
+        m_heading.setFontWeight(QFont::Bold);
+        m_heading.setFontPointSize(16);
+        m_emphasis.setFontItalic(true);
+        m_code.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
+    }
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        static const QRegularExpression heading(QStringLiteral("^#{1,6} .*"));
+        static const QRegularExpression emphasis(QStringLiteral("(\\*\\*|\\*)[^*]+\\1"));
+        static const QRegularExpression code(QStringLiteral("`[^`]+`"));
+        const auto apply = [&](const QRegularExpression &rule, const QTextCharFormat &format) {
+            for (auto it = rule.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                setFormat(int(match.capturedStart()), int(match.capturedLength()), format);
+            }
+        };
+        apply(heading, m_heading);
+        apply(emphasis, m_emphasis);
+        apply(code, m_code);
+    }
+
+private:
+    QTextCharFormat m_heading;
+    QTextCharFormat m_emphasis;
+    QTextCharFormat m_code;
 };
 
 // Wall time by default. On a loaded machine the wall clock mostly measures
@@ -150,6 +189,104 @@ double keystroke(Edit *view, int i, QWidget *follower = nullptr, double *whole =
     return key;
 }
 
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The window's event loop for `ms` of wall time: what a key posted, the
+// timers it started and the paints all run, as they would in the window.
+void runLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Typing measured as in the window (typing_cpu.py): keys 40 ms apart
+// (xdotool's delay there) with the event loop running between them, and
+// the main thread's own CPU time, not the wall clock, from the first key
+// until the loop has been idle past the deferred passes after the burst,
+// divided by the keys. On a shared machine the thread's CPU time counts
+// only this thread's work, whatever else runs.
+// As many keys as typing_cpu.py types by default, so the deferred passes
+// after a burst weigh on each key as they do there.
+constexpr int typingGapMs = 40;
+constexpr int typingSettleMs = 1500;
+constexpr int burstKeys = 200;
+constexpr int warmUpKeys = 20;
+
+void focusOn(QWidget *view)
+{
+    QApplication::setActiveWindow(view->window());
+    view->setFocus();
+    runLoopFor(typingGapMs);
+}
+
+double typingBurst(QWidget *view, int first, int keys = burstKeys)
+{
+    const double start = threadCpuMs();
+    for (int k = first; k < first + keys; ++k) {
+        QKeyEvent press = keyFor(k, QEvent::KeyPress);
+        QApplication::sendEvent(view, &press);
+        QKeyEvent release = keyFor(k, QEvent::KeyRelease);
+        QApplication::sendEvent(view, &release);
+        runLoopFor(typingGapMs);
+    }
+    runLoopFor(typingSettleMs);
+    return (threadCpuMs() - start) / keys;
+}
+
+// Rounds of bursts, one per candidate in turn after an unmeasured one each
+// (first-time caches, the first full pass).
+QList<QList<double>> typingRounds(const QList<QWidget *> &views, int rounds)
+{
+    // A text just opened lays itself out at idle: typing starts once every
+    // editor has done so, as a writer's would a few seconds after opening.
+    QElapsedTimer deadline;
+    deadline.start();
+    const auto pending = [] {
+        const QList<QWidget *> widgets = QApplication::allWidgets();
+        return std::any_of(widgets.begin(), widgets.end(), [](QWidget *widget) {
+            const auto *view = qobject_cast<CitationTextView *>(widget);
+            return view && view->editorLayout()->hasPendingBlocks();
+        });
+    };
+    while (pending() && deadline.elapsed() < 30000)
+        runLoopFor(10);
+    runLoopFor(typingSettleMs);
+    QList<QList<double>> perKey(views.size());
+    int key = 0;
+    for (int r = -1; r < rounds; ++r) {
+        for (qsizetype v = 0; v < views.size(); ++v) {
+            focusOn(views.at(v));
+            const double ms = typingBurst(views.at(v), key, r < 0 ? warmUpKeys : burstKeys);
+            if (r >= 0)
+                perKey[v].append(ms);
+        }
+        key += r < 0 ? warmUpKeys : burstKeys;
+    }
+    return perKey;
+}
+
+// "median (lowest-highest round)".
+QByteArray spreadOf(const QList<double> &values)
+{
+    if (values.isEmpty())
+        return "-";
+    return QString::asprintf("%6.2f ms (%.2f-%.2f)", percentile(values, 0.5),
+                             *std::min_element(values.begin(), values.end()),
+                             *std::max_element(values.begin(), values.end()))
+        .toLatin1();
+}
+
+int typingRoundsFor(int rounds)
+{
+    return std::clamp(rounds / 3, 3, 5);
+}
+
 template <typename Edit>
 void placeInMiddle(Edit *edit)
 {
@@ -166,6 +303,19 @@ struct Reference {
     explicit Reference(const QString &text) : highlighter(new RuleHighlighter(edit.document()))
     {
         edit.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 12));
+        edit.setPlainText(text);
+        edit.resize(900, 1000);
+        edit.show();
+        placeInMiddle(&edit);
+        edit.viewport()->repaint();
+    }
+};
+
+struct PlainReference {
+    QPlainTextEdit edit;
+    explicit PlainReference(const QString &text)
+    {
+        new ThreeRuleHighlighter(edit.document());
         edit.setPlainText(text);
         edit.resize(900, 1000);
         edit.show();
@@ -271,6 +421,17 @@ void keystrokes(qsizetype units, int rounds, int perRound, Mode mode = Mode::pla
                 percentile(ourTimes, 0.5), percentile(ourTimes, 0.99),
                 percentile(ourTimes, 0.5) / std::max(0.001, percentile(refTimes, 0.5)),
                 percentile(ourTimes, 0.99) / std::max(0.001, percentile(refTimes, 0.99)), (long long)refTimes.size());
+    // Main-thread CPU per key, settled, beside the stock widget with three
+    // rules and the reference with the editor's own rules.
+    PlainReference plain(text);
+    const QList<QList<double>> cpu =
+        typingRounds({&plain.edit, &reference.edit, ours.editor->textView()},
+                     typingRoundsFor(rounds));
+    std::printf("  main-thread CPU per key, settled: stock 3 rules %s | rules reference %s | editor %s  "
+                "ratio to stock %5.2fx (%lld rounds of %d keys)\n",
+                spreadOf(cpu.at(0)).constData(), spreadOf(cpu.at(1)).constData(), spreadOf(cpu.at(2)).constData(),
+                percentile(cpu.at(2), 0.5) / std::max(0.001, percentile(cpu.at(0), 0.5)), (long long)cpu.at(0).size(),
+                burstKeys);
     if (ours.text == text)
         std::printf("  warning: the editor published nothing\n");
 }
@@ -302,7 +463,16 @@ void splitKeystrokes(qsizetype units, int rounds, int perRound)
     const BinderItem alone = document("Alone", "alone.md");
     const BinderItem split = document("Split", "split.md");
     model.adoptProject(project, {alone, split});
-    const auto editorOf = [&model](const BinderItem &item) {
+    // One window with one pane, and one with the split: two panes side by
+    // side, each half as wide, as in the project window.
+    QWidget oneWindow;
+    QWidget splitWindow;
+    for (QWidget *window : {&oneWindow, &splitWindow}) {
+        new QHBoxLayout(window);
+        window->resize(1000, 900);
+        window->show();
+    }
+    const auto editorOf = [&model](const BinderItem &item, QWidget &window) {
         model.documents().openDocumentText(item.id, model.fileURL(item));
         EditorInputs inputs;
         inputs.docID = item.id;
@@ -313,52 +483,46 @@ void splitKeystrokes(qsizetype units, int rounds, int perRound)
         withoutSpanStylesWhenAsked(inputs);
         auto editor = std::make_unique<MarkdownEditor>(inputs);
         DocumentViews::of(model).attach(*editor);
-        editor->resize(900, 1000);
-        editor->show();
+        window.layout()->addWidget(editor.get());
+        QApplication::processEvents();
         placeInMiddle(editor->textView());
         editor->textView()->viewport()->repaint();
         return editor;
     };
-    const std::unique_ptr<MarkdownEditor> one = editorOf(alone);
-    const std::unique_ptr<MarkdownEditor> left = editorOf(split);
-    const std::unique_ptr<MarkdownEditor> right = editorOf(split);
+    const std::unique_ptr<MarkdownEditor> one = editorOf(alone, oneWindow);
+    const std::unique_ptr<MarkdownEditor> left = editorOf(split, splitWindow);
+    const std::unique_ptr<MarkdownEditor> right = editorOf(split, splitWindow);
     QList<double> oneTimes;
     QList<double> splitTimes;
-    // Everything the main thread did per key, the other pane's later work
-    // included.
-    double oneWhole = 0;
-    double splitWhole = 0;
     // The writer types in a pane with the focus, as in the window.
     const auto typeIn = [](MarkdownEditor &editor) {
         QApplication::setActiveWindow(editor.window());
         editor.textView()->setFocus();
         QApplication::processEvents();
     };
-    // Until the other pane has shown every key, its work counted with the
-    // keys that caused it.
-    const auto settle = [&model](double &whole) {
-        Stopwatch timer;
+    // Until the other pane has shown every key.
+    const auto settle = [&model] {
         QElapsedTimer deadline;
         deadline.start();
-        while (DocumentViews::of(model).isBehind() && deadline.elapsed() < 2000) {
-            QApplication::processEvents();
-            QThread::msleep(1);
-        }
+        while (DocumentViews::of(model).isBehind() && deadline.elapsed() < 2000)
+            runLoopFor(1);
         QApplication::processEvents();
-        whole += timer.ms();
     };
     int key = 0;
     for (int r = 0; r < rounds; ++r) {
         typeIn(*one);
         for (int k = 0; k < perRound; ++k)
-            oneTimes.append(keystroke(one->textView(), key + k, nullptr, &oneWhole));
-        settle(oneWhole);
+            oneTimes.append(keystroke(one->textView(), key + k));
+        settle();
         typeIn(*left);
         for (int k = 0; k < perRound; ++k)
-            splitTimes.append(keystroke(left->textView(), key + k, right.get(), &splitWhole));
-        settle(splitWhole);
+            splitTimes.append(keystroke(left->textView(), key + k, right.get()));
+        settle();
         key += perRound;
     }
+    // What the window pays: main-thread CPU per key with the loop running,
+    // the other pane following, until settled.
+    const QList<QList<double>> cpu = typingRounds({one->textView(), left->textView()}, typingRoundsFor(rounds));
     const bool followed = right->textView()->editorText() == left->textView()->editorText()
                           && model.documentText(split.id) == left->publishedText();
     std::printf("split panes %7lld units  one pane p50 %6.2f ms p99 %6.2f ms | split p50 %6.2f ms p99 %6.2f ms  "
@@ -368,9 +532,10 @@ void splitKeystrokes(qsizetype units, int rounds, int perRound)
                 percentile(splitTimes, 0.5) / std::max(0.001, percentile(oneTimes, 0.5)),
                 percentile(splitTimes, 0.99) / std::max(0.001, percentile(oneTimes, 0.99)),
                 (long long)oneTimes.size(), followed ? "" : "  warning: the second pane did not follow");
-    const double keys = std::max<double>(1, double(oneTimes.size()));
-    std::printf("  all main-thread work per key: one pane %6.2f ms | split %6.2f ms  ratio %5.2fx\n", oneWhole / keys,
-                splitWhole / keys, splitWhole / std::max(0.001, oneWhole));
+    std::printf("  main-thread CPU per key, settled: one pane %s | split %s  ratio %5.2fx (%lld rounds of %d keys)\n",
+                spreadOf(cpu.at(0)).constData(), spreadOf(cpu.at(1)).constData(),
+                percentile(cpu.at(1), 0.5) / std::max(0.001, percentile(cpu.at(0), 0.5)), (long long)cpu.at(0).size(),
+                burstKeys);
 }
 
 // The first keystrokes right after a long text opens, against later ones:
@@ -623,6 +788,11 @@ int main(int argc, char **argv)
         splitKeystrokes(args.size() > 3 ? args.at(3).toLongLong() : 199999, rounds, 30);
         return 0;
     }
+    // The settled typing alone, for a profiler: no latency rounds.
+    if (only == QLatin1String("keys-split-settled")) {
+        splitKeystrokes(args.size() > 3 ? args.at(3).toLongLong() : 199999, 0, 30);
+        return 0;
+    }
     if (only == QLatin1String("first")) {
         firstKeystrokes(199999, rounds);
         return 0;
@@ -665,6 +835,16 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::ReadOnly))
             return 1;
         Reference reference(QString::fromUtf8(file.readAll()));
+        reference.edit.setWindowTitle(QStringLiteral("Reference Editor"));
+        reference.edit.moveCursor(QTextCursor::Start);
+        return QApplication::exec();
+    }
+    // The same, for the stock widget with three rules of its own.
+    if (only == QLatin1String("plain-window") && args.size() > 3) {
+        QFile file(args.at(3));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        PlainReference reference(QString::fromUtf8(file.readAll()));
         reference.edit.setWindowTitle(QStringLiteral("Reference Editor"));
         reference.edit.moveCursor(QTextCursor::Start);
         return QApplication::exec();

@@ -2,14 +2,16 @@
 """Main-thread CPU per typed key in the real window, beside the reference.
 
 Types the same characters with xdotool into the program's window (a project
-whose first chapter is a long manuscript) and into a stock QPlainTextEdit
-with a QSyntaxHighlighter of the editor's rules (EditorBench's reference),
+whose first chapter is a long manuscript; with --split, into one of two
+panes of that chapter) and into a stock QPlainTextEdit with a
+QSyntaxHighlighter of three rules of its own (--reference rules: of the
+editor's rules, EditorBench's richer reference),
 each on its own virtual X display with a window manager, and reads the main
 thread's CPU time from /proc before the typing and after it has settled
 (the deferred passes after the burst included).
 
     bench/editor/typing_cpu.py --velto build/release/app/velto \\
-        --bench build/release/bench/editor/EditorBench --display :120 [--tracked]
+        --bench build/release/bench/editor/EditorBench --display :120 [--tracked] [--split]
 """
 import argparse
 import os
@@ -81,6 +83,9 @@ def main():
     parser.add_argument("--units", type=int, default=199000)
     parser.add_argument("--keys", type=int, default=200)
     parser.add_argument("--tracked", action="store_true", help="type with Suggesting on")
+    parser.add_argument("--split", action="store_true", help="type in the left of two panes of the chapter")
+    parser.add_argument("--reference", choices=["plain", "rules"], default="plain",
+                        help="the stock widget with three rules, or with the editor's rules")
     parser.add_argument("--suggesting-toggle", default="255,866",
                         help="the Editing/Suggesting switch, in window coordinates")
     args = parser.parse_args()
@@ -110,7 +115,8 @@ def main():
         private = {**env, "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
                    "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_RUNTIME_DIR": runtime}
 
-        reference = subprocess.Popen([args.bench, "1", "reference-window", chapter], env=private,
+        kind = "plain-window" if args.reference == "plain" else "reference-window"
+        reference = subprocess.Popen([args.bench, "1", kind, chapter], env=private,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         processes.append(reference)
         window = find_window(args.display, "Reference Editor", reference.pid)
@@ -123,6 +129,11 @@ def main():
         processes.append(velto)
         window = find_window(args.display, "Velto Writer", velto.pid)
         time.sleep(5)  # the window's first passes over the text
+        if args.split:
+            xdotool(args.display, "windowactivate", "--sync", window)
+            xdotool(args.display, "mousemove", "--window", window, "420", "385", "click", "1")
+            xdotool(args.display, "key", "ctrl+alt+backslash")
+            time.sleep(3)
         toggle = None
         if args.tracked:
             x, y = (int(v) for v in args.suggesting_toggle.split(","))
@@ -133,7 +144,7 @@ def main():
         velto.terminate()
         velto.wait(timeout=30)
 
-        mode = "Suggesting" if args.tracked else "Editing"
+        mode = ("Suggesting" if args.tracked else "Editing") + (", split" if args.split else "")
         print(f"typing {len(keys)} keys into {args.units} units ({mode}): main-thread CPU per key "
               f"reference {ref_ms:.2f} ms | editor {ours_ms:.2f} ms | ratio {ours_ms / ref_ms:.2f}x")
         print(f"the window after typing: {shot}")

@@ -211,6 +211,12 @@ void DocumentViews::publish(const QUuid &id, const QString &text)
         const QString stored = m_model->documentText(id);
         for (MarkdownEditor *editor : std::as_const(followers))
             editor->coordinator().lastPublishedText = stored;
+        agreeIfInStep(id, stored);
+    } else if (editors.size() == 1) {
+        // Alone with its document: there is nothing to differ from.
+        editors.first()->coordinator().changedSinceShared.reset();
+    } else if (!m_schedule.isBehindOn(id)) {
+        agreeIfInStep(id, m_model->documentText(id));
     }
     scheduleCatchUp();
 }
@@ -288,11 +294,29 @@ void DocumentViews::catchUpEditor(MarkdownEditor &editor, const QUuid &id, const
     std::optional<QString> &last = editor.coordinator().lastPublishedText;
     if (followed && last && *last == stored) {
         last = stored; // shared, as a follower's
+        agreeIfInStep(id, stored);
         return;
     }
     // No editor to follow, or it came out other than the document: it
     // takes the stored text (as an edit too).
     EditorTextMerge::takeStoredText(editor, stored);
+    agreeIfInStep(id, stored);
+}
+
+void DocumentViews::agreeIfInStep(const QUuid &id, const QString &stored)
+{
+    // Every editor of the document shows its stored text, marks and all:
+    // what they change from here on is where they can come to differ.
+    if (!m_model || m_schedule.isBehindOn(id))
+        return;
+    const QList<MarkdownEditor *> editors = editorsOf(id);
+    for (MarkdownEditor *editor : editors) {
+        const std::optional<QString> &last = editor->coordinator().lastPublishedText;
+        if (!last || (last->constData() != stored.constData() && *last != stored))
+            return;
+    }
+    for (MarkdownEditor *editor : editors)
+        editor->coordinator().changedSinceShared.reset();
 }
 
 void DocumentViews::documentChanged(const QUuid &id)
@@ -319,6 +343,7 @@ void DocumentViews::takeStoredText(const QUuid &id, DocumentTextEvents::Origin o
     const QString stored = m_model->documentText(id);
     for (MarkdownEditor *editor : editors)
         EditorTextMerge::takeStoredText(*editor, stored, origin);
+    agreeIfInStep(id, stored);
 }
 
 } // namespace velto

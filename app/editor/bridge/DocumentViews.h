@@ -71,6 +71,9 @@ private:
     void catchUpDue();
     void catchUpEditor(MarkdownEditor &editor, const QUuid &id, const QString &base);
     void scheduleCatchUp();
+    // When every editor of the document shows its stored text, they agree
+    // from here: each starts counting its changes afresh.
+    void agreeIfInStep(const QUuid &id, const QString &stored);
 
     QPointer<ProjectModel> m_model;
     QList<QPointer<MarkdownEditor>> m_editors;

@@ -219,12 +219,21 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     const QString &shown = view.editorText();
     const QString &edited = source.textView()->editorText();
     // The two buffers agree but for the edits: where they differ is what
-    // was typed, removed or pasted.
-    const qsizetype prefix = TextDifference::commonPrefix(shown, edited);
+    // was typed, removed or pasted. They agreed when their editors last
+    // showed the same, and each changed only its own stretch since: what
+    // lies before both stretches, and after them, is not read again.
+    const std::optional<TextRange> mine = c.changedSinceShared.within(shown.size());
+    const std::optional<TextRange> theirs = source.coordinator().changedSinceShared.within(edited.size());
+    const qsizetype shorter = std::min(shown.size(), edited.size());
+    const qsizetype knownPrefix = std::clamp<qsizetype>(
+        std::min(mine ? mine->location : shown.size(), theirs ? theirs->location : edited.size()), 0, shorter);
+    const qsizetype knownSuffix = std::max<qsizetype>(
+        0, std::min(shown.size() - (mine ? mine->end() : 0), edited.size() - (theirs ? theirs->end() : 0)));
+    const qsizetype prefix = TextDifference::commonPrefix(shown, edited, knownPrefix);
     if (prefix == shown.size() && prefix == edited.size())
         return false; // marks alone changed: the stored text tells how
-    const qsizetype suffix =
-        TextDifference::commonSuffix(shown, edited, std::min(shown.size(), edited.size()) - prefix);
+    const qsizetype limit = shorter - prefix;
+    const qsizetype suffix = TextDifference::commonSuffix(shown, edited, limit, std::min(knownSuffix, limit));
     const QString removed = shown.mid(prefix, shown.size() - suffix - prefix);
     const QString inserted = edited.mid(prefix, edited.size() - suffix - prefix);
     // Tracked changes live in the buffers as marks the text does not carry:
@@ -267,10 +276,17 @@ bool followEdit(MarkdownEditor &editor, const MarkdownEditor &source, const QStr
     }
     // A mark changed where no text did (a suggestion marked deleted, away
     // from the places or between them): the stretch from the first mark
-    // that differs to the last takes the marks it has there.
-    if (marked) {
+    // that differs to the last takes the marks it has there. The two
+    // buffers agreed when their editors last showed the same: marks can
+    // differ only where either changed since, and only that is read.
+    const std::optional<TextRange> changed =
+        marked ? ChangedSpan::joined(c.changedSinceShared.within(document->characterCount() - 1),
+                                     source.coordinator().changedSinceShared.within(document->characterCount() - 1))
+               : std::nullopt;
+    if (changed) {
         if (const std::optional<TextRange> differing =
-                differingMarks(TrackedDocument::marks(document), TrackedDocument::marks(sourceDocument))) {
+                differingMarks(TrackedDocument::marks(document, changed->location, changed->end()),
+                               TrackedDocument::marks(sourceDocument, changed->location, changed->end()))) {
             QTextCursor step(document);
             step.beginEditBlock();
             copyMarks(document, sourceDocument, *differing, 0);

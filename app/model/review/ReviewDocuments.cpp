@@ -51,12 +51,17 @@ QString trimmedSpacesAndTabs(QStringView text)
 
 QString accountFullName()
 {
-    const struct passwd *entry = getpwuid(getuid());
-    if (!entry || !entry->pw_gecos)
-        return QString();
-    // The first field of the comment field holds the full name.
-    const QString gecos = QString::fromLocal8Bit(entry->pw_gecos);
-    return gecos.section(u',', 0, 0).trimmed();
+    // Read once: the highlighting asks on every key, and the account
+    // database is a file (or a directory service) each time.
+    static const QString name = [] {
+        const struct passwd *entry = getpwuid(getuid());
+        if (!entry || !entry->pw_gecos)
+            return QString();
+        // The first field of the comment field holds the full name.
+        const QString gecos = QString::fromLocal8Bit(entry->pw_gecos);
+        return gecos.section(u',', 0, 0).trimmed();
+    }();
+    return name;
 }
 
 QString collaboratorName(const Preferences &preferences)

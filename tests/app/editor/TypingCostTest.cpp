@@ -244,6 +244,55 @@ TEST_P(TypingCostTest, TypingRunsNoPassOverTheWholeText)
     EXPECT_EQ(editor->coordinator().fullPassCount(), fullPasses + 1);
 }
 
+// A second pane of the chapter follows each key (as it does when the
+// writer types slower than its lag): it too reads only what changed.
+TEST_P(TypingCostTest, AnotherPaneFollowingRunsNoPassOverTheWholeText)
+{
+    const Case &c = GetParam();
+    if (!c.inProject)
+        GTEST_SKIP() << "panes follow each other through a project";
+    EditorInputs inputs = manuscriptInputs(true);
+    inputs.hideMarkup = true;
+    inputs.trackChangesWhileTyping = c.tracking;
+    const auto pane = [&] {
+        auto shown = std::make_unique<MarkdownEditor>(inputs);
+        DocumentViews::of(model).attach(*shown);
+        shown->resize(600, 700);
+        shown->show();
+        QTextCursor cursor = shown->textView()->textCursor();
+        cursor.setPosition(int(documentUnits / 2));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        shown->textView()->setTextCursor(cursor);
+        shown->textView()->ensureCursorVisible();
+        shown->coordinator().runPendingWork();
+        return shown;
+    };
+    editor = pane();
+    const std::unique_ptr<MarkdownEditor> other = pane();
+    CitationTextView *view = editor->textView();
+    QApplication::setActiveWindow(editor->window());
+    view->setFocus();
+    test::drainEvents();
+    // The first key and its following open the chapter and compare once.
+    press(view, Qt::Key_A, QStringLiteral("a"));
+    DocumentViews::of(model).catchUp();
+    {
+        Recording typing;
+        for (int i = 0; i < 12; ++i) {
+            if (i % 5 == 4)
+                press(view, Qt::Key_Backspace, QString());
+            else
+                press(view, Qt::Key_A, QString(QChar(u'a' + i % 26)));
+            DocumentViews::of(model).catchUp();
+        }
+        EXPECT_EQ(typing.wholeText(), (std::map<std::string, int>{}));
+    }
+    EXPECT_EQ(other->textView()->editorText(), view->editorText());
+    EXPECT_EQ(other->coordinator().lastPublishedText, editor->coordinator().lastPublishedText);
+    editor->coordinator().runPendingWork();
+    other->coordinator().runPendingWork();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFeature, TypingCostTest,
                          testing::Values(Case{"plain", false, "full"}, Case{"tracked", true, "full"},
                                          Case{"trackedSimpleMarkup", true, "simple"},
