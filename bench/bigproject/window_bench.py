@@ -419,12 +419,21 @@ def run(args, scenarios, work, display):
         def replace():
             session.click_in("Replace in Project", -73, -23)
             clicked = time.monotonic()
-            replaced["settled"] = settled_after(session, clicked, quiet=0.5, limit=25)
+            # The work runs on a worker: done when no document holds the
+            # word any more, settled when the main thread then rests.
+            draft = os.path.join(chapters, "Draft")
+            while time.monotonic() - clicked < 25 and subprocess.run(
+                    ["rg", "-q", "-F", "Brigid", draft], stdout=subprocess.DEVNULL).returncode == 0:
+                time.sleep(0.01)
+            written = time.monotonic()
+            replaced["written"] = (written - clicked) * 1000
+            replaced["settled"] = replaced["written"] + settled_after(session, written, quiet=0.5, limit=25)
         times = session.watch(25, replace)
-        sed = outside_replace(chapters, "Brigid", "Bridget")
-        report("replace", times, "replace in 1,022 documents: %d now hold \"Bridget\"; settled %.0f ms after the "
-               "click | rg -l | xargs sed -i on a copy %.0f ms, ratio %.1fx" % (
-                   holding(chapters, "Bridget"), replaced["settled"], sed, replaced["settled"] / max(sed, 0.1)))
+        sed = outside_replace(chapters, "Bridget", "Brigid")
+        report("replace", times, "replace in 1,022 documents: %d now hold \"Bridget\"; written %.0f ms and settled "
+               "%.0f ms after the click | rg -l | xargs sed -i on a copy %.0f ms, ratio %.1fx" % (
+                   holding(chapters, "Bridget"), replaced["written"], replaced["settled"], sed,
+                   replaced["settled"] / max(sed, 0.1)))
         session.xdotool("key", "Escape")
         time.sleep(0.5)
         # With the binder in focus, Ctrl+Z is Edit > Undo Replace in Project
