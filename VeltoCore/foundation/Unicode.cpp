@@ -9,6 +9,8 @@
 #include <unicode/usearch.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace velto::Unicode {
@@ -118,6 +120,10 @@ QString generalCategory(char32_t codePoint)
 
 QString withoutInvisibleControls(QStringView text)
 {
+    // Printable ASCII is kept as it is, and most titles hold nothing else.
+    const auto printableAscii = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; };
+    if (std::all_of(text.begin(), text.end(), printableAscii))
+        return text.toString();
     QString kept;
     kept.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {

@@ -13,15 +13,20 @@ struct Line {
     qreal y;
 };
 
+QTextOption wrapping()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
 QList<Line> layoutLines(const QString &text, const QFont &font, qreal width, int maximumLines)
 {
     QList<Line> lines;
     if (text.isEmpty() || width <= 0)
         return lines;
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    layout.setTextOption(wrapping());
     const QFontMetricsF metrics(font);
     layout.beginLayout();
     qreal y = 0;
@@ -46,7 +51,24 @@ QList<Line> layoutLines(const QString &text, const QFont &font, qreal width, int
 
 qreal height(const QString &text, const QFont &font, qreal width, int maximumLines)
 {
-    return layoutLines(text, font, width, maximumLines).size() * QFontMetricsF(font).lineSpacing();
+    // Only the lines are counted: a list of a thousand rows asks this of
+    // each, and the drawn lines' texts (the last one elided, which lays the
+    // rest of the text out again) are not needed for that.
+    if (text.isEmpty() || width <= 0)
+        return 0;
+    QTextLayout layout(text, font);
+    layout.setTextOption(wrapping());
+    layout.beginLayout();
+    int lines = 0;
+    while (lines < maximumLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines * QFontMetricsF(font).lineSpacing();
 }
 
 qreal draw(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font, int maximumLines)

@@ -20,11 +20,15 @@ xdotool does what a writer does:
   search      type a query into the project search (Ctrl+Shift+F): the
               time from the last key until the main thread has finished
               the list (searched, filled and drawn), beside rg -i -F -c
-  replace     Replace in Project: find, replace in every document, then
-              Edit > Undo Replace in Project
-  graph       type into Graph View's "Search notes..."
+  replace     Replace in Project: find, replace in every document (the time
+              from the click until the main thread rests, beside
+              rg -l | xargs sed -i on a copy), then Edit > Undo Replace in
+              Project
+  graph       open Graph View (until its main thread rests), then type into
+              its "Search notes..."
   compile     open the Compile sheet (Ctrl+Shift+E)
-  add         add a document to a chapter (Ctrl+N), three times
+  add         add a document to a chapter (Ctrl+N), three times: the time
+              from the key until the main thread rests, and its CPU
   reopen      quit with Manuscript shown as a stack, launch again: the time
               until the window is mapped and until it answers (drawn and
               taking keys), and its memory; the same for the flat folder
@@ -265,6 +269,24 @@ def outside_ms(command, runs=5):
     return sorted(times)[len(times) // 2]
 
 
+def outside_replace(project, find, replacement, runs=3):
+    """The median wall time of `rg -l | xargs sed -i` over a copy of the
+    project's documents, made afresh for each run, in milliseconds."""
+    times = []
+    for _ in range(runs):
+        copy = tempfile.mkdtemp(prefix="velto-sed-")
+        try:
+            shutil.copytree(os.path.join(project, "Draft"), os.path.join(copy, "Draft"))
+            start = time.monotonic()
+            subprocess.run("rg -l -F -0 %s %s | xargs -0 sed -i 's/%s/%s/g'" % (
+                find, os.path.join(copy, "Draft"), find, replacement), shell=True,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            times.append((time.monotonic() - start) * 1000)
+        finally:
+            shutil.rmtree(copy, ignore_errors=True)
+    return sorted(times)[len(times) // 2]
+
+
 LONG_CHAPTER = 200000
 
 
@@ -392,8 +414,26 @@ def run(args, scenarios, work, display):
         report("find", times, "1,479 matches in 1,022 documents listed, main thread busy %.0f ms in all" % (
             (main_thread_ns(session.process.pid) - busy) / 1e6))
         # "Replace Selected", at the sheet's bottom right.
-        times = session.watch(25, lambda: session.click_in("Replace in Project", -73, -23))
-        report("replace", times, "replace in 1,022 documents: %d now hold \"Bridget\"" % holding(chapters, "Bridget"))
+        replaced = {}
+
+        def replace():
+            session.click_in("Replace in Project", -73, -23)
+            clicked = time.monotonic()
+            # The work runs on a worker: done when no document holds the
+            # word any more, settled when the main thread then rests.
+            draft = os.path.join(chapters, "Draft")
+            while time.monotonic() - clicked < 25 and subprocess.run(
+                    ["rg", "-q", "-F", "Brigid", draft], stdout=subprocess.DEVNULL).returncode == 0:
+                time.sleep(0.01)
+            written = time.monotonic()
+            replaced["written"] = (written - clicked) * 1000
+            replaced["settled"] = replaced["written"] + settled_after(session, written, quiet=0.5, limit=25)
+        times = session.watch(25, replace)
+        sed = outside_replace(chapters, "Bridget", "Brigid")
+        report("replace", times, "replace in 1,022 documents: %d now hold \"Bridget\"; written %.0f ms and settled "
+               "%.0f ms after the click | rg -l | xargs sed -i on a copy %.0f ms, ratio %.1fx" % (
+                   holding(chapters, "Bridget"), replaced["written"], replaced["settled"], sed,
+                   replaced["settled"] / max(sed, 0.1)))
         session.xdotool("key", "Escape")
         time.sleep(0.5)
         # With the binder in focus, Ctrl+Z is Edit > Undo Replace in Project
@@ -408,8 +448,18 @@ def run(args, scenarios, work, display):
         time.sleep(1)
         session.xdotool("type", "Graph View")
         time.sleep(0.5)
-        session.xdotool("key", "Return")
-        time.sleep(6)
+        opened = {}
+
+        def open_graph():
+            pid = session.process.pid
+            before = main_thread_ns(pid)
+            session.xdotool("key", "Return")
+            pressed = time.monotonic()
+            opened["rests"] = settled_after(session, pressed, quiet=1.0, limit=60)
+            opened["cpu"] = (main_thread_ns(pid) - before) / 1e6
+        times = session.watch(62, open_graph)
+        report("graph open", times, "Graph View of 2,000 notes: main thread at rest %.1f s after the key, %.0f ms of "
+               "its CPU meanwhile" % (opened["rests"] / 1000, opened["cpu"]))
         times = session.watch(5, lambda: session.xdotool("type", "--delay", "120", "Padraig at"))
         report("graph", times, "typing into \"Search notes...\" with 2,000 notes")
         # The window manager's close (openbox: Alt+F4) for the Graph View window.
@@ -423,14 +473,24 @@ def run(args, scenarios, work, display):
     if "add" in scenarios:
         session.click_row(1)
         time.sleep(1)
-        worst = []
+        worst, settled, busy = [], [], []
+
+        def add():
+            pid = session.process.pid
+            before = main_thread_ns(pid)
+            session.xdotool("key", "ctrl+n")
+            pressed = time.monotonic()
+            settled.append(settled_after(session, pressed))
+            busy.append((main_thread_ns(pid) - before) / 1e6)
         for _ in range(3):
             session.click_row(1)
             time.sleep(0.5)
-            worst += session.watch(2, lambda: session.xdotool("key", "ctrl+n"))
+            worst += session.watch(2.5, add)
             session.xdotool("key", "Escape")
             time.sleep(0.3)
-        report("add", worst, "a new document in a chapter of the 2,000-document project, three times")
+        report("add", worst, "a new document in a chapter of the 2,000-document project, three times: settled %s ms "
+               "after the key, main thread busy %s ms" % (
+                   "/".join("%.0f" % t for t in settled), "/".join("%.0f" % t for t in busy)))
 
     if "reopen" in scenarios:
         session.click_row(0)

@@ -3,6 +3,7 @@
 #include "app/model/core/Preferences.h"
 #include "app/model/project/ProjectModel.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSaveFile>
+#include <QThreadPool>
+#include <utility>
 
 namespace velto {
 
@@ -170,10 +174,58 @@ void ChatConversation::load()
     const std::optional<QString> key = historyKey();
     if (!key)
         return;
+    // This read answers for one under way on a worker.
+    ++m_generation;
+    m_loadingGeneration = 0;
+    m_saveAfterLoad = false;
     if (std::optional<QList<AIChatMessage>> stored = store().load(*key)) {
         m_messages = *stored;
         emit changed();
     }
+}
+
+void ChatConversation::loadInBackground()
+{
+    const std::optional<QString> key = historyKey();
+    if (!key || isLoading())
+        return;
+    const quint64 generation = ++m_generation;
+    m_loadingGeneration = generation;
+    m_messagesBeforeLoad = m_messages.size();
+    const ChatHistoryStore reader = store();
+    QPointer<ChatConversation> self(this);
+    const QString readKey = *key;
+    QThreadPool::globalInstance()->start([reader, readKey, self, generation] {
+        std::optional<QList<AIChatMessage>> stored = reader.load(readKey);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, readKey, stored = std::move(stored)] {
+                if (self)
+                    self->loaded(generation, readKey, stored);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ChatConversation::loaded(quint64 generation, const QString &key,
+                              const std::optional<QList<AIChatMessage>> &stored)
+{
+    if (generation != m_loadingGeneration)
+        return;
+    m_loadingGeneration = 0;
+    const bool saveNow = std::exchange(m_saveAfterLoad, false);
+    // Another project adopted meanwhile: what was read is not its history.
+    if (historyKey() != key)
+        return;
+    if (stored) {
+        // What the writer sent while the file was read stays, after it.
+        QList<AIChatMessage> messages = *stored;
+        messages.append(m_messages.mid(m_messagesBeforeLoad));
+        m_messages = std::move(messages);
+        emit changed();
+    }
+    if (saveNow)
+        save();
 }
 
 void ChatConversation::save()
@@ -181,6 +233,12 @@ void ChatConversation::save()
     const std::optional<QString> key = historyKey();
     if (!key)
         return;
+    // Writing now would replace the stored conversation with what has
+    // arrived since it began to be read.
+    if (isLoading()) {
+        m_saveAfterLoad = true;
+        return;
+    }
     if (m_messages.size() > AIChatHistory::messageLimit) {
         m_messages = m_messages.last(AIChatHistory::messageLimit);
         emit changed();
@@ -197,6 +255,10 @@ void ChatConversation::append(const AIChatMessage &message)
 
 void ChatConversation::erase()
 {
+    // A read under way brings back nothing that was erased.
+    ++m_generation;
+    m_loadingGeneration = 0;
+    m_saveAfterLoad = false;
     m_messages.clear();
     emit changed();
     save();

@@ -47,7 +47,8 @@ QString transcript(const QList<AIChatMessage> &messages);
 
 // Where conversations are kept: one private file per project in a folder of
 // the configuration folder, named by a digest of the key (so no path of the
-// writer's shows in a file name). Main thread; the files are small.
+// writer's shows in a file name). A copy may read on a worker: it holds only
+// the folder.
 class ChatHistoryStore {
 public:
     explicit ChatHistoryStore(QString folder) : m_folder(std::move(folder)) {}
@@ -57,8 +58,8 @@ public:
 
     QString folder() const { return m_folder; }
     QString filePath(const QString &key) const;
-    // A stored conversation larger than this is never read: opening the
-    // chat reads the file on the window's thread.
+    // A stored conversation larger than this is never read: a reply of
+    // megabytes is kept, a file of gigabytes is not worth the memory.
     static constexpr qint64 fileLimit = 64 * 1024 * 1024;
     // Nothing when no conversation is stored, it is over the limit or it
     // does not decode.
@@ -82,6 +83,13 @@ public:
     std::optional<QString> historyKey() const;
     // Replaces the messages with the stored ones, when there are any.
     void load();
+    // The same on a worker (a history of megabytes takes the window's thread
+    // hundreds of milliseconds to read): the stored messages arrive with
+    // `changed`. Messages appended meanwhile follow the stored ones, and
+    // nothing is saved until the stored ones are in; an erase meanwhile
+    // wins over what was read.
+    void loadInBackground();
+    bool isLoading() const { return m_loadingGeneration != 0; }
     void save();
     void append(const AIChatMessage &message);
     // Empties the conversation and removes what is stored.
@@ -95,10 +103,17 @@ signals:
 private:
     explicit ChatConversation(ProjectModel &model);
     ChatHistoryStore &store() const;
+    void loaded(quint64 generation, const QString &key, const std::optional<QList<AIChatMessage>> &stored);
 
     ProjectModel &m_model;
     QList<AIChatMessage> m_messages;
     ChatHistoryStore *m_store = nullptr;
+    quint64 m_generation = 0;
+    // The generation of the read under way (0: none), and how many of the
+    // messages came before it began.
+    quint64 m_loadingGeneration = 0;
+    qsizetype m_messagesBeforeLoad = 0;
+    bool m_saveAfterLoad = false;
 };
 
 } // namespace velto

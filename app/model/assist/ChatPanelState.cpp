@@ -153,7 +153,7 @@ void ChatPanelState::setStatus(const std::optional<QString> &status)
 
 void ChatPanelState::appeared()
 {
-    conversation().load();
+    conversation().loadInBackground();
     if (m_studiedKey != projectKey()) {
         m_study.reset();
         m_studiedKey.reset();

@@ -3,6 +3,7 @@
 #include "app/model/binder/BinderOperations.h"
 
 #include "VeltoCore/foundation/Dates.h"
+#include "VeltoCore/foundation/PathGuard.h"
 #include "app/model/binder/BinderPlacement.h"
 #include "app/model/commands/NewDocumentFiles.h"
 #include "app/model/core/Preferences.h"
@@ -36,28 +37,45 @@ QString BinderOperations::newDocumentTitle(ProjectModel &model)
     return untitled;
 }
 
-// A new document item titled `title` whose empty file is in the draft
-// folder under a free name carrying the identifier's fragment. A failed
-// write leaves the item pointing at a file that does not exist yet.
-void BinderOperations::placeNewDocument(BinderItem &item, const QString &title, const QString &extension)
+// A new document item titled `title` whose empty file is where the folder
+// layout keeps the children of `parentID`, under a free name carrying the
+// identifier's fragment (in the draft folder when that place is out of
+// reach). A failed write leaves the item pointing at a file that does not
+// exist yet.
+void BinderOperations::placeNewDocument(BinderItem &item, const QString &title, const QString &extension,
+                                        const QUuid &parentID)
 {
     const QUuid id = QUuid::createUuid();
+    if (const QString placed = NewDocumentFiles::placedPath(m_model, title, id, extension, parentID);
+        !placed.isEmpty()) {
+        // Made inside the project only, never through a link that leads out.
+        const Result<QString> target = PathGuard::prepareWrite(m_model.projectURL(), placed);
+        if (target && NewDocumentFiles::writeNewText(QString(), target.value())) {
+            item = newItem(id, title, false, placed);
+            return;
+        }
+    }
     const QString name = NewDocumentFiles::uniqueFileName(m_model, title, id, extension, true);
     NewDocumentFiles::writeNewText(QString(), QDir(draftDirectory()).filePath(name));
     item = newItem(id, title, false, name);
 }
 
+QUuid BinderOperations::insertionContainer(const std::optional<QUuid> &target)
+{
+    const QUuid rootID = m_model.root().id;
+    if (!target)
+        return rootID;
+    if (const std::optional<BinderItem> found = m_model.itemWithID(*target); found && !found->isFolder) {
+        const std::optional<ItemLocation> location = m_model.locateItem(*target);
+        return location ? location->parentID : rootID;
+    }
+    return *target;
+}
+
 void BinderOperations::insertItem(const BinderItem &item, const std::optional<QUuid> &target)
 {
     BinderItem root = m_model.root();
-    QUuid container = root.id;
-    if (target) {
-        container = *target;
-        if (const std::optional<BinderItem> found = m_model.itemWithID(*target); found && !found->isFolder) {
-            const std::optional<ItemLocation> location = m_model.locateItem(*target);
-            container = location ? location->parentID : root.id;
-        }
-    }
+    const QUuid container = insertionContainer(target);
     if (container == root.id) {
         root.children.append(item);
         commitRoot(root);
@@ -73,7 +91,7 @@ void BinderOperations::createDocument(const std::optional<QUuid> &target, const 
     if (m_model.projectURL().isEmpty())
         return;
     BinderItem document;
-    placeNewDocument(document, newDocumentTitle(m_model), extension);
+    placeNewDocument(document, newDocumentTitle(m_model), extension, insertionContainer(target));
     insertItem(document, target);
     m_model.setStayInGroupViewOnce(true);
     selectOnly(document.id);
@@ -94,7 +112,7 @@ void BinderOperations::addNewDocument(const std::optional<QUuid> &selection, con
         return;
     }
     BinderItem document;
-    placeNewDocument(document, newDocumentTitle(m_model), extension);
+    placeNewDocument(document, newDocumentTitle(m_model), extension, location->parentID);
     BinderItem root = m_model.root();
     const auto insertAfterSelection = [&](BinderItem &parent) {
         parent.children.insert(std::min(location->index + 1, parent.children.size()), document);
@@ -126,7 +144,7 @@ void BinderOperations::addItem(const QUuid &parent, bool folder, const QString &
     } else {
         if (m_model.projectURL().isEmpty())
             return;
-        placeNewDocument(item, untitled, extension);
+        placeNewDocument(item, untitled, extension, parent);
     }
     // A document may hold children too and keeps its own text.
     BinderItem root = m_model.root();

@@ -115,7 +115,9 @@ private:
     void scheduleManifestSave();
     void selectOnly(const QUuid &id);
     QString draftDirectory() const;
-    void placeNewDocument(BinderItem &item, const QString &title, const QString &extension);
+    void placeNewDocument(BinderItem &item, const QString &title, const QString &extension, const QUuid &parentID);
+    // The container an item inserted at `target` goes into (see insertItem).
+    QUuid insertionContainer(const std::optional<QUuid> &target);
     bool moveItemsToParentUnrecorded(const QUuid &id, const std::optional<QUuid> &parent);
     bool dropItemsUnrecorded(const QUuid &id, const std::optional<QUuid> &before, const QUuid &parent);
     bool dropOnBinderRootUnrecorded(const QUuid &id, const QUuid &targetRow);

@@ -4,6 +4,7 @@
 #include "app/model/storage/FolderLayout.h"
 
 #include "VeltoCore/foundation/AtomicFile.h"
+#include "VeltoCore/foundation/PathGuard.h"
 #include "VeltoCore/text/bibliography/CanonicalNaming.h"
 
 #include <QDir>
@@ -40,6 +41,42 @@ QString uniqueFileName(ProjectModel &model, const QString &title, const QUuid &i
             return onDisk.exists() || onDisk.isSymLink();
         });
     return QFileInfo(candidate).fileName();
+}
+
+QString placedPath(ProjectModel &model, const QString &title, const QUuid &id, const QString &extension,
+                   const QUuid &parentID)
+{
+    const QString project = model.projectURL();
+    if (project.isEmpty())
+        return {};
+    LayoutContext context;
+    context.projectFolder = project;
+    context.draftFolderName = model.draftFolderName();
+    const FolderLayout::DocumentPlace place = FolderLayout::placeOfChildren(model.root(), parentID, context);
+    // The draft folder's own documents keep bare names (see uniqueFileName).
+    if (place.folder == context.draftFolderName)
+        return {};
+    // Asked once or twice, so each candidate is compared where the items
+    // stand rather than every name gathered first.
+    const auto named = [&](const QString &candidate) {
+        bool found = false;
+        model.root().forEachDescendant([&](const BinderItem &item) {
+            found = found
+                    || (!item.isFolder && item.fileName && item.id != id && item.fileName->size() == candidate.size()
+                        && item.fileName->compare(candidate, Qt::CaseInsensitive) == 0);
+        });
+        return found;
+    };
+    const QString path = CanonicalNaming::resolvePath(
+        safeTitle(title), extension.isEmpty() ? QStringLiteral("md") : extension,
+        id.toString(QUuid::WithoutBraces).left(4).toLower(), place.folder, place.alwaysAddFragment, id,
+        [&](const QString &candidate) {
+            if (named(candidate))
+                return true;
+            const QFileInfo onDisk(QDir(project).filePath(candidate));
+            return onDisk.exists() || onDisk.isSymLink();
+        });
+    return PathGuard::isSafeRelativePath(path) ? path : QString();
 }
 
 QString extensionOrMarkdown(const BinderItem &item)

@@ -24,6 +24,16 @@ QString safeTitle(const QString &title);
 QString uniqueFileName(ProjectModel &model, const QString &title, const QUuid &id, const QString &extension,
                        bool alwaysFragment);
 
+// The path, relative to the project folder, of a new document that becomes
+// a child of `parentID`: in the folder the layout gives that place and under
+// the name it would choose, free among the binder's files and on disk, so
+// the file is made where it stays (nothing is moved, and no document is
+// read for links to it, when the manifest is written). Empty for the draft
+// folder itself (uniqueFileName names its documents) and when the place
+// cannot be reached inside the project.
+QString placedPath(ProjectModel &model, const QString &title, const QUuid &id, const QString &extension,
+                   const QUuid &parentID);
+
 // The extension of the item's file name; "md" when it has none.
 QString extensionOrMarkdown(const BinderItem &item);
 

@@ -368,12 +368,10 @@ void ProjectModel::rebuildTreeIndex()
 {
     QHash<QUuid, BinderItem> tree;
     QHash<QUuid, ItemLocation> locate;
-    // Sized once: grown as it fills, a large binder's table is rehashed
-    // again and again.
-    qsizetype count = 1;
-    m_root.forEachDescendant([&count](const BinderItem &) { ++count; });
-    tree.reserve(count);
-    locate.reserve(count);
+    // Sized as the binder was last time: a binder of thousands is indexed
+    // without its tables growing step by step.
+    tree.reserve(m_lastIndexSize);
+    locate.reserve(m_lastIndexSize);
     // Pre-order with an explicit stack, so a deep binder cannot exhaust the
     // call stack; a later duplicate in pre-order replaces an earlier one in
     // both tables.
@@ -392,6 +390,7 @@ void ProjectModel::rebuildTreeIndex()
         for (qsizetype i = children.size() - 1; i >= 0; --i)
             stack.append(Frame{&children.at(i), frame.node->id, i});
     }
+    m_lastIndexSize = tree.size();
     m_treeIndex = std::move(tree);
     m_locateIndex = std::move(locate);
 }

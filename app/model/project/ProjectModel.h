@@ -556,6 +556,7 @@ private:
     BinderItem m_root;
     quint64 m_structureVersion = 0;
     std::optional<QHash<QUuid, BinderItem>> m_treeIndex;
+    qsizetype m_lastIndexSize = 0;
     std::optional<QHash<QUuid, ItemLocation>> m_locateIndex;
     std::optional<QHash<QString, BinderItem>> m_serverRelativePathIndex;
     QString m_draftFolderName = QStringLiteral("Draft");

@@ -523,6 +523,54 @@ void finishMoves(LayoutPass &pass, LayoutContext &context)
     }
 }
 
+DocumentPlace placeOfChildren(const BinderItem &root, const QUuid &parentID, const LayoutContext &context)
+{
+    DocumentPlace place{context.draftFolderName, true};
+    if (parentID == root.id)
+        return place;
+    // The items from the top level down to the parent, found with a stack
+    // of its own (a binder may nest thousands of levels deep).
+    struct Level {
+        const QList<BinderItem> *items;
+        qsizetype next;
+    };
+    std::vector<Level> stack{{&root.children, 0}};
+    std::vector<const BinderItem *> chain;
+    bool found = false;
+    while (!found && !stack.empty()) {
+        Level &level = stack.back();
+        if (level.next == level.items->size()) {
+            stack.pop_back();
+            if (!stack.empty())
+                chain.pop_back();
+            continue;
+        }
+        const BinderItem &item = level.items->at(level.next++);
+        if (item.id == parentID) {
+            chain.push_back(&item);
+            found = true;
+        } else if (!item.children.isEmpty()) {
+            chain.push_back(&item);
+            stack.push_back({&item.children, 0}); // `level` is gone from here on
+        }
+    }
+    if (!found)
+        return place;
+    const BinderItem &top = *chain.front();
+    if (top.isFolder && specialFolderTitles().contains(top.title))
+        place = {top.title, false};
+    else if (isJournalPlace(top, context))
+        place = {QStringLiteral("Journal"), false};
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const BinderItem &item = *chain[i];
+        if (isJournalPlace(item, context))
+            place = {QStringLiteral("Journal"), false};
+        else if (item.isFolder)
+            place.folder = nestedFolder(place.folder, item.title, context);
+    }
+    return place;
+}
+
 QList<MovedDocument> normalizeFolderLayout(LayoutContext &context)
 {
     if (context.projectFolder.isEmpty() || !context.root)
@@ -692,6 +740,25 @@ void removeUnusedStandardFolders(const LayoutContext &context)
     if (context.projectFolder.isEmpty())
         return;
     CloudDriveProbe &cloud = context.cloud ? *context.cloud : CloudDriveProbe::local();
+    // The standard folders that hold nothing but what a desktop leaves: only
+    // for them is the binder asked whether a file of its lives there (most
+    // passes find none, and a walk of a large binder is spared).
+    QStringList emptyFolders;
+    for (const char *name : {"Content", "Research", "Templates", "References", "Bibliography", "Trash"}) {
+        const QString folder = QDir::cleanPath(QDir(context.projectFolder).filePath(QLatin1String(name)));
+        const QFileInfo info(folder);
+        if (!info.isDir() || info.isSymLink())
+            continue;
+        if (cloud.needsDownload(folder)) {
+            cloud.startDownloading(folder);
+            continue;
+        }
+        removeEmptySubfolders(folder, cloud);
+        if (onlyIgnorableEntries(folder, {".DS_Store", ".localized"}))
+            emptyFolders.append(QLatin1String(name));
+    }
+    if (emptyFolders.isEmpty())
+        return;
     // The first folder of each binder file's path inside the project.
     QSet<QString> usedFolders;
     const QString projectPrefix = QDir::cleanPath(context.projectFolder) + u'/';
@@ -720,20 +787,10 @@ void removeUnusedStandardFolders(const LayoutContext &context)
             }
         });
     }
-    for (const char *name : {"Content", "Research", "Templates", "References", "Bibliography", "Trash"}) {
-        const QString folder = QDir::cleanPath(QDir(context.projectFolder).filePath(QLatin1String(name)));
-        const QFileInfo info(folder);
-        if (!info.isDir() || info.isSymLink())
+    for (const QString &name : std::as_const(emptyFolders)) {
+        if (usedFolders.contains(name))
             continue;
-        if (cloud.needsDownload(folder)) {
-            cloud.startDownloading(folder);
-            continue;
-        }
-        removeEmptySubfolders(folder, cloud);
-        if (usedFolders.contains(QLatin1String(name)))
-            continue;
-        if (!onlyIgnorableEntries(folder, {".DS_Store", ".localized"}))
-            continue;
+        const QString folder = QDir::cleanPath(QDir(context.projectFolder).filePath(name));
         QFile::remove(QDir(folder).filePath(".DS_Store"));
         QFile::remove(QDir(folder).filePath(".localized"));
         QDir().rmdir(folder);

@@ -118,6 +118,18 @@ namespace FolderLayout {
 // empty. The moves made, in walk order.
 QList<MovedDocument> normalizeFolderLayout(LayoutContext &context);
 
+// Where the pass places the documents that are children of `parentID` in
+// `root` (the root's identifier, or one the binder lacks: the top level): the folder
+// relative to the project folder, and whether their names always carry the
+// identifier's fragment. A new document written there, at the name the pass
+// would give it, is one the pass leaves where it is.
+struct DocumentPlace {
+    QString folder;
+    bool alwaysAddFragment = true;
+};
+// (`context` gives the project folder, the draft folder's name and the journal.)
+DocumentPlace placeOfChildren(const BinderItem &root, const QUuid &parentID, const LayoutContext &context);
+
 // Places one binder item's file (see normalizeFolderLayout): the rename
 // waits in `pass` for finishMoves, and its new file name then for
 // applyNewFileNames.

@@ -101,7 +101,9 @@ QList<MovedDocument> ManifestPersistence::normalizeFolderLayout(LayoutJournal &j
     context.journal = &journal;
     context.scan = &scan;
     const QList<MovedDocument> moves = FolderLayout::normalizeFolderLayout(context);
-    if (root != before)
+    // A pass that renamed nothing left the binder's lists shared with the
+    // model's: no walk of the whole tree tells that.
+    if (!root.children.isSharedWith(before.children) && root != before)
         m_host.setRoot(root);
     if (luaFilters != filtersBefore)
         m_host.setLuaFilterPaths(luaFilters);
@@ -649,6 +651,7 @@ void ManifestPersistence::resetManifestMergeState()
     m_metadataBase.reset();
     m_syncBase.clear();
     m_structureBase.clear();
+    m_structureSource.reset();
     m_fieldHistory.clear();
     m_recordedChildren.reset();
     m_pendingBase.reset();
@@ -703,38 +706,55 @@ const ManifestMerge::FieldRecordMap &ManifestPersistence::manifestSyncBase()
 
 void ManifestPersistence::foldMergeBase(const BinderItem &root)
 {
-    ManifestMerge::FieldRecordMap records;
-    IdTable<std::pair<BinderItem, QByteArray>> cache;
-    for (const auto &[item, depth] : root.flattened(0)) {
-        Q_UNUSED(depth);
-        const auto cached = m_recordCache.constFind(item.id);
-        if (cached != m_recordCache.cend() && cached->first.ownFieldsEqual(item)) {
-            records.insert(item.id, cached->second);
-            cache.insert(item.id, *cached);
-            continue;
+    // Only the items that changed since the binder folded last are encoded
+    // and entered: adding one document to a binder of thousands touches one
+    // record, not every one. Each visit stamps its entry; entries left with
+    // an older stamp belong to items that are gone.
+    const quint64 stamp = ++m_foldStamp;
+    root.forEachDescendant([&](const BinderItem &item) {
+        const auto cached = m_recordCache.find(item.id);
+        if (cached != m_recordCache.end() && cached->fields.ownFieldsEqual(item)) {
+            cached->stamp = stamp;
+            return;
         }
         const std::optional<QByteArray> record = ManifestMerge::strippedFieldData(item);
         if (!record) {
-            records.remove(item.id);
-            continue;
+            m_syncBase.remove(item.id);
+            if (cached != m_recordCache.end())
+                m_recordCache.erase(cached);
+            return;
         }
         BinderItem fields = item;
         fields.children.clear();
-        records.insert(item.id, *record);
-        cache.insert(item.id, {fields, *record});
-    }
-    m_recordCache = std::move(cache);
-    m_syncBase = std::move(records);
-    m_structureBase = ManifestMerge::structureSnapshot(root.children);
-    for (auto it = m_syncBase.cbegin(); it != m_syncBase.cend(); ++it) {
-        QList<QByteArray> &history = m_fieldHistory[it.key()];
-        if (!history.isEmpty() && history.last() == it.value())
-            continue;
-        history.removeAll(it.value());
-        history.append(it.value());
+        m_recordCache.insert(item.id, RecordedItem{std::move(fields), *record, stamp});
+        m_syncBase.insert(item.id, *record);
+        QList<QByteArray> &history = m_fieldHistory[item.id];
+        if (!history.isEmpty() && history.last() == *record)
+            return;
+        history.removeAll(*record);
+        history.append(*record);
         while (history.size() > 3)
             history.removeFirst();
+    });
+    for (auto it = m_recordCache.begin(); it != m_recordCache.end();) {
+        if (it->stamp == stamp) {
+            ++it;
+            continue;
+        }
+        m_syncBase.remove(it.key());
+        it = m_recordCache.erase(it);
     }
+    // The placements are taken when a merge asks for them.
+    m_structureSource = root.children;
+}
+
+const ManifestMerge::PlacementMap &ManifestPersistence::structureBase()
+{
+    if (m_structureSource) {
+        m_structureBase = ManifestMerge::structureSnapshot(*m_structureSource);
+        m_structureSource.reset();
+    }
+    return m_structureBase;
 }
 
 bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
@@ -761,7 +781,7 @@ bool ManifestPersistence::mergeRemoteManifest(const ProjectManifest &remote)
 
     BinderItem root = m_host.root();
     const bool changed =
-        ManifestMerge::mergeFields(remote.items, root, m_syncBase, tombstones, history, m_structureBase);
+        ManifestMerge::mergeFields(remote.items, root, m_syncBase, tombstones, history, structureBase());
     m_host.setRoot(root);
     if (changed)
         m_host.ensureStandardFolders();

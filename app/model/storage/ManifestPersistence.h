@@ -151,6 +151,7 @@ private:
     // Makes the records of the binder recorded last, if not made yet.
     void settleMergeBase();
     void foldMergeBase(const BinderItem &root);
+    const ManifestMerge::PlacementMap &structureBase();
 
     ManifestHost &m_host;
     StorageRuntime *m_runtime;
@@ -192,7 +193,16 @@ private:
     // with the fields it was made from, so an unchanged item is not encoded
     // again on every write.
     std::optional<QList<BinderItem>> m_recordedChildren;
-    IdTable<std::pair<BinderItem, QByteArray>> m_recordCache;
+    struct RecordedItem {
+        BinderItem fields;
+        QByteArray record;
+        quint64 stamp = 0;
+    };
+    IdTable<RecordedItem> m_recordCache;
+    quint64 m_foldStamp = 0;
+    // The binder whose placements m_structureBase is to hold, until a merge
+    // asks for them.
+    std::optional<QList<BinderItem>> m_structureSource;
     // The binder recorded last, whose records are not made yet.
     std::optional<BinderItem> m_pendingBase;
     ReassertGate m_reassertGate{reassertIntervalSeconds};

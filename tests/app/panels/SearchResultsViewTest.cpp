@@ -3,14 +3,42 @@
 #include "app/model/search/ProjectSearchResults.h"
 #include "app/panels/search/SearchResultsView.h"
 #include "app/panels/search/ToolbarSearchField.h"
+#include "app/panels/WrappedText.h"
 
+#include <QImage>
 #include <QListView>
+#include <QPainter>
 #include <QToolButton>
 
 using namespace velto;
 using namespace velto::testing;
 
 namespace {
+
+TEST(WrappedTextTest, TheHeightARowAsksForIsTheHeightItsLinesAreDrawnIn)
+{
+    const QFont font;
+    const qreal line = QFontMetricsF(font).lineSpacing();
+    const QString longText = u"the keeper rowed out past the breakwater where fog lay on the water "_qs.repeated(8);
+    const struct {
+        QString text;
+        qreal width;
+        int lines;
+    } cases[] = {
+        {QString(), 200, 0},
+        {u"Boats at dawn."_qs, 400, 1},
+        {u"Boats at dawn."_qs, 0, 0},
+        {longText, 240, 3}, // capped, the last line elided
+        {longText, 100000, 1},
+    };
+    QImage image(400, 200, QImage::Format_ARGB32);
+    for (const auto &c : cases) {
+        QPainter painter(&image);
+        const qreal drawn = WrappedText::draw(painter, QRectF(0, 0, c.width, 200), c.text, font, 3);
+        EXPECT_EQ(WrappedText::height(c.text, font, c.width, 3), drawn) << c.text.left(20).toStdString();
+        EXPECT_EQ(drawn, c.lines * line) << c.text.left(20).toStdString();
+    }
+}
 
 class SearchResultsViewTest : public PanelWidgetFixture {
 protected:

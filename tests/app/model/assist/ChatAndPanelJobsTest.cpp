@@ -6,6 +6,7 @@
 #include "tests/QStringPrinting.h"
 #include "tests/app/model/assist/support/AssistantTestSupport.h"
 #include "tests/app/support/ProjectModelTestSupport.h"
+#include "tests/app/support/WaitUntil.h"
 
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "app/model/assist/AIChatHistory.h"
@@ -16,6 +17,7 @@
 #include "app/model/assist/NewestRowFollow.h"
 
 #include <QFile>
+#include <QThreadPool>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -118,6 +120,38 @@ TEST_F(ChatConversationTest, SavedPerProjectCappedAtTwoHundredAndErased)
     EXPECT_FALSE(QFileInfo::exists(file));
     chat.load();
     EXPECT_TRUE(chat.messages().isEmpty());
+}
+
+TEST_F(ChatConversationTest, ReadOnAWorkerKeepsWhatIsSentMeanwhileAndAnEraseMeanwhileWins)
+{
+    open({folder(u"Draft"_qs)});
+    ChatConversation &chat = ChatConversation::of(*model);
+    for (const AIChatMessage &message : numbered(3))
+        chat.append(message);
+    const QString key = *chat.historyKey();
+
+    ProjectModel other;
+    other.adoptProject(projectFolder, {folder(u"Draft"_qs)});
+    ChatConversation &reopened = ChatConversation::of(other);
+    reopened.setStore(store.get());
+    reopened.loadInBackground();
+    EXPECT_TRUE(reopened.messages().isEmpty()) << "nothing is read on the window's thread";
+    const AIChatMessage sent = AIChatMessage::make(AIChatMessage::Role::user, u"Meanwhile"_qs);
+    reopened.append(sent);
+    EXPECT_EQ(store->load(key)->size(), 3) << "the stored conversation is not replaced before it is read";
+    ASSERT_TRUE(waitUntil([&] { return !reopened.isLoading(); }, 10000));
+    ASSERT_EQ(reopened.messages().size(), 4);
+    EXPECT_EQ(reopened.messages().mid(0, 3), chat.messages());
+    EXPECT_EQ(reopened.messages().last(), sent);
+    EXPECT_EQ(store->load(key), reopened.messages());
+
+    reopened.loadInBackground();
+    reopened.erase();
+    // The read's answer arrives after the erase and is dropped.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reopened.messages().isEmpty());
+    EXPECT_FALSE(store->load(key).has_value());
 }
 
 TEST(ChatPrompt, SelectedDocumentsAndTheStatusAfterTheReply)

@@ -78,6 +78,23 @@ TEST_F(BinderCreationTest, ChildDocumentsAndFoldersFollowThePlacementRules)
     EXPECT_TRUE(model->root().children.first().children.last().isFolder);
 }
 
+TEST_F(BinderCreationTest, ADocumentInANestedFolderIsMadeWhereTheLayoutKeepsIt)
+{
+    operations->addFolder(id("D"));
+    const QUuid chapter = selected().id;
+    operations->addItem(chapter, false, QString());
+    const BinderItem created = selected();
+    const QString expected = "Draft/New Folder/Untitled-" + created.id.toString(QUuid::WithoutBraces).left(4).toLower()
+                             + ".md";
+    EXPECT_EQ(created.fileName, expected);
+    EXPECT_TRUE(QFileInfo(projectFolder + "/" + expected).isFile());
+
+    operations->addNewDocument(created.id, QString()); // after it, in the same folder
+    EXPECT_NE(selected().id, created.id);
+    EXPECT_TRUE(selected().fileName->startsWith("Draft/New Folder/Untitled-"));
+    EXPECT_TRUE(QFileInfo(projectFolder + "/" + *selected().fileName).isFile());
+}
+
 TEST_F(BinderCreationTest, SingleFileWindowsMakeFoldersButNoDocuments)
 {
     const QString file = temp.filePath(QStringLiteral("Notes.md"));

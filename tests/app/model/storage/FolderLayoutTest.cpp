@@ -29,6 +29,48 @@ TEST_F(FolderLayoutTest, NestedFoldersBecomeSafeSubfoldersOfTheDraft)
     EXPECT_TRUE(QFile::exists(at(*root.find(escape.id)->fileName)));
 }
 
+TEST_F(FolderLayoutTest, TheChildrensPlaceIsWhereThePassPutsThemAndANewDocumentMadeThereStays)
+{
+    BinderItem part = folderItem("Part", {});
+    BinderItem act = folderItem("Act: 1/2", {part});
+    BinderItem opening = documentItem("Opening", "Draft/o.md");
+    BinderItem manuscript = folderItem("Manuscript", {act, opening});
+    BinderItem research = folderItem("Research", {});
+    BinderItem journal = folderItem("Journal", {});
+    journal.includeInCompile = false;
+    put("Draft/o.md", "o");
+    root.children = {manuscript, research, journal};
+    const struct {
+        QUuid parent;
+        QString folder;
+        bool fragment;
+    } cases[] = {
+        {root.id, "Draft", true},
+        {manuscript.id, "Draft", true},
+        {act.id, "Draft/Act- 1-2", true},
+        {part.id, "Draft/Act- 1-2/Part", true},
+        {opening.id, "Draft", true},
+        {research.id, "Research", false},
+        {journal.id, "Journal", false},
+        {QUuid::createUuid(), "Draft", true},
+    };
+    for (const auto &c : cases) {
+        const FolderLayout::DocumentPlace place = FolderLayout::placeOfChildren(root, c.parent, context);
+        EXPECT_EQ(place.folder, c.folder) << c.folder.toStdString();
+        EXPECT_EQ(place.alwaysAddFragment, c.fragment) << c.folder.toStdString();
+    }
+
+    FolderLayout::normalizeFolderLayout(context);
+    BinderItem made = documentItem("Untitled", QString());
+    const QString path = FolderLayout::placeOfChildren(root, part.id, context).folder + "/Untitled-"
+                         + made.id.toString(QUuid::WithoutBraces).left(4).toLower() + ".md";
+    made.fileName = path;
+    put(path, "");
+    root.update(part.id, [&](BinderItem &node) { node.children.append(made); });
+    EXPECT_TRUE(FolderLayout::normalizeFolderLayout(context).isEmpty());
+    EXPECT_EQ(root.find(made.id)->fileName, path);
+}
+
 TEST_F(FolderLayoutTest, MoveToResearchRelinksBoardsLinksAndFilters)
 {
     BinderItem note = documentItem("Field Notes (1)", "Draft/field notes.md");
