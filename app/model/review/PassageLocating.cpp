@@ -2,6 +2,8 @@
 
 #include "app/model/review/PassageIndex.h"
 
+#include "app/model/review/MarkupWindow.h"
+
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ImportSummaryDocuments.h"
@@ -67,6 +69,12 @@ std::optional<TextRange> lastQuoteInHit(const QString &text, TextRange hit, cons
     return TextRange(hit.location + last->location, last->length);
 }
 
+// The same text, known at once when it is the very copy the cache holds.
+bool sameText(const QString &a, const QString &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 } // namespace
 
 namespace {
@@ -90,7 +98,7 @@ ProjectionCache::Entry locatingEntry(const QString &text, bool withViews)
 const ProjectionCache::Entry &ProjectionCache::entry(const QUuid &documentID, const QString &text)
 {
     auto found = m_entries.find(documentID);
-    if (found == m_entries.end() || found->text != text || found->rejected.offsets.isEmpty()) {
+    if (found == m_entries.end() || !sameText(found->text, text) || found->rejected.offsets.isEmpty()) {
         ++m_computed;
         found = m_entries.insert(documentID, locatingEntry(text, true));
     }
@@ -100,7 +108,7 @@ const ProjectionCache::Entry &ProjectionCache::entry(const QUuid &documentID, co
 const ProjectionCache::Entry &ProjectionCache::plainEntry(const QUuid &documentID, const QString &text)
 {
     auto found = m_entries.find(documentID);
-    if (found == m_entries.end() || found->text != text)
+    if (found == m_entries.end() || !sameText(found->text, text))
         found = m_entries.insert(documentID, locatingEntry(text, false));
     return *found;
 }
@@ -135,8 +143,8 @@ std::optional<TextRange> findQuotedPassage(const QString &needle, const QString 
 ProjectionCache::Markup &ProjectionCache::markupOf(const QUuid &documentID, const QString &text)
 {
     auto found = m_markup.find(documentID);
-    if (found == m_markup.end() || found->text != text)
-        found = m_markup.insert(documentID, Markup{text, {}, {}, {}});
+    if (found == m_markup.end() || !sameText(found->text, text))
+        found = m_markup.insert(documentID, Markup{text, {}, {}, {}, {}});
     return *found;
 }
 
@@ -160,6 +168,50 @@ void ProjectionCache::adoptSpans(const QUuid &documentID, const QString &text, Q
 {
     Markup &markup = markupOf(documentID, text);
     markup.spans = std::move(spans);
+}
+
+const QList<qint64> &ProjectionCache::strays(const QUuid &documentID, const QString &text)
+{
+    const QList<CriticMarkup::Span> &all = spans(documentID, text);
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.strays)
+        markup.strays = MarkupWindow::strayOpeners(text, all, 0, text.size());
+    return *markup.strays;
+}
+
+bool ProjectionCache::hasMarkup(const QUuid &documentID, const QString &text)
+{
+    // Every opener starts a span or is a stray one.
+    return !spans(documentID, text).isEmpty() || !strays(documentID, text).isEmpty();
+}
+
+std::optional<TextRange> ProjectionCache::editWindow(const QUuid &documentID, const QString &text, TextRange range)
+{
+    const QList<CriticMarkup::Span> &all = spans(documentID, text);
+    return MarkupWindow::around(text, all, strays(documentID, text), range);
+}
+
+QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &text, TextRange window,
+                                       const QString &windowText)
+{
+    QString newText;
+    newText.reserve(text.size() - window.length + windowText.size());
+    newText.append(QStringView(text).first(window.location))
+        .append(windowText)
+        .append(QStringView(text).sliced(window.end()));
+    const Markup &old = markupOf(documentID, text);
+    Markup fresh{newText, {}, {}, {}, {}};
+    if (old.spans) {
+        const QList<CriticMarkup::Span> windowSpans =
+            CriticMarkup::hasMarkup(windowText) ? CriticMarkup::spans(windowText) : QList<CriticMarkup::Span>();
+        fresh.spans = MarkupWindow::spliceSpans(*old.spans, window, windowSpans, windowText.size(), newText);
+        if (old.strays)
+            fresh.strays = MarkupWindow::spliceStrays(*old.strays, window, windowText, windowSpans);
+    }
+    if (old.comments)
+        fresh.comments = MarkupWindow::spliceComments(*old.comments, window, windowText, newText);
+    m_markup.insert(documentID, std::move(fresh));
+    return newText;
 }
 
 const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, const QString &text)
@@ -201,7 +253,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
     // accepted views; each with its white-space-free form, kept in the cache
     // when there is one. The views are made only when a search needs them:
     // most passages are found in the raw text at once.
-    const bool marked = CriticMarkup::containsMarkup(raw);
+    const bool marked = cache ? cache->hasMarkup(document.id, raw) : CriticMarkup::containsMarkup(raw);
     std::optional<ProjectionCache::Entry> own;
     const ProjectionCache::Entry *views = nullptr;
     const auto ensureViews = [&] {
@@ -219,7 +271,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
     // outside comments, the views hold none.
     QList<TextRange> comments;
     if (marked) {
-        for (const CriticMarkup::Span &span : CriticMarkup::spans(raw))
+        for (const CriticMarkup::Span &span : cache ? cache->spans(document.id, raw) : CriticMarkup::spans(raw))
             if (span.kind == CriticMarkup::Kind::comment)
                 comments.append(span.nsRange);
     }

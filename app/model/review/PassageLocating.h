@@ -59,12 +59,24 @@ public:
         std::optional<QList<CriticMarkup::Span>> spans;
         std::optional<QList<TextRange>> marks; // CriticMarkup::markupRanges
         std::optional<QList<InlineComment>> comments;
+        std::optional<QList<qint64>> strays; // MarkupWindow::strayOpeners
     };
     const QList<CriticMarkup::Span> &spans(const QUuid &documentID, const QString &text);
     const QList<TextRange> &marks(const QUuid &documentID, const QString &text);
     const QList<InlineComment> &comments(const QUuid &documentID, const QString &text);
     // The spans of a document's new text, read by whoever made it.
     void adoptSpans(const QUuid &documentID, const QString &text, QList<CriticMarkup::Span> spans);
+    // The openers of the text that start no span, and whether it holds any
+    // markup at all (CriticMarkup::containsMarkup).
+    const QList<qint64> &strays(const QUuid &documentID, const QString &text);
+    bool hasMarkup(const QUuid &documentID, const QString &text);
+    // The stretch of the text around `range` that an edit can be read in
+    // alone (MarkupWindow::around), when there is one.
+    std::optional<TextRange> editWindow(const QUuid &documentID, const QString &text, TextRange range);
+    // The text with `window` (one editWindow gave) replaced by `windowText`;
+    // the markup read for the old text is carried over and only the window
+    // is read again.
+    QString replaceWindow(const QUuid &documentID, const QString &text, TextRange window, const QString &windowText);
 
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
