@@ -79,6 +79,13 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
 std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
                                                      const QString &text, const QList<InlineComment> &comments)
 {
+    return existingImportedComment(comment, offset, text, comments, nullptr);
+}
+
+std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
+                                                     const QString &text, const QList<InlineComment> &comments,
+                                                     DateMemo *dates)
+{
     const QString body = withoutWhitespace(comment.body);
     const QString quote = withoutWhitespace(comment.quote);
     static const Regex commentSpans(QStringLiteral("\\{>>.*?<<\\}"), Regex::DotMatchesLineSeparators);
@@ -107,7 +114,15 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
         // date is read last: reading it costs the most).
         if (withoutWhitespace(existing.body) == body)
             return existing;
-        const std::optional<QDateTime> date = existing.createdDate();
+        std::optional<QDateTime> date;
+        if (!dates) {
+            date = existing.createdDate();
+        } else if (const auto known = dates->constFind(existing.createdText); known != dates->cend()) {
+            date = *known;
+        } else {
+            date = existing.createdDate();
+            dates->insert(existing.createdText, date);
+        }
         if (comment.date && date && std::llabs(comment.date->secsTo(*date)) < 90)
             return existing;
     }

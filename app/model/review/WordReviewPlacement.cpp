@@ -179,7 +179,7 @@ private:
             : found->range;
         // No comment in the text, none to find there.
         const std::optional<InlineComment> existing = ReviewImportChecks::existingImportedComment(
-            c, place.location, text, m_cache.comments(found->documentID, text));
+            c, place.location, text, m_cache.comments(found->documentID, text), &m_dates);
         if (existing) {
             item.outcome = Outcome::alreadyPresent;
             item.repliesAdded = addReplies(found->documentID, text, c, [&](const InlineComment &candidate) {
@@ -355,6 +355,7 @@ private:
     QHash<QUuid, QList<Pending>> m_pending;
     PassageLocating::ProjectionCache m_cache;
     std::optional<PassageLocating::PassageIndex> m_passages;
+    ReviewImportChecks::DateMemo m_dates;
     qsizetype m_done = 0;
     qsizetype m_total = 0;
 };
