@@ -117,7 +117,8 @@ QList<Span> spliceSpans(const QList<Span> &oldSpans, TextRange window, const QLi
 }
 
 QList<InlineComment> spliceComments(const QList<InlineComment> &oldComments, TextRange window,
-                                    const QString &windowText, const QString &newText)
+                                    const QString &windowText, const QString &newText,
+                                    InlineComments::ContentMemo *contents)
 {
     const qint64 delta = windowText.size() - window.length;
     QList<InlineComment> comments;
@@ -125,7 +126,7 @@ QList<InlineComment> spliceComments(const QList<InlineComment> &oldComments, Tex
     for (const InlineComment &comment : oldComments)
         if (comment.commentRange.end() <= window.location)
             comments.append(moved(comment, 0, newText));
-    for (const InlineComment &comment : InlineComments::parse(windowText))
+    for (const InlineComment &comment : InlineComments::parse(windowText, contents))
         comments.append(moved(comment, window.location, newText));
     for (const InlineComment &comment : oldComments)
         if (comment.commentRange.location >= window.end())

@@ -42,7 +42,8 @@ QList<CriticMarkup::Span> spliceSpans(const QList<CriticMarkup::Span> &oldSpans,
                                       const QList<CriticMarkup::Span> &windowSpans, qint64 windowLength,
                                       const QString &newText);
 QList<InlineComment> spliceComments(const QList<InlineComment> &oldComments, TextRange window,
-                                    const QString &windowText, const QString &newText);
+                                    const QString &windowText, const QString &newText,
+                                    InlineComments::ContentMemo *contents = nullptr);
 QList<qint64> spliceStrays(const QList<qint64> &oldStrays, TextRange window, const QString &windowText,
                            const QList<CriticMarkup::Span> &windowSpans);
 

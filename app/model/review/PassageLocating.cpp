@@ -209,7 +209,7 @@ QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &t
             fresh.strays = MarkupWindow::spliceStrays(*old.strays, window, windowText, windowSpans);
     }
     if (old.comments)
-        fresh.comments = MarkupWindow::spliceComments(*old.comments, window, windowText, newText);
+        fresh.comments = MarkupWindow::spliceComments(*old.comments, window, windowText, newText, &m_contents);
     m_markup.insert(documentID, std::move(fresh));
     return newText;
 }
@@ -218,7 +218,7 @@ const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, c
 {
     Markup &markup = markupOf(documentID, text);
     if (!markup.comments)
-        markup.comments = InlineComments::parse(text);
+        markup.comments = InlineComments::parse(text, &m_contents);
     return *markup.comments;
 }
 

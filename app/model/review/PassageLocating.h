@@ -83,6 +83,7 @@ private:
 
     QHash<QUuid, Entry> m_entries;
     QHash<QUuid, Markup> m_markup;
+    InlineComments::ContentMemo m_contents;
     int m_computed = 0;
 };
 

@@ -88,6 +88,7 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
 {
     const QString body = withoutWhitespace(comment.body);
     const QString quote = withoutWhitespace(comment.quote);
+    const qint64 wordDate = comment.date ? comment.date->toMSecsSinceEpoch() : 0;
     static const Regex commentSpans(QStringLiteral("\\{>>.*?<<\\}"), Regex::DotMatchesLineSeparators);
     for (const InlineComment &existing : comments) {
         if (existing.author != comment.author)
@@ -114,16 +115,22 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
         // date is read last: reading it costs the most).
         if (withoutWhitespace(existing.body) == body)
             return existing;
-        std::optional<QDateTime> date;
+        if (!comment.date)
+            continue;
         if (!dates) {
-            date = existing.createdDate();
-        } else if (const auto known = dates->constFind(existing.createdText); known != dates->cend()) {
-            date = *known;
-        } else {
-            date = existing.createdDate();
-            dates->insert(existing.createdText, date);
+            const std::optional<QDateTime> date = existing.createdDate();
+            if (date && std::llabs(comment.date->secsTo(*date)) < 90)
+                return existing;
+            continue;
         }
-        if (comment.date && date && std::llabs(comment.date->secsTo(*date)) < 90)
+        auto known = dates->find(existing.createdText);
+        if (known == dates->end()) {
+            const std::optional<QDateTime> date = existing.createdDate();
+            known = dates->insert(existing.createdText,
+                                  date ? std::optional<qint64>(date->toMSecsSinceEpoch()) : std::nullopt);
+        }
+        // Whole seconds apart, as QDateTime::secsTo counts them.
+        if (*known && std::llabs(**known - wordDate) < 90000)
             return existing;
     }
     return std::nullopt;

@@ -28,9 +28,10 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
 // The same with the text's inline comments (InlineComments::parse) read already.
 std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
                                                      const QString &text, const QList<InlineComment> &comments);
-// The dates of comment heads already read, by the text written there: a run
-// of checks over the same comments reads each date once.
-using DateMemo = QHash<QString, std::optional<QDateTime>>;
+// The dates of comment heads already read (milliseconds since the epoch), by
+// the text written there: a run of checks over the same comments reads each
+// date once.
+using DateMemo = QHash<QString, std::optional<qint64>>;
 std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
                                                      const QString &text, const QList<InlineComment> &comments,
                                                      DateMemo *dates);
