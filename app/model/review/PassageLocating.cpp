@@ -3,6 +3,7 @@
 #include "app/model/review/PassageIndex.h"
 
 #include "app/model/review/MarkupWindow.h"
+#include "app/model/review/OccurrenceIndex.h"
 
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/project/ProjectModel.h"
@@ -144,7 +145,7 @@ ProjectionCache::Markup &ProjectionCache::markupOf(const QUuid &documentID, cons
 {
     auto found = m_markup.find(documentID);
     if (found == m_markup.end() || !sameText(found->text, text))
-        found = m_markup.insert(documentID, Markup{text, {}, {}, {}, {}});
+        found = m_markup.insert(documentID, Markup{text, {}, {}, {}, {}, {}});
     return *found;
 }
 
@@ -185,6 +186,18 @@ bool ProjectionCache::hasMarkup(const QUuid &documentID, const QString &text)
     return !spans(documentID, text).isEmpty() || !strays(documentID, text).isEmpty();
 }
 
+qsizetype ProjectionCache::firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle)
+{
+    // A short text is read faster than an index is made.
+    constexpr qsizetype indexedLength = 65536;
+    if (text.size() < indexedLength)
+        return text.indexOf(needle);
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.occurrences)
+        markup.occurrences = std::make_shared<OccurrenceIndex>(text);
+    return markup.occurrences->firstOccurrence(text, needle);
+}
+
 std::optional<TextRange> ProjectionCache::editWindow(const QUuid &documentID, const QString &text, TextRange range)
 {
     const QList<CriticMarkup::Span> &all = spans(documentID, text);
@@ -200,7 +213,7 @@ QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &t
         .append(windowText)
         .append(QStringView(text).sliced(window.end()));
     const Markup &old = markupOf(documentID, text);
-    Markup fresh{newText, {}, {}, {}, {}};
+    Markup fresh{newText, {}, {}, {}, {}, old.occurrences};
     if (old.spans) {
         const QList<CriticMarkup::Span> windowSpans =
             CriticMarkup::hasMarkup(windowText) ? CriticMarkup::spans(windowText) : QList<CriticMarkup::Span>();
@@ -210,6 +223,8 @@ QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &t
     }
     if (old.comments)
         fresh.comments = MarkupWindow::spliceComments(*old.comments, window, windowText, newText, &m_contents);
+    if (fresh.occurrences)
+        fresh.occurrences->replaced(window, windowText.size(), newText);
     m_markup.insert(documentID, std::move(fresh));
     return newText;
 }
@@ -242,6 +257,24 @@ bool rangeOverlapsMarkup(TextRange range, const QString &text)
         return false;
     return rangeOverlapsMarkup(range, CriticMarkup::spans(text), CriticMarkup::markupRanges(text));
 }
+
+namespace {
+
+// text.indexOf(needle), for one of the entry's texts: through an index once
+// a long text has been searched a few times.
+qsizetype indexedFind(const ProjectionCache::Entry &entry, int which, const QString &text, const QString &needle,
+                      bool cached)
+{
+    constexpr qsizetype indexedLength = 65536;
+    constexpr int searchesBeforeIndex = 2;
+    if (!cached || text.size() < indexedLength || ++entry.searches[which] <= searchesBeforeIndex)
+        return text.indexOf(needle);
+    if (!entry.indexes[which])
+        entry.indexes[which] = std::make_shared<OccurrenceIndex>(text);
+    return entry.indexes[which]->firstOccurrence(text, needle);
+}
+
+} // namespace
 
 std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
                                       const Candidate &document, ProjectionCache *cache)
@@ -288,7 +321,10 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
                    });
         };
         std::optional<TextRange> hit;
-        for (qsizetype literal = searched.indexOf(needle); literal >= 0 && !hit;
+        const qsizetype firstLiteral = !projection
+            ? (cache ? cache->firstOccurrence(document.id, raw, needle) : searched.indexOf(needle))
+            : indexedFind(*views, space - 1, searched, needle, cache != nullptr);
+        for (qsizetype literal = firstLiteral; literal >= 0 && !hit;
              literal = searched.indexOf(needle, literal + 1)) {
             if (outsideComments(TextRange(literal, needle.size())))
                 hit = TextRange(literal, needle.size());
@@ -296,7 +332,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         if (!hit) {
             ensureViews();
             const QString &bare = space == 0 ? views->bareText : space == 1 ? views->bareRejected : views->bareAccepted;
-            if (!bare.contains(bareNeedle))
+            if (indexedFind(*views, space + 2, bare, bareNeedle, cache != nullptr) < 0)
                 continue;
             for (qint64 from = 0; !hit;) {
                 const std::optional<TextRange> found = findQuotedPassage(needle, searched, from);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -21,6 +22,7 @@ class ProjectModel;
 // occurrence). Offsets count UTF-16 units of the raw text.
 namespace PassageLocating {
 
+class OccurrenceIndex;
 class PassageIndex;
 
 struct Located {
@@ -44,6 +46,10 @@ public:
         QString bareText;
         QString bareRejected;
         QString bareAccepted;
+        // Indexes of the five texts (the views, then the bare forms), made
+        // for a long text searched again and again.
+        mutable std::shared_ptr<OccurrenceIndex> indexes[5];
+        mutable int searches[5] = {};
     };
     // The views of a text without review markup are never needed; its
     // white-space-free form is kept all the same.
@@ -60,6 +66,7 @@ public:
         std::optional<QList<TextRange>> marks; // CriticMarkup::markupRanges
         std::optional<QList<InlineComment>> comments;
         std::optional<QList<qint64>> strays; // MarkupWindow::strayOpeners
+        std::shared_ptr<OccurrenceIndex> occurrences;
     };
     const QList<CriticMarkup::Span> &spans(const QUuid &documentID, const QString &text);
     const QList<TextRange> &marks(const QUuid &documentID, const QString &text);
@@ -70,6 +77,8 @@ public:
     // markup at all (CriticMarkup::containsMarkup).
     const QList<qint64> &strays(const QUuid &documentID, const QString &text);
     bool hasMarkup(const QUuid &documentID, const QString &text);
+    // text.indexOf(needle), read from an index in a long text.
+    qsizetype firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle);
     // The stretch of the text around `range` that an edit can be read in
     // alone (MarkupWindow::around), when there is one.
     std::optional<TextRange> editWindow(const QUuid &documentID, const QString &text, TextRange range);
