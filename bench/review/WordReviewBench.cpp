@@ -2,7 +2,9 @@
 // about 600,000 characters) carrying 2,000 comments (400 of them replies
 // threaded through commentsExtended) and 5,000 tracked changes (2,000
 // replacements, 1,500 deletions, 1,000 insertions and 500 formatting-only
-// changes), beside `pandoc -f docx -t markdown-smart --wrap=none
+// changes), on three layouts: spread over the chapters, the same review
+// in one long document, and 20,000 comments all on one passage of a short
+// chapter; each beside `pandoc -f docx -t markdown-smart --wrap=none
 // --track-changes=all` alone on the same file. The import's figure is the
 // whole run, pandoc's conversion included, from the first read of the file
 // to the last document written; its counters give the time of each stage
@@ -30,15 +32,26 @@ using namespace velto;
 
 namespace {
 
-constexpr int chapterCount = 30;
-constexpr int paragraphsPerChapter = 28;
+// How a fixture lays its manuscript and its review out.
+struct Layout {
+    int chapters = 30;
+    int paragraphsPerChapter = 28;
+    int rootComments = 1600;
+    int replies = 400;
+    int replacements = 2000;
+    int deletions = 1500;
+    int insertions = 1000;
+    int formatChanges = 500;
+};
+
+// The 300-page manuscript in 30 chapters.
+constexpr Layout spread{};
+// The same manuscript and review in one long document.
+constexpr Layout oneDocument{1, 30 * 28, 1600, 400, 2000, 1500, 1000, 500};
 constexpr int wordsPerParagraph = 118;
-constexpr int rootComments = 1600;
-constexpr int replies = 400;
-constexpr int replacements = 2000;
-constexpr int deletions = 1500;
-constexpr int insertions = 1000;
-constexpr int formatChanges = 500;
+// The pathological review: this many comments all on one passage of a short
+// document.
+constexpr int passageComments = 20000;
 
 // Made-up words from syllables, so that a few words in a row occur once in
 // the manuscript, as in real prose.
@@ -79,37 +92,82 @@ struct Fixture {
     QStringList texts;
     QString docxBody; // while the package is being made
     int changes = 0;
-    int comments = 0;
+    int comments = 0; // root comments
+    int replies = 0;
 };
 
 // The chapters as the writer has them, and the reviewed Word file: every
 // item lies on words of its own, so none overlaps another.
-Fixture &fixture()
+void ensureApplication()
 {
-    static Fixture *made = [] {
-        static int argc = 1;
-        static char arg0[] = "WordReviewBench";
-        static char *argv[] = {arg0, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+    static int argc = 1;
+    static char arg0[] = "WordReviewBench";
+    static char *argv[] = {arg0, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+// The package around a body, its comments and their threads.
+void writePackage(const QString &path, const QByteArray &body, const QByteArray &commentsXml,
+                  const QByteArray &extendedXml)
+{
+    const QByteArray w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                         "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" "
+                         "xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/wordml\"";
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+    ZipStreamWriter zip;
+    const QDateTime when(QDate(2024, 3, 5), QTime(15, 0));
+    zip.open(path);
+    zip.addData(QStringLiteral("[Content_Types].xml"),
+                head + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
+                       "Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override "
+                       "PartName=\"/word/document.xml\" ContentType=\"application/"
+                       "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/><Override "
+                       "PartName=\"/word/comments.xml\" ContentType=\"application/"
+                       "vnd.openxmlformats-officedocument.wordprocessingml.comments+xml\"/></Types>",
+                when);
+    zip.addData(QStringLiteral("_rels/.rels"),
+                head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                       "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                       "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>",
+                when);
+    zip.addData(QStringLiteral("word/_rels/document.xml.rels"),
+                head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                       "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                       "relationships/comments\" Target=\"comments.xml\"/></Relationships>",
+                when);
+    zip.addData(QStringLiteral("word/document.xml"),
+                head + "<w:document " + w + "><w:body>" + body + "</w:body></w:document>", when);
+    zip.addData(QStringLiteral("word/comments.xml"), head + "<w:comments " + w + ">" + commentsXml + "</w:comments>",
+                when);
+    zip.addData(QStringLiteral("word/commentsExtended.xml"),
+                head + "<w15:commentsEx " + w + ">" + extendedXml + "</w15:commentsEx>", when);
+    zip.finish();
+}
+
+Fixture *makeFixture(const Layout &layout)
+{
+    {
+        ensureApplication();
         auto *f = new Fixture;
         f->scratch = std::make_unique<velto::bench::BenchScratch>(QStringLiteral("word-review-bench"));
         f->folder = f->scratch->filePath(QStringLiteral("Manuscript.velto"));
         QDir().mkpath(f->folder + QStringLiteral("/Draft"));
         QRandomGenerator random(11);
         const QStringList words = vocabulary(random);
-        const int totalWords = chapterCount * paragraphsPerChapter * wordsPerParagraph;
+        const int totalWords = layout.chapters * layout.paragraphsPerChapter * wordsPerParagraph;
         // One item every few words, in a shuffled order of kinds.
         QList<int> kinds;
-        for (int i = 0; i < rootComments; ++i)
+        for (int i = 0; i < layout.rootComments; ++i)
             kinds.append(0);
-        for (int i = 0; i < replacements; ++i)
+        for (int i = 0; i < layout.replacements; ++i)
             kinds.append(1);
-        for (int i = 0; i < deletions; ++i)
+        for (int i = 0; i < layout.deletions; ++i)
             kinds.append(2);
-        for (int i = 0; i < insertions; ++i)
+        for (int i = 0; i < layout.insertions; ++i)
             kinds.append(3);
-        for (int i = 0; i < formatChanges; ++i)
+        for (int i = 0; i < layout.formatChanges; ++i)
             kinds.append(4);
         for (qsizetype i = kinds.size() - 1; i > 0; --i)
             kinds.swapItemsAt(i, random.bounded(int(i + 1)));
@@ -124,9 +182,9 @@ Fixture &fixture()
         int item = 0;
         int word = 0;
         const QString date = QStringLiteral("w:date=\"2024-03-05T14:30:00Z\"");
-        for (int c = 0; c < chapterCount; ++c) {
+        for (int c = 0; c < layout.chapters; ++c) {
             QStringList paragraphs;
-            for (int p = 0; p < paragraphsPerChapter; ++p) {
+            for (int p = 0; p < layout.paragraphsPerChapter; ++p) {
                 QStringList plain;
                 QString xml = QStringLiteral("<w:p>");
                 for (int w = 0; w < wordsPerParagraph; ++w, ++word) {
@@ -162,8 +220,9 @@ Fixture &fixture()
                                            .arg(who, para);
                         extendedXml += QStringLiteral("<w15:commentEx w15:paraId=\"%1\" w15:done=\"0\"/>").arg(para);
                         ++f->comments;
-                        if (f->comments <= replies) {
+                        if (f->comments <= layout.replies) {
                             // A reply of its own, on the same range as Word keeps it.
+                            ++f->replies;
                             const int reply = 100000 + id;
                             const QString replyPara = QStringLiteral("%1").arg(reply, 8, 16, QLatin1Char('0')).toUpper();
                             commentsXml += QStringLiteral("<w:comment w:id=\"%1\" w:author=\"Cy\" %2><w:p w14:paraId=\"%3\">"
@@ -228,51 +287,75 @@ Fixture &fixture()
             f->docxBody += body;
             body.clear();
         }
-        const QByteArray w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-                             "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" "
-                             "xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/wordml\"";
-        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
         f->docx = f->scratch->filePath(QStringLiteral("Reviewed manuscript.docx"));
-        ZipStreamWriter zip;
-        const QDateTime when(QDate(2024, 3, 5), QTime(15, 0));
-        zip.open(f->docx);
-        zip.addData(QStringLiteral("[Content_Types].xml"),
-                    head + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
-                           "Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                           "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Override "
-                           "PartName=\"/word/document.xml\" ContentType=\"application/"
-                           "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/><Override "
-                           "PartName=\"/word/comments.xml\" ContentType=\"application/"
-                           "vnd.openxmlformats-officedocument.wordprocessingml.comments+xml\"/></Types>",
-                    when);
-        zip.addData(QStringLiteral("_rels/.rels"),
-                    head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                           "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>",
-                    when);
-        zip.addData(QStringLiteral("word/_rels/document.xml.rels"),
-                    head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                           "relationships/comments\" Target=\"comments.xml\"/></Relationships>",
-                    when);
-        zip.addData(QStringLiteral("word/document.xml"),
-                    head + "<w:document " + w + "><w:body>" + f->docxBody.toUtf8() + "</w:body></w:document>", when);
-        zip.addData(QStringLiteral("word/comments.xml"),
-                    head + "<w:comments " + w + ">" + commentsXml.toUtf8() + "</w:comments>", when);
-        zip.addData(QStringLiteral("word/commentsExtended.xml"),
-                    head + "<w15:commentsEx " + w + ">" + extendedXml.toUtf8() + "</w15:commentsEx>", when);
-        zip.finish();
+        writePackage(f->docx, f->docxBody.toUtf8(), commentsXml.toUtf8(), extendedXml.toUtf8());
         f->docxBody.clear();
         if (item != kinds.size())
             qFatal("only %d of %d review items fit the manuscript", item, int(kinds.size()));
         return f;
-    }();
-    return *made;
+    }
+}
+
+// A short chapter whose one passage carries `passageComments` comments,
+// every range opening before it and closing after it.
+Fixture *makePassageFixture()
+{
+    ensureApplication();
+    auto *f = new Fixture;
+    f->scratch = std::make_unique<velto::bench::BenchScratch>(QStringLiteral("word-review-bench"));
+    f->folder = f->scratch->filePath(QStringLiteral("Manuscript.velto"));
+    QDir().mkpath(f->folder + QStringLiteral("/Draft"));
+    const QString before = QStringLiteral("The storm came over the hills at night.");
+    const QString passage = QStringLiteral("The village slept under its roofs");
+    const QString after = QStringLiteral(" while the river rose.");
+    const QString text = QStringLiteral("# Chapter 1\n\n") + before + u' ' + passage + after + u'\n';
+    QString body = QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>") + run(QStringLiteral("Chapter 1"))
+        + QStringLiteral("</w:p><w:p>") + run(before + u' ');
+    QString commentsXml;
+    QString extendedXml;
+    for (int id = 1; id <= passageComments; ++id)
+        body += QStringLiteral("<w:commentRangeStart w:id=\"%1\"/>").arg(id);
+    body += run(passage);
+    for (int id = 1; id <= passageComments; ++id) {
+        body += QStringLiteral("<w:commentRangeEnd w:id=\"%1\"/><w:r><w:commentReference w:id=\"%1\"/></w:r>").arg(id);
+        // Two minutes apart, as a long review is written.
+        const QString date = QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC)
+                                 .addSecs(qint64(id) * 120)
+                                 .toString(Qt::ISODate);
+        commentsXml += QStringLiteral("<w:comment w:id=\"%1\" w:author=\"%2\" w:date=\"%3\">"
+                                      "<w:p><w:r><w:t>Check this passage, please (%1).</w:t></w:r></w:p></w:comment>")
+                           .arg(id)
+                           .arg(id % 3 == 0 ? QStringLiteral("Ann Reader") : QStringLiteral("Bo Editor"), date);
+        ++f->comments;
+    }
+    body += run(after) + QStringLiteral("</w:p>");
+    QFile file(f->folder + QStringLiteral("/Draft/chapter-01.md"));
+    file.open(QIODevice::WriteOnly);
+    file.write(text.toUtf8());
+    BinderItem chapter;
+    chapter.id = QUuid::createUuid();
+    chapter.title = QStringLiteral("Chapter 1");
+    chapter.fileName = QStringLiteral("chapter-01.md");
+    f->items.append(chapter);
+    f->texts.append(text);
+    f->docx = f->scratch->filePath(QStringLiteral("Reviewed passage.docx"));
+    writePackage(f->docx, body.toUtf8(), commentsXml.toUtf8(), extendedXml.toUtf8());
+    return f;
+}
+
+// 0: the review spread over 30 chapters; 1: the same in one document;
+// 2: the comments all on one passage.
+Fixture &fixture(int64_t which)
+{
+    static Fixture *made[3] = {};
+    if (!made[which])
+        made[which] = which == 2 ? makePassageFixture() : makeFixture(which == 1 ? oneDocument : spread);
+    return *made[which];
 }
 
 void BM_PandocAlone(benchmark::State &state)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(state.range(0));
     const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
     if (pandoc.isEmpty()) {
         state.SkipWithError("pandoc is not installed");
@@ -288,11 +371,13 @@ void BM_PandocAlone(benchmark::State &state)
     }
     state.counters["docx MB"] = double(QFileInfo(f.docx).size()) / 1e6;
 }
-BENCHMARK(BM_PandocAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PandocAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Minutes a run: once is enough.
+BENCHMARK(BM_PandocAlone)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_WordReviewImport(benchmark::State &state)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(state.range(0));
     Preferences prefs{QString()};
     double longestMs = 0;
     QMap<int, double> stageMs;
@@ -337,7 +422,7 @@ void BM_WordReviewImport(benchmark::State &state)
         state.ResumeTiming();
     }
     const double runs = double(state.iterations());
-    state.counters["comments"] = f.comments + replies;
+    state.counters["comments"] = f.comments + f.replies;
     state.counters["changes"] = f.changes;
     state.counters["chapters written"] = double(written) / runs;
     state.counters["longest main-thread ms"] = longestMs;
@@ -345,6 +430,7 @@ void BM_WordReviewImport(benchmark::State &state)
     for (int s = 0; s < 5; ++s)
         state.counters[names[s]] = stageMs.value(s) / runs;
 }
-BENCHMARK(BM_WordReviewImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WordReviewImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_WordReviewImport)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -363,9 +363,19 @@ QList<ReplyMatch> replyMatches(const QString &text, qsizetype from)
     return matches;
 }
 
-InlineComment commentFrom(const QString &text, const Span &span, const Span *anchor)
+InlineComment commentFrom(const QString &text, const Span &span, const Span *anchor,
+                          InlineComments::ContentMemo *contents)
 {
-    const InlineComments::Content content = InlineComments::parseContent(span.oldText());
+    InlineComments::Content content;
+    if (!contents) {
+        content = InlineComments::parseContent(span.oldText());
+    } else {
+        const QString inside = span.oldText();
+        auto known = contents->constFind(inside);
+        if (known == contents->cend())
+            known = contents->insert(inside, InlineComments::parseContent(inside));
+        content = *known;
+    }
     InlineComment comment;
     comment.commentRange = span.nsRange;
     if (anchor) {
@@ -516,6 +526,11 @@ QString commentMarkup(const QString &author, const QDateTime &date, const QStrin
 
 QList<InlineComment> parse(const QString &text)
 {
+    return parse(text, nullptr);
+}
+
+QList<InlineComment> parse(const QString &text, ContentMemo *contents)
+{
     ScanProbe::report("InlineComments::parse", text.size());
     QList<InlineComment> comments;
     if (!text.contains(QStringLiteral("{>>")))
@@ -558,7 +573,7 @@ QList<InlineComment> parse(const QString &text)
             frame.pending = nullptr;
         } else {
             const bool anchored = frame.pending && frame.chainEnd == span.nsRange.location;
-            comments.append(commentFrom(text, span, anchored ? frame.pending : nullptr));
+            comments.append(commentFrom(text, span, anchored ? frame.pending : nullptr, contents));
             if (anchored)
                 frame.chainEnd = span.nsRange.end();
             else

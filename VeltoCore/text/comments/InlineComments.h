@@ -4,6 +4,7 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -88,6 +89,11 @@ struct Content {
 };
 
 QList<InlineComment> parse(const QString &text);
+// The same, each comment's inside read once for all the texts parsed with
+// the same memo (a long run of edits to one text reads its comments again
+// and again).
+using ContentMemo = QHash<QString, Content>;
+QList<InlineComment> parse(const QString &text, ContentMemo *contents);
 // Reads the inside of a comment span. A reply separator that a writer
 // escaped inside a body or a reply (see content()) reads back as itself.
 Content parseContent(const QString &content);

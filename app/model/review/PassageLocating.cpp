@@ -2,6 +2,9 @@
 
 #include "app/model/review/PassageIndex.h"
 
+#include "app/model/review/MarkupWindow.h"
+#include "app/model/review/OccurrenceIndex.h"
+
 #include "VeltoCore/foundation/Unicode.h"
 #include "app/model/project/ProjectModel.h"
 #include "app/model/review/ImportSummaryDocuments.h"
@@ -67,6 +70,12 @@ std::optional<TextRange> lastQuoteInHit(const QString &text, TextRange hit, cons
     return TextRange(hit.location + last->location, last->length);
 }
 
+// The same text, known at once when it is the very copy the cache holds.
+bool sameText(const QString &a, const QString &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 } // namespace
 
 namespace {
@@ -90,7 +99,7 @@ ProjectionCache::Entry locatingEntry(const QString &text, bool withViews)
 const ProjectionCache::Entry &ProjectionCache::entry(const QUuid &documentID, const QString &text)
 {
     auto found = m_entries.find(documentID);
-    if (found == m_entries.end() || found->text != text || found->rejected.offsets.isEmpty()) {
+    if (found == m_entries.end() || !sameText(found->text, text) || found->rejected.offsets.isEmpty()) {
         ++m_computed;
         found = m_entries.insert(documentID, locatingEntry(text, true));
     }
@@ -100,7 +109,7 @@ const ProjectionCache::Entry &ProjectionCache::entry(const QUuid &documentID, co
 const ProjectionCache::Entry &ProjectionCache::plainEntry(const QUuid &documentID, const QString &text)
 {
     auto found = m_entries.find(documentID);
-    if (found == m_entries.end() || found->text != text)
+    if (found == m_entries.end() || !sameText(found->text, text))
         found = m_entries.insert(documentID, locatingEntry(text, false));
     return *found;
 }
@@ -135,8 +144,8 @@ std::optional<TextRange> findQuotedPassage(const QString &needle, const QString 
 ProjectionCache::Markup &ProjectionCache::markupOf(const QUuid &documentID, const QString &text)
 {
     auto found = m_markup.find(documentID);
-    if (found == m_markup.end() || found->text != text)
-        found = m_markup.insert(documentID, Markup{text, {}, {}, {}});
+    if (found == m_markup.end() || !sameText(found->text, text))
+        found = m_markup.insert(documentID, Markup{text, {}, {}, {}, {}, {}});
     return *found;
 }
 
@@ -162,11 +171,69 @@ void ProjectionCache::adoptSpans(const QUuid &documentID, const QString &text, Q
     markup.spans = std::move(spans);
 }
 
+const QList<qint64> &ProjectionCache::strays(const QUuid &documentID, const QString &text)
+{
+    const QList<CriticMarkup::Span> &all = spans(documentID, text);
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.strays)
+        markup.strays = MarkupWindow::strayOpeners(text, all, 0, text.size());
+    return *markup.strays;
+}
+
+bool ProjectionCache::hasMarkup(const QUuid &documentID, const QString &text)
+{
+    // Every opener starts a span or is a stray one.
+    return !spans(documentID, text).isEmpty() || !strays(documentID, text).isEmpty();
+}
+
+qsizetype ProjectionCache::firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle)
+{
+    // A short text is read faster than an index is made.
+    constexpr qsizetype indexedLength = 65536;
+    if (text.size() < indexedLength)
+        return text.indexOf(needle);
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.occurrences)
+        markup.occurrences = std::make_shared<OccurrenceIndex>(text);
+    return markup.occurrences->firstOccurrence(text, needle);
+}
+
+std::optional<TextRange> ProjectionCache::editWindow(const QUuid &documentID, const QString &text, TextRange range)
+{
+    const QList<CriticMarkup::Span> &all = spans(documentID, text);
+    return MarkupWindow::around(text, all, strays(documentID, text), range);
+}
+
+QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &text, TextRange window,
+                                       const QString &windowText)
+{
+    QString newText;
+    newText.reserve(text.size() - window.length + windowText.size());
+    newText.append(QStringView(text).first(window.location))
+        .append(windowText)
+        .append(QStringView(text).sliced(window.end()));
+    const Markup &old = markupOf(documentID, text);
+    Markup fresh{newText, {}, {}, {}, {}, old.occurrences};
+    if (old.spans) {
+        const QList<CriticMarkup::Span> windowSpans =
+            CriticMarkup::hasMarkup(windowText) ? CriticMarkup::spans(windowText) : QList<CriticMarkup::Span>();
+        fresh.spans = MarkupWindow::spliceSpans(*old.spans, window, windowSpans, windowText.size(), newText);
+        if (old.strays)
+            fresh.strays = MarkupWindow::spliceStrays(*old.strays, window, windowText, windowSpans);
+    }
+    if (old.comments)
+        fresh.comments = MarkupWindow::spliceComments(*old.comments, window, windowText, newText, &m_contents);
+    if (fresh.occurrences)
+        fresh.occurrences->replaced(window, windowText.size(), newText);
+    m_markup.insert(documentID, std::move(fresh));
+    return newText;
+}
+
 const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, const QString &text)
 {
     Markup &markup = markupOf(documentID, text);
     if (!markup.comments)
-        markup.comments = InlineComments::parse(text);
+        markup.comments = InlineComments::parse(text, &m_contents);
     return *markup.comments;
 }
 
@@ -191,6 +258,24 @@ bool rangeOverlapsMarkup(TextRange range, const QString &text)
     return rangeOverlapsMarkup(range, CriticMarkup::spans(text), CriticMarkup::markupRanges(text));
 }
 
+namespace {
+
+// text.indexOf(needle), for one of the entry's texts: through an index once
+// a long text has been searched a few times.
+qsizetype indexedFind(const ProjectionCache::Entry &entry, int which, const QString &text, const QString &needle,
+                      bool cached)
+{
+    constexpr qsizetype indexedLength = 65536;
+    constexpr int searchesBeforeIndex = 2;
+    if (!cached || text.size() < indexedLength || ++entry.searches[which] <= searchesBeforeIndex)
+        return text.indexOf(needle);
+    if (!entry.indexes[which])
+        entry.indexes[which] = std::make_shared<OccurrenceIndex>(text);
+    return entry.indexes[which]->firstOccurrence(text, needle);
+}
+
+} // namespace
+
 std::optional<Located> findInDocument(const QString &needle, const std::optional<QString> &quote,
                                       const Candidate &document, ProjectionCache *cache)
 {
@@ -201,7 +286,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
     // accepted views; each with its white-space-free form, kept in the cache
     // when there is one. The views are made only when a search needs them:
     // most passages are found in the raw text at once.
-    const bool marked = CriticMarkup::containsMarkup(raw);
+    const bool marked = cache ? cache->hasMarkup(document.id, raw) : CriticMarkup::containsMarkup(raw);
     std::optional<ProjectionCache::Entry> own;
     const ProjectionCache::Entry *views = nullptr;
     const auto ensureViews = [&] {
@@ -219,7 +304,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
     // outside comments, the views hold none.
     QList<TextRange> comments;
     if (marked) {
-        for (const CriticMarkup::Span &span : CriticMarkup::spans(raw))
+        for (const CriticMarkup::Span &span : cache ? cache->spans(document.id, raw) : CriticMarkup::spans(raw))
             if (span.kind == CriticMarkup::Kind::comment)
                 comments.append(span.nsRange);
     }
@@ -236,7 +321,10 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
                    });
         };
         std::optional<TextRange> hit;
-        for (qsizetype literal = searched.indexOf(needle); literal >= 0 && !hit;
+        const qsizetype firstLiteral = !projection
+            ? (cache ? cache->firstOccurrence(document.id, raw, needle) : searched.indexOf(needle))
+            : indexedFind(*views, space - 1, searched, needle, cache != nullptr);
+        for (qsizetype literal = firstLiteral; literal >= 0 && !hit;
              literal = searched.indexOf(needle, literal + 1)) {
             if (outsideComments(TextRange(literal, needle.size())))
                 hit = TextRange(literal, needle.size());
@@ -244,7 +332,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         if (!hit) {
             ensureViews();
             const QString &bare = space == 0 ? views->bareText : space == 1 ? views->bareRejected : views->bareAccepted;
-            if (!bare.contains(bareNeedle))
+            if (indexedFind(*views, space + 2, bare, bareNeedle, cache != nullptr) < 0)
                 continue;
             for (qint64 from = 0; !hit;) {
                 const std::optional<TextRange> found = findQuotedPassage(needle, searched, from);

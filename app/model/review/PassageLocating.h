@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -21,6 +22,7 @@ class ProjectModel;
 // occurrence). Offsets count UTF-16 units of the raw text.
 namespace PassageLocating {
 
+class OccurrenceIndex;
 class PassageIndex;
 
 struct Located {
@@ -44,6 +46,10 @@ public:
         QString bareText;
         QString bareRejected;
         QString bareAccepted;
+        // Indexes of the five texts (the views, then the bare forms), made
+        // for a long text searched again and again.
+        mutable std::shared_ptr<OccurrenceIndex> indexes[5];
+        mutable int searches[5] = {};
     };
     // The views of a text without review markup are never needed; its
     // white-space-free form is kept all the same.
@@ -59,18 +65,34 @@ public:
         std::optional<QList<CriticMarkup::Span>> spans;
         std::optional<QList<TextRange>> marks; // CriticMarkup::markupRanges
         std::optional<QList<InlineComment>> comments;
+        std::optional<QList<qint64>> strays; // MarkupWindow::strayOpeners
+        std::shared_ptr<OccurrenceIndex> occurrences;
     };
     const QList<CriticMarkup::Span> &spans(const QUuid &documentID, const QString &text);
     const QList<TextRange> &marks(const QUuid &documentID, const QString &text);
     const QList<InlineComment> &comments(const QUuid &documentID, const QString &text);
     // The spans of a document's new text, read by whoever made it.
     void adoptSpans(const QUuid &documentID, const QString &text, QList<CriticMarkup::Span> spans);
+    // The openers of the text that start no span, and whether it holds any
+    // markup at all (CriticMarkup::containsMarkup).
+    const QList<qint64> &strays(const QUuid &documentID, const QString &text);
+    bool hasMarkup(const QUuid &documentID, const QString &text);
+    // text.indexOf(needle), read from an index in a long text.
+    qsizetype firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle);
+    // The stretch of the text around `range` that an edit can be read in
+    // alone (MarkupWindow::around), when there is one.
+    std::optional<TextRange> editWindow(const QUuid &documentID, const QString &text, TextRange range);
+    // The text with `window` (one editWindow gave) replaced by `windowText`;
+    // the markup read for the old text is carried over and only the window
+    // is read again.
+    QString replaceWindow(const QUuid &documentID, const QString &text, TextRange window, const QString &windowText);
 
 private:
     Markup &markupOf(const QUuid &documentID, const QString &text);
 
     QHash<QUuid, Entry> m_entries;
     QHash<QUuid, Markup> m_markup;
+    InlineComments::ContentMemo m_contents;
     int m_computed = 0;
 };
 

@@ -79,8 +79,16 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
 std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
                                                      const QString &text, const QList<InlineComment> &comments)
 {
+    return existingImportedComment(comment, offset, text, comments, nullptr);
+}
+
+std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
+                                                     const QString &text, const QList<InlineComment> &comments,
+                                                     DateMemo *dates)
+{
     const QString body = withoutWhitespace(comment.body);
     const QString quote = withoutWhitespace(comment.quote);
+    const qint64 wordDate = comment.date ? comment.date->toMSecsSinceEpoch() : 0;
     static const Regex commentSpans(QStringLiteral("\\{>>.*?<<\\}"), Regex::DotMatchesLineSeparators);
     for (const InlineComment &existing : comments) {
         if (existing.author != comment.author)
@@ -107,8 +115,22 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
         // date is read last: reading it costs the most).
         if (withoutWhitespace(existing.body) == body)
             return existing;
-        const std::optional<QDateTime> date = existing.createdDate();
-        if (comment.date && date && std::llabs(comment.date->secsTo(*date)) < 90)
+        if (!comment.date)
+            continue;
+        if (!dates) {
+            const std::optional<QDateTime> date = existing.createdDate();
+            if (date && std::llabs(comment.date->secsTo(*date)) < 90)
+                return existing;
+            continue;
+        }
+        auto known = dates->find(existing.createdText);
+        if (known == dates->end()) {
+            const std::optional<QDateTime> date = existing.createdDate();
+            known = dates->insert(existing.createdText,
+                                  date ? std::optional<qint64>(date->toMSecsSinceEpoch()) : std::nullopt);
+        }
+        // Whole seconds apart, as QDateTime::secsTo counts them.
+        if (*known && std::llabs(**known - wordDate) < 90000)
             return existing;
     }
     return std::nullopt;

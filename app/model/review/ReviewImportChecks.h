@@ -5,6 +5,8 @@
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/WordReview.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -26,6 +28,13 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
 // The same with the text's inline comments (InlineComments::parse) read already.
 std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
                                                      const QString &text, const QList<InlineComment> &comments);
+// The dates of comment heads already read (milliseconds since the epoch), by
+// the text written there: a run of checks over the same comments reads each
+// date once.
+using DateMemo = QHash<QString, std::optional<qint64>>;
+std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
+                                                     const QString &text, const QList<InlineComment> &comments,
+                                                     DateMemo *dates);
 bool importedReplyMatches(const InlineComment::Reply &existing, const QString &author,
                           const QString &textWithoutWhitespace);
 // Whether the text already holds the change at (or around) the range.

@@ -135,11 +135,13 @@ void runWork(Work &work, const std::atomic_bool &cancel, PandocService::LocalToo
         return;
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString markdown = decoder.decode(outcome.result.standardOutput);
+    QString markdown = decoder.decode(outcome.result.standardOutput);
     if (outcome.result.exitCode != 0 || decoder.hasError()) {
         work.failure = WordReviewReport::unreadableMessage(work.fileName, outcome.result.errorMessage(QStringLiteral("pandoc")));
         return;
     }
+    if (package->markedComments)
+        markdown = WordReview::restoreCommentMarks(markdown, *package->markedComments);
 
     stage(WordReviewImport::Stage::scanning);
     WordReview::Scan scan = WordReview::scanMarkdownWithBase(markdown, package->threads);

@@ -46,21 +46,25 @@ Result<Package> readPackage(const QList<MiniZip::Entry> &entries)
     if (!hasDocument)
         return Failure{notWordText()};
     Package package;
-    package.threads = WordReview::readComments(part(entries, QStringLiteral("word/comments.xml")),
+    const std::optional<QString> comments = part(entries, QStringLiteral("word/comments.xml"));
+    package.threads = WordReview::readComments(comments,
                                                part(entries, QStringLiteral("word/commentsExtended.xml")),
                                                part(entries, QStringLiteral("word/commentsIds.xml")),
                                                part(entries, QStringLiteral("word/commentsExtensible.xml")));
     if (!document)
         return package;
     const std::optional<QString> rewritten = WordReview::scanDocument(*document);
-    if (!rewritten)
+    std::optional<WordReview::CommentMarks> marks = WordReview::markPiledComments(rewritten.value_or(*document), comments);
+    if (!rewritten && !marks)
         return package;
     QList<MiniZip::Entry> copy = entries;
     for (MiniZip::Entry &entry : copy)
         if (entry.name == documentPart) {
-            entry.data = rewritten->toUtf8();
+            entry.data = (marks ? marks->document : *rewritten).toUtf8();
             break;
         }
+    if (marks)
+        package.markedComments = std::move(marks->comments);
     Result<QByteArray> bytes = MiniZip::archiveBytes(copy);
     if (!bytes)
         return bytes.failure();

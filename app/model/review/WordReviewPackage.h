@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/review/WordCommentMarks.h"
 #include "app/model/review/WordReview.h"
 
 #include "VeltoCore/foundation/Result.h"
@@ -15,7 +16,8 @@
 // is refused with its sentence), the comment threads read from its comment
 // parts, and, when the reviewer changed only the formatting of some words,
 // the package again with those changes rewritten so the converter reports
-// them.
+// them; a document whose comment ranges pile up on one place is converted
+// with marks for them instead (WordCommentMarks.h).
 namespace velto::WordReviewPackage {
 
 // What the import will unpack at most.
@@ -28,6 +30,10 @@ struct Package {
     // The archive to convert instead of the file, when formatting changes
     // were rewritten.
     std::optional<QByteArray> rewritten;
+    // When the comments were taken out of the converter's way
+    // (WordCommentMarks.h): their texts by id, for the marks the converted
+    // text holds.
+    std::optional<QHash<QString, WordReview::MarkedComment>> markedComments;
 };
 
 // The data of the first member of that name as UTF-8 text; none when

@@ -3,6 +3,7 @@
 #include "VeltoCore/text/comments/InlineComments.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/ImportSummary.h"
+#include "app/model/review/MarkupWindow.h"
 #include "app/model/review/PassageIndex.h"
 #include "app/model/review/PassageLocating.h"
 #include "app/model/review/ReviewDocuments.h"
@@ -70,6 +71,35 @@ QString completedInsertion(const WordReview::Change &change, qsizetype p, const 
     if (isWhitespaceAt(p - 1, text) || wb.isEmpty())
         return change.replacement + wa.left(missing);
     return wb.right(missing) + change.replacement;
+}
+
+// The suggestions (sorted from the end of the text back) written into the
+// text, the last first: one copy of the text when their ranges lie apart, as
+// the checks before them make sure.
+QString withSuggestions(const QString &text, const QList<Pending> &pending)
+{
+    QString built;
+    qint64 cursor = 0;
+    qint64 size = text.size();
+    for (auto it = pending.crbegin(); it != pending.crend(); ++it) {
+        if (it->range.location < cursor || it->range.end() > text.size()) {
+            // Ranges that meet, or one past the end: written one by one.
+            QString result = text;
+            for (const Pending &suggestion : pending)
+                if (suggestion.range.end() <= result.size())
+                    result.replace(suggestion.range.location, suggestion.range.length, suggestion.markup);
+            return result;
+        }
+        size += it->markup.size() - it->range.length;
+        cursor = it->range.end();
+    }
+    built.reserve(size);
+    cursor = 0;
+    for (auto it = pending.crbegin(); it != pending.crend(); ++it) {
+        built.append(QStringView(text).sliced(cursor, it->range.location - cursor)).append(it->markup);
+        cursor = it->range.end();
+    }
+    return built.append(QStringView(text).sliced(cursor));
 }
 
 class Run {
@@ -147,22 +177,34 @@ private:
         const TextRange place = c.quote.isEmpty()
             ? TextRange(ReviewImportChecks::safeInsertionIndex(found->range.location, spansOf(found->documentID)), 0)
             : found->range;
-        const std::optional<InlineComment> existing = text.contains(QLatin1StringView("{>>"))
-            ? ReviewImportChecks::existingImportedComment(c, place.location, text,
-                                                          m_cache.comments(found->documentID, text))
-            : std::nullopt;
+        // No comment in the text, none to find there.
+        const std::optional<InlineComment> existing = ReviewImportChecks::existingImportedComment(
+            c, place.location, text, m_cache.comments(found->documentID, text), &m_dates);
         if (existing) {
             item.outcome = Outcome::alreadyPresent;
-            item.repliesAdded = addReplies(text, c, [&](const InlineComment &candidate) {
+            item.repliesAdded = addReplies(found->documentID, text, c, [&](const InlineComment &candidate) {
                 return sameInlineComment(candidate, *existing);
             });
             return item;
         }
         std::optional<std::pair<QString, qint64>> added;
         QList<CriticMarkup::Span> newSpans;
-        if (!place.isAbsent() && place.end() <= text.size())
-            added = InlineComments::addToDocument(text, spansOf(found->documentID), place, c.author, dateOr(c.date),
-                                                  c.body, newSpans);
+        std::optional<TextRange> window;
+        if (!place.isAbsent() && place.end() <= text.size()) {
+            window = m_cache.editWindow(found->documentID, text, place);
+            if (window) {
+                // Written into the stretch around the passage alone: the rest
+                // of a long document is neither copied nor read again.
+                const QString windowText = text.mid(window->location, window->length);
+                added = InlineComments::addToDocument(
+                    windowText, MarkupWindow::spansWithin(spansOf(found->documentID), *window, windowText),
+                    TextRange(place.location - window->location, place.length), c.author, dateOr(c.date), c.body,
+                    newSpans);
+            } else {
+                added = InlineComments::addToDocument(text, spansOf(found->documentID), place, c.author,
+                                                      dateOr(c.date), c.body, newSpans);
+            }
+        }
         const auto atLocation = [&](const InlineComment &candidate) {
             return added && candidate.commentRange.location == added->second;
         };
@@ -174,15 +216,20 @@ private:
             item.entry = ImportSummary::commentEntry(c, titleOf(found->documentID), commentNotAttachedReason());
             return item;
         }
-        text = added->first;
-        m_cache.adoptSpans(found->documentID, text, std::move(newSpans));
+        if (window) {
+            text = m_cache.replaceWindow(found->documentID, text, *window, added->first);
+            added->second += window->location;
+        } else {
+            text = added->first;
+            m_cache.adoptSpans(found->documentID, text, std::move(newSpans));
+        }
         item.outcome = Outcome::added;
-        item.repliesAdded = addReplies(text, c, atLocation);
+        item.repliesAdded = addReplies(found->documentID, text, c, atLocation);
         return item;
     }
 
     // The Word comment's replies that the inline comment lacks, added to it.
-    int addReplies(QString &text, const WordReview::Comment &c,
+    int addReplies(const QUuid &id, QString &text, const WordReview::Comment &c,
                    const std::function<bool(const InlineComment &)> &isTarget)
     {
         if (c.replies.isEmpty())
@@ -190,7 +237,7 @@ private:
         QString working = text;
         int added = 0;
         for (const WordReview::Reply &reply : c.replies) {
-            const QList<InlineComment> comments = InlineComments::parse(working);
+            const QList<InlineComment> comments = m_cache.comments(id, working);
             const auto target = std::find_if(comments.cbegin(), comments.cend(), isTarget);
             if (target == comments.cend())
                 break;
@@ -200,9 +247,18 @@ private:
                     return ReviewImportChecks::importedReplyMatches(r, author, bare);
                 }))
                 continue;
-            working = InlineComments::apply({InlineComments::addReply(*target, reply.author, dateOr(reply.date),
-                                                                      reply.text)},
-                                            working);
+            const InlineComments::TextEdit edit =
+                InlineComments::addReply(*target, reply.author, dateOr(reply.date), reply.text);
+            const bool fits = !edit.range.isAbsent() && edit.range.location >= 0 && edit.range.length >= 0
+                && edit.range.end() <= working.size();
+            const std::optional<TextRange> window = fits ? m_cache.editWindow(id, working, edit.range) : std::nullopt;
+            if (window) {
+                QString windowText = working.mid(window->location, window->length);
+                windowText.replace(edit.range.location - window->location, edit.range.length, edit.replacement);
+                working = m_cache.replaceWindow(id, working, *window, windowText);
+            } else {
+                working = InlineComments::apply({edit}, working);
+            }
             ++added;
         }
         if (added > 0)
@@ -274,9 +330,7 @@ private:
                 return a.range.length > b.range.length;
             });
             QString &text = textOf(it.key());
-            for (const Pending &suggestion : std::as_const(pending))
-                if (suggestion.range.end() <= text.size())
-                    text.replace(suggestion.range.location, suggestion.range.length, suggestion.markup);
+            text = withSuggestions(text, pending);
         }
     }
 
@@ -301,6 +355,7 @@ private:
     QHash<QUuid, QList<Pending>> m_pending;
     PassageLocating::ProjectionCache m_cache;
     std::optional<PassageLocating::PassageIndex> m_passages;
+    ReviewImportChecks::DateMemo m_dates;
     qsizetype m_done = 0;
     qsizetype m_total = 0;
 };

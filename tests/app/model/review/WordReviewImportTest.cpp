@@ -11,6 +11,7 @@
 #include "app/model/review/ImportSummaryDocuments.h"
 #include "app/model/review/WordReviewImport.h"
 #include "app/model/review/WordReviewPackage.h"
+#include "app/model/review/WordReviewScanner.h"
 #include "tests/QStringPrinting.h"
 #include "tests/app/model/review/WordReviewTestSupport.h"
 #include "tests/app/model/review/WordTestPackages.h"
@@ -270,6 +271,64 @@ TEST_F(WordReviewImportTest, KeysTypedDuringALongImportStayExactlyAsTyped)
 // Seven comments whose reply links loop (2 and 3 answer each other) or name
 // the comment itself (4): every one is placed, as a comment or a reply, and
 // the alert counts them all.
+TEST_F(WordReviewImportTest, CommentsPiledOnOnePassageReadAsTheConverterReadsThem)
+{
+    // More ranges open at once than the converter is given: their marks come
+    // back as the very comments the converter reads, and all are imported.
+    constexpr int piled = WordReview::maximumOpenCommentRanges + 6;
+    QString body = u"<w:p><w:r><w:t xml:space=\"preserve\">The lighthouse keeper </w:t></w:r>"_qs;
+    QString comments;
+    for (int i = 0; i < piled; ++i)
+        body += u"<w:commentRangeStart w:id=\"%1\"/>"_qs.arg(i);
+    body += u"<w:r><w:t>climbed the stairs</w:t></w:r>"_qs;
+    for (int i = 0; i < piled; ++i) {
+        body += u"<w:commentRangeEnd w:id=\"%1\"/><w:r><w:commentReference w:id=\"%1\"/></w:r>"_qs.arg(i);
+        // Two minutes apart: each a comment of its own.
+        comments += u"<w:comment w:id=\"%1\" w:author=\"Ann &amp; Bo\" w:date=\"2024-03-05T%2:%3:00Z\"><w:p "
+                    "w14:paraId=\"C%1\"><w:r><w:t>Note [%1] *a* &lt;b&gt;.</w:t></w:r></w:p><w:p><w:r><w:t>Second "
+                    "line.</w:t></w:r></w:p></w:comment>"_qs.arg(i)
+                        .arg(9 + 2 * i / 60, 2, 10, QLatin1Char('0'))
+                        .arg(2 * i % 60, 2, 10, QLatin1Char('0'));
+    }
+    body += u"<w:r><w:t xml:space=\"preserve\"> every night.</w:t></w:r></w:p>"_qs;
+    const QString path = temp.filePath(u"piled.docx"_qs);
+    ASSERT_TRUE(writeWordPackage({body, comments, {}}, path));
+    const Result<QList<MiniZip::Entry>> entries = MiniZip::readEntries(path, WordReviewPackage::limits());
+    ASSERT_TRUE(entries);
+    const Result<WordReviewPackage::Package> package = WordReviewPackage::readPackage(entries.value());
+    ASSERT_TRUE(package && package->markedComments && package->rewritten);
+    const QString markedPath = temp.filePath(u"marked.docx"_qs);
+    QFile marked(markedPath);
+    ASSERT_TRUE(marked.open(QIODevice::WriteOnly));
+    marked.write(*package->rewritten);
+    marked.close();
+    const auto convert = [&](const QString &file) {
+        QProcess pandoc;
+        pandoc.start(*PandocService::pandocPath(tools), {u"-f"_qs, u"docx"_qs, u"-t"_qs, u"markdown-smart"_qs,
+                                                         u"--wrap=none"_qs, u"--track-changes=all"_qs, file});
+        EXPECT_TRUE(pandoc.waitForFinished(60000));
+        return QString::fromUtf8(pandoc.readAllStandardOutput());
+    };
+    const WordReview::Result direct = WordReview::scanMarkdown(convert(path), package->threads);
+    const WordReview::Result viaMarks = WordReview::scanMarkdown(
+        WordReview::restoreCommentMarks(convert(markedPath), *package->markedComments), package->threads);
+    // The converter closes piled ranges innermost first; the marks close
+    // them in the order the document does.
+    const auto byBody = [](QList<WordReview::Comment> comments) {
+        std::sort(comments.begin(), comments.end(), [](const auto &a, const auto &b) { return a.body < b.body; });
+        return comments;
+    };
+    ASSERT_EQ(direct.comments.size(), piled);
+    EXPECT_EQ(byBody(viaMarks.comments), byBody(direct.comments));
+    EXPECT_EQ(viaMarks.comments.first().body, u"Note [0] *a* <b>.\nSecond line."_qs);
+    EXPECT_EQ(viaMarks.comments.first().author, u"Ann & Bo"_qs);
+
+    model->setDocumentText(u"The lighthouse keeper climbed the stairs every night.\n"_qs, one.id);
+    const QString message = runImport(path);
+    EXPECT_TRUE(message.startsWith(u"Imported %1 comments"_qs.arg(piled))) << message.toStdString();
+    EXPECT_EQ(InlineComments::parse(textOf(one)).size(), piled);
+}
+
 TEST_F(WordReviewImportTest, CommentsWhoseRepliesLoopAreAllPlacedAndCounted)
 {
     const QStringList passages{u"The lighthouse keeper"_qs, u"climbed the stairs"_qs, u"every night"_qs,

@@ -1,12 +1,15 @@
 // Where a Word review's comments and changes land in the documents' texts,
 // what is recognised as already there, and what is listed as not placed.
 
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/WordReviewPlacement.h"
 #include "app/model/review/WordReviewTypography.h"
 #include "tests/QStringPrinting.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace velto::testing {
 namespace {
@@ -139,6 +142,55 @@ TEST(WordReviewPlacementTest, TheSameReviewTwiceAddsNothing)
     EXPECT_EQ(replied.placement.counts().replies, 1);
     EXPECT_EQ(replied.text.count(u"Agreed"_qs), 1);
     EXPECT_TRUE(replied.text.contains(u"Cy (2024-03-05 09:00): The tower ones."_qs));
+}
+
+std::atomic<qsizetype> wholeTextLength{0};
+std::atomic<int> wholeTextPasses{0};
+
+void countWholeTextPass(const char *, qsizetype units)
+{
+    if (units >= wholeTextLength.load())
+        ++wholeTextPasses;
+}
+
+TEST(WordReviewPlacementTest, ManyCommentsInOneLongDocumentAreNotEachReadWithTheWholeText)
+{
+    // Each comment is read and written in the lines around its passage: the
+    // document's markup is read whole once (and its two views once for the
+    // changes), not again for each comment.
+    constexpr int lines = 300;
+    QStringList text;
+    WordReview::Result review;
+    for (int i = 0; i < lines; ++i) {
+        text.append(u"Line %1 has words alpha%1 beta%1 gamma."_qs.arg(i));
+        QList<Reply> replies;
+        if (i % 3 == 0)
+            replies.append(Reply{u"Cy"_qs, placeWhen, u"Yes %1."_qs.arg(i)});
+        review.comments.append(placedComment(u"alpha%1 beta%1"_qs.arg(i), u"Line %1 has words "_qs.arg(i),
+                                             u"Note %1."_qs.arg(i), replies));
+        if (i % 5 == 0)
+            review.changes.append(placedChange(u"gamma"_qs, u"delta"_qs, u"beta%1 "_qs.arg(i), u"."_qs));
+    }
+    const QString original = text.join(u"\n\n"_qs) + u'\n';
+    wholeTextLength = original.size();
+    wholeTextPasses = 0;
+    ScanProbe::setListener(&countWholeTextPass);
+    const Placed placed = placeInOne(original, review);
+    ScanProbe::setListener(nullptr);
+    EXPECT_LE(wholeTextPasses.load(), 4);
+    const Counts counts = placed.placement.counts();
+    EXPECT_EQ(counts.comments, lines);
+    EXPECT_EQ(counts.replies, lines / 3);
+    EXPECT_EQ(counts.suggestions, lines / 5);
+    EXPECT_TRUE(placed.text.contains(u"Line 4 has words {==alpha4 beta4==}{>>Ann (2024-03-05 09:00): Note 4.<<} "
+                                     "gamma."_qs));
+    EXPECT_TRUE(placed.text.contains(u"{==alpha0 beta0==}{>>Ann (2024-03-05 09:00): Note 0. \u21A9 Cy "
+                                     "(2024-03-05 09:00): Yes 0.<<} "_qs))
+        << placed.text.left(300).toStdString();
+    EXPECT_TRUE(CriticMarkup::acceptedText(placed.text).startsWith(u"Line 0 has words alpha0 beta0 delta.\n"_qs));
+    // The same as each comment placed in its own line.
+    const Placed alone = placeInOne(text.at(7) + u'\n', {{review.comments.at(7)}, {}});
+    EXPECT_TRUE(placed.text.contains(alone.text.trimmed()));
 }
 
 TEST(WordReviewPlacementTest, FirstDocumentInBinderOrderWinsAndCancelChangesNothing)
