@@ -103,27 +103,44 @@ function(velto_precompile target)
 endfunction()
 
 # velto_check_headers(<name> HEADERS files... [OF <library>] [LIKE <program>]
-#                     [LIBS libs...] [FLAVOUR <flavour>]): every header
-# compiled alone, as a translation unit of its own that includes it and
-# nothing else, so a header that builds only after its neighbours in a unity
-# batch stops the build that made it. The check takes the include paths and
-# definitions of the library whose headers it checks (OF), or of a program
-# (LIKE, with its LIBS), and the same precompiled header, so each header
-# costs a parse of its own includes; objects are never linked.
+#                     [LIBS libs...] [FLAVOUR <flavour>]): the headers
+# compiled outside the unity batches that hide them, so a header that builds
+# only after the sources of its batch stops the build that made it. The check
+# takes the include paths and definitions of the library whose headers it
+# checks (OF), or of a program (LIKE, with its LIBS), and the same
+# precompiled header. The headers of one folder share one translation unit:
+# loading the precompiled header is most of what a header alone costs (half a
+# second each, over a thousand of them), while a folder of them costs little
+# more than one. The first header of each folder is compiled with nothing
+# before it; the others after their neighbours, which can hide an include
+# one of them lacks, so the default build (no batches) is the whole proof.
+# Objects are never linked.
 function(velto_check_headers name)
   cmake_parse_arguments(ARG "" "OF;LIKE;FLAVOUR" "HEADERS;LIBS" ${ARGN})
   if(NOT VELTO_HEADER_CHECK OR NOT ARG_HEADERS)
     return()
   endif()
-  set(sources "")
+  set(check "${name}_headers")
+  # One translation unit per folder of headers, each header in it once.
+  set(folders "")
   foreach(header IN LISTS ARG_HEADERS)
     get_filename_component(absolute "${header}" ABSOLUTE)
     file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${absolute}")
-    set(source "${CMAKE_BINARY_DIR}/header-check/${relative}.cpp")
-    file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${relative}\"\n")
+    get_filename_component(folder "${relative}" DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT key IN_LIST folders)
+      list(APPEND folders ${key})
+      set(folder_${key} "${folder}")
+      set(lines_${key} "")
+    endif()
+    string(APPEND lines_${key} "#include \"${relative}\"\n")
+  endforeach()
+  set(sources "")
+  foreach(key IN LISTS folders)
+    set(source "${CMAKE_BINARY_DIR}/header-check/${check}/${folder_${key}}/headers.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "${lines_${key}}")
     list(APPEND sources "${source}")
   endforeach()
-  set(check "${name}_headers")
   add_library(${check} OBJECT ${sources})
   set_target_properties(${check} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   # The warning a unity build turns off (see VELTO_UNITY_BUILD) is the one
