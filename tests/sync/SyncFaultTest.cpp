@@ -268,10 +268,9 @@ TEST(SyncFaultTest, ASlowPushDoesNotHoldBackTheOtherDocuments)
     client.coordinator->start();
     ASSERT_TRUE(SyncTestBed::waitSynced(client));
 
-    // The first document queued is held at the server far longer than the
-    // others need; one push after another would deliver none of them first.
-    bed.server().fail(
-        QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"path", "Draft/slow.md"}, {"delayMs", 8000}});
+    // The first document queued is held at the server until the others
+    // have arrived; one push after another would deliver none of them.
+    bed.server().fail(QJsonObject{{"route", "PUT /api/p/:id/doc"}, {"path", "Draft/slow.md"}, {"hold", "slow"}});
     client.host->createDocument("Draft/slow.md", "slow\n");
     for (int k = 0; k < 6; ++k)
         client.host->createDocument(QString("Draft/quick-%1.md").arg(k), QString("quick %1\n").arg(k));
@@ -285,6 +284,7 @@ TEST(SyncFaultTest, ASlowPushDoesNotHoldBackTheOtherDocuments)
         },
         20000));
     EXPECT_NE(bed.serverText("Draft/slow.md"), QString("slow\n"));
+    bed.server().post("/__test/release", QJsonObject{{"hold", "slow"}});
     ASSERT_TRUE(SyncTestBed::waitSynced(client));
     EXPECT_EQ(bed.serverText("Draft/slow.md"), QString("slow\n"));
 }

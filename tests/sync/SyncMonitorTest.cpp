@@ -383,9 +383,9 @@ TEST(SyncMonitorTest, ASweepPullsDocumentsSideBySideSoASlowOneHoldsBackNoOther)
     bed.putDocument("Draft/b-slow.md", "slow\n");
     for (int k = 0; k < 6; ++k)
         bed.putDocument(QString("Draft/c-%1.md").arg(k), QString("quick %1\n").arg(k));
-    // Held at the server far longer than the others need: pulled one
-    // after another, none after it would arrive first.
-    bed.server().fail(QJsonObject{{"route", "GET /api/p/:id/doc"}, {"path", "Draft/b-slow.md"}, {"delayMs", 8000}});
+    // Held at the server until the others have arrived: pulled one after
+    // another, none after it would arrive at all.
+    bed.server().fail(QJsonObject{{"route", "GET /api/p/:id/doc"}, {"path", "Draft/b-slow.md"}, {"hold", "slow"}});
 
     struct Sweep {
         static Task<void> run(std::shared_ptr<ServerSyncMonitor> m, std::optional<ServerOutcome<bool>> *out)
@@ -406,6 +406,7 @@ TEST(SyncMonitorTest, ASweepPullsDocumentsSideBySideSoASlowOneHoldsBackNoOther)
         20000));
     EXPECT_FALSE(swept.has_value());
     EXPECT_FALSE(client.host->localText("Draft/b-slow.md"));
+    bed.server().post("/__test/release", QJsonObject{{"hold", "slow"}});
     ASSERT_TRUE(cloudtest::waitUntil([&swept] { return swept.has_value(); }, 30000));
     EXPECT_TRUE(swept->ok());
     EXPECT_EQ(client.host->localText("Draft/b-slow.md"), QString("slow\n"));

@@ -20,6 +20,27 @@ export class Router {
     this.failures = new Map(); // "METHOD /pattern" -> [injection, ...]
     this.latencyMs = 0;
     this.streams = []; // the endless answers given: {route, bytes, closed}
+    this.holds = new Map(); // hold name -> {released, waiters}
+  }
+
+  // A request held under `name` waits until the test releases it (or a
+  // minute passes, so a test that fails before releasing cannot hang the
+  // server): an order of arrivals a test can count on without a clock.
+  hold(name) {
+    const entry = this.holds.get(name) ?? { released: false, waiters: [] };
+    this.holds.set(name, entry);
+    if (entry.released) return Promise.resolve();
+    return new Promise((resolve) => {
+      const timer = setTimeout(resolve, 60000);
+      entry.waiters.push(() => { clearTimeout(timer); resolve(); });
+    });
+  }
+
+  release(name) {
+    const entry = this.holds.get(name) ?? { released: false, waiters: [] };
+    entry.released = true;
+    for (const wake of entry.waiters.splice(0)) wake();
+    this.holds.set(name, entry);
   }
 
   // `pattern` is a route such as "/api/account/projects/:id/restore".
@@ -73,6 +94,8 @@ export class Router {
   reset() {
     this.failures.clear();
     this.latencyMs = 0;
+    for (const name of this.holds.keys()) this.release(name);
+    this.holds.clear();
   }
 
   async handle(req, res, listener) {
@@ -121,6 +144,7 @@ export class Router {
       const failure = this.takeFailure(`${route.method} ${route.pattern}`, url);
       if (failure) {
         if (failure.delayMs) await sleep(failure.delayMs);
+        if (failure.hold) await this.hold(failure.hold);
         // The request never reaches the route, and no answer comes.
         if (failure.drop === 'before') return req.socket.destroy();
         if (failure.stream) return streamAnswer(req, res, failure, this.streams);

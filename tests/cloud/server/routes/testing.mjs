@@ -118,6 +118,10 @@ export function register(router, state) {
     for (const failure of Array.isArray(json) ? json : [json]) router.inject(failure);
     send(200, { ok: true });
   });
+  router.testRoute('POST', '/__test/release', ({ json, send }) => {
+    router.release(String(json?.hold ?? ''));
+    send(200, { ok: true });
+  });
   router.testRoute('POST', '/__test/latency', ({ json, send }) => {
     router.latencyMs = Number(json?.ms ?? 0);
     send(200, { ok: true });
