@@ -1,4 +1,5 @@
 #include "app/model/review/OccurrenceIndex.h"
+#include "app/model/review/PieceHash.h"
 
 #include <algorithm>
 
@@ -11,17 +12,6 @@ constexpr qsizetype occurrenceBlockLength = 4096;
 // fifty where the piece is absent.
 constexpr qsizetype occurrenceBlockWords = occurrenceBlockLength * 8 / 64;
 constexpr quint64 occurrenceBitMask = quint64(occurrenceBlockWords * 64 - 1);
-
-quint64 occurrenceHash(QStringView piece)
-{
-    quint64 h = 0xCBF29CE484222325ull;
-    for (const QChar c : piece)
-        h = (h ^ c.unicode()) * 0x100000001B3ull;
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    return h;
-}
 
 } // namespace
 
@@ -39,14 +29,14 @@ OccurrenceIndex::OccurrenceIndex(const QString &text)
 
 void OccurrenceIndex::add(Block &block, QStringView piece)
 {
-    const quint64 h = occurrenceHash(piece);
+    const quint64 h = pieceHash(piece);
     for (const quint64 probe : {h & occurrenceBitMask, (h >> 32) & occurrenceBitMask})
         block.bits[qsizetype(probe >> 6)] |= quint64(1) << (probe & 63);
 }
 
 bool OccurrenceIndex::mayHold(const Block &block, QStringView piece) const
 {
-    const quint64 h = occurrenceHash(piece);
+    const quint64 h = pieceHash(piece);
     for (const quint64 probe : {h & occurrenceBitMask, (h >> 32) & occurrenceBitMask})
         if (!(block.bits.at(qsizetype(probe >> 6)) & (quint64(1) << (probe & 63))))
             return false;

@@ -1,4 +1,5 @@
 #include "app/model/review/PassageIndex.h"
+#include "app/model/review/PieceHash.h"
 
 #include "VeltoCore/text/review/CriticMarkup.h"
 #include "app/model/review/ReviewDocuments.h"
@@ -8,18 +9,6 @@ namespace velto::PassageLocating {
 namespace {
 
 constexpr qsizetype pieceLength = 8;
-
-quint64 pieceHash(QStringView piece)
-{
-    quint64 h = 0x9E3779B97F4A7C15ull;
-    for (const QChar c : piece)
-        h = (h ^ c.unicode()) * 0x100000001B3ull;
-    // The last steps of MurmurHash3's finaliser spread the bits.
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    return h;
-}
 
 void addPieces(QStringView bare, QList<quint64> &bits, quint64 mask)
 {
