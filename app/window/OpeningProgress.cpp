@@ -11,6 +11,24 @@
 
 namespace velto {
 
+QProgressDialog *openingProgressDialog(const QString &folder, QWidget *window)
+{
+    auto *progress = new QProgressDialog(
+        QStringLiteral("Opening %1\u2026").arg(Unicode::quotedName(QFileInfo(folder).fileName())),
+        QStringLiteral("Cancel"), 0, 0, window);
+    progress->setObjectName(QStringLiteral("openingProgress"));
+    progress->setWindowTitle(QStringLiteral("Velto Writer"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    // A project that is ready soon opens before the dialog shows. Qt restarts
+    // the dialog's own timer with a new minimum duration only at the
+    // minimum value; before any value it keeps its first four seconds.
+    progress->setValue(0);
+    progress->setMinimumDuration(400);
+    return progress;
+}
+
 void followOpeningArrangement(ProjectOpener &opener, QWidget *window)
 {
     QPointer<ProjectOpener> watched(&opener);
@@ -25,16 +43,7 @@ void followOpeningArrangement(ProjectOpener &opener, QWidget *window)
         }
         if (!folder)
             return;
-        auto *progress = new QProgressDialog(
-            QStringLiteral("Opening %1\u2026").arg(Unicode::quotedName(QFileInfo(*folder).fileName())),
-            QStringLiteral("Cancel"), 0, 0, window);
-        progress->setObjectName(QStringLiteral("openingProgress"));
-        progress->setWindowTitle(QStringLiteral("Velto Writer"));
-        progress->setWindowModality(Qt::WindowModal);
-        // A project that is ready soon opens before the dialog shows.
-        progress->setMinimumDuration(400);
-        progress->setAutoClose(false);
-        progress->setAutoReset(false);
+        QProgressDialog *progress = openingProgressDialog(*folder, window);
         QObject::connect(progress, &QProgressDialog::canceled, progress, [watched] {
             if (watched)
                 watched->cancelArranging();

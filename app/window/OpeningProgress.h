@@ -1,5 +1,7 @@
 #pragma once
 
+class QProgressDialog;
+class QString;
 class QWidget;
 
 namespace velto {
@@ -10,5 +12,9 @@ class ProjectOpener;
 // window takes it, a progress dialog over the window offers Cancel: the
 // window then keeps what it shows and the project does not open.
 void followOpeningArrangement(ProjectOpener &opener, QWidget *window);
+
+// The dialog itself, window-modal over `window`: it shows once the opening
+// of `folder` has taken 400 ms, so a project ready sooner opens without it.
+QProgressDialog *openingProgressDialog(const QString &folder, QWidget *window);
 
 } // namespace velto
