@@ -31,10 +31,13 @@ void followShareDownloads(ProjectModel &model, QWidget *window)
         progress->setObjectName(QStringLiteral("sharedProjectProgress"));
         progress->setWindowTitle(QStringLiteral("Velto Cloud"));
         progress->setWindowModality(Qt::WindowModal);
-        // A project already on this computer opens before the dialog shows.
-        progress->setMinimumDuration(400);
         progress->setAutoClose(false);
         progress->setAutoReset(false);
+        // A project already on this computer opens before the dialog shows.
+        // Qt restarts the dialog's timer for a new minimum duration only at
+        // the minimum value; before any value it keeps four seconds.
+        progress->setValue(0);
+        progress->setMinimumDuration(400);
         QObject::connect(progress, &QProgressDialog::canceled, host, &ProjectSyncHost::cancelJoin);
         *dialog = progress;
     });
