@@ -245,8 +245,15 @@ public:
     // the keyboard focus), and waits until it is the active window.
     bool activate(const QString &windowId) const
     {
-        return run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId})
-            .has_value();
+        // On a heavily loaded machine the window manager can miss one
+        // hand-over of the focus while a popup or sheet of the program is
+        // still going away: one more try once the program is quiet again.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId}))
+                return true;
+            waitForQuiet();
+        }
+        return false;
     }
 
     // Activates the window and types the text into whatever has the focus
