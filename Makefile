@@ -68,7 +68,7 @@ build-asan: deps
 	@scripts/ccache-report end $(ASAN_DIR)
 
 test: build-asan
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) -C parts -LE '^per-test$$'
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DVELTO_BENCH=ON -DVELTO_TESTS=OFF

@@ -286,13 +286,45 @@ function(velto_tests folder)
   if(NOT top STREQUAL leaf)
     list(APPEND labels "${top}")
   endif()
-  # No test reaches the machine's speech daemon: listing its voices takes
-  # minutes under the sanitizers, and a test ending meanwhile would end the
-  # process under the speech thread that lists them.
+  # The test programs set their own environment (tests/PrivateHome.cpp,
+  # tests/SanitizerDefaults.cpp): the discovered tests' properties are
+  # passed on as a flat list, so a property can take only one value here.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELTO_SPEECH_ENGINES=flite;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-               LABELS "${labels}"
+    PROPERTIES LABELS per-test
                TIMEOUT ${VELTO_TEST_TIMEOUT})
+  velto_test_parts(${target} SOURCES ${test_sources} LABELS "${labels}")
+endfunction()
+
+# velto_test_parts(<target> SOURCES files... LABELS labels):
+# the same program also as a few tests of about two dozen of its tests each,
+# split by GoogleTest's sharding. ctest runs them only when asked for the
+# configuration "parts" (`make test` does, leaving out the tests labelled
+# per-test). A sanitizer test program takes a quarter of a second to start,
+# so one process per test spent more of a run starting programs than testing;
+# a plain `ctest` still runs every test on its own, by name.
+function(velto_test_parts target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LABELS" ${ARGN})
+  set(count 0)
+  foreach(source IN LISTS ARG_SOURCES)
+    file(STRINGS "${source}" found REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    list(LENGTH found found_count)
+    math(EXPR count "${count} + ${found_count}")
+  endforeach()
+  math(EXPR parts "(${count} + ${VELTO_TESTS_PER_PART} - 1) / ${VELTO_TESTS_PER_PART}")
+  if(parts LESS 1)
+    set(parts 1)
+  endif()
+  math(EXPR last "${parts} - 1")
+  foreach(index RANGE ${last})
+    set(name "${target}.part${index}")
+    add_test(NAME ${name} COMMAND ${target} CONFIGURATIONS parts)
+    # A part holds two dozen tests, some of them minutes long on a busy
+    # two-core machine: it has ctest's own limit, not one test's.
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${parts};GTEST_SHARD_INDEX=${index}"
+      LABELS "${ARG_LABELS};parts"
+      TIMEOUT 1500)
+  endforeach()
 endfunction()

@@ -53,6 +53,13 @@ public:
         // The program's texts in English, whatever the desktop's language:
         // a test asks for another language by storing it.
         set("LANGUAGE", "en");
+        // Drawn offscreen, and no test reaches the machine's speech daemon:
+        // listing its voices takes minutes under the sanitizers, and a test
+        // ending meanwhile would end the process under the speech thread
+        // that lists them. Given here rather than by ctest, so a test program
+        // run by hand behaves as under ctest; a value already set is kept.
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        ::setenv("VELTO_SPEECH_ENGINES", "flite", 0);
     }
 
     // Only by the program that made it: a forked child leaving early keeps

@@ -22,6 +22,12 @@ extern "C" const char *__asan_default_options()
     return "intercept_tls_get_addr=0" VELTO_ASAN_EXTRA_OPTIONS;
 }
 
+// A check that fails prints the stack that led to it.
+extern "C" const char *__ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
 // Work left on the shared thread pool when the last test ends would keep its
 // threads alive into the leak check, and the per-thread state libraries keep
 // (the digest library's among them) would be reported now and then. The pool

@@ -94,6 +94,9 @@ TEST(KeyringSession, StoresReadsAndDeletesASessionInTheSecretService)
     env.insert("XDG_CACHE_HOME", home.filePath("cache"));
     env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
     env.remove("DBUS_SESSION_BUS_ADDRESS");
+    // The child runs its one test, whichever part of the program this is.
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
     // The desktop libraries the keyring brings keep caches for the whole
     // process; their leaks are not this test's.
     env.insert("ASAN_OPTIONS", "detect_leaks=0:intercept_tls_get_addr=0");

@@ -133,6 +133,9 @@ TEST(SearchProvider, FindsAndOpensADocumentByAPhraseOverGnomeShellAndKRunner)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"VELTO_SEARCH_PROVIDER_CHILD"_qs, u"1"_qs);
     env.remove(u"DBUS_SESSION_BUS_ADDRESS"_qs);
+    // The child runs its one test, whichever part of the program this is.
+    env.remove(u"GTEST_TOTAL_SHARDS"_qs);
+    env.remove(u"GTEST_SHARD_INDEX"_qs);
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);

@@ -13,6 +13,7 @@
 #include "VeltoCore/text/frontmatter/FrontMatter.h"
 #include "VeltoCore/text/html/FrontMatterHTML.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -120,8 +121,10 @@ void CardPreviewPane::draw()
         const ExportCardPreview::Facts facts = ExportCardPreview::gather(sources, titlePage);
         const QString html = ExportCardPreview::page(card, facts, kind, scheme);
         const QString summary = ExportCardPreview::summaryLine(card, facts);
+        // Delivered through the application: the pane may be going away on
+        // the main thread while this runs, so it is only asked on that thread.
         QMetaObject::invokeMethod(
-            self.data(),
+            QCoreApplication::instance(),
             [self, html, summary, generation, tick] {
                 if (self && self->m_generation == generation)
                     self->show(tick, html, summary);

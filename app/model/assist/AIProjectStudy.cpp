@@ -7,6 +7,7 @@
 #include "app/model/project/ProjectModel.h"
 #include "app/pdf/pages/PdfPages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -120,10 +121,9 @@ void AIStudy::projectExcerpts(ProjectModel &model, const QString &question, QObj
     QPointer<QObject> receiver(context);
     QThreadPool::globalInstance()->start([sources, question, receiver, done] {
         const auto block = studyProject(sources).excerptBlock(question);
-        if (!receiver)
-            return;
+        // The receiver is only asked on the main thread: it may go away there while this runs.
         QMetaObject::invokeMethod(
-            receiver.data(),
+            QCoreApplication::instance(),
             [receiver, done, block] {
                 if (receiver)
                     done(block);

@@ -3,6 +3,7 @@
 #include "app/model/compile/tools/ProcessGroup.h"
 #include "app/model/compile/tools/ToolRunner.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -189,10 +190,9 @@ void locateInBackground(AgentCommands::Agent agent, const QString &configuredPat
     QPointer<QObject> receiver(context);
     QThreadPool::globalInstance()->start([agent, configuredPath, environment, receiver, done] {
         const std::optional<QString> path = cachedLocate(agent, configuredPath, environment);
-        if (!receiver)
-            return;
+        // The receiver is only asked on the main thread: it may go away there while this runs.
         QMetaObject::invokeMethod(
-            receiver.data(),
+            QCoreApplication::instance(),
             [receiver, done, path] {
                 if (receiver)
                     done(path);

@@ -9,6 +9,7 @@
 #include "app/window/inspectors/MarkdownNotesEditor.h"
 #include "tests/app/shell/support/ShellTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -29,6 +30,15 @@ protected:
             false);
         title = std::make_unique<QLineEdit>(QStringLiteral("Arrival"));
         guard = std::make_unique<TextFieldDropGuard>();
+    }
+
+    // An editor going away writes its waiting text later, through the
+    // binding, which writes into this fixture: that write lands now, while
+    // the fixture is still here, not in whichever test runs next.
+    void TearDown() override
+    {
+        notes.reset();
+        QCoreApplication::sendPostedEvents();
     }
 
     // Drags `data` over a field and drops it, as a drag from elsewhere
