@@ -99,8 +99,7 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
                 && (std::llabs(existing.commentRange.location - offset) <= 60
                     || std::llabs(existing.commentRange.end() - offset) <= 60);
         } else if (!quote.isEmpty()) {
-            agrees = withoutWhitespace(existing.acceptedQuote()) == quote
-                || withoutWhitespace(CriticMarkup::originalText(existing.quote())) == quote;
+            agrees = quotesSamePassage(existing, quote);
         } else {
             // The passage with its highlight marks: what follows "==}".
             const qint64 passageEnd = existing.quoteRange.end();
@@ -134,6 +133,13 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
             return existing;
     }
     return std::nullopt;
+}
+
+bool quotesSamePassage(const InlineComment &existing, const QString &quoteWithoutWhitespace)
+{
+    return !existing.hasNoQuote()
+        && (withoutWhitespace(existing.acceptedQuote()) == quoteWithoutWhitespace
+            || withoutWhitespace(CriticMarkup::originalText(existing.quote())) == quoteWithoutWhitespace);
 }
 
 bool importedReplyMatches(const InlineComment::Reply &existing, const QString &author,
