@@ -1,6 +1,7 @@
 #include "app/model/review/ReviewImportChecks.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "app/model/review/ReviewDocuments.h"
 
 #include <cmath>
@@ -86,6 +87,7 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
                                                      const QString &text, const QList<InlineComment> &comments,
                                                      DateMemo *dates)
 {
+    ScanProbe::report("ReviewImportChecks::existingImportedComment", text.size());
     const QString body = withoutWhitespace(comment.body);
     const QString quote = withoutWhitespace(comment.quote);
     const qint64 wordDate = comment.date ? comment.date->toMSecsSinceEpoch() : 0;

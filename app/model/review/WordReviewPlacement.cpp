@@ -33,6 +33,13 @@ struct Gathered {
     std::multiset<qint64> dates;
 };
 
+// The comments of one author on one passage: the first in the text with
+// each body (without white space), and each one's date with its place.
+struct ImportedOnPassage {
+    QHash<QString, qsizetype> firstWithBody;
+    std::set<std::pair<qint64, qsizetype>> byDate;
+};
+
 // Where a comment the run added lies in its document's text, replies and all.
 struct Landing {
     QUuid document;
@@ -291,6 +298,50 @@ private:
         return k;
     }
 
+    // The first comment of the text that the Word comment (with a quote)
+    // duplicates, as ReviewImportChecks::existingImportedComment finds it,
+    // read from an index of the text's comments by author and passage: a
+    // review imported again finds each of thousands of comments on one
+    // passage without going through those before it.
+    std::optional<InlineComment> importedBefore(const QUuid &id, const QString &text, const WordReview::Comment &c)
+    {
+        const QList<InlineComment> &comments = m_cache.comments(id, text);
+        if (!m_imported.text.isSharedWith(text) || m_imported.document != id) {
+            m_imported = {};
+            m_imported.document = id;
+            m_imported.text = text;
+        }
+        const QString bareQuote = ReviewDocuments::withoutWhitespace(c.quote);
+        const auto key = std::make_pair(c.author, bareQuote);
+        auto onPassage = m_imported.byAuthorAndQuote.find(key);
+        if (onPassage == m_imported.byAuthorAndQuote.end()) {
+            ImportedOnPassage made;
+            for (qsizetype i = 0; i < comments.size(); ++i) {
+                const InlineComment &existing = comments.at(i);
+                if (existing.author != c.author || !ReviewImportChecks::quotesSamePassage(existing, bareQuote))
+                    continue;
+                const QString body = ReviewDocuments::withoutWhitespace(existing.body);
+                if (!made.firstWithBody.contains(body))
+                    made.firstWithBody.insert(body, i);
+                if (const std::optional<qint64> date = dateOf(existing))
+                    made.byDate.insert({*date, i});
+            }
+            onPassage = m_imported.byAuthorAndQuote.insert(key, std::move(made));
+        }
+        // The first in the text with the same body, or written within 90
+        // seconds of the Word date.
+        qsizetype first = onPassage->firstWithBody.value(ReviewDocuments::withoutWhitespace(c.body), comments.size());
+        if (c.date) {
+            const qint64 wordDate = c.date->toMSecsSinceEpoch();
+            for (auto near = onPassage->byDate.lower_bound({wordDate - 89999, 0});
+                 near != onPassage->byDate.end() && near->first <= wordDate + 89999; ++near)
+                first = std::min(first, near->second);
+        }
+        if (first >= comments.size())
+            return std::nullopt;
+        return comments.at(first);
+    }
+
     // A comment head's date as the check for an earlier import reads it.
     std::optional<qint64> dateOf(const InlineComment &existing)
     {
@@ -364,8 +415,10 @@ private:
             ? TextRange(ReviewImportChecks::safeInsertionIndex(found->range.location, spansOf(found->documentID)), 0)
             : found->range;
         // No comment in the text, none to find there.
-        const std::optional<InlineComment> existing = ReviewImportChecks::existingImportedComment(
-            c, place.location, text, m_cache.comments(found->documentID, text), &m_dates);
+        const std::optional<InlineComment> existing = c.quote.isEmpty() || !m_options.gatherPiledComments
+            ? ReviewImportChecks::existingImportedComment(c, place.location, text,
+                                                          m_cache.comments(found->documentID, text), &m_dates)
+            : importedBefore(found->documentID, text, c);
         if (existing) {
             item.outcome = Outcome::alreadyPresent;
             item.repliesAdded = addReplies(found->documentID, text, c, [&](const InlineComment &candidate) {
@@ -545,6 +598,14 @@ private:
     PassageLocating::ProjectionCache m_cache;
     std::optional<PassageLocating::PassageIndex> m_passages;
     ReviewImportChecks::DateMemo m_dates;
+    // The comments of the text last checked for an earlier import, by author
+    // and passage.
+    struct ImportedComments {
+        QUuid document;
+        QString text;
+        QHash<std::pair<QString, QString>, ImportedOnPassage> byAuthorAndQuote;
+    };
+    ImportedComments m_imported;
     qsizetype m_done = 0;
     qsizetype m_total = 0;
 };

@@ -42,9 +42,10 @@ struct Options {
     // Items done out of all, now and then.
     std::function<void(qsizetype done, qsizetype total)> progress;
     // Comments that follow one another onto the same passage are gathered
-    // and written after its last comment at once; off, each is placed alone
-    // and the passage's comments are read again for every one (the same
-    // texts, far slower for thousands on one passage).
+    // and written after its last comment at once, and a comment imported
+    // before is looked up among the passage's comments; off, each is placed
+    // alone and the passage's comments are read again for every one (the
+    // same texts, far slower for thousands on one passage).
     bool gatherPiledComments = true;
 };
 

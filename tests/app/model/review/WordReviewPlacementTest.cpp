@@ -295,7 +295,8 @@ std::atomic<qsizetype> markupUnitsRead{0};
 
 void countMarkupRead(const char *pass, qsizetype units)
 {
-    if (qstrcmp(pass, "CriticMarkup::tree") == 0 || qstrcmp(pass, "InlineComments::parse") == 0)
+    if (qstrcmp(pass, "CriticMarkup::tree") == 0 || qstrcmp(pass, "InlineComments::parse") == 0
+        || qstrcmp(pass, "ReviewImportChecks::existingImportedComment") == 0)
         markupUnitsRead += units;
 }
 
@@ -322,6 +323,16 @@ TEST(WordReviewPlacementTest, CommentsPiledOnOnePassageAreNotEachReadWithThoseBe
                                      "this, please (1).<<}"_qs))
         << placed.text.left(400).toStdString();
     EXPECT_TRUE(placed.text.endsWith(u"(399).<<} while the river rose.\n"_qs)) << placed.text.right(200).toStdString();
+
+    // Imported again, each is found among those on the passage without
+    // going through the ones before it.
+    markupUnitsRead = 0;
+    ScanProbe::setListener(&countMarkupRead);
+    const Placed again = placeInOne(placed.text, review);
+    ScanProbe::setListener(nullptr);
+    EXPECT_EQ(again.placement.counts().commentsPresent, comments);
+    EXPECT_TRUE(again.placement.changed.isEmpty());
+    EXPECT_LE(markupUnitsRead.load(), 20 * placed.text.size());
 
     // Progress is told through the gathering, and Cancel stops it there.
     std::atomic_bool cancelled(false);
