@@ -4,8 +4,9 @@
 // replacements, 1,500 deletions, 1,000 insertions and 500 formatting-only
 // changes), on three layouts: spread over the chapters, the same review
 // in one long document, and 20,000 comments all on one passage of a short
-// chapter; each beside `pandoc -f docx -t markdown-smart --wrap=none
-// --track-changes=all` alone on the same file. The import's figure is the
+// chapter (and that one imported again onto its own result); each beside
+// `pandoc -f docx -t markdown-smart --wrap=none --track-changes=all` alone
+// on the same file. The import's figure is the
 // whole run, pandoc's conversion included, from the first read of the file
 // to the last document written; its counters give the time of each stage
 // and the longest the main thread was held.
@@ -375,9 +376,12 @@ BENCHMARK(BM_PandocAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRea
 // Minutes a run: once is enough.
 BENCHMARK(BM_PandocAlone)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// 3: the 20,000 comments on one passage imported again onto the chapter
+// that holds them all (nothing new comes in; each is recognised).
 void BM_WordReviewImport(benchmark::State &state)
 {
-    Fixture &f = fixture(state.range(0));
+    const bool again = state.range(0) == 3;
+    Fixture &f = fixture(again ? 2 : state.range(0));
     Preferences prefs{QString()};
     double longestMs = 0;
     QMap<int, double> stageMs;
@@ -396,6 +400,13 @@ void BM_WordReviewImport(benchmark::State &state)
         ProjectReview::of(model); // the window's services, the sentence diff among them
         for (qsizetype i = 0; i < f.items.size(); ++i)
             model.setDocumentText(f.texts[i], f.items[i].id);
+        if (again) {
+            WordReviewImport first(model, f.docx, nullptr);
+            first.start();
+            while (first.stage() != WordReviewImport::Stage::finished)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        const QStringList before = again ? QStringList{model.documentText(f.items[0].id)} : f.texts;
         WordReviewImport import(model, f.docx, nullptr);
         QElapsedTimer clock;
         int stage = int(import.stage());
@@ -418,7 +429,7 @@ void BM_WordReviewImport(benchmark::State &state)
         if (!import.message().startsWith(QStringLiteral("Imported ")))
             state.SkipWithError(import.message().toUtf8().constData());
         for (qsizetype i = 0; i < f.items.size(); ++i)
-            written += model.documentText(f.items[i].id) != f.texts[i];
+            written += model.documentText(f.items[i].id) != before[i];
         state.ResumeTiming();
     }
     const double runs = double(state.iterations());
@@ -431,6 +442,6 @@ void BM_WordReviewImport(benchmark::State &state)
         state.counters[names[s]] = stageMs.value(s) / runs;
 }
 BENCHMARK(BM_WordReviewImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_WordReviewImport)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WordReviewImport)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -13,8 +13,40 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <limits>
 
 namespace velto::PassageLocating {
+
+// Ranges sorted by where they start, with the furthest end reached so far:
+// whether any starts before a point and ends after another is one binary
+// search.
+class RangeIndex {
+public:
+    explicit RangeIndex(QList<TextRange> ranges) : m_ranges(std::move(ranges))
+    {
+        const auto byStart = [](const TextRange &a, const TextRange &b) { return a.location < b.location; };
+        // The spans of a text come in order already; the hidden marks mostly.
+        if (!std::is_sorted(m_ranges.cbegin(), m_ranges.cend(), byStart))
+            std::sort(m_ranges.begin(), m_ranges.end(), byStart);
+        m_furthestEnd.reserve(m_ranges.size());
+        qint64 furthest = std::numeric_limits<qint64>::min();
+        for (const TextRange &range : std::as_const(m_ranges))
+            m_furthestEnd.append(furthest = std::max(furthest, range.end()));
+    }
+
+    // Some range starts before `end` and ends after `start`.
+    bool anyBetween(qint64 start, qint64 end) const
+    {
+        const auto after = std::lower_bound(m_ranges.cbegin(), m_ranges.cend(), end,
+                                            [](const TextRange &range, qint64 at) { return range.location < at; });
+        const qsizetype before = after - m_ranges.cbegin();
+        return before > 0 && m_furthestEnd.at(before - 1) > start;
+    }
+
+private:
+    QList<TextRange> m_ranges;
+    QList<qint64> m_furthestEnd;
+};
 
 namespace {
 
@@ -145,7 +177,7 @@ ProjectionCache::Markup &ProjectionCache::markupOf(const QUuid &documentID, cons
 {
     auto found = m_markup.find(documentID);
     if (found == m_markup.end() || !sameText(found->text, text))
-        found = m_markup.insert(documentID, Markup{text, {}, {}, {}, {}, {}});
+        found = m_markup.insert(documentID, Markup{text, {}, {}, {}, {}, {}, {}, {}});
     return *found;
 }
 
@@ -213,7 +245,7 @@ QString ProjectionCache::replaceWindow(const QUuid &documentID, const QString &t
         .append(windowText)
         .append(QStringView(text).sliced(window.end()));
     const Markup &old = markupOf(documentID, text);
-    Markup fresh{newText, {}, {}, {}, {}, old.occurrences};
+    Markup fresh{newText, {}, {}, {}, {}, old.occurrences, {}, {}};
     if (old.spans) {
         const QList<CriticMarkup::Span> windowSpans =
             CriticMarkup::hasMarkup(windowText) ? CriticMarkup::spans(windowText) : QList<CriticMarkup::Span>();
@@ -235,6 +267,41 @@ const QList<InlineComment> &ProjectionCache::comments(const QUuid &documentID, c
     if (!markup.comments)
         markup.comments = InlineComments::parse(text, &m_contents);
     return *markup.comments;
+}
+
+bool ProjectionCache::meetsComment(const QUuid &documentID, const QString &text, TextRange range)
+{
+    const QList<CriticMarkup::Span> &all = spans(documentID, text);
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.commentRanges) {
+        QList<TextRange> comments;
+        for (const CriticMarkup::Span &span : all)
+            if (span.kind == CriticMarkup::Kind::comment)
+                comments.append(span.nsRange);
+        markup.commentRanges = std::make_shared<const RangeIndex>(std::move(comments));
+    }
+    return markup.commentRanges->anyBetween(range.location, range.end());
+}
+
+bool ProjectionCache::overlapsMarkup(const QUuid &documentID, const QString &text, TextRange range)
+{
+    // Ranges without length share no unit with any other.
+    if (range.length <= 0)
+        return false;
+    const QList<CriticMarkup::Span> &all = spans(documentID, text);
+    const QList<TextRange> &hidden = marks(documentID, text);
+    Markup &markup = markupOf(documentID, text);
+    if (!markup.markupRanges) {
+        QList<TextRange> ranges;
+        for (const CriticMarkup::Span &span : all)
+            if (span.kind != CriticMarkup::Kind::highlight && span.nsRange.length > 0)
+                ranges.append(span.nsRange);
+        for (const TextRange &mark : hidden)
+            if (mark.length > 0)
+                ranges.append(mark);
+        markup.markupRanges = std::make_shared<const RangeIndex>(std::move(ranges));
+    }
+    return markup.markupRanges->anyBetween(range.location, range.end());
 }
 
 bool rangeOverlapsMarkup(TextRange range, const QList<CriticMarkup::Span> &spans, const QList<TextRange> &marks)
@@ -303,8 +370,8 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
     // import wrote may quote the very passage): the raw text is searched
     // outside comments, the views hold none.
     QList<TextRange> comments;
-    if (marked) {
-        for (const CriticMarkup::Span &span : cache ? cache->spans(document.id, raw) : CriticMarkup::spans(raw))
+    if (marked && !cache) {
+        for (const CriticMarkup::Span &span : CriticMarkup::spans(raw))
             if (span.kind == CriticMarkup::Kind::comment)
                 comments.append(span.nsRange);
     }
@@ -316,18 +383,26 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
             space == 0 ? nullptr : space == 1 ? &views->rejected : &views->accepted;
         const QString &searched = projection ? projection->text : raw;
         const auto outsideComments = [&](TextRange range) {
-            return projection || std::none_of(comments.cbegin(), comments.cend(), [&](const TextRange &comment) {
-                       return range.location < comment.end() && comment.location < range.end();
-                   });
+            if (projection || !marked)
+                return true;
+            if (cache)
+                return !cache->meetsComment(document.id, raw, range);
+            return std::none_of(comments.cbegin(), comments.cend(), [&](const TextRange &comment) {
+                return range.location < comment.end() && comment.location < range.end();
+            });
         };
         std::optional<TextRange> hit;
         const qsizetype firstLiteral = !projection
             ? (cache ? cache->firstOccurrence(document.id, raw, needle) : searched.indexOf(needle))
             : indexedFind(*views, space - 1, searched, needle, cache != nullptr);
-        for (qsizetype literal = firstLiteral; literal >= 0 && !hit;
-             literal = searched.indexOf(needle, literal + 1)) {
-            if (outsideComments(TextRange(literal, needle.size())))
+        // The next occurrence is looked for only while none outside a
+        // comment is found: after the first, the rest of a long text is not
+        // read again.
+        for (qsizetype literal = firstLiteral; literal >= 0; literal = searched.indexOf(needle, literal + 1)) {
+            if (outsideComments(TextRange(literal, needle.size()))) {
                 hit = TextRange(literal, needle.size());
+                break;
+            }
         }
         if (!hit) {
             ensureViews();
@@ -370,7 +445,7 @@ std::optional<Located> findInDocument(const QString &needle, const std::optional
         const bool contiguous = !projection || projection->isPlain(passage);
         bool overlapsMarkup = false;
         if (marked && cache) {
-            overlapsMarkup = rangeOverlapsMarkup(mapped, cache->spans(document.id, raw), cache->marks(document.id, raw));
+            overlapsMarkup = cache->overlapsMarkup(document.id, raw, mapped);
         } else if (marked) {
             overlapsMarkup = rangeOverlapsMarkup(mapped, raw);
         }

@@ -24,6 +24,7 @@ namespace PassageLocating {
 
 class OccurrenceIndex;
 class PassageIndex;
+class RangeIndex;
 
 struct Located {
     QUuid documentID;
@@ -67,6 +68,8 @@ public:
         std::optional<QList<InlineComment>> comments;
         std::optional<QList<qint64>> strays; // MarkupWindow::strayOpeners
         std::shared_ptr<OccurrenceIndex> occurrences;
+        std::shared_ptr<const RangeIndex> commentRanges;
+        std::shared_ptr<const RangeIndex> markupRanges;
     };
     const QList<CriticMarkup::Span> &spans(const QUuid &documentID, const QString &text);
     const QList<TextRange> &marks(const QUuid &documentID, const QString &text);
@@ -77,6 +80,11 @@ public:
     // markup at all (CriticMarkup::containsMarkup).
     const QList<qint64> &strays(const QUuid &documentID, const QString &text);
     bool hasMarkup(const QUuid &documentID, const QString &text);
+    // Whether the range meets a comment span of the text (shares a unit
+    // with it), and rangeOverlapsMarkup, each read from an index made once
+    // per text: a text with thousands of comments is asked again and again.
+    bool meetsComment(const QUuid &documentID, const QString &text, TextRange range);
+    bool overlapsMarkup(const QUuid &documentID, const QString &text, TextRange range);
     // text.indexOf(needle), read from an index in a long text.
     qsizetype firstOccurrence(const QUuid &documentID, const QString &text, const QString &needle);
     // The stretch of the text around `range` that an edit can be read in

@@ -1,6 +1,7 @@
 #include "app/model/review/ReviewImportChecks.h"
 
 #include "VeltoCore/foundation/Regex.h"
+#include "VeltoCore/foundation/ScanProbe.h"
 #include "app/model/review/ReviewDocuments.h"
 
 #include <cmath>
@@ -86,6 +87,7 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
                                                      const QString &text, const QList<InlineComment> &comments,
                                                      DateMemo *dates)
 {
+    ScanProbe::report("ReviewImportChecks::existingImportedComment", text.size());
     const QString body = withoutWhitespace(comment.body);
     const QString quote = withoutWhitespace(comment.quote);
     const qint64 wordDate = comment.date ? comment.date->toMSecsSinceEpoch() : 0;
@@ -99,8 +101,7 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
                 && (std::llabs(existing.commentRange.location - offset) <= 60
                     || std::llabs(existing.commentRange.end() - offset) <= 60);
         } else if (!quote.isEmpty()) {
-            agrees = withoutWhitespace(existing.acceptedQuote()) == quote
-                || withoutWhitespace(CriticMarkup::originalText(existing.quote())) == quote;
+            agrees = quotesSamePassage(existing, quote);
         } else {
             // The passage with its highlight marks: what follows "==}".
             const qint64 passageEnd = existing.quoteRange.end();
@@ -134,6 +135,13 @@ std::optional<InlineComment> existingImportedComment(const WordReview::Comment &
             return existing;
     }
     return std::nullopt;
+}
+
+bool quotesSamePassage(const InlineComment &existing, const QString &quoteWithoutWhitespace)
+{
+    return !existing.hasNoQuote()
+        && (withoutWhitespace(existing.acceptedQuote()) == quoteWithoutWhitespace
+            || withoutWhitespace(CriticMarkup::originalText(existing.quote())) == quoteWithoutWhitespace);
 }
 
 bool importedReplyMatches(const InlineComment::Reply &existing, const QString &author,

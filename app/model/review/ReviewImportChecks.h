@@ -35,6 +35,10 @@ using DateMemo = QHash<QString, std::optional<qint64>>;
 std::optional<InlineComment> existingImportedComment(const WordReview::Comment &comment, qint64 offset,
                                                      const QString &text, const QList<InlineComment> &comments,
                                                      DateMemo *dates);
+// Whether a comment already in the text sits on the passage a Word comment
+// quotes, given without white space and not empty (the first test of
+// existingImportedComment for such a comment).
+bool quotesSamePassage(const InlineComment &existing, const QString &quoteWithoutWhitespace);
 bool importedReplyMatches(const InlineComment::Reply &existing, const QString &author,
                           const QString &textWithoutWhitespace);
 // Whether the text already holds the change at (or around) the range.

@@ -10,8 +10,10 @@
 #include "app/model/review/ReviewImportChecks.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <set>
 
 namespace velto::WordReviewPlacement {
 
@@ -22,6 +24,28 @@ using PassageLocating::Located;
 struct Pending {
     TextRange range;
     QString markup;
+};
+
+// The bodies (without white space) and dates of the comments one author
+// has among those gathered on a passage.
+struct Gathered {
+    QSet<QString> bodies;
+    std::multiset<qint64> dates;
+};
+
+// The comments of one author on one passage: the first in the text with
+// each body (without white space), and each one's date with its place.
+struct ImportedOnPassage {
+    QHash<QString, qsizetype> firstWithBody;
+    std::set<std::pair<qint64, qsizetype>> byDate;
+};
+
+// Where a comment the run added lies in its document's text, replies and all.
+struct Landing {
+    QUuid document;
+    TextRange place;
+    qint64 commentAt = 0;
+    qint64 commentEnd = 0;
 };
 
 bool sameInlineComment(const InlineComment &a, const InlineComment &b)
@@ -121,11 +145,26 @@ public:
     Placement run()
     {
         Placement placement;
-        for (qsizetype i = 0; i < m_review.comments.size(); ++i) {
+        std::optional<Landing> previous;
+        for (qsizetype i = 0; i < m_review.comments.size();) {
             if (stopped())
                 return cancelledPlacement();
-            placement.items.append(comment(i));
+            std::optional<Landing> landing;
+            placement.items.append(comment(i, &landing));
             tick();
+            // Two comments on one passage in a row, the second right after
+            // the first: those that follow on the same passage are gathered.
+            const bool chained = previous && landing && previous->document == landing->document
+                && landing->commentAt == previous->commentEnd
+                && m_review.comments.at(i - 1).quote == m_review.comments.at(i).quote;
+            previous = landing;
+            ++i;
+            if (chained && m_options.gatherPiledComments && i < m_review.comments.size()) {
+                const std::optional<qsizetype> next = pile(i, previous, placement);
+                if (!next)
+                    return cancelledPlacement();
+                i = *next;
+            }
         }
         for (qsizetype i = 0; i < m_review.changes.size(); ++i) {
             if (stopped())
@@ -163,7 +202,205 @@ private:
     QString titleOf(const QUuid &id) const { return m_titles.at(m_index.value(id)); }
     QDateTime dateOr(const std::optional<QDateTime> &date) const { return date.value_or(m_options.now); }
 
-    Item comment(qsizetype index)
+    // The comments from `first` on that quote the passage the two before
+    // them were written on, each placed where placing it alone would put it
+    // (after the passage's last comment) and written there together, so the
+    // passage's comments are read once and not again for each. The text
+    // changes after the passage alone, so the passage is found where it was;
+    // a comment found already in the text, or any doubt, ends the gathering
+    // and is left to the one-by-one way. The index of the first comment not
+    // placed, none when the run was cancelled.
+    std::optional<qsizetype> pile(qsizetype first, std::optional<Landing> &last, Placement &placement)
+    {
+        const Landing landing = *last;
+        const QString &quote = m_review.comments.at(first - 1).quote;
+        const QString bareQuote = ReviewDocuments::withoutWhitespace(quote);
+        const qsizetype document = m_index.value(landing.document);
+        if (bareQuote.size() <= 7 || !m_passages->mayHold(document, quote))
+            return first;
+        QString &text = textOf(landing.document);
+        const std::optional<Located> found = PassageLocating::locate(
+            quote, m_review.comments.at(first).anchor, m_documents, &m_cache, &*m_passages);
+        // Found as written, the first time it stands in the raw text outside
+        // a comment, before the comments written on it: what is added after
+        // them cannot make it be found elsewhere.
+        if (!found || found->documentID != landing.document || found->range.length != quote.size()
+            || found->range.end() >= landing.commentEnd
+            || QStringView(text).mid(found->range.location, found->range.length) != quote)
+            return first;
+        QList<TextRange> commentSpans;
+        for (const CriticMarkup::Span &span : spansOf(landing.document))
+            if (span.kind == CriticMarkup::Kind::comment)
+                commentSpans.append(span.nsRange);
+        qsizetype literal = text.indexOf(quote);
+        for (; literal >= 0; literal = text.indexOf(quote, literal + 1)) {
+            const TextRange hit(literal, quote.size());
+            if (std::none_of(commentSpans.cbegin(), commentSpans.cend(),
+                             [&](const TextRange &c) { return hit.location < c.end() && c.location < hit.end(); }))
+                break;
+        }
+        if (literal != found->range.location)
+            return first;
+
+        // The comments already on the passage, the one before among them,
+        // for the check that a comment was imported before.
+        QList<InlineComment> onPassage;
+        std::optional<bool> chainAgrees;
+        for (const InlineComment &existing : m_cache.comments(landing.document, text)) {
+            const bool agrees = ReviewImportChecks::quotesSamePassage(existing, bareQuote);
+            if (agrees)
+                onPassage.append(existing);
+            if (existing.commentRange.location == landing.commentAt)
+                chainAgrees = agrees;
+        }
+        if (!chainAgrees)
+            return first;
+
+        // What the gathered comments hold, by author, for the same check.
+        QHash<QString, Gathered> written;
+        QString chain;
+        qint64 at = landing.commentEnd;
+        qsizetype k = first;
+        for (; k < m_review.comments.size(); ++k) {
+            if (stopped())
+                return std::nullopt;
+            const WordReview::Comment &c = m_review.comments.at(k);
+            if (c.quote != quote
+                || ReviewImportChecks::existingImportedComment(c, found->range.location, text, onPassage, &m_dates)
+                || (*chainAgrees && holdsComment(written, c)))
+                break;
+            QString markup = InlineComments::insertion(TextRange(0, 0), c.author, dateOr(c.date), c.body)
+                                 .constFirst()
+                                 .replacement;
+            const int replies = withReplies(markup, c);
+            const QList<InlineComment> read = InlineComments::parse(markup);
+            if (read.size() != 1 || read.first().commentRange != TextRange(0, markup.size()))
+                break;
+            const InlineComment &head = read.first();
+            Gathered &byAuthor = written[head.author];
+            byAuthor.bodies.insert(ReviewDocuments::withoutWhitespace(head.body));
+            if (const std::optional<qint64> date = dateOf(head))
+                byAuthor.dates.insert(*date);
+            chain += markup;
+            placement.items.append(Item{true, k, Outcome::added, landing.document, replies, {}});
+            last = Landing{landing.document, found->range, at, at + markup.size()};
+            at += markup.size();
+            tick();
+        }
+        if (!chain.isEmpty()) {
+            QString result;
+            result.reserve(text.size() + chain.size());
+            result.append(QStringView(text).first(landing.commentEnd))
+                .append(chain)
+                .append(QStringView(text).sliced(landing.commentEnd));
+            text = result;
+        }
+        return k;
+    }
+
+    // The first comment of the text that the Word comment (with a quote)
+    // duplicates, as ReviewImportChecks::existingImportedComment finds it,
+    // read from an index of the text's comments by author and passage: a
+    // review imported again finds each of thousands of comments on one
+    // passage without going through those before it.
+    std::optional<InlineComment> importedBefore(const QUuid &id, const QString &text, const WordReview::Comment &c)
+    {
+        const QList<InlineComment> &comments = m_cache.comments(id, text);
+        if (!m_imported.text.isSharedWith(text) || m_imported.document != id) {
+            m_imported = {};
+            m_imported.document = id;
+            m_imported.text = text;
+        }
+        const QString bareQuote = ReviewDocuments::withoutWhitespace(c.quote);
+        const auto key = std::make_pair(c.author, bareQuote);
+        auto onPassage = m_imported.byAuthorAndQuote.find(key);
+        if (onPassage == m_imported.byAuthorAndQuote.end()) {
+            ImportedOnPassage made;
+            for (qsizetype i = 0; i < comments.size(); ++i) {
+                const InlineComment &existing = comments.at(i);
+                if (existing.author != c.author || !ReviewImportChecks::quotesSamePassage(existing, bareQuote))
+                    continue;
+                const QString body = ReviewDocuments::withoutWhitespace(existing.body);
+                if (!made.firstWithBody.contains(body))
+                    made.firstWithBody.insert(body, i);
+                if (const std::optional<qint64> date = dateOf(existing))
+                    made.byDate.insert({*date, i});
+            }
+            onPassage = m_imported.byAuthorAndQuote.insert(key, std::move(made));
+        }
+        // The first in the text with the same body, or written within 90
+        // seconds of the Word date.
+        qsizetype first = onPassage->firstWithBody.value(ReviewDocuments::withoutWhitespace(c.body), comments.size());
+        if (c.date) {
+            const qint64 wordDate = c.date->toMSecsSinceEpoch();
+            for (auto near = onPassage->byDate.lower_bound({wordDate - 89999, 0});
+                 near != onPassage->byDate.end() && near->first <= wordDate + 89999; ++near)
+                first = std::min(first, near->second);
+        }
+        if (first >= comments.size())
+            return std::nullopt;
+        return comments.at(first);
+    }
+
+    // A comment head's date as the check for an earlier import reads it.
+    std::optional<qint64> dateOf(const InlineComment &existing)
+    {
+        auto known = m_dates.find(existing.createdText);
+        if (known == m_dates.end()) {
+            const std::optional<QDateTime> date = existing.createdDate();
+            known = m_dates.insert(existing.createdText,
+                                   date ? std::optional<qint64>(date->toMSecsSinceEpoch()) : std::nullopt);
+        }
+        return *known;
+    }
+
+    // Whether a gathered comment of the same author is the Word comment
+    // imported before: the same body, or a date within 90 seconds.
+    static bool holdsComment(const QHash<QString, Gathered> &written, const WordReview::Comment &c)
+    {
+        const auto byAuthor = written.constFind(c.author);
+        if (byAuthor == written.cend())
+            return false;
+        if (byAuthor->bodies.contains(ReviewDocuments::withoutWhitespace(c.body)))
+            return true;
+        if (!c.date)
+            return false;
+        const qint64 wordDate = c.date->toMSecsSinceEpoch();
+        const auto near = byAuthor->dates.lower_bound(wordDate - 89999);
+        return near != byAuthor->dates.cend() && *near <= wordDate + 89999;
+    }
+
+    // The Word comment's replies added to the markup of the new comment
+    // alone, as addReplies adds them in the text.
+    int withReplies(QString &markup, const WordReview::Comment &c) const
+    {
+        if (c.replies.isEmpty())
+            return 0;
+        QString working = markup;
+        int added = 0;
+        for (const WordReview::Reply &reply : c.replies) {
+            const QList<InlineComment> comments = InlineComments::parse(working);
+            const auto target = std::find_if(comments.cbegin(), comments.cend(), [](const InlineComment &candidate) {
+                return candidate.commentRange.location == 0;
+            });
+            if (target == comments.cend())
+                break;
+            const QString bare = ReviewDocuments::withoutWhitespace(reply.text);
+            const QString author = InlineComments::cleanAuthor(reply.author);
+            if (std::any_of(target->replies.cbegin(), target->replies.cend(), [&](const InlineComment::Reply &r) {
+                    return ReviewImportChecks::importedReplyMatches(r, author, bare);
+                }))
+                continue;
+            working = InlineComments::apply({InlineComments::addReply(*target, reply.author, dateOr(reply.date), reply.text)},
+                                            working);
+            ++added;
+        }
+        if (added > 0)
+            markup = working;
+        return added;
+    }
+
+    Item comment(qsizetype index, std::optional<Landing> *landing)
     {
         const WordReview::Comment &c = m_review.comments.at(index);
         Item item{true, index, Outcome::notImported, std::nullopt, 0, {}};
@@ -178,8 +415,10 @@ private:
             ? TextRange(ReviewImportChecks::safeInsertionIndex(found->range.location, spansOf(found->documentID)), 0)
             : found->range;
         // No comment in the text, none to find there.
-        const std::optional<InlineComment> existing = ReviewImportChecks::existingImportedComment(
-            c, place.location, text, m_cache.comments(found->documentID, text), &m_dates);
+        const std::optional<InlineComment> existing = c.quote.isEmpty() || !m_options.gatherPiledComments
+            ? ReviewImportChecks::existingImportedComment(c, place.location, text,
+                                                          m_cache.comments(found->documentID, text), &m_dates)
+            : importedBefore(found->documentID, text, c);
         if (existing) {
             item.outcome = Outcome::alreadyPresent;
             item.repliesAdded = addReplies(found->documentID, text, c, [&](const InlineComment &candidate) {
@@ -225,6 +464,9 @@ private:
         }
         item.outcome = Outcome::added;
         item.repliesAdded = addReplies(found->documentID, text, c, atLocation);
+        const qsizetype close = text.indexOf(QLatin1StringView("<<}"), added->second);
+        if (close >= 0)
+            *landing = Landing{found->documentID, place, added->second, close + 3};
         return item;
     }
 
@@ -356,6 +598,14 @@ private:
     PassageLocating::ProjectionCache m_cache;
     std::optional<PassageLocating::PassageIndex> m_passages;
     ReviewImportChecks::DateMemo m_dates;
+    // The comments of the text last checked for an earlier import, by author
+    // and passage.
+    struct ImportedComments {
+        QUuid document;
+        QString text;
+        QHash<std::pair<QString, QString>, ImportedOnPassage> byAuthorAndQuote;
+    };
+    ImportedComments m_imported;
     qsizetype m_done = 0;
     qsizetype m_total = 0;
 };

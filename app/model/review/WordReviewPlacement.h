@@ -41,6 +41,12 @@ struct Options {
     const std::atomic_bool *cancelled = nullptr;
     // Items done out of all, now and then.
     std::function<void(qsizetype done, qsizetype total)> progress;
+    // Comments that follow one another onto the same passage are gathered
+    // and written after its last comment at once, and a comment imported
+    // before is looked up among the passage's comments; off, each is placed
+    // alone and the passage's comments are read again for every one (the
+    // same texts, far slower for thousands on one passage).
+    bool gatherPiledComments = true;
 };
 
 enum class Outcome { added, alreadyPresent, notImported };

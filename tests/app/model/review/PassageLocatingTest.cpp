@@ -120,6 +120,40 @@ TEST(PassageLocatingTest, TheCacheComputesViewsAgainOnlyAfterAnEdit)
     EXPECT_EQ(cache.computed(), 2);
 }
 
+TEST(PassageLocatingTest, TheCacheFindsWhatTheTextFindsAloneTable)
+{
+    // The cache reads a text's comments and markup from an index; each
+    // passage is found where the text read alone finds it, plain or not.
+    const QString note = QStringLiteral("{>>Ann (2024-05-01 10:00): the lamp was cold<<}");
+    struct Case {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"inside notes first, then outside", note + note + QStringLiteral(" Then the lamp was cold.")},
+        {"touching a comment on both sides", QStringLiteral("{>>x<<}the lamp was cold{>>y<<} and more.")},
+        {"inside a highlight with its comments",
+         QStringLiteral("A {==the lamp was cold==}{>>Bo (2024-05-01 10:00): one<<}") + note + QStringLiteral(" end.")},
+        {"across a change", QStringLiteral("So the lamp {++was ++}cold, and the lamp was cold.")},
+        {"a change inside a comment's highlight",
+         QStringLiteral("{==the {--old --}lamp was cold==}{>>c<<} and the lamp was cold")},
+        {"an unclosed opener before", QStringLiteral("{>> the lamp was cold and {==the lamp was cold==}{>>n<<}")},
+        {"only in notes", note + QStringLiteral(" nothing else.")},
+        {"many notes, long text", QStringLiteral("Words and more words. ").repeated(4000) + note.repeated(300)
+                                      + QStringLiteral(" the lamp was cold.")},
+    };
+    for (const Case &c : cases) {
+        for (const QString &quote : {QStringLiteral("the lamp was cold"), QStringLiteral("lamp was"),
+                                     QStringLiteral("the lamp  was\ncold")}) {
+            const Candidate document = doc(c.text);
+            ProjectionCache cache;
+            for (int again = 0; again < 3; ++again)
+                EXPECT_EQ(locate(quote, QStringLiteral("So "), {document}, &cache),
+                          locate(quote, QStringLiteral("So "), {document}, nullptr))
+                    << c.name << ", " << quote.toStdString();
+        }
+    }
+}
+
 class ProjectLocatingTest : public ReviewFixture {};
 
 TEST_F(ProjectLocatingTest, TheEarlierDocumentWinsAndTheTrashIsNeverSearched)

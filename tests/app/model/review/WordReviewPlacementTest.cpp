@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include <atomic>
 
 namespace velto::testing {
@@ -191,6 +193,163 @@ TEST(WordReviewPlacementTest, ManyCommentsInOneLongDocumentAreNotEachReadWithThe
     // The same as each comment placed in its own line.
     const Placed alone = placeInOne(text.at(7) + u'\n', {{review.comments.at(7)}, {}});
     EXPECT_TRUE(placed.text.contains(alone.text.trimmed()));
+}
+
+// A review of comments piled on one passage, made from a seed: most on the
+// passage, some answered, some repeating an earlier one (same body, or a
+// date within 90 seconds), some on a wider, narrower or overlapping passage
+// between them, some without a date, bodies with markup in them.
+WordReview::Result piledReview(int comments, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const QString passage = u"village slept under its roofs"_qs;
+    const QString quotes[] = {u"storm came over the hills"_qs, u"slept under its roofs while"_qs, u"village slept"_qs,
+                              u"village slept under its roofs while the river"_qs, u"the river rose"_qs};
+    const QString authors[] = {u"Ann"_qs, u"Bo Editor"_qs, u"@Cy"_qs};
+    const QString bodies[] = {u"Check this (%1)."_qs, u"A {==marked==} word %1"_qs, u"Ends <<} early %1"_qs,
+                              u"\u21A9 not a reply %1"_qs, u"Two\nlines %1"_qs};
+    const QDateTime start(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC);
+    WordReview::Result review;
+    for (int i = 0; i < comments; ++i) {
+        WordReview::Comment c;
+        c.author = authors[random.bounded(3)];
+        const int kind = random.bounded(20);
+        c.quote = kind == 0 ? quotes[random.bounded(5)] : passage;
+        c.anchor = u"The storm came over the hills at night. "_qs;
+        c.body = bodies[random.bounded(5)].arg(kind == 1 && i > 0 ? random.bounded(i) : i);
+        if (kind != 2)
+            c.date = start.addSecs(qint64(kind == 3 ? random.bounded(i + 1) : i) * 120 + random.bounded(60));
+        if (random.bounded(6) == 0)
+            c.replies.append(Reply{authors[random.bounded(3)], start.addSecs(i * 120 + 30), u"Agreed %1."_qs.arg(i)});
+        if (random.bounded(12) == 0)
+            c.replies.append(Reply{u"Di"_qs, std::nullopt, u"Agreed %1."_qs.arg(i)});
+        review.comments.append(c);
+    }
+    if (random.bounded(2) == 0)
+        review.changes.append(placedChange(u"rose"_qs, u"fell"_qs, u"the river "_qs, u"."_qs));
+    return review;
+}
+
+void expectSamePlacement(const Placement &gathered, const Placement &alone, const std::string &what)
+{
+    ASSERT_EQ(gathered.changed.size(), alone.changed.size()) << what;
+    for (qsizetype d = 0; d < alone.changed.size(); ++d) {
+        EXPECT_EQ(gathered.changed[d].id, alone.changed[d].id) << what;
+        EXPECT_EQ(gathered.changed[d].text, alone.changed[d].text) << what;
+    }
+    ASSERT_EQ(gathered.items.size(), alone.items.size()) << what;
+    for (qsizetype i = 0; i < alone.items.size(); ++i) {
+        const Item &a = gathered.items[i];
+        const Item &b = alone.items[i];
+        EXPECT_TRUE(a.isComment == b.isComment && a.index == b.index && a.outcome == b.outcome
+                    && a.document == b.document && a.repliesAdded == b.repliesAdded && a.entry == b.entry)
+            << what << ", item " << i;
+    }
+}
+
+TEST(WordReviewPlacementTest, CommentsPiledOnOnePassageLandAsPlacedOneByOneTable)
+{
+    // The gathered comments of a passage are the texts and outcomes the
+    // one-by-one placing gives, on piles of every size, in documents with
+    // and without comments there before, imported once and twice.
+    const QString plain = u"# Chapter 1\n\nThe storm came over the hills at night. The village slept under its "
+                          "roofs while the river rose.\n"_qs;
+    struct Case {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"a plain chapter", plain},
+        {"a comment already on the passage",
+         u"# Chapter 1\n\nThe storm came over the hills at night. The {==village slept under its roofs==}{>>Ed "
+         "(2024-02-01 10:00): Before.<<} while the river rose.\n"_qs},
+        {"the passage already highlighted by an earlier import",
+         u"# Chapter 1\n\nThe storm came over the hills at night. {==The village slept under its roofs==}{>>Ann "
+         "(2024-03-01 09:00): Check this (0).<<} while the river rose.\n"_qs},
+        {"a tracked change before it", u"# Chapter 1\n\nThe {~~storm~>gale~~} came over the hills at night. The "
+                                        "village slept under its roofs while the river rose.\n"_qs},
+        {"a long chapter around it", u"Before the night. "_qs.repeated(1500) + plain + u"After the night. "_qs.repeated(1500)},
+    };
+    const Document other{QUuid::createUuid(), u"Other"_qs, u"Nothing of the passage here."_qs};
+    int seed = 1;
+    for (const Case &c : cases) {
+        for (const int size : {1, 2, 3, 4, 7, 20, 65, 200}) {
+            ++seed;
+            const WordReview::Result review = piledReview(size, quint32(seed));
+            const std::string what = std::string(c.name) + ", " + std::to_string(size) + " comments";
+            const QList<Document> documents{other, {QUuid::createUuid(), u"Chapter"_qs, c.text}};
+            Options alone = placeOptions();
+            alone.gatherPiledComments = false;
+            const Placement one = place(documents, review, alone);
+            const Placement gathered = place(documents, review, placeOptions());
+            expectSamePlacement(gathered, one, what);
+            if (one.changed.isEmpty())
+                continue;
+            // The same file imported again onto the result.
+            const QList<Document> again{other, {documents[1].id, u"Chapter"_qs, one.changed.last().text}};
+            expectSamePlacement(place(again, review, placeOptions()), place(again, review, alone), what + ", again");
+        }
+    }
+}
+
+std::atomic<qsizetype> markupUnitsRead{0};
+
+void countMarkupRead(const char *pass, qsizetype units)
+{
+    if (qstrcmp(pass, "CriticMarkup::tree") == 0 || qstrcmp(pass, "InlineComments::parse") == 0
+        || qstrcmp(pass, "ReviewImportChecks::existingImportedComment") == 0)
+        markupUnitsRead += units;
+}
+
+TEST(WordReviewPlacementTest, CommentsPiledOnOnePassageAreNotEachReadWithThoseBefore)
+{
+    // Each comment on a passage goes after the passage's last one: gathered,
+    // the comments already written there are not read again for each new one.
+    constexpr int comments = 400;
+    WordReview::Result review;
+    for (int i = 0; i < comments; ++i)
+        review.comments.append(Comment{i % 2 ? u"Ann"_qs : u"Bo"_qs, placeWhen.addSecs(i * 120),
+                                       u"village slept under its roofs"_qs, u"Check this, please (%1)."_qs.arg(i),
+                                       i % 10 ? QList<Reply>() : QList<Reply>{Reply{u"Cy"_qs, placeWhen, u"Yes."_qs}},
+                                       u"The "_qs});
+    markupUnitsRead = 0;
+    ScanProbe::setListener(&countMarkupRead);
+    const Placed placed = placeInOne(u"The storm came. The village slept under its roofs while the river rose.\n"_qs, review);
+    ScanProbe::setListener(nullptr);
+    EXPECT_EQ(placed.placement.counts().comments, comments);
+    EXPECT_EQ(placed.placement.counts().replies, comments / 10);
+    EXPECT_LE(markupUnitsRead.load(), 20 * placed.text.size());
+    EXPECT_TRUE(placed.text.contains(u"{==village slept under its roofs==}{>>Bo (2024-03-05 09:00): Check this, please "
+                                     "(0). \u21A9 Cy (2024-03-05 09:00): Yes.<<}{>>Ann (2024-03-05 09:02): Check "
+                                     "this, please (1).<<}"_qs))
+        << placed.text.left(400).toStdString();
+    EXPECT_TRUE(placed.text.endsWith(u"(399).<<} while the river rose.\n"_qs)) << placed.text.right(200).toStdString();
+
+    // Imported again, each is found among those on the passage without
+    // going through the ones before it.
+    markupUnitsRead = 0;
+    ScanProbe::setListener(&countMarkupRead);
+    const Placed again = placeInOne(placed.text, review);
+    ScanProbe::setListener(nullptr);
+    EXPECT_EQ(again.placement.counts().commentsPresent, comments);
+    EXPECT_TRUE(again.placement.changed.isEmpty());
+    EXPECT_LE(markupUnitsRead.load(), 20 * placed.text.size());
+
+    // Progress is told through the gathering, and Cancel stops it there.
+    std::atomic_bool cancelled(false);
+    qsizetype lastDone = 0;
+    Options options = placeOptions();
+    options.cancelled = &cancelled;
+    options.progress = [&](qsizetype done, qsizetype total) {
+        EXPECT_EQ(total, comments);
+        lastDone = done;
+        if (done >= 200)
+            cancelled = true;
+    };
+    const Placement stopped = place({{QUuid::createUuid(), u"Chapter"_qs, u"The village slept under its roofs."_qs}},
+                                    review, options);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.changed.isEmpty());
+    EXPECT_EQ(lastDone, 200);
 }
 
 TEST(WordReviewPlacementTest, FirstDocumentInBinderOrderWinsAndCancelChangesNothing)
