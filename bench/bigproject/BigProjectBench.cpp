@@ -15,6 +15,13 @@
 //                                        its opening zoom and fitted, beside a
 //                                        stock QGraphicsView with the same
 //                                        nodes, links and titles
+//   BigProjectBench settle DIR           Graph View's layout from its first
+//                                        placing until it rests (the loop on
+//                                        its worker, the pictures it hands the
+//                                        window), and one step's push summed
+//                                        pair by pair and grouped, beside
+//                                        graphviz's sfdp laying out the same
+//                                        graph
 //
 //   BigProjectBench search DIR QUERY     the project search (the binder's
 //                                        search field) for a word of about
@@ -33,6 +40,7 @@
 #include "app/navigation/audit/ManuscriptAudit.h"
 #include "app/navigation/graph/GraphCanvas.h"
 #include "app/navigation/graph/GraphPhysics.h"
+#include "app/navigation/graph/GraphRepulsion.h"
 #include "app/navigation/graph/LinkGraph.h"
 
 #include <QApplication>
@@ -317,6 +325,86 @@ int graph(const QString &project, int rounds)
     return 0;
 }
 
+int settle(const QString &project, int rounds)
+{
+    const LinkGraph::Graph built = projectGraph(project);
+    const int count = int(built.nodes.size());
+    QList<double> rests;
+    QList<double> pictures;
+    QList<double> steps;
+    QList<QPointF> settled;
+    for (int round = 0; round < rounds; ++round) {
+        GraphPhysics physics;
+        int published = 0;
+        QObject::connect(&physics, &GraphPhysics::positionsChanged, [&published] { ++published; });
+        QElapsedTimer timer;
+        timer.start();
+        physics.setGraph(count, built.edges, QSizeF(1600, 1200));
+        while (physics.isRunning() && timer.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        rests.append(elapsedMs(timer));
+        pictures.append(published);
+        steps.append(physics.steps());
+        settled = physics.positions();
+    }
+
+    // One step's push at the resting layout, both ways.
+    std::vector<double> x, y;
+    for (const QPointF &point : std::as_const(settled)) {
+        x.push_back(point.x());
+        y.push_back(point.y());
+    }
+    const double push = 30.0 * 30.0;
+    const auto pushTime = [&](bool grouped) {
+        QList<double> times;
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<double> fx(x.size()), fy(x.size());
+            QElapsedTimer timer;
+            timer.start();
+            if (grouped)
+                GraphRepulsion::addApproximate(x, y, push, fx, fy);
+            else
+                GraphRepulsion::addExact(x, y, push, fx, fy);
+            times.append(elapsedMs(timer));
+        }
+        return medianOf(times);
+    };
+    const double exact = pushTime(false);
+    const double grouped = pushTime(true);
+
+    // The same graph laid out by sfdp (graphviz), to its plain output.
+    QTemporaryDir scratch;
+    const QString dot = scratch.filePath(QStringLiteral("graph.dot"));
+    {
+        QFile file(dot);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        QByteArray text = "graph G {\n";
+        for (int node = 0; node < count; ++node)
+            text += QByteArray::number(node) + ";\n";
+        for (const LinkGraph::Edge &edge : built.edges)
+            text += QByteArray::number(edge.first) + " -- " + QByteArray::number(edge.second) + ";\n";
+        text += "}\n";
+        file.write(text);
+    }
+    QList<double> outside;
+    for (int round = 0; round < rounds; ++round) {
+        const double ms = runOutside(QStringLiteral("sfdp"), {QStringLiteral("-Tplain"), dot});
+        if (ms < 0)
+            break;
+        outside.append(ms);
+    }
+    const double sfdp = outside.isEmpty() ? -1 : medianOf(outside);
+    std::printf("settle: %d nodes, %lld links  layout at rest %.0f ms after it is placed (median of %d; %.0f steps, "
+                "%.0f pictures for the window) | sfdp %s  ratio %s;  one step's push: pair by pair %.2f ms, grouped "
+                "%.2f ms\n",
+                count, (long long)built.edges.size(), medianOf(rests), rounds, medianOf(steps), medianOf(pictures),
+                sfdp < 0 ? "not installed" : qPrintable(QStringLiteral("%1 ms").arg(sfdp, 0, 'f', 0)),
+                sfdp <= 0 ? "-" : qPrintable(QStringLiteral("%1x").arg(medianOf(rests) / sfdp, 0, 'f', 2)), exact,
+                grouped);
+    return 0;
+}
+
 int search(const QString &project, const QString &query, int rounds)
 {
     Preferences preferences{QString()};
@@ -385,7 +473,9 @@ int main(int argc, char **argv)
         return search(args.at(2), args.at(3), rounds);
     if (args.size() >= 3 && args.at(1) == QLatin1String("graph"))
         return graph(args.at(2), rounds);
-    std::fprintf(stderr, "usage: BigProjectBench terms|graph PROJECT | search PROJECT QUERY | replace PROJECT FIND "
+    if (args.size() >= 3 && args.at(1) == QLatin1String("settle"))
+        return settle(args.at(2), std::min(rounds, 3));
+    std::fprintf(stderr, "usage: BigProjectBench terms|graph|settle PROJECT | search PROJECT QUERY | replace PROJECT FIND "
                          "REPLACEMENT\n");
     return 2;
 }

@@ -33,7 +33,21 @@ GraphCanvas::GraphCanvas(GraphPhysics &physics, QWidget *parent) : QWidget(paren
     setMouseTracking(true);
     setAttribute(Qt::WA_AcceptTouchEvents, false);
     setMinimumSize(200, 160);
-    connect(&m_physics, &GraphPhysics::positionsChanged, this, qOverload<>(&QWidget::update));
+    m_clock.start();
+    m_drawLater.setSingleShot(true);
+    connect(&m_drawLater, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_physics, &GraphPhysics::positionsChanged, this, &GraphCanvas::layoutMoved);
+}
+
+void GraphCanvas::layoutMoved()
+{
+    const qint64 wait = m_draggingNode ? 0 : m_pace.wait(m_clock.elapsed());
+    if (wait <= 0) {
+        m_drawLater.stop();
+        update();
+    } else if (!m_drawLater.isActive()) {
+        m_drawLater.start(int(std::min<qint64>(wait, 1000)));
+    }
 }
 
 void GraphCanvas::setGraph(const LinkGraph::Graph &graph)
@@ -192,13 +206,20 @@ void GraphCanvas::fitToWindow()
 
 void GraphCanvas::paintEvent(QPaintEvent *event)
 {
+    const qint64 began = m_clock.elapsed();
+    drawGraph(event->rect());
+    m_pace.drawn(began, m_clock.elapsed());
+}
+
+void GraphCanvas::drawGraph(const QRect &area)
+{
     QPainter painter(this);
     // With a clip of its own the raster engine fills each line's spans at
     // once; without one it hands every long translucent line to its worker
     // threads, and thousands of links cost seconds a frame.
-    painter.setClipRect(event->rect());
+    painter.setClipRect(area);
     const QPalette &colours = palette();
-    painter.fillRect(event->rect(), colours.color(QPalette::Base));
+    painter.fillRect(area, colours.color(QPalette::Base));
     if (!inStep())
         return;
     const QList<QPointF> &positions = m_physics.positions();
