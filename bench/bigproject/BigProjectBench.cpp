@@ -269,6 +269,8 @@ int graph(const QString &project, int rounds)
         return medianOf(times);
     };
     const auto drawOurs = [&] { return drawings(rounds, [&](QPainter &painter) { canvas.render(&painter); }); };
+    // The first drawing also prepares the titles it considers.
+    const double first = drawings(1, [&](QPainter &painter) { canvas.render(&painter); });
     const double opening = drawOurs();
     const double openingZoom = canvas.zoom();
     const QPointF openingPan = canvas.pan();
@@ -315,10 +317,11 @@ int graph(const QString &project, int rounds)
     };
     const double stockOpening = drawStock(openingZoom, openingPan);
     const double stockFitted = drawStock(fittedZoom, fittedPan);
-    std::printf("graph: %lld nodes, %lld links  opening zoom %.2f: canvas %.2f ms | QGraphicsView %.2f ms  ratio %.2fx;  "
+    std::printf("graph: %lld nodes, %lld links  first drawing %.2f ms;  opening zoom %.2f: canvas %.2f ms | QGraphicsView "
+                "%.2f ms  ratio %.2fx;  "
                 "fitted zoom %.2f: canvas %.2f ms | QGraphicsView %.2f ms  ratio %.2fx;  typing a search: canvas "
                 "median %.2f ms, slowest key %.2f ms\n",
-                (long long)built.nodes.size(), (long long)built.edges.size(), openingZoom, opening, stockOpening,
+                (long long)built.nodes.size(), (long long)built.edges.size(), first, openingZoom, opening, stockOpening,
                 stockOpening > 0 ? opening / stockOpening : 0.0, fittedZoom, fitted, stockFitted,
                 stockFitted > 0 ? fitted / stockFitted : 0.0, medianOf(typed),
                 *std::max_element(typed.cbegin(), typed.cend()));

@@ -57,6 +57,7 @@ void GraphCanvas::setGraph(const LinkGraph::Graph &graph)
     m_pickedKnown = false;
     m_importance = GraphLabels::importanceOrder(m_graph);
     m_labels = QList<QStaticText>(m_graph.nodes.size());
+    m_labelSizes = QList<QSizeF>(m_graph.nodes.size());
     m_labelled.clear();
     update();
 }
@@ -121,6 +122,7 @@ const QStaticText &GraphCanvas::label(int node, const QFont &font)
     if (font != m_labelFont) {
         m_labelFont = font;
         m_labels = QList<QStaticText>(m_graph.nodes.size());
+        m_labelSizes = QList<QSizeF>(m_graph.nodes.size());
     }
     QStaticText &text = m_labels[node];
     if (text.text().isEmpty() && !m_graph.nodes.at(node).title.isEmpty()) {
@@ -130,6 +132,20 @@ const QStaticText &GraphCanvas::label(int node, const QFont &font)
         text.prepare(QTransform(), font);
     }
     return text;
+}
+
+QSizeF GraphCanvas::labelSize(int node, const QFont &font)
+{
+    // A title in the running for a place is only measured; the few that
+    // are written are prepared for drawing.
+    if (font != m_labelFont)
+        label(node, font); // forgets the titles of the old font
+    QSizeF &size = m_labelSizes[node];
+    if (size.isEmpty() && !m_graph.nodes.at(node).title.isEmpty()) {
+        const QFontMetricsF metrics(font);
+        size = QSizeF(metrics.horizontalAdvance(m_graph.nodes.at(node).title), metrics.height());
+    }
+    return size;
 }
 
 void GraphCanvas::setView(double zoom, const QPointF &pan)
@@ -311,7 +327,7 @@ void GraphCanvas::drawGraph(const QRect &area)
         if (!node.isTag && m_zoom <= labelZoom && node.degree < 3 && !(chosen && chosen->contains(index)))
             return;
         const QPointF c = toCanvas(positions.at(index));
-        const QSizeF size = label(index, labelFont).size();
+        const QSizeF size = labelSize(index, labelFont);
         const QPointF at(c.x() - size.width() / 2, c.y() + radius(index) + 8 - metrics.ascent() / 2);
         if (at.x() > width() || at.y() > height() || at.x() + size.width() < 0 || at.y() + size.height() < 0)
             return;

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QSet>
+#include <QSizeF>
 #include <QStaticText>
 #include <QTimer>
 #include <QWidget>
@@ -76,6 +77,7 @@ private:
     const std::optional<QSet<int>> &picked();
     const QPixmap &nodePicture(const QColor &colour, double radius, bool ring);
     const QStaticText &label(int node, const QFont &font);
+    QSizeF labelSize(int node, const QFont &font);
     // The layout moved: drawn now, or once the last drawing's share of the
     // thread allows; at once while the writer drags a node.
     void layoutMoved();
@@ -97,6 +99,7 @@ private:
     QList<int> m_importance;
     QHash<QString, QPixmap> m_pictures;
     QList<QStaticText> m_labels;
+    QList<QSizeF> m_labelSizes;
     QFont m_labelFont;
     QList<int> m_labelled;
     GraphDrawingPace m_pace;
