@@ -59,6 +59,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -343,8 +344,15 @@ int settle(const QString &project, int rounds)
         QElapsedTimer timer;
         timer.start();
         physics.setGraph(count, built.edges, QSizeF(1600, 1200));
-        while (physics.isRunning() && timer.elapsed() < 120000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // Waits in the event loop, as the window does, without spinning.
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (!physics.isRunning() || timer.elapsed() > 120000)
+                loop.quit();
+        });
+        check.start(5);
+        loop.exec();
         rests.append(elapsedMs(timer));
         pictures.append(published);
         steps.append(physics.steps());

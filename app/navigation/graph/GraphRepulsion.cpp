@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <QThreadPool>
 #include <cmath>
+#include <latch>
 #include <thread>
 
 namespace velto::GraphRepulsion {
@@ -19,19 +21,35 @@ constexpr int deepest = 24;
 constexpr std::size_t threadedFrom = 1000;
 constexpr unsigned mostThreads = 4;
 
-// Runs `body` over [0, n) in a few parts on threads of their own, the
-// first part on the calling thread.
+// The threads that share a step's sums: kept between steps (a layout takes
+// a thousand steps or more), apart from the program's common pool so other
+// long work never holds a step up.
+QThreadPool &helpers()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(int(mostThreads) - 1);
+        return true;
+    }();
+    Q_UNUSED(sized)
+    return pool;
+}
+
+// Runs `body` over [0, n) in a few parts on the helpers, the first part on
+// the calling thread, and returns when every part is done.
 template<typename Body>
 void inParts(std::size_t n, const Body &body)
 {
     const unsigned parts = n < threadedFrom ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, mostThreads);
-    std::vector<std::thread> helpers;
-    helpers.reserve(parts - 1);
-    for (unsigned part = 1; part < parts; ++part)
-        helpers.emplace_back([&body, n, part, parts] { body(n * part / parts, n * (part + 1) / parts); });
+    std::latch done(std::ptrdiff_t(parts) - 1);
+    for (unsigned part = 1; part < parts; ++part) {
+        helpers().start([&body, &done, n, part, parts] {
+            body(n * part / parts, n * (part + 1) / parts);
+            done.count_down();
+        });
+    }
     body(0, n / parts);
-    for (std::thread &helper : helpers)
-        helper.join();
+    done.wait();
 }
 
 // The pair's offset from the lower index to the higher, with the fixed
@@ -62,11 +80,16 @@ struct Cell {
     bool leaf = true;
 };
 
+// The tree of one step. Its buffers are kept for the next step on the same
+// thread, so a step allocates nothing once the layout runs.
 class Tree {
 public:
-    Tree(const std::vector<double> &x, const std::vector<double> &y) : m_x(x), m_y(y)
+    void rebuild(const std::vector<double> &x, const std::vector<double> &y)
     {
+        m_x = &x;
+        m_y = &y;
         const std::size_t n = x.size();
+        m_cells.clear();
         m_order.resize(n);
         for (std::size_t i = 0; i < n; ++i)
             m_order[i] = int(i);
@@ -95,8 +118,8 @@ public:
         orderedX.resize(m_order.size());
         orderedY.resize(m_order.size());
         for (std::size_t k = 0; k < m_order.size(); ++k) {
-            orderedX[k] = m_x[std::size_t(m_order[k])];
-            orderedY[k] = m_y[std::size_t(m_order[k])];
+            orderedX[k] = (*m_x)[std::size_t(m_order[k])];
+            orderedY[k] = (*m_y)[std::size_t(m_order[k])];
         }
         for (Cell &cell : m_cells)
             cell.farSquared = cell.side * cell.side / (angle * angle);
@@ -110,8 +133,8 @@ private:
         double sumX = 0;
         double sumY = 0;
         for (int k = begin; k < end; ++k) {
-            sumX += m_x[std::size_t(m_order[std::size_t(k)])];
-            sumY += m_y[std::size_t(m_order[std::size_t(k)])];
+            sumX += (*m_x)[std::size_t(m_order[std::size_t(k)])];
+            sumY += (*m_y)[std::size_t(m_order[std::size_t(k)])];
         }
         const double mass = double(end - begin);
         Cell cell;
@@ -130,9 +153,11 @@ private:
             const double midY = top + half;
             auto *first = m_order.data() + begin;
             auto *last = m_order.data() + end;
-            auto *right = std::partition(first, last, [&](int i) { return m_x[std::size_t(i)] < midX; });
-            auto *lowerLeft = std::partition(first, right, [&](int i) { return m_y[std::size_t(i)] < midY; });
-            auto *lowerRight = std::partition(right, last, [&](int i) { return m_y[std::size_t(i)] < midY; });
+            const std::vector<double> &xs = *m_x;
+            const std::vector<double> &ys = *m_y;
+            auto *right = std::partition(first, last, [&](int i) { return xs[std::size_t(i)] < midX; });
+            auto *lowerLeft = std::partition(first, right, [&](int i) { return ys[std::size_t(i)] < midY; });
+            auto *lowerRight = std::partition(right, last, [&](int i) { return ys[std::size_t(i)] < midY; });
             const auto at = [this](const int *pointer) { return int(pointer - m_order.data()); };
             const std::array<std::array<int, 2>, 4> ranges{{{begin, at(lowerLeft)},
                                                             {at(lowerLeft), at(right)},
@@ -150,8 +175,8 @@ private:
         return index;
     }
 
-    const std::vector<double> &m_x;
-    const std::vector<double> &m_y;
+    const std::vector<double> *m_x = nullptr;
+    const std::vector<double> *m_y = nullptr;
     std::vector<int> m_order;
     std::vector<Cell> m_cells;
 };
@@ -191,7 +216,8 @@ void addApproximate(const std::vector<double> &x, const std::vector<double> &y, 
     const std::size_t n = x.size();
     if (n < 2)
         return;
-    Tree tree(x, y);
+    thread_local Tree tree;
+    tree.rebuild(x, y);
     tree.finish(angle);
     const std::vector<Cell> &cells = tree.cells();
     const std::vector<int> &order = tree.order();
