@@ -318,7 +318,12 @@ void GraphCanvas::drawGraph(const QRect &area)
     // picked out (tags, hover, filter) come first.
     const QFont labelFont = PanelStyle::font(font(), PanelStyle::TextStyle::caption2);
     const QFontMetricsF metrics(labelFont);
-    QList<GraphLabels::Candidate> candidates;
+    // As many titles as the canvas has room for without turning into a
+    // field of text: about one for each patch of two titles' size, kept
+    // apart, each on a backdrop of the canvas so the links under it do not
+    // cross its letters. Titles are measured only until the room is full.
+    const int room = int(std::clamp(width() * height() / 9000.0, 12.0, 600.0));
+    GraphLabels::Placer placer(6, room);
     const auto consider = [&](int index) {
         if (!onScreen(index) || (chosen && !chosen->contains(index)))
             return;
@@ -331,23 +336,15 @@ void GraphCanvas::drawGraph(const QRect &area)
         const QPointF at(c.x() - size.width() / 2, c.y() + radius(index) + 8 - metrics.ascent() / 2);
         if (at.x() > width() || at.y() > height() || at.x() + size.width() < 0 || at.y() + size.height() < 0)
             return;
-        candidates.append({index, QRectF(at, size)});
+        placer.offer({index, QRectF(at, size)});
     };
-    if (chosen) {
-        for (const int index : m_importance) {
-            if (chosen->contains(index))
-                consider(index);
-        }
-    } else {
-        for (const int index : m_importance)
+    for (const int index : m_importance) {
+        if (placer.isFull())
+            break;
+        if (!chosen || chosen->contains(index))
             consider(index);
     }
-    // As many titles as the canvas has room for without turning into a
-    // field of text: about one for each patch of two titles' size, kept
-    // apart, each on a backdrop of the canvas so the links under it do not
-    // cross its letters.
-    const int room = int(std::clamp(width() * height() / 9000.0, 12.0, 600.0));
-    const QList<GraphLabels::Candidate> written = GraphLabels::place(candidates, 6, room);
+    const QList<GraphLabels::Candidate> &written = placer.kept();
     const QColor backdrop = withOpacity(colours.color(QPalette::Base), 0.8);
     painter.setPen(Qt::NoPen);
     for (const GraphLabels::Candidate &candidate : written)
