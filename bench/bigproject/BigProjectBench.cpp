@@ -15,6 +15,13 @@
 //                                        its opening zoom and fitted, beside a
 //                                        stock QGraphicsView with the same
 //                                        nodes, links and titles
+//   BigProjectBench settle DIR           Graph View's layout from its first
+//                                        placing until it rests (the loop on
+//                                        its worker, the pictures it hands the
+//                                        window), and one step's push summed
+//                                        pair by pair and grouped, beside
+//                                        graphviz's sfdp laying out the same
+//                                        graph
 //
 //   BigProjectBench search DIR QUERY     the project search (the binder's
 //                                        search field) for a word of about
@@ -33,6 +40,7 @@
 #include "app/navigation/audit/ManuscriptAudit.h"
 #include "app/navigation/graph/GraphCanvas.h"
 #include "app/navigation/graph/GraphPhysics.h"
+#include "app/navigation/graph/GraphRepulsion.h"
 #include "app/navigation/graph/LinkGraph.h"
 
 #include <QApplication>
@@ -51,6 +59,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -261,6 +270,8 @@ int graph(const QString &project, int rounds)
         return medianOf(times);
     };
     const auto drawOurs = [&] { return drawings(rounds, [&](QPainter &painter) { canvas.render(&painter); }); };
+    // The first drawing also prepares the titles it considers.
+    const double first = drawings(1, [&](QPainter &painter) { canvas.render(&painter); });
     const double opening = drawOurs();
     const double openingZoom = canvas.zoom();
     const QPointF openingPan = canvas.pan();
@@ -307,13 +318,101 @@ int graph(const QString &project, int rounds)
     };
     const double stockOpening = drawStock(openingZoom, openingPan);
     const double stockFitted = drawStock(fittedZoom, fittedPan);
-    std::printf("graph: %lld nodes, %lld links  opening zoom %.2f: canvas %.2f ms | QGraphicsView %.2f ms  ratio %.2fx;  "
+    std::printf("graph: %lld nodes, %lld links  first drawing %.2f ms;  opening zoom %.2f: canvas %.2f ms | QGraphicsView "
+                "%.2f ms  ratio %.2fx;  "
                 "fitted zoom %.2f: canvas %.2f ms | QGraphicsView %.2f ms  ratio %.2fx;  typing a search: canvas "
                 "median %.2f ms, slowest key %.2f ms\n",
-                (long long)built.nodes.size(), (long long)built.edges.size(), openingZoom, opening, stockOpening,
+                (long long)built.nodes.size(), (long long)built.edges.size(), first, openingZoom, opening, stockOpening,
                 stockOpening > 0 ? opening / stockOpening : 0.0, fittedZoom, fitted, stockFitted,
                 stockFitted > 0 ? fitted / stockFitted : 0.0, medianOf(typed),
                 *std::max_element(typed.cbegin(), typed.cend()));
+    return 0;
+}
+
+int settle(const QString &project, int rounds)
+{
+    const LinkGraph::Graph built = projectGraph(project);
+    const int count = int(built.nodes.size());
+    QList<double> rests;
+    QList<double> pictures;
+    QList<double> steps;
+    QList<QPointF> settled;
+    for (int round = 0; round < rounds; ++round) {
+        GraphPhysics physics;
+        int published = 0;
+        QObject::connect(&physics, &GraphPhysics::positionsChanged, [&published] { ++published; });
+        QElapsedTimer timer;
+        timer.start();
+        physics.setGraph(count, built.edges, QSizeF(1600, 1200));
+        // Waits in the event loop, as the window does, without spinning.
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (!physics.isRunning() || timer.elapsed() > 120000)
+                loop.quit();
+        });
+        check.start(5);
+        loop.exec();
+        rests.append(elapsedMs(timer));
+        pictures.append(published);
+        steps.append(physics.steps());
+        settled = physics.positions();
+    }
+
+    // One step's push at the resting layout, both ways.
+    std::vector<double> x, y;
+    for (const QPointF &point : std::as_const(settled)) {
+        x.push_back(point.x());
+        y.push_back(point.y());
+    }
+    const double push = 30.0 * 30.0;
+    const auto pushTime = [&](bool grouped) {
+        QList<double> times;
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<double> fx(x.size()), fy(x.size());
+            QElapsedTimer timer;
+            timer.start();
+            if (grouped)
+                GraphRepulsion::addApproximate(x, y, push, fx, fy);
+            else
+                GraphRepulsion::addExact(x, y, push, fx, fy);
+            times.append(elapsedMs(timer));
+        }
+        return medianOf(times);
+    };
+    const double exact = pushTime(false);
+    const double grouped = pushTime(true);
+
+    // The same graph laid out by sfdp (graphviz), to its plain output.
+    QTemporaryDir scratch;
+    const QString dot = scratch.filePath(QStringLiteral("graph.dot"));
+    {
+        QFile file(dot);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        QByteArray text = "graph G {\n";
+        for (int node = 0; node < count; ++node)
+            text += QByteArray::number(node) + ";\n";
+        for (const LinkGraph::Edge &edge : built.edges)
+            text += QByteArray::number(edge.first) + " -- " + QByteArray::number(edge.second) + ";\n";
+        text += "}\n";
+        file.write(text);
+    }
+    QList<double> outside;
+    for (int round = 0; round < rounds; ++round) {
+        const double ms = runOutside(QStringLiteral("sfdp"), {QStringLiteral("-Tplain"), dot});
+        if (ms < 0)
+            break;
+        outside.append(ms);
+    }
+    const double sfdp = outside.isEmpty() ? -1 : medianOf(outside);
+    std::printf("settle: %d nodes, %lld links  layout at rest %.0f ms after it is placed (median of %d; %.0f steps, "
+                "%.0f pictures for the window) | sfdp %s  ratio %s;  one step's push: pair by pair %.2f ms, grouped "
+                "%.2f ms\n",
+                count, (long long)built.edges.size(), medianOf(rests), rounds, medianOf(steps), medianOf(pictures),
+                sfdp < 0 ? "not installed" : qPrintable(QStringLiteral("%1 ms").arg(sfdp, 0, 'f', 0)),
+                sfdp <= 0 ? "-" : qPrintable(QStringLiteral("%1x").arg(medianOf(rests) / sfdp, 0, 'f', 2)), exact,
+                grouped);
     return 0;
 }
 
@@ -385,7 +484,9 @@ int main(int argc, char **argv)
         return search(args.at(2), args.at(3), rounds);
     if (args.size() >= 3 && args.at(1) == QLatin1String("graph"))
         return graph(args.at(2), rounds);
-    std::fprintf(stderr, "usage: BigProjectBench terms|graph PROJECT | search PROJECT QUERY | replace PROJECT FIND "
+    if (args.size() >= 3 && args.at(1) == QLatin1String("settle"))
+        return settle(args.at(2), std::min(rounds, 3));
+    std::fprintf(stderr, "usage: BigProjectBench terms|graph|settle PROJECT | search PROJECT QUERY | replace PROJECT FIND "
                          "REPLACEMENT\n");
     return 2;
 }

@@ -33,7 +33,21 @@ GraphCanvas::GraphCanvas(GraphPhysics &physics, QWidget *parent) : QWidget(paren
     setMouseTracking(true);
     setAttribute(Qt::WA_AcceptTouchEvents, false);
     setMinimumSize(200, 160);
-    connect(&m_physics, &GraphPhysics::positionsChanged, this, qOverload<>(&QWidget::update));
+    m_clock.start();
+    m_drawLater.setSingleShot(true);
+    connect(&m_drawLater, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_physics, &GraphPhysics::positionsChanged, this, &GraphCanvas::layoutMoved);
+}
+
+void GraphCanvas::layoutMoved()
+{
+    const qint64 wait = m_draggingNode ? 0 : m_pace.wait(m_clock.elapsed());
+    if (wait <= 0) {
+        m_drawLater.stop();
+        update();
+    } else if (!m_drawLater.isActive()) {
+        m_drawLater.start(int(std::min<qint64>(wait, 1000)));
+    }
 }
 
 void GraphCanvas::setGraph(const LinkGraph::Graph &graph)
@@ -43,6 +57,7 @@ void GraphCanvas::setGraph(const LinkGraph::Graph &graph)
     m_pickedKnown = false;
     m_importance = GraphLabels::importanceOrder(m_graph);
     m_labels = QList<QStaticText>(m_graph.nodes.size());
+    m_labelSizes = QList<QSizeF>(m_graph.nodes.size());
     m_labelled.clear();
     update();
 }
@@ -107,6 +122,7 @@ const QStaticText &GraphCanvas::label(int node, const QFont &font)
     if (font != m_labelFont) {
         m_labelFont = font;
         m_labels = QList<QStaticText>(m_graph.nodes.size());
+        m_labelSizes = QList<QSizeF>(m_graph.nodes.size());
     }
     QStaticText &text = m_labels[node];
     if (text.text().isEmpty() && !m_graph.nodes.at(node).title.isEmpty()) {
@@ -116,6 +132,20 @@ const QStaticText &GraphCanvas::label(int node, const QFont &font)
         text.prepare(QTransform(), font);
     }
     return text;
+}
+
+QSizeF GraphCanvas::labelSize(int node, const QFont &font)
+{
+    // A title in the running for a place is only measured; the few that
+    // are written are prepared for drawing.
+    if (font != m_labelFont)
+        label(node, font); // forgets the titles of the old font
+    QSizeF &size = m_labelSizes[node];
+    if (size.isEmpty() && !m_graph.nodes.at(node).title.isEmpty()) {
+        const QFontMetricsF metrics(font);
+        size = QSizeF(metrics.horizontalAdvance(m_graph.nodes.at(node).title), metrics.height());
+    }
+    return size;
 }
 
 void GraphCanvas::setView(double zoom, const QPointF &pan)
@@ -192,13 +222,20 @@ void GraphCanvas::fitToWindow()
 
 void GraphCanvas::paintEvent(QPaintEvent *event)
 {
+    const qint64 began = m_clock.elapsed();
+    drawGraph(event->rect());
+    m_pace.drawn(began, m_clock.elapsed());
+}
+
+void GraphCanvas::drawGraph(const QRect &area)
+{
     QPainter painter(this);
     // With a clip of its own the raster engine fills each line's spans at
     // once; without one it hands every long translucent line to its worker
     // threads, and thousands of links cost seconds a frame.
-    painter.setClipRect(event->rect());
+    painter.setClipRect(area);
     const QPalette &colours = palette();
-    painter.fillRect(event->rect(), colours.color(QPalette::Base));
+    painter.fillRect(area, colours.color(QPalette::Base));
     if (!inStep())
         return;
     const QList<QPointF> &positions = m_physics.positions();
@@ -281,7 +318,12 @@ void GraphCanvas::paintEvent(QPaintEvent *event)
     // picked out (tags, hover, filter) come first.
     const QFont labelFont = PanelStyle::font(font(), PanelStyle::TextStyle::caption2);
     const QFontMetricsF metrics(labelFont);
-    QList<GraphLabels::Candidate> candidates;
+    // As many titles as the canvas has room for without turning into a
+    // field of text: about one for each patch of two titles' size, kept
+    // apart, each on a backdrop of the canvas so the links under it do not
+    // cross its letters. Titles are measured only until the room is full.
+    const int room = int(std::clamp(width() * height() / 9000.0, 12.0, 600.0));
+    GraphLabels::Placer placer(6, room);
     const auto consider = [&](int index) {
         if (!onScreen(index) || (chosen && !chosen->contains(index)))
             return;
@@ -290,27 +332,19 @@ void GraphCanvas::paintEvent(QPaintEvent *event)
         if (!node.isTag && m_zoom <= labelZoom && node.degree < 3 && !(chosen && chosen->contains(index)))
             return;
         const QPointF c = toCanvas(positions.at(index));
-        const QSizeF size = label(index, labelFont).size();
+        const QSizeF size = labelSize(index, labelFont);
         const QPointF at(c.x() - size.width() / 2, c.y() + radius(index) + 8 - metrics.ascent() / 2);
         if (at.x() > width() || at.y() > height() || at.x() + size.width() < 0 || at.y() + size.height() < 0)
             return;
-        candidates.append({index, QRectF(at, size)});
+        placer.offer({index, QRectF(at, size)});
     };
-    if (chosen) {
-        for (const int index : m_importance) {
-            if (chosen->contains(index))
-                consider(index);
-        }
-    } else {
-        for (const int index : m_importance)
+    for (const int index : m_importance) {
+        if (placer.isFull())
+            break;
+        if (!chosen || chosen->contains(index))
             consider(index);
     }
-    // As many titles as the canvas has room for without turning into a
-    // field of text: about one for each patch of two titles' size, kept
-    // apart, each on a backdrop of the canvas so the links under it do not
-    // cross its letters.
-    const int room = int(std::clamp(width() * height() / 9000.0, 12.0, 600.0));
-    const QList<GraphLabels::Candidate> written = GraphLabels::place(candidates, 6, room);
+    const QList<GraphLabels::Candidate> &written = placer.kept();
     const QColor backdrop = withOpacity(colours.color(QPalette::Base), 0.8);
     painter.setPen(Qt::NoPen);
     for (const GraphLabels::Candidate &candidate : written)

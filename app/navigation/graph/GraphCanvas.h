@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/navigation/graph/GraphDrawingPace.h"
 #include "app/navigation/graph/LinkGraph.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QPointF>
 #include <QSet>
+#include <QSizeF>
 #include <QStaticText>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -69,9 +73,14 @@ private:
     QPointF toLayout(const QPointF &canvas) const { return (canvas - m_pan) / m_zoom; }
     QPointF toCanvas(const QPointF &layout) const { return layout * m_zoom + m_pan; }
     bool inStep() const;
+    void drawGraph(const QRect &area);
     const std::optional<QSet<int>> &picked();
     const QPixmap &nodePicture(const QColor &colour, double radius, bool ring);
     const QStaticText &label(int node, const QFont &font);
+    QSizeF labelSize(int node, const QFont &font);
+    // The layout moved: drawn now, or once the last drawing's share of the
+    // thread allows; at once while the writer drags a node.
+    void layoutMoved();
 
     GraphPhysics &m_physics;
     LinkGraph::Graph m_graph;
@@ -90,8 +99,12 @@ private:
     QList<int> m_importance;
     QHash<QString, QPixmap> m_pictures;
     QList<QStaticText> m_labels;
+    QList<QSizeF> m_labelSizes;
     QFont m_labelFont;
     QList<int> m_labelled;
+    GraphDrawingPace m_pace;
+    QElapsedTimer m_clock;
+    QTimer m_drawLater;
 };
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #include "app/navigation/graph/GraphPhysics.h"
 
+#include "app/navigation/graph/GraphRepulsion.h"
+
 #include <QElapsedTimer>
 #include <QtMath>
 #include <cmath>
@@ -13,14 +15,14 @@ constexpr double goldenAngle = 2.399963229728653;
 constexpr int quickStepMilliseconds = 16;
 constexpr int slowStepMilliseconds = 33;
 constexpr int quickStepLimit = 400;
-// Steps a tick takes on the worker before the window sees the result: the
-// cooling's 1,400 or so steps then end within a few seconds (about 4 s
-// when the worker keeps up), and the window draws a few hundred frames, not
-// one per step for three quarters of a minute. A batch also ends once it
-// has taken this long, so a huge graph still shows its motion.
-constexpr int quickStepsPerTick = 6;
-constexpr int slowStepsPerTick = 12;
-constexpr qint64 batchMilliseconds = 80;
+// A batch of steps on the worker lasts about one frame of the loop (a step
+// of a small graph takes microseconds, of 2,000 nodes about a millisecond):
+// the cooling's 1,400 or so steps end within a couple of seconds, and the
+// window draws at most one picture a frame, never one per step. A batch
+// takes at least a few steps, so a huge graph still cools, and at most a
+// few dozen, so a small one is seen moving into place.
+constexpr int leastStepsPerBatch = 6;
+constexpr int mostStepsPerBatch = 40;
 // A published step whose nodes all moved less than this (in layout points)
 // since the picture last drawn is kept without drawing it again.
 constexpr double visibleMove = 0.25;
@@ -32,6 +34,12 @@ GraphPhysics::GraphPhysics(QObject *parent) : QObject(parent)
     m_worker.setMaxThreadCount(1);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_stepping) {
+            // The worker is still on the last batch: the next one starts
+            // as soon as it is back, not a whole frame later.
+            m_frameMissed = true;
+            return;
+        }
         if (m_alpha > stopAlpha)
             stepAside();
         if (m_alpha <= stopAlpha && !m_stepping) {
@@ -57,11 +65,12 @@ void GraphPhysics::stepAside()
     if (m_stepping)
         return; // the worker is still on the last one: this tick is skipped
     m_stepping = true;
+    m_frameMissed = false;
     m_movedMeanwhile.clear();
     const quint64 generation = m_generation;
     State state{m_positions, m_velocities, m_alpha};
-    const int batch = m_positions.size() <= quickStepLimit ? quickStepsPerTick : slowStepsPerTick;
-    m_worker.start([this, generation, state = std::move(state), forces = forces(), batch]() mutable {
+    const int frame = m_timer.interval();
+    m_worker.start([this, generation, state = std::move(state), forces = forces(), frame]() mutable {
         QElapsedTimer spent;
         spent.start();
         int taken = 0;
@@ -69,7 +78,8 @@ void GraphPhysics::stepAside()
         do {
             next = step(std::move(next), forces);
             ++taken;
-        } while (taken < batch && next.alpha > stopAlpha && spent.elapsed() < batchMilliseconds);
+        } while (next.alpha > stopAlpha && taken < mostStepsPerBatch
+                 && (taken < leastStepsPerBatch || spent.elapsed() < frame));
         QMetaObject::invokeMethod(
             this,
             [this, generation, next = std::move(next), taken]() mutable {
@@ -87,6 +97,8 @@ void GraphPhysics::stepAside()
                     m_timer.stop();
                     m_running = false;
                     publish(true);
+                } else if (m_frameMissed) {
+                    stepAside();
                 }
             },
             Qt::QueuedConnection);
@@ -181,34 +193,16 @@ GraphPhysics::State GraphPhysics::step(State state, const Forces &forces)
     const double k = forces.k;
     const QPointF center = forces.center;
     const std::optional<int> &pinned = forces.pinned;
-    // Plain arrays: the pair loop runs n²/2 times a step.
+    // Plain arrays: the repulsion reads every node many times a step.
     std::vector<double> x(n), y(n), fx(n, 0.0), fy(n, 0.0);
     for (qsizetype i = 0; i < n; ++i) {
         x[i] = state.positions.at(i).x();
         y[i] = state.positions.at(i).y();
     }
-    const double push = forces.repel * k * k;
-    for (qsizetype i = 0; i < n; ++i) {
-        const double xi = x[i];
-        const double yi = y[i];
-        double sumX = 0;
-        double sumY = 0;
-        for (qsizetype j = i + 1; j < n; ++j) {
-            double dx = xi - x[j];
-            double dy = yi - y[j];
-            if (std::abs(dx) < 0.01 && std::abs(dy) < 0.01) {
-                dx = 0.05 + 0.1 * double(i % 3);
-                dy = 0.1;
-            }
-            const double f = push / (dx * dx + dy * dy);
-            sumX += dx * f;
-            sumY += dy * f;
-            fx[j] -= dx * f;
-            fy[j] -= dy * f;
-        }
-        fx[i] += sumX;
-        fy[i] += sumY;
-    }
+    // Exact pair sums for a small graph; for a big one, far groups of
+    // nodes push as one, so a step of thousands of nodes takes about a
+    // millisecond instead of a pair loop of millions.
+    GraphRepulsion::add(x, y, forces.repel * k * k, fx, fy);
     if (!forces.edges.isEmpty()) {
         const double rest = k * forces.linkDistance;
         for (const auto &[a, b] : std::as_const(forces.edges)) {

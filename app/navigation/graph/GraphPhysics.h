@@ -13,12 +13,12 @@ namespace velto {
 
 // The link graph's layout: nodes repel one another, every edge is a
 // spring, everything is drawn gently to the middle, and the motion cools
-// until the picture is still. Its loop steps on a worker (a step of
-// thousands of nodes is a pair loop of millions), a few steps a tick, and
-// hands the positions to the main thread after each batch, only when a node
-// moved visibly, so the picture settles within seconds and the window draws
-// little meanwhile; a dragged node is pinned while the others keep
-// reacting. Positions are in layout points of a fixed area.
+// until the picture is still. Its loop steps on a worker, a frame's worth
+// of steps at a time, and hands the positions to the main thread after
+// each batch, only when a node moved visibly, so the picture settles within
+// a couple of seconds and the window draws at most one picture a frame
+// meanwhile; a dragged node is pinned while the others keep reacting.
+// Positions are in layout points of a fixed area.
 class GraphPhysics final : public QObject {
     Q_OBJECT
 public:
@@ -108,6 +108,7 @@ private:
     // graph or a stop drops it, and nodes moved by hand meanwhile stay
     // where the hand put them.
     bool m_stepping = false;
+    bool m_frameMissed = false;
     quint64 m_generation = 0;
     QList<int> m_movedMeanwhile;
     QThreadPool m_worker;

@@ -291,6 +291,18 @@ TEST(LinkGraphTest, LabelsGoToTheImportantNodesWhereTheyFit)
     EXPECT_EQ(nodes(GraphLabels::place(ordered, 0, 100)), (QList<int>{1, 4, 0, 2}));
     EXPECT_EQ(nodes(GraphLabels::place(ordered, 6, 100)), (QList<int>{1, 4, 2}));
     EXPECT_EQ(nodes(GraphLabels::place(ordered, 0, 2)), (QList<int>{1, 4}));
+
+    // Offered one at a time, as a drawing measures them: a title that
+    // overlaps is turned away, and once the room is full nothing more is
+    // taken, so the drawing stops measuring.
+    GraphLabels::Placer placer(0, 2);
+    EXPECT_TRUE(placer.offer(ordered.at(0)));
+    EXPECT_FALSE(placer.offer(ordered.at(1)));
+    EXPECT_FALSE(placer.isFull());
+    EXPECT_TRUE(placer.offer(ordered.at(2)));
+    EXPECT_TRUE(placer.isFull());
+    EXPECT_FALSE(placer.offer(ordered.at(4)));
+    EXPECT_EQ(nodes(placer.kept()), (QList<int>{1, 4}));
 }
 
 } // namespace link_graph_test
