@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/sync/SyncFileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,13 +11,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
+#include <QLoggingCategory>
+#include <QMutexLocker>
 #include <QSet>
 #include <QStringDecoder>
 
 namespace velto {
 
 namespace {
+
+const QLoggingCategory &stateLog()
+{
+    static const QLoggingCategory category("app.velto.writer.cloud");
+    return category;
+}
 
 QString syncFolderPath(const QString &directory, const char *name)
 {
@@ -64,8 +72,14 @@ std::optional<QMap<QString, ServerSyncState::DocState>> decodeDocs(const QJsonVa
 
 ServerSyncState::ServerSyncState(QString directory) : m_directory(std::move(directory))
 {
+    SyncFileWriter::drain();
     QDir().mkpath(QDir(m_directory).filePath(QLatin1StringView(basesFolderName)));
     load();
+}
+
+ServerSyncState::~ServerSyncState()
+{
+    SyncFileWriter::drain();
 }
 
 std::shared_ptr<ServerSyncState> ServerSyncState::shared(const QString &directory)
@@ -146,8 +160,12 @@ ServerSyncState::SaveBatch::SaveBatch(std::shared_ptr<ServerSyncState> state) : 
 
 ServerSyncState::SaveBatch::~SaveBatch()
 {
-    if (--m_state->m_batches == 0 && m_state->m_unsaved)
+    if (--m_state->m_batches > 0)
+        return;
+    if (m_state->m_unsaved)
         m_state->writeFile();
+    else
+        SyncFileWriter::drain();
 }
 
 void ServerSyncState::writeFile() const
@@ -189,7 +207,16 @@ void ServerSyncState::writeFile() const
     // at worst give a conflict copy), never a torn file.
     AtomicFile::Options options;
     options.durable = false;
-    (void)AtomicFile::write(syncFolderPath(m_directory, stateFileName), bytes, options);
+    const QString path = syncFolderPath(m_directory, stateFileName);
+    if (m_batches > 0) {
+        SyncFileWriter::post([path, bytes = std::move(bytes), options] {
+            (void)AtomicFile::write(path, bytes, options);
+        });
+        return;
+    }
+    // In place only after the bases it names.
+    SyncFileWriter::drain();
+    (void)AtomicFile::write(path, bytes, options);
 }
 
 void ServerSyncState::writePushes() const
@@ -251,6 +278,12 @@ std::optional<QString> ServerSyncState::readBase(const QString &hash) const
 {
     if (!isContentHash(hash))
         return std::nullopt;
+    {
+        const QMutexLocker lock(&m_pending->mutex);
+        const auto pending = m_pending->texts.constFind(hash);
+        if (pending != m_pending->texts.cend())
+            return *pending;
+    }
     const std::optional<QByteArray> bytes = readWhole(basePath(hash));
     if (!bytes)
         return std::nullopt;
@@ -261,7 +294,7 @@ std::optional<QString> ServerSyncState::readBase(const QString &hash) const
     return text;
 }
 
-bool ServerSyncState::writeBase(const QString &text, const QString &hash) const
+bool ServerSyncState::writeBase(const QString &text, const QString &hash, bool now) const
 {
     if (!isContentHash(hash))
         return false;
@@ -271,7 +304,24 @@ bool ServerSyncState::writeBase(const QString &text, const QString &hash) const
     AtomicFile::Options options;
     options.createFolders = true;
     options.durable = false;
-    return bool(AtomicFile::writeText(basePath(hash), text, options));
+    if (now || m_batches == 0)
+        return bool(AtomicFile::writeText(basePath(hash), text, options));
+    {
+        const QMutexLocker lock(&m_pending->mutex);
+        m_pending->texts.insert(hash, text);
+    }
+    SyncFileWriter::post([pending = m_pending, path = basePath(hash), text, hash, options] {
+        if (!AtomicFile::writeText(path, text, options)) {
+            // Kept in memory: this session still merges against it, and a
+            // later start without it treats the document as one with no
+            // base, as it would after a crash before the write.
+            qCWarning(stateLog(), "A base file of the sync bookkeeping could not be written: %s", qPrintable(path));
+            return;
+        }
+        const QMutexLocker lock(&pending->mutex);
+        pending->texts.remove(hash);
+    });
+    return true;
 }
 
 std::optional<QString> ServerSyncState::baseText(const QString &relative) const
@@ -303,7 +353,7 @@ std::optional<QString> ServerSyncState::pushedText(const QString &relative) cons
 
 void ServerSyncState::notePush(const QString &text, const QString &hash, const QString &relative)
 {
-    if (pushedHash(relative) == hash || !writeBase(text, hash))
+    if (pushedHash(relative) == hash || !writeBase(text, hash, true))
         return;
     if (addPush(hash, relative))
         writePushes();
@@ -401,6 +451,8 @@ void ServerSyncState::replaceFiles(const QMap<QString, QString> &stamps)
 
 void ServerSyncState::pruneBases(const QStringList &keep)
 {
+    // Every base handed to the writer is on disk before the folder is read.
+    SyncFileWriter::drain();
     QSet<QString> kept(keep.cbegin(), keep.cend());
     for (const DocState &state : std::as_const(m_docs))
         kept.insert(state.baseHash);

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+#include <QMutex>
+
 #include <memory>
 #include <optional>
 
@@ -51,8 +54,11 @@ public:
     static constexpr auto pushesFileName = "pushes.json";
     static constexpr int maxPushedHashes = 32;
 
-    // Loads the state of a sync folder (creating its "bases" folder).
+    // Loads the state of a sync folder (creating its "bases" folder), after
+    // whatever another state of this process still had to write there.
     explicit ServerSyncState(QString directory);
+    // Leaves every file it was still writing on disk.
+    ~ServerSyncState();
 
     // The one state of a folder in this process: every monitor of the same
     // sync folder works on the same bookkeeping, so a monitor that is
@@ -105,7 +111,10 @@ public:
     // after every change: each write costs a new file. A state lost by a
     // crash in between is an older one, whose bases the next pull recognises
     // or merges against; a pushed text is still noted on disk before it is
-    // sent.
+    // sent. Within a batch the base files and "sync-state.json" are written
+    // by a thread of their own, in order (the state file after the bases it
+    // names), while the texts not yet written are read from memory; the
+    // batch's close leaves everything on disk.
     class SaveBatch {
     public:
         explicit SaveBatch(std::shared_ptr<ServerSyncState> state);
@@ -128,7 +137,9 @@ public:
 private:
     QString basePath(const QString &hash) const;
     std::optional<QString> readBase(const QString &hash) const;
-    bool writeBase(const QString &text, const QString &hash) const;
+    // Within a batch, the file is handed to the writer's thread unless
+    // `now`; a note of a push is always on disk before the call returns.
+    bool writeBase(const QString &text, const QString &hash, bool now = false) const;
     void load();
     void writeFile() const;
     void writePushes() const;
@@ -144,6 +155,13 @@ private:
     mutable bool m_unsaved = false;
     mutable QElapsedTimer m_lastWrite;
     mutable qint64 m_writes = 0;
+    // Base texts handed to the writer's thread and not yet on disk, by hash
+    // (shared with the writer, which takes each out once its file is there).
+    struct PendingBases {
+        QMutex mutex;
+        QHash<QString, QString> texts;
+    };
+    std::shared_ptr<PendingBases> m_pending = std::make_shared<PendingBases>();
 };
 
 } // namespace velto

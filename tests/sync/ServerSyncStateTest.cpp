@@ -1,11 +1,13 @@
 #include "tests/QStringPrinting.h"
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/sync/ServerSyncState.h"
+#include "VeltoCore/sync/SyncFileWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <future>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -220,4 +222,52 @@ TEST(ServerSyncStateTest, EveryRecentPushIsKnownAfterARestartAnswerOrNot)
     EXPECT_TRUE(read.isOwnPush("Draft/a.md", ServerHash::hex(QString("more %1").arg(ServerSyncState::maxPushedHashes + 4))));
     read.forgetDocument("Draft/b.md");
     EXPECT_FALSE(ServerSyncState(dir.path()).isOwnPush("Draft/b.md", ServerHash::hex("sealed")));
+}
+
+TEST(ServerSyncStateTest, ABatchHandsItsBaseFilesToTheWriterYetReadsThemAndNotesPushesOnDiskAtOnce)
+{
+    QTemporaryDir dir;
+    auto state = std::make_shared<ServerSyncState>(dir.path());
+    const QString basesFolder = dir.filePath("bases");
+    const auto onDisk = [&](const QString &text) {
+        return QFileInfo::exists(QDir(basesFolder).filePath(ServerHash::hex(text) + ".txt"));
+    };
+    // The writer's thread is held until the checks below are done (and let
+    // go on every path, so a failure never leaves it waiting).
+    std::promise<void> release;
+    SyncFileWriter::post([held = release.get_future().share()] { held.wait(); });
+    struct Release {
+        std::promise<void> &promise;
+        bool done = false;
+        void now()
+        {
+            if (!std::exchange(done, true))
+                promise.set_value();
+        }
+        ~Release() { now(); }
+    } releaser{release};
+    {
+        const ServerSyncState::SaveBatch batch(state);
+        for (int i = 0; i < 50; ++i) {
+            const QString text = QString("text %1").arg(i);
+            state->recordBase(text, ServerHash::hex(text), QString("Draft/%1.md").arg(i));
+        }
+        // Recorded and read back from memory, with no file made yet.
+        EXPECT_EQ(state->baseText("Draft/7.md"), QString("text 7"));
+        EXPECT_EQ(state->docs().size(), 50);
+        EXPECT_FALSE(onDisk("text 7"));
+        // A text about to be sent is on disk before the call returns, held
+        // writer or not.
+        state->notePush("sent", ServerHash::hex("sent"), "Draft/0.md");
+        EXPECT_TRUE(onDisk("sent"));
+        EXPECT_TRUE(synctest::readBytes(dir.filePath(ServerSyncState::pushesFileName)).contains(ServerHash::hex("sent").toUtf8()));
+        releaser.now();
+    }
+    // The batch's close leaves every base and the state naming them on disk.
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(onDisk(QString("text %1").arg(i))) << i;
+    const ServerSyncState read(dir.path());
+    EXPECT_EQ(read.docs().size(), 50);
+    EXPECT_EQ(read.baseText("Draft/49.md"), QString("text 49"));
+    EXPECT_EQ(read.pushedText("Draft/0.md"), QString("sent"));
 }
