@@ -16,6 +16,11 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace velto {
 
 namespace {
@@ -141,7 +146,29 @@ void ServerSyncState::load()
                 m_pushed.insert(it.key(), hashes);
         }
     }
+    loadPushLog();
     m_manifestBase = readWhole(syncFolderPath(m_directory, manifestBaseFileName));
+}
+
+void ServerSyncState::loadPushLog()
+{
+    const std::optional<QByteArray> bytes = readWhole(syncFolderPath(m_directory, pushLogFileName));
+    if (!bytes)
+        return;
+    // Each line ["<document>","<hash>"], oldest first; a line cut short by
+    // a power cut (its push was never sent) reads as nothing.
+    for (const QByteArray &line : bytes->split('\n')) {
+        if (line.isEmpty())
+            continue;
+        ++m_loggedPushes;
+        const QJsonArray entry = QJsonDocument::fromJson(line).array();
+        if (entry.size() == 2 && entry[0].isString() && entry[1].isString())
+            addPush(entry[1].toString(), entry[0].toString());
+    }
+    // A line cut short would swallow the next one appended: the next note
+    // folds the log into the record instead.
+    if (!bytes->isEmpty() && !bytes->endsWith('\n'))
+        m_loggedPushes = std::max(m_loggedPushes, maxLoggedPushes);
 }
 
 void ServerSyncState::save() const
@@ -237,7 +264,61 @@ void ServerSyncState::writePushes() const
     // server holds must be known as this client's after any crash.
     AtomicFile::Options options;
     options.durable = true;
-    (void)AtomicFile::write(syncFolderPath(m_directory, pushesFileName), bytes, options);
+    if (!AtomicFile::write(syncFolderPath(m_directory, pushesFileName), bytes, options))
+        return;
+    // Everything the log held is in the record now. Should the emptied log
+    // come back after a power cut, reading it again changes nothing.
+    if (m_loggedPushes > 0) {
+        const int fd = ::open(QFile::encodeName(syncFolderPath(m_directory, pushLogFileName)).constData(),
+                              O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        m_loggedPushes = 0;
+    }
+}
+
+void ServerSyncState::logPush(const QString &hash, const QString &relative) const
+{
+    // The first note makes the record itself, while it is short.
+    if (m_loggedPushes >= maxLoggedPushes || !QFileInfo::exists(syncFolderPath(m_directory, pushesFileName))) {
+        writePushes();
+        return;
+    }
+    JsonWriter::Stream out(JsonWriter::Style::Compact, 96 + relative.size() * 3);
+    out.beginArray();
+    out.string(relative);
+    out.string(hash);
+    out.endArray();
+    QByteArray line = out.take();
+    line.append('\n');
+    const QByteArray path = QFile::encodeName(syncFolderPath(m_directory, pushLogFileName));
+    const bool existed = ::access(path.constData(), F_OK) == 0;
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    for (qsizetype at = 0; ok && at < line.size();) {
+        const ssize_t written = ::write(fd, line.constData() + at, size_t(line.size() - at));
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        at += ok ? written : 0;
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (ok && !existed) {
+        // The new log's name must survive a power cut as well.
+        const int folder = ::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0)
+            ::close(folder);
+    }
+    ++m_loggedPushes;
+    // A log that cannot take the note (a full disk, a part of a line left
+    // behind) is folded into the record, which holds the note as well.
+    if (!ok)
+        writePushes();
 }
 
 bool ServerSyncState::isContentHash(const QString &hash)
@@ -356,13 +437,13 @@ void ServerSyncState::notePush(const QString &text, const QString &hash, const Q
     if (pushedHash(relative) == hash || !writeBase(text, hash, true))
         return;
     if (addPush(hash, relative))
-        writePushes();
+        logPush(hash, relative);
 }
 
 void ServerSyncState::notePushedHash(const QString &hash, const QString &relative)
 {
     if (!isOwnPush(relative, hash) && addPush(hash, relative))
-        writePushes();
+        logPush(hash, relative);
 }
 
 bool ServerSyncState::addPush(const QString &hash, const QString &relative)

@@ -28,9 +28,13 @@
 // hash of the form the service uses (64 lower-case hexadecimal digits) is
 // ever taken: anything else could name a path outside the folder.
 //
-// Before a document's text is sent, its hash is noted as pushed, in
-// "pushes.json", flushed to the disk before the request leaves (the last
-// text among the base files as well). Each document keeps the hashes of its
+// Before a document's text is sent, its hash is noted as pushed, flushed to
+// the disk before the request leaves (the last text among the base files as
+// well): appended as one line to "pushes.log", which is folded into
+// "pushes.json" (the whole record, rewritten) every maxLoggedPushes notes
+// and whenever a document's notes are dropped, so a note costs one short
+// append however many documents have notes. The first note writes the
+// record itself. Each document keeps the hashes of its
 // last maxPushedHashes pushes, answered or not: when the program ends after
 // the server stored a text but before its answer was recorded, or an older
 // push lands late, the server's copy is recognised as this client's own
@@ -53,6 +57,8 @@ public:
     static constexpr auto basesFolderName = "bases";
     static constexpr auto pushesFileName = "pushes.json";
     static constexpr int maxPushedHashes = 32;
+    static constexpr auto pushLogFileName = "pushes.log";
+    static constexpr int maxLoggedPushes = 1024;
 
     // Loads the state of a sync folder (creating its "bases" folder), after
     // whatever another state of this process still had to write there.
@@ -143,7 +149,11 @@ private:
     void load();
     void writeFile() const;
     void writePushes() const;
+    // Appends the note to "pushes.log" (or folds the log in when it is
+    // long or cannot be written).
+    void logPush(const QString &hash, const QString &relative) const;
     bool addPush(const QString &hash, const QString &relative);
+    void loadPushLog();
 
     QString m_directory;
     qint64 m_manifestRev = -1;
@@ -155,6 +165,7 @@ private:
     mutable bool m_unsaved = false;
     mutable QElapsedTimer m_lastWrite;
     mutable qint64 m_writes = 0;
+    mutable int m_loggedPushes = 0;
     // Base texts handed to the writer's thread and not yet on disk, by hash
     // (shared with the writer, which takes each out once its file is there).
     struct PendingBases {

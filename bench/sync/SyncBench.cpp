@@ -7,7 +7,9 @@
 //      server's acknowledgement, the requests and the CPU it costs, beside
 //      an rsync of the folder after each edit;
 //   3. a sweep of the unchanged project, which must cost one request;
-//   4. the cost of recording one base in a sync state of that size.
+//   4. the cost of recording one base in a sync state of that size;
+//   5. the cost of noting one push (flushed to the disk before it is sent)
+//      when every document already has its full list of noted pushes.
 //
 //   SyncBench [--documents N] [--edits N] [--first-sync-only]
 //
@@ -30,6 +32,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -359,6 +362,35 @@ int main(int argc, char **argv)
         records.append(one.nsecsElapsed() / 1e6);
     }
 
+    // 5. Noting a push among this many documents' notes.
+    QList<double> notes;
+    double notesCpu = 0;
+    {
+        const QString folder = QDir(scratch.path()).filePath("pushes");
+        QDir().mkpath(folder);
+        QJsonObject pushes;
+        for (int i = 0; i < documents; ++i) {
+            QJsonArray hashes;
+            for (int h = 0; h < ServerSyncState::maxPushedHashes; ++h)
+                hashes.append(ServerHash::hex(QStringLiteral("%1 %2").arg(i).arg(h)));
+            pushes.insert(chapterPath(i), hashes);
+        }
+        QFile file(QDir(folder).filePath(ServerSyncState::pushesFileName));
+        file.open(QIODevice::WriteOnly);
+        file.write(QJsonDocument(pushes).toJson());
+        file.close();
+        ServerSyncState noted(folder);
+        const double before = cpuSeconds(RUSAGE_THREAD);
+        for (int i = 0; i < 100; ++i) {
+            const QString text = QStringLiteral("A push, number %1.\n").arg(i);
+            QElapsedTimer one;
+            one.start();
+            noted.notePush(text, ServerHash::hex(text), chapterPath(i % documents));
+            notes.append(one.nsecsElapsed() / 1e6);
+        }
+        notesCpu = (cpuSeconds(RUSAGE_THREAD) - before) * 1000 / 100;
+    }
+
     std::printf("project: %d documents, %.1f MB\n", documents, bytes / 1e6);
     std::printf("one document read on its own: median %.2f ms\n", median(roundTrips));
     printFirstSync();
@@ -376,5 +408,7 @@ int main(int argc, char **argv)
     std::printf("sweep of the unchanged project: %lld request(s), %.1f ms, %s\n", qlonglong(sweepRequests), sweepMs,
                 swept && swept->ok() && !swept->value() ? "nothing to do" : "FOUND WORK OR FAILED");
     std::printf("recording one base among %d documents: median %.2f ms\n", documents, median(records));
+    std::printf("noting one push among %d documents' notes: median %.2f ms, %.2f ms CPU\n", documents, median(notes),
+                notesCpu);
     return identical == documents && sweepRequests == 1 ? 0 : 1;
 }

@@ -260,7 +260,9 @@ TEST(ServerSyncStateTest, ABatchHandsItsBaseFilesToTheWriterYetReadsThemAndNotes
         // writer or not.
         state->notePush("sent", ServerHash::hex("sent"), "Draft/0.md");
         EXPECT_TRUE(onDisk("sent"));
-        EXPECT_TRUE(synctest::readBytes(dir.filePath(ServerSyncState::pushesFileName)).contains(ServerHash::hex("sent").toUtf8()));
+        const QByteArray notes = synctest::readBytes(dir.filePath(ServerSyncState::pushesFileName))
+                                 + synctest::readBytes(dir.filePath(ServerSyncState::pushLogFileName));
+        EXPECT_TRUE(notes.contains(ServerHash::hex("sent").toUtf8()));
         releaser.now();
     }
     // The batch's close leaves every base and the state naming them on disk.
@@ -270,4 +272,54 @@ TEST(ServerSyncStateTest, ABatchHandsItsBaseFilesToTheWriterYetReadsThemAndNotes
     EXPECT_EQ(read.docs().size(), 50);
     EXPECT_EQ(read.baseText("Draft/49.md"), QString("text 49"));
     EXPECT_EQ(read.pushedText("Draft/0.md"), QString("sent"));
+}
+
+TEST(ServerSyncStateTest, ANoteOfAPushIsOneLineAppendedAndTheLogIsFoldedIntoTheRecordInTime)
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath(ServerSyncState::pushesFileName);
+    const QString log = dir.filePath(ServerSyncState::pushLogFileName);
+    ServerSyncState state(dir.path());
+    state.notePush("first", ServerHash::hex("first"), "Draft/a.md");
+    state.notePushedHash(ServerHash::hex("sealed"), "Draft/b.md");
+    // However many documents have notes, a new one never rewrites the record.
+    const QByteArray recordBefore = synctest::readBytes(record);
+    state.notePush("second", ServerHash::hex("second"), "Draft/a.md");
+    EXPECT_EQ(synctest::readBytes(record), recordBefore);
+    EXPECT_TRUE(synctest::readBytes(log).contains(ServerHash::hex("second").toUtf8()));
+    {
+        const ServerSyncState read(dir.path());
+        EXPECT_EQ(read.pushedText("Draft/a.md"), QString("second"));
+        EXPECT_TRUE(read.isOwnPush("Draft/a.md", ServerHash::hex("first")));
+        EXPECT_TRUE(read.isOwnPush("Draft/b.md", ServerHash::hex("sealed")));
+    }
+
+    // A line cut short (its push never left) reads as nothing, the rest as before.
+    {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("[\"Draft/c.md\",\"" + ServerHash::hex("cut").toUtf8().left(20));
+    }
+    {
+        ServerSyncState read(dir.path());
+        EXPECT_FALSE(read.isOwnPush("Draft/c.md", ServerHash::hex("cut")));
+        EXPECT_EQ(read.pushedHash("Draft/a.md"), ServerHash::hex("second"));
+        // The next note is not glued to the cut line.
+        read.notePushedHash(ServerHash::hex("after the cut"), "Draft/c.md");
+    }
+    EXPECT_TRUE(ServerSyncState(dir.path()).isOwnPush("Draft/c.md", ServerHash::hex("after the cut")));
+
+    // Dropping a document's notes rewrites the record and empties the log;
+    // so does a log grown long.
+    ServerSyncState again(dir.path());
+    again.forgetDocument("Draft/b.md");
+    EXPECT_TRUE(synctest::readBytes(log).isEmpty());
+    EXPECT_FALSE(ServerSyncState(dir.path()).isOwnPush("Draft/b.md", ServerHash::hex("sealed")));
+    for (int i = 0; i <= ServerSyncState::maxLoggedPushes; ++i)
+        again.notePushedHash(ServerHash::hex(QString("note %1").arg(i)), QString("Draft/%1.md").arg(i % 40));
+    EXPECT_LT(synctest::readBytes(log).count('\n'), ServerSyncState::maxLoggedPushes);
+    const ServerSyncState read(dir.path());
+    for (int i = ServerSyncState::maxLoggedPushes - 40; i <= ServerSyncState::maxLoggedPushes; ++i)
+        EXPECT_TRUE(read.isOwnPush(QString("Draft/%1.md").arg(i % 40), ServerHash::hex(QString("note %1").arg(i)))) << i;
+    EXPECT_EQ(read.pushedHash("Draft/a.md"), ServerHash::hex("second"));
 }
