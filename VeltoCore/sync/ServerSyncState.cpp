@@ -385,12 +385,17 @@ bool ServerSyncState::writeBase(const QString &text, const QString &hash, bool n
     AtomicFile::Options options;
     options.createFolders = true;
     options.durable = false;
-    if (now || m_batches == 0)
-        return bool(AtomicFile::writeText(basePath(hash), text, options));
-    {
+    bool handOver = !now && m_batches > 0;
+    if (handOver) {
+        // A writer that falls behind is caught up with here, a file at a
+        // time, so what the batch's close waits for stays short.
         const QMutexLocker lock(&m_pending->mutex);
-        m_pending->texts.insert(hash, text);
+        handOver = m_pending->texts.size() < maxPendingBases;
+        if (handOver)
+            m_pending->texts.insert(hash, text);
     }
+    if (!handOver)
+        return bool(AtomicFile::writeText(basePath(hash), text, options));
     SyncFileWriter::post([pending = m_pending, path = basePath(hash), text, hash, options] {
         if (!AtomicFile::writeText(path, text, options)) {
             // Kept in memory: this session still merges against it, and a

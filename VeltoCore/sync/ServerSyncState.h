@@ -132,6 +132,9 @@ public:
         std::shared_ptr<ServerSyncState> m_state;
     };
     static constexpr int batchWriteIntervalMs = 250;
+    // At most this many base texts wait for the writer's thread; beyond
+    // that a base is written at once.
+    static constexpr int maxPendingBases = 64;
     // How many times "sync-state.json" was written (for tests and benchmarks).
     qint64 writes() const { return m_writes; }
 

@@ -248,14 +248,17 @@ TEST(ServerSyncStateTest, ABatchHandsItsBaseFilesToTheWriterYetReadsThemAndNotes
     } releaser{release};
     {
         const ServerSyncState::SaveBatch batch(state);
-        for (int i = 0; i < 50; ++i) {
+        const int documents = ServerSyncState::maxPendingBases + 6;
+        for (int i = 0; i < documents; ++i) {
             const QString text = QString("text %1").arg(i);
             state->recordBase(text, ServerHash::hex(text), QString("Draft/%1.md").arg(i));
         }
-        // Recorded and read back from memory, with no file made yet.
+        // Recorded and read back from memory, with no file made yet; beyond
+        // what may wait for the writer, written at once.
         EXPECT_EQ(state->baseText("Draft/7.md"), QString("text 7"));
-        EXPECT_EQ(state->docs().size(), 50);
+        EXPECT_EQ(state->docs().size(), documents);
         EXPECT_FALSE(onDisk("text 7"));
+        EXPECT_TRUE(onDisk(QString("text %1").arg(documents - 1)));
         // A text about to be sent is on disk before the call returns, held
         // writer or not.
         state->notePush("sent", ServerHash::hex("sent"), "Draft/0.md");
@@ -266,10 +269,11 @@ TEST(ServerSyncStateTest, ABatchHandsItsBaseFilesToTheWriterYetReadsThemAndNotes
         releaser.now();
     }
     // The batch's close leaves every base and the state naming them on disk.
-    for (int i = 0; i < 50; ++i)
+    const int documents = ServerSyncState::maxPendingBases + 6;
+    for (int i = 0; i < documents; ++i)
         EXPECT_TRUE(onDisk(QString("text %1").arg(i))) << i;
     const ServerSyncState read(dir.path());
-    EXPECT_EQ(read.docs().size(), 50);
+    EXPECT_EQ(read.docs().size(), documents);
     EXPECT_EQ(read.baseText("Draft/49.md"), QString("text 49"));
     EXPECT_EQ(read.pushedText("Draft/0.md"), QString("sent"));
 }
