@@ -2,6 +2,7 @@
 
 #include "VeltoCore/foundation/AtomicFile.h"
 #include "VeltoCore/foundation/JsonWriter.h"
+#include "VeltoCore/sync/SyncFileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,13 +11,25 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
+#include <QLoggingCategory>
+#include <QMutexLocker>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace velto {
 
 namespace {
+
+const QLoggingCategory &stateLog()
+{
+    static const QLoggingCategory category("app.velto.writer.cloud");
+    return category;
+}
 
 QString syncFolderPath(const QString &directory, const char *name)
 {
@@ -64,8 +77,14 @@ std::optional<QMap<QString, ServerSyncState::DocState>> decodeDocs(const QJsonVa
 
 ServerSyncState::ServerSyncState(QString directory) : m_directory(std::move(directory))
 {
+    SyncFileWriter::drain();
     QDir().mkpath(QDir(m_directory).filePath(QLatin1StringView(basesFolderName)));
     load();
+}
+
+ServerSyncState::~ServerSyncState()
+{
+    SyncFileWriter::drain();
 }
 
 std::shared_ptr<ServerSyncState> ServerSyncState::shared(const QString &directory)
@@ -127,7 +146,29 @@ void ServerSyncState::load()
                 m_pushed.insert(it.key(), hashes);
         }
     }
+    loadPushLog();
     m_manifestBase = readWhole(syncFolderPath(m_directory, manifestBaseFileName));
+}
+
+void ServerSyncState::loadPushLog()
+{
+    const std::optional<QByteArray> bytes = readWhole(syncFolderPath(m_directory, pushLogFileName));
+    if (!bytes)
+        return;
+    // Each line ["<document>","<hash>"], oldest first; a line cut short by
+    // a power cut (its push was never sent) reads as nothing.
+    for (const QByteArray &line : bytes->split('\n')) {
+        if (line.isEmpty())
+            continue;
+        ++m_loggedPushes;
+        const QJsonArray entry = QJsonDocument::fromJson(line).array();
+        if (entry.size() == 2 && entry[0].isString() && entry[1].isString())
+            addPush(entry[1].toString(), entry[0].toString());
+    }
+    // A line cut short would swallow the next one appended: the next note
+    // folds the log into the record instead.
+    if (!bytes->isEmpty() && !bytes->endsWith('\n'))
+        m_loggedPushes = std::max(m_loggedPushes, maxLoggedPushes);
 }
 
 void ServerSyncState::save() const
@@ -146,8 +187,12 @@ ServerSyncState::SaveBatch::SaveBatch(std::shared_ptr<ServerSyncState> state) : 
 
 ServerSyncState::SaveBatch::~SaveBatch()
 {
-    if (--m_state->m_batches == 0 && m_state->m_unsaved)
+    if (--m_state->m_batches > 0)
+        return;
+    if (m_state->m_unsaved)
         m_state->writeFile();
+    else
+        SyncFileWriter::drain();
 }
 
 void ServerSyncState::writeFile() const
@@ -189,7 +234,16 @@ void ServerSyncState::writeFile() const
     // at worst give a conflict copy), never a torn file.
     AtomicFile::Options options;
     options.durable = false;
-    (void)AtomicFile::write(syncFolderPath(m_directory, stateFileName), bytes, options);
+    const QString path = syncFolderPath(m_directory, stateFileName);
+    if (m_batches > 0) {
+        SyncFileWriter::post([path, bytes = std::move(bytes), options] {
+            (void)AtomicFile::write(path, bytes, options);
+        });
+        return;
+    }
+    // In place only after the bases it names.
+    SyncFileWriter::drain();
+    (void)AtomicFile::write(path, bytes, options);
 }
 
 void ServerSyncState::writePushes() const
@@ -210,7 +264,61 @@ void ServerSyncState::writePushes() const
     // server holds must be known as this client's after any crash.
     AtomicFile::Options options;
     options.durable = true;
-    (void)AtomicFile::write(syncFolderPath(m_directory, pushesFileName), bytes, options);
+    if (!AtomicFile::write(syncFolderPath(m_directory, pushesFileName), bytes, options))
+        return;
+    // Everything the log held is in the record now. Should the emptied log
+    // come back after a power cut, reading it again changes nothing.
+    if (m_loggedPushes > 0) {
+        const int fd = ::open(QFile::encodeName(syncFolderPath(m_directory, pushLogFileName)).constData(),
+                              O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        m_loggedPushes = 0;
+    }
+}
+
+void ServerSyncState::logPush(const QString &hash, const QString &relative) const
+{
+    // The first note makes the record itself, while it is short.
+    if (m_loggedPushes >= maxLoggedPushes || !QFileInfo::exists(syncFolderPath(m_directory, pushesFileName))) {
+        writePushes();
+        return;
+    }
+    JsonWriter::Stream out(JsonWriter::Style::Compact, 96 + relative.size() * 3);
+    out.beginArray();
+    out.string(relative);
+    out.string(hash);
+    out.endArray();
+    QByteArray line = out.take();
+    line.append('\n');
+    const QByteArray path = QFile::encodeName(syncFolderPath(m_directory, pushLogFileName));
+    const bool existed = ::access(path.constData(), F_OK) == 0;
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    for (qsizetype at = 0; ok && at < line.size();) {
+        const ssize_t written = ::write(fd, line.constData() + at, size_t(line.size() - at));
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        at += ok ? written : 0;
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (ok && !existed) {
+        // The new log's name must survive a power cut as well.
+        const int folder = ::open(QFile::encodeName(m_directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok = folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0)
+            ::close(folder);
+    }
+    ++m_loggedPushes;
+    // A log that cannot take the note (a full disk, a part of a line left
+    // behind) is folded into the record, which holds the note as well.
+    if (!ok)
+        writePushes();
 }
 
 bool ServerSyncState::isContentHash(const QString &hash)
@@ -251,6 +359,12 @@ std::optional<QString> ServerSyncState::readBase(const QString &hash) const
 {
     if (!isContentHash(hash))
         return std::nullopt;
+    {
+        const QMutexLocker lock(&m_pending->mutex);
+        const auto pending = m_pending->texts.constFind(hash);
+        if (pending != m_pending->texts.cend())
+            return *pending;
+    }
     const std::optional<QByteArray> bytes = readWhole(basePath(hash));
     if (!bytes)
         return std::nullopt;
@@ -261,7 +375,7 @@ std::optional<QString> ServerSyncState::readBase(const QString &hash) const
     return text;
 }
 
-bool ServerSyncState::writeBase(const QString &text, const QString &hash) const
+bool ServerSyncState::writeBase(const QString &text, const QString &hash, bool now) const
 {
     if (!isContentHash(hash))
         return false;
@@ -271,7 +385,29 @@ bool ServerSyncState::writeBase(const QString &text, const QString &hash) const
     AtomicFile::Options options;
     options.createFolders = true;
     options.durable = false;
-    return bool(AtomicFile::writeText(basePath(hash), text, options));
+    bool handOver = !now && m_batches > 0;
+    if (handOver) {
+        // A writer that falls behind is caught up with here, a file at a
+        // time, so what the batch's close waits for stays short.
+        const QMutexLocker lock(&m_pending->mutex);
+        handOver = m_pending->texts.size() < maxPendingBases;
+        if (handOver)
+            m_pending->texts.insert(hash, text);
+    }
+    if (!handOver)
+        return bool(AtomicFile::writeText(basePath(hash), text, options));
+    SyncFileWriter::post([pending = m_pending, path = basePath(hash), text, hash, options] {
+        if (!AtomicFile::writeText(path, text, options)) {
+            // Kept in memory: this session still merges against it, and a
+            // later start without it treats the document as one with no
+            // base, as it would after a crash before the write.
+            qCWarning(stateLog(), "A base file of the sync bookkeeping could not be written: %s", qPrintable(path));
+            return;
+        }
+        const QMutexLocker lock(&pending->mutex);
+        pending->texts.remove(hash);
+    });
+    return true;
 }
 
 std::optional<QString> ServerSyncState::baseText(const QString &relative) const
@@ -303,16 +439,16 @@ std::optional<QString> ServerSyncState::pushedText(const QString &relative) cons
 
 void ServerSyncState::notePush(const QString &text, const QString &hash, const QString &relative)
 {
-    if (pushedHash(relative) == hash || !writeBase(text, hash))
+    if (pushedHash(relative) == hash || !writeBase(text, hash, true))
         return;
     if (addPush(hash, relative))
-        writePushes();
+        logPush(hash, relative);
 }
 
 void ServerSyncState::notePushedHash(const QString &hash, const QString &relative)
 {
     if (!isOwnPush(relative, hash) && addPush(hash, relative))
-        writePushes();
+        logPush(hash, relative);
 }
 
 bool ServerSyncState::addPush(const QString &hash, const QString &relative)
@@ -401,6 +537,8 @@ void ServerSyncState::replaceFiles(const QMap<QString, QString> &stamps)
 
 void ServerSyncState::pruneBases(const QStringList &keep)
 {
+    // Every base handed to the writer is on disk before the folder is read.
+    SyncFileWriter::drain();
     QSet<QString> kept(keep.cbegin(), keep.cend());
     for (const DocState &state : std::as_const(m_docs))
         kept.insert(state.baseHash);

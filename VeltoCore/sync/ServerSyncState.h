@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+#include <QMutex>
+
 #include <memory>
 #include <optional>
 
@@ -25,9 +28,13 @@
 // hash of the form the service uses (64 lower-case hexadecimal digits) is
 // ever taken: anything else could name a path outside the folder.
 //
-// Before a document's text is sent, its hash is noted as pushed, in
-// "pushes.json", flushed to the disk before the request leaves (the last
-// text among the base files as well). Each document keeps the hashes of its
+// Before a document's text is sent, its hash is noted as pushed, flushed to
+// the disk before the request leaves (the last text among the base files as
+// well): appended as one line to "pushes.log", which is folded into
+// "pushes.json" (the whole record, rewritten) every maxLoggedPushes notes
+// and whenever a document's notes are dropped, so a note costs one short
+// append however many documents have notes. The first note writes the
+// record itself. Each document keeps the hashes of its
 // last maxPushedHashes pushes, answered or not: when the program ends after
 // the server stored a text but before its answer was recorded, or an older
 // push lands late, the server's copy is recognised as this client's own
@@ -50,9 +57,14 @@ public:
     static constexpr auto basesFolderName = "bases";
     static constexpr auto pushesFileName = "pushes.json";
     static constexpr int maxPushedHashes = 32;
+    static constexpr auto pushLogFileName = "pushes.log";
+    static constexpr int maxLoggedPushes = 1024;
 
-    // Loads the state of a sync folder (creating its "bases" folder).
+    // Loads the state of a sync folder (creating its "bases" folder), after
+    // whatever another state of this process still had to write there.
     explicit ServerSyncState(QString directory);
+    // Leaves every file it was still writing on disk.
+    ~ServerSyncState();
 
     // The one state of a folder in this process: every monitor of the same
     // sync folder works on the same bookkeeping, so a monitor that is
@@ -105,7 +117,10 @@ public:
     // after every change: each write costs a new file. A state lost by a
     // crash in between is an older one, whose bases the next pull recognises
     // or merges against; a pushed text is still noted on disk before it is
-    // sent.
+    // sent. Within a batch the base files and "sync-state.json" are written
+    // by a thread of their own, in order (the state file after the bases it
+    // names), while the texts not yet written are read from memory; the
+    // batch's close leaves everything on disk.
     class SaveBatch {
     public:
         explicit SaveBatch(std::shared_ptr<ServerSyncState> state);
@@ -117,6 +132,9 @@ public:
         std::shared_ptr<ServerSyncState> m_state;
     };
     static constexpr int batchWriteIntervalMs = 250;
+    // At most this many base texts wait for the writer's thread; beyond
+    // that a base is written at once.
+    static constexpr int maxPendingBases = 64;
     // How many times "sync-state.json" was written (for tests and benchmarks).
     qint64 writes() const { return m_writes; }
 
@@ -128,11 +146,17 @@ public:
 private:
     QString basePath(const QString &hash) const;
     std::optional<QString> readBase(const QString &hash) const;
-    bool writeBase(const QString &text, const QString &hash) const;
+    // Within a batch, the file is handed to the writer's thread unless
+    // `now`; a note of a push is always on disk before the call returns.
+    bool writeBase(const QString &text, const QString &hash, bool now = false) const;
     void load();
     void writeFile() const;
     void writePushes() const;
+    // Appends the note to "pushes.log" (or folds the log in when it is
+    // long or cannot be written).
+    void logPush(const QString &hash, const QString &relative) const;
     bool addPush(const QString &hash, const QString &relative);
+    void loadPushLog();
 
     QString m_directory;
     qint64 m_manifestRev = -1;
@@ -144,6 +168,14 @@ private:
     mutable bool m_unsaved = false;
     mutable QElapsedTimer m_lastWrite;
     mutable qint64 m_writes = 0;
+    mutable int m_loggedPushes = 0;
+    // Base texts handed to the writer's thread and not yet on disk, by hash
+    // (shared with the writer, which takes each out once its file is there).
+    struct PendingBases {
+        QMutex mutex;
+        QHash<QString, QString> texts;
+    };
+    std::shared_ptr<PendingBases> m_pending = std::make_shared<PendingBases>();
 };
 
 } // namespace velto

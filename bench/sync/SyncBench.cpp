@@ -7,9 +7,14 @@
 //      server's acknowledgement, the requests and the CPU it costs, beside
 //      an rsync of the folder after each edit;
 //   3. a sweep of the unchanged project, which must cost one request;
-//   4. the cost of recording one base in a sync state of that size.
+//   4. the cost of recording one base in a sync state of that size;
+//   5. the cost of noting one push (flushed to the disk before it is sent)
+//      when every document already has its full list of noted pushes.
 //
-//   SyncBench [--documents N] [--edits N]
+//   SyncBench [--documents N] [--edits N] [--first-sync-only]
+//
+// "--first-sync-only" ends after the first sync, for a profiler's record of
+// that part alone.
 #include "HeadlessHost.h"
 #include "ServerProjectFixture.h"
 #include "CloudTestServer.h"
@@ -27,6 +32,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -81,7 +87,8 @@ double percentile(QList<double> values, double share)
     return values.isEmpty() ? 0 : values[std::min<qsizetype>(values.size() - 1, qsizetype(values.size() * share))];
 }
 
-// CPU seconds (user + system) of this process, or of the children it reaped.
+// CPU seconds (user + system) of this process, of the children it reaped, or
+// (RUSAGE_THREAD) of the calling thread, the one the sync engine runs on.
 double cpuSeconds(int who)
 {
     rusage usage{};
@@ -180,6 +187,7 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments();
     const int documents = option(arguments, "--documents", 2000);
     const int edits = option(arguments, "--edits", 30);
+    const bool firstSyncOnly = arguments.contains("--first-sync-only");
 
     cloudtest::CloudTestServer server;
     if (!server.running()) {
@@ -238,6 +246,11 @@ int main(int argc, char **argv)
     host.attach(coordinator);
     server.clearLog();
     const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    const double threadCpuBefore = cpuSeconds(RUSAGE_THREAD);
+    if (firstSyncOnly) {
+        std::fprintf(stderr, "the first sync begins\n");
+        std::fflush(stderr);
+    }
     QElapsedTimer timer;
     timer.start();
     coordinator->start();
@@ -247,6 +260,7 @@ int main(int argc, char **argv)
     }
     const double firstSyncMs = timer.nsecsElapsed() / 1e6;
     const double firstSyncCpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    const double firstSyncThreadCpu = cpuSeconds(RUSAGE_THREAD) - threadCpuBefore;
     const qsizetype firstRequests = server.log().size();
     int identical = 0;
     for (int i = 0; i < documents; ++i) {
@@ -254,6 +268,15 @@ int main(int argc, char **argv)
         a.open(QIODevice::ReadOnly);
         if (host.fileBytes(chapterPath(i)) == a.readAll())
             ++identical;
+    }
+    const auto printFirstSync = [&] {
+        std::printf("first sync: %.0f ms wall, %.2f s CPU (%.2f s on the sync thread), %lld requests, "
+                    "%d of %d documents identical\n",
+                    firstSyncMs, firstSyncCpu, firstSyncThreadCpu, qlonglong(firstRequests), identical, documents);
+    };
+    if (firstSyncOnly) {
+        printFirstSync();
+        return identical == documents ? 0 : 1;
     }
 
     RsyncDaemon daemon(source, scratch.path());
@@ -339,10 +362,38 @@ int main(int argc, char **argv)
         records.append(one.nsecsElapsed() / 1e6);
     }
 
+    // 5. Noting a push among this many documents' notes.
+    QList<double> notes;
+    double notesCpu = 0;
+    {
+        const QString folder = QDir(scratch.path()).filePath("pushes");
+        QDir().mkpath(folder);
+        QJsonObject pushes;
+        for (int i = 0; i < documents; ++i) {
+            QJsonArray hashes;
+            for (int h = 0; h < ServerSyncState::maxPushedHashes; ++h)
+                hashes.append(ServerHash::hex(QStringLiteral("%1 %2").arg(i).arg(h)));
+            pushes.insert(chapterPath(i), hashes);
+        }
+        QFile file(QDir(folder).filePath(ServerSyncState::pushesFileName));
+        file.open(QIODevice::WriteOnly);
+        file.write(QJsonDocument(pushes).toJson());
+        file.close();
+        ServerSyncState noted(folder);
+        const double before = cpuSeconds(RUSAGE_THREAD);
+        for (int i = 0; i < 100; ++i) {
+            const QString text = QStringLiteral("A push, number %1.\n").arg(i);
+            QElapsedTimer one;
+            one.start();
+            noted.notePush(text, ServerHash::hex(text), chapterPath(i % documents));
+            notes.append(one.nsecsElapsed() / 1e6);
+        }
+        notesCpu = (cpuSeconds(RUSAGE_THREAD) - before) * 1000 / 100;
+    }
+
     std::printf("project: %d documents, %.1f MB\n", documents, bytes / 1e6);
     std::printf("one document read on its own: median %.2f ms\n", median(roundTrips));
-    std::printf("first sync: %.0f ms wall, %.2f s CPU, %lld requests, %d of %d documents identical\n", firstSyncMs,
-                firstSyncCpu, qlonglong(firstRequests), identical, documents);
+    printFirstSync();
     std::printf("rsync first copy over loopback: %.0f ms (median of 3)\n", median(rsyncFirst));
     std::printf("rsync --fsync first copy over loopback: %.0f ms (median of 3)\n", median(rsyncFirstDurable));
     std::printf("ratio first sync / rsync: %.1f, / rsync --fsync: %.1f\n", firstSyncMs / median(rsyncFirst),
@@ -357,5 +408,7 @@ int main(int argc, char **argv)
     std::printf("sweep of the unchanged project: %lld request(s), %.1f ms, %s\n", qlonglong(sweepRequests), sweepMs,
                 swept && swept->ok() && !swept->value() ? "nothing to do" : "FOUND WORK OR FAILED");
     std::printf("recording one base among %d documents: median %.2f ms\n", documents, median(records));
+    std::printf("noting one push among %d documents' notes: median %.2f ms, %.2f ms CPU\n", documents, median(notes),
+                notesCpu);
     return identical == documents && sweepRequests == 1 ? 0 : 1;
 }

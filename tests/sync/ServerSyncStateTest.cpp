@@ -1,11 +1,13 @@
 #include "tests/QStringPrinting.h"
 #include "VeltoCore/cloud/ServerHash.h"
 #include "VeltoCore/sync/ServerSyncState.h"
+#include "VeltoCore/sync/SyncFileWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <future>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -220,4 +222,108 @@ TEST(ServerSyncStateTest, EveryRecentPushIsKnownAfterARestartAnswerOrNot)
     EXPECT_TRUE(read.isOwnPush("Draft/a.md", ServerHash::hex(QString("more %1").arg(ServerSyncState::maxPushedHashes + 4))));
     read.forgetDocument("Draft/b.md");
     EXPECT_FALSE(ServerSyncState(dir.path()).isOwnPush("Draft/b.md", ServerHash::hex("sealed")));
+}
+
+TEST(ServerSyncStateTest, ABatchHandsItsBaseFilesToTheWriterYetReadsThemAndNotesPushesOnDiskAtOnce)
+{
+    QTemporaryDir dir;
+    auto state = std::make_shared<ServerSyncState>(dir.path());
+    const QString basesFolder = dir.filePath("bases");
+    const auto onDisk = [&](const QString &text) {
+        return QFileInfo::exists(QDir(basesFolder).filePath(ServerHash::hex(text) + ".txt"));
+    };
+    // The writer's thread is held until the checks below are done (and let
+    // go on every path, so a failure never leaves it waiting).
+    std::promise<void> release;
+    SyncFileWriter::post([held = release.get_future().share()] { held.wait(); });
+    struct Release {
+        std::promise<void> &promise;
+        bool done = false;
+        void now()
+        {
+            if (!std::exchange(done, true))
+                promise.set_value();
+        }
+        ~Release() { now(); }
+    } releaser{release};
+    {
+        const ServerSyncState::SaveBatch batch(state);
+        const int documents = ServerSyncState::maxPendingBases + 6;
+        for (int i = 0; i < documents; ++i) {
+            const QString text = QString("text %1").arg(i);
+            state->recordBase(text, ServerHash::hex(text), QString("Draft/%1.md").arg(i));
+        }
+        // Recorded and read back from memory, with no file made yet; beyond
+        // what may wait for the writer, written at once.
+        EXPECT_EQ(state->baseText("Draft/7.md"), QString("text 7"));
+        EXPECT_EQ(state->docs().size(), documents);
+        EXPECT_FALSE(onDisk("text 7"));
+        EXPECT_TRUE(onDisk(QString("text %1").arg(documents - 1)));
+        // A text about to be sent is on disk before the call returns, held
+        // writer or not.
+        state->notePush("sent", ServerHash::hex("sent"), "Draft/0.md");
+        EXPECT_TRUE(onDisk("sent"));
+        const QByteArray notes = synctest::readBytes(dir.filePath(ServerSyncState::pushesFileName))
+                                 + synctest::readBytes(dir.filePath(ServerSyncState::pushLogFileName));
+        EXPECT_TRUE(notes.contains(ServerHash::hex("sent").toUtf8()));
+        releaser.now();
+    }
+    // The batch's close leaves every base and the state naming them on disk.
+    const int documents = ServerSyncState::maxPendingBases + 6;
+    for (int i = 0; i < documents; ++i)
+        EXPECT_TRUE(onDisk(QString("text %1").arg(i))) << i;
+    const ServerSyncState read(dir.path());
+    EXPECT_EQ(read.docs().size(), documents);
+    EXPECT_EQ(read.baseText("Draft/49.md"), QString("text 49"));
+    EXPECT_EQ(read.pushedText("Draft/0.md"), QString("sent"));
+}
+
+TEST(ServerSyncStateTest, ANoteOfAPushIsOneLineAppendedAndTheLogIsFoldedIntoTheRecordInTime)
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath(ServerSyncState::pushesFileName);
+    const QString log = dir.filePath(ServerSyncState::pushLogFileName);
+    ServerSyncState state(dir.path());
+    state.notePush("first", ServerHash::hex("first"), "Draft/a.md");
+    state.notePushedHash(ServerHash::hex("sealed"), "Draft/b.md");
+    // However many documents have notes, a new one never rewrites the record.
+    const QByteArray recordBefore = synctest::readBytes(record);
+    state.notePush("second", ServerHash::hex("second"), "Draft/a.md");
+    EXPECT_EQ(synctest::readBytes(record), recordBefore);
+    EXPECT_TRUE(synctest::readBytes(log).contains(ServerHash::hex("second").toUtf8()));
+    {
+        const ServerSyncState read(dir.path());
+        EXPECT_EQ(read.pushedText("Draft/a.md"), QString("second"));
+        EXPECT_TRUE(read.isOwnPush("Draft/a.md", ServerHash::hex("first")));
+        EXPECT_TRUE(read.isOwnPush("Draft/b.md", ServerHash::hex("sealed")));
+    }
+
+    // A line cut short (its push never left) reads as nothing, the rest as before.
+    {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("[\"Draft/c.md\",\"" + ServerHash::hex("cut").toUtf8().left(20));
+    }
+    {
+        ServerSyncState read(dir.path());
+        EXPECT_FALSE(read.isOwnPush("Draft/c.md", ServerHash::hex("cut")));
+        EXPECT_EQ(read.pushedHash("Draft/a.md"), ServerHash::hex("second"));
+        // The next note is not glued to the cut line.
+        read.notePushedHash(ServerHash::hex("after the cut"), "Draft/c.md");
+    }
+    EXPECT_TRUE(ServerSyncState(dir.path()).isOwnPush("Draft/c.md", ServerHash::hex("after the cut")));
+
+    // Dropping a document's notes rewrites the record and empties the log;
+    // so does a log grown long.
+    ServerSyncState again(dir.path());
+    again.forgetDocument("Draft/b.md");
+    EXPECT_TRUE(synctest::readBytes(log).isEmpty());
+    EXPECT_FALSE(ServerSyncState(dir.path()).isOwnPush("Draft/b.md", ServerHash::hex("sealed")));
+    for (int i = 0; i <= ServerSyncState::maxLoggedPushes; ++i)
+        again.notePushedHash(ServerHash::hex(QString("note %1").arg(i)), QString("Draft/%1.md").arg(i % 40));
+    EXPECT_LT(synctest::readBytes(log).count('\n'), ServerSyncState::maxLoggedPushes);
+    const ServerSyncState read(dir.path());
+    for (int i = ServerSyncState::maxLoggedPushes - 40; i <= ServerSyncState::maxLoggedPushes; ++i)
+        EXPECT_TRUE(read.isOwnPush(QString("Draft/%1.md").arg(i % 40), ServerHash::hex(QString("note %1").arg(i)))) << i;
+    EXPECT_EQ(read.pushedHash("Draft/a.md"), ServerHash::hex("second"));
 }

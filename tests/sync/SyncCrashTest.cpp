@@ -125,3 +125,46 @@ TEST(SyncCrashTest, APushTheServerTookWithoutAnAnswerIsKnownAsOwnAfterACrash)
     EXPECT_EQ(client.host->conflictCopies, 0);
     EXPECT_TRUE(client.host->conflictFiles().isEmpty());
 }
+
+TEST(SyncCrashTest, AFirstSyncKilledHalfwayResumesWithEveryDocumentAndABaseForEach)
+{
+    SyncTestBed bed;
+    ASSERT_TRUE(bed.server().running()) << qPrintable(bed.server().startError());
+    constexpr int documents = 300;
+    const auto pathOf = [](int i) { return QStringLiteral("Draft/Part %1.md").arg(i, 3, 10, QChar(u'0')); };
+    const auto textOf = [](int i) { return QStringLiteral("Part %1\n\nThe tide came in at %1.\n").arg(i); };
+    QJsonArray items;
+    for (int i = 0; i < documents; ++i) {
+        bed.putDocument(pathOf(i), textOf(i));
+        items.append(documentItem(QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0')),
+                                  QStringLiteral("Part %1").arg(i), pathOf(i)));
+    }
+    bed.putManifest(manifestWith(items));
+    const QDir draft(QDir(bed.folder(QStringLiteral("client"))).filePath(QStringLiteral("Project/Draft")));
+    {
+        // Killed once part of the project has come in, while bases and the
+        // bookkeeping are still being written.
+        ClientProcess first(setupFor(bed, QStringLiteral("run-0"), 0));
+        ASSERT_TRUE(first.started());
+        cloudtest::waitUntil([&draft] { return draft.entryList(QDir::Files).size() >= documents / 3; }, 30000);
+        first.kill();
+    }
+    settle(bed);
+
+    HeadlessHost reader(bed.folder(QStringLiteral("client")));
+    EXPECT_TRUE(reader.conflictFiles().isEmpty()) << qPrintable(reader.conflictFiles().join(u' '));
+    const ServerSyncState state(bed.folder(QStringLiteral("client")));
+    int wrong = 0;
+    for (int i = 0; i < documents; ++i) {
+        const bool right = reader.localText(pathOf(i)) == textOf(i) && state.baseText(pathOf(i)) == textOf(i)
+                           && state.baseHash(pathOf(i)) == ServerHash::hex(textOf(i));
+        wrong += right ? 0 : 1;
+        EXPECT_TRUE(right) << qPrintable(pathOf(i));
+        if (wrong > 5)
+            break;
+    }
+    // Everything is known: a further start asks the server for no document.
+    bed.clearLog();
+    settle(bed);
+    EXPECT_EQ(bed.requestCount(QStringLiteral("GET"), QStringLiteral("/doc")), 0);
+}
