@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QUuid>
 #include <QTimer>
 
 #include <functional>
@@ -152,6 +155,61 @@ TEST_F(ShareJoinTest, CancellingTheOpeningAfterTheDownloadLeavesTheWindowAsItWas
     window.model->openServerLink(link.shareURL());
     ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
     EXPECT_FALSE(window.model->projectURL().isEmpty());
+}
+
+TEST_F(ShareJoinTest, ADocumentRenamedElsewhereWhileTheProjectDownloadsArrivesUnderItsNewName)
+{
+    // Another writer's program renames a document on the server before it
+    // sends the binder that names the new file. The download reads the
+    // binder first and the list of documents after, and here it falls in
+    // between: the binder names the old file, the list holds the new one.
+    const QJsonObject before = cloudtest::content(*server, link.projectID);
+    QJsonDocument manifest = QJsonDocument::fromJson(before.value("manifest").toString().toUtf8());
+    QJsonArray items = manifest.object().value("items").toArray();
+    QString from;
+    const QString to = QStringLiteral("Draft/Letters Home.md");
+    for (qsizetype top = 0; top < items.size(); ++top) {
+        QJsonObject folder = items[top].toObject();
+        QJsonArray children = folder.value("children").toArray();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            QJsonObject child = children[i].toObject();
+            if (QUuid(child.value("id").toString()) != lettersID)
+                continue;
+            from = child.value("fileName").toString();
+            child.insert("fileName", to);
+            child.insert("title", QStringLiteral("Letters Home"));
+            children[i] = child;
+        }
+        folder.insert("children", children);
+        items[top] = folder;
+    }
+    ASSERT_FALSE(from.isEmpty());
+    const QString text = before.value("docs").toObject().value(from).toObject().value("text").toString();
+    ASSERT_FALSE(text.isEmpty());
+    QJsonObject renamed = manifest.object();
+    renamed.insert("items", items);
+
+    server->fail(QJsonObject{{"route", "GET /api/p/:id/state"}, {"hold", "state"}, {"count", 1}});
+    SyncWindow &window = openWindow(QStringLiteral("second"));
+    window.model->openServerLink(link.shareURL());
+    const QString stateRoute = QStringLiteral("/api/p/") + link.projectID + QStringLiteral("/state");
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !cloudtest::requests(*server, "GET", stateRoute).isEmpty(); }));
+    server->post(QStringLiteral("/__test/delete-file"), QJsonObject{{"id", link.projectID}, {"path", from}});
+    cloudtest::putDocument(*server, link.projectID, to, text);
+    cloudtest::putManifest(*server, link.projectID, QJsonDocument(renamed).toJson(QJsonDocument::Compact));
+    server->post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "state"}});
+
+    // Once the binder arrives, the document is there under the new name
+    // with its text: the download's copy was not taken for an unused file.
+    ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
+    ASSERT_TRUE(cloudtest::waitUntil([&] {
+        const std::optional<BinderItem> letters = window.model->itemWithID(lettersID);
+        return letters && letters->title == QStringLiteral("Letters Home");
+    }));
+    const BinderItem letters = window.model->itemWithID(lettersID).value();
+    EXPECT_TRUE(cloudtest::waitUntil([&] { return fileBytes(window.model->fileURL(letters)) == text.toUtf8(); }, 10000))
+        << qPrintable(window.model->fileURL(letters));
+    EXPECT_TRUE(QDir(QDir(window.model->projectURL()).filePath(QStringLiteral(".velto-trash"))).isEmpty());
 }
 
 } // namespace velto::testing
