@@ -187,6 +187,11 @@ ServerOutcome<Imported> importProject(const ServerProjectLink &link, const std::
             if (!target)
                 continue;
             auto document = api.document(doc.path).wait(cancel);
+            // One the server no longer holds was renamed or deleted by
+            // another writer since the list was read: no part of this
+            // download, and the sync brings what the server holds now.
+            if (!document && document.failure().isServer(404))
+                continue;
             if (!document || !AtomicFile::writeText(*target, document->text, privateFile()))
                 whole = false;
             else

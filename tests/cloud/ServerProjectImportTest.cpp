@@ -198,6 +198,23 @@ TEST_F(ServerProjectImportTest, FailuresAlongTheWay)
     EXPECT_TRUE(Importer::reconnectInfo(imported->workingCopy, environment));
 }
 
+TEST_F(ServerProjectImportTest, ADocumentGoneFromTheServerSinceItsListWasReadIsNoLoss)
+{
+    // Another writer renamed or deleted it between the list and the ask.
+    putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md"), item("Draft/ch2.md")}));
+    putDocument(server, "P1", "Draft/ch1.md", "One.");
+    putDocument(server, "P1", "Draft/ch2.md", "Two.");
+    server.fail({{"route", "GET /api/p/:id/doc"}, {"status", 404}, {"json", QJsonObject{{"error", "No such document."}}},
+                 {"path", "Draft/ch1.md"}});
+    const auto imported = Importer::importProject(ownerLink(server, project), std::nullopt, environment);
+    ASSERT_TRUE(imported) << qPrintable(imported.failure().description());
+    EXPECT_FALSE(QFileInfo::exists(QDir(imported->workingCopy).filePath("Draft/ch1.md")));
+    EXPECT_EQ(fileBytes(QDir(imported->workingCopy).filePath("Draft/ch2.md")), "Two.");
+    ASSERT_EQ(imported->documents.size(), 1);
+    EXPECT_EQ(imported->documents[0].path, "Draft/ch2.md");
+    EXPECT_TRUE(Importer::reconnectInfo(imported->workingCopy, environment));
+}
+
 TEST_F(ServerProjectImportTest, AnUnfinishedEarlierDownloadIsDownloadedAnewOnceTheServerIsMended)
 {
     putManifest(server, "P1", manifestOf("Novel", QJsonArray{item("Draft/ch1.md")}));

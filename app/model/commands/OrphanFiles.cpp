@@ -225,6 +225,8 @@ int pruneOrphanFiles(ProjectModel &model, const Options &options)
                 continue;
             if (probe.isPlaceholder(path))
                 continue;
+            if (options.heldElsewhere && options.heldElsewhere(relative))
+                continue;
             moves.append({path, relative});
         }
     }

@@ -32,6 +32,13 @@ struct Options {
     // Paths (relative to the project folder) of documents that a manifest
     // write moved and has not yet saved; never moved to the trash.
     QStringList protectedPaths;
+    // Paths (relative to the project folder) that another copy of the
+    // project still holds as documents: a synced working copy's server
+    // may send the binder that names them after the documents themselves
+    // (another writer's program renames a file first and sends its binder
+    // next), so they are not unused. Asked only of the files that would
+    // move; none keeps nothing back.
+    std::function<bool(const QString &relative)> heldElsewhere;
     // Asked with the number of files before more than confirmationThreshold
     // files are moved; none or false moves nothing.
     std::function<bool(int count)> confirmMany;

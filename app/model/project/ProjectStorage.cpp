@@ -318,6 +318,8 @@ void ProjectStorage::pruneOrphanFiles(ProjectFolderScan &scan)
     // Documents the layout pass just moved are not in the manifest on disk yet.
     for (const MovedDocument &move : m_persistence->pendingServerDocumentMoves())
         options.protectedPaths << move.to;
+    // A document the server holds may be named by a binder still on its way.
+    options.heldElsewhere = model().syncHost().serverDocumentTest();
     OrphanFiles::pruneOrphanFiles(model(), options);
 }
 

@@ -542,6 +542,15 @@ void ManifestPersistence::applyManifestFromDisk(const QByteArray &bytes, bool fr
     if (m_lastManifestHash && *m_lastManifestHash == digest)
         return;
     if (m_saveTask) {
+        // The server's copy is on the disk already (its sync wrote it
+        // there): the save that waits merges it now, so what the binder
+        // loses with it is known as it arrives, where a deletion made
+        // elsewhere keeps this computer's copy aside, and not at a later
+        // save that would take it in as an unseen outside change.
+        if (fromServer) {
+            write(false);
+            return;
+        }
         m_reloadRequested = true;
         return;
     }

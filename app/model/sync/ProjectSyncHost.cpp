@@ -31,6 +31,7 @@
 #include "VeltoCore/history/ConflictStore.h"
 #include "VeltoCore/model/BoardSidecar.h"
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
+#include "VeltoCore/sync/ServerSyncState.h"
 #include "VeltoCore/sync/SyncDownloadBases.h"
 #include "VeltoCore/sync/SyncManifestMerge.h"
 #include "VeltoCore/sync/SyncTrash.h"
@@ -407,6 +408,19 @@ QString ProjectSyncHost::linkedContainer() const
     if (!isLinkedWorkingCopy())
         return QString();
     return QFileInfo(QDir::cleanPath(QFileInfo(projectFolder()).absoluteFilePath())).absolutePath();
+}
+
+std::function<bool(const QString &relative)> ProjectSyncHost::serverDocumentTest() const
+{
+    const QString container = linkedContainer();
+    if (container.isEmpty())
+        return {};
+    auto state = std::make_shared<std::shared_ptr<ServerSyncState>>();
+    return [container, state](const QString &relative) {
+        if (!*state)
+            *state = ServerSyncState::shared(container);
+        return (*state)->hasDocument(relative);
+    };
 }
 
 void ProjectSyncHost::finishStart(const ServerProjectLink &link, const QString &container,

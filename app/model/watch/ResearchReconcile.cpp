@@ -246,6 +246,10 @@ Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool selec
     QSet<QUuid> relinked;
     QList<ItemFileRename::MovedPair> moves;
     std::optional<QUuid> last;
+    // A document the server of a synced copy holds is named by the binder
+    // it sends, which may come after the document (another writer's
+    // program renames a file first): it gets no second entry here.
+    const std::function<bool(const QString &)> heldByServer = model.syncHost().serverDocumentTest();
     for (const QString &relative : diskList) {
         const QString name = lastComponent(relative);
         if (ScratchFiles::isScratch(name))
@@ -278,6 +282,8 @@ Outcome runWithDisk(ProjectModel &model, const QStringList &diskList, bool selec
             continue;
         }
         if (boardOnly.contains(composed(key)))
+            continue;
+        if (heldByServer && heldByServer(key))
             continue;
         const qsizetype dot = name.lastIndexOf(u'.');
         BinderItem entry = ResearchPlacement::resourceEntry(dot > 0 ? name.left(dot) : name, key);

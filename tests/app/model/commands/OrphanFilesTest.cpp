@@ -154,6 +154,26 @@ TEST_F(OrphanFilesTest, AutomaticPassSparesUnsavedMovesAndAsksBeforeManyFiles)
     EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, agreed), OrphanFiles::confirmationThreshold + 1);
 }
 
+TEST_F(OrphanFilesTest, AFileHeldElsewhereStaysAndOnlyUnusedFilesAreAsked)
+{
+    // A synced copy's server holds a document whose binder has not arrived.
+    openWithChapter();
+    writeFile(QStringLiteral("Draft/Held-3c4d.md"), "on the server");
+    writeFile(QStringLiteral("Draft/Loose.md"), "unused");
+    QStringList asked;
+    OrphanFiles::Options options;
+    options.heldElsewhere = [&asked](const QString &relative) {
+        asked.append(relative);
+        return relative == QStringLiteral("Draft/Held-3c4d.md");
+    };
+    EXPECT_EQ(OrphanFiles::pruneOrphanFiles(*model, options), 1);
+    EXPECT_EQ(readFile(QStringLiteral("Draft/Held-3c4d.md")), "on the server");
+    EXPECT_TRUE(inTrash(QStringLiteral("Draft/Loose.md")));
+    EXPECT_EQ(readFile(QStringLiteral("Draft/Chapter-1a2b.md")), "kept");
+    asked.sort();
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Draft/Held-3c4d.md"), QStringLiteral("Draft/Loose.md")}));
+}
+
 TEST_F(OrphanFilesTest, CommandReconcilesResearchFirstAndTellsTheOutcome)
 {
     ProjectModel empty;

@@ -7,10 +7,12 @@
 
 #include "VeltoCore/sync/ServerSyncCoordinator.h"
 #include "VeltoCore/foundation/Unicode.h"
+#include "VeltoCore/model/ProjectManifest.h"
 #include "VeltoCore/sync/SyncTrash.h"
 #include "app/model/binder/BinderOperations.h"
 #include "app/model/sync/CloudTrash.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -72,6 +74,42 @@ TEST_F(CloudTrashTest, ADocumentDeletedForGoodElsewhereIsKeptToldAndPutBack)
         << qPrintable(backPath);
     EXPECT_TRUE(cloudtest::waitUntil([&] { return first.model->itemWithID(restored.value()).has_value(); }, 30000));
     Q_UNUSED(path);
+}
+
+TEST_F(CloudTrashTest, ADocumentDeletedElsewhereWhileTheWritersOwnBinderChangeWaitsIsKeptToo)
+{
+    SyncWindow &window = openWindow();
+    window.storage->openProject(workingCopy);
+    ASSERT_TRUE(waitSyncing(window));
+    const BinderItem letters = window.model->itemWithID(lettersID).value();
+    const QString file = window.model->fileURL(letters);
+    const QByteArray text = fileBytes(file);
+    ASSERT_FALSE(text.isEmpty());
+    // The server's binder once another writer deleted the chapter for good.
+    const Result<ProjectManifest> onDisk = ProjectManifest::decode(fileBytes(QDir(workingCopy).filePath("velto.json")));
+    ASSERT_TRUE(onDisk);
+    ProjectManifest server = onDisk.value();
+    BinderItem root;
+    root.children = server.items;
+    ASSERT_TRUE(root.remove(lettersID));
+    server.items = root.children;
+    server.deletedIDs.insert(lettersID.toString(QUuid::WithoutBraces).toUpper(), QDateTime::currentDateTimeUtc());
+    window.model->setErrorPresented(false);
+
+    // It arrives while the writer's own change to the binder waits for its save.
+    ASSERT_TRUE(window.model->mutateItem(arrivalID, [](BinderItem &item) { item.title = QStringLiteral("Arrival at Dusk"); }));
+    window.model->services().scheduleManifestSave();
+    window.host().manifestDidChange(server.encode().value(), -1);
+
+    EXPECT_FALSE(window.model->itemWithID(lettersID));
+    EXPECT_FALSE(QFile::exists(file));
+    const QList<CloudTrash::Kept> kept = CloudTrash::list(container);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(fileBytes(kept[0].file), text);
+    EXPECT_TRUE(window.model->isErrorPresented());
+    EXPECT_TRUE(window.model->errorMessage().contains(Unicode::quotedName(letters.title)))
+        << qPrintable(window.model->errorMessage());
+    EXPECT_EQ(window.model->itemWithID(arrivalID)->title, QStringLiteral("Arrival at Dusk"));
 }
 
 TEST_F(CloudTrashTest, ALargeFileTheServerDeletedIsNamedWithItsFolderAndComesBack)

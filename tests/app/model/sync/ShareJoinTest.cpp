@@ -6,11 +6,15 @@
 
 #include "app/model/cloud/CloudAccountRules.h"
 #include "app/model/storage/ProjectOpener.h"
+#include "app/model/watch/ResearchReconcile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QUuid>
 #include <QTimer>
 
 #include <functional>
@@ -152,6 +156,90 @@ TEST_F(ShareJoinTest, CancellingTheOpeningAfterTheDownloadLeavesTheWindowAsItWas
     window.model->openServerLink(link.shareURL());
     ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
     EXPECT_FALSE(window.model->projectURL().isEmpty());
+}
+
+TEST_F(ShareJoinTest, DocumentsRenamedElsewhereWhileTheProjectDownloadsArriveUnderTheirNewNames)
+{
+    // Another writer's program renames documents on the server before it
+    // sends the binder that names the new files. The download reads the
+    // binder first and the list of documents after, and here it falls in
+    // between: the binder names the old files, the list holds the new ones.
+    struct Rename {
+        QUuid id;
+        QString title;
+        QString to;
+        QString from;
+        QString text;
+    };
+    QList<Rename> renames{{lettersID, QStringLiteral("Letters Home"), QStringLiteral("Draft/Letters Home.md"), {}, {}},
+                          {QUuid(QStringLiteral("{5D6E7F80-91A2-43B4-C5D6-E7F8091A2B3C}")), QStringLiteral("Cast"),
+                           QStringLiteral("Research/Cast.md"), {}, {}}};
+    const QJsonObject before = cloudtest::content(*server, link.projectID);
+    QJsonObject manifest = QJsonDocument::fromJson(before.value("manifest").toString().toUtf8()).object();
+    QJsonArray items = manifest.value("items").toArray();
+    for (qsizetype top = 0; top < items.size(); ++top) {
+        QJsonObject folder = items[top].toObject();
+        QJsonArray children = folder.value("children").toArray();
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            QJsonObject child = children[i].toObject();
+            for (Rename &rename : renames) {
+                if (QUuid(child.value("id").toString()) != rename.id)
+                    continue;
+                rename.from = child.value("fileName").toString();
+                rename.text = before.value("docs").toObject().value(rename.from).toObject().value("text").toString();
+                child.insert("fileName", rename.to);
+                child.insert("title", rename.title);
+                children[i] = child;
+            }
+        }
+        folder.insert("children", children);
+        items[top] = folder;
+    }
+    manifest.insert("items", items);
+    for (const Rename &rename : renames)
+        ASSERT_FALSE(rename.text.isEmpty()) << qPrintable(rename.title);
+
+    server->fail(QJsonObject{{"route", "GET /api/p/:id/state"}, {"hold", "state"}, {"count", 1}});
+    SyncWindow &window = openWindow(QStringLiteral("second"));
+    window.model->openServerLink(link.shareURL());
+    const QString stateRoute = QStringLiteral("/api/p/") + link.projectID + QStringLiteral("/state");
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return !cloudtest::requests(*server, "GET", stateRoute).isEmpty(); }));
+    for (const Rename &rename : renames) {
+        server->post(QStringLiteral("/__test/delete-file"), QJsonObject{{"id", link.projectID}, {"path", rename.from}});
+        cloudtest::putDocument(*server, link.projectID, rename.to, rename.text);
+    }
+    cloudtest::putManifest(*server, link.projectID, QJsonDocument(manifest).toJson(QJsonDocument::Compact));
+    // The sync's first look at the binder waits until the window has looked
+    // through its Research folder with the old binder.
+    server->fail(QJsonObject{{"route", "GET /api/p/:id/manifest"}, {"hold", "binder"}, {"count", 1}});
+    server->post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "state"}});
+    ASSERT_TRUE(cloudtest::waitUntil([&] { return window.model->serverSync() != nullptr; }))
+        << qPrintable(window.model->errorMessage());
+    ResearchReconcile::run(*window.model);
+    server->post(QStringLiteral("/__test/release"), QJsonObject{{"hold", "binder"}});
+
+    // Once the binder arrives, each document is there under its new name
+    // with its text and in one entry: the download's copies were neither
+    // taken for unused files nor listed a second time.
+    ASSERT_TRUE(waitSyncing(window)) << qPrintable(window.model->errorMessage());
+    for (const Rename &rename : renames) {
+        SCOPED_TRACE(rename.title.toStdString());
+        ASSERT_TRUE(cloudtest::waitUntil([&] {
+            const std::optional<BinderItem> item = window.model->itemWithID(rename.id);
+            return item && item->title == rename.title;
+        }));
+        const BinderItem item = window.model->itemWithID(rename.id).value();
+        EXPECT_TRUE(cloudtest::waitUntil([&] { return fileBytes(window.model->fileURL(item)) == rename.text.toUtf8(); },
+                                         10000))
+            << qPrintable(window.model->fileURL(item));
+        int entries = 0;
+        window.model->root().forEachDescendant([&](const BinderItem &other) {
+            if (other.fileName && window.model->fileURL(other) == window.model->fileURL(item))
+                ++entries;
+        });
+        EXPECT_EQ(entries, 1);
+    }
+    EXPECT_TRUE(QDir(QDir(window.model->projectURL()).filePath(QStringLiteral(".velto-trash"))).isEmpty());
 }
 
 } // namespace velto::testing
