@@ -424,6 +424,9 @@ void finishReplace(ProjectModel &model, Outcome &outcome)
         // replace was worked out on.
         if (model.documents().text(change.id) == change.textBefore) {
             model.setDocumentText(change.textAfter, change.id);
+            // Written now, as the replace wrote the closed files: when it is
+            // done, no file of the project holds the old text any more.
+            model.documents().saveNow(change.id);
             ++outcome.report.documentsChanged;
             kept.append(change);
         }

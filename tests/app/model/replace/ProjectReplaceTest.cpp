@@ -118,6 +118,8 @@ TEST_F(ProjectReplaceTest, ReplacesInOpenAndClosedDocumentsInTheirOwnEncoding)
     EXPECT_EQ(report.replaced, 2);
     EXPECT_EQ(report.skipped, 1);
     EXPECT_EQ(text("Open"), QStringLiteral("blue and blue, unsaved"));
+    // The open document's file follows at once, not at its next autosave.
+    EXPECT_EQ(readFile("Draft/open.md"), QByteArray("blue and blue, unsaved"));
     EXPECT_EQ(readFile("Draft/latin.md"), QByteArray("caf\xe9 rod"));
 
     writeFile("Draft/latin.md", "caf\xe9 red");
